@@ -1,0 +1,78 @@
+// QivraThermometry: raw detector values (Y16) to temperatures and back, per camera model.
+//
+// A caller opens a measure object for a camera model name, hands it the image or stream
+// parameters, asks temperatures of points, values or whole frames, and closes it.
+// Every function takes the handle returned by OpenThermometry first.
+//
+// A handle this library did not hand out, or one already closed, is refused: value and
+// point queries answer -1000.0, matrix queries -1, and setters do nothing.
+#pragma once
+
+#include <cstdint>
+
+#if defined(QIVRA_THERMOMETRY_BUILD)
+#define QIVRA_THERMOMETRY_API __attribute__((visibility("default")))
+#else
+#define QIVRA_THERMOMETRY_API
+#endif
+
+// Address of a measure object; 0 is never a valid handle.
+typedef uint64_t ThermometryHandle;
+
+// Kind of the source an object is opened for. Grid and protobuf fix the measure class;
+// the others let the model name choose it.
+enum ImageFormat : int32_t {
+  ImageFormatStream = 0,
+  ImageFormatExif = 1,
+  ImageFormatGrid = 2,
+  ImageFormatProtobuf = 3,
+  ImageFormatElectric = 4,
+};
+
+#pragma pack(push, 1)
+// Three temperature-core scene blobs: measurement parameters, curve, reverse curve.
+struct TcoreSceneData {
+  unsigned char* blob0;
+  int32_t blob0Length;
+  unsigned char* blob1;
+  int32_t blob1Length;
+  unsigned char* blob2;
+  int32_t blob2Length;
+};
+#pragma pack(pop)
+static_assert(sizeof(TcoreSceneData) == 36, "TcoreSceneData is 36 packed bytes");
+
+// Parameter records of the image-file library (at least 1484 bytes) and of the video
+// analysis library (at least 1528 bytes). Their layouts belong to those libraries; this
+// library reads the fields it needs at fixed byte offsets.
+struct InfraredImageParam;
+struct InfraredVideoParam;
+
+QIVRA_THERMOMETRY_API ThermometryHandle OpenThermometry(const char* modelName, ImageFormat format);
+QIVRA_THERMOMETRY_API void CloseThermometry(ThermometryHandle handle);
+
+QIVRA_THERMOMETRY_API void SetThermometryInfo(ThermometryHandle handle, InfraredImageParam* param);
+QIVRA_THERMOMETRY_API void SetThermometryInfoEx(ThermometryHandle handle, InfraredVideoParam* param);
+
+QIVRA_THERMOMETRY_API float GetTemperatureByPoint(ThermometryHandle handle, int x, int y);
+QIVRA_THERMOMETRY_API float GetAdvancedTemperatureByPoint(ThermometryHandle handle, int x, int y,
+                                                          float emissivity, float distance,
+                                                          int humidity, float reflectTemp);
+QIVRA_THERMOMETRY_API float GetTemperatureWithY16Value(ThermometryHandle handle, short y16);
+QIVRA_THERMOMETRY_API float GetAdvancedTemperatureWithY16Value(ThermometryHandle handle, short y16,
+                                                               float emissivity, float distance,
+                                                               int humidity, float reflectTemp);
+QIVRA_THERMOMETRY_API float GetTemperatureWithTempValue(ThermometryHandle handle, float temp,
+                                                        float emissivity, float distance,
+                                                        int humidity, float reflectTemp);
+
+// Whole frames: out holds width x height floats. 1 on success, 0 before the first parameter
+// set, -1 for a handle that is not open.
+QIVRA_THERMOMETRY_API int GetTemperatureMatrix(ThermometryHandle handle, float* out);
+QIVRA_THERMOMETRY_API int GetAdvancedTemperatureMatrix(ThermometryHandle handle, float* out,
+                                                       float emissivity, float distance,
+                                                       int humidity, float reflectTemp);
+QIVRA_THERMOMETRY_API int GetTemperatureMatrixFast(ThermometryHandle handle, float* out);
+
+// Copies the stored scene blobs into new buffers that the caller frees with free().
+QIVRA_THERMOMETRY_API int GetTcoreScene(ThermometryHandle handle, TcoreSceneData& scene);

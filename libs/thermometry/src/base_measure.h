@@ -1,0 +1,149 @@
+// baseMeasure: the measure object behind every handle. It owns the parameter block, the
+// stored arrays and records, and offers the shared curve, distance and emissivity
+// conversions that the per-model converter classes build on.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "measure_records.h"
+
+struct TcoreSceneData;
+struct RangeHistogram;
+
+class baseMeasure {
+ public:
+  baseMeasure();
+  virtual ~baseMeasure();
+  baseMeasure(const baseMeasure&) = delete;
+  baseMeasure& operator=(const baseMeasure&) = delete;
+
+  // Virtual operations, in slot order.
+  virtual void refreshRegistration();
+  virtual void applyParameters() = 0;
+  virtual int16_t tempToY16(float temp, float emissivity, float distance, int32_t humidity, float reflectTemp) = 0;
+  virtual int16_t tempToY16Reverse(float temp, float emissivity, float distance, int32_t humidity, float reflectTemp) = 0;
+  virtual float y16ToTemp(int16_t y16, float emissivity, float distance, int32_t humidity, float reflectTemp) = 0;
+  virtual float y16ToCurveTemp(int16_t y16, float emissivity, float distance, int32_t humidity, float reflectTemp) = 0;
+  virtual float correctTemp(float temp, float emissivity, float distance, int32_t humidity, float reflectTemp);
+  // Whole frame at once; 0 means success. The base converts pixel by pixel with the stored
+  // emissivity, humidity and reflected temperature and the given distance.
+  virtual int32_t tempMatrix(const int16_t* y16, int32_t width, int32_t height, float distance, float* out);
+  virtual void y16MappingToY8(const int16_t* y16, uint8_t* out, uint16_t high, uint16_t low, bool autoRange);
+  virtual void y16MappingToRgb(const int16_t* y16, int32_t tag, uint8_t* rgb);
+  virtual bool heightBarValue(int32_t y16, float* result);
+  virtual float emissivityCorrect(float temp, float emissivity, float reflectTemp);
+
+  // True for classes whose y16ToTemp depends only on the stored parameters and the call's
+  // arguments, so that a whole frame may go through a 65536-entry table.
+  virtual bool keepsNoPixelState() const { return false; }
+
+  // Setters. Each keeps one buffer per field.
+  void setModelName(const char* name) { modelName_ = name ? name : ""; }
+  void setParamBlock(const MeasureParamBlock& block);
+  void setCurve(const int16_t* values, int32_t count);
+  void setY16Frame(const int16_t* values, int32_t count);
+  void setParamLine(const int16_t* values, int32_t count);
+  void setCalibrationData(const uint8_t* data, int32_t length);
+  void setSecondCalibrationData(const uint8_t* data, int32_t length);
+  void setThirdCalibrationData(const uint8_t* data, int32_t length);
+  void setTcoreScene(const TcoreSceneData& scene);
+  void setAuxRecord(const AuxRecord& record);
+  void setParaConfig(const ParaConfig& record);
+  void setMeasureTempParam(const MeasureTempParam& record);
+  void setRangeFlag(int32_t flag) { rangeFlag_ = flag; }
+
+  void setSceneBlob0(const uint8_t* data, int32_t length);
+  void setSceneBlob1(const uint8_t* data, int32_t length);
+  void setSceneBlob2(const uint8_t* data, int32_t length);
+  // Fills scene with malloc'ed copies of the non-empty blobs; the others are zeroed.
+  void copyTcoreScene(TcoreSceneData& scene);
+
+  // Getters.
+  const std::string& modelName() const { return modelName_; }
+  MeasureParamBlock* paramBlock() { return paramBlock_.get(); }
+  const MeasureParamBlock* paramBlock() const { return paramBlock_.get(); }
+  int32_t word(int n) const { return paramBlock_->w[n]; }
+  const int16_t* y16Frame() const { return y16Frame_.empty() ? nullptr : y16Frame_.data(); }
+  int32_t y16FrameCount() const { return static_cast<int32_t>(y16Frame_.size()); }
+  const std::vector<int16_t>& curve() const { return curve_; }
+  const std::vector<int16_t>& paramLine() const { return paramLine_; }
+  const std::vector<uint8_t>& calibrationData() const { return calibration_; }
+  const std::vector<uint8_t>& secondCalibrationData() const { return secondCalibration_; }
+  const std::vector<uint8_t>& thirdCalibrationData() const { return thirdCalibration_; }
+  const AuxRecord* auxRecord() const { return auxRecord_.get(); }
+  ParaConfig* paraConfig() { return paraConfig_.get(); }
+  MeasureTempParam* measureTempParam() { return measureTempParam_.get(); }
+  int32_t rangeFlag() const { return rangeFlag_; }
+  RangeHistogram* rangeHistogram() { return rangeHistogram_.get(); }
+
+  // Shared conversion operations for the converter classes.
+  float curveStep(int32_t humidity, float emissivity) const;
+  float curveY16ToTemp(int16_t y16, int32_t humidity, int32_t offsetMode) const;
+  int16_t curveTempToY16(float temp, int32_t humidity, bool fromLowEnd, int32_t offsetMode) const;
+  float distanceCorrect(float temp, float distance) const;
+  float distanceUncorrect(float temp, float distance) const;
+  int32_t distanceUncorrectIndex(int16_t index, float distance) const;
+  float emissivityUncorrect(float temp, float emissivity, float reflectTemp);
+
+  // Whole-frame conversion: -1000.0 for stored invalid values (-32768). Goes through
+  // conversionTable() when the class keeps no per-pixel state.
+  void convertFrame(const int16_t* y16, int64_t pixels, float emissivity, float distance, int32_t humidity,
+                    float reflectTemp, float* out);
+
+
+ protected:
+  // Curve working values set by applyParameters of the curve converters.
+  float curveStepValue_ = 0.0f;
+  int32_t curveOffset_ = 0;
+  float y16Offset_ = 0.0f;
+  float y16Gain_ = 0.0f;
+  // Reflected temperature x10 last turned into a radiance index, and that index.
+  int32_t cachedReflectionKey_ = -999999;
+  uint16_t cachedRadianceIndex_ = 0;
+
+  // Radiance index for a reflected temperature x10, through the one-entry cache.
+  uint16_t reflectionIndex(int32_t key);
+
+ private:
+  void parametersChanged() { ++parameterGeneration_; }
+  // Exact table of y16ToTemp over all 65536 values (indexed by value + 32768) for one set of
+  // arguments, filled on demand; valid until the stored parameters change. Entry 0 (the
+  // invalid value -32768) holds -1000.0.
+  float* conversionTable(float emissivity, float distance, int32_t humidity, float reflectTemp);
+
+  std::string modelName_;
+  int32_t rangeFlag_ = 0;
+  std::unique_ptr<MeasureTempParam> measureTempParam_;
+  std::unique_ptr<ParaConfig> paraConfig_;
+  std::unique_ptr<AuxRecord> auxRecord_;
+  std::unique_ptr<MeasureParamBlock> paramBlock_;
+  std::unique_ptr<RangeHistogram> rangeHistogram_;
+  std::vector<int16_t> curve_;
+  std::vector<int16_t> y16Frame_;
+  std::vector<int16_t> paramLine_;
+  std::vector<uint8_t> calibration_;
+  std::vector<uint8_t> secondCalibration_;
+  std::vector<uint8_t> thirdCalibration_;
+  std::vector<uint8_t> sceneBlob_[3];
+  std::mutex sceneMutex_;
+
+  // Last parameter block received, to tell a real change from a repeated set.
+  MeasureParamBlock lastBlockInput_{};
+  uint64_t parameterGeneration_ = 1;
+
+  struct TableKey {
+    uint64_t generation = 0;
+    uint32_t emissivity = 0, distance = 0, reflectTemp = 0;
+    int32_t humidity = 0;
+    bool operator==(const TableKey& o) const {
+      return generation == o.generation && emissivity == o.emissivity && distance == o.distance &&
+             reflectTemp == o.reflectTemp && humidity == o.humidity;
+    }
+  };
+  TableKey tableKey_;
+  std::vector<float> table_;
+};
