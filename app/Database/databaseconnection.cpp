@@ -1,0 +1,171 @@
+#include "Database/databaseconnection.h"
+
+#include "Common/commonfunction.h"
+#include "Database/tablecommonsetting.h"
+#include "Database/tablectrleditbar.h"
+#include "Database/tablectrlmenu.h"
+#include "Database/tablefolderpath.h"
+#include "Database/tablerecentrecord.h"
+#include "Database/tablereportsetting.h"
+#include "Database/tableshortcutssetting.h"
+#include "Database/tablestandingwithsvseries.h"
+#include "Database/tabletask.h"
+#include "Database/tabletaskwithsvseries.h"
+#include "Database/tableupdatesetting.h"
+#include "Database/tableuserinfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSqlError>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
+#include <QtDebug>
+
+#include <memory>
+
+const QString DatabaseConnection::MAIN_CONNECTION_NAME = QStringLiteral("KX17B");
+
+namespace {
+
+const QString kDatabaseFolder = QStringLiteral("/db");
+const QString kDatabaseFile = QStringLiteral("/KX17B.db");
+const QString kDriver = QStringLiteral("QSQLITE");
+
+// Connection map, sequence number and file path, all under one mutex.
+QMutex s_mutex;
+QMap<QThread *, QString> s_threadConnections;
+int s_sequence = 0;
+QString s_databaseFile;
+
+// Runs on the finishing thread itself: its statements are done, so its
+// connection can go. Only the entry this watch was made for is removed, so a
+// later thread at the same address never inherits it.
+void releaseThreadConnection(QThread *thread, const QString &name)
+{
+    {
+        QMutexLocker lock(&s_mutex);
+        const auto it = s_threadConnections.find(thread);
+        if (it == s_threadConnections.end() || it.value() != name)
+            return;
+        s_threadConnections.erase(it);
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void watchThread(QThread *thread, const QString &name)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(thread, &QThread::finished, [thread, name, connection]() {
+        QObject::disconnect(*connection);
+        releaseThreadConnection(thread, name);
+    });
+}
+
+} // namespace
+
+bool DatabaseConnection::open()
+{
+    const QString dataPath = CommonFunction::getAppDataPath();
+    if (dataPath.isEmpty()) {
+        qWarning().noquote() << "xxxx" << "data folder unavailable, database not opened";
+        return false;
+    }
+    const QString folder = dataPath + kDatabaseFolder;
+    if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder)) {
+        qWarning().noquote() << "xxxx" << "cannot create database folder" << folder;
+        return false;
+    }
+    const QString file = folder + kDatabaseFile;
+    {
+        QMutexLocker lock(&s_mutex);
+        s_databaseFile = file;
+    }
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, MAIN_CONNECTION_NAME);
+    db.setDatabaseName(file);
+    if (!db.open()) {
+        qWarning().noquote() << "xxxx" << db.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+void DatabaseConnection::initTables()
+{
+    TableCtrlMenu::init();
+    TableCtrlEditBar::init();
+    TableCommonSetting::init();
+    TableReportSetting::init();
+    TableShortcutsSetting::init();
+    TableRecentRecord::init();
+    tablefolderpath::init();
+    TableUserInfo::init();
+    TableTask::init();
+    TableStandingWithSVSeries::init();
+    TableTaskWithSVSeries::init();
+    TableUpdateSetting::init();
+}
+
+QSqlDatabase DatabaseConnection::threadDatabase()
+{
+    QThread *thread = QThread::currentThread();
+    QString name;
+    {
+        QMutexLocker lock(&s_mutex);
+        name = s_threadConnections.value(thread);
+    }
+    if (!name.isEmpty()) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (!db.isOpen())
+            db.open();
+        return db;
+    }
+
+    name = connectionName();
+    // Cloned on this thread, so the connection belongs to it whichever thread
+    // opened the main connection.
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(MAIN_CONNECTION_NAME, name);
+    if (!db.isValid())
+        return db; // no main connection: statements fail and warn
+    {
+        QMutexLocker lock(&s_mutex);
+        s_threadConnections.insert(thread, name);
+    }
+    watchThread(thread, name);
+    db.open();
+    return db;
+}
+
+QString DatabaseConnection::connectionName()
+{
+    QMutexLocker lock(&s_mutex);
+    const int number = s_sequence++;
+    return QStringLiteral("%1_%2").arg(MAIN_CONNECTION_NAME).arg(number);
+}
+
+void DatabaseConnection::closeAll()
+{
+    QMutexLocker lock(&s_mutex);
+    for (auto it = s_threadConnections.cbegin(); it != s_threadConnections.cend(); ++it)
+        QSqlDatabase::removeDatabase(it.value());
+    s_threadConnections.clear();
+    QSqlDatabase::removeDatabase(MAIN_CONNECTION_NAME);
+}
+
+bool DatabaseConnection::exportDatabaseFile(const QString &path)
+{
+    const QString source = databaseFilePath();
+    if (source.isEmpty() || path.isEmpty())
+        return false;
+    // QFile::copy never overwrites and writes through a temporary file.
+    return QFile::copy(source, path);
+}
+
+QString DatabaseConnection::databaseFilePath()
+{
+    QMutexLocker lock(&s_mutex);
+    return s_databaseFile;
+}

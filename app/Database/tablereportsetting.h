@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Database/settingdata.h"
+
+#include <QList>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+// The table ReportSetting: thirty report settings, read from a cache and
+// written through to the file. All state is class-wide; instances carry nothing.
+class TableReportSetting
+{
+public:
+    static const QString TABLE_NAME; // "ReportSetting"
+
+    static bool createTable();
+    static bool exist();
+    static bool initRows();
+    static bool loadData();
+    static void initCache();
+    static bool init();
+
+    QVariant getSettingValue(const QString &name) const;
+    SettingData getSetting(const QString &name) const;
+    QVariant getDefaultValue(const QString &name) const;
+    void setSettingValue(const QString &name, QVariant value);
+
+    // Reads every row of the table through query, whatever its connection (also
+    // that of another settings file); false when the statement fails.
+    static bool readRows(QSqlQuery &query, QList<SettingData> *rows);
+};

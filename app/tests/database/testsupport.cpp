@@ -1,0 +1,112 @@
+#include "testsupport.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <atomic>
+
+ScopedDataHome::ScopedDataHome()
+    : m_previous(qgetenv("XDG_DATA_HOME"))
+{
+    qputenv("XDG_DATA_HOME", m_dir.path().toUtf8());
+}
+
+ScopedDataHome::~ScopedDataHome()
+{
+    qputenv("XDG_DATA_HOME", m_previous);
+}
+
+namespace {
+std::atomic<int> s_rawCounter{0};
+}
+
+RawDatabase::RawDatabase(const QString &file)
+    : m_name(QStringLiteral("raw_check_%1").arg(s_rawCounter++))
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    db.setDatabaseName(file);
+    db.open();
+}
+
+RawDatabase::~RawDatabase()
+{
+    QSqlDatabase::database(m_name, false).close();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QList<QVariantList> RawDatabase::rows(const QString &sql, const QVariantList &values) const
+{
+    QList<QVariantList> result;
+    QSqlQuery query(QSqlDatabase::database(m_name, false));
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        qWarning("raw query failed: %s", qPrintable(query.lastError().text()));
+        return result;
+    }
+    while (query.next()) {
+        QVariantList row;
+        for (int i = 0; i < query.record().count(); ++i)
+            row << query.value(i);
+        result << row;
+    }
+    return result;
+}
+
+bool RawDatabase::exec(const QString &sql, const QVariantList &values) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_name, false));
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+QStringList RawDatabase::tables() const
+{
+    QStringList names;
+    for (const QVariantList &row :
+         rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
+                             "LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name")))
+        names << row.at(0).toString();
+    return names;
+}
+
+namespace {
+QMutex s_captureMutex;
+QList<MessageCapture::Message> s_captured;
+QtMessageHandler s_previousHandler = nullptr;
+
+void captureHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    QMutexLocker lock(&s_captureMutex);
+    s_captured.append({type, QString::fromUtf8(context.function ? context.function : ""),
+                       context.line, text});
+}
+} // namespace
+
+MessageCapture::MessageCapture()
+{
+    QMutexLocker lock(&s_captureMutex);
+    s_captured.clear();
+    s_previousHandler = qInstallMessageHandler(captureHandler);
+}
+
+MessageCapture::~MessageCapture()
+{
+    qInstallMessageHandler(s_previousHandler);
+    QMutexLocker lock(&s_captureMutex);
+    s_captured.clear();
+}
+
+QList<MessageCapture::Message> MessageCapture::messages() const
+{
+    QMutexLocker lock(&s_captureMutex);
+    return s_captured;
+}
