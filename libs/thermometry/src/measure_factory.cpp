@@ -6,6 +6,7 @@
 #include "base_measure.h"
 #include "curve_converters.h"
 #include "grid_measure.h"
+#include "protobuf_measure.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ baseMeasure* createMeasure(const char* modelName, int32_t format) {
     case MeasureClass::WN412M: return new WN412MMeasure;
     case MeasureClass::WN652NH: return new WN652NHMeasure;
     case MeasureClass::Grid: return new GridMeasure;
+    case MeasureClass::Protobuf: return new ProtobufMeasure;
     default: return nullptr;  // converter not part of this build
   }
 }

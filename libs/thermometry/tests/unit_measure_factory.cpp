@@ -8,6 +8,7 @@
 #include "curve_converters.h"
 #include "grid_measure.h"
 #include "measure_factory.h"
+#include "protobuf_measure.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ TEST(Factory, CreatesTheBuiltConverters) {
   EXPECT_NE(dynamic_cast<VX412Measure*>(vx.get()), nullptr);
   std::unique_ptr<baseMeasure> grid(createMeasure("VX412", 2));
   EXPECT_NE(dynamic_cast<GridMeasure*>(grid.get()), nullptr);
+  std::unique_ptr<baseMeasure> pb(createMeasure("KAW864", 3));
+  EXPECT_NE(dynamic_cast<ProtobufMeasure*>(pb.get()), nullptr);
   std::unique_ptr<baseMeasure> c(createMeasure("UBRO396C", 0));
   EXPECT_NE(dynamic_cast<vk58b::VX429CMeasure*>(c.get()), nullptr);
   std::unique_ptr<baseMeasure> nh(createMeasure("WN652NH", 0));
