@@ -6,6 +6,7 @@
 #include <QivraThermometry.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <vector>
@@ -57,8 +58,8 @@ const Scene& scene() {
   return s;
 }
 
-std::unique_ptr<baseMeasure> measure() {
-  std::unique_ptr<baseMeasure> m(createMeasure("VX412", 1));
+std::unique_ptr<baseMeasure> measure(const char* model = "VX412") {
+  std::unique_ptr<baseMeasure> m(createMeasure(model, 1));
   applyImageParam(*m, scene().record.data());
   return m;
 }
@@ -107,10 +108,41 @@ void BM_BareGather(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kW * kH);
 }
 
+// Every converter without per-pixel state, table path against its per-pixel conversion.
+const char* const kTableModels[] = {"VX412", "DQE5", "VX652", "WN412M", "UBRO396B", "UBRO396C", "WN652NH",
+                                    "DQE", "MOZEL", "KAE627", "KANDU", "KANDUVK58A", "OWa396G"};
+
+void BM_TablePathByModel(benchmark::State& state) {
+  const char* model = kTableModels[state.range(0)];
+  state.SetLabel(model);
+  auto m = measure(model);
+  std::vector<float> out(kW * kH);
+  for (auto _ : state) {
+    m->convertFrame(scene().frame.data(), kW * kH, 0.95f, 3.0f, 70, 25.0f, out.data());
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kW * kH);
+}
+
+void BM_PerPixelByModel(benchmark::State& state) {
+  const char* model = kTableModels[state.range(0)];
+  state.SetLabel(model);
+  auto m = measure(model);
+  std::vector<float> out(kW * kH);
+  const int16_t* f = scene().frame.data();
+  for (auto _ : state) {
+    for (int i = 0; i < kW * kH; ++i) out[i] = f[i] == -32768 ? -1000.0f : m->y16ToTemp(f[i], 0.95f, 3.0f, 70, 25.0f);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kW * kH);
+}
+
 BENCHMARK(BM_TablePath)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExportGetTemperatureMatrix)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PerPixelVirtual)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareGather)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TablePathByModel)->DenseRange(0, std::size(kTableModels) - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PerPixelByModel)->DenseRange(0, std::size(kTableModels) - 1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,11 @@
 #include "base_measure.h"
 #include "curve_converters.h"
 #include "grid_measure.h"
+#include "kandu_measure.h"
+#include "mozel_nvx_measure.h"
+#include "vxdqe_measure.h"
+#include "kandu_vk58a_measure.h"
+#include "owa396g_measure.h"
 #include "protobuf_measure.h"
 
 namespace {
@@ -98,6 +103,14 @@ baseMeasure* createMeasure(const char* modelName, int32_t format) {
     case MeasureClass::WN412: return new WN412Measure;
     case MeasureClass::WN412M: return new WN412MMeasure;
     case MeasureClass::WN652NH: return new WN652NHMeasure;
+    case MeasureClass::VXDQE: return new VXDQEMeasure;
+    case MeasureClass::Kandu: return new KanduMeasure;
+    case MeasureClass::Kandu431: return new vk63a::Kandu431Measure;
+    case MeasureClass::Mozel: return new MozelMeasure;
+    case MeasureClass::NVX652: return new NVX652Measure;
+    case MeasureClass::NVX412: return new NVX412Measure;
+    case MeasureClass::KanduVK58A: return new vk58a::KanduVK58AMeasure;
+    case MeasureClass::OWa396G: return new OWa396GMeasure;
     case MeasureClass::Grid: return new GridMeasure;
     case MeasureClass::Protobuf: return new ProtobufMeasure;
     default: return nullptr;  // converter not part of this build

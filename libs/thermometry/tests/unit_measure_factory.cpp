@@ -7,6 +7,11 @@
 #include "base_measure.h"
 #include "curve_converters.h"
 #include "grid_measure.h"
+#include "kandu_measure.h"
+#include "kandu_vk58a_measure.h"
+#include "mozel_nvx_measure.h"
+#include "owa396g_measure.h"
+#include "vxdqe_measure.h"
 #include "measure_factory.h"
 #include "protobuf_measure.h"
 
@@ -51,21 +56,48 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"VX412", 2, MeasureClass::Grid}, Case{"", 2, MeasureClass::Grid},
         Case{"KAW864", 3, MeasureClass::Protobuf}, Case{"", 3, MeasureClass::Protobuf}));
 
-TEST(Factory, CreatesTheBuiltConverters) {
-  std::unique_ptr<baseMeasure> vx(createMeasure("VX412", 1));
-  EXPECT_NE(dynamic_cast<VX412Measure*>(vx.get()), nullptr);
-  std::unique_ptr<baseMeasure> grid(createMeasure("VX412", 2));
-  EXPECT_NE(dynamic_cast<GridMeasure*>(grid.get()), nullptr);
-  std::unique_ptr<baseMeasure> pb(createMeasure("KAW864", 3));
-  EXPECT_NE(dynamic_cast<ProtobufMeasure*>(pb.get()), nullptr);
-  std::unique_ptr<baseMeasure> c(createMeasure("UBRO396C", 0));
-  EXPECT_NE(dynamic_cast<vk58b::VX429CMeasure*>(c.get()), nullptr);
-  std::unique_ptr<baseMeasure> nh(createMeasure("WN652NH", 0));
-  EXPECT_NE(dynamic_cast<WN652NHMeasure*>(nh.get()), nullptr);
+template <typename T>
+bool is(const baseMeasure* m) {
+  return dynamic_cast<const T*>(m) != nullptr;
+}
+
+struct Creation {
+  const char* name;
+  int32_t format;
+  bool (*check)(const baseMeasure*);
+};
+
+TEST(Factory, CreatesEveryBuiltConverter) {
+  const Creation cases[] = {
+      {"VX412", 1, is<VX412Measure>},          {"DQE652H", 0, is<VX412MeasureH>},
+      {"DQE5", 0, is<VXDQE5Measure>},          {"VX652", 0, is<VX652Measure>},
+      {"WN412", 0, is<WN412Measure>},          {"WN396M", 0, is<WN412MMeasure>},
+      {"DQE429", 0, is<VX429Measure>},         {"UBRO396BH", 0, is<VX429BHMeasure>},
+      {"UBRO396B", 0, is<VX429BMeasure>},      {"UBRO396C", 0, is<vk58b::VX429CMeasure>},
+      {"WN652NH", 0, is<WN652NHMeasure>},      {"DQE", 0, is<VXDQEMeasure>},
+      {"KANDU", 0, is<KanduMeasure>},          {"KANDU431", 0, is<vk63a::Kandu431Measure>},
+      {"KANDUVK58A", 0, is<vk58a::KanduVK58AMeasure>}, {"MOZEL", 0, is<MozelMeasure>},
+      {"KAE627", 0, is<NVX652Measure>},        {"KAE818-Z", 0, is<NVX412Measure>},
+      {"OWa396G", 0, is<OWa396GMeasure>},      {"VX412", 2, is<GridMeasure>},
+      {"KAW864", 3, is<ProtobufMeasure>},
+  };
+  for (const Creation& c : cases) {
+    std::unique_ptr<baseMeasure> m(createMeasure(c.name, c.format));
+    EXPECT_TRUE(m && c.check(m.get())) << c.name << " / " << c.format;
+  }
+}
+
+TEST(Factory, DistanceReferenceOfTheDqe652Models) {
+  std::unique_ptr<baseMeasure> plain(createMeasure("VX412", 0));
+  std::unique_ptr<baseMeasure> dqe(createMeasure("DQE652", 0));
+  std::unique_ptr<baseMeasure> dqeH(createMeasure("DQE652H", 0));
+  EXPECT_EQ(static_cast<VX412Measure*>(plain.get())->distanceReference(), -1);
+  EXPECT_EQ(static_cast<VX412Measure*>(dqe.get())->distanceReference(), 5);
+  EXPECT_EQ(static_cast<VX412Measure*>(dqeH.get())->distanceReference(), 5);
 }
 
 TEST(Factory, RefusesConvertersNotInThisBuild) {
-  for (const char* name : {"KAW864", "MOZEL", "unknown model", ""}) {
+  for (const char* name : {"KAW864", "KAN627", "SV652", "YR396", "unknown model", ""}) {
     std::unique_ptr<baseMeasure> m(createMeasure(name, 0));
     EXPECT_EQ(m, nullptr) << name;
   }
