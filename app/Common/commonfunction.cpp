@@ -1,11 +1,22 @@
+// Data folder, files, version, ids and small functions.
+
 #include "Common/commonfunction.h"
 
 #include "Common/configinfo.h"
+#include "Common/translator.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include <atomic>
+
+#ifndef FERVISTA_FILE_VERSION
+#error "FERVISTA_FILE_VERSION must be set by the build"
+#endif
 
 QString CommonFunction::getAppDataPath()
 {
@@ -61,4 +72,69 @@ QString CommonFunction::dataFolderName(int edition)
     default:
         return QStringLiteral("Fervista");
     }
+}
+
+QDateTime CommonFunction::getFileLastModified(const QString &path)
+{
+    if (path.isEmpty())
+        return QDateTime();
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QDateTime();
+    return info.lastModified();
+}
+
+qint64 CommonFunction::getFileSize(const QString &path)
+{
+    if (path.isEmpty())
+        return 0;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return 0;
+    return info.size();
+}
+
+QString CommonFunction::getFileVersion()
+{
+    // The version resource is compiled in; the edition code follows an underscore.
+    static const QString version = QStringLiteral(FERVISTA_FILE_VERSION) + QLatin1Char('_')
+                                   + ConfigInfo::editionCode(ConfigInfo::buildVersionType());
+    return version;
+}
+
+qint64 CommonFunction::generateId()
+{
+    static std::atomic<qint64> counter{0};
+    return counter.fetch_add(1) + 1;
+}
+
+bool CommonFunction::getFitScale(int width, int height, int areaWidth, int areaHeight,
+                                 float &scale)
+{
+    if (width < 1 || height < 1 || areaWidth < 1 || areaHeight < 1)
+        return false;
+    if (areaWidth >= width && areaHeight >= height)
+        scale = 1.0f;
+    else if (areaWidth >= width / 2 && areaHeight >= height / 2)
+        scale = 0.5f;
+    else
+        scale = 0.25f;
+    return true;
+}
+
+QString CommonFunction::getElidedText(const QFont &font, const QString &text, int width)
+{
+    const QString elided = QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+    return elided.isEmpty() ? text : elided;
+}
+
+int CommonFunction::getLanguageIndex(const QString &name)
+{
+    const QMap<int, QString> &table =
+        ConfigInfo::getVersionType() == 8 ? languageTableEdition8 : languageTable;
+    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        if (it.value() == name)
+            return it.key();
+    }
+    return 0;
 }

@@ -1,16 +1,69 @@
 #pragma once
 
-// Program configuration. For now only the edition of the build.
-class ConfigInfo
+#include <QMutex>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+// Start-up configuration kept in "configinfo.ini" of the data folder, and the
+// edition of the build. Every getter and setter holds the object's mutex; each
+// setter saves the whole file afterwards.
+class ConfigInfo : public QObject
 {
+    Q_OBJECT
+
 public:
+    // The program's one object, created and loaded on first call.
+    static ConfigInfo *instance();
+
+    // Loads the file; a missing file gives the defaults.
+    explicit ConfigInfo(QObject *parent = nullptr);
+
+    QString getIpAddress() const;
+    QString getLanguage() const;
+    QString getCloudServerAddress() const;
+    QSize getGeometry() const;
+    QString getDefaultTemplate() const;
+    QString getLastUsedTemplate() const;
+    int getFirstSetup() const;
+    QString getPaletteJson() const;
+
+    void setIpAddress(const QString &ipAddress);
+    void setLanguage(const QString &language);
+    void setGeometry(const QSize &size);
+    void setDefaultTemplate(const QString &id);
+    void setDefaultCoverTemplate(const QString &id);
+    void setLastUsedTemplate(const QString &id);
+    void setFirstSetup(int firstSetup);
+    void setPaletteJson(const QString &json);
+
     // Edition number of the running program; 0 until initVersionType ran.
     static int getVersionType();
     // Sets the edition chosen when the program was built.
     static void initVersionType();
     // Edition chosen when the program was built.
     static int buildVersionType();
+    // Update code of an edition; empty for an unknown edition.
+    static QString editionCode(int edition);
+    // The built-in cloud and update server, "host:port".
+    static QString defaultCloudServerAddress();
+    // The configuration file; empty when the data folder is unavailable.
+    static QString configFilePath();
 
 private:
+    void load();
+    void save();
+
+    mutable QMutex m_mutex;
+    QString m_ipAddress;
+    QString m_language;
+    QString m_cloudServerAddress;
+    QSize m_geometry{0, 0};
+    QString m_defaultTemplate;
+    QString m_defaultCoverTemplate;
+    QString m_lastUsedTemplate;
+    int m_firstSetup = 0;
+    QString m_paletteJson;
+
     static int s_versionType;
 };

@@ -2,39 +2,56 @@
 
 #include "Common/commonfunction.h"
 
-#include <QDateTime>
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
+#include <QMessageLogger>
+
+#include <Poco/AutoPtr.h>
+#include <Poco/Exception.h>
+#include <Poco/LogStream.h>
+#include <Poco/Logger.h>
+#include <Poco/Message.h>
+#include <Poco/Util/LoggingConfigurator.h>
+#include <Poco/Util/PropertyFileConfiguration.h>
+
+#include <cstdio>
+#include <mutex>
+#include <ostream>
 
 namespace {
 
-QMutex &logMutex()
+// Guards the creation of the level streams and the writing of whole lines.
+std::mutex &logMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
-// Guarded by logMutex().
-QFile *&logFile()
+struct LevelStream
 {
-    static QFile *file = nullptr;
-    return file;
-}
+    const char *loggerName;
+    Poco::Message::Priority priority;
+    Poco::LogStream *stream;
+};
 
-const char *levelName(QtMsgType type)
+LevelStream *levelFor(QtMsgType type)
 {
+    static LevelStream levels[] = {
+        {"debug", Poco::Message::PRIO_DEBUG, nullptr},
+        {"information", Poco::Message::PRIO_INFORMATION, nullptr},
+        {"warning", Poco::Message::PRIO_WARNING, nullptr},
+        {"critical", Poco::Message::PRIO_CRITICAL, nullptr},
+    };
     switch (type) {
     case QtDebugMsg:
-        return "debug";
+        return &levels[0];
     case QtInfoMsg:
-        return "information";
+        return &levels[1];
     case QtWarningMsg:
-        return "warning";
+        return &levels[2];
     case QtCriticalMsg:
-        return "critical";
+        return &levels[3];
     default:
         return nullptr;
     }
@@ -50,24 +67,53 @@ QString QzMessageLogger::logFilePath()
     return dataPath + QStringLiteral("/logs/KX17B.log");
 }
 
-bool QzMessageLogger::init()
+QString QzMessageLogger::propertyFilePath()
 {
-    const QString path = logFilePath();
-    if (path.isEmpty())
-        return false;
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return false;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/log_conf.properties");
+}
 
-    auto file = new QFile(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-        delete file;
+bool QzMessageLogger::configure(const QString &propertyFile)
+{
+    if (!QFileInfo(propertyFile).isFile())
+        return false;
+    // Without a data folder the log would land at the filesystem root: log nothing.
+    const QString logPath = logFilePath();
+    if (logPath.isEmpty())
+        return false;
+    try {
+        Poco::AutoPtr<Poco::Util::PropertyFileConfiguration> config(
+            new Poco::Util::PropertyFileConfiguration(propertyFile.toStdString()));
+        config->setString("logging.channels.trace.path", logPath.toStdString());
+
+        const QString path =
+            QDir::current().absoluteFilePath(QString::fromStdString(
+                config->getString("logging.channels.trace.path")));
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!QFileInfo(folder).isDir())
+            QDir().mkpath(folder);
+
+        Poco::Util::LoggingConfigurator configurator;
+        configurator.configure(config);
+    } catch (const Poco::Exception &e) {
+        std::fprintf(stderr, "log configuration %s not applied: %s\n",
+                     propertyFile.toLocal8Bit().constData(), e.displayText().c_str());
+        return false;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "log configuration %s not applied: %s\n",
+                     propertyFile.toLocal8Bit().constData(), e.what());
         return false;
     }
-    QMutexLocker lock(&logMutex());
-    delete logFile();
-    logFile() = file;
     return true;
+}
+
+bool QzMessageLogger::init()
+{
+    const QString propertyFile = propertyFilePath();
+    if (!QFileInfo::exists(propertyFile)) {
+        QMessageLogger("Utils/Logger/qzmessagelogger", __LINE__, "QzMessageLogger::init")
+            .fatal("项目配置文件缺失，请重装客户端以解决此问题");
+    }
+    return configure(propertyFile);
 }
 
 void QzMessageLogger::install()
@@ -98,16 +144,14 @@ QString QzMessageLogger::formatLine(const QMessageLogContext &context, const QSt
 void QzMessageLogger::messageHandler(QtMsgType type, const QMessageLogContext &context,
                                      const QString &message)
 {
-    const char *level = levelName(type);
+    LevelStream *level = levelFor(type);
     if (!level)
         return;
-    const QByteArray line = QDateTime::currentDateTime()
-                                .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"))
-                                .toUtf8()
-                            + ' ' + level + ' ' + formatLine(context, message).toUtf8() + '\n';
-    QMutexLocker lock(&logMutex());
-    if (QFile *file = logFile()) {
-        file->write(line);
-        file->flush();
-    }
+    const QByteArray line = formatLine(context, message).toUtf8();
+
+    std::lock_guard<std::mutex> lock(logMutex());
+    if (!level->stream)
+        level->stream = new Poco::LogStream(Poco::Logger::get(level->loggerName), level->priority);
+    level->stream->write(line.constData(), line.size());
+    *level->stream << std::endl;
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+class QTranslator;
+
+// Language name by index, and the table of edition 8.
+extern const QMap<int, QString> languageTable;
+extern const QMap<int, QString> languageTableEdition8;
+
+// Turns text IDs into the texts of the installed language. The catalogues are
+// compiled in under ":/language/", one per language name.
+class Translator : public QObject
+{
+    Q_OBJECT
+
+public:
+    static Translator *instance();
+
+    // The text of id in the installed language; the id itself when no catalogue
+    // holds it; empty for a null id. Takes no lock.
+    static QString getText(const char *id);
+
+    // Installs the catalogue of a language name; emits nothing.
+    void loadLanguage(const QString &name);
+    // loadLanguage, then sglLanguageChanged.
+    void changeLanguage(const QString &name);
+    // Replaces the installed catalogue by the file of that name (empty: "schinese.qm").
+    void installLanguageFile(const QString &fileName);
+
+signals:
+    void sglLanguageChanged();
+
+private:
+    Translator();
+    ~Translator() override;
+
+    QMutex m_mutex;
+    QTranslator *m_translator = nullptr;
+};
