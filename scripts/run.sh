@@ -4,17 +4,17 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 bash "$ROOT/scripts/install-deps.sh"
-BUILD="$ROOT/build/release"
+BUILD="${FERVISTA_RELEASE_DIR:-$ROOT/build/release}"
 configure_and_build "$BUILD" -DCMAKE_BUILD_TYPE=Release -DFERVISTA_BUILD_TESTS=OFF
 
 PROGRAM="$BUILD/bin/Fervista"
 if [ ! -x "$PROGRAM" ]; then
-  echo "run.sh: the Fervista program is not part of this build yet; the libraries were built in $BUILD/bin." >&2
+  echo "run.sh: the build did not produce $PROGRAM." >&2
   exit 1
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "run.sh: no display found. Start it under a virtual display with:" >&2
-  echo "  xvfb-run -a $PROGRAM" >&2
+  echo "run.sh: no display found. Start Fervista under a virtual display with:" >&2
+  echo "  xvfb-run -a -s '-screen 0 1920x1080x24' $0" >&2
   exit 1
 fi
 exec "$PROGRAM" "$@"

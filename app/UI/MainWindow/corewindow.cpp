@@ -1,0 +1,208 @@
+#include "UI/MainWindow/corewindow.h"
+
+#include "UI/MainWindow/menuwindow.h"
+
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+namespace {
+
+const char *const PageObjectNames[CoreWindow::PageCount] = {
+    "fileManagerPage", "imageAnalysePage",   "videoAnalysePage",
+    "reportEditPage",  "imageAlgorithmPage", "taskAccountPage",
+};
+
+// A work page whose own code is not part of the program yet.
+bool isPlainPage(const QWidget *page)
+{
+    return page->metaObject() == &QWidget::staticMetaObject;
+}
+
+} // namespace
+
+CoreWindow::CoreWindow(QWidget *parent)
+    : QWidget(parent)
+{
+    buildForm();
+    initWindow();
+
+    connect(m_menuWindow, &MenuWindow::sglCurrentIndexChanged, this,
+            &CoreWindow::onCurrentIndexChanged);
+    connect(m_menuWindow, &MenuWindow::sglShowMinMainWindow, this, &CoreWindow::sglShowMinMainWindow);
+    connect(m_menuWindow, &MenuWindow::sglShowMaxMainWindow, this, &CoreWindow::sglShowMaxMainWindow);
+    connect(m_menuWindow, &MenuWindow::sglCloseMainWindow, this, &CoreWindow::requestClose);
+}
+
+CoreWindow::~CoreWindow() = default;
+
+void CoreWindow::buildForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("CoreWindow"));
+    resize(996, 702);
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_menuWindow = new MenuWindow(this);
+    m_menuWindow->setObjectName(QStringLiteral("menuWindow"));
+    m_menuWindow->setFixedHeight(36);
+    layout->addWidget(m_menuWindow);
+
+    m_workWindow = new QStackedWidget(this);
+    m_workWindow->setObjectName(QStringLiteral("workWindow"));
+    layout->addWidget(m_workWindow);
+
+    // Each page's issue puts its class here; until then a plain page holds its place.
+    for (const char *name : PageObjectNames) {
+        auto *page = new QWidget;
+        page->setObjectName(QString::fromLatin1(name));
+        m_workWindow->addWidget(page);
+    }
+}
+
+void CoreWindow::initWindow()
+{
+    setAttribute(Qt::WA_StyledBackground);
+    // The help, login, settings and update dialogs are created here once they
+    // are part of the program.
+    m_workWindow->setCurrentIndex(FileManagerPageIndex);
+    m_currentPage = FileManagerPageIndex;
+    m_pressPos = QPoint();
+    m_currentPos = QPoint();
+    m_dragging = false;
+}
+
+void CoreWindow::setMaxButtonChecked(bool checked)
+{
+    m_menuWindow->setMaxButtonChecked(checked);
+}
+
+bool CoreWindow::pageBool(int index, const char *method, bool plainAnswer, bool missingAnswer) const
+{
+    QWidget *page = m_workWindow->widget(index);
+    if (!page || isPlainPage(page))
+        return plainAnswer;
+    bool result = missingAnswer;
+    if (!QMetaObject::invokeMethod(page, method, Qt::DirectConnection, Q_RETURN_ARG(bool, result))) {
+        qWarning().noquote() << page->metaObject()->className() << "offers no" << method;
+        return missingAnswer;
+    }
+    return result;
+}
+
+int CoreWindow::pageInt(int index, const char *method, int plainAnswer, int missingAnswer) const
+{
+    QWidget *page = m_workWindow->widget(index);
+    if (!page || isPlainPage(page))
+        return plainAnswer;
+    int result = missingAnswer;
+    if (!QMetaObject::invokeMethod(page, method, Qt::DirectConnection, Q_RETURN_ARG(int, result))) {
+        qWarning().noquote() << page->metaObject()->className() << "offers no" << method;
+        return missingAnswer;
+    }
+    return result;
+}
+
+void CoreWindow::pageCall(int index, const char *method) const
+{
+    QWidget *page = m_workWindow->widget(index);
+    if (!page || isPlainPage(page))
+        return;
+    if (!QMetaObject::invokeMethod(page, method, Qt::DirectConnection))
+        qWarning().noquote() << page->metaObject()->className() << "offers no" << method;
+}
+
+void CoreWindow::onCurrentIndexChanged(int index, bool flag)
+{
+    if (index < 0 || index >= PageCount)
+        return;
+    if (index != m_currentPage) {
+        if (m_currentPage == ImageAnalysePageIndex) {
+            // The user may keep the images open by cancelling.
+            if (!pageBool(ImageAnalysePageIndex, "closeImages", true, false)) {
+                m_menuWindow->checkImageAnalyseButton();
+                return;
+            }
+        }
+        if (index == ImageAnalysePageIndex && !flag)
+            pageCall(ImageAnalysePageIndex, "reloadImage");
+        if (index == ReportEditPageIndex)
+            pageCall(ReportEditPageIndex, "updateFileImages");
+    }
+    m_currentPage = index;
+    m_workWindow->setCurrentIndex(index);
+}
+
+void CoreWindow::onToImageAnalyse()
+{
+    m_currentPage = ImageAnalysePageIndex;
+    m_menuWindow->checkImageAnalyseButton();
+    m_workWindow->setCurrentIndex(ImageAnalysePageIndex);
+}
+
+bool CoreWindow::requestClose()
+{
+    if (m_currentPage == ImageAnalysePageIndex
+        && !pageBool(ImageAnalysePageIndex, "canLeavePage", true, false))
+        return false;
+    if (pageBool(ReportEditPageIndex, "hasModifiedReports", false, true)) {
+        m_workWindow->setCurrentWidget(m_workWindow->widget(ReportEditPageIndex));
+        if (pageInt(ReportEditPageIndex, "confirmSaveReports", 1, 0) == 0)
+            return false;
+    }
+    emit sglCloseMainWindow();
+    return true;
+}
+
+bool CoreWindow::inMenuBar(const QPoint &pos) const
+{
+    return QRect(0, 0, m_menuWindow->width(), m_menuWindow->height()).contains(pos);
+}
+
+void CoreWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && inMenuBar(event->pos())) {
+        m_pressPos = event->pos();
+        m_dragging = true;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CoreWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragging) {
+        m_currentPos = event->pos();
+        // The window follows, so the press position stays under the mouse.
+        if (m_currentPos != m_pressPos)
+            emit sglMoveMainWindow(m_currentPos - m_pressPos);
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void CoreWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressPos = QPoint(0, 0);
+        m_currentPos = QPoint(0, 0);
+        m_dragging = false;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CoreWindow::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && inMenuBar(event->pos()))
+        emit sglDClickMenuWindow();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void CoreWindow::enterEvent(QEvent *event)
+{
+    emit sglEnterCoreWindow();
+    QWidget::enterEvent(event);
+}

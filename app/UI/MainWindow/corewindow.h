@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+class MenuWindow;
+class QStackedWidget;
+
+// Fills the main window: the menu bar above the stack of the six work pages
+// (0 file manager, 1 image analysis, 2 video analysis, 3 report editor,
+// 4 image algorithms, 5 tasks and ledgers). Decides when the page may change
+// and when the window may close, and turns drags on the menu bar into moves of
+// the frameless main window.
+//
+// The pages are reached through these methods of theirs, invoked by name
+// (declare them as slots or Q_INVOKABLE): bool canLeavePage(), bool
+// closeImages(), void reloadImage() (image analysis); bool
+// hasModifiedReports(), int confirmSaveReports(), void updateFileImages()
+// (report editor). A plain QWidget stands for a page not built yet and holds
+// no work; a page that lacks a method it should offer never lets unsaved work
+// go.
+class CoreWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum PageIndex {
+        FileManagerPageIndex = 0,
+        ImageAnalysePageIndex = 1,
+        VideoAnalysePageIndex = 2,
+        ReportEditPageIndex = 3,
+        ImageAlgorithmPageIndex = 4,
+        TaskAccountPageIndex = 5,
+        PageCount = 6
+    };
+
+    explicit CoreWindow(QWidget *parent = nullptr);
+    ~CoreWindow() override;
+
+    void setMaxButtonChecked(bool checked);
+    // The close guard: true when the pages agreed and sglCloseMainWindow was emitted.
+    bool requestClose();
+
+    int currentPage() const { return m_currentPage; }
+    MenuWindow *menuWindow() const { return m_menuWindow; }
+    QStackedWidget *workWindow() const { return m_workWindow; }
+
+signals:
+    void sglShowMinMainWindow();
+    void sglShowMaxMainWindow();
+    void sglCloseMainWindow();
+    void sglEnterCoreWindow();
+    void sglMoveMainWindow(QPoint point);
+    void sglDClickMenuWindow();
+
+public slots:
+    void onCurrentIndexChanged(int index, bool flag = false);
+    void onToImageAnalyse();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void enterEvent(QEvent *event) override;
+
+private:
+    void buildForm();
+    void initWindow();
+    bool inMenuBar(const QPoint &pos) const;
+
+    bool pageBool(int index, const char *method, bool plainAnswer, bool missingAnswer) const;
+    int pageInt(int index, const char *method, int plainAnswer, int missingAnswer) const;
+    void pageCall(int index, const char *method) const;
+
+    QPoint m_pressPos;
+    QPoint m_currentPos;
+    bool m_dragging = false;
+    int m_currentPage = 0;
+    MenuWindow *m_menuWindow = nullptr;
+    QStackedWidget *m_workWindow = nullptr;
+};

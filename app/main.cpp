@@ -1,0 +1,65 @@
+// Fervista: start-up in its fixed order, the event loop, and the tear-down.
+
+#include "Common/commonfunction.h"
+#include "Common/configinfo.h"
+#include "Common/loadpalettedata.h"
+#include "Common/translator.h"
+#include "Database/databaseconnection.h"
+#include "UI/Common/customwarningbox.h"
+#include "UI/MainWindow/mainwindow.h"
+#include "Utils/ExceptionHandle/exceptionhandle.h"
+#include "Utils/Logger/qzmessagelogger.h"
+#include "singleapplication.h"
+
+#include <QtDebug>
+
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    SingleApplication app(argc, argv);
+    // Another instance was asked to show itself.
+    if (app.isRunning())
+        return 0;
+
+    QzMessageLogger::install();
+    installExceptionHandler();
+    ConfigInfo::initVersionType();
+    qInfo().noquote() << "Fervista" << CommonFunction::getFileVersion() << "edition"
+                      << ConfigInfo::getVersionType() << "starting";
+
+    const QString language = ConfigInfo::instance()->getLanguage();
+    Translator::instance()->loadLanguage(language);
+
+    MainWindow::loadFonts();
+    MainWindow::loadStyleSheet();
+
+    if (!DatabaseConnection::open()) {
+        qCritical().noquote() << "settings database not opened, leaving";
+        {
+            CustomWarningBox box;
+            box.setTitle(Translator::getText("PUBLIC_MODULE_MESSAGE_TIPS"));
+            box.setText(Translator::getText("SYSTEM_MESSAGE_DATABASE_OPEN_FAIL"));
+            box.exec();
+        }
+        return -1;
+    }
+    DatabaseConnection::initTables();
+
+    // The report templates (ReportPageTemplateManager::loadTemplates) are
+    // registered here once the report document is part of the program.
+
+    LoadPaletteData *palettes = LoadPaletteData::getInstance();
+    palettes->setPaletteMode(false);
+    palettes->loadPalettes();
+
+    auto window = std::make_unique<MainWindow>();
+    QObject::connect(&app, &SingleApplication::showApplication, window.get(), &QWidget::show);
+    window->show();
+    const int result = app.exec();
+
+    DatabaseConnection::closeAll();
+    window.reset();
+    qInfo().noquote() << "Fervista leaving with" << result;
+    return result;
+}

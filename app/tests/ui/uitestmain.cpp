@@ -1,0 +1,35 @@
+// Test program of the frame: a temporary data folder with the settings
+// database, English texts and the program's style sheet.
+
+#include "Common/configinfo.h"
+#include "Common/translator.h"
+#include "Database/databaseconnection.h"
+#include "UI/MainWindow/mainwindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    ConfigInfo::initVersionType();
+    Translator::instance()->loadLanguage(QStringLiteral("english"));
+    MainWindow::loadFonts();
+    MainWindow::loadStyleSheet();
+    if (!DatabaseConnection::open())
+        return 1;
+    DatabaseConnection::initTables();
+
+    const int result = RUN_ALL_TESTS();
+    DatabaseConnection::closeAll();
+    return result;
+}
