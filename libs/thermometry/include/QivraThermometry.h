@@ -76,3 +76,32 @@ QIVRA_THERMOMETRY_API int GetTemperatureMatrixFast(ThermometryHandle handle, flo
 
 // Copies the stored scene blobs into new buffers that the caller frees with free().
 QIVRA_THERMOMETRY_API int GetTcoreScene(ThermometryHandle handle, TcoreSceneData& scene);
+
+// Image mappings: out receives width x height bytes, row-major, for the frame size of the
+// parameters. The camera model chooses the mapping. With autoRange the mapping finds the
+// range in the frame and writes it back as temperatures into *maxTemp and *minTemp; without
+// it *maxTemp and *minTemp are the range to show and stay unchanged (ImageMappingByTemp
+// rewrites them in both modes as the hundredths of a kelvin it used).
+// 1 on success; -1 for a handle that is not open, a null frame, output or temperature
+// pointer, or (ImageMapping, ImageMappingEx) no stored frame of width x height values; 0 when
+// the object cannot give this image (no parameters yet, or no such mapping for its model).
+// Nothing is written unless the result is 1.
+QIVRA_THERMOMETRY_API int ImageMapping(ThermometryHandle handle, unsigned char* out, float* maxTemp,
+                                       float* minTemp, bool autoRange);
+// temps: width x height temperatures in degrees Celsius.
+QIVRA_THERMOMETRY_API int ImageMappingByTemp(ThermometryHandle handle, float* temps, unsigned char* out,
+                                             float* maxTemp, float* minTemp, bool autoRange);
+// y16: the caller's frame of width x height values.
+QIVRA_THERMOMETRY_API int ImageMappingByY16(ThermometryHandle handle, short* y16, unsigned char* out,
+                                            float* maxTemp, float* minTemp, bool autoRange);
+// Colour image of the models that have one; the temperatures are not used.
+QIVRA_THERMOMETRY_API int ImageMappingByY16ToRgb(ThermometryHandle handle, short* y16, int tag,
+                                                 unsigned char* out, float* maxTemp, float* minTemp);
+// Contrast and brightness are the span and centre of the mapping.
+QIVRA_THERMOMETRY_API int ImageMappingEx(ThermometryHandle handle, unsigned char* out, int contrast,
+                                         int brightness, float* maxTemp, float* minTemp, bool autoRange);
+
+// Place of a Y16 value on the height bar of the TJ46 models (0 at its foot, 1 at its top).
+// 0 without writing for a handle that is not open, a null result and any other model name;
+// otherwise 1 when the object's scale gave a result, 0 when its scale is not rising.
+QIVRA_THERMOMETRY_API int GetTJ46HeightBar(ThermometryHandle handle, int y16, float* result);

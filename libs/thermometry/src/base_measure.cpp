@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "detail_mapping.h"
 #include "numeric.h"
 #include "radiance_table.h"
 #include "range_mapping.h"
+#include "y16_enhancer.h"
 
 namespace {
 
@@ -57,6 +59,30 @@ void baseMeasure::y16MappingToY8(const int16_t*, uint8_t*, uint16_t, uint16_t, b
 void baseMeasure::y16MappingToRgb(const int16_t*, int32_t, uint8_t*) {}
 
 bool baseMeasure::heightBarValue(int32_t, float*) { return true; }
+
+DetailMappingState* baseMeasure::detailMappingState() {
+  if (!paramBlock_) return nullptr;
+  const int32_t w = word(kWordWidth), h = word(kWordHeight);
+  if (!detailMappingState_ || detailMappingState_->width != w || detailMappingState_->height != h) {
+    detailMappingState_.reset(new DetailMappingState(w, h));
+  }
+  return detailMappingState_.get();
+}
+
+SmoothedDetailMappingState* baseMeasure::smoothedDetailMappingState() {
+  if (!paramBlock_) return nullptr;
+  const int32_t w = word(kWordWidth), h = word(kWordHeight);
+  if (!smoothedDetailMappingState_ || smoothedDetailMappingState_->width != w ||
+      smoothedDetailMappingState_->height != h) {
+    smoothedDetailMappingState_.reset(new SmoothedDetailMappingState(w, h));
+  }
+  return smoothedDetailMappingState_.get();
+}
+
+Y16Enhancer& baseMeasure::mappingEnhancer() {
+  if (!mappingEnhancer_) mappingEnhancer_.reset(new Y16Enhancer);
+  return *mappingEnhancer_;
+}
 
 // ---- setters ---------------------------------------------------------------------------
 

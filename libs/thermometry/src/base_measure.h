@@ -13,6 +13,9 @@
 
 struct TcoreSceneData;
 struct RangeHistogram;
+struct DetailMappingState;
+struct SmoothedDetailMappingState;
+struct Y16Enhancer;
 
 class baseMeasure {
  public:
@@ -79,6 +82,12 @@ class baseMeasure {
   MeasureTempParam* measureTempParam() { return measureTempParam_.get(); }
   int32_t rangeFlag() const { return rangeFlag_; }
   RangeHistogram* rangeHistogram() { return rangeHistogram_.get(); }
+  // Detail mapping states, created on first use for the block's width and height and
+  // created anew when the block's size changes; nullptr before the first parameter block.
+  DetailMappingState* detailMappingState();
+  SmoothedDetailMappingState* smoothedDetailMappingState();
+  // Enhancement context of the mapping exports, kept so that frames do not allocate.
+  Y16Enhancer& mappingEnhancer();
 
   // Shared conversion operations for the converter classes.
   float curveStep(int32_t humidity, float emissivity) const;
@@ -122,6 +131,9 @@ class baseMeasure {
   std::unique_ptr<AuxRecord> auxRecord_;
   std::unique_ptr<MeasureParamBlock> paramBlock_;
   std::unique_ptr<RangeHistogram> rangeHistogram_;
+  std::unique_ptr<DetailMappingState> detailMappingState_;
+  std::unique_ptr<SmoothedDetailMappingState> smoothedDetailMappingState_;
+  std::unique_ptr<Y16Enhancer> mappingEnhancer_;
   std::vector<int16_t> curve_;
   std::vector<int16_t> y16Frame_;
   std::vector<int16_t> paramLine_;

@@ -6,40 +6,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
-#include <unordered_set>
 
 #include "base_measure.h"
+#include "export_guard.h"
 #include "measure_factory.h"
 #include "param_records.h"
 
 namespace {
 
 constexpr float kInvalidTemp = -1000.0f;
-
-std::mutex& registryMutex() {
-  static std::mutex m;
-  return m;
-}
-
-std::unordered_set<baseMeasure*>& registry() {
-  static std::unordered_set<baseMeasure*> handles;
-  return handles;
-}
-
-baseMeasure* lookup(ThermometryHandle handle) {
-  auto* m = reinterpret_cast<baseMeasure*>(static_cast<uintptr_t>(handle));
-  std::lock_guard<std::mutex> lock(registryMutex());
-  return registry().count(m) ? m : nullptr;
-}
-
-template <typename R, typename F>
-R guarded(R onFailure, F&& body) {
-  try {
-    return body();
-  } catch (...) {
-    return onFailure;
-  }
-}
 
 // Stored measurement values, as the plain queries use them.
 struct Environment {

@@ -12,6 +12,7 @@
 #include "kandu_vk58a_measure.h"
 #include "owa396g_measure.h"
 #include "protobuf_measure.h"
+#include "tcore_measure.h"
 
 namespace {
 
@@ -113,6 +114,11 @@ baseMeasure* createMeasure(const char* modelName, int32_t format) {
     case MeasureClass::OWa396G: return new OWa396GMeasure;
     case MeasureClass::Grid: return new GridMeasure;
     case MeasureClass::Protobuf: return new ProtobufMeasure;
-    default: return nullptr;  // converter not part of this build
+    case MeasureClass::TcoreSdk: return new TcoreSdkMeasure;
+    case MeasureClass::TcoreTJ45: return new TcoreTJ45Measure;
+    case MeasureClass::TJ36B: return new TJ36BMeasure;
+    case MeasureClass::TcoreTJ46: return new TcoreTJ46Measure;
+    case MeasureClass::TcoreOffLine: return new TcoreOffLineMeasure;
   }
+  return new TcoreOffLineMeasure;
 }

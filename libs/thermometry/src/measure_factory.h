@@ -15,6 +15,5 @@ enum class MeasureClass {
 // name decides, and every other name falls back to TcoreOffLine.
 MeasureClass measureClassFor(const char* modelName, int32_t format);
 
-// New measure object for the name and kind, or nullptr when the class it needs is not part
-// of this build (the caller refuses the open).
+// New measure object for the name and kind; never null.
 baseMeasure* createMeasure(const char* modelName, int32_t format);

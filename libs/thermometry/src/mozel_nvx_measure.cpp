@@ -66,19 +66,25 @@ int32_t nvxMeasure::y16Shift() const {
   return int32_t{wrap16(word(y16OffsetWord_))} - wrap16(word(kWordOffset2)) - wrap16(word(kWordOffset1));
 }
 
+bool nvxMeasure::lensReference(int32_t mode, float& reference) const {
+  if (mode != 1 && mode != 2) return false;
+  reference = mode == 1 ? 3.0f : 23.0f;
+  return true;
+}
+
 float nvxMeasure::lensCorrect(float temp) const {
-  const int32_t mode = word(33);
-  if (mode != 1 && mode != 2) return temp;
-  const float c = word(134) / 10.0f - (mode == 1 ? 3.0f : 23.0f);
+  float q = 0.0f;
+  if (!lensReference(word(33), q)) return temp;
+  const float c = word(134) / 10.0f - q;
   const float a = word(23) / 10000.0f;
   const float b = word(lensSlopeWord_) / 10000.0f;
   return temp - c * (b * temp + a);
 }
 
 float nvxMeasure::lensUncorrect(float temp) const {
-  const int32_t mode = word(33);
-  if (mode != 1 && mode != 2) return temp;  // no lens correction in other modes
-  const float c = word(134) / 10.0f - (mode == 1 ? 3.0f : 23.0f);
+  float q = 0.0f;
+  if (!lensReference(word(33), q)) return temp;  // no lens correction in other modes
+  const float c = word(134) / 10.0f - q;
   const float a = word(23) / 10000.0f;
   const float b = word(lensSlopeWord_) / 10000.0f;
   const float denominator = 1.0f - b * c;
@@ -127,11 +133,16 @@ uint16_t nvxMeasure::reflectionLevel(float reflectTemp) {
   return reflectionIndex(trunc32f(reflectTemp * 10.0f));
 }
 
+bool nvxMeasure::cannotConvert() const {
+  return paramBlock() == nullptr || (curve().empty() && !emptyCurveLookup_);
+}
+
 float nvxMeasure::y16ToTemp(int16_t y16, float emissivity, float distance, int32_t humidity, float reflectTemp) {
-  if (curveMissing()) return kNoTemp;
+  if (cannotConvert()) return kNoTemp;
   const int16_t v = wrap16(int32_t{y16} + y16Shift());
   const int64_t index = int64_t{trunc32f(v * stepFor(humidity))} + curveOffset_;
-  float t = curveAt(index) / 10.0f - word(35) / 100.0f;
+  const float lookup = curve().empty() ? -1.0f : curveAt(index) / 10.0f;
+  float t = lookup - word(35) / 100.0f;
   t = distanceForward(t, distance);
   const uint16_t level = reflectionLevel(reflectTemp);
   t = unblendTempSmooth(trunc32f(t * 10.0f), level, trunc32f(emissivity * 100.0f)) / 10.0f;
@@ -139,7 +150,8 @@ float nvxMeasure::y16ToTemp(int16_t y16, float emissivity, float distance, int32
 }
 
 float nvxMeasure::y16ToCurveTemp(int16_t y16, float, float, int32_t humidity, float) {
-  if (curveMissing()) return kNoTemp;
+  if (cannotConvert()) return kNoTemp;
+  if (curve().empty()) return -1.0f;
   const int64_t index = int64_t{trunc32f(y16 * stepFor(humidity))} + curveOffset_;
   return curveAt(index) / 10.0f;
 }

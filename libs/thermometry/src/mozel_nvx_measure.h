@@ -8,7 +8,8 @@
 //                    quadratic, emissivity through the radiance table, lens-temperature
 //                    correction with the slope of word 21 (NVX412) or 135 (NVX652).
 //
-// An empty curve gives -1000.0 for temperatures and -32768 for Y16 values.
+// An empty curve gives -1000.0 for temperatures and -32768 for Y16 values (unless an NVX object
+// is told to look up -1.0 instead, see setEmptyCurveLookup).
 #pragma once
 
 #include <cstdint>
@@ -44,15 +45,23 @@ class nvxMeasure : public curveMeasure {
   float y16ToCurveTemp(int16_t y16, float emissivity, float distance, int32_t humidity, float reflectTemp) override;
 
   // Lens-temperature correction (word 33 mode 1 or 2): curve side to object side and back.
-  // Other modes: the forward step is the identity, the inverse gives 0.0.
+  // Other modes: both steps are the identity.
   float lensCorrect(float temp) const;
   float lensUncorrect(float temp) const;
   // Distance correction with the quadratic of words 14-19 and 131-133, in double.
   float distanceForward(float temp, float distance) const;
   float distanceInverse(float temp, float distance) const;
 
+  // With an empty curve the curve lookup gives -1.0: y16ToCurveTemp returns it and y16ToTemp
+  // goes on correcting it. Off by default (both give -1000.0).
+  void setEmptyCurveLookup(bool on) { emptyCurveLookup_ = on; }
+
  protected:
   nvxMeasure(int y16OffsetWord, int lensSlopeWord) : y16OffsetWord_(y16OffsetWord), lensSlopeWord_(lensSlopeWord) {}
+
+  // Reference temperature q of the lens correction for a lens mode: 3 (mode 1), 23 (mode 2);
+  // false for modes without correction.
+  virtual bool lensReference(int32_t mode, float& reference) const;
 
  private:
   // Stored step for the humidity of word 4, recomputed for any other humidity.
@@ -62,8 +71,12 @@ class nvxMeasure : public curveMeasure {
   uint16_t reflectionLevel(float reflectTemp);
   int16_t toY16(float temp, float emissivity, float distance, int32_t humidity, float reflectTemp, bool fromLowEnd);
 
+  // No parameter block, or an empty curve without the -1.0 lookup.
+  bool cannotConvert() const;
+
   const int y16OffsetWord_;
   const int lensSlopeWord_;
+  bool emptyCurveLookup_ = false;
 };
 
 class NVX412Measure : public nvxMeasure {

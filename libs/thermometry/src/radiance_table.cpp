@@ -200,7 +200,7 @@ float gridDistanceCorrect(float t, float distance, int32_t selector) {
   return q.a * (t * t) + q.b * t + q.c;
 }
 
-float gridDistanceUncorrect(float t, int32_t selector, float distance) {
+float gridDistanceUncorrect(float t, int32_t selector, float distance, GridRootPrecision precision) {
   if (distance == 1.5f) return t;
   const GridPoly q = gridPoly(distance, selector);
   if (q.a == 0.0f) {
@@ -208,11 +208,12 @@ float gridDistanceUncorrect(float t, int32_t selector, float distance) {
     return (t - q.c) / q.b;
   }
   const float radicand = 4.0f * q.a * t + q.b * q.b - 4.0f * q.a * q.c;
+  if (precision == GridRootPrecision::Single) return (std::sqrt(radicand) - q.b) / q.a * 0.5f;
   return static_cast<float>((std::sqrt(static_cast<double>(radicand)) - q.b) / q.a * 0.5);
 }
 
 float recorrectTempShort(float* resultCell, float t, float oldEmissivity, float newEmissivity, float oldDistance,
-                         float newDistance, float reflectTemp, int32_t selector) {
+                         float newDistance, float reflectTemp, int32_t selector, GridRootPrecision precision) {
   if (oldEmissivity == newEmissivity && oldDistance == newDistance) {
     if (resultCell) *resultCell = t;
     return t;
@@ -220,7 +221,7 @@ float recorrectTempShort(float* resultCell, float t, float oldEmissivity, float 
   const RadianceTable& table = shortRadianceTable();
   const int32_t r = table.levelOfTemp(trunc32f(reflectTemp * 10.0f));
   const int16_t apparent = table.blendTempSmooth(trunc32f(t * 10.0f), r, trunc32f(oldEmissivity * 100.0f));
-  const float atCamera = gridDistanceUncorrect(apparent / 10.0f, selector, oldDistance);
+  const float atCamera = gridDistanceUncorrect(apparent / 10.0f, selector, oldDistance, precision);
   const float c = gridDistanceCorrect(atCamera, newDistance, selector);
   if (resultCell) *resultCell = c;
   const float result = static_cast<float>(

@@ -46,7 +46,12 @@ float recorrectTemp(float t, float e2, float e3, float d1, float d2, float r2, f
                     int32_t q2, int32_t q3, int32_t q4, int32_t q5, int32_t q6);
 
 // Grid re-correction on the short table with the two fixed distance polynomials.
+// The inverse polynomial takes its square root in double precision (Double, this library's
+// build) or computes entirely in single precision (Single, the module library's build).
+enum class GridRootPrecision { Double, Single };
 float gridDistanceCorrect(float t, float distance, int32_t selector);
-float gridDistanceUncorrect(float t, int32_t selector, float distance);
+float gridDistanceUncorrect(float t, int32_t selector, float distance,
+                            GridRootPrecision precision = GridRootPrecision::Double);
 float recorrectTempShort(float* resultCell, float t, float oldEmissivity, float newEmissivity, float oldDistance,
-                         float newDistance, float reflectTemp, int32_t selector);
+                         float newDistance, float reflectTemp, int32_t selector,
+                         GridRootPrecision precision = GridRootPrecision::Double);

@@ -208,9 +208,10 @@ void mapY16ContrastBrightness(const int16_t* y16, uint8_t* out, int32_t span, in
 
 namespace {
 
-// Hundredths of a kelvin; codes that do not fit 16 bits (and NaN) are clamped to 0..65535.
-uint16_t temperatureCode(float temp) {
-  const float code = (temp + 273.15f) * 100.0f;
+// Hundredths of a kelvin by default; codes that do not fit 16 bits (and NaN) are clamped to
+// 0..65535.
+uint16_t temperatureCode(float temp, const TemperatureFrameOptions& o) {
+  const float code = (temp + o.kelvinOffset) * o.codesPerDegree;
   if (!(code >= 0.0f)) return 0;
   if (code >= 65535.0f) return 65535;
   return static_cast<uint16_t>(code);
@@ -219,14 +220,14 @@ uint16_t temperatureCode(float temp) {
 }  // namespace
 
 void mapTemperatureFrame(const float* temps, uint8_t* out, int32_t width, int32_t height, float& maxTemp,
-                         float& minTemp, bool autoRange) {
+                         float& minTemp, bool autoRange, const TemperatureFrameOptions& options) {
   const size_t n = pixelCount(width, height);
 
   std::vector<uint16_t> codes(n);
   std::vector<uint32_t> counts(65536, 0u);
   uint64_t sum = 0;
   for (size_t i = 0; i < n; ++i) {
-    codes[i] = temperatureCode(temps[i]);
+    codes[i] = temperatureCode(temps[i], options);
     ++counts[codes[i]];
     sum += codes[i];
   }
@@ -255,15 +256,15 @@ void mapTemperatureFrame(const float* temps, uint8_t* out, int32_t width, int32_
       }
     }
   } else {
-    highCode = temperatureCode(maxTemp);
-    lowCode = temperatureCode(minTemp);
+    highCode = temperatureCode(maxTemp, options);
+    lowCode = temperatureCode(minTemp, options);
   }
 
   const int32_t r = highCode - lowCode + 1;
   int32_t den = r + (autoRange && r < 128 ? 2 * (128 - r) : 0);
   if (den == 0) den = 1;  // manual high = low - 1
   int64_t gain = 261120 / den;
-  if (gain > kGainCap) gain = kGainCap;
+  if (gain > kGainCap && (autoRange || options.manualGainCapped)) gain = kGainCap;
 
   int64_t offset = 0;
   if (autoRange) {
@@ -278,11 +279,12 @@ void mapTemperatureFrame(const float* temps, uint8_t* out, int32_t width, int32_
         ++innerCount;
       }
     }
+    const int64_t centre = options.manualCentre;
     if (innerCount > 0) {
-      offset = 80 - (static_cast<int64_t>(inner / innerCount) * gain) / 1024;
+      offset = centre - (static_cast<int64_t>(inner / innerCount) * gain) / 1024;
     } else {
-      offset = static_cast<int64_t>(
-          std::trunc(80.0 - static_cast<double>(static_cast<int64_t>(lowCode + highCode) * gain) * 0.5 / 1024.0));
+      const double ends = static_cast<double>(static_cast<int64_t>(lowCode + highCode) * gain);
+      offset = static_cast<int64_t>(std::trunc(static_cast<double>(centre) - ends * 0.5 / 1024.0));
     }
   }
 
@@ -290,6 +292,6 @@ void mapTemperatureFrame(const float* temps, uint8_t* out, int32_t width, int32_
     out[i] = clampByte((static_cast<int64_t>(codes[i]) * gain) / 1024 + offset);
   }
 
-  maxTemp = static_cast<float>(highCode) / 100.0f - 273.15f;
-  minTemp = static_cast<float>(lowCode) / 100.0f - 273.15f;
+  maxTemp = static_cast<float>(highCode) / options.codesPerDegree - options.kelvinOffset;
+  minTemp = static_cast<float>(lowCode) / options.codesPerDegree - options.kelvinOffset;
 }

@@ -33,7 +33,17 @@ void mapY16MeanCentred(RangeHistogram& histogram, const int16_t* y16, uint8_t* o
 void mapY16ContrastBrightness(const int16_t* y16, uint8_t* out, int32_t span, int32_t centre, int32_t width,
                               int32_t height, int16_t& high, int16_t& low, bool autoRange);
 
+// Coding and manual-range rules of mapTemperatureFrame. The defaults are this library's; the
+// module library codes hot frames at tenths and centres a manual range on level 128 with an
+// uncapped gain.
+struct TemperatureFrameOptions {
+  float kelvinOffset = 273.15f;  // code = trunc((t + kelvinOffset) * codesPerDegree)
+  float codesPerDegree = 100.0f;
+  int32_t manualCentre = 80;
+  bool manualGainCapped = true;  // manual gain at most 8192
+};
+
 // Temperatures (degrees Celsius) coded as hundredths of a kelvin; automatic tails of 1 % of the
 // pixels. maxTemp/minTemp are rewritten from the codes of the range used, in both modes.
 void mapTemperatureFrame(const float* temps, uint8_t* out, int32_t width, int32_t height, float& maxTemp,
-                         float& minTemp, bool autoRange);
+                         float& minTemp, bool autoRange, const TemperatureFrameOptions& options = {});

@@ -151,11 +151,14 @@ TEST(Handles, UnknownAndClosedHandlesAreRefused) {
   for (float v : out) EXPECT_EQ(v, 3.0f);
 }
 
-TEST(Handles, OpenRefusesWhatItCannotServe) {
+TEST(Handles, OpenServesEveryName) {
   EXPECT_EQ(OpenThermometry(nullptr, ImageFormatExif), 0u);
-  // Converters that are not part of this build are refused rather than faked.
-  EXPECT_EQ(OpenThermometry("KAW864", ImageFormatStream), 0u);
-  EXPECT_EQ(OpenThermometry("no such camera", ImageFormatExif), 0u);
+  // Unlisted names fall back to the offline temperature-core converter.
+  for (const char* name : {"no such camera", "", "KAW864"}) {
+    const ThermometryHandle h = OpenThermometry(name, ImageFormatStream);
+    EXPECT_NE(h, 0u) << name;
+    CloseThermometry(h);
+  }
   const ThermometryHandle grid = OpenThermometry("", ImageFormatGrid);
   EXPECT_NE(grid, 0u);
   CloseThermometry(grid);

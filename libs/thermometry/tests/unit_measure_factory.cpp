@@ -14,6 +14,7 @@
 #include "vxdqe_measure.h"
 #include "measure_factory.h"
 #include "protobuf_measure.h"
+#include "tcore_measure.h"
 
 namespace {
 
@@ -79,7 +80,10 @@ TEST(Factory, CreatesEveryBuiltConverter) {
       {"KANDUVK58A", 0, is<vk58a::KanduVK58AMeasure>}, {"MOZEL", 0, is<MozelMeasure>},
       {"KAE627", 0, is<NVX652Measure>},        {"KAE818-Z", 0, is<NVX412Measure>},
       {"OWa396G", 0, is<OWa396GMeasure>},      {"VX412", 2, is<GridMeasure>},
-      {"KAW864", 3, is<ProtobufMeasure>},
+      {"KAW864", 3, is<ProtobufMeasure>},      {"KAW864", 0, is<TcoreSdkMeasure>},
+      {"KAN627", 0, is<TcoreTJ45Measure>},     {"SV652", 0, is<TJ36BMeasure>},
+      {"YR396", 0, is<TcoreTJ46Measure>},      {"MZ7-336-Z", 0, is<TcoreOffLineMeasure>},
+      {"unknown model", 0, is<TcoreOffLineMeasure>}, {"", 1, is<TcoreOffLineMeasure>},
   };
   for (const Creation& c : cases) {
     std::unique_ptr<baseMeasure> m(createMeasure(c.name, c.format));
@@ -94,13 +98,6 @@ TEST(Factory, DistanceReferenceOfTheDqe652Models) {
   EXPECT_EQ(static_cast<VX412Measure*>(plain.get())->distanceReference(), -1);
   EXPECT_EQ(static_cast<VX412Measure*>(dqe.get())->distanceReference(), 5);
   EXPECT_EQ(static_cast<VX412Measure*>(dqeH.get())->distanceReference(), 5);
-}
-
-TEST(Factory, RefusesConvertersNotInThisBuild) {
-  for (const char* name : {"KAW864", "KAN627", "SV652", "YR396", "unknown model", ""}) {
-    std::unique_ptr<baseMeasure> m(createMeasure(name, 0));
-    EXPECT_EQ(m, nullptr) << name;
-  }
 }
 
 }  // namespace

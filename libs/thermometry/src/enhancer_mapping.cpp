@@ -1,0 +1,367 @@
+// Mapping stage of Y16Enhancer: the four Y16-to-8-bit modes, the detail path and tile
+// equalisation. Every automatic mode is a function of the value alone, so each builds a level
+// per value of the frame's range and then maps the pixels through it.
+#include <algorithm>
+#include <cstddef>
+
+#include "y16_enhancer.h"
+
+namespace {
+
+constexpr size_t kBins = 65536;
+
+uint8_t clampByte(int64_t v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
+
+uint8_t truncClampByte(float v) {
+  if (v >= 255.0f) return 255;
+  if (v >= 1.0f) return static_cast<uint8_t>(v);
+  return 0;
+}
+
+uint32_t saturated16(uint32_t count) { return count > 65535u ? 65535u : count; }
+
+size_t binOf(int16_t y) { return static_cast<uint16_t>(y) ^ 0x8000u; }
+
+// Weight of the linear map in the blend.
+float blendWeight(int32_t r) {
+  if (r <= 20) return 1.0f;
+  if (r <= 100) return 0.8f;
+  if (r < 300) return 0.2f + 0.8f * static_cast<float>(300 - r) / 200.0f;
+  return 0.2f;
+}
+
+}  // namespace
+
+void Y16Enhancer::histogramTails(const int16_t* y16, int32_t n, int32_t perMille) {
+  if (histogram.size() != kBins) {
+    histogram.assign(kBins, 0u);
+  } else if (histogramMax >= histogramMin) {
+    std::fill(histogram.begin() + histogramMin, histogram.begin() + histogramMax + 1, 0u);
+  }
+  histogramMin = 0;
+  histogramMax = -1;
+  histogramMean = 0;
+  linearStats = {};
+  if (n <= 0) return;
+
+  // Four sets of counters, one per pixel of each group of four, so that runs of equal values
+  // do not wait on each other; the extra sets are zero between frames.
+  if (partialCounts.size() != 3 * kBins) partialCounts.assign(3 * kBins, 0u);
+  uint32_t* h = histogram.data();
+  uint32_t* h1 = partialCounts.data();
+  uint32_t* h2 = h1 + kBins;
+  uint32_t* h3 = h2 + kBins;
+  const int16_t* p = y16;
+  int32_t i = 0;
+  for (; i + 4 <= n; i += 4, p += 4) {
+    ++h[binOf(p[0])];
+    ++h1[binOf(p[1])];
+    ++h2[binOf(p[2])];
+    ++h3[binOf(p[3])];
+  }
+  for (; i < n; ++i, ++p) ++h[binOf(p[0])];
+  int32_t lo = 0, hi = 65535;
+  while ((h[lo] | h1[lo] | h2[lo] | h3[lo]) == 0) ++lo;
+  while ((h[hi] | h1[hi] | h2[hi] | h3[hi]) == 0) --hi;
+  histogramMin = lo;
+  histogramMax = hi;
+  uint64_t sum = 0;
+  for (int32_t b = lo; b <= hi; ++b) {
+    h[b] += h1[b] + h2[b] + h3[b];
+    h1[b] = h2[b] = h3[b] = 0;
+    sum += static_cast<uint64_t>(h[b]) * static_cast<uint64_t>(b);
+  }
+  histogramMean = static_cast<int64_t>(sum / static_cast<uint64_t>(n));
+
+  const uint64_t outerThreshold = static_cast<uint64_t>(n) / 100000;
+  const uint64_t threshold = static_cast<uint64_t>(n) * static_cast<uint64_t>(std::max(perMille, 0)) / 1000;
+  // A tail that the (saturated) counts never reach stays at the frame's end.
+  int32_t outerLow = -1, low = -1, outerHigh = -1, high = -1;
+  uint64_t running = 0;
+  for (int32_t b = lo; b <= hi && (outerLow < 0 || low < 0); ++b) {
+    if (h[b] == 0) continue;
+    running += saturated16(h[b]);
+    if (outerLow < 0 && running >= outerThreshold) outerLow = b;
+    if (low < 0 && running >= threshold) low = b;
+  }
+  running = 0;
+  for (int32_t b = hi; b >= lo && (outerHigh < 0 || high < 0); --b) {
+    if (h[b] == 0) continue;
+    running += saturated16(h[b]);
+    if (outerHigh < 0 && running >= outerThreshold) outerHigh = b;
+    if (high < 0 && running >= threshold) high = b;
+  }
+  auto value = [](int32_t bin) { return static_cast<int16_t>(bin - 32768); };
+  linearStats.outerLow = value(outerLow < 0 ? lo : outerLow);
+  linearStats.low = value(low < 0 ? lo : low);
+  linearStats.outerHigh = value(outerHigh < 0 ? hi : outerHigh);
+  linearStats.high = value(high < 0 ? hi : high);
+  linearStats.mean = value(static_cast<int32_t>(histogramMean));
+}
+
+namespace {
+
+// Levels of mode 0 for the values of the last histogram.
+void linearLevelsOf(Y16Enhancer& c) {
+  const int32_t r = c.linearStats.high - c.linearStats.low + 1;
+  const int32_t m = c.mapping.minRange;
+  int64_t den = r + (r < m ? 4 * static_cast<int64_t>(m - r) : 0);
+  if (den < 1) den = 1;
+  int64_t gain = (static_cast<int64_t>(c.mapping.linearSpan) * 1024) / den;
+  gain = std::min<int64_t>(gain, static_cast<int64_t>(c.linearState.gainCap) * 1024);
+  const int64_t offset = c.mapping.linearCentre - (static_cast<int64_t>(c.linearStats.mean) * gain) / 1024;
+
+  c.linearLevels.resize(kBins);
+  uint8_t* levels = c.linearLevels.data();
+  for (int32_t bin = c.histogramMin; bin <= c.histogramMax; ++bin) {
+    const int64_t y = bin - 32768;
+    levels[bin] = clampByte((y * gain) / 1024 + offset);
+  }
+  c.linearState.gain = static_cast<int32_t>(gain);
+  c.linearState.offset = static_cast<int32_t>(offset);
+  c.linearState.lastRange = r;
+  c.linearStats.range = static_cast<int16_t>(r);
+  ++c.linearState.callCounter;
+}
+
+// Levels of mode 1: clipped cumulative counts spread over min(range, largest span).
+void equalisedLevelsOf(Y16Enhancer& c) {
+  const int32_t r = c.linearStats.high - c.linearStats.low + 1;
+  const int32_t clip = std::max(r < c.mapping.minRange ? c.mapping.equalisedClip / 4 : c.mapping.equalisedClip, 0);
+  c.cumulative.resize(kBins);
+  c.equalisedLevels.resize(kBins);
+  uint32_t* cdf = c.cumulative.data();
+  uint64_t running = 0;
+  for (int32_t bin = c.histogramMin; bin <= c.histogramMax; ++bin) {
+    running += std::min<uint32_t>(saturated16(c.histogram[bin]), static_cast<uint32_t>(clip));
+    cdf[bin] = static_cast<uint32_t>(running);
+  }
+  const uint64_t total = running + 1;
+  const int64_t span = std::max(std::min(r, c.mapping.equalisedMaxSpan), 0);
+  const int64_t centre = c.mapping.equalisedCentre;
+  const int64_t shift = span < 255 ? -(span / 2) + centre : -128 - (span - 255) / 2 + centre;
+  uint8_t* levels = c.equalisedLevels.data();
+  // The running sums never exceed the pixel count; 32-bit division while the products fit.
+  if (total * static_cast<uint64_t>(span) <= 0xFFFFFFFFu) {
+    const uint32_t span32 = static_cast<uint32_t>(span), total32 = static_cast<uint32_t>(total);
+    for (int32_t bin = c.histogramMin; bin <= c.histogramMax; ++bin) {
+      levels[bin] = clampByte(static_cast<int64_t>((cdf[bin] * span32) / total32) + shift);
+    }
+    return;
+  }
+  for (int32_t bin = c.histogramMin; bin <= c.histogramMax; ++bin) {
+    const int64_t level = static_cast<int64_t>((static_cast<uint64_t>(cdf[bin]) * static_cast<uint64_t>(span)) / total);
+    levels[bin] = clampByte(level + shift);
+  }
+}
+
+void gather(const uint8_t* levels, const int16_t* y16, uint8_t* out, int32_t n) {
+  for (int32_t i = 0; i < n; ++i) out[i] = levels[binOf(y16[i])];
+}
+
+}  // namespace
+
+const uint8_t* Y16Enhancer::mappingLevels(const int16_t* y16, int32_t n, int32_t mode) {
+  histogramTails(y16, n, mapping.tailPerMille);
+  if (n <= 0) return nullptr;
+  switch (mode) {
+    case 0:
+      linearLevelsOf(*this);
+      return linearLevels.data();
+    case 1:
+      equalisedLevelsOf(*this);
+      return equalisedLevels.data();
+    case 2: {
+      linearLevelsOf(*this);
+      equalisedLevelsOf(*this);
+      const float a = blendWeight(linearState.lastRange);
+      levels.resize(kBins);
+      for (int32_t bin = histogramMin; bin <= histogramMax; ++bin) {
+        levels[bin] = truncClampByte(static_cast<float>(linearLevels[bin]) * a +
+                                     static_cast<float>(equalisedLevels[bin]) * (1.0f - a));
+      }
+      return levels.data();
+    }
+    default:
+      return nullptr;
+  }
+}
+
+void Y16Enhancer::linearStretch(const int16_t* y16, uint8_t* out, int32_t n) {
+  if (const uint8_t* l = mappingLevels(y16, n, 0)) gather(l, y16, out, n);
+}
+
+void Y16Enhancer::equaliseStretch(const int16_t* y16, uint8_t* out, int32_t n) {
+  if (const uint8_t* l = mappingLevels(y16, n, 1)) gather(l, y16, out, n);
+}
+
+void Y16Enhancer::blendStretch(const int16_t* y16, uint8_t* out, int32_t n) {
+  if (const uint8_t* l = mappingLevels(y16, n, 2)) gather(l, y16, out, n);
+}
+
+void Y16Enhancer::manualStretch(const int16_t* y16, uint8_t* out, int32_t n) {
+  const int32_t hi = mapping.manualHigh, lo = mapping.manualLow;
+  const int32_t r = hi - lo + 1;
+  const int32_t m = mapping.narrow ? 64 : 128;
+  const int32_t k = mapping.narrow ? 16 : 8;
+  int32_t den = r + (r < m ? (m - r) * k : 0);
+  if (den < 1) den = 1;
+  const int32_t gain = std::min(522240 / den, 4096);
+  const int32_t base = (gain * lo) / 1024;
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t v = (y16[i] * gain) / 1024 - base;
+    out[i] = static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+  }
+}
+
+void Y16Enhancer::manualStretchCentred(const int16_t* y16, uint8_t* out, int32_t n) {
+  const int32_t hi = mapping.manualHigh, lo = mapping.manualLow;
+  const int32_t c = mapping.linearCentre, s = mapping.linearSpan;
+  const int32_t lowLevel = c - s / 2, highLevel = c + s / 2;
+  if (hi - lo > 0) {
+    const int64_t gain = (static_cast<int64_t>(s / 2) * 1024) / (hi - lo);
+    for (int32_t i = 0; i < n; ++i) {
+      const int32_t y = y16[i];
+      out[i] = clampByte(y < lo ? lowLevel : (y > hi ? highLevel : (((y - lo) * gain) >> 9) + lowLevel));
+    }
+  } else {
+    for (int32_t i = 0; i < n; ++i) out[i] = clampByte(y16[i] < lo ? lowLevel : highLevel);
+  }
+}
+
+void Y16Enhancer::detailEnhance(const int16_t* y16, uint8_t* out, int32_t w, int32_t h) {
+  const size_t n = static_cast<size_t>(w) * h;
+  if (n == 0) return;
+  for (auto* v : {&baseLayer, &blurredBase, &detailLayer}) v->resize(n);
+  mappedBase.assign(n, 0);
+  rangeFilter(y16, w, h, detailRangeTable, paddedWork, baseLayer.data());
+  gaussianFilter3(baseLayer.data(), w, h, detailKernel, paddedWork, blurredBase.data());
+  for (size_t i = 0; i < n; ++i) {
+    detailLayer[i] = static_cast<int16_t>(std::clamp(baseLayer[i] - blurredBase[i], -25, 25));
+  }
+
+  const int32_t count = static_cast<int32_t>(n);
+  switch (mapping.mode) {
+    case 0: linearStretch(baseLayer.data(), mappedBase.data(), count); break;
+    case 1: equaliseStretch(baseLayer.data(), mappedBase.data(), count); break;
+    case 2: blendStretch(baseLayer.data(), mappedBase.data(), count); break;
+    case 3: manualStretchCentred(baseLayer.data(), mappedBase.data(), count); break;
+    default: break;
+  }
+  const uint8_t* base8 = mappedBase.data();
+  if (tile.enabled) {
+    equalisedBase.resize(n);
+    tileEqualise(mappedBase.data(), equalisedBase.data(), w, h);
+    base8 = equalisedBase.data();
+  }
+  const int32_t gain = detail.gain;
+  for (size_t i = 0; i < n; ++i) {
+    out[i] = truncClampByte(static_cast<float>(detailLayer[i] * gain) * 0.0625f + static_cast<float>(base8[i]));
+  }
+}
+
+namespace {
+
+// Sub-regions of one direction: half a tile at each edge (the last also takes the odd half
+// pixel and the remainder), whole tiles between; each lies between two tiles.
+struct Region {
+  int32_t start, size, before, after;
+};
+
+std::vector<Region> regionsOf(int32_t length, int32_t tiles, int32_t tileSize) {
+  std::vector<Region> regions;
+  const int32_t half = tileSize / 2;
+  regions.push_back({0, half, 0, 0});
+  for (int32_t k = 1; k < tiles; ++k) regions.push_back({half + (k - 1) * tileSize, tileSize, k - 1, k});
+  const int32_t lastStart = half + (tiles - 1) * tileSize;
+  regions.push_back({lastStart, length - lastStart, tiles - 1, tiles - 1});
+  return regions;
+}
+
+}  // namespace
+
+void Y16Enhancer::tileEqualise(const uint8_t* in, uint8_t* out, int32_t w, int32_t h) {
+  const size_t n = static_cast<size_t>(w) * h;
+  const int32_t tx = tile.across, ty = tile.down;
+  // A frame smaller than its tiles goes through unchanged.
+  if (n == 0 || tx < 1 || ty < 1 || w / tx < 1 || h / ty < 1) {
+    std::copy(in, in + n, out);
+    return;
+  }
+  const int32_t tw = w / tx, th = h / ty;
+  const int32_t top = tile.topLevel;
+
+  uint8_t lo = 255, hi = 0;
+  uint64_t inSum = 0;
+  for (size_t i = 0; i < n; ++i) {
+    lo = std::min(lo, in[i]);
+    hi = std::max(hi, in[i]);
+    inSum += in[i];
+  }
+  const int32_t frameRange = hi - lo + 1;
+  const int32_t spread = (std::min(frameRange, 128) * top) / 128;
+  const int64_t limit = (static_cast<int64_t>(tw) * th * tile.clipFactor) / 1024 + 1;
+
+  const size_t mapsSize = static_cast<size_t>(tx) * ty * 256;
+  tileMaps.resize(mapsSize);
+  for (int32_t j = 0; j < ty; ++j) {
+    for (int32_t i = 0; i < tx; ++i) {
+      const int32_t x0 = i * tw, x1 = i == tx - 1 ? w : x0 + tw;
+      const int32_t y0 = j * th, y1 = j == ty - 1 ? h : y0 + th;
+      std::fill(tileHistogram, tileHistogram + 256, 0);
+      for (int32_t y = y0; y < y1; ++y) {
+        for (int32_t x = x0; x < x1; ++x) ++tileHistogram[in[static_cast<size_t>(y) * w + x]];
+      }
+      int64_t excess = 0;
+      for (int32_t v = 0; v < 256; ++v) {
+        if (tileHistogram[v] > limit) {
+          excess += tileHistogram[v] - limit;
+          tileHistogram[v] = static_cast<int32_t>(limit);
+        }
+      }
+      const int32_t each = static_cast<int32_t>(excess / 256), extra = static_cast<int32_t>(excess % 256);
+      int32_t sum = 0;
+      for (int32_t v = 0; v < 256; ++v) {
+        sum += tileHistogram[v] + each + (v < extra ? 1 : 0);
+        tileRunningSum[v] = sum;
+      }
+      const int64_t total = std::max(sum, 1);
+      int32_t* map = tileMaps.data() + (static_cast<size_t>(j) * tx + i) * 256;
+      for (int32_t v = 0; v < 256; ++v) {
+        map[v] = static_cast<int32_t>(
+            std::clamp<int64_t>(tileRunningSum[v] * static_cast<int64_t>(spread) / total + (top - spread) / 2, 0, 255));
+      }
+    }
+  }
+  if (tileRunCounter == 0 || previousTileMaps.size() != mapsSize) previousTileMaps = tileMaps;
+  const int32_t* maps = tile.usePrevious ? previousTileMaps.data() : tileMaps.data();
+
+  const std::vector<Region> columns = regionsOf(w, tx, tw);
+  const std::vector<Region> rows = regionsOf(h, ty, th);
+  for (const Region& ry : rows) {
+    if (ry.size <= 0) continue;
+    for (const Region& rx : columns) {
+      if (rx.size <= 0) continue;
+      const int32_t* lu = maps + (static_cast<size_t>(ry.before) * tx + rx.before) * 256;
+      const int32_t* ru = maps + (static_cast<size_t>(ry.before) * tx + rx.after) * 256;
+      const int32_t* lb = maps + (static_cast<size_t>(ry.after) * tx + rx.before) * 256;
+      const int32_t* rb = maps + (static_cast<size_t>(ry.after) * tx + rx.after) * 256;
+      const int64_t W = rx.size, H = ry.size;
+      for (int64_t y = 0; y < H; ++y) {
+        const size_t row = static_cast<size_t>(ry.start + y) * w + rx.start;
+        for (int64_t x = 0; x < W; ++x) {
+          const uint8_t v = in[row + x];
+          const int64_t value = ((lb[v] * (W - x) + rb[v] * x) * y + (lu[v] * (W - x) + ru[v] * x) * (H - y)) / (H * W);
+          out[row + x] = clampByte(value);
+        }
+      }
+    }
+  }
+
+  uint64_t outSum = 0;
+  for (size_t i = 0; i < n; ++i) outSum += out[i];
+  const int64_t shift = static_cast<int64_t>(inSum / n) - static_cast<int64_t>(outSum / n);
+  for (size_t i = 0; i < n; ++i) out[i] = clampByte(out[i] + shift);
+  previousTileMaps = tileMaps;
+  ++tileRunCounter;
+}
