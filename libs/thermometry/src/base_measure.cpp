@@ -54,9 +54,9 @@ int32_t baseMeasure::tempMatrix(const int16_t* y16, int32_t width, int32_t heigh
   return 0;
 }
 
-void baseMeasure::y16MappingToY8(const int16_t*, uint8_t*, uint16_t, uint16_t, bool) {}
+bool baseMeasure::y16MappingToY8(const int16_t*, uint8_t*, uint16_t, uint16_t, bool) { return false; }
 
-void baseMeasure::y16MappingToRgb(const int16_t*, int32_t, uint8_t*) {}
+bool baseMeasure::y16MappingToRgb(const int16_t*, int32_t, uint8_t*) { return false; }
 
 bool baseMeasure::heightBarValue(int32_t, float*) { return true; }
 

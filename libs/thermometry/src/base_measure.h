@@ -35,8 +35,9 @@ class baseMeasure {
   // Whole frame at once; 0 means success. The base converts pixel by pixel with the stored
   // emissivity, humidity and reflected temperature and the given distance.
   virtual int32_t tempMatrix(const int16_t* y16, int32_t width, int32_t height, float distance, float* out);
-  virtual void y16MappingToY8(const int16_t* y16, uint8_t* out, uint16_t high, uint16_t low, bool autoRange);
-  virtual void y16MappingToRgb(const int16_t* y16, int32_t tag, uint8_t* rgb);
+  // The two mappings report whether they wrote their output; the base writes nothing.
+  virtual bool y16MappingToY8(const int16_t* y16, uint8_t* out, uint16_t high, uint16_t low, bool autoRange);
+  virtual bool y16MappingToRgb(const int16_t* y16, int32_t tag, uint8_t* rgb);
   virtual bool heightBarValue(int32_t y16, float* result);
   virtual float emissivityCorrect(float temp, float emissivity, float reflectTemp);
 

@@ -21,8 +21,10 @@ class GridMeasure : public baseMeasure {
   float y16ToTemp(int16_t y16, float emissivity, float distance, int32_t humidity, float reflectTemp) override;
   float y16ToCurveTemp(int16_t y16, float emissivity, float distance, int32_t humidity, float reflectTemp) override;
   float correctTemp(float temp, float emissivity, float distance, int32_t humidity, float reflectTemp) override;
-  void y16MappingToY8(const int16_t* y16, uint8_t* out, uint16_t high, uint16_t low, bool autoRange) override {}
-  void y16MappingToRgb(const int16_t* y16, int32_t tag, uint8_t* rgb) override {}
+  bool y16MappingToY8(const int16_t* y16, uint8_t* out, uint16_t high, uint16_t low, bool autoRange) override {
+    return false;
+  }
+  bool y16MappingToRgb(const int16_t* y16, int32_t tag, uint8_t* rgb) override { return false; }
 
   // y16ToTemp is a constant, so a whole frame may go through one table.
   bool keepsNoPixelState() const override { return true; }

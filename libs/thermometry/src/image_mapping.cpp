@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "base_measure.h"
+#include "detail_mapping.h"
 #include "measure_records.h"
 #include "range_mapping.h"
 #include "y16_enhancer.h"
@@ -28,7 +29,10 @@ const char* const kTcoreY8Models[] = {
     "KAN648EA", "KAN648-Z", "EL652",    "EL652EA", "EL652-Z",  "MZ9-652",  "MZ9-652-Z", "KAN226",    "KAN226EA",
     "KAN226-Z", "EL268",    "EL268EA",  "EL268-Z", "MZ5-268",  "MZ5-268-Z", "KAN423",   "KAN423EA",  "KAN423-Z",
     "EL336",    "EL336EA",  "EL336-Z",  "MZ7-336", "MZ7-336-Z", "KAN445",  "KAN445EA",  "KAN445-Z",  "EL396",
-    "EL396EA",  "EL396-Z",  "MZ7+396",  "MZ7",     "MZ7+",     "MZ8",      "MZ5",       "MZ9"};
+    "EL396EA",  "EL396-Z",  "MZ7+396",  "MZ7",     "MZ7+",     "MZ8",      "MZ5",       "MZ9",
+    // Missing from the original list although its converter is the same as its siblings':
+    // without it the model would take the mean-centred mapping unlike every other one.
+    "MZ7+396-Z"};
 const char* const kColourModels[] = {"KAY423", "KAY423-Z", "YR396", "YR396-Z", "QN-YR507", "QN-YR507-Z",
                                      "KAY627", "KAY627-Z", "YR652", "YR652-Z", "QN-YR767", "QN-YR767-Z"};
 
@@ -148,16 +152,6 @@ int imageMappingByY16(baseMeasure& m, const int16_t* y16, uint8_t* out, float* m
   if (!blockValues(m, v)) return kMappingNoOutput;
 
   const MappingGroup group = mappingGroupFor(m.modelName());
-  switch (group) {
-    case MappingGroup::Detail:
-    case MappingGroup::SmoothedDetail:
-    case MappingGroup::TcoreY8:
-      // Their converters are the temperature-core classes, which wire these mappings.
-      return kMappingNoOutput;
-    default:
-      break;
-  }
-
   int16_t high = 0, low = 0;
   if (!autoRange) manualRange(m, v, *maxTemp, *minTemp, v.reflectTemp, high, low);
   switch (group) {
@@ -174,6 +168,28 @@ int imageMappingByY16(baseMeasure& m, const int16_t* y16, uint8_t* out, float* m
         return kMappingNoOutput;
       }
       break;
+    case MappingGroup::Detail:
+    case MappingGroup::SmoothedDetail:
+      if (!autoRange) {
+        // A plain stretch of the caller's range; nothing is written back.
+        mapY16DetailOrRange(*m.smoothedDetailMappingState(), y16, out, high, low, true);
+        return kMappingDone;
+      }
+      if (group == MappingGroup::Detail) {
+        mapY16Detail(*m.detailMappingState(), out, y16, v.width, v.height, 235, 100, 64, 256, 100, 5, 5);
+        frameExtremes(y16, v.pixels(), high, low);
+      } else {
+        frameExtremes(y16, v.pixels(), high, low);
+        mapY16DetailOrRange(*m.smoothedDetailMappingState(), y16, out, high, low, false);
+      }
+      break;
+    case MappingGroup::TcoreY8:
+      if (autoRange) frameExtremes(y16, v.pixels(), high, low);
+      // Only a converter that maps through the temperature core can serve this group.
+      if (!m.y16MappingToY8(y16, out, static_cast<uint16_t>(high), static_cast<uint16_t>(low), autoRange)) {
+        return kMappingNoOutput;
+      }
+      break;
     default:
       mapY16MeanCentred(*m.rangeHistogram(), y16, out, v.width, v.height, high, low, autoRange);
       break;
@@ -182,11 +198,11 @@ int imageMappingByY16(baseMeasure& m, const int16_t* y16, uint8_t* out, float* m
   return kMappingDone;
 }
 
-int imageMappingByY16ToRgb(baseMeasure&, const int16_t* y16, int32_t, uint8_t* out, float*, float*) {
+int imageMappingByY16ToRgb(baseMeasure& m, const int16_t* y16, int32_t tag, uint8_t* out, float*, float*) {
   if (y16 == nullptr || out == nullptr) return kMappingRefused;
-  // The colour group's output comes from its temperature-core converters, which wire it;
-  // other models have no colour output.
-  return kMappingNoOutput;
+  // Only the colour group has a colour output.
+  if (mappingGroupFor(m.modelName()) != MappingGroup::Colour) return kMappingRefused;
+  return m.y16MappingToRgb(y16, tag, out) ? kMappingDone : kMappingNoOutput;
 }
 
 int imageMappingEx(baseMeasure& m, uint8_t* out, int32_t contrast, int32_t brightness, float* maxTemp,

@@ -136,7 +136,7 @@ class tcoreImagingMeasure : public tcoreMeasure {
  public:
   // Adds the shutter offset to every pixel for range selector 1; the frame itself is kept.
   int32_t tempMatrix(const int16_t* y16, int32_t width, int32_t height, float distance, float* out) override;
-  void y16MappingToY8(const int16_t* y16, uint8_t* out, uint16_t high, uint16_t low, bool autoRange) override;
+  bool y16MappingToY8(const int16_t* y16, uint8_t* out, uint16_t high, uint16_t low, bool autoRange) override;
 
   // Y16 offset of the shutter drift; 0 unless the range selector is 1.
   int32_t getCorrectOffsetY16ByShutter() const;
@@ -171,7 +171,7 @@ class TcoreTJ46Measure : public tcoreImagingMeasure {
  public:
   TcoreTJ46Measure();
   void applyParameters() override;
-  void y16MappingToRgb(const int16_t* y16, int32_t tag, uint8_t* rgb) override;
+  bool y16MappingToRgb(const int16_t* y16, int32_t tag, uint8_t* rgb) override;
   bool heightBarValue(int32_t y16, float* result) override;
 
   int16_t getY16(float temp);

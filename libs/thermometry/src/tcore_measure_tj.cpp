@@ -82,12 +82,12 @@ int32_t tcoreImagingMeasure::tempMatrix(const int16_t* y16, int32_t width, int32
   return tcoreMeasure::tempMatrix(moved.data(), width, height, distance, out);
 }
 
-void tcoreImagingMeasure::y16MappingToY8(const int16_t* y16, uint8_t* out, uint16_t high, uint16_t low,
+bool tcoreImagingMeasure::y16MappingToY8(const int16_t* y16, uint8_t* out, uint16_t high, uint16_t low,
                                          bool autoRange) {
-  if (!ready_.load() || handle_ == 0 || y16 == nullptr || out == nullptr) return;
+  if (!ready_.load() || handle_ == 0 || y16 == nullptr || out == nullptr) return false;
   // The caller's frame and image hold width x height pixels.
   const int64_t pixels = static_cast<int64_t>(word(kWordWidth)) * word(kWordHeight);
-  if (pixels <= 0 || pixels > INT32_MAX / 2) return;
+  if (pixels <= 0 || pixels > INT32_MAX / 2) return false;
   TCORE_PARAM_INFO info;
   std::memset(&info, 0, sizeof info);
   TCORE_GetParamInfo(handle_, &info);
@@ -95,14 +95,15 @@ void tcoreImagingMeasure::y16MappingToY8(const int16_t* y16, uint8_t* out, uint1
   if (autoRange) {
     int32_t mode;
     std::memcpy(&mode, reinterpret_cast<const uint8_t*>(&info) + 12, sizeof mode);
-    if (mode != 2 && TCORE_DimmingType(handle_, 2, range) != 0) return;
+    if (mode != 2 && TCORE_DimmingType(handle_, 2, range) != 0) return false;
   } else if (TCORE_DimmingType(handle_, 3, range) != 0) {
-    return;
+    return false;
   }
   workBuffer_.resize(static_cast<size_t>(pixels));
   const int32_t n = static_cast<int32_t>(pixels);
-  if (TCORE_ISP_Y8(handle_, y16, 2 * n, &ispResult_, workBuffer_.data(), n) != TCORE_OK) return;
+  if (TCORE_ISP_Y8(handle_, y16, 2 * n, &ispResult_, workBuffer_.data(), n) != TCORE_OK) return false;
   std::memcpy(out, workBuffer_.data(), workBuffer_.size());
+  return true;
 }
 
 // ---- TcoreTJ45Measure --------------------------------------------------------------------

@@ -147,8 +147,8 @@ bool TcoreTJ46Measure::heightBarValue(int32_t y, float* result) {
   return true;
 }
 
-void TcoreTJ46Measure::y16MappingToRgb(const int16_t* frame, int32_t tag, uint8_t* rgb) {
-  if (drcClient_ == 0 || handle_ == 0 || frame == nullptr || rgb == nullptr || !hasBlock()) return;
+bool TcoreTJ46Measure::y16MappingToRgb(const int16_t* frame, int32_t tag, uint8_t* rgb) {
+  if (drcClient_ == 0 || handle_ == 0 || frame == nullptr || rgb == nullptr || !hasBlock()) return false;
   const int32_t width = word(kWordWidth), height = word(kWordHeight);
   TCORE_FireDRCSetParams(drcClient_, &presets_[presetIndex(word(kWordY16OffsetSwitch))]);
   const float centre = getPointTemp(frame, width / 2, height / 2);
@@ -164,4 +164,5 @@ void TcoreTJ46Measure::y16MappingToRgb(const int16_t* frame, int32_t tag, uint8_
                                                              static_cast<int32_t>(mode < INT32_MIN ? INT32_MIN : mode),
                                                              word(180), extra);
   if (status != 0) TJ46_INFO("TCORE_FireDRCGeneral error %d %d", status, tag);
+  return status == 0;
 }

@@ -6,33 +6,12 @@
 #include <cstring>
 #include <vector>
 
-#include "api_record_builder.h"
+#include "api_core_stream.h"
 
 namespace {
 
-// Calibration blob of the temperature core: "TCAL", Y16 at 0 degrees, Y16 counts per degree.
-std::vector<uint8_t> coreCalibration(int32_t y0, float g) {
-  std::vector<uint8_t> b(16, 0);
-  std::memcpy(b.data(), "TCAL", 4);
-  std::memcpy(b.data() + 4, &y0, 4);
-  std::memcpy(b.data() + 8, &g, 4);
-  return b;
-}
-
-// A TJ46 stream of 4 x 2 pixels for a module group, scale Y(t) = 1000 + 10 t (emissivity 1.0).
-struct Tj46Stream {
-  std::vector<int16_t> frame = std::vector<int16_t>(8, 1500);
-  std::vector<uint8_t> calibration = coreCalibration(1000, 10.0f);
-  std::vector<uint8_t> second = coreCalibration(1000, 10.0f);
-  ParamRecord rec;
-
-  explicit Tj46Stream(int32_t group) {
-    rec.i32(0, 4).i32(4, 2).i32(460, 100).i32(472, 20).i32(484, 250).i32(612, 1).i32(352, group);
-    rec.array(video_param::kY16Frame, frame.data(), static_cast<int32_t>(frame.size()));
-    rec.array(video_param::kCalibration, calibration.data(), static_cast<int32_t>(calibration.size()));
-    rec.array(video_param::kSecondCalibration, second.data(), static_cast<int32_t>(second.size()));
-  }
-};
+// A TJ46 stream of 4 x 2 pixels for a module group.
+using Tj46Stream = CoreStream;
 
 }  // namespace
 

@@ -140,12 +140,12 @@ TEST(ImageMappingExports, ExMapsExactlyTheBlockFrame) {
   EXPECT_EQ(minTemp, o.temp(32767));
 }
 
-TEST(ImageMappingExports, RgbHasNoOutputForThisModel) {
+TEST(ImageMappingExports, RgbIsRefusedForModelsWithoutColour) {
   Opened o("VX412", 16, 16, kVxFrame);
   Frame16 copy = kVxFrame;
   Frame8 out(768, kGuard);
   float maxTemp = 3.0f, minTemp = 2.0f;
-  EXPECT_EQ(ImageMappingByY16ToRgb(o.h, copy.data(), 0, out.data(), &maxTemp, &minTemp), 0);
+  EXPECT_EQ(ImageMappingByY16ToRgb(o.h, copy.data(), 0, out.data(), &maxTemp, &minTemp), -1);
   EXPECT_EQ(out, Frame8(768, kGuard));
   EXPECT_EQ(maxTemp, 3.0f);
   EXPECT_EQ(minTemp, 2.0f);
