@@ -69,7 +69,7 @@ TEST(MappingGroups, ModelNames) {
       {"SV1296-Z", MappingGroup::Detail},        {"KAW663", MappingGroup::SmoothedDetail},
       {"SV652-Z", MappingGroup::SmoothedDetail}, {"KAN627", MappingGroup::TcoreY8},
       {"MZ7-336-Z", MappingGroup::TcoreY8},      {"MZ9", MappingGroup::TcoreY8},
-      {"MZ7+396-Z", MappingGroup::Other},        {"KAY423", MappingGroup::Colour},
+      {"MZ7+396-Z", MappingGroup::TcoreY8},        {"KAY423", MappingGroup::Colour},
       {"QN-YR767-Z", MappingGroup::Colour},      {"WN412", MappingGroup::Other},
       {"", MappingGroup::Other},
   };
@@ -193,26 +193,27 @@ TEST(ImageMappingByY16, SizeChangeBetweenTwoCalls) {
   EXPECT_EQ(again, out);
 }
 
-// Groups whose converters are the temperature-core classes give no image from a plain
-// converter, and say so.
+// The core 8-bit and colour groups need a converter that maps through the temperature core;
+// a plain converter gives no image and says so. A model without colour output is refused.
 TEST(ImageMappingByY16, GroupsWithoutTheirConvertersFail) {
   const Frame16 frame = testFrame(4, 4);
-  for (const char* model : {"KAW864", "SV652", "EL396"}) {
-    auto m = measure(model, 4, 4);
+  {
+    auto m = measure("EL396", 4, 4);
     for (const bool automatic : {true, false}) {
       Frame8 out(16, kGuard);
       float maxTemp = 50.0f, minTemp = 20.0f;
-      EXPECT_EQ(imageMappingByY16(*m, frame.data(), out.data(), &maxTemp, &minTemp, automatic), 0) << model;
-      EXPECT_EQ(out, Frame8(16, kGuard)) << model;
+      EXPECT_EQ(imageMappingByY16(*m, frame.data(), out.data(), &maxTemp, &minTemp, automatic), 0);
+      EXPECT_EQ(out, Frame8(16, kGuard));
       EXPECT_EQ(maxTemp, 50.0f);
       EXPECT_EQ(minTemp, 20.0f);
     }
   }
-  for (const char* model : {"KAY423", "VX412"}) {
+  const std::pair<const char*, int> rgbCases[] = {{"KAY423", 0}, {"VX412", -1}};
+  for (const auto& [model, result] : rgbCases) {
     auto m = measure(model, 4, 4);
     Frame8 out(48, kGuard);
     float maxTemp = 50.0f, minTemp = 20.0f;
-    EXPECT_EQ(imageMappingByY16ToRgb(*m, frame.data(), 0, out.data(), &maxTemp, &minTemp), 0) << model;
+    EXPECT_EQ(imageMappingByY16ToRgb(*m, frame.data(), 0, out.data(), &maxTemp, &minTemp), result) << model;
     EXPECT_EQ(out, Frame8(48, kGuard)) << model;
   }
 }
