@@ -1,0 +1,458 @@
+#!/usr/bin/env python3
+"""Loopback HTTP peer for the network tests.
+
+Plays a camera's signed measurement interface ("/api/v1/measure/..."), the
+update server ("/qz/package/pc/update"), the cloud gallery ("/qz/...",
+"/files/download") and a package store ("/packages/<name>", files from
+--files). Listens on 127.0.0.1 on a free port and prints "PORT <n>" once it
+accepts connections. Exits when its standard input closes.
+
+Control requests (never recorded), all JSON:
+  POST /_peer/reset            back to the initial state, log and faults cleared
+  GET  /_peer/requests         every request received since the last reset
+  POST /_peer/fault            {"path": p, "mode": m}; p "*" for every path
+  POST /_peer/canned           {"path": p, "status", "body", "content_type"}:
+                               the next request to p gets exactly this reply
+  POST /_peer/state            {"key": value, ...} replaces parts of the state
+
+Fault modes: "slow" (no reply for a long time), "nonjson" (an HTML page with
+status 200), "wrong_message" (the service's refusal), "missing_data" (success
+without the data member), "http500", "short" (a body shorter than its
+Content-Length), "stall" (half the body, one more byte, then nothing).
+"""
+
+import argparse
+import base64
+import copy
+import hashlib
+import json
+import os
+import secrets
+import sys
+import threading
+import urllib.parse
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+SEPARATOR = "\\n"  # backslash and n, as the client joins the canonical text
+ALGORITHM = "QZ-Algorithm-Sha256"
+SLOW_SECONDS = 20.0
+
+shutdown = threading.Event()
+lock = threading.Lock()
+
+INITIAL_STATE = {
+    "device_name": "QN-YR507",
+    "ftp": {
+        "thumb_image_uri": "/AlbumThumbImage/",
+        "thumb_video_uri": "/AlbumThumbVideo/",
+        "source_image_uri": "/AlbumSourceImage/",
+        "source_video_uri": "/AlbumSourceVideo/",
+        "irqz_source_video_uri": "/AlbumIrqzVideo/",
+        "task_source_image_uri": "/AlbumSourceImage/task/",
+        "ftp_server_addr": "127.0.0.1",
+        "ftp_server_port": 21210,
+        "ftp_user": "camera",
+        "ftp_passwd": base64.b64encode("s3cr=t&pw".encode()).decode(),
+    },
+    "camera_standings": [],
+    "camera_tasks": [],
+    "camera_palettes": None,
+    "camera_simple_tasks": None,
+    "package": {
+        "packageVersion": "3.5.39",
+        "comment": "修复问题",
+        "commentEnglish": "Bug fixes",
+        "url": "setup.bin",
+    },
+    "accounts": {"inspector@example.com": "p&ss=w+rd %1"},
+    "user": {"id": "42", "used": 1.5, "capacity": 50},
+    "folders": [
+        {"id": 1, "name": "Plant A", "pid": 0, "size": 2, "userId": 42,
+         "createTime": "2024-01-01 08:00:00", "updateTime": "2024-01-02 08:00:00",
+         "children": [{"id": 2, "name": "Hall 1", "pid": 1, "size": 0, "userId": 42,
+                       "createTime": "", "updateTime": "", "children": []}]},
+    ],
+    "files": [
+        {"id": "501", "username": "inspector@example.com", "deviceId": "D1",
+         "deviceType": "QN-YR507", "irFile": "ir/IRI_1.jpg", "irFileSnap": "",
+         "irFileName": "IRI_1.jpg", "irFileType": "jpg", "irFileSize": 1024,
+         "vlFile": "vl/VIS_1.jpg", "vlFileSnap": "", "vlFileName": "VIS_1.jpg",
+         "vlFileType": "jpg", "vlFileSize": 512, "size": 1536,
+         "upTime": "2024-01-03 09:00:00", "storageType": "local", "nodeId": 1},
+    ],
+    "cloud_standings": [],
+    "cloud_tasks": [],
+    "next_folder_id": 100,
+}
+
+state = copy.deepcopy(INITIAL_STATE)
+tokens = set()
+requests = []
+faults = {}
+canned = {}
+files_dir = "."
+app_id = ""
+
+
+def sha256_hex(text):
+    return hashlib.sha256(text.encode("utf-8")).hexdigest()
+
+
+def expected_signature(path, timestamp, payload):
+    canonical = SEPARATOR.join(["POST", path, timestamp, app_id, ALGORITHM, sha256_hex(payload)])
+    return sha256_hex(sha256_hex(canonical))
+
+
+def fault_for(path):
+    with lock:
+        return faults.get(path) or faults.get("*")
+
+
+class Handler(BaseHTTPRequestHandler):
+    server_version = "PeerHTTP/1.0"
+
+    def log_message(self, fmt, *args):  # quiet
+        pass
+
+    # --- plumbing -------------------------------------------------------
+    def read_body(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        return self.rfile.read(length) if length > 0 else b""
+
+    def send(self, status, body, content_type="application/json", length=None):
+        if isinstance(body, (dict, list)):
+            body = json.dumps(body, ensure_ascii=False, separators=(",", ":")).encode("utf-8")
+        elif isinstance(body, str):
+            body = body.encode("utf-8")
+        try:
+            self.send_response(status)
+            self.send_header("Content-Type", content_type)
+            self.send_header("Content-Length", str(len(body) if length is None else length))
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.wfile.write(body)
+            self.wfile.flush()
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+    def record(self, body):
+        url = urllib.parse.urlsplit(self.path)
+        entry = {
+            "method": self.command,
+            "path": url.path,
+            "query": url.query,
+            "headers": [[k, v] for k, v in self.headers.items()],
+            "body": base64.b64encode(body).decode("ascii"),
+        }
+        with lock:
+            requests.append(entry)
+        return url
+
+    # --- entry points ---------------------------------------------------
+    def do_GET(self):
+        self.dispatch()
+
+    def do_POST(self):
+        self.dispatch()
+
+    def dispatch(self):
+        body = self.read_body()
+        url = urllib.parse.urlsplit(self.path)
+        if url.path.startswith("/_peer/"):
+            self.control(url.path, body)
+            return
+        url = self.record(body)
+        path = url.path
+
+        with lock:
+            queue = canned.get(path)
+            reply = queue.pop(0) if queue else None
+        if reply is not None:
+            self.send(reply.get("status", 200), reply.get("body", ""),
+                      reply.get("content_type", "application/json"))
+            return
+
+        mode = fault_for(path)
+        if mode == "slow":
+            shutdown.wait(SLOW_SECONDS)
+            mode = None
+        if mode == "nonjson":
+            self.send(200, "<html><body>Service unavailable</body></html>", "text/html")
+            return
+        if mode == "http500":
+            self.send(500, {"error": "internal"})
+            return
+
+        if path.startswith("/api/v1/measure/"):
+            self.camera(path, body, mode)
+        elif path == "/qz/package/pc/update":
+            self.update(url, mode)
+        elif path.startswith("/packages/"):
+            self.serve_file(path[len("/packages/"):], mode)
+        elif path == "/files/download":
+            self.cloud_download(body, mode)
+        elif path.startswith("/qz/"):
+            self.cloud(path, body, mode)
+        else:
+            self.send(404, {"error": "no such path"})
+
+    # --- control --------------------------------------------------------
+    def control(self, path, body):
+        global state
+        data = json.loads(body.decode("utf-8")) if body else {}
+        with lock:
+            if path == "/_peer/reset":
+                state = copy.deepcopy(INITIAL_STATE)
+                tokens.clear()
+                requests.clear()
+                faults.clear()
+                canned.clear()
+                reply = {"ok": True}
+            elif path == "/_peer/requests":
+                reply = list(requests)
+            elif path == "/_peer/fault":
+                if data.get("mode"):
+                    faults[data["path"]] = data["mode"]
+                else:
+                    faults.pop(data["path"], None)
+                reply = {"ok": True}
+            elif path == "/_peer/canned":
+                canned.setdefault(data["path"], []).append(data)
+                reply = {"ok": True}
+            elif path == "/_peer/state":
+                state.update(data)
+                reply = {"ok": True}
+            else:
+                reply = {"error": "unknown control"}
+        self.send(200, reply)
+
+    # --- camera ---------------------------------------------------------
+    def camera(self, path, body, mode):
+        text = body.decode("utf-8", errors="replace")
+        setter = path.rsplit("/", 1)[-1].startswith("set")
+        if setter:
+            if not text.startswith("jsonObject="):
+                self.send(200, {"retmsg": "body without jsonObject"})
+                return
+            payload = text[len("jsonObject="):]
+        else:
+            payload = "{}"
+        timestamp = self.headers.get("QZ-Timestamp", "")
+        if (self.headers.get("QZ-AppId") != app_id
+                or self.headers.get("QZ-Algorithm") != ALGORITHM
+                or self.headers.get("QZ-Signature") != expected_signature(path, timestamp, payload)):
+            self.send(200, {"retmsg": "signature error", "message": {}})
+            return
+        if mode == "wrong_message":
+            self.send(200, {"retmsg": "busy", "message": {}})
+            return
+        if mode == "missing_data":
+            self.send(200, {"retmsg": "success"})
+            return
+
+        name = path.rsplit("/", 1)[-1]
+        with lock:
+            if name == "getDeviceInfo":
+                reply = {"retmsg": "success", "message": {"device_name": state["device_name"]}}
+            elif name == "getFtpConfigInfo":
+                reply = {"retmsg": "success", "message": state["ftp"]}
+            elif name == "getStandingList":
+                reply = {"retmsg": "success", "message": {"standing_list": state["camera_standings"]}}
+            elif name == "getTaskList":
+                reply = {"retmsg": "success", "message": {"task_list": state["camera_tasks"]}}
+            elif setter:
+                try:
+                    document = json.loads(payload)
+                except ValueError:
+                    self.send(200, {"retmsg": "bad json"})
+                    return
+                if name == "setStandingList":
+                    state["camera_standings"] = document.get("standing_list", [])
+                elif name == "setTaskNodeList":
+                    state["camera_tasks"] = document.get("task_list", [])
+                elif name == "setTaskList":
+                    state["camera_simple_tasks"] = document.get("task_list", [])
+                elif name == "setCustomPaletteId":
+                    state["camera_palettes"] = document.get("palette_list", [])
+                reply = {"retmsg": "success"}
+            else:
+                reply = {"retmsg": "unknown operation"}
+        self.send(200, reply)
+
+    # --- update server and package store --------------------------------
+    def update(self, url, mode):
+        query = urllib.parse.parse_qs(url.query, keep_blank_values=True)
+        if query.get("codeType") != ["1"] or len(query.get("code", [])) != 1:
+            self.send(200, {"message": "bad query"})
+            return
+        if mode == "wrong_message":
+            self.send(200, {"message": "no package", "data": {}})
+            return
+        if mode == "missing_data":
+            self.send(200, {"message": "success"})
+            return
+        with lock:
+            package = dict(state["package"])
+        self.send(200, {"message": "success", "data": package})
+
+    def serve_file(self, name, mode):
+        name = urllib.parse.unquote(name)
+        if "/" in name or name in ("", ".", ".."):
+            self.send(404, {"error": "bad name"})
+            return
+        full = os.path.join(files_dir, name)
+        if not os.path.isfile(full):
+            self.send(404, {"error": "not found"})
+            return
+        with open(full, "rb") as f:
+            content = f.read()
+        if mode == "short":
+            self.send(200, content[: len(content) // 2], "application/octet-stream", len(content))
+            self.close_connection = True
+            return
+        if mode == "stall":
+            try:
+                self.send_response(200)
+                self.send_header("Content-Type", "application/octet-stream")
+                self.send_header("Content-Length", str(len(content)))
+                self.end_headers()
+                self.wfile.write(content[: len(content) // 2])
+                self.wfile.flush()
+                # A later chunk, so that the client reports progress
+                # (Qt announces progress at most every 150 ms).
+                shutdown.wait(0.3)
+                self.wfile.write(content[len(content) // 2: len(content) // 2 + 1])
+                self.wfile.flush()
+            except (BrokenPipeError, ConnectionResetError):
+                return
+            shutdown.wait(SLOW_SECONDS)
+            return
+        self.send(200, content, "application/octet-stream")
+
+    # --- cloud gallery --------------------------------------------------
+    def form(self, body):
+        return {k: v[0] for k, v in urllib.parse.parse_qs(body.decode("utf-8"), keep_blank_values=True).items()}
+
+    def cloud(self, path, body, mode):
+        if mode == "wrong_message":
+            self.send(200, {"msg_code": 500, "message": "server refused", "data": {}})
+            return
+        if path == "/qz/member/login":
+            fields = self.form(body)
+            with lock:
+                good = state["accounts"].get(fields.get("username")) == fields.get("password")
+                user = dict(state["user"])
+                if good:
+                    token = "tok-" + secrets.token_hex(8)
+                    tokens.add(token)
+            if not good:
+                self.send(200, {"msg_code": 1002, "message": "wrong account or password"})
+            elif mode == "missing_data":
+                self.send(200, {"msg_code": 0, "message": "ok"})
+            else:
+                self.send(200, {"msg_code": 0, "message": "ok", "data": {"user": user, "token": token}})
+            return
+
+        with lock:
+            known = self.headers.get("token") in tokens
+        if not known:
+            self.send(200, {"msg_code": 401, "message": "not logged in"})
+            return
+        if mode == "missing_data":
+            self.send(200, {"msg_code": 0, "message": "ok"})
+            return
+
+        is_json = (self.headers.get("Content-Type") or "").startswith("application/json")
+        fields = {} if is_json else self.form(body)
+        with lock:
+            if path == "/qz/member/logout":
+                tokens.discard(self.headers.get("token"))
+                reply = {"msg_code": 0, "message": "ok"}
+            elif path == "/qz/node/list":
+                reply = {"msg_code": 0, "data": state["folders"]}
+            elif path == "/qz/node/add":
+                folder = {"id": state["next_folder_id"], "name": fields.get("name", ""),
+                          "pid": int(fields.get("pid", "0")), "children": []}
+                state["next_folder_id"] += 1
+                state["folders"].append(folder)
+                reply = {"msg_code": 0, "message": "ok"}
+            elif path in ("/qz/node/delete", "/qz/node/move", "/qz/file/delete"):
+                reply = {"msg_code": 0, "message": "ok"}
+            elif path == "/qz/file/listByNode":
+                node = int(fields.get("nodeId", "0"))
+                rows = [f for f in state["files"] if f.get("nodeId") == node]
+                reply = {"msg_code": 0, "data": {"total": len(rows), "rows": rows}}
+            elif path == "/qz/stand/list":
+                rows = [{"content": c} for c in state["cloud_standings"]]
+                reply = {"msg_code": 0, "data": {"total": len(rows), "rows": rows}}
+            elif path == "/qz/task/list":
+                rows = [{"content": c} for c in state["cloud_tasks"]]
+                reply = {"msg_code": 0, "data": {"total": len(rows), "rows": rows}}
+            elif path == "/qz/stand/pc/add":
+                state["cloud_standings"].append(body.decode("utf-8"))
+                reply = {"msg_code": 0, "message": "ok"}
+            elif path == "/qz/task/pc/add":
+                state["cloud_tasks"].append(body.decode("utf-8"))
+                reply = {"msg_code": 0, "message": "ok"}
+            elif path in ("/qz/stand/pc/delete", "/qz/task/pc/delete"):
+                reply = {"msg_code": 0, "message": "ok"}
+            else:
+                reply = {"msg_code": 404, "message": "unknown path"}
+        self.send(200, reply)
+
+    def cloud_download(self, body, mode):
+        with lock:
+            known = self.headers.get("token") in tokens
+        if not known:
+            self.send(200, {"msg_code": 401, "message": "not logged in"})
+            return
+        try:
+            request = json.loads(body.decode("utf-8"))
+        except ValueError:
+            self.send(200, {"msg_code": 400, "message": "bad request"})
+            return
+        name = os.path.basename(str(request.get("filePath", "")))
+        full = os.path.join(files_dir, name)
+        if not name or not os.path.isfile(full):
+            self.send(200, {"msg_code": 404, "message": "file not found"})
+            return
+        with open(full, "rb") as f:
+            content = f.read()
+        if mode == "short":
+            self.send(200, content[: len(content) // 2], "application/octet-stream", len(content))
+            self.close_connection = True
+            return
+        self.send(200, content, "application/octet-stream")
+
+
+def watch_stdin():
+    # The test owns this process: when its end of the pipe closes, stop.
+    try:
+        while sys.stdin.buffer.read(1024):
+            pass
+    finally:
+        shutdown.set()
+        os._exit(0)
+
+
+def main():
+    global files_dir, app_id
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--files", required=True)
+    parser.add_argument("--app-id", required=True)
+    args = parser.parse_args()
+    files_dir = args.files
+    app_id = args.app_id
+
+    server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.daemon_threads = True
+    threading.Thread(target=watch_stdin, daemon=True).start()
+    print("PORT %d" % server.server_address[1], flush=True)
+    try:
+        server.serve_forever(poll_interval=0.1)
+    finally:
+        shutdown.set()
+
+
+if __name__ == "__main__":
+    main()
