@@ -1,14 +1,17 @@
-/* QFileAnalysis: radiometric JPEG files (open, sections, Exif, save).
+/* QFileAnalysis: radiometric JPEG files (open, sections, Exif, save,
+ * temperatures, 8-bit mapping), frame-record files (playback and recording)
+ * and real-time measurement sessions.
  *
- * The library keeps one open file as process-wide state; there are no handles.
- * Every function takes the library lock, so callers on several threads cannot
- * corrupt it. Buffers handed out by the getters belong to the library and stay
+ * The library keeps one open file, one open record and the real-time sessions
+ * as process-wide state; there are no handles. Every function takes the
+ * library lock, so callers on several threads cannot corrupt it. Buffers handed out by the getters belong to the library and stay
  * valid until the section is replaced or the file is closed; setters copy.
  * All records are packed on 4-byte boundaries.
  */
 #ifndef QFILEANALYSIS_H
 #define QFILEANALYSIS_H
 
+#include <stdbool.h>
 #include <stddef.h>
 #include <stdint.h>
 
@@ -160,9 +163,46 @@ typedef struct FileDoodle {
     uint8_t* values;                /* valueCount x 8 bytes */
 } FileDoodle;
 
+/* The first 1068 bytes of a frame-record header. */
+typedef struct RecordHeaderInfo {
+    char deviceType[12];       /* NUL-padded */
+    int32_t frameRate;         /* frames per second */
+    int32_t frameCount;
+    int32_t width;
+    int32_t height;
+    int32_t paletteIndex;
+    int32_t displayMax;        /* x10 */
+    int32_t displayMin;        /* x10 */
+    int32_t year;
+    int32_t month;
+    int32_t day;
+    int32_t hour;
+    int32_t minute;
+    int32_t second;
+    uint8_t reserved[1004];    /* carried unchanged */
+} RecordHeaderInfo;
+
+/* Measurement values of the current record frame. */
+typedef struct RecordFrameParamData {
+    int32_t width;
+    int32_t height;
+    int32_t emissivity;               /* x100 */
+    int32_t emissivityType;
+    int32_t humidity;                 /* percent */
+    int32_t distance;                 /* x10 */
+    int32_t reflectedTemperature;     /* x10 */
+    int32_t referenceTemperature;     /* x10 */
+    int32_t atmosphericTransmittance;
+    int32_t opticalTransmittance;     /* x100 */
+} RecordFrameParamData;
+
 #pragma pack(pop)
 
 #ifdef __cplusplus
+static_assert(sizeof(RecordHeaderInfo) == 1068 && offsetof(RecordHeaderInfo, year) == 40 &&
+                  offsetof(RecordHeaderInfo, reserved) == 64,
+              "RecordHeaderInfo");
+static_assert(sizeof(RecordFrameParamData) == 40, "RecordFrameParamData");
 static_assert(sizeof(FileImageInfo) == 1164, "FileImageInfo size");
 static_assert(offsetof(FileImageInfo, note) == 100, "FileImageInfo note");
 static_assert(offsetof(FileImageInfo, mappingMode) == 1100, "FileImageInfo mapping");
@@ -250,6 +290,138 @@ QFILEANALYSIS_EXPORT int setFileCustomInfo(const uint8_t* bytes, uint32_t size);
 QFILEANALYSIS_EXPORT int setFileVLMarksInfo(const FileVLMark* marks, uint32_t count);
 QFILEANALYSIS_EXPORT int setFileAnalysersInfo(const FileAnalyser* analysers, uint32_t count);
 QFILEANALYSIS_EXPORT int setFileDoodlesInfo(const FileDoodle* doodles, uint32_t count);
+
+/* Temperatures of the open file (kind 2). startMeasure: 1; 0 kind not 2, no
+ * parameter block, curve or Y16; -1 no file. Single values: -1.0 no file,
+ * -1000.0 not started, outside the frame or an invalid pixel (0x8000).
+ * Advanced queries: a negative emissivity, distance or humidity takes the
+ * stored value; the reflected temperature is raised to at least -1000.0
+ * (which means: the stored one). */
+QFILEANALYSIS_EXPORT int startMeasure(void);
+QFILEANALYSIS_EXPORT int stopMeasure(void);
+QFILEANALYSIS_EXPORT float getTemperatureWithY16(uint16_t y16);
+QFILEANALYSIS_EXPORT float getAdvancedTemperatureWithY16(uint16_t y16, float emissivity, float distance,
+                                                         int humidity, float reflectedTemperature);
+QFILEANALYSIS_EXPORT float getPointTemperature(int x, int y);
+QFILEANALYSIS_EXPORT float getAdvancedPointTemperature(int x, int y, float emissivity, float distance,
+                                                       int humidity, float reflectedTemperature);
+QFILEANALYSIS_EXPORT int getImageTemperature(float* out /* width x height */);
+QFILEANALYSIS_EXPORT int getAdvancedImageTemperature(float* out, float emissivity, float distance,
+                                                     int humidity, float reflectedTemperature);
+/* Corrects a skin temperature by the open file's measure part: 1, -1 no file or block. */
+QFILEANALYSIS_EXPORT int HumanTempCorrection(float* temperature);
+
+/* 8-bit image of the open file: 1; 0 kind not 2; -1 not started, no or short
+ * Y16 or curve, no file. max/min: inputs of a manual range, outputs with autoRange. */
+QFILEANALYSIS_EXPORT int imageMapping(uint8_t* out, float* maxTemperature, float* minTemperature,
+                                      bool autoRange);
+/* 2x enlargement of an 8-bit image into 2 width x 2 height bytes: 1; 0 kind not
+ * 2; -1 not started or no file. */
+QFILEANALYSIS_EXPORT int resizeMultiple(uint8_t* out, const uint8_t* in, int width, int height);
+
+/* Frame-record files ("irqz"). openRecord: 1; 0 not ".irqz"; -1 busy;
+ * -2 unreadable; -3 not longer than 21604 bytes; -4 no signature; -5 no frame. */
+QFILEANALYSIS_EXPORT int openRecord(const char* path);
+QFILEANALYSIS_EXPORT int closeRecord(void);
+QFILEANALYSIS_EXPORT int setRecordIndex(int frame);
+QFILEANALYSIS_EXPORT int getRecordHeaderInfo(RecordHeaderInfo* info);
+QFILEANALYSIS_EXPORT int getRecordCurrFrameParamData(RecordFrameParamData* data);
+QFILEANALYSIS_EXPORT int getRecordCurrFrameOtherParamData(int* values /* 8 */);
+QFILEANALYSIS_EXPORT int getRecordCurrFrameGPSData(int* values /* 11 */);
+QFILEANALYSIS_EXPORT uint16_t* getRecordCurrFrameY16Data(uint32_t* count);
+QFILEANALYSIS_EXPORT uint16_t* getRecordCurrFrameCurveData(uint32_t* count);
+QFILEANALYSIS_EXPORT FileAnalyser* getRecordCurrFrameAnalysersData(uint32_t* count);
+/* display: palette, mapping mode, mapping max x10, min x10, emissivity x100,
+ * emissivity type, or null. 1; 0 not ".jpg"; -10 no record; negative failures. */
+QFILEANALYSIS_EXPORT int getRecordCurrFrameJPGData(const char* path, const int* display,
+                                                   const FileAnalyser* analysers, uint32_t count);
+QFILEANALYSIS_EXPORT float getRecordCurrFrameTemperatureWithY16(uint16_t y16);
+QFILEANALYSIS_EXPORT float getAdvancedRecordCurrFrameTemperatureWithY16(
+    uint16_t y16, float emissivity, float distance, int humidity, float reflectedTemperature);
+QFILEANALYSIS_EXPORT float getRecordCurrFramePointTemperature(int x, int y);
+QFILEANALYSIS_EXPORT float getAdvancedRecordCurrFramePointTemperature(
+    int x, int y, float emissivity, float distance, int humidity, float reflectedTemperature);
+QFILEANALYSIS_EXPORT int getRecordCurrFrameImageTemperature(float* out);
+QFILEANALYSIS_EXPORT int getAdvancedRecordCurrFrameImageTemperature(
+    float* out, float emissivity, float distance, int humidity, float reflectedTemperature);
+/* 1; -1 no measure part, pixels not width x height, no or short Y16 or curve;
+ * -2 no record stream; -10 no record. */
+QFILEANALYSIS_EXPORT int getRecordCurrFrameY8Data(uint8_t* out, int pixels, float* maxTemperature,
+                                                  float* minTemperature, bool autoRange);
+
+/* Recording. measureParam: 524 bytes; otherParam: 8 ints; gps: 11 ints
+ * (present, latitude ref, degrees, minutes, seconds x1000, longitude ref,
+ * degrees, minutes, seconds x1000, altitude ref, altitude x1000) or null.
+ * recordOneFrame returns the bytes written for the frame, -1 on failure. */
+QFILEANALYSIS_EXPORT int startRecord(const char* path, const RecordHeaderInfo* header);
+QFILEANALYSIS_EXPORT int recordOneFrame(const uint16_t* curve, uint32_t curveCount, const uint16_t* y16,
+                                        uint32_t y16Count, const FileAnalyser* analysers,
+                                        uint32_t analyserCount, const uint8_t* measureParam,
+                                        const int* otherParam, const int* gps);
+QFILEANALYSIS_EXPORT int stopRecord(void);
+
+/* Real-time measurement: one single session and indexed sessions. The measure
+ * record is the first 524 bytes of a measure part. Results: -1 (-1.0) no
+ * session, bad index or empty slot; -1000.0 no measure object, invalid pixel
+ * or outside the frame; -32768 Y16 queries without measure object. */
+QFILEANALYSIS_EXPORT int startRealTimeMeasure(const char* model, const short* y16, int pixelCount,
+                                              const short* curve, int curveCount,
+                                              const void* measureRecord);
+QFILEANALYSIS_EXPORT int refreshRealTimeMeasureParam(const short* y16, int pixelCount, const short* curve,
+                                                     int curveCount, const void* measureRecord);
+QFILEANALYSIS_EXPORT int stopRealTimeMeasure(void);
+QFILEANALYSIS_EXPORT int getRealTimeImageTemperature(float* out);
+QFILEANALYSIS_EXPORT int getAdvancedRealTimeImageTemperature(float* out, float emissivity, float distance,
+                                                             int humidity, float reflectedTemperature);
+QFILEANALYSIS_EXPORT int getRealTimeMaxY16Value(float temperature);
+QFILEANALYSIS_EXPORT int getAdvancedRealTimeMaxY16Value(float temperature, float emissivity, float distance,
+                                                        int humidity, float reflectedTemperature);
+QFILEANALYSIS_EXPORT int getRealTimeMinY16Value(float temperature);
+QFILEANALYSIS_EXPORT int getAdvancedRealTimeMinY16Value(float temperature, float emissivity, float distance,
+                                                        int humidity, float reflectedTemperature);
+QFILEANALYSIS_EXPORT float getRealTimePointTemperature(int x, int y);
+QFILEANALYSIS_EXPORT float getAdvancedRealTimePointTemperature(int x, int y, float emissivity, float distance,
+                                                               int humidity, float reflectedTemperature);
+QFILEANALYSIS_EXPORT float getRealTimePointTemperatureWithoutCorrection(int x, int y);
+QFILEANALYSIS_EXPORT float getRealTimeTemperatureWithY16(unsigned short y16);
+QFILEANALYSIS_EXPORT float getAdvancedRealTimeTemperatureWithY16(unsigned short y16, float emissivity,
+                                                                 float distance, int humidity,
+                                                                 float reflectedTemperature);
+QFILEANALYSIS_EXPORT int getRealTimeImageMapping(unsigned char* y8, float* maxTemperature,
+                                                 float* minTemperature, bool autoRange);
+
+QFILEANALYSIS_EXPORT int startMultiRealTimeMeasure(const char* model, const short* y16, int pixelCount,
+                                                   const short* curve, int curveCount,
+                                                   const void* measureRecord);
+QFILEANALYSIS_EXPORT int refreshMultiRealTimeMeasureParam(int index, const short* y16, int pixelCount,
+                                                          const short* curve, int curveCount,
+                                                          const void* measureRecord);
+QFILEANALYSIS_EXPORT int stopMultiRealTimeMeasure(int index);
+QFILEANALYSIS_EXPORT int DisposeAllMultiRealTimeMeasure(void);
+QFILEANALYSIS_EXPORT int getMultiRealTimeImageTemperature(int index, float* out);
+QFILEANALYSIS_EXPORT int getMultiAdvancedRealTimeImageTemperature(int index, float* out, float emissivity,
+                                                                  float distance, int humidity,
+                                                                  float reflectedTemperature);
+QFILEANALYSIS_EXPORT int getMultiRealTimeMaxY16Value(int index, float temperature);
+QFILEANALYSIS_EXPORT int getMultiAdvancedRealTimeMaxY16Value(int index, float temperature, float emissivity,
+                                                             float distance, int humidity,
+                                                             float reflectedTemperature);
+QFILEANALYSIS_EXPORT int getMultiRealTimeMinY16Value(int index, float temperature);
+QFILEANALYSIS_EXPORT int getMultiAdvancedRealTimeMinY16Value(int index, float temperature, float emissivity,
+                                                             float distance, int humidity,
+                                                             float reflectedTemperature);
+QFILEANALYSIS_EXPORT float getMultiRealTimePointTemperature(int index, int x, int y);
+QFILEANALYSIS_EXPORT float getMultiAdvancedRealTimePointTemperature(int index, int x, int y, float emissivity,
+                                                                    float distance, int humidity,
+                                                                    float reflectedTemperature);
+QFILEANALYSIS_EXPORT float getMultiRealTimePointTemperatureWithoutCorrection(int index, int x, int y);
+QFILEANALYSIS_EXPORT float getMultiRealTimeTemperatureWithY16(int index, unsigned short y16);
+QFILEANALYSIS_EXPORT float getMultiAdvancedRealTimeTemperatureWithY16(int index, unsigned short y16,
+                                                                      float emissivity, float distance,
+                                                                      int humidity,
+                                                                      float reflectedTemperature);
+QFILEANALYSIS_EXPORT int getMultiRealTimeImageMapping(int index, unsigned char* y8, float* maxTemperature,
+                                                      float* minTemperature, bool autoRange);
 
 #ifdef __cplusplus
 }

@@ -4,6 +4,7 @@
 
 #include "conversions.h"
 #include "file_context.h"
+#include "measurement.h"
 
 #include <cstring>
 
@@ -298,7 +299,14 @@ int setFileY16Info(const uint16_t* values, uint32_t count)
 int setFileCurveInfo(const uint16_t* values, uint32_t count)
 {
     Lock lock(libraryMutex());
-    return setSection([&](RadiometricSections& s) { return s.setCurve(values, count); });
+    const int result = setSection([&](RadiometricSections& s) { return s.setCurve(values, count); });
+    FileContext* file = current();
+    if (result == 1 && file->measure) {
+        uint32_t n = 0;
+        const uint16_t* curve = file->sections->curve(n);
+        setMeasureCurve(*file->measure, curve, n);
+    }
+    return result;
 }
 
 int setFileAudioInfo(const uint8_t* bytes, uint32_t size)

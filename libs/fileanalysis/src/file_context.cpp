@@ -3,6 +3,10 @@
 #include "file_io.h"
 #include "jpeg_reader.h"
 #include "jpeg_writer.h"
+#include "measurement.h"
+
+#include "base_measure.h"
+#include "range_mapping.h"
 
 #include <algorithm>
 
@@ -26,6 +30,9 @@ std::unique_ptr<FileContext>& openFileContext()
     static std::unique_ptr<FileContext> context;
     return context;
 }
+
+FileContext::FileContext() = default;
+FileContext::~FileContext() = default;
 
 int FileContext::load(const std::string& filePath)
 {
@@ -90,6 +97,8 @@ void FileContext::setParamBlock(const ParamBlock& block, BlockSource source)
         sections->block = std::make_unique<ParamBlock>(block);
     else
         mergeParamBlock(*sections->block, block, source);
+    if (measure)
+        setMeasurePart(*measure, sections->block->measure());
 }
 
 int FileContext::saveSections(const SaveExifInfo* exif)

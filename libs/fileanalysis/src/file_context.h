@@ -9,6 +9,9 @@
 #include <mutex>
 #include <string>
 
+class baseMeasure;
+struct RangeHistogram;
+
 namespace qfa {
 
 // Kinds of an opened file.
@@ -23,12 +26,20 @@ std::recursive_mutex& libraryMutex();
 
 class FileContext {
 public:
+    FileContext();
+    ~FileContext();
+    FileContext(const FileContext&) = delete;
+    FileContext& operator=(const FileContext&) = delete;
+
     int kind = 0;
     ExifTagList tags;
     std::string path;
     Bytes bytes;
     std::unique_ptr<RadiometricSections> sections;
     char gpsVersion[8] = {};
+    // Created by startMeasure: the measure object and the mapping workspace.
+    std::unique_ptr<baseMeasure> measure;
+    std::unique_ptr<RangeHistogram> mappingHistogram;
 
     // Reads and parses `path` (no extension test): 2, 1 or -1 .. -5.
     int load(const std::string& filePath);
@@ -36,7 +47,8 @@ public:
     // Fills the fields of the Exif tags present.
     void exifInfo(FileExifInfo& info);
 
-    // Sets a parameter block, creating the section container when missing.
+    // Sets a parameter block, creating the section container when missing; a measure object
+    // gets the new measure part.
     void setParamBlock(const ParamBlock& block, BlockSource source);
 
     // Rewrites the file with its sections and the given or the original Exif

@@ -1,6 +1,7 @@
 // The test-data tool writes radiometric JPEGs that the library reads back.
 #include "fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sys/wait.h>
 
@@ -93,4 +94,40 @@ TEST_F(FileTest, ToolRefusesBadArguments)
     EXPECT_EQ(runTool("--size 0x4 '" + tmp.path("a.jpg") + "'"), 2);
     EXPECT_EQ(runTool("'" + tmp.path("a.png") + "'"), 2);
     EXPECT_FALSE(fileExists(tmp.path("a.jpg")));
+}
+
+TEST_F(FileTest, RecordToolWritesAMovingHotSpot)
+{
+    const std::string path = tmp.path("scene.irqz");
+    const std::string command = std::string("'") + MAKE_FRAME_RECORD + "' --model KAE616 --size 40x30 --frames 9 " +
+                                "--gps --analyser '" + path + "' 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(openRecord(path.c_str()), 1);
+    RecordHeaderInfo header{};
+    ASSERT_EQ(getRecordHeaderInfo(&header), 1);
+    EXPECT_EQ(std::string(header.deviceType), "KAE616");
+    EXPECT_EQ(header.frameCount, 9);
+    EXPECT_EQ(header.width, 40);
+    for (int f : {0, 8}) {
+        ASSERT_EQ(setRecordIndex(f), 1);
+        uint32_t n = 0;
+        const uint16_t* y16 = getRecordCurrFrameY16Data(&n);
+        ASSERT_EQ(n, 1200u);
+        // The hot spot moves from the left edge to the right edge.
+        const size_t hot = size_t(std::max_element(y16, y16 + n) - y16);
+        EXPECT_EQ(int(hot % 40), f == 0 ? 0 : 39);
+        EXPECT_EQ(y16[hot], 4000);
+        const FileAnalyser* analysers = getRecordCurrFrameAnalysersData(&n);
+        ASSERT_EQ(n, 1u);
+        EXPECT_STREQ(analysers[0].name, "Ar1");
+        int gps[11];
+        ASSERT_EQ(getRecordCurrFrameGPSData(gps), 1);
+        EXPECT_EQ(gps[0], 1);
+        EXPECT_EQ(gps[4], 31500 + f);
+        // The curve of the first frame serves them all: level 4000 is about 30 degrees.
+        const float t = getRecordCurrFramePointTemperature(int(hot % 40), int(hot / 40));
+        EXPECT_GT(t, 20.0f);
+        EXPECT_LT(t, 45.0f);
+    }
+    closeRecord();
 }

@@ -23,11 +23,11 @@ uint32_t saturated16(uint32_t count) { return count > 65535u ? 65535u : count; }
 size_t binOf(int16_t y) { return static_cast<uint16_t>(y) ^ 0x8000u; }
 
 // Weight of the linear map in the blend.
-float blendWeight(int32_t r) {
-  if (r <= 20) return 1.0f;
-  if (r <= 100) return 0.8f;
-  if (r < 300) return 0.2f + 0.8f * static_cast<float>(300 - r) / 200.0f;
-  return 0.2f;
+float blendWeight(const Y16Enhancer& c, int32_t r) {
+  if (r <= c.mapping.blendLinearUpTo) return 1.0f;
+  if (r <= 100) return c.mapping.blendMiddle;
+  if (r < 300) return c.mapping.blendBase + c.mapping.blendSlope * static_cast<float>(300 - r) / 200.0f;
+  return c.mapping.blendBase;
 }
 
 }  // namespace
@@ -113,8 +113,10 @@ void linearLevelsOf(Y16Enhancer& c) {
 
   c.linearLevels.resize(kBins);
   uint8_t* levels = c.linearLevels.data();
+  const int64_t low = c.linearStats.low, high = c.linearStats.high;
   for (int32_t bin = c.histogramMin; bin <= c.histogramMax; ++bin) {
-    const int64_t y = bin - 32768;
+    int64_t y = bin - 32768;
+    if (c.mapping.clampToTails) y = y > high ? high : (y < low ? low : y);
     levels[bin] = clampByte((y * gain) / 1024 + offset);
   }
   c.linearState.gain = static_cast<int32_t>(gain);
@@ -174,7 +176,7 @@ const uint8_t* Y16Enhancer::mappingLevels(const int16_t* y16, int32_t n, int32_t
     case 2: {
       linearLevelsOf(*this);
       equalisedLevelsOf(*this);
-      const float a = blendWeight(linearState.lastRange);
+      const float a = blendWeight(*this, linearState.lastRange);
       levels.resize(kBins);
       for (int32_t bin = histogramMin; bin <= histogramMax; ++bin) {
         levels[bin] = truncClampByte(static_cast<float>(linearLevels[bin]) * a +
@@ -238,6 +240,11 @@ void Y16Enhancer::detailEnhance(const int16_t* y16, uint8_t* out, int32_t w, int
   gaussianFilter3(baseLayer.data(), w, h, detailKernel, paddedWork, blurredBase.data());
   for (size_t i = 0; i < n; ++i) {
     detailLayer[i] = static_cast<int16_t>(std::clamp(baseLayer[i] - blurredBase[i], -25, 25));
+  }
+  if (detail.blurDetail) {
+    // The blurred base is not needed any more: it takes the blurred detail.
+    gaussianFilter3(detailLayer.data(), w, h, detailKernel, paddedWork, blurredBase.data());
+    detailLayer.swap(blurredBase);
   }
 
   const int32_t count = static_cast<int32_t>(n);

@@ -35,14 +35,15 @@ uint64_t percentileTailPixels(float percentage) {
   return static_cast<uint64_t>(t);
 }
 
-// Counts the valid pixels into the histogram and finds the values at which the running count
-// from either end reaches the threshold; an end never reached stays at index 65535 (32767).
+// Counts the valid pixels (every pixel with countInvalid) into the histogram and finds the
+// values at which the running count from either end reaches the threshold; an end never
+// reached stays at index 65535 (32767).
 void findHistogramTails(RangeHistogram& histogram, const int16_t* y16, size_t n, uint64_t threshold,
-                        int16_t& high, int16_t& low) {
+                        int16_t& high, int16_t& low, bool countInvalid = false) {
   uint32_t* counts = histogram.counts;
   std::fill(counts, counts + 65536, 0u);
   for (size_t i = 0; i < n; ++i) {
-    if (y16[i] != kInvalidY16) ++counts[y16[i] + 32768];
+    if (countInvalid || y16[i] != kInvalidY16) ++counts[y16[i] + 32768];
   }
 
   int32_t lowIndex = 65535;
@@ -93,9 +94,9 @@ void mapY16PercentileLinear(RangeHistogram& histogram, const int16_t* y16, uint8
 }
 
 void mapY16FixedTailLinear(RangeHistogram& histogram, const int16_t* y16, uint8_t* out, int32_t width,
-                           int32_t height, int16_t& high, int16_t& low, bool autoRange) {
+                           int32_t height, int16_t& high, int16_t& low, bool autoRange, bool countInvalid) {
   const size_t n = pixelCount(width, height);
-  if (autoRange) findHistogramTails(histogram, y16, n, kFixedTailPixels, high, low);
+  if (autoRange) findHistogramTails(histogram, y16, n, kFixedTailPixels, high, low, countInvalid);
   mapLinear(y16, out, n, high, low);
 }
 

@@ -19,9 +19,10 @@ struct RangeHistogram {
 void mapY16PercentileLinear(RangeHistogram& histogram, const int16_t* y16, uint8_t* out, int32_t width,
                             int32_t height, int16_t& high, int16_t& low, bool autoRange);
 
-// As mapY16PercentileLinear with fixed tails of 131 pixels.
+// As mapY16PercentileLinear with fixed tails of 131 pixels; countInvalid: the histogram counts
+// every pixel, the invalid value included.
 void mapY16FixedTailLinear(RangeHistogram& histogram, const int16_t* y16, uint8_t* out, int32_t width,
-                           int32_t height, int16_t& high, int16_t& low, bool autoRange);
+                           int32_t height, int16_t& high, int16_t& low, bool autoRange, bool countInvalid = false);
 
 // Percentile tails as mapY16PercentileLinear; the frame's mean (valid pixels) lands near level
 // 101 and a range of 128 values or more spreads over 153 levels.

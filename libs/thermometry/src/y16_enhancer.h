@@ -98,6 +98,7 @@ struct Y16Enhancer {
   struct {
     uint8_t enabled = 0;
     int32_t rangeWindow = 3, blurSize = 3, gain = 48, rangeSigma = 15, blurSigma = 15;
+    uint8_t blurDetail = 0;  // 1: the clamped detail layer is blurred once more with the kernel
   } detail;
   struct {
     uint8_t enabled = 0;
@@ -112,6 +113,12 @@ struct Y16Enhancer {
     int32_t equalisedCentre = 80, equalisedClip = 200, equalisedMaxSpan = 230;
     int16_t manualHigh = 0, manualLow = 0;
     int32_t narrow = 0;
+    uint8_t clampToTails = 0;  // 1: mode 0 maps values beyond the tails as the tails
+    // Linear weight of the blend (mode 2) for the last range r: 1.0 for r <= blendLinearUpTo,
+    // blendMiddle up to 100, blendBase + blendSlope * (300 - r) / 200 up to 299, blendBase
+    // from 300.
+    int32_t blendLinearUpTo = 20;
+    float blendMiddle = 0.8f, blendBase = 0.2f, blendSlope = 0.8f;
   } mapping;
   uint8_t lutEnabled = 0;
   uint8_t sharpenEnabled = 0;
