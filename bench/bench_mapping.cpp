@@ -7,78 +7,31 @@
 
 #include <cstring>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "base_measure.h"
+#include "bench_scene.h"
 #include "curve_converters.h"
 #include "image_mapping.h"
-#include "param_records.h"
 #include "y16_enhancer.h"
 
 namespace {
 
-constexpr int kW = 640, kH = 512, kN = kW * kH;
+using bench::kH;
+using bench::kN;
+using bench::kW;
 
-struct Scene {
-  std::vector<int16_t> curve, frame;
-  std::vector<uint8_t> record = std::vector<uint8_t>(1628, 0);
-
-  Scene() {
-    for (int i = 0; i < 4000; ++i) curve.push_back(static_cast<int16_t>(-200 + 3 * i));
-    std::mt19937 rng(7);
-    std::normal_distribution<float> noise(0.0f, 12.0f);
-    for (int y = 0; y < kH; ++y) {
-      for (int x = 0; x < kW; ++x) {
-        const float hot = (x - 400) * (x - 400) + (y - 200) * (y - 200) < 2500 ? 1500.0f : 0.0f;
-        frame.push_back(static_cast<int16_t>(2000 + 3 * x + y + hot + noise(rng)));
-      }
-    }
-    put(0, kW);
-    put(4, kH);
-    put(536, 95);
-    put(548, 30);
-    put(556, 70);
-    put(560, 250);
-    put(976, 1000);
-    put(708, -150);
-    putArray(image_param::kCurve, curve.data(), static_cast<int32_t>(curve.size()));
-    putArray(image_param::kY16Frame, frame.data(), kN);
-  }
-  void put(int offset, int32_t v) { std::memcpy(&record[offset], &v, 4); }
-  void putArray(RecordArrayField f, const void* p, int32_t n) {
-    put(f.countOffset, n);
-    std::memcpy(&record[f.pointerOffset], &p, sizeof p);
-  }
-};
-
-const Scene& scene() {
-  static const Scene s;
+const bench::Scene& scene() {
+  static const bench::Scene s;
   return s;
 }
 
 void BM_BareGather(benchmark::State& state) {
-  std::vector<float> table(65536);
-  for (int i = 0; i < 65536; ++i) table[i] = static_cast<float>(i) * 0.01f;
-  std::vector<float> out(kN);
-  const int16_t* f = scene().frame.data();
-  for (auto _ : state) {
-    for (int i = 0; i < kN; ++i) out[i] = table[static_cast<uint16_t>(f[i]) ^ 0x8000u];
-    benchmark::DoNotOptimize(out.data());
-  }
-  state.SetItemsProcessed(state.iterations() * kN);
+  bench::gatherRun<float>(state, scene().frame.data(), [](int i) { return static_cast<float>(i) * 0.01f; });
 }
 
 void BM_BareGatherBytes(benchmark::State& state) {
-  std::vector<uint8_t> table(65536);
-  for (int i = 0; i < 65536; ++i) table[i] = static_cast<uint8_t>(i * 7);
-  std::vector<uint8_t> out(kN);
-  const int16_t* f = scene().frame.data();
-  for (auto _ : state) {
-    for (int i = 0; i < kN; ++i) out[i] = table[static_cast<uint16_t>(f[i]) ^ 0x8000u];
-    benchmark::DoNotOptimize(out.data());
-  }
-  state.SetItemsProcessed(state.iterations() * kN);
+  bench::gatherRun<uint8_t>(state, scene().frame.data(), [](int i) { return static_cast<uint8_t>(i * 7); });
 }
 
 // One context per handle, set up for each frame as the exports do: the frame copied in,

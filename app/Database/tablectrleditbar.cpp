@@ -1,6 +1,5 @@
 #include "Database/tablectrleditbar.h"
 
-#include "Database/databaseconnection.h"
 #include "Database/tablesupport.h"
 
 const QString TableCtrlEditBar::TABLE_NAME = QStringLiteral("CtrlEditBar");
@@ -119,60 +118,33 @@ const QList<CtrlEditBarData> s_defaultRows = buildDefaultRows();
 
 RowCache<CtrlEditBarData> s_cache;
 
-const QString &createSql()
+// Statement texts, built once on first use.
+struct Statements
 {
-    static const QString sql = QStringLiteral(
+    QString create = QStringLiteral(
         "CREATE TABLE CtrlEditBar (editbar_id INTEGER PRIMARY KEY NOT NULL, editbar_name TEXT NOT "
         "NULL, menu_id INTEGER NOT NULL, editbar_position INTEGER, editbar_status_id INTEGER, "
         "editbar_desc TEXT);");
-    return sql;
-}
-
-// Default rows whose key exists are skipped; any other failure is reported.
-const QString &insertSql()
-{
-    static const QString sql = QStringLiteral(
+    // Default rows whose key exists are skipped; any other failure is reported.
+    QString insert = QStringLiteral(
         "INSERT INTO CtrlEditBar (editbar_id, editbar_name, menu_id, editbar_position, "
         "editbar_status_id, editbar_desc) VALUES (:1, :2, :3, :4, :5, :6) ON CONFLICT DO "
         "NOTHING;");
-    return sql;
-}
-
-const QString &selectSql()
-{
-    static const QString sql = QStringLiteral(
+    QString select = QStringLiteral(
         "SELECT editbar_id, editbar_name, menu_id, editbar_position, editbar_status_id, "
         "editbar_desc FROM CtrlEditBar;");
-    return sql;
-}
+};
 
-} // namespace
-
-bool TableCtrlEditBar::createTable()
+const Statements &sql()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!query.exec(createSql())) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    static const Statements statements;
+    return statements;
 }
 
-bool TableCtrlEditBar::exist()
-{
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    bool found = false;
-    if (!TableSupport::tableExists(query, TABLE_NAME, &found)) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return found;
-}
-
-bool TableCtrlEditBar::initRows()
+QVector<QVariantList> columnsOf(const QList<CtrlEditBarData> &rows)
 {
     QVector<QVariantList> columns(6);
-    for (const CtrlEditBarData &data : s_defaultRows) {
+    for (const CtrlEditBarData &data : rows) {
         columns[0] << data.editbar_id;
         columns[1] << data.editbar_name;
         columns[2] << data.menu_id;
@@ -180,34 +152,41 @@ bool TableCtrlEditBar::initRows()
         columns[4] << data.editbar_status_id;
         columns[5] << data.editbar_desc;
     }
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!TableSupport::execBatch(query, insertSql(), columns)) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return columns;
+}
+
+CtrlEditBarData readRow(const QSqlQuery &query)
+{
+    CtrlEditBarData data;
+    data.editbar_id = query.value(QStringLiteral("editbar_id")).toInt();
+    data.editbar_name = query.value(QStringLiteral("editbar_name")).toString();
+    data.menu_id = query.value(QStringLiteral("menu_id")).toInt();
+    data.editbar_position = query.value(QStringLiteral("editbar_position")).toInt();
+    data.editbar_status_id = query.value(QStringLiteral("editbar_status_id")).toInt();
+    data.editbar_desc = query.value(QStringLiteral("editbar_desc")).toString();
+    return data;
+}
+
+} // namespace
+
+bool TableCtrlEditBar::createTable()
+{
+    return TableSupport::exec(FERVISTA_DB_SITE, sql().create);
+}
+
+bool TableCtrlEditBar::exist()
+{
+    return TableSupport::tableExists(FERVISTA_DB_SITE, TABLE_NAME);
+}
+
+bool TableCtrlEditBar::initRows()
+{
+    return TableSupport::execBatch(FERVISTA_DB_SITE, sql().insert, columnsOf(s_defaultRows));
 }
 
 bool TableCtrlEditBar::loadData()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!query.exec(selectSql())) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    QList<CtrlEditBarData> rows;
-    while (query.next()) {
-        CtrlEditBarData data;
-        data.editbar_id = query.value(QStringLiteral("editbar_id")).toInt();
-        data.editbar_name = query.value(QStringLiteral("editbar_name")).toString();
-        data.menu_id = query.value(QStringLiteral("menu_id")).toInt();
-        data.editbar_position = query.value(QStringLiteral("editbar_position")).toInt();
-        data.editbar_status_id = query.value(QStringLiteral("editbar_status_id")).toInt();
-        data.editbar_desc = query.value(QStringLiteral("editbar_desc")).toString();
-        rows.append(data);
-    }
-    s_cache.replace(rows);
-    return true;
+    return TableSupport::loadRows(FERVISTA_DB_SITE, sql().select, readRow, &s_cache);
 }
 
 void TableCtrlEditBar::initCache()
@@ -217,11 +196,5 @@ void TableCtrlEditBar::initCache()
 
 bool TableCtrlEditBar::init()
 {
-    initCache();
-    if (!exist()) {
-        if (!createTable() || !initRows())
-            return false;
-    }
-    loadData();
-    return true;
+    return TableSupport::initWithDefaultRows<TableCtrlEditBar>();
 }

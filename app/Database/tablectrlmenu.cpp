@@ -1,6 +1,5 @@
 #include "Database/tablectrlmenu.h"
 
-#include "Database/databaseconnection.h"
 #include "Database/tablesupport.h"
 
 const QString TableCtrlMenu::TABLE_NAME = QStringLiteral("CtrlMenu");
@@ -29,88 +28,68 @@ const QList<CtrlMenuData> s_defaultRows = {
 
 RowCache<CtrlMenuData> s_cache;
 
-const QString &createSql()
+// Statement texts, built once on first use.
+struct Statements
 {
-    static const QString sql = QStringLiteral(
+    QString create = QStringLiteral(
         "CREATE TABLE 'CtrlMenu' ('menu_id' INTEGER NOT NULL,'menu_name' TEXT NOT "
         "NULL,'menu_status' INTEGER NOT NULL,'menu_desc' TEXT,PRIMARY KEY ('menu_id'));");
-    return sql;
-}
-
-// Default rows whose key exists are skipped; any other failure is reported.
-const QString &insertSql()
-{
-    static const QString sql = QStringLiteral(
+    // Default rows whose key exists are skipped; any other failure is reported.
+    QString insert = QStringLiteral(
         "INSERT INTO CtrlMenu(menu_id, menu_name, menu_status, menu_desc) VALUES (:1, :2, :3, "
         ":4) ON CONFLICT DO NOTHING");
-    return sql;
+    QString select =
+        QStringLiteral("SELECT menu_id, menu_name, menu_status, menu_desc FROM CtrlMenu");
+};
+
+const Statements &sql()
+{
+    static const Statements statements;
+    return statements;
 }
 
-const QString &selectSql()
+QVector<QVariantList> columnsOf(const QList<CtrlMenuData> &rows)
 {
-    static const QString sql =
-        QStringLiteral("SELECT menu_id, menu_name, menu_status, menu_desc FROM CtrlMenu");
-    return sql;
+    QVector<QVariantList> columns(4);
+    for (const CtrlMenuData &data : rows) {
+        columns[0] << data.menu_id;
+        columns[1] << data.menu_name;
+        columns[2] << data.menu_status;
+        columns[3] << data.menu_desc;
+    }
+    return columns;
+}
+
+CtrlMenuData readRow(const QSqlQuery &query)
+{
+    CtrlMenuData data;
+    data.menu_id = query.value(QStringLiteral("menu_id")).toInt();
+    data.menu_name = query.value(QStringLiteral("menu_name")).toString();
+    data.menu_status = query.value(QStringLiteral("menu_status")).toInt();
+    data.menu_desc = query.value(QStringLiteral("menu_desc")).toString();
+    return data;
 }
 
 } // namespace
 
 bool TableCtrlMenu::createTable()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!query.exec(createSql())) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::exec(FERVISTA_DB_SITE, sql().create);
 }
 
 bool TableCtrlMenu::exist()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    bool found = false;
-    if (!TableSupport::tableExists(query, TABLE_NAME, &found)) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return found;
+    return TableSupport::tableExists(FERVISTA_DB_SITE, TABLE_NAME);
 }
 
 bool TableCtrlMenu::initRows()
 {
-    QVector<QVariantList> columns(4);
-    for (const CtrlMenuData &data : s_defaultRows) {
-        columns[0] << data.menu_id;
-        columns[1] << data.menu_name;
-        columns[2] << data.menu_status;
-        columns[3] << data.menu_desc;
-    }
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!TableSupport::execBatch(query, insertSql(), columns)) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::execBatch(FERVISTA_DB_SITE, sql().insert, columnsOf(s_defaultRows));
 }
 
 bool TableCtrlMenu::loadData()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!query.exec(selectSql())) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    QList<CtrlMenuData> rows;
-    while (query.next()) {
-        CtrlMenuData data;
-        data.menu_id = query.value(QStringLiteral("menu_id")).toInt();
-        data.menu_name = query.value(QStringLiteral("menu_name")).toString();
-        data.menu_status = query.value(QStringLiteral("menu_status")).toInt();
-        data.menu_desc = query.value(QStringLiteral("menu_desc")).toString();
-        rows.append(data);
-    }
-    s_cache.replace(rows);
-    return true;
+    return TableSupport::loadRows(FERVISTA_DB_SITE, sql().select, readRow, &s_cache);
 }
 
 void TableCtrlMenu::initCache()
@@ -120,11 +99,5 @@ void TableCtrlMenu::initCache()
 
 bool TableCtrlMenu::init()
 {
-    initCache();
-    if (!exist()) {
-        if (!createTable() || !initRows())
-            return false;
-    }
-    loadData();
-    return true;
+    return TableSupport::initWithDefaultRows<TableCtrlMenu>();
 }

@@ -9,100 +9,67 @@ namespace {
 
 RowCache<ReportRecentData> s_cache;
 
-const QString &createSql()
+// Statement texts, built once on first use.
+struct Statements
 {
-    static const QString sql = QStringLiteral(
+    QString create = QStringLiteral(
         "CREATE TABLE ReportRecentRecord (report_format integer NOT NULL,local_path TEXT NOT "
         "NULL,actual_path TEXT NOT NULL,save_time integer NOT NULL);");
-    return sql;
-}
-
-const QString &countSql()
-{
-    static const QString sql = QStringLiteral("SELECT COUNT(*) FROM ReportRecentRecord");
-    return sql;
-}
-
-// A record that breaks a NOT NULL column fails and is reported.
-const QString &insertSql()
-{
-    static const QString sql = QStringLiteral(
+    QString count = QStringLiteral("SELECT COUNT(*) FROM ReportRecentRecord");
+    // A record that breaks a NOT NULL column fails and is reported.
+    QString insert = QStringLiteral(
         "INSERT INTO ReportRecentRecord(report_format,local_path,actual_path,save_time) VALUES "
         "(:1,:2,:3,:4)");
-    return sql;
-}
-
-const QString &deleteSql()
-{
-    static const QString sql = QStringLiteral(
+    QString remove = QStringLiteral(
         "DELETE FROM ReportRecentRecord where save_time IN (SELECT save_time from "
         "ReportRecentRecord order by save_time ASC limit :1) ");
-    return sql;
-}
-
-const QString &selectSql()
-{
-    static const QString sql = QStringLiteral(
+    QString select = QStringLiteral(
         "SELECT report_format, local_path, actual_path,save_time FROM ReportRecentRecord order by "
         "save_time DESC");
-    return sql;
+};
+
+const Statements &sql()
+{
+    static const Statements statements;
+    return statements;
+}
+
+ReportRecentData readRow(const QSqlQuery &query)
+{
+    ReportRecentData data;
+    data.report_format = query.value(QStringLiteral("report_format")).toInt();
+    data.local_path = query.value(QStringLiteral("local_path")).toString();
+    data.actual_path = query.value(QStringLiteral("actual_path")).toString();
+    data.save_time = query.value(QStringLiteral("save_time")).toLongLong();
+    return data;
 }
 
 } // namespace
 
 bool TableRecentRecord::createTable()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!query.exec(createSql())) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::exec(FERVISTA_DB_SITE, sql().create);
 }
 
 bool TableRecentRecord::exist()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    bool found = false;
-    if (!TableSupport::tableExists(query, TABLE_NAME, &found)) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return found;
+    return TableSupport::tableExists(FERVISTA_DB_SITE, TABLE_NAME);
 }
 
 bool TableRecentRecord::loadData()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!query.exec(selectSql())) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    QList<ReportRecentData> rows;
-    while (query.next()) {
-        ReportRecentData data;
-        data.report_format = query.value(QStringLiteral("report_format")).toInt();
-        data.local_path = query.value(QStringLiteral("local_path")).toString();
-        data.actual_path = query.value(QStringLiteral("actual_path")).toString();
-        data.save_time = query.value(QStringLiteral("save_time")).toLongLong();
-        rows.append(data);
-    }
-    s_cache.replace(rows);
-    return true;
+    return TableSupport::loadRows(FERVISTA_DB_SITE, sql().select, readRow, &s_cache);
 }
 
 bool TableRecentRecord::init()
 {
-    if (!exist() && !createTable())
-        return false;
-    loadData();
-    return true;
+    return TableSupport::initAndLoad<TableRecentRecord>();
 }
 
 bool TableRecentRecord::addReportRecent(const ReportRecentData record)
 {
     QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!query.exec(countSql())) {
+    if (!query.exec(sql().count)) {
         FERVISTA_DB_WARN(query);
         return false;
     }
@@ -116,7 +83,7 @@ bool TableRecentRecord::addReportRecent(const ReportRecentData record)
         QVariantList{record.actual_path},
         QVariantList{record.save_time},
     };
-    if (!TableSupport::execBatch(query, insertSql(), columns)) {
+    if (!TableSupport::execBatch(query, sql().insert, columns)) {
         FERVISTA_DB_WARN(query);
         return false;
     }
@@ -129,12 +96,7 @@ bool TableRecentRecord::deleteLastReportRecent(const int count)
     // A limit below one would read as "no limit" and delete every row.
     if (limit <= 0)
         return true;
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!TableSupport::execPrepared(query, deleteSql(), QVariantList{limit})) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::execPrepared(FERVISTA_DB_SITE, sql().remove, QVariantList{limit});
 }
 
 QList<ReportRecentData> TableRecentRecord::getReportRecentList()

@@ -1,6 +1,5 @@
 #include "Database/tableshortcutssetting.h"
 
-#include "Database/databaseconnection.h"
 #include "Database/tablesupport.h"
 
 const QStringList HOTKEY_RESERVED_LIST = {
@@ -92,68 +91,37 @@ const QList<ShortcutSettingData> s_defaultRows = {
 
 NamedRowCache<ShortcutSettingData> s_cache;
 
-const QString &createSql()
+// Statement texts, built once on first use.
+struct Statements
 {
-    static const QString sql = QStringLiteral(
+    QString create = QStringLiteral(
         "CREATE TABLE ShortcutsSetting (setting_id INTEGER PRIMARY KEY NOT NULL,setting_name TEXT "
         "NOT NULL,setting_value TEXT,setting_value_type INTEGER,setting_module_index "
         "INTEGER,setting_value_desc TEXT);");
-    return sql;
-}
-
-// Default rows whose key exists are skipped; any other failure is reported.
-const QString &insertSql()
-{
-    static const QString sql = QStringLiteral(
+    // Default rows whose key exists are skipped; any other failure is reported.
+    QString insert = QStringLiteral(
         "INSERT INTO ShortcutsSetting(setting_id, setting_name, setting_value, "
         "setting_value_type, setting_module_index, setting_value_desc) VALUES (:1, :2, :3, :4, "
         ":5, :6) ON CONFLICT DO NOTHING");
-    return sql;
-}
-
-const QString &selectSql()
-{
-    static const QString sql = QStringLiteral(
+    QString select = QStringLiteral(
         "SELECT setting_id, setting_name, setting_value, setting_value_type, "
         "setting_module_index, setting_value_desc FROM ShortcutsSetting");
-    return sql;
-}
-
-const QString &updateSql()
-{
-    static const QString sql = QStringLiteral(
+    QString update = QStringLiteral(
         "UPDATE ShortcutsSetting SET setting_value = :setting_value WHERE setting_name = "
         ":setting_name;");
-    return sql;
-}
+};
 
-} // namespace
-
-bool TableShortcutsSetting::createTable()
+const Statements &sql()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!query.exec(createSql())) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    static const Statements statements;
+    return statements;
 }
 
-bool TableShortcutsSetting::exist()
-{
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    bool found = false;
-    if (!TableSupport::tableExists(query, TABLE_NAME, &found)) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return found;
-}
-
-bool TableShortcutsSetting::initRows()
+// The key sequences are bound as text.
+QVector<QVariantList> columnsOf(const QList<ShortcutSettingData> &rows)
 {
     QVector<QVariantList> columns(6);
-    for (const ShortcutSettingData &data : s_defaultRows) {
+    for (const ShortcutSettingData &data : rows) {
         columns[0] << data.setting_id;
         columns[1] << data.setting_name;
         columns[2] << data.setting_value.toString();
@@ -161,34 +129,41 @@ bool TableShortcutsSetting::initRows()
         columns[4] << data.setting_module_index;
         columns[5] << data.setting_value_desc;
     }
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!TableSupport::execBatch(query, insertSql(), columns)) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return columns;
+}
+
+ShortcutSettingData readRow(const QSqlQuery &query)
+{
+    ShortcutSettingData data;
+    data.setting_id = query.value(QStringLiteral("setting_id")).toInt();
+    data.setting_name = query.value(QStringLiteral("setting_name")).toString();
+    data.setting_value = query.value(QStringLiteral("setting_value"));
+    data.setting_value_type = query.value(QStringLiteral("setting_value_type")).toInt();
+    data.setting_module_index = query.value(QStringLiteral("setting_module_index")).toInt();
+    data.setting_value_desc = query.value(QStringLiteral("setting_value_desc")).toString();
+    return data;
+}
+
+} // namespace
+
+bool TableShortcutsSetting::createTable()
+{
+    return TableSupport::exec(FERVISTA_DB_SITE, sql().create);
+}
+
+bool TableShortcutsSetting::exist()
+{
+    return TableSupport::tableExists(FERVISTA_DB_SITE, TABLE_NAME);
+}
+
+bool TableShortcutsSetting::initRows()
+{
+    return TableSupport::execBatch(FERVISTA_DB_SITE, sql().insert, columnsOf(s_defaultRows));
 }
 
 bool TableShortcutsSetting::loadData()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!query.exec(selectSql())) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    QList<ShortcutSettingData> rows;
-    while (query.next()) {
-        ShortcutSettingData data;
-        data.setting_id = query.value(QStringLiteral("setting_id")).toInt();
-        data.setting_name = query.value(QStringLiteral("setting_name")).toString();
-        data.setting_value = query.value(QStringLiteral("setting_value"));
-        data.setting_value_type = query.value(QStringLiteral("setting_value_type")).toInt();
-        data.setting_module_index = query.value(QStringLiteral("setting_module_index")).toInt();
-        data.setting_value_desc = query.value(QStringLiteral("setting_value_desc")).toString();
-        rows.append(data);
-    }
-    s_cache.replace(rows);
-    return true;
+    return TableSupport::loadRows(FERVISTA_DB_SITE, sql().select, readRow, &s_cache);
 }
 
 void TableShortcutsSetting::initCache()
@@ -198,13 +173,7 @@ void TableShortcutsSetting::initCache()
 
 bool TableShortcutsSetting::init()
 {
-    initCache();
-    if (!exist()) {
-        if (!createTable() || !initRows())
-            return false;
-    }
-    loadData();
-    return true;
+    return TableSupport::initWithDefaultRows<TableShortcutsSetting>();
 }
 
 QList<ShortcutSettingData> TableShortcutsSetting::getAllSettings() const
@@ -224,9 +193,5 @@ QVariant TableShortcutsSetting::getSettingValue(const QString &name) const
 
 void TableShortcutsSetting::setSettingValue(const QString &name, QVariant value)
 {
-    if (!s_cache.setValue(name, value))
-        return;
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!TableSupport::updateSettingValue(query, updateSql(), name, value))
-        FERVISTA_DB_WARN(query);
+    s_cache.writeValue(FERVISTA_DB_SITE, sql().update, name, value);
 }

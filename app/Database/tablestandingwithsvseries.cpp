@@ -1,6 +1,5 @@
 #include "Database/tablestandingwithsvseries.h"
 
-#include "Database/databaseconnection.h"
 #include "Database/tablesupport.h"
 
 const QString TableStandingWithSVSeries::TABLE_NAME = QStringLiteral("StandingWithSVSeries");
@@ -9,78 +8,51 @@ namespace {
 
 RowCache<StandingDataWithSVSeries> s_cache;
 
-const QString &createSql()
+// Statement texts, built once on first use.
+struct Statements
 {
-    static const QString sql = QStringLiteral(
+    QString create = QStringLiteral(
         "CREATE TABLE StandingWithSVSeries (standingId TEXT NOT NULL PRIMARY KEY,standingJson TEXT);");
-    return sql;
-}
-
-const QString &insertSql()
-{
-    static const QString sql = QStringLiteral(
+    QString insert = QStringLiteral(
         "INSERT OR REPLACE INTO StandingWithSVSeries(standingId,standingJson) VALUES (:1,:2)");
-    return sql;
+    QString remove = QStringLiteral("DELETE FROM StandingWithSVSeries WHERE standingId=(:1)");
+    QString select = QStringLiteral("SELECT standingId, standingJson FROM StandingWithSVSeries");
+};
+
+const Statements &sql()
+{
+    static const Statements statements;
+    return statements;
 }
 
-const QString &deleteSql()
+StandingDataWithSVSeries readRow(const QSqlQuery &query)
 {
-    static const QString sql = QStringLiteral("DELETE FROM StandingWithSVSeries WHERE standingId=(:1)");
-    return sql;
-}
-
-const QString &selectSql()
-{
-    static const QString sql = QStringLiteral("SELECT standingId, standingJson FROM StandingWithSVSeries");
-    return sql;
+    StandingDataWithSVSeries data;
+    data.standingId = query.value(QStringLiteral("standingId")).toString();
+    data.standingJson = query.value(QStringLiteral("standingJson")).toString();
+    return data;
 }
 
 } // namespace
 
 bool TableStandingWithSVSeries::createTable()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!query.exec(createSql())) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::exec(FERVISTA_DB_SITE, sql().create);
 }
 
 bool TableStandingWithSVSeries::exist()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    bool found = false;
-    if (!TableSupport::tableExists(query, TABLE_NAME, &found)) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return found;
+    return TableSupport::tableExists(FERVISTA_DB_SITE, TABLE_NAME);
 }
 
 bool TableStandingWithSVSeries::loadData()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!query.exec(selectSql())) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    QList<StandingDataWithSVSeries> rows;
-    while (query.next()) {
-        StandingDataWithSVSeries data;
-        data.standingId = query.value(QStringLiteral("standingId")).toString();
-        data.standingJson = query.value(QStringLiteral("standingJson")).toString();
-        rows.append(data);
-    }
-    s_cache.replace(rows);
-    return true;
+    return TableSupport::loadRows(FERVISTA_DB_SITE, sql().select, readRow, &s_cache);
 }
 
 bool TableStandingWithSVSeries::init()
 {
-    if (exist())
-        return true;
-    return createTable();
+    return TableSupport::initCreateOnly<TableStandingWithSVSeries>();
 }
 
 bool TableStandingWithSVSeries::reload()
@@ -95,22 +67,12 @@ bool TableStandingWithSVSeries::addStandingData(const QList<StandingDataWithSVSe
         columns[0] << data.standingId;
         columns[1] << data.standingJson;
     }
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!TableSupport::execBatch(query, insertSql(), columns)) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::execBatch(FERVISTA_DB_SITE, sql().insert, columns);
 }
 
 bool TableStandingWithSVSeries::deleteStandingData(const QString &id)
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!TableSupport::execBatch(query, deleteSql(), {QVariantList{id}})) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::execBatch(FERVISTA_DB_SITE, sql().remove, {QVariantList{id}});
 }
 
 QList<StandingDataWithSVSeries> TableStandingWithSVSeries::getStandingList()

@@ -4,6 +4,12 @@
 
 namespace TableSupport {
 
+void warn(const StatementSite &site, const QSqlQuery &query)
+{
+    QMessageLogger(site.file, site.line, site.function).warning().noquote()
+        << "xxxx" << query.lastError().text();
+}
+
 bool tableExists(QSqlQuery &query, const QString &tableName, bool *found)
 {
     static const QString sql =
@@ -47,34 +53,56 @@ bool execPrepared(QSqlQuery &query, const QString &sql, const QVariantList &valu
     return query.exec();
 }
 
-QVector<QVariantList> settingColumns(const QList<SettingData> &rows)
+bool exec(const StatementSite &site, const QString &sql)
 {
-    QVector<QVariantList> columns(5);
-    for (const SettingData &data : rows) {
-        columns[0] << data.setting_id;
-        columns[1] << data.setting_name;
-        columns[2] << data.setting_value.toInt();
-        columns[3] << data.setting_value_type;
-        columns[4] << data.setting_value_desc;
-    }
-    return columns;
-}
-
-bool readSettingRows(QSqlQuery &query, const QString &sql, QList<SettingData> *rows)
-{
-    rows->clear();
-    if (!query.exec(sql))
+    QSqlQuery query(DatabaseConnection::threadDatabase());
+    if (!query.exec(sql)) {
+        warn(site, query);
         return false;
-    while (query.next()) {
-        SettingData data;
-        data.setting_id = query.value(QStringLiteral("setting_id")).toInt();
-        data.setting_name = query.value(QStringLiteral("setting_name")).toString();
-        data.setting_value = query.value(QStringLiteral("setting_value"));
-        data.setting_value_type = query.value(QStringLiteral("setting_value_type")).toInt();
-        data.setting_value_desc = query.value(QStringLiteral("setting_value_desc")).toString();
-        rows->append(data);
     }
     return true;
+}
+
+bool tableExists(const StatementSite &site, const QString &tableName)
+{
+    QSqlQuery query(DatabaseConnection::threadDatabase());
+    bool found = false;
+    if (!tableExists(query, tableName, &found)) {
+        warn(site, query);
+        return false;
+    }
+    return found;
+}
+
+bool execBatch(const StatementSite &site, const QString &sql, const QVector<QVariantList> &columns)
+{
+    QSqlQuery query(DatabaseConnection::threadDatabase());
+    if (!execBatch(query, sql, columns)) {
+        warn(site, query);
+        return false;
+    }
+    return true;
+}
+
+bool execPrepared(const StatementSite &site, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(DatabaseConnection::threadDatabase());
+    if (!execPrepared(query, sql, values)) {
+        warn(site, query);
+        return false;
+    }
+    return true;
+}
+
+SettingData settingRow(qint32 id, const char *name, int value, const char *desc)
+{
+    SettingData data;
+    data.setting_id = id;
+    data.setting_name = QString::fromUtf8(name);
+    data.setting_value = value;
+    data.setting_value_type = 0;
+    data.setting_value_desc = QString::fromUtf8(desc);
+    return data;
 }
 
 bool updateSettingValue(QSqlQuery &query, const QString &sql, const QString &name,
@@ -88,3 +116,102 @@ bool updateSettingValue(QSqlQuery &query, const QString &sql, const QString &nam
 }
 
 } // namespace TableSupport
+
+// The statements of both setting tables; only the table name differs.
+SettingTable::SettingTable(const QString &tableName, const QList<SettingData> &defaultRows)
+    : m_tableName(tableName)
+    , m_defaultRows(defaultRows)
+    , m_createSql(QStringLiteral("CREATE TABLE %1 (setting_id INTEGER PRIMARY KEY NOT "
+                                 "NULL,setting_name TEXT NOT NULL,setting_value TEXT NOT "
+                                 "NULL,setting_value_type INTEGER,setting_value_desc TEXT);")
+                      .arg(tableName))
+    // Default rows whose key exists are skipped; any other failure is reported.
+    , m_insertSql(QStringLiteral("INSERT INTO %1(setting_id, setting_name, setting_value, "
+                                 "setting_value_type, setting_value_desc) VALUES (:1, :2, :3, "
+                                 ":4, :5) ON CONFLICT DO NOTHING")
+                      .arg(tableName))
+    , m_selectSql(QStringLiteral("SELECT setting_id, setting_name, setting_value, "
+                                 "setting_value_type, setting_value_desc FROM %1")
+                      .arg(tableName))
+    , m_updateSql(QStringLiteral("UPDATE %1 SET setting_value = :setting_value WHERE "
+                                 "setting_name = :setting_name;")
+                      .arg(tableName))
+{
+}
+
+bool SettingTable::createTable(const StatementSite &site) const
+{
+    return TableSupport::exec(site, m_createSql);
+}
+
+bool SettingTable::exist(const StatementSite &site) const
+{
+    return TableSupport::tableExists(site, m_tableName);
+}
+
+// Five column lists: ids, names, values (integers), value types, descriptions.
+bool SettingTable::initRows(const StatementSite &site) const
+{
+    QVector<QVariantList> columns(5);
+    for (const SettingData &data : m_defaultRows) {
+        columns[0] << data.setting_id;
+        columns[1] << data.setting_name;
+        columns[2] << data.setting_value.toInt();
+        columns[3] << data.setting_value_type;
+        columns[4] << data.setting_value_desc;
+    }
+    return TableSupport::execBatch(site, m_insertSql, columns);
+}
+
+// The value is kept as the driver gives it.
+bool SettingTable::readRows(QSqlQuery &query, QList<SettingData> *rows) const
+{
+    rows->clear();
+    if (!query.exec(m_selectSql))
+        return false;
+    while (query.next()) {
+        SettingData data;
+        data.setting_id = query.value(QStringLiteral("setting_id")).toInt();
+        data.setting_name = query.value(QStringLiteral("setting_name")).toString();
+        data.setting_value = query.value(QStringLiteral("setting_value"));
+        data.setting_value_type = query.value(QStringLiteral("setting_value_type")).toInt();
+        data.setting_value_desc = query.value(QStringLiteral("setting_value_desc")).toString();
+        rows->append(data);
+    }
+    return true;
+}
+
+bool SettingTable::loadData(const StatementSite &site)
+{
+    QSqlQuery query(DatabaseConnection::threadDatabase());
+    QList<SettingData> rows;
+    if (!readRows(query, &rows)) {
+        TableSupport::warn(site, query);
+        return false;
+    }
+    m_cache.replace(rows);
+    return true;
+}
+
+void SettingTable::initCache()
+{
+    m_cache.replace(m_defaultRows);
+}
+
+SettingData SettingTable::setting(const QString &name) const
+{
+    SettingData data;
+    if (!m_cache.find(name, &data))
+        return SettingData();
+    return data;
+}
+
+QVariant SettingTable::defaultValue(const QString &name) const
+{
+    return defaultRowValue(m_defaultRows, name);
+}
+
+void SettingTable::setValue(const StatementSite &site, const QString &name, const QVariant &value)
+{
+    m_cache.writeValue(site, m_updateSql, name, value);
+}

@@ -1,6 +1,5 @@
 #include "Database/tabletask.h"
 
-#include "Database/databaseconnection.h"
 #include "Database/tablesupport.h"
 
 const QString TableTask::TABLE_NAME = QStringLiteral("Task");
@@ -9,91 +8,70 @@ namespace {
 
 RowCache<TaskData> s_cache;
 
-const QString &createSql()
+// Statement texts, built once on first use.
+struct Statements
 {
-    static const QString sql = QStringLiteral(
+    QString create = QStringLiteral(
         "CREATE TABLE Task (Id TEXT NOT NULL PRIMARY KEY,Pid TEXT,Name TEXT NOT NULL,Time "
         "TEXT,Place TEXT);");
-    return sql;
-}
-
-// Rows whose Id exists are skipped; a row without Id or Name fails and is reported.
-const QString &insertSql()
-{
-    static const QString sql = QStringLiteral(
+    // Rows whose Id exists are skipped; a row without Id or Name fails and is reported.
+    QString insert = QStringLiteral(
         "INSERT INTO Task(Id,Pid,Name,Time,Place) VALUES (:1,:2,:3,:4,:5) ON CONFLICT(Id) DO "
         "NOTHING");
-    return sql;
+    QString removeId = QStringLiteral("DELETE FROM Task WHERE Id=(:1)");
+    QString removePid = QStringLiteral("DELETE FROM Task WHERE Pid=(:1)");
+    QString select = QStringLiteral("SELECT Id, Pid, Name, Time, Place FROM Task");
+};
+
+const Statements &sql()
+{
+    static const Statements statements;
+    return statements;
 }
 
-const QString &deleteIdSql()
+TaskData readRow(const QSqlQuery &query)
 {
-    static const QString sql = QStringLiteral("DELETE FROM Task WHERE Id=(:1)");
-    return sql;
+    TaskData data;
+    data.Id = query.value(QStringLiteral("Id")).toString();
+    data.Pid = query.value(QStringLiteral("Pid")).toString();
+    data.Name = query.value(QStringLiteral("Name")).toString();
+    data.Time = query.value(QStringLiteral("Time")).toString();
+    data.Place = query.value(QStringLiteral("Place")).toString();
+    return data;
 }
 
-const QString &deletePidSql()
+// The cached rows whose Pid is pid, in cache order.
+QList<TaskData> rowsWithPid(const QString &pid)
 {
-    static const QString sql = QStringLiteral("DELETE FROM Task WHERE Pid=(:1)");
-    return sql;
-}
-
-const QString &selectSql()
-{
-    static const QString sql = QStringLiteral("SELECT Id, Pid, Name, Time, Place FROM Task");
-    return sql;
+    QList<TaskData> matching;
+    const QList<TaskData> rows = s_cache.rows();
+    for (const TaskData &data : rows) {
+        if (data.Pid == pid)
+            matching.append(data);
+    }
+    return matching;
 }
 
 } // namespace
 
 bool TableTask::createTable()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!query.exec(createSql())) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::exec(FERVISTA_DB_SITE, sql().create);
 }
 
 bool TableTask::exist()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    bool found = false;
-    if (!TableSupport::tableExists(query, TABLE_NAME, &found)) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return found;
+    return TableSupport::tableExists(FERVISTA_DB_SITE, TABLE_NAME);
 }
 
 bool TableTask::loadData()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!query.exec(selectSql())) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    QList<TaskData> rows;
-    while (query.next()) {
-        TaskData data;
-        data.Id = query.value(QStringLiteral("Id")).toString();
-        data.Pid = query.value(QStringLiteral("Pid")).toString();
-        data.Name = query.value(QStringLiteral("Name")).toString();
-        data.Time = query.value(QStringLiteral("Time")).toString();
-        data.Place = query.value(QStringLiteral("Place")).toString();
-        rows.append(data);
-    }
-    s_cache.replace(rows);
-    return true;
+    return TableSupport::loadRows(FERVISTA_DB_SITE, sql().select, readRow, &s_cache);
 }
 
 bool TableTask::init()
 {
-    if (!exist() && !createTable())
-        return false;
-    loadData();
-    return true;
+    return TableSupport::initAndLoad<TableTask>();
 }
 
 bool TableTask::reload()
@@ -111,52 +89,25 @@ bool TableTask::addTaskData(const QList<TaskData> rows)
         columns[3] << data.Time;
         columns[4] << data.Place;
     }
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!TableSupport::execBatch(query, insertSql(), columns)) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::execBatch(FERVISTA_DB_SITE, sql().insert, columns);
 }
 
 bool TableTask::deleteIdTaskData(const QString &id)
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!TableSupport::execBatch(query, deleteIdSql(), {QVariantList{id}})) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::execBatch(FERVISTA_DB_SITE, sql().removeId, {QVariantList{id}});
 }
 
 bool TableTask::deletePidTaskData(const QString &pid)
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!TableSupport::execBatch(query, deletePidSql(), {QVariantList{pid}})) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::execBatch(FERVISTA_DB_SITE, sql().removePid, {QVariantList{pid}});
 }
 
 QList<TaskData> TableTask::getRootTaskData()
 {
-    QList<TaskData> roots;
-    const QList<TaskData> rows = s_cache.rows();
-    for (const TaskData &data : rows) {
-        if (data.Pid.isEmpty())
-            roots.append(data);
-    }
-    return roots;
+    return rowsWithPid(QString());
 }
 
 QList<TaskData> TableTask::getChildTaskData(const QString &id)
 {
-    QList<TaskData> children;
-    const QList<TaskData> rows = s_cache.rows();
-    for (const TaskData &data : rows) {
-        if (data.Pid == id)
-            children.append(data);
-    }
-    return children;
+    return rowsWithPid(id);
 }

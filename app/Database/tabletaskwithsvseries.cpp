@@ -1,6 +1,5 @@
 #include "Database/tabletaskwithsvseries.h"
 
-#include "Database/databaseconnection.h"
 #include "Database/tablesupport.h"
 
 const QString TableTaskWithSVSeries::TABLE_NAME = QStringLiteral("TaskWithSVSeries");
@@ -9,78 +8,51 @@ namespace {
 
 RowCache<TaskDataWithSVSeries> s_cache;
 
-const QString &createSql()
+// Statement texts, built once on first use.
+struct Statements
 {
-    static const QString sql = QStringLiteral(
+    QString create = QStringLiteral(
         "CREATE TABLE TaskWithSVSeries (taskId TEXT NOT NULL PRIMARY KEY,taskJson TEXT);");
-    return sql;
-}
-
-const QString &insertSql()
-{
-    static const QString sql = QStringLiteral(
+    QString insert = QStringLiteral(
         "INSERT OR REPLACE INTO TaskWithSVSeries(taskId,taskJson) VALUES (:1,:2)");
-    return sql;
+    QString remove = QStringLiteral("DELETE FROM TaskWithSVSeries WHERE taskId=(:1)");
+    QString select = QStringLiteral("SELECT taskId, taskJson FROM TaskWithSVSeries");
+};
+
+const Statements &sql()
+{
+    static const Statements statements;
+    return statements;
 }
 
-const QString &deleteSql()
+TaskDataWithSVSeries readRow(const QSqlQuery &query)
 {
-    static const QString sql = QStringLiteral("DELETE FROM TaskWithSVSeries WHERE taskId=(:1)");
-    return sql;
-}
-
-const QString &selectSql()
-{
-    static const QString sql = QStringLiteral("SELECT taskId, taskJson FROM TaskWithSVSeries");
-    return sql;
+    TaskDataWithSVSeries data;
+    data.taskId = query.value(QStringLiteral("taskId")).toString();
+    data.taskJson = query.value(QStringLiteral("taskJson")).toString();
+    return data;
 }
 
 } // namespace
 
 bool TableTaskWithSVSeries::createTable()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!query.exec(createSql())) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::exec(FERVISTA_DB_SITE, sql().create);
 }
 
 bool TableTaskWithSVSeries::exist()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    bool found = false;
-    if (!TableSupport::tableExists(query, TABLE_NAME, &found)) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return found;
+    return TableSupport::tableExists(FERVISTA_DB_SITE, TABLE_NAME);
 }
 
 bool TableTaskWithSVSeries::loadData()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!query.exec(selectSql())) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    QList<TaskDataWithSVSeries> rows;
-    while (query.next()) {
-        TaskDataWithSVSeries data;
-        data.taskId = query.value(QStringLiteral("taskId")).toString();
-        data.taskJson = query.value(QStringLiteral("taskJson")).toString();
-        rows.append(data);
-    }
-    s_cache.replace(rows);
-    return true;
+    return TableSupport::loadRows(FERVISTA_DB_SITE, sql().select, readRow, &s_cache);
 }
 
 bool TableTaskWithSVSeries::init()
 {
-    if (exist())
-        return true;
-    return createTable();
+    return TableSupport::initCreateOnly<TableTaskWithSVSeries>();
 }
 
 bool TableTaskWithSVSeries::reload()
@@ -95,22 +67,12 @@ bool TableTaskWithSVSeries::addTaskData(const QList<TaskDataWithSVSeries> rows)
         columns[0] << data.taskId;
         columns[1] << data.taskJson;
     }
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!TableSupport::execBatch(query, insertSql(), columns)) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::execBatch(FERVISTA_DB_SITE, sql().insert, columns);
 }
 
 bool TableTaskWithSVSeries::deleteTaskData(const QString &id)
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!TableSupport::execBatch(query, deleteSql(), {QVariantList{id}})) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::execBatch(FERVISTA_DB_SITE, sql().remove, {QVariantList{id}});
 }
 
 QList<TaskDataWithSVSeries> TableTaskWithSVSeries::getTaskList()

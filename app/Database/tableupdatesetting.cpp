@@ -13,72 +13,53 @@ const QString kAutoCheck = QStringLiteral("AutoCheck");
 
 std::atomic<int> s_autoCheck{0};
 
-const QString &createSql()
+// Statement texts, built once on first use.
+struct Statements
 {
-    static const QString sql = QStringLiteral(
+    QString create = QStringLiteral(
         "CREATE TABLE UpdateSetting (settingName TEXT NOT NULL PRIMARY KEY,settingValue INTEGER NOT "
         "NULL);");
-    return sql;
-}
-
-const QString &insertSql()
-{
-    static const QString sql = QStringLiteral(
+    QString insert = QStringLiteral(
         "INSERT OR REPLACE INTO UpdateSetting(settingName, settingValue) VALUES (:1, :2)");
-    return sql;
-}
-
-const QString &selectSql()
-{
-    static const QString sql =
+    QString select =
         QStringLiteral("SELECT settingValue FROM UpdateSetting WHERE settingName = :1;");
-    return sql;
+    QString update =
+        QStringLiteral("UPDATE UpdateSetting SET settingValue = :1 WHERE settingName = :2;");
+};
+
+const Statements &sql()
+{
+    static const Statements statements;
+    return statements;
 }
 
-const QString &updateSql()
+// Takes the place of a cache seeded with default rows.
+void resetCache()
 {
-    static const QString sql =
-        QStringLiteral("UPDATE UpdateSetting SET settingValue = :1 WHERE settingName = :2;");
-    return sql;
+    s_autoCheck = 0;
 }
 
 } // namespace
 
 bool TableUpdateSetting::createTable()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!query.exec(createSql())) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::exec(FERVISTA_DB_SITE, sql().create);
 }
 
 bool TableUpdateSetting::exist()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    bool found = false;
-    if (!TableSupport::tableExists(query, TABLE_NAME, &found)) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return found;
+    return TableSupport::tableExists(FERVISTA_DB_SITE, TABLE_NAME);
 }
 
 bool TableUpdateSetting::initRows()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!TableSupport::execPrepared(query, insertSql(), QVariantList{kAutoCheck, 0})) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::execPrepared(FERVISTA_DB_SITE, sql().insert, QVariantList{kAutoCheck, 0});
 }
 
 bool TableUpdateSetting::loadData()
 {
     QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!TableSupport::execPrepared(query, selectSql(), QVariantList{kAutoCheck})) {
+    if (!TableSupport::execPrepared(query, sql().select, QVariantList{kAutoCheck})) {
         FERVISTA_DB_WARN(query);
         return false;
     }
@@ -89,13 +70,7 @@ bool TableUpdateSetting::loadData()
 
 bool TableUpdateSetting::init()
 {
-    s_autoCheck = 0;
-    if (!exist()) {
-        if (!createTable() || !initRows())
-            return false;
-    }
-    loadData();
-    return true;
+    return TableSupport::initWithDefaultRows<TableUpdateSetting>(resetCache);
 }
 
 bool TableUpdateSetting::isAutoUpdate()
@@ -106,7 +81,5 @@ bool TableUpdateSetting::isAutoUpdate()
 void TableUpdateSetting::setAutoUpdate(int value)
 {
     s_autoCheck = value;
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!TableSupport::execPrepared(query, updateSql(), QVariantList{value, kAutoCheck}))
-        FERVISTA_DB_WARN(query);
+    TableSupport::execPrepared(FERVISTA_DB_SITE, sql().update, QVariantList{value, kAutoCheck});
 }

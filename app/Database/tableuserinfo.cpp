@@ -1,7 +1,6 @@
 #include "Database/tableuserinfo.h"
 
 #include "Common/dataprotection.h"
-#include "Database/databaseconnection.h"
 #include "Database/tablesupport.h"
 
 const QString TableUserInfo::TABLE_NAME = QStringLiteral("UserInfo");
@@ -10,40 +9,26 @@ namespace {
 
 RowCache<UserInfoData> s_cache;
 
-const QString &createSql()
+// Statement texts, built once on first use.
+struct Statements
 {
-    static const QString sql = QStringLiteral(
+    QString create = QStringLiteral(
         "CREATE TABLE UserInfo (user_name TEXT NOT NULL,user_password TEXT NOT "
         "NULL,is_remember_password integer NOT NULL,is_auto_login integer NOT NULL);");
-    return sql;
-}
-
-// A null user name breaks NOT NULL and is reported.
-const QString &insertSql()
-{
-    static const QString sql = QStringLiteral(
+    // A null user name breaks NOT NULL and is reported.
+    QString insert = QStringLiteral(
         "INSERT INTO UserInfo(user_name,user_password,is_remember_password,is_auto_login) VALUES "
         "(:1,:2,:3,:4)");
-    return sql;
-}
-
-const QString &deleteSql()
-{
-    static const QString sql = QStringLiteral("DELETE FROM UserInfo WHERE user_name=(:1)");
-    return sql;
-}
-
-const QString &deleteAllSql()
-{
-    static const QString sql = QStringLiteral("delete from UserInfo");
-    return sql;
-}
-
-const QString &selectSql()
-{
-    static const QString sql = QStringLiteral(
+    QString remove = QStringLiteral("DELETE FROM UserInfo WHERE user_name=(:1)");
+    QString removeAll = QStringLiteral("delete from UserInfo");
+    QString select = QStringLiteral(
         "SELECT user_name, user_password, is_remember_password, is_auto_login FROM UserInfo");
-    return sql;
+};
+
+const Statements &sql()
+{
+    static const Statements statements;
+    return statements;
 }
 
 // Base64 text of the protected password; an empty password gives an empty text.
@@ -79,55 +64,36 @@ QString unprotectPassword(const QString &stored)
     return password;
 }
 
+UserInfoData readRow(const QSqlQuery &query)
+{
+    UserInfoData data;
+    data.user_name = query.value(QStringLiteral("user_name")).toString();
+    data.user_password = unprotectPassword(query.value(QStringLiteral("user_password")).toString());
+    data.is_remember_password = query.value(QStringLiteral("is_remember_password")).toInt() != 0;
+    data.is_auto_login = query.value(QStringLiteral("is_auto_login")).toInt() != 0;
+    return data;
+}
+
 } // namespace
 
 bool TableUserInfo::createTable()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!query.exec(createSql())) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::exec(FERVISTA_DB_SITE, sql().create);
 }
 
 bool TableUserInfo::exist()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    bool found = false;
-    if (!TableSupport::tableExists(query, TABLE_NAME, &found)) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return found;
+    return TableSupport::tableExists(FERVISTA_DB_SITE, TABLE_NAME);
 }
 
 bool TableUserInfo::loadData()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!query.exec(selectSql())) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    QList<UserInfoData> rows;
-    while (query.next()) {
-        UserInfoData data;
-        data.user_name = query.value(QStringLiteral("user_name")).toString();
-        data.user_password = unprotectPassword(query.value(QStringLiteral("user_password")).toString());
-        data.is_remember_password = query.value(QStringLiteral("is_remember_password")).toInt() != 0;
-        data.is_auto_login = query.value(QStringLiteral("is_auto_login")).toInt() != 0;
-        rows.append(data);
-    }
-    s_cache.replace(rows);
-    return true;
+    return TableSupport::loadRows(FERVISTA_DB_SITE, sql().select, readRow, &s_cache);
 }
 
 bool TableUserInfo::init()
 {
-    if (!exist() && !createTable())
-        return false;
-    loadData();
-    return true;
+    return TableSupport::initAndLoad<TableUserInfo>();
 }
 
 bool TableUserInfo::addUserInfo(const UserInfoData info)
@@ -146,32 +112,17 @@ bool TableUserInfo::addUserInfo(const UserInfoData info)
         QVariantList{info.is_remember_password},
         QVariantList{info.is_auto_login},
     };
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!TableSupport::execBatch(query, insertSql(), columns)) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::execBatch(FERVISTA_DB_SITE, sql().insert, columns);
 }
 
 bool TableUserInfo::deleteUserInfo(const QString &name)
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!TableSupport::execBatch(query, deleteSql(), {QVariantList{name}})) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::execBatch(FERVISTA_DB_SITE, sql().remove, {QVariantList{name}});
 }
 
 bool TableUserInfo::deleteAllUserInfo()
 {
-    QSqlQuery query(DatabaseConnection::threadDatabase());
-    if (!query.exec(deleteAllSql())) {
-        FERVISTA_DB_WARN(query);
-        return false;
-    }
-    return true;
+    return TableSupport::exec(FERVISTA_DB_SITE, sql().removeAll);
 }
 
 QList<UserInfoData> TableUserInfo::getUserInfoList()

@@ -1,6 +1,6 @@
 // The cloud gallery client against the loopback peer.
 
-#include "peerserver.h"
+#include "peertest.h"
 
 #include "Common/cloudgalleryclient.h"
 
@@ -25,18 +25,6 @@ QByteArray compact(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
 StandingWithSVSeries ledger(const QString &id)
 {
     StandingWithSVSeries standing;
@@ -50,44 +38,22 @@ StandingWithSVSeries ledger(const QString &id)
     return standing;
 }
 
-class CloudTest : public ::testing::Test
+class CloudTest : public PeerTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_peer = new PeerServer;
-        ASSERT_TRUE(s_peer->start());
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_peer;
-        s_peer = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_NE(s_peer, nullptr);
-        ASSERT_TRUE(s_peer->reset());
+        ASSERT_NO_FATAL_FAILURE(PeerTest::SetUp());
         QivraOss::setRequestTimeouts(3000, 30000);
         m_client = std::make_unique<QivraOss>();
         m_client->setServer(s_peer->address());
     }
 
     QivraOss &client() { return *m_client; }
-    PeerServer &peer() { return *s_peer; }
     void login() { ASSERT_EQ(client().login(kUser, kPassword), 0); }
 
-    PeerRequest onlyRequest(const QString &path)
-    {
-        const QList<PeerRequest> list = s_peer->requests(path);
-        EXPECT_EQ(list.size(), 1) << path.toStdString();
-        return list.isEmpty() ? PeerRequest() : list.first();
-    }
-
-    static PeerServer *s_peer;
     std::unique_ptr<QivraOss> m_client;
 };
-
-PeerServer *CloudTest::s_peer = nullptr;
 
 using Fields = QList<QPair<QString, QString>>;
 

@@ -1,6 +1,6 @@
 // The file download task against the loopback peer.
 
-#include "peerserver.h"
+#include "peertest.h"
 
 #include "Common/downloadfiletask.h"
 
@@ -20,35 +20,12 @@
 
 namespace {
 
-constexpr int kWait = 20000; // upper bound for a signal; the tests never wait this long
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
 QByteArray pattern(int size, int seed)
 {
     QByteArray bytes(size, '\0');
     for (int i = 0; i < size; ++i)
         bytes[i] = static_cast<char>((i * 31 + seed) & 0xff);
     return bytes;
-}
-
-// Delivers what is already queued without waiting for anything new.
-void drainEvents()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 }
 
 struct Spies
@@ -79,23 +56,12 @@ struct Spies
     QSignalSpy fail;
 };
 
-class DownloadTest : public ::testing::Test
+class DownloadTest : public PeerTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_peer = new PeerServer;
-        ASSERT_TRUE(s_peer->start());
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_peer;
-        s_peer = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_NE(s_peer, nullptr);
-        ASSERT_TRUE(s_peer->reset());
+        ASSERT_NO_FATAL_FAILURE(PeerTest::SetUp());
         ASSERT_TRUE(m_target.isValid());
     }
     void TearDown() override { drainEvents(); }
@@ -109,11 +75,8 @@ protected:
     QString target(const QString &name) const { return m_target.path() + QLatin1Char('/') + name; }
     QStringList targetFiles() const { return QDir(m_target.path()).entryList(QDir::Files); }
 
-    static PeerServer *s_peer;
     QTemporaryDir m_target;
 };
-
-PeerServer *DownloadTest::s_peer = nullptr;
 
 } // namespace
 

@@ -1,6 +1,6 @@
 // The signed camera client and the update-package query against the loopback peer.
 
-#include "peerserver.h"
+#include "peertest.h"
 
 #include "Common/httpinterface.h"
 
@@ -57,41 +57,17 @@ StandingWithSVSeries ledger(const QString &id, const QString &name)
     return standing;
 }
 
-class CameraTest : public ::testing::Test
+class CameraTest : public PeerTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_peer = new PeerServer;
-        ASSERT_TRUE(s_peer->start());
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_peer;
-        s_peer = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_NE(s_peer, nullptr);
-        ASSERT_TRUE(s_peer->reset());
+        ASSERT_NO_FATAL_FAILURE(PeerTest::SetUp());
         HttpInterface::setRequestTimeout(3000);
     }
 
     HttpInterface camera() { return {s_peer->host(), s_peer->portText()}; }
-    PeerServer &peer() { return *s_peer; }
-
-    // The only recorded request to path.
-    PeerRequest onlyRequest(const QString &path)
-    {
-        const QList<PeerRequest> list = s_peer->requests(path);
-        EXPECT_EQ(list.size(), 1) << path.toStdString();
-        return list.isEmpty() ? PeerRequest() : list.first();
-    }
-
-    static PeerServer *s_peer;
 };
-
-PeerServer *CameraTest::s_peer = nullptr;
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // The update check without its window: version rule, texts, download address,
 // signature verification and the verified package download.
 
-#include "peerserver.h"
+#include "peertest.h"
 
 #include "Common/commonfunction.h"
 #include "Common/configinfo.h"
@@ -27,20 +27,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kWait = 20000;
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 // A key pair made for this run only; the private half never leaves memory.
 class TestKey
@@ -303,36 +289,19 @@ TEST(UpdateSignature, FailedPackagesAreDeleted)
 
 namespace {
 
-class UpdateTest : public ::testing::Test
+class UpdateTest : public PeerTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_peer = new PeerServer;
-        ASSERT_TRUE(s_peer->start());
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_peer;
-        s_peer = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_NE(s_peer, nullptr);
-        ASSERT_TRUE(s_peer->reset());
+        ASSERT_NO_FATAL_FAILURE(PeerTest::SetUp());
         ASSERT_TRUE(m_key.isValid());
         ASSERT_TRUE(m_dir.isValid());
         UpdateCheck::setPublicKeyForTesting(m_key.publicPem());
         UpdateCheck::setDownloadBaseForTesting(s_peer->url(QStringLiteral("/packages/")));
         ConfigInfo::initVersionType();
     }
-    void TearDown() override
-    {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    void TearDown() override { drainEvents(); }
 
     void publish(const QString &name, const QByteArray &content, const QByteArray &signature)
     {
@@ -353,20 +322,17 @@ protected:
         QTimer::singleShot(kWait, &loop, &QEventLoop::quit);
         download.startDownload();
         loop.exec();
-        TearDown();
+        drainEvents();
         EXPECT_EQ(success.count() + fail.count(), 1);
         return success.count() == 1;
     }
 
     QString target() const { return m_dir.path() + QStringLiteral("/setup.exe"); }
 
-    static PeerServer *s_peer;
     SeamGuard m_guard;
     TestKey m_key{"EC"};
     QTemporaryDir m_dir;
 };
-
-PeerServer *UpdateTest::s_peer = nullptr;
 
 } // namespace
 
