@@ -1,10 +1,17 @@
 #include "UI/MainWindow/corewindow.h"
 
+#include "Common/cloudgalleryclient.h"
+#include "Common/globalattribute.h"
+#include "Database/tableupdatesetting.h"
+#include "UI/HelpPage/checkupdatedialog.h"
+#include "UI/HelpPage/helppage.h"
+#include "UI/MainWindow/logindialog.h"
 #include "UI/MainWindow/menuwindow.h"
 
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -34,6 +41,7 @@ CoreWindow::CoreWindow(QWidget *parent)
     connect(m_menuWindow, &MenuWindow::sglShowMinMainWindow, this, &CoreWindow::sglShowMinMainWindow);
     connect(m_menuWindow, &MenuWindow::sglShowMaxMainWindow, this, &CoreWindow::sglShowMaxMainWindow);
     connect(m_menuWindow, &MenuWindow::sglCloseMainWindow, this, &CoreWindow::requestClose);
+    initDialogConnections();
 }
 
 CoreWindow::~CoreWindow() = default;
@@ -68,13 +76,103 @@ void CoreWindow::buildForm()
 void CoreWindow::initWindow()
 {
     setAttribute(Qt::WA_StyledBackground);
-    // The help, login, settings and update dialogs are created here once they
-    // are part of the program.
+    // The settings dialog joins these once it is part of the program.
+    m_helpPage = new HelpPage(this);
+    m_loginDialog = new LoginDialog(this);
+    m_updateDialog = new CheckUpdateDialog(this);
     m_workWindow->setCurrentIndex(FileManagerPageIndex);
     m_currentPage = FileManagerPageIndex;
     m_pressPos = QPoint();
     m_currentPos = QPoint();
     m_dragging = false;
+}
+
+void CoreWindow::initDialogConnections()
+{
+    connect(m_loginDialog, &LoginDialog::sglLoginSuccess, m_menuWindow, &MenuWindow::onLoginSuccess);
+    connect(m_menuWindow, &MenuWindow::sglDoShowHelpPage, this, [this]() { showHelpPage(true); });
+    connect(m_helpPage, &HelpPage::sglDoHideHelpPage, m_helpPage, [this]() { m_helpPage->hide(); });
+    connect(m_helpPage, &HelpPage::sglShowCheckUpdateDlg, m_helpPage, [this]() {
+        m_helpPage->hide();
+        showCheckUpdateDialog(true);
+    });
+    connect(m_updateDialog, &CheckUpdateDialog::sglDoHideCheckUpdateDlg, m_updateDialog,
+            [this]() { m_updateDialog->hide(); });
+    connect(m_updateDialog, &CheckUpdateDialog::sglShowUpdateDialog, m_updateDialog,
+            [this]() { raiseCheckUpdateDialog(); });
+    connect(m_menuWindow, &MenuWindow::sglDoShowLoginDialog, this, &CoreWindow::showLoginDialog);
+    connect(m_loginDialog, &LoginDialog::sglDoHideLoginDialog, m_loginDialog,
+            [this]() { m_loginDialog->hide(); });
+    connect(QivraOss::instance(), &QivraOss::sigShowLoginDialog, this, &CoreWindow::showLoginDialog);
+}
+
+void CoreWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_startupTasksQueued)
+        return;
+    m_startupTasksQueued = true;
+    // After the window is on the screen, from the event loop.
+    QTimer::singleShot(0, this, &CoreWindow::runStartupTasks);
+}
+
+void CoreWindow::runStartupTasks()
+{
+    // Silent: the dialog stays hidden unless a newer package turns up.
+    if (TableUpdateSetting::isAutoUpdate())
+        m_updateDialog->startCheck();
+    m_menuWindow->autoLogin();
+}
+
+void CoreWindow::centreOverMainWindow(QWidget *dialog) const
+{
+    const QWidget *mainWindow = GlobalAttribute::instance()->getMainWindow();
+    const QPoint p = mainWindow ? mainWindow->pos() : window()->pos();
+    dialog->move(p.x() + (width() - dialog->width()) / 2, p.y() + (height() - dialog->height()) / 2);
+}
+
+void CoreWindow::showHelpPage(bool show)
+{
+    if (!show) {
+        m_helpPage->hide();
+        return;
+    }
+    centreOverMainWindow(m_helpPage);
+    m_helpPage->setWindowModality(Qt::ApplicationModal);
+    m_helpPage->show();
+    m_helpPage->raise();
+    m_helpPage->activateWindow();
+}
+
+void CoreWindow::showLoginDialog()
+{
+    m_loginDialog->setWindowModality(Qt::ApplicationModal);
+    m_loginDialog->show();
+    m_loginDialog->raise();
+    m_loginDialog->activateWindow();
+}
+
+void CoreWindow::showCheckUpdateDialog(bool show)
+{
+    if (!show) {
+        m_updateDialog->hide();
+        return;
+    }
+    if (m_updateDialog->isMinimized()) {
+        m_updateDialog->showNormal();
+        return;
+    }
+    centreOverMainWindow(m_updateDialog);
+    m_updateDialog->startCheck();
+    m_updateDialog->show();
+}
+
+void CoreWindow::raiseCheckUpdateDialog()
+{
+    if (m_updateDialog->isVisible())
+        return;
+    centreOverMainWindow(m_updateDialog);
+    m_updateDialog->show();
 }
 
 void CoreWindow::setMaxButtonChecked(bool checked)

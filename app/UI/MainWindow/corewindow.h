@@ -3,6 +3,9 @@
 #include <QPoint>
 #include <QWidget>
 
+class CheckUpdateDialog;
+class HelpPage;
+class LoginDialog;
 class MenuWindow;
 class QStackedWidget;
 
@@ -19,6 +22,10 @@ class QStackedWidget;
 // (report editor). A plain QWidget stands for a page not built yet and holds
 // no work; a page that lacks a method it should offer never lets unsaved work
 // go.
+//
+// Owns the help page, the login dialog and the update dialog. Once the window
+// has been shown, the automatic update check (when switched on) and the
+// automatic login start from the event loop; neither runs during construction.
 class CoreWindow : public QWidget
 {
     Q_OBJECT
@@ -41,9 +48,19 @@ public:
     // The close guard: true when the pages agreed and sglCloseMainWindow was emitted.
     bool requestClose();
 
+    // Dialogs are shown modal but without a nested event loop: hiding them
+    // ends the modal state.
+    void showHelpPage(bool show);
+    void showLoginDialog();
+    void showCheckUpdateDialog(bool show);
+    void raiseCheckUpdateDialog();
+
     int currentPage() const { return m_currentPage; }
     MenuWindow *menuWindow() const { return m_menuWindow; }
     QStackedWidget *workWindow() const { return m_workWindow; }
+    HelpPage *helpPage() const { return m_helpPage; }
+    LoginDialog *loginDialog() const { return m_loginDialog; }
+    CheckUpdateDialog *checkUpdateDialog() const { return m_updateDialog; }
 
 signals:
     void sglShowMinMainWindow();
@@ -63,10 +80,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void enterEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildForm();
     void initWindow();
+    void initDialogConnections();
+    void runStartupTasks();
+    void centreOverMainWindow(QWidget *dialog) const;
     bool inMenuBar(const QPoint &pos) const;
 
     bool pageBool(int index, const char *method, bool plainAnswer, bool missingAnswer) const;
@@ -79,4 +100,8 @@ private:
     int m_currentPage = 0;
     MenuWindow *m_menuWindow = nullptr;
     QStackedWidget *m_workWindow = nullptr;
+    HelpPage *m_helpPage = nullptr;
+    LoginDialog *m_loginDialog = nullptr;
+    CheckUpdateDialog *m_updateDialog = nullptr;
+    bool m_startupTasksQueued = false;
 };

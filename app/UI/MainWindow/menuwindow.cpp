@@ -1,5 +1,6 @@
 #include "UI/MainWindow/menuwindow.h"
 
+#include "Common/cloudgalleryclient.h"
 #include "Common/configinfo.h"
 #include "Common/globalattribute.h"
 #include "Common/translator.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 
@@ -140,7 +142,9 @@ Logo logoForEdition(int edition)
     }
 }
 
-bool editionHidesLogin(int edition)
+} // namespace
+
+bool MenuWindow::editionHasLogin(int edition)
 {
     switch (edition) {
     case 8:
@@ -149,11 +153,13 @@ bool editionHidesLogin(int edition)
     case 15:
     case 16:
     case 19:
-        return true;
-    default:
         return false;
+    default:
+        return true;
     }
 }
+
+namespace {
 
 bool editionShowsTaskAccount(int edition)
 {
@@ -314,7 +320,7 @@ void MenuWindow::initWindow()
     }
     if (edition == 8)
         f.btnVideoAnalyse->hide();
-    if (editionHidesLogin(edition)) {
+    if (!editionHasLogin(edition)) {
         f.labelLogin->hide();
         f.btnLogin->hide();
         f.btnLogout->hide();
@@ -340,8 +346,9 @@ void MenuWindow::initWindow()
     updateAppLogo();
     f.btnUpdateQss->hide();
 
-    // 5 and 6, the cloud server and the automatic login, belong to the cloud
-    // client; nothing here waits for the network.
+    // 5. The cloud server. 6, the automatic login, waits for the network and
+    // runs once the window is shown (autoLogin).
+    QivraOss::instance()->setServer(ConfigInfo::instance()->getCloudServerAddress());
 
     // 7. Hotkeys always start enabled.
     onUpdateShortcutEnable(true);
@@ -454,8 +461,31 @@ void MenuWindow::performLogout()
                                     .arg(loginIconPath("top_login_n.png")));
     f.btnLogin->show();
     f.btnLogout->hide();
-    // The cloud log-out and forgetting the remembered account are the cloud
-    // client's: it holds the logged-in user.
+    // Logged out and forgotten: the next start does not log in by itself.
+    QPointer<MenuWindow> self(this);
+    const QString name = QivraOss::instance()->userName();
+    QivraOss::instance()->logout();
+    if (!self)
+        return;
+    if (!name.isEmpty())
+        m_userInfo.deleteUserInfo(name);
+}
+
+void MenuWindow::autoLogin()
+{
+    if (!editionHasLogin(ConfigInfo::getVersionType()))
+        return;
+    const QList<UserInfoData> rows = m_userInfo.getUserInfoList();
+    if (rows.isEmpty() || !rows.first().is_auto_login)
+        return;
+    const UserInfoData row = rows.first();
+    // A password that could not be unprotected is never sent.
+    if (row.user_name.isEmpty() || row.user_password.isEmpty())
+        return;
+    QPointer<MenuWindow> self(this);
+    const int result = QivraOss::instance()->login(row.user_name, row.user_password);
+    if (self && result == 0)
+        onLoginSuccess(row.user_name);
 }
 
 void MenuWindow::onDragJPGFileInApp(QString)

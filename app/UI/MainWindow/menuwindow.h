@@ -28,6 +28,11 @@ public:
     void setMaxButtonChecked(bool checked);
     void checkImageAnalyseButton();
     void performLogout();
+    // Logs in with the remembered account when it asks for that; only in
+    // editions with a login. Waits for the answer in a local event loop, so
+    // the page stack runs it once the window is shown.
+    void autoLogin();
+    static bool editionHasLogin(int edition);
 
 signals:
     void sglCurrentIndexChanged(int index, bool flag = false);

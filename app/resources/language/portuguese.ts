@@ -428,6 +428,10 @@
         <translation type="unfinished">Instructions for use</translation>
     </message>
     <message>
+        <source>HELP_PAGE_USER_MANUAL_NOT_FOUND</source>
+        <translation type="unfinished">The user manual was not found.</translation>
+    </message>
+    <message>
         <source>HELP_PAGE_VERSION_UPDATE</source>
         <translation type="unfinished">Update</translation>
     </message>

@@ -428,6 +428,10 @@
         <translation>使用说明</translation>
     </message>
     <message>
+        <source>HELP_PAGE_USER_MANUAL_NOT_FOUND</source>
+        <translation>未找到用户手册。</translation>
+    </message>
+    <message>
         <source>HELP_PAGE_VERSION_UPDATE</source>
         <translation>更新</translation>
     </message>

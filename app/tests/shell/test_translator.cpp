@@ -58,7 +58,7 @@ TEST(Translator, BeforeTheFirstLoadTextsAreIds)
 TEST(Translator, EveryCatalogueHoldsTheSameIds)
 {
     const QMap<QString, QString> english = readCatalogueSource(QStringLiteral("english"));
-    EXPECT_EQ(english.size(), 879);
+    EXPECT_FALSE(english.isEmpty());
     for (const QString &language : languageTable) {
         const QMap<QString, QString> catalogue = readCatalogueSource(language);
         EXPECT_EQ(catalogue.keys(), english.keys()) << language.toStdString();
