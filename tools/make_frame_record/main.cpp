@@ -1,6 +1,7 @@
 // make_frame_record: records a frame-record file (.irqz) of a synthetic scene with a hot spot
 // moving across the frame, through QFileAnalysis's own recorder.
 #include "QFileAnalysis.h"
+#include "options.h"
 #include "scene.h"
 
 #include <algorithm>
@@ -31,9 +32,8 @@ const char* const kUsage =
     "The curve holds one temperature per index in tenths of a degree: -200 + i, 2000\n"
     "entries; measure word 13 (curve step) is 10, so a level L lands near index L / 8.\n";
 
-struct Options {
-    std::string output;
-    std::string model = "384*288-D";
+struct Options : CommonOptions {
+    Options() { distance = 20; }
     int width = 64;
     int height = 48;
     int frames = 10;
@@ -41,74 +41,32 @@ struct Options {
     int base = 1500;
     int span = 1000;
     int peak = 4000;
-    int emissivity = 95;
-    int distance = 20;
-    int humidity = 50;
-    int reflected = 250;
-    bool gps = false;
     bool analyser = false;
 };
 
-bool parseInt(const char* text, int& value)
-{
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || v < -1000000000L || v > 1000000000L)
-        return false;
-    value = int(v);
-    return true;
-}
-
 bool parseOptions(int argc, char** argv, Options& o)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        auto intOption = [&](int& target) { return hasValue && parseInt(argv[++i], target); };
-        bool ok = true;
-        if (arg == "--model" && hasValue) {
-            o.model = argv[++i];
-        } else if (arg == "--size" && hasValue) {
-            ok = std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) == 2 && o.width > 0 && o.height > 0 &&
-                 o.width <= 4096 && o.height <= 4096;
-        } else if (arg == "--frames") {
-            ok = intOption(o.frames) && o.frames >= 0;
-        } else if (arg == "--fps") {
-            ok = intOption(o.fps);
-        } else if (arg == "--base") {
-            ok = intOption(o.base);
-        } else if (arg == "--span") {
-            ok = intOption(o.span);
-        } else if (arg == "--peak") {
-            ok = intOption(o.peak);
-        } else if (arg == "--emissivity") {
-            ok = intOption(o.emissivity);
-        } else if (arg == "--distance") {
-            ok = intOption(o.distance);
-        } else if (arg == "--humidity") {
-            ok = intOption(o.humidity);
-        } else if (arg == "--reflected") {
-            ok = intOption(o.reflected);
-        } else if (arg == "--gps") {
-            o.gps = true;
-        } else if (arg == "--analyser") {
-            o.analyser = true;
-        } else if (!arg.empty() && arg[0] != '-' && o.output.empty()) {
-            o.output = arg;
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            std::fprintf(stderr, "make_frame_record: bad argument '%s'\n", arg.c_str());
-            return false;
-        }
-    }
-    const size_t dot = o.output.rfind('.');
-    if (o.output.empty() || dot == std::string::npos || o.output.substr(dot) != ".irqz") {
-        std::fprintf(stderr, "make_frame_record: OUTPUT must be a .irqz file\n");
-        return false;
-    }
-    return true;
+    return parseCommandLine(argc, argv, "make_frame_record", {".irqz"}, o,
+                            [&](const std::string& arg, ArgumentList& args, bool& ok) {
+                                if (arg == "--size" && args.hasValue()) {
+                                    ok = parseSize(args.take(), o.width, o.height);
+                                } else if (arg == "--frames") {
+                                    ok = args.takeInt(o.frames) && o.frames >= 0;
+                                } else if (arg == "--fps") {
+                                    ok = args.takeInt(o.fps);
+                                } else if (arg == "--base") {
+                                    ok = args.takeInt(o.base);
+                                } else if (arg == "--span") {
+                                    ok = args.takeInt(o.span);
+                                } else if (arg == "--peak") {
+                                    ok = args.takeInt(o.peak);
+                                } else if (arg == "--analyser") {
+                                    o.analyser = true;
+                                } else {
+                                    return false;
+                                }
+                                return true;
+                            });
 }
 
 void putInt(std::vector<uint8_t>& bytes, size_t offset, int value)

@@ -1,6 +1,7 @@
 // make_radiometric_jpeg: writes a radiometric JPEG of a synthetic Y16 scene
 // through QFileAnalysis's own writer.
 #include "QFileAnalysis.h"
+#include "options.h"
 #include "scene.h"
 
 #include <QBuffer>
@@ -36,93 +37,46 @@ const char* const kUsage =
     "  --gps             write GPS values into the Exif block\n"
     "The curve has one level per 0.1 degree from -20 degrees: level 6000 + 4 i.\n";
 
-struct Options {
-    std::string output;
-    std::string model = "384*288-D";
+struct Options : CommonOptions {
     SceneSpec scene;
     bool spotsGiven = false;
-    int emissivity = 95;
-    int distance = 10;
-    int humidity = 50;
-    int reflected = 250;
     int palette = 0;
     std::string note;
     bool extras = false;
-    bool gps = false;
 };
-
-bool parseInt(const char* text, int& value)
-{
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || v < -1000000000L || v > 1000000000L)
-        return false;
-    value = int(v);
-    return true;
-}
 
 bool parseOptions(int argc, char** argv, Options& o)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        const char* value = hasValue ? argv[i + 1] : "";
-        auto intOption = [&](int& target) {
-            ++i;
-            return hasValue && parseInt(value, target);
-        };
-        bool ok = true;
-        if (arg == "--model" && hasValue) {
-            o.model = argv[++i];
-        } else if (arg == "--size" && hasValue) {
-            ++i;
-            ok = std::sscanf(value, "%dx%d", &o.scene.width, &o.scene.height) == 2 &&
-                 o.scene.width > 0 && o.scene.height > 0 && o.scene.width <= 4096 &&
-                 o.scene.height <= 4096;
-        } else if (arg == "--scene" && hasValue) {
-            o.scene.kind = argv[++i];
-            ok = o.scene.kind == "flat" || o.scene.kind == "gradient" || o.scene.kind == "hotspot";
-        } else if (arg == "--base") {
-            ok = intOption(o.scene.base);
-        } else if (arg == "--span") {
-            ok = intOption(o.scene.span);
-        } else if (arg == "--hot" && hasValue) {
-            ++i;
-            HotSpot s;
-            ok = std::sscanf(value, "%d,%d,%d,%d", &s.x, &s.y, &s.radius, &s.peak) == 4 && s.radius > 0;
-            o.scene.spots.push_back(s);
-            o.spotsGiven = true;
-        } else if (arg == "--emissivity") {
-            ok = intOption(o.emissivity);
-        } else if (arg == "--distance") {
-            ok = intOption(o.distance);
-        } else if (arg == "--humidity") {
-            ok = intOption(o.humidity);
-        } else if (arg == "--reflected") {
-            ok = intOption(o.reflected);
-        } else if (arg == "--palette") {
-            ok = intOption(o.palette);
-        } else if (arg == "--note" && hasValue) {
-            o.note = argv[++i];
-        } else if (arg == "--extras") {
-            o.extras = true;
-        } else if (arg == "--gps") {
-            o.gps = true;
-        } else if (!arg.empty() && arg[0] != '-' && o.output.empty()) {
-            o.output = arg;
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            std::fprintf(stderr, "make_radiometric_jpeg: bad argument '%s'\n", arg.c_str());
-            return false;
-        }
-    }
-    const size_t dot = o.output.rfind('.');
-    if (o.output.empty() || dot == std::string::npos || (o.output.substr(dot) != ".jpg" && o.output.substr(dot) != ".JPG")) {
-        std::fprintf(stderr, "make_radiometric_jpeg: OUTPUT must be a .jpg file\n");
+    const bool parsed = parseCommandLine(
+        argc, argv, "make_radiometric_jpeg", {".jpg", ".JPG"}, o,
+        [&](const std::string& arg, ArgumentList& args, bool& ok) {
+            if (arg == "--size" && args.hasValue()) {
+                ok = parseSize(args.take(), o.scene.width, o.scene.height);
+            } else if (arg == "--scene" && args.hasValue()) {
+                o.scene.kind = args.take();
+                ok = o.scene.kind == "flat" || o.scene.kind == "gradient" || o.scene.kind == "hotspot";
+            } else if (arg == "--base") {
+                ok = args.takeInt(o.scene.base);
+            } else if (arg == "--span") {
+                ok = args.takeInt(o.scene.span);
+            } else if (arg == "--hot" && args.hasValue()) {
+                HotSpot s;
+                ok = std::sscanf(args.take(), "%d,%d,%d,%d", &s.x, &s.y, &s.radius, &s.peak) == 4 && s.radius > 0;
+                o.scene.spots.push_back(s);
+                o.spotsGiven = true;
+            } else if (arg == "--palette") {
+                ok = args.takeInt(o.palette);
+            } else if (arg == "--note" && args.hasValue()) {
+                o.note = args.take();
+            } else if (arg == "--extras") {
+                o.extras = true;
+            } else {
+                return false;
+            }
+            return true;
+        });
+    if (!parsed)
         return false;
-    }
     if (o.scene.kind == "hotspot" && !o.spotsGiven) {
         const int radius = std::max(1, std::min(o.scene.width, o.scene.height) / 4);
         o.scene.spots.push_back(HotSpot{o.scene.width / 2, o.scene.height / 2, radius, o.scene.base + o.scene.span + 1000});

@@ -25,6 +25,28 @@ void loadSession(TcoreSession& s, const TCORE_PARAM& p) {
          {p.scene1, p.scene1Length}, {p.scene3, p.scene3Length}, {p.paramLine, p.paramLineLength});
 }
 
+// One operation on a fresh session: load, initialise for the model, run; exceptions stay inside.
+template <typename Load, typename Body>
+void inSession(const char* model, Load load, Body body) {
+  modulemeasure::guarded([&] {
+    TcoreSession s;
+    load(s);
+    s.init(model);
+    body(s);
+  });
+}
+
+template <typename Body>
+void inSession(const char* model, const TCORE_PARAM& p, Body body) {
+  inSession(model, [&](TcoreSession& s) { loadSession(s, p); }, body);
+}
+
+template <typename Body>
+void inSession(const char* model, int width, int height, const short* y16, int pixelCount, const LooseBlobs& b,
+               Body body) {
+  inSession(model, [&](TcoreSession& s) { loadSession(s, width, height, y16, pixelCount, b); }, body);
+}
+
 void measureValues(const TCORE_MEASUREPARAM& m, float (&values)[6]) {
   values[0] = m.emissivity;
   values[1] = m.distance;
@@ -74,10 +96,7 @@ QivraModuleMeasureMin& QivraModuleMeasureMin::operator=(QivraModuleMeasureMin&&)
 void QivraModuleMeasureMin::tempwithtcoreDll(const char* model, float* temperatures, const TCORE_PARAM& param,
                                              TCORE_MEASUREPARAM& measure) {
   if (param.y16Count <= 0) return;
-  modulemeasure::guarded([&] {
-    TcoreSession s;
-    loadSession(s, param);
-    s.init(model);
+  inSession(model, param, [&](TcoreSession& s) {
     float values[6];
     measureValues(measure, values);
     s.measureFrame(model, temperatures, values, 6);
@@ -88,10 +107,7 @@ void QivraModuleMeasureMin::y16MappingWithTcore_dll(const char* model, unsigned 
                                                     float* minTemperature, bool autoRange, const TCORE_PARAM& param,
                                                     TCORE_MEASUREPARAM& measure) {
   if (param.y16Count <= 0) return;
-  modulemeasure::guarded([&] {
-    TcoreSession s;
-    loadSession(s, param);
-    s.init(model);
+  inSession(model, param, [&](TcoreSession& s) {
     float values[6];
     measureValues(measure, values);
     mapY8(s, model, param.y16, y8, maxTemperature, minTemperature, autoRange, values, 6);
@@ -105,12 +121,10 @@ void getNewTempWithTcore_dll(const char* model, int width, int height, const sho
                              const void* scene1, int scene1Length, const void* scene3, int scene3Length,
                              const void* paramLine, int paramLineLength, float* temperatures, float emissivity,
                              float distance, float code3Value) {
-  modulemeasure::guarded([&] {
-    TcoreSession s;
-    loadSession(s, width, height, y16, pixelCount,
-                {{calibration, calibrationLength}, {scene2, scene2Length}, {scene1, scene1Length},
-                 {scene3, scene3Length}, {paramLine, paramLineLength}});
-    s.init(model);
+  inSession(model, width, height, y16, pixelCount,
+            {{calibration, calibrationLength}, {scene2, scene2Length}, {scene1, scene1Length},
+             {scene3, scene3Length}, {paramLine, paramLineLength}},
+            [&](TcoreSession& s) {
     const float values[3] = {emissivity, distance, code3Value};
     s.measureFrame(model, temperatures, values, 3);
   });
@@ -122,12 +136,10 @@ void getNewTemperatureWithTCOREByY16(const char* model, int width, int height, c
                                      const void* scene3, int scene3Length, const void* paramLine, int paramLineLength,
                                      float* temperature, float emissivity, float distance, float code3Value,
                                      float fourthValue) {
-  modulemeasure::guarded([&] {
-    TcoreSession s;
-    loadSession(s, width, height, y16Frame, pixelCount,
-                {{calibration, calibrationLength}, {scene2, scene2Length}, {scene1, scene1Length},
-                 {scene3, scene3Length}, {paramLine, paramLineLength}});
-    s.init(model);
+  inSession(model, width, height, y16Frame, pixelCount,
+            {{calibration, calibrationLength}, {scene2, scene2Length}, {scene1, scene1Length},
+             {scene3, scene3Length}, {paramLine, paramLineLength}},
+            [&](TcoreSession& s) {
     const float values[4] = {emissivity, distance, code3Value, fourthValue};
     s.measurePoint(model, static_cast<int16_t>(y16), temperature, values);
   });
@@ -138,12 +150,10 @@ void getY16WithTcore_dll(const char* model, int width, int height, const short* 
                          const void* scene1, int scene1Length, const void* scene3, int scene3Length,
                          const void* paramLine, int paramLineLength, float temperature, short* y16Out,
                          float emissivity, float distance, float code3Value) {
-  modulemeasure::guarded([&] {
-    TcoreSession s;
-    loadSession(s, width, height, y16, pixelCount,
-                {{calibration, calibrationLength}, {scene2, scene2Length}, {scene1, scene1Length},
-                 {scene3, scene3Length}, {paramLine, paramLineLength}});
-    s.init(model);
+  inSession(model, width, height, y16, pixelCount,
+            {{calibration, calibrationLength}, {scene2, scene2Length}, {scene1, scene1Length},
+             {scene3, scene3Length}, {paramLine, paramLineLength}},
+            [&](TcoreSession& s) {
     const float values[3] = {emissivity, distance, code3Value};
     s.y16OfTemperature(model, temperature, y16Out, values, 3);
   });
@@ -155,12 +165,10 @@ void y16MappingWithTcore_dll(const char* model, unsigned char* y8, float* maxTem
                              const void* scene1, int scene1Length, const void* scene3, int scene3Length,
                              const void* paramLine, int paramLineLength, float emissivity, float distance,
                              float code3Value) {
-  modulemeasure::guarded([&] {
-    TcoreSession s;
-    loadSession(s, width, height, y16, pixelCount,
-                {{calibration, calibrationLength}, {scene2, scene2Length}, {scene1, scene1Length},
-                 {scene3, scene3Length}, {paramLine, paramLineLength}});
-    s.init(model);
+  inSession(model, width, height, y16, pixelCount,
+            {{calibration, calibrationLength}, {scene2, scene2Length}, {scene1, scene1Length},
+             {scene3, scene3Length}, {paramLine, paramLineLength}},
+            [&](TcoreSession& s) {
     const float values[3] = {emissivity, distance, code3Value};
     mapY8(s, model, y16, y8, maxTemperature, minTemperature, autoRange, values, 3);
   });
@@ -173,12 +181,10 @@ void y16MappingWithTcoreToRgb_dll(const char* model, unsigned char* rgb, float* 
                                   int scene3Length, const void* paramLine, int paramLineLength, float emissivity,
                                   float distance, float code3Value, int drcMode, int presetIndex, int drcValue1,
                                   int drcValue2, int drcValue3, int drcValue4, float* barPosition) {
-  modulemeasure::guarded([&] {
-    TcoreSession s;
-    loadSession(s, width, height, y16, pixelCount,
-                {{calibration, calibrationLength}, {scene2, scene2Length}, {scene1, scene1Length},
-                 {scene3, scene3Length}, {paramLine, paramLineLength}});
-    s.init(model);
+  inSession(model, width, height, y16, pixelCount,
+            {{calibration, calibrationLength}, {scene2, scene2Length}, {scene1, scene1Length},
+             {scene3, scene3Length}, {paramLine, paramLineLength}},
+            [&](TcoreSession& s) {
     const float values[3] = {emissivity, distance, code3Value};
 
     const int32_t n = s.framePixels();

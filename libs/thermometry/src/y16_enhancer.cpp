@@ -46,6 +46,22 @@ void reserveZeroed(std::vector<T>& v, size_t n) {
   v.assign(n, T{});
 }
 
+// A plain setting: stored as given; setters report 0.
+template <typename Field, typename V>
+int32_t store(Field& field, V v) {
+  field = v;
+  return 0;
+}
+
+// A snapshot switch: the buffer is sized when the snapshot turns on.
+template <typename T>
+int32_t switchSnapshot(uint8_t& enabled, std::vector<T>& buffer, uint8_t v, size_t n) {
+  if (v == enabled) return 0;
+  if (v) reserveBuffer(buffer, n);
+  enabled = v;
+  return 0;
+}
+
 
 // Weighted means over a kw x kh window with weights from a range table of the distance to
 // the centre value; the centre stays when the weights add up to 0.
@@ -265,33 +281,27 @@ void Y16Enhancer::release() {
 // ---- setters ---------------------------------------------------------------------------------
 
 int32_t Y16Enhancer::setColourFormat(int32_t v) {
-  colourFormat = v;
-  return 0;
+  return store(colourFormat, v);
 }
 
 int32_t Y16Enhancer::setMappingMode(int32_t v) {
-  mapping.mode = v;
-  return 0;
+  return store(mapping.mode, v);
 }
 
 int32_t Y16Enhancer::setMappingCentre(int32_t v) {
-  mapping.linearCentre = v;
-  return 0;
+  return store(mapping.linearCentre, v);
 }
 
 int32_t Y16Enhancer::setManualHigh(int16_t v) {
-  mapping.manualHigh = v;
-  return 0;
+  return store(mapping.manualHigh, v);
 }
 
 int32_t Y16Enhancer::setManualLow(int16_t v) {
-  mapping.manualLow = v;
-  return 0;
+  return store(mapping.manualLow, v);
 }
 
 int32_t Y16Enhancer::setManualRangeNarrow(int32_t v) {
-  mapping.narrow = v;
-  return 0;
+  return store(mapping.narrow, v);
 }
 
 int32_t Y16Enhancer::setNucEnabled(uint8_t v) {
@@ -315,44 +325,31 @@ int32_t Y16Enhancer::setBadPixelEnabled(uint8_t v) {
 }
 
 int32_t Y16Enhancer::setY16SnapshotEnabled(uint8_t v) {
-  if (v == y16SnapshotEnabled) return 0;
-  if (v) reserveBuffer(y16Snapshot, static_cast<size_t>(width) * height);
-  y16SnapshotEnabled = v;
-  return 0;
+  return switchSnapshot(y16SnapshotEnabled, y16Snapshot, v, static_cast<size_t>(width) * height);
 }
 
 int32_t Y16Enhancer::setY8SnapshotEnabled(uint8_t v) {
-  if (v == y8SnapshotEnabled) return 0;
-  if (v) reserveBuffer(y8Snapshot, static_cast<size_t>(width) * height);
-  y8SnapshotEnabled = v;
-  return 0;
+  return switchSnapshot(y8SnapshotEnabled, y8Snapshot, v, static_cast<size_t>(width) * height);
 }
 
 int32_t Y16Enhancer::setColourEnabled(uint8_t v) {
-  colourEnabled = v;
-  return 0;
+  return store(colourEnabled, v);
 }
 
 int32_t Y16Enhancer::setRowStripeEnabled(uint8_t v) {
-  if (v == rowStripe.enabled) return 0;
-  rowStripe.enabled = v;
-  return 0;
+  return store(rowStripe.enabled, v);
 }
 
 int32_t Y16Enhancer::setColumnStripeEnabled(uint8_t v) {
-  if (v == columnStripe.enabled) return 0;
-  columnStripe.enabled = v;
-  return 0;
+  return store(columnStripe.enabled, v);
 }
 
 int32_t Y16Enhancer::setSpatialDenoiseEnabled(uint8_t v) {
-  spatial.enabled = v;
-  return 0;
+  return store(spatial.enabled, v);
 }
 
 int32_t Y16Enhancer::setRotateEnabled(uint8_t v) {
-  rotateEnabled = v;
-  return 0;
+  return store(rotateEnabled, v);
 }
 
 int32_t Y16Enhancer::setTemporalDenoiseEnabled(uint8_t v) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -175,6 +176,41 @@ bool frameBytesMatch(const Instance& in, int32_t bytes) {
   return static_cast<int64_t>(bytes) == 2LL * in.width * in.height;
 }
 
+// Checks the handle, then the arguments, and runs the body under the object's lock. A body that
+// returns nothing succeeds; one that returns a status gives the call's status.
+template <typename Object, typename Body>
+int32_t guarded(const std::shared_ptr<Object>& obj, bool argsOk, Body body) {
+  if (!obj) return TCORE_ERR_HANDLE;
+  if (!argsOk) return TCORE_ERR_ARGUMENT;
+  std::lock_guard<std::mutex> lock(obj->mutex);
+  if constexpr (std::is_void_v<decltype(body(*obj))>) {
+    body(*obj);
+    return TCORE_OK;
+  } else {
+    return body(*obj);
+  }
+}
+
+// As guarded(), for calls that need the instance's model.
+template <typename Body>
+int32_t withModel(const std::shared_ptr<Instance>& in, bool argsOk, Body body) {
+  return guarded(in, argsOk, [&](Instance& i) -> int32_t {
+    if (!i.state.model.valid) return TCORE_ERR_NO_CALIBRATION;
+    body(i);
+    return TCORE_OK;
+  });
+}
+
+// The three control tables: a value is needed and the code must lie in the table.
+template <typename Store>
+int32_t setControl(TCORE_HANDLE core, int32_t code, const void* value, Store store) {
+  return guarded(findInstance(core), value != nullptr, [&](Instance& i) -> int32_t {
+    if (code < 0 || code >= kControls) return TCORE_ERR_CODE;
+    store(i);
+    return TCORE_OK;
+  });
+}
+
 }  // namespace
 
 extern "C" {
@@ -274,42 +310,22 @@ int32_t TCORE_Uninit(TCORE_HANDLE core) {
 }
 
 int32_t TCORE_BaseControl(TCORE_HANDLE core, int32_t code, const void* value) {
-  auto in = findInstance(core);
   int32_t v = 0;
   if (value != nullptr) std::memcpy(&v, value, sizeof v);
-  int32_t status = TCORE_OK;
-  if (!in) {
-    status = TCORE_ERR_HANDLE;
-  } else if (value == nullptr) {
-    status = TCORE_ERR_ARGUMENT;
-  } else if (code < 0 || code >= kControls) {
-    status = TCORE_ERR_CODE;
-  } else {
-    std::lock_guard<std::mutex> lock(in->mutex);
-    in->base[code] = v;
-  }
+  const int32_t status = setControl(core, code, value, [&](Instance& i) { i.base[code] = v; });
   record(core, status, "BaseControl(%d,%d)", code, v);
   return status;
 }
 
 int32_t TCORE_MeasureControl(TCORE_HANDLE core, int32_t code, const void* value) {
-  auto in = findInstance(core);
   uint32_t bits = 0;
   if (value != nullptr) std::memcpy(&bits, value, sizeof bits);
-  int32_t status = TCORE_OK;
-  if (!in) {
-    status = TCORE_ERR_HANDLE;
-  } else if (value == nullptr) {
-    status = TCORE_ERR_ARGUMENT;
-  } else if (code < 0 || code >= kControls) {
-    status = TCORE_ERR_CODE;
-  } else {
-    std::lock_guard<std::mutex> lock(in->mutex);
-    in->state.measure[code] = bits;
-    if (code == 16) in->state.rangeType = 1;
-    if (code == 17) in->state.rangeType = 2;
-    if (code == 18) in->state.rangeType = 0;
-  }
+  const int32_t status = setControl(core, code, value, [&](Instance& i) {
+    i.state.measure[code] = bits;
+    if (code == 16) i.state.rangeType = 1;
+    if (code == 17) i.state.rangeType = 2;
+    if (code == 18) i.state.rangeType = 0;
+  });
   if (isFloatMeasureCode(code)) {
     record(core, status, "MeasureControl(%d,%g)", code, static_cast<double>(asFloat(bits)));
   } else {
@@ -319,7 +335,6 @@ int32_t TCORE_MeasureControl(TCORE_HANDLE core, int32_t code, const void* value)
 }
 
 int32_t TCORE_ImageControl(TCORE_HANDLE core, int32_t code, const void* value) {
-  auto in = findInstance(core);
   int32_t v = 0;
   if (value != nullptr) {
     if (code == 22 || code == 23) {
@@ -328,53 +343,26 @@ int32_t TCORE_ImageControl(TCORE_HANDLE core, int32_t code, const void* value) {
       std::memcpy(&v, value, sizeof v);
     }
   }
-  int32_t status = TCORE_OK;
-  if (!in) {
-    status = TCORE_ERR_HANDLE;
-  } else if (value == nullptr) {
-    status = TCORE_ERR_ARGUMENT;
-  } else if (code < 0 || code >= kControls) {
-    status = TCORE_ERR_CODE;
-  } else {
-    std::lock_guard<std::mutex> lock(in->mutex);
-    in->image[code] = v;
-  }
+  const int32_t status = setControl(core, code, value, [&](Instance& i) { i.image[code] = v; });
   record(core, status, "ImageControl(%d,%d)", code, v);
   return status;
 }
 
 int32_t TCORE_Debugger(TCORE_HANDLE core, int32_t what, const int32_t* value) {
-  auto in = findInstance(core);
-  int32_t status = TCORE_OK;
   const int32_t v = value != nullptr ? *value : 0;
-  if (!in) {
-    status = TCORE_ERR_HANDLE;
-  } else if (value == nullptr) {
-    status = TCORE_ERR_ARGUMENT;
-  } else {
-    std::lock_guard<std::mutex> lock(in->mutex);
-    in->debugValue = v;
-  }
+  const int32_t status = guarded(findInstance(core), value != nullptr, [&](Instance& i) { i.debugValue = v; });
   record(core, status, "Debugger(%d,%d)", what, v);
   return status;
 }
 
 int32_t TCORE_SetScene(TCORE_HANDLE core, const TCORE_SCENE* scene) {
-  auto in = findInstance(core);
-  int32_t status = TCORE_OK;
-  if (!in) {
-    status = TCORE_ERR_HANDLE;
-  } else if (scene == nullptr) {
-    status = TCORE_ERR_ARGUMENT;
-  } else {
-    tcore::SceneState s;
-    if (!tcore::readScene(*scene, s)) {
-      status = TCORE_ERR_SCENE;
-    } else {
-      std::lock_guard<std::mutex> lock(in->mutex);
-      in->state = s;
-    }
-  }
+  tcore::SceneState s;
+  const bool parsed = scene != nullptr && tcore::readScene(*scene, s);
+  const int32_t status = guarded(findInstance(core), scene != nullptr, [&](Instance& i) -> int32_t {
+    if (!parsed) return TCORE_ERR_SCENE;
+    i.state = s;
+    return TCORE_OK;
+  });
   if (scene != nullptr) {
     record(core, status, "SetScene(%d,%d,%d)", scene->blob[0].length, scene->blob[1].length, scene->blob[2].length);
   } else {
@@ -384,52 +372,32 @@ int32_t TCORE_SetScene(TCORE_HANDLE core, const TCORE_SCENE* scene) {
 }
 
 int32_t TCORE_GetScene(TCORE_HANDLE core, TCORE_SCENE* scene) {
-  auto in = findInstance(core);
-  int32_t status = TCORE_OK;
-  if (!in) {
-    status = TCORE_ERR_HANDLE;
-  } else if (scene == nullptr) {
-    status = TCORE_ERR_ARGUMENT;
-  } else {
-    std::lock_guard<std::mutex> lock(in->mutex);
-    tcore::writeScene(in->state, in->sceneOut);
+  const int32_t status = guarded(findInstance(core), scene != nullptr, [&](Instance& in) {
+    tcore::writeScene(in.state, in.sceneOut);
     for (int i = 0; i < 3; ++i) {
-      scene->blob[i].data = in->sceneOut[i].data();
-      scene->blob[i].length = static_cast<int32_t>(in->sceneOut[i].size());
+      scene->blob[i].data = in.sceneOut[i].data();
+      scene->blob[i].length = static_cast<int32_t>(in.sceneOut[i].size());
       scene->blob[i].reserved = 0;
     }
-  }
+  });
   record(core, status, "GetScene");
   return status;
 }
 
 int32_t TCORE_UpdateParamLine(TCORE_HANDLE core, const void* line, int32_t bytes) {
-  auto in = findInstance(core);
-  int32_t status = TCORE_OK;
-  if (!in) {
-    status = TCORE_ERR_HANDLE;
-  } else if (bytes < 0 || (bytes > 0 && line == nullptr)) {
-    status = TCORE_ERR_ARGUMENT;
-  } else {
-    std::lock_guard<std::mutex> lock(in->mutex);
+  const bool argsOk = bytes >= 0 && (bytes == 0 || line != nullptr);
+  const int32_t status = guarded(findInstance(core), argsOk, [&](Instance& in) {
     const auto* p = static_cast<const uint8_t*>(line);
-    in->paramLine.assign(p, p + bytes);
-  }
+    in.paramLine.assign(p, p + bytes);
+  });
   record(core, status, "UpdateParamLine(%d)", bytes);
   return status;
 }
 
 int32_t TCORE_ISP(TCORE_HANDLE core, const int16_t* frame, int32_t bytes, TCORE_ISP_RESULT* result) {
   auto in = findInstance(core);
-  int32_t status = TCORE_OK;
-  if (!in) {
-    status = TCORE_ERR_HANDLE;
-  } else if (frame == nullptr || result == nullptr || !frameBytesMatch(*in, bytes)) {
-    status = TCORE_ERR_ARGUMENT;
-  } else {
-    std::lock_guard<std::mutex> lock(in->mutex);
-    takeFrame(*in, frame, result);
-  }
+  const bool argsOk = in && frame != nullptr && result != nullptr && frameBytesMatch(*in, bytes);
+  const int32_t status = guarded(in, argsOk, [&](Instance& i) { takeFrame(i, frame, result); });
   record(core, status, "ISP(%d)", bytes);
   return status;
 }
@@ -437,105 +405,64 @@ int32_t TCORE_ISP(TCORE_HANDLE core, const int16_t* frame, int32_t bytes, TCORE_
 int32_t TCORE_ISP_Y8(TCORE_HANDLE core, const int16_t* frame, int32_t bytes, TCORE_ISP_RESULT* result, uint8_t* y8,
                      int32_t pixels) {
   auto in = findInstance(core);
-  int32_t status = TCORE_OK;
-  if (!in) {
-    status = TCORE_ERR_HANDLE;
-  } else if (frame == nullptr || result == nullptr || y8 == nullptr || !frameBytesMatch(*in, bytes) ||
-             static_cast<int64_t>(pixels) != static_cast<int64_t>(in->width) * in->height) {
-    status = TCORE_ERR_ARGUMENT;
-  } else {
-    std::lock_guard<std::mutex> lock(in->mutex);
-    takeFrame(*in, frame, result);
+  const bool argsOk = in && frame != nullptr && result != nullptr && y8 != nullptr && frameBytesMatch(*in, bytes) &&
+                      static_cast<int64_t>(pixels) == static_cast<int64_t>(in->width) * in->height;
+  const int32_t status = guarded(in, argsOk, [&](Instance& inst) {
+    takeFrame(inst, frame, result);
     int32_t low = result->minY16, high = result->maxY16;
-    if (in->dimmingMode == 3) {
-      low = in->dimLow;
-      high = in->dimHigh;
+    if (inst.dimmingMode == 3) {
+      low = inst.dimLow;
+      high = inst.dimHigh;
     }
     for (int32_t i = 0; i < pixels; ++i) y8[i] = level(frame[i], low, high);
-  }
+  });
   record(core, status, "ISP_Y8(%d,%d)", bytes, pixels);
   return status;
 }
 
 int32_t TCORE_GetParamInfo(TCORE_HANDLE core, TCORE_PARAM_INFO* info) {
-  auto in = findInstance(core);
-  int32_t status = TCORE_OK;
-  if (!in) {
-    status = TCORE_ERR_HANDLE;
-  } else if (info == nullptr) {
-    status = TCORE_ERR_ARGUMENT;
-  } else {
-    std::lock_guard<std::mutex> lock(in->mutex);
+  const int32_t status = guarded(findInstance(core), info != nullptr, [&](Instance& in) {
     TCORE_PARAM_INFO p{};
-    p.width = in->width;
-    p.height = in->height;
-    p.initMode = in->initMode;
-    p.dimmingMode = in->dimmingMode;
-    p.rangeType = in->state.rangeType;
-    p.paramLineBytes = static_cast<int32_t>(in->paramLine.size());
-    p.frameNumber = in->frameNumber;
-    p.hasModel = in->state.model.valid ? 1 : 0;
+    p.width = in.width;
+    p.height = in.height;
+    p.initMode = in.initMode;
+    p.dimmingMode = in.dimmingMode;
+    p.rangeType = in.state.rangeType;
+    p.paramLineBytes = static_cast<int32_t>(in.paramLine.size());
+    p.frameNumber = in.frameNumber;
+    p.hasModel = in.state.model.valid ? 1 : 0;
     *info = p;
-  }
+  });
   record(core, status, "GetParamInfo");
   return status;
 }
 
 int32_t TCORE_DimmingType(TCORE_HANDLE core, int32_t mode, TCORE_DIMMING_RANGE range) {
-  auto in = findInstance(core);
-  int32_t status = TCORE_OK;
-  if (!in) {
-    status = TCORE_ERR_HANDLE;
-  } else if (mode != 2 && mode != 3) {
-    status = TCORE_ERR_ARGUMENT;
-  } else {
-    std::lock_guard<std::mutex> lock(in->mutex);
-    in->dimmingMode = mode;
-    in->dimHigh = static_cast<int16_t>(range.high);
-    in->dimLow = static_cast<int16_t>(range.low);
-  }
+  const int32_t status = guarded(findInstance(core), mode == 2 || mode == 3, [&](Instance& in) {
+    in.dimmingMode = mode;
+    in.dimHigh = static_cast<int16_t>(range.high);
+    in.dimLow = static_cast<int16_t>(range.low);
+  });
   record(core, status, "DimmingType(%d,%d,%d)", mode, static_cast<int16_t>(range.high),
          static_cast<int16_t>(range.low));
   return status;
 }
 
 int32_t TCORE_MeasureTempPoint(TCORE_HANDLE core, int16_t y16, float* temp) {
-  auto in = findInstance(core);
-  int32_t status = TCORE_OK;
-  if (!in) {
-    status = TCORE_ERR_HANDLE;
-  } else if (temp == nullptr) {
-    status = TCORE_ERR_ARGUMENT;
-  } else {
-    std::lock_guard<std::mutex> lock(in->mutex);
-    if (!in->state.model.valid) {
-      status = TCORE_ERR_NO_CALIBRATION;
-    } else {
-      *temp = tcore::temperatureOf(in->state.model, conditionsOf(*in), y16);
-    }
-  }
+  const int32_t status = withModel(findInstance(core), temp != nullptr, [&](Instance& in) {
+    *temp = tcore::temperatureOf(in.state.model, conditionsOf(in), y16);
+  });
   record(core, status, "MeasureTempPoint(%d)", y16);
   return status;
 }
 
 int32_t TCORE_MeasureAnalysisTempPoint(TCORE_HANDLE core, int16_t y16, const float params[4], float* temp) {
-  auto in = findInstance(core);
-  int32_t status = TCORE_OK;
-  if (!in) {
-    status = TCORE_ERR_HANDLE;
-  } else if (params == nullptr || temp == nullptr) {
-    status = TCORE_ERR_ARGUMENT;
-  } else {
-    std::lock_guard<std::mutex> lock(in->mutex);
-    if (!in->state.model.valid) {
-      status = TCORE_ERR_NO_CALIBRATION;
-    } else {
-      tcore::Conditions c = conditionsOf(*in);
-      c.emissivity = params[0];
-      c.reflectTemp = params[3];
-      *temp = tcore::temperatureOf(in->state.model, c, y16);
-    }
-  }
+  const int32_t status = withModel(findInstance(core), params != nullptr && temp != nullptr, [&](Instance& in) {
+    tcore::Conditions c = conditionsOf(in);
+    c.emissivity = params[0];
+    c.reflectTemp = params[3];
+    *temp = tcore::temperatureOf(in.state.model, c, y16);
+  });
   if (params != nullptr) {
     record(core, status, "MeasureAnalysisTempPoint(%d,%g,%g,%g,%g)", y16, static_cast<double>(params[0]),
            static_cast<double>(params[1]), static_cast<double>(params[2]), static_cast<double>(params[3]));
@@ -548,97 +475,61 @@ int32_t TCORE_MeasureAnalysisTempPoint(TCORE_HANDLE core, int16_t y16, const flo
 int32_t TCORE_MeasureTempMatrix(TCORE_HANDLE core, const int16_t* frame, int32_t width, int32_t height, int32_t x,
                                 int32_t y, int32_t rw, int32_t rh, float distance, int32_t flag, float* out,
                                 int32_t count) {
-  auto in = findInstance(core);
-  int32_t status = TCORE_OK;
   const bool rectOk = width > 0 && height > 0 && x >= 0 && y >= 0 && rw > 0 && rh > 0 &&
                       static_cast<int64_t>(x) + rw <= width && static_cast<int64_t>(y) + rh <= height &&
                       static_cast<int64_t>(count) >= static_cast<int64_t>(rw) * rh;
-  if (!in) {
-    status = TCORE_ERR_HANDLE;
-  } else if (frame == nullptr || out == nullptr || !rectOk) {
-    status = TCORE_ERR_ARGUMENT;
-  } else {
-    std::lock_guard<std::mutex> lock(in->mutex);
-    if (!in->state.model.valid) {
-      status = TCORE_ERR_NO_CALIBRATION;
-    } else {
-      const tcore::Conditions c = conditionsOf(*in);
-      float* o = out;
-      for (int32_t row = y; row < y + rh; ++row) {
-        const int16_t* src = frame + static_cast<int64_t>(row) * width + x;
-        for (int32_t col = 0; col < rw; ++col) *o++ = tcore::temperatureOf(in->state.model, c, src[col]);
-      }
+  const bool argsOk = frame != nullptr && out != nullptr && rectOk;
+  const int32_t status = withModel(findInstance(core), argsOk, [&](Instance& in) {
+    const tcore::Conditions c = conditionsOf(in);
+    float* o = out;
+    for (int32_t row = y; row < y + rh; ++row) {
+      const int16_t* src = frame + static_cast<int64_t>(row) * width + x;
+      for (int32_t col = 0; col < rw; ++col) *o++ = tcore::temperatureOf(in.state.model, c, src[col]);
     }
-  }
+  });
   record(core, status, "MeasureTempMatrix(%d,%d,%d,%d,%d,%d,%g,%d,%d)", width, height, x, y, rw, rh,
          static_cast<double>(distance), flag, count);
   return status;
 }
 
 int32_t TCORE_CalcY16ByTemp(TCORE_HANDLE core, float temp, int16_t* y16) {
-  auto in = findInstance(core);
-  int32_t status = TCORE_OK;
-  if (!in) {
-    status = TCORE_ERR_HANDLE;
-  } else if (y16 == nullptr) {
-    status = TCORE_ERR_ARGUMENT;
-  } else {
-    std::lock_guard<std::mutex> lock(in->mutex);
-    if (!in->state.model.valid) {
-      status = TCORE_ERR_NO_CALIBRATION;
-    } else {
-      *y16 = tcore::y16Of(in->state.model, conditionsOf(*in), temp);
-    }
-  }
+  const int32_t status = withModel(findInstance(core), y16 != nullptr, [&](Instance& in) {
+    *y16 = tcore::y16Of(in.state.model, conditionsOf(in), temp);
+  });
   record(core, status, "CalcY16ByTemp(%g)", static_cast<double>(temp));
   return status;
 }
 
 int32_t TCORE_CalibrateByUser(TCORE_HANDLE core, int32_t rangeType, int32_t kind, float value) {
-  auto in = findInstance(core);
-  int32_t status = TCORE_OK;
-  if (!in) {
-    status = TCORE_ERR_HANDLE;
-  } else if (rangeType < 0 || rangeType > 2 || kind < 4 || kind > 7 || !std::isfinite(value)) {
-    status = TCORE_ERR_ARGUMENT;
-  } else {
-    std::lock_guard<std::mutex> lock(in->mutex);
+  const bool argsOk = rangeType >= 0 && rangeType <= 2 && kind >= 4 && kind <= 7 && std::isfinite(value);
+  const int32_t status = guarded(findInstance(core), argsOk, [&](Instance& in) {
     if (kind == 4 || kind == 6) {
-      in->state.userOffset[rangeType] = value;
+      in.state.userOffset[rangeType] = value;
     } else {
-      in->state.userReference[rangeType] = value;
+      in.state.userReference[rangeType] = value;
     }
-  }
+  });
   record(core, status, "CalibrateByUser(%d,%d,%g)", rangeType, kind, static_cast<double>(value));
   return status;
 }
 
 int32_t TCORE_GetTECInfo(TCORE_HANDLE core, TCORE_TEC_INFO* info) {
-  auto in = findInstance(core);
-  int32_t status = TCORE_OK;
-  if (!in) {
-    status = TCORE_ERR_HANDLE;
-  } else if (info == nullptr) {
-    status = TCORE_ERR_ARGUMENT;
-  } else {
-    std::lock_guard<std::mutex> lock(in->mutex);
-    const tcore::Model& m = in->state.model;
+  const int32_t status = guarded(findInstance(core), info != nullptr, [&](Instance& in) {
+    const tcore::Model& m = in.state.model;
     const int32_t y0 = m.valid ? static_cast<int32_t>(std::lround(std::clamp(m.y16AtZero, -1e9, 1e9))) : 0;
     const float g = m.valid ? static_cast<float>(m.countsPerDegree) : 0.0f;
-    std::memcpy(in->tec.bytes + TCORE_TEC_Y16_AT_ZERO, &y0, 4);
-    std::memcpy(in->tec.bytes + TCORE_TEC_COUNTS_PER_DEGREE, &g, 4);
-    std::memcpy(in->tec.bytes + TCORE_TEC_EMISSIVITY, &in->state.measure[1], 4);
-    std::memcpy(in->tec.bytes + TCORE_TEC_DISTANCE, &in->state.measure[0], 4);
-    std::memcpy(in->tec.bytes + TCORE_TEC_REFLECT, &in->state.measure[3], 4);
-    *info = in->tec;
-  }
+    std::memcpy(in.tec.bytes + TCORE_TEC_Y16_AT_ZERO, &y0, 4);
+    std::memcpy(in.tec.bytes + TCORE_TEC_COUNTS_PER_DEGREE, &g, 4);
+    std::memcpy(in.tec.bytes + TCORE_TEC_EMISSIVITY, &in.state.measure[1], 4);
+    std::memcpy(in.tec.bytes + TCORE_TEC_DISTANCE, &in.state.measure[0], 4);
+    std::memcpy(in.tec.bytes + TCORE_TEC_REFLECT, &in.state.measure[3], 4);
+    *info = in.tec;
+  });
   record(core, status, "GetTECInfo");
   return status;
 }
 
 int32_t TCORE_SetTECInfo(TCORE_HANDLE core, const TCORE_TEC_INFO* info) {
-  auto in = findInstance(core);
-  int32_t status = TCORE_OK;
   int32_t selector = 0;
   float e = 0.0f, d = 0.0f, r = 0.0f;
   if (info != nullptr) {
@@ -647,18 +538,13 @@ int32_t TCORE_SetTECInfo(TCORE_HANDLE core, const TCORE_TEC_INFO* info) {
     std::memcpy(&d, info->bytes + TCORE_TEC_DISTANCE, 4);
     std::memcpy(&r, info->bytes + TCORE_TEC_REFLECT, 4);
   }
-  if (!in) {
-    status = TCORE_ERR_HANDLE;
-  } else if (info == nullptr) {
-    status = TCORE_ERR_ARGUMENT;
-  } else {
-    std::lock_guard<std::mutex> lock(in->mutex);
-    in->tec = *info;
-    std::memcpy(&in->state.measure[1], &e, 4);
-    std::memcpy(&in->state.measure[0], &d, 4);
-    std::memcpy(&in->state.measure[3], &r, 4);
-    in->state.rangeType = selector == 1 ? 1 : (selector == 2 ? 2 : 0);
-  }
+  const int32_t status = guarded(findInstance(core), info != nullptr, [&](Instance& in) {
+    in.tec = *info;
+    std::memcpy(&in.state.measure[1], &e, 4);
+    std::memcpy(&in.state.measure[0], &d, 4);
+    std::memcpy(&in.state.measure[3], &r, 4);
+    in.state.rangeType = selector == 1 ? 1 : (selector == 2 ? 2 : 0);
+  });
   record(core, status, "SetTECInfo(%d,%g,%g,%g)", selector, static_cast<double>(e), static_cast<double>(d),
          static_cast<double>(r));
   return status;
@@ -680,17 +566,9 @@ TCORE_HANDLE TCORE_FireDRCInit(int32_t width, int32_t height, int32_t reserved) 
 }
 
 int32_t TCORE_FireDRCSetParams(TCORE_HANDLE client, const TCORE_DRC_PARAMS* params) {
-  auto c = findClient(client);
-  int32_t status = TCORE_OK;
-  if (!c) {
-    status = TCORE_ERR_HANDLE;
-  } else if (params == nullptr ||
-             std::any_of(params->value, params->value + 11, [](int32_t v) { return v < 0 || v > 4096; })) {
-    status = TCORE_ERR_ARGUMENT;
-  } else {
-    std::lock_guard<std::mutex> lock(c->mutex);
-    c->params = *params;
-  }
+  const bool argsOk =
+      params != nullptr && std::none_of(params->value, params->value + 11, [](int32_t v) { return v < 0 || v > 4096; });
+  const int32_t status = guarded(findClient(client), argsOk, [&](DrcClient& c) { c.params = *params; });
   if (params != nullptr) {
     const int32_t* p = params->value;
     record(client, status, "FireDRCSetParams(%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d)", p[0], p[1], p[2], p[3], p[4], p[5],
@@ -705,13 +583,8 @@ int32_t TCORE_DrcFireAdaptive2DifferentMode(TCORE_HANDLE client, const int16_t* 
                                             int32_t height, int16_t high, int16_t low, int32_t mode, int32_t value,
                                             TCORE_DRC_EXTRA extra) {
   auto c = findClient(client);
-  int32_t status = TCORE_OK;
-  if (!c) {
-    status = TCORE_ERR_HANDLE;
-  } else if (frame == nullptr || rgb == nullptr || width != c->width || height != c->height) {
-    status = TCORE_ERR_ARGUMENT;
-  } else {
-    std::lock_guard<std::mutex> lock(c->mutex);
+  const bool argsOk = c && frame != nullptr && rgb != nullptr && width == c->width && height == c->height;
+  const int32_t status = guarded(c, argsOk, [&](DrcClient&) {
     const int64_t n = static_cast<int64_t>(width) * height;
     for (int64_t i = 0; i < n; ++i) {
       const uint8_t v = level(frame[i], low, high);
@@ -722,7 +595,7 @@ int32_t TCORE_DrcFireAdaptive2DifferentMode(TCORE_HANDLE client, const int16_t* 
       }
       std::memcpy(rgb + 3 * i, px, 3);
     }
-  }
+  });
   record(client, status, "DrcFireAdaptive2DifferentMode(%d,%d,%d,%d,%d,%d,%d,%d,%d,%d)", width, height, high, low,
          mode, value, extra.value[0], extra.value[1], extra.value[2], extra.value[3]);
   return status;
