@@ -151,6 +151,16 @@ public:
     static void rotateInt16Matrix(qint16 *data, QPair<int, int> size, QPair<int, int> &outSize,
                                   int type);
 
+    // --- Opening by file kind (defined with the image-file kinds) ---
+
+    static bool getPictureType(const QString &path, int &kind);
+    static bool isExifPicture(const QByteArray &content);
+    bool openPicture();
+    bool openPictureWithoutAnalyser();
+    bool openPictureStaticParam();
+    bool openPictureWithEletricStaticParam(const QString &path);
+    bool openPictureWithQivraStaticParam(const QString &path);
+
     // --- Loading through QFileAnalysis ---
 
     bool openPictureWithFileAnalysis(const QString &path);
