@@ -48,10 +48,15 @@ float baseMeasure::correctTemp(float, float, float, int32_t, float) { return 0.0
 
 int32_t baseMeasure::tempMatrix(const int16_t* y16, int32_t width, int32_t height, float distance, float* out) {
   if (!paramBlock_ || y16 == nullptr || out == nullptr || width <= 0 || height <= 0) return -1;
-  const float emissivity = word(kWordEmissivity) / 100.0f;
-  const float reflect = std::max(-1000.0f, static_cast<float>(word(kWordReflectTemp) / 10.0));
-  convertFrame(y16, static_cast<int64_t>(width) * height, emissivity, distance, word(kWordHumidity), reflect, out);
+  const MeasureEnvironment env = storedEnvironment();
+  convertFrame(y16, static_cast<int64_t>(width) * height, env.emissivity, distance, env.humidity, env.reflectTemp,
+               out);
   return 0;
+}
+
+MeasureEnvironment baseMeasure::storedEnvironment() const {
+  return {word(kWordEmissivity) / 100.0f, word(kWordDistance) / 10.0f, word(kWordHumidity),
+          std::max(-1000.0f, static_cast<float>(word(kWordReflectTemp) / 10.0))};
 }
 
 bool baseMeasure::y16MappingToY8(const int16_t*, uint8_t*, uint16_t, uint16_t, bool) { return false; }

@@ -17,6 +17,14 @@ struct DetailMappingState;
 struct SmoothedDetailMappingState;
 struct Y16Enhancer;
 
+// Measurement values a conversion runs with.
+struct MeasureEnvironment {
+  float emissivity;
+  float distance;
+  int32_t humidity;
+  float reflectTemp;
+};
+
 class baseMeasure {
  public:
   baseMeasure();
@@ -71,6 +79,8 @@ class baseMeasure {
   MeasureParamBlock* paramBlock() { return paramBlock_.get(); }
   const MeasureParamBlock* paramBlock() const { return paramBlock_.get(); }
   int32_t word(int n) const { return paramBlock_->w[n]; }
+  // The stored values as the plain queries use them (the block must be set).
+  MeasureEnvironment storedEnvironment() const;
   const int16_t* y16Frame() const { return y16Frame_.empty() ? nullptr : y16Frame_.data(); }
   int32_t y16FrameCount() const { return static_cast<int32_t>(y16Frame_.size()); }
   const std::vector<int16_t>& curve() const { return curve_; }

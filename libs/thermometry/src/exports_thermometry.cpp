@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <mutex>
 
 #include "base_measure.h"
@@ -16,18 +15,7 @@ namespace {
 
 constexpr float kInvalidTemp = -1000.0f;
 
-// Stored measurement values, as the plain queries use them.
-struct Environment {
-  float emissivity;
-  float distance;
-  int32_t humidity;
-  float reflectTemp;
-};
-
-Environment storedEnvironment(const baseMeasure& m) {
-  return {m.word(kWordEmissivity) / 100.0f, m.word(kWordDistance) / 10.0f, m.word(kWordHumidity),
-          std::max(kInvalidTemp, static_cast<float>(m.word(kWordReflectTemp) / 10.0))};
-}
+using Environment = MeasureEnvironment;
 
 // Caller's values, negative ones replaced by the stored ones.
 Environment advancedEnvironment(const baseMeasure& m, float e, float d, int32_t h, float r) {
@@ -40,8 +28,9 @@ bool frameCoversBlock(const baseMeasure& m) {
   return m.y16Frame() != nullptr && w > 0 && h > 0 && m.y16FrameCount() >= w * h;
 }
 
+// The object must hold a parameter block.
 float pointQuery(baseMeasure& m, int x, int y, const Environment& env) {
-  if (m.paramBlock() == nullptr || m.y16Frame() == nullptr) return kInvalidTemp;
+  if (m.y16Frame() == nullptr) return kInvalidTemp;
   const int32_t w = m.word(kWordWidth), h = m.word(kWordHeight);
   int16_t y16 = -32768;
   if (x >= 0 && x < w && y >= 0 && y < h && frameCoversBlock(m)) {
@@ -51,9 +40,8 @@ float pointQuery(baseMeasure& m, int x, int y, const Environment& env) {
   return m.y16ToTemp(y16, env.emissivity, env.distance, env.humidity, env.reflectTemp);
 }
 
-// Whole frame as the point query would give it, pixel by pixel.
+// Whole frame as the point query would give it; the object must hold a parameter block.
 int matrixQuery(baseMeasure& m, float* out, const Environment& env) {
-  if (m.paramBlock() == nullptr) return 0;
   if (out == nullptr) return -1;
   const int64_t w = std::max(0, m.word(kWordWidth)), h = std::max(0, m.word(kWordHeight));
   const int64_t pixels = w * h;
@@ -74,10 +62,6 @@ ThermometryHandle OpenThermometry(const char* modelName, ImageFormat format) {
   return guarded<ThermometryHandle>(0, [&]() -> ThermometryHandle {
     if (modelName == nullptr) return 0;
     baseMeasure* m = createMeasure(modelName, format);
-    if (m == nullptr) {
-      std::fprintf(stderr, "OpenThermometry: no converter for model \"%s\"\n", modelName);
-      return 0;
-    }
     m->setModelName(modelName);
     std::lock_guard<std::mutex> lock(registryMutex());
     registry().insert(m);
@@ -115,7 +99,7 @@ float GetTemperatureByPoint(ThermometryHandle handle, int x, int y) {
   return guarded(kInvalidTemp, [&] {
     baseMeasure* m = lookup(handle);
     if (m == nullptr || m->paramBlock() == nullptr) return kInvalidTemp;
-    return pointQuery(*m, x, y, storedEnvironment(*m));
+    return pointQuery(*m, x, y, m->storedEnvironment());
   });
 }
 
@@ -159,7 +143,7 @@ int GetTemperatureMatrix(ThermometryHandle handle, float* out) {
     baseMeasure* m = lookup(handle);
     if (m == nullptr) return -1;
     if (m->paramBlock() == nullptr) return 0;
-    return matrixQuery(*m, out, storedEnvironment(*m));
+    return matrixQuery(*m, out, m->storedEnvironment());
   });
 }
 
@@ -179,7 +163,7 @@ int GetTemperatureMatrixFast(ThermometryHandle handle, float* out) {
     if (m == nullptr) return -1;
     if (m->paramBlock() == nullptr) return 0;
     if (out == nullptr) return -1;
-    if (!frameCoversBlock(*m)) return matrixQuery(*m, out, storedEnvironment(*m));
+    if (!frameCoversBlock(*m)) return matrixQuery(*m, out, m->storedEnvironment());
     const int32_t rc = m->tempMatrix(m->y16Frame(), m->word(kWordWidth), m->word(kWordHeight),
                                      m->word(kWordDistance) / 10.0f, out);
     return rc == 0 ? 1 : 0;
