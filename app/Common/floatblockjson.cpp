@@ -1,6 +1,7 @@
 #include "Common/floatblockjson.h"
 
 #include "Common/commonfunction.h"
+#include "Common/imagefilekinds.h"
 #include "Common/qivrarecordfile.h"
 
 #include <QJsonValue>
@@ -99,8 +100,8 @@ IsoColor unpackColor(int value)
 QJsonObject isoToJson(const IMAGE_ISO_PARAM &iso)
 {
     return QJsonObject{{"iso_type", iso.iso_type},
-                       {"iso_hightemperature", int(std::lround(iso.iso_hightemperature * 10))},
-                       {"iso_lowtemperature", int(std::lround(iso.iso_lowtemperature * 10))},
+                       {"iso_hightemperature", ImageFileKinds::tenthsOf(iso.iso_hightemperature)},
+                       {"iso_lowtemperature", ImageFileKinds::tenthsOf(iso.iso_lowtemperature)},
                        {"iso_color", packColor(iso.iso_color)},
                        {"iso_othercolor", packColor(iso.iso_othercolor)}};
 }
@@ -119,8 +120,8 @@ QJsonObject mappingToJson(const IMAGE_MAPPING_PARAM &m)
     const float high = CommonFunction::roundToOneDecimal(m.tmax_mapping);
     const float low = CommonFunction::roundToOneDecimal(m.tmin_mapping);
     return QJsonObject{{"manual_mapping", m.manual_mapping ? 1 : 0},
-                       {"tmax_mapping", int(std::lround(high * 10))},
-                       {"tmin_mapping", int(std::lround(low * 10))}};
+                       {"tmax_mapping", ImageFileKinds::tenthsOf(high)},
+                       {"tmin_mapping", ImageFileKinds::tenthsOf(low)}};
 }
 
 void mappingFromJson(const QJsonObject &o, IMAGE_MAPPING_PARAM &m)
@@ -183,9 +184,9 @@ QJsonObject measureToJson(const IMAGE_MEASURE_PARAM &p, const InfraredImageInfo 
                   {"distance_a5", p.distance_a5},
                   {"fusion_type", fusionType}};
     if (info.temp_range_max != FLT_MAX)
-        o.insert("temp_max", int(std::lround(info.temp_range_max * 10)));
+        o.insert("temp_max", ImageFileKinds::tenthsOf(info.temp_range_max));
     if (info.temp_range_min != FLT_MIN)
-        o.insert("temp_min", int(std::lround(info.temp_range_min * 10)));
+        o.insert("temp_min", ImageFileKinds::tenthsOf(info.temp_range_min));
     return o;
 }
 
@@ -251,6 +252,91 @@ void secondaryFromJson(const QJsonObject &document, const IMAGE_MEASURE_PARAM &p
     const bool equal = s.emiss == primary.emiss && s.distance == primary.distance
                        && s.humidity == primary.humidity && s.reflect_temp == primary.reflect_temp;
     s.state = equal ? 1 : 2;
+}
+
+QJsonObject secondaryToJson(const SecondaryMeasureParam &s)
+{
+    return QJsonObject{{"emiss", s.emiss},
+                       {"emiss_type", s.emiss_type},
+                       {"distance", s.distance},
+                       {"humidity", s.humidity},
+                       {"reflect_temp", s.reflect_temp}};
+}
+
+int packPaletteColor(const PaletteColor &c)
+{
+    return int(quint32(c.red) | quint32(c.green) << 8 | quint32(c.blue) << 16 | quint32(c.alpha) << 24);
+}
+
+PaletteColor unpackPaletteColor(int value)
+{
+    const quint32 v = quint32(value);
+    PaletteColor c;
+    c.red = uchar(v & 0xFF);
+    c.green = uchar((v >> 8) & 0xFF);
+    c.blue = uchar((v >> 16) & 0xFF);
+    c.alpha = uchar((v >> 24) & 0xFF);
+    return c;
+}
+
+QJsonObject paletteToJson(const InfraredImageDisplayParam &d, int paletteNumber)
+{
+    QJsonArray colors;
+    for (const PaletteColor &c : d.custom_colors)
+        colors.append(packPaletteColor(c));
+    QJsonArray keyColors;
+    for (const PaletteColor &c : d.custom_key_colors)
+        keyColors.append(packPaletteColor(c));
+    return QJsonObject{{"palette_index", paletteNumber},
+                       {"is_custom_palette", d.custom_palette ? 1 : 0},
+                       {"palette_arr", colors},
+                       {"palette_arr_img", keyColors}};
+}
+
+int paletteFromJson(const QJsonObject &o, InfraredImageDisplayParam &d)
+{
+    const int number = o.contains("palette_standar_index") ? readInt(o, "palette_standar_index", 0)
+                                                           : readInt(o, "palette_index", 0);
+    d.custom_palette = readInt(o, "is_custom_palette", 0) != 0;
+    d.custom_colors.clear();
+    for (const QJsonValue &v : o.value("palette_arr").toArray())
+        d.custom_colors.append(unpackPaletteColor(v.toInt()));
+    d.custom_key_colors.clear();
+    for (const QJsonValue &v : o.value("palette_arr_img").toArray())
+        d.custom_key_colors.append(unpackPaletteColor(v.toInt()));
+    return number;
+}
+
+QJsonObject markToJson(int importantLevel, const QString &note, const QByteArray &audio,
+                       int fusionType, const QByteArray &markJpeg)
+{
+    QJsonObject o{{"important_level", importantLevel},
+                  {"file_note", note},
+                  {"audio_data", QString::fromLatin1(audio.toBase64())}};
+    QString key;
+    if (fusionType == 2 || fusionType == 9)
+        key = QStringLiteral("image_data");
+    else if (fusionType == 3)
+        key = QStringLiteral("mark_data");
+    if (!key.isEmpty())
+        o.insert("vl_mark", QJsonArray{QJsonObject{{key, QString::fromLatin1(markJpeg.toBase64())}}});
+    return o;
+}
+
+QByteArray audioFromJson(const QJsonObject &mark)
+{
+    return QByteArray::fromBase64(mark.value("audio_data").toString().toLatin1());
+}
+
+void putBlob(QJsonObject &o, const QString &key, const QByteArray &blob)
+{
+    if (!blob.isEmpty())
+        o.insert(key, QString::fromLatin1(blob.toBase64()));
+}
+
+QByteArray blobFromJson(const QJsonObject &o, const QString &key)
+{
+    return QByteArray::fromBase64(o.value(key).toString().toLatin1());
 }
 
 } // namespace FloatBlockJson

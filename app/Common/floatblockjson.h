@@ -51,5 +51,30 @@ void noteFromJson(const QJsonObject &markParam, QString &note);
 // not; 0 when the group is absent (the other fields then stay).
 void secondaryFromJson(const QJsonObject &document, const IMAGE_MEASURE_PARAM &primary,
                        SecondaryMeasureParam &secondary);
+// "secondary_measure_param" as written: the five stored integers as they are.
+QJsonObject secondaryToJson(const SecondaryMeasureParam &secondary);
+
+// "palette_param": the palette number already in the file's numbering, the
+// custom-palette flag and both colour lists, each colour's four bytes packed
+// lowest first.
+int packPaletteColor(const PaletteColor &color);
+PaletteColor unpackPaletteColor(int value);
+QJsonObject paletteToJson(const InfraredImageDisplayParam &display, int paletteNumber);
+// Fills the custom flag and both lists; returns the palette number in the
+// file's numbering ("palette_standar_index" before "palette_index", default 0).
+int paletteFromJson(const QJsonObject &object, InfraredImageDisplayParam &display);
+
+// "mark_param": importance level, note, voice note (Base64, an empty string
+// when there is none) and "vl_mark": one {"image_data"} object for fusion types
+// 2 and 9, one {"mark_data"} object for 3, none otherwise.
+QJsonObject markToJson(int importantLevel, const QString &note, const QByteArray &audio,
+                       int fusionType, const QByteArray &markJpeg);
+// The decoded "audio_data"; empty when absent or not Base64 of anything.
+QByteArray audioFromJson(const QJsonObject &markParam);
+
+// Binary blobs stored as Base64 strings: written only when not empty; read as
+// empty when absent or decoding to nothing.
+void putBlob(QJsonObject &object, const QString &key, const QByteArray &blob);
+QByteArray blobFromJson(const QJsonObject &object, const QString &key);
 
 } // namespace FloatBlockJson

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <cmath>
 #include <cstring>
 
 namespace ImageFileKinds {
@@ -93,6 +94,21 @@ QByteArray cutUtf8(const QByteArray &text, int maxBytes)
     while (end > 0 && (static_cast<unsigned char>(text.at(end)) & 0xC0) == 0x80)
         --end;
     return text.left(end);
+}
+
+int truncatedToInt(double value)
+{
+    if (!(value > -2147483649.0 && value < 2147483648.0))
+        return 0;
+    return int(value);
+}
+
+int tenthsOf(float value)
+{
+    const float scaled = value * 10.0f;
+    if (!(scaled > -2147483648.0f && scaled < 2147483648.0f))
+        return 0;
+    return truncatedToInt(std::round(double(scaled)));
 }
 
 } // namespace ImageFileKinds

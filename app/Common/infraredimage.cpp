@@ -307,12 +307,23 @@ int InfraredImage::getTcoreConfigType() const
     return m_state > 0 ? m_tcoreConfigType : -1;
 }
 
+quint64 InfraredImage::frameElements(quint32 count, int perPixel) const
+{
+    // Callers size their buffers by width x height; a buffer that outgrew the
+    // frame (a processed save shrinks the size) is cut to it.
+    const int w = m_param.image_info.ir_width;
+    const int h = m_param.image_info.ir_height;
+    if (w <= 0 || h <= 0)
+        return 0;
+    return qMin<quint64>(count, quint64(w) * quint64(h) * quint64(perPixel));
+}
+
 bool InfraredImage::getY8Data(uchar *out) const
 {
     Guard guard(m_mutex);
     if (m_state <= 0 || !out || !m_y8.present())
         return false;
-    std::memcpy(out, m_y8.data.get(), m_y8.count);
+    std::memcpy(out, m_y8.data.get(), size_t(frameElements(m_y8.count, 1)));
     return true;
 }
 
@@ -321,7 +332,7 @@ bool InfraredImage::getY16Data(short *out) const
     Guard guard(m_mutex);
     if (m_state <= 0 || !out || !m_y16.present())
         return false;
-    std::memcpy(out, m_y16.data.get(), size_t(m_y16.count) * 2);
+    std::memcpy(out, m_y16.data.get(), size_t(frameElements(m_y16.count, 1)) * 2);
     return true;
 }
 
@@ -330,7 +341,7 @@ bool InfraredImage::getTemperatureData(float *out) const
     Guard guard(m_mutex);
     if (m_state <= 0 || !out || !m_temperatures.present())
         return false;
-    std::memcpy(out, m_temperatures.data.get(), size_t(m_temperatures.count) * 4);
+    std::memcpy(out, m_temperatures.data.get(), size_t(frameElements(m_temperatures.count, 1)) * 4);
     return true;
 }
 
@@ -362,7 +373,7 @@ bool InfraredImage::getRgbData(uchar *out) const
     }
     if (!m_rgb.present())
         return false;
-    std::memcpy(out, m_rgb.data.get(), m_rgb.count);
+    std::memcpy(out, m_rgb.data.get(), size_t(frameElements(m_rgb.count, 4)));
     return true;
 }
 

@@ -158,8 +158,29 @@ public:
     bool openPicture();
     bool openPictureWithoutAnalyser();
     bool openPictureStaticParam();
+    bool openPictureWithEletric(const QString &path);
+    bool openEletricPictureWithoutAnalyser(const QString &path);
     bool openPictureWithEletricStaticParam(const QString &path);
+    bool openPictureWithQivra(const QString &path);
+    bool openQivraPictureWithoutAnalyser(const QString &path);
     bool openPictureWithQivraStaticParam(const QString &path);
+
+    // --- Saving in the image's own kind ---
+
+    bool savePicture();
+    bool savePictureAs(const QString &path);
+    bool saveProcessedPicture(const QString &path, int width, int height, const short *y16,
+                              const float *temperatures, const QImage &picture);
+    bool saveWithImage(const QImage &picture, const QString &path);
+    bool savePictureWithEletric(bool saveAs, const QString &path, const short *y16,
+                                const float *temperatures, int width, int height, bool processed,
+                                const QImage &picture);
+    bool saveEletricPictureWithImage(bool saveAs, const QString &path, const QImage &picture);
+    bool savePictureWithQivra(bool saveAs, const QString &path, const short *y16, int width,
+                              int height, bool processed, const QImage &picture);
+    bool savePictureWithFileAnalysis(bool saveAs, const QString &path, const short *y16, int width,
+                                     int height, bool processed, const QImage &picture);
+    bool saveFileAnalysisPictureWithImage(bool saveAs, const QString &path, const QImage &picture);
 
     // --- Loading through QFileAnalysis ---
 
@@ -168,8 +189,9 @@ public:
     bool openPictureWithFileAnalysisStaticParam(const QString &path);
     void keepExifTail(const QString &path);
     void appendKeptTail(const QString &path);
-    // The visible-light companion ("IRI_" -> "VIS_", "SRIR" -> "SRVI", "PIR" -> "PVI").
-    void loadVisibleCompanion(const QString &path);
+    // The visible-light companion ("IRI_" -> "VIS_", "SRIR" -> "SRVI", "PIR" -> "PVI");
+    // false when the file has no companion.
+    bool loadVisibleCompanion(const QString &path);
 
 private:
     friend struct InfraredImageTestAccess;
@@ -192,6 +214,8 @@ private:
     };
 
     void freeBuffers();
+    // Elements of a per-pixel buffer that a getter hands out: at most width x height x perPixel.
+    quint64 frameElements(quint32 count, int perPixel) const;
     void clearPaletteState();
     bool colorModel() const;
     bool isTcoreModel() const;
@@ -214,6 +238,20 @@ private:
                            const CameraMeasureParam &camera) const;
     void fillCurveTemperatures();
     TemperatureCorrectionParam correctionRecord();
+
+    // Loading of the float-block and protobuf-record kinds.
+    bool loadEletric(const QString &path, bool withAnalysers);
+    bool loadQivra(const QString &path, bool withAnalysers);
+    // The 8-bit image of a protobuf-record picture from its Y16 frame and curve
+    // with the current mapping; an automatic mapping stores the range it used.
+    void mapCurveFrame();
+    // The 8-bit (or, for colour-image models, colour) image of a float-block
+    // picture by its route: temperature library, Y16 or temperatures.
+    void mapFloatBlockFrame();
+
+    // Saving: the picture part (replacement, rendered picture or the coloured
+    // frame with its extreme marks) with the palette bar that "palette_save" asks for.
+    QImage savedPicturePart(bool processed, const QImage &replacement);
 
     // QFileAnalysis.
     bool acquireFileAnalysis(bool pushState);

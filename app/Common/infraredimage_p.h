@@ -2,6 +2,7 @@
 
 #include "Common/analyseparam.h"
 
+#include <QDebug>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -83,6 +84,16 @@ inline QImage swappedCopy(const uchar *data, int width, int height, int bytesPer
 {
     const QImage view(data, width, height, bytesPerLine, format);
     return view.rgbSwapped();
+}
+
+// The outline that the contour tracer finds from a stroke, each stroke point
+// first clamped into the width x height frame; empty when nothing is found.
+QList<QPoint> retracedContour(const QList<QPoint> &stroke, int width, int height);
+
+// The debug line of a load that threw: the loader's label and the exception's text.
+inline void logLoadException(const char *label, const char *what)
+{
+    qDebug().noquote() << QString::fromLatin1(label) + QString::fromLocal8Bit(what);
 }
 
 // True when name starts with one of the entries (case-sensitive).

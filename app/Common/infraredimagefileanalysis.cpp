@@ -2,6 +2,7 @@
 // tail of Exif-variant files and the visible-light companion picture.
 
 #include "Common/infraredimage.h"
+#include "Common/infraredimage_p.h"
 
 #include "Common/commonfunction.h"
 #include "Common/fileanalysissession.h"
@@ -56,6 +57,22 @@ bool mayBeRadiometric(const QString &path)
 }
 
 } // namespace
+
+QList<QPoint> infraredimage_p::retracedContour(const QList<QPoint> &stroke, int width, int height)
+{
+    QList<QPoint> out;
+    if (width <= 0 || height <= 0)
+        return out;
+    std::vector<cv::Point> seeds;
+    seeds.reserve(size_t(stroke.size()));
+    for (const QPoint &p : stroke)
+        seeds.emplace_back(qBound(0, p.x(), width - 1), qBound(0, p.y(), height - 1));
+    std::vector<cv::Point> outline;
+    MyContours(seeds, &outline, height, width);
+    for (const cv::Point &p : outline)
+        out.append(QPoint(p.x, p.y));
+    return out;
+}
 
 bool InfraredImage::acquireFileAnalysis(bool pushState)
 {
@@ -277,17 +294,8 @@ bool InfraredImage::loadThroughFileAnalysis(const QString &path, bool withAnalys
                 for (uint32_t k = 0; k < r.pointCount; ++k)
                     a.point.append(QPoint(r.points[k].x, r.points[k].y));
             }
-            if (a.analyser_type == AnalyserContour) {
-                std::vector<cv::Point> seeds;
-                seeds.reserve(size_t(a.point.size()));
-                for (const QPoint &p : a.point)
-                    seeds.emplace_back(qBound(0, p.x(), w - 1), qBound(0, p.y(), h - 1));
-                std::vector<cv::Point> outline;
-                MyContours(seeds, &outline, h, w);
-                a.point.clear();
-                for (const cv::Point &p : outline)
-                    a.point.append(QPoint(p.x, p.y));
-            }
+            if (a.analyser_type == AnalyserContour)
+                a.point = infraredimage_p::retracedContour(a.point, w, h);
             const qint64 key = CommonFunction::generateId();
             if (key >= 0)
                 m_analysers.insert(key, a);
@@ -427,7 +435,7 @@ void InfraredImage::appendKeptTail(const QString &path)
         m_exifTail = tail;
 }
 
-void InfraredImage::loadVisibleCompanion(const QString &path)
+bool InfraredImage::loadVisibleCompanion(const QString &path)
 {
     Guard guard(m_mutex);
     const QFileInfo info(path);
@@ -440,10 +448,10 @@ void InfraredImage::loadVisibleCompanion(const QString &path)
     else if (name.startsWith(QLatin1String("PIR")))
         companion = QLatin1String("PVI") + name.mid(3);
     else
-        return;
+        return false;
     const QString companionPath = info.path() + QLatin1Char('/') + companion;
     if (!QFileInfo(companionPath).isFile())
-        return;
+        return false;
 
     QImageReader reader(companionPath);
     reader.setDecideFormatFromContent(true);
@@ -455,7 +463,7 @@ void InfraredImage::loadVisibleCompanion(const QString &path)
         ii.vl_size = 0;
         ii.vl_width = 0;
         ii.has_visible = 0;
-        return;
+        return true;
     }
     const QImageIOHandler::Transformations orientation = reader.transformation();
     QImage picture = reader.read();
@@ -465,7 +473,7 @@ void InfraredImage::loadVisibleCompanion(const QString &path)
         ii.vl_size = 0;
         ii.vl_width = 0;
         ii.has_visible = 0;
-        return;
+        return true;
     }
     int angle = 0;
     if (orientation == QImageIOHandler::TransformationRotate270)
@@ -482,4 +490,5 @@ void InfraredImage::loadVisibleCompanion(const QString &path)
     ii.vl_height = picture.height();
     m_visibleImage = picture.copy();
     ii.has_visible = 1;
+    return true;
 }

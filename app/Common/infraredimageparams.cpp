@@ -131,104 +131,149 @@ void InfraredImage::setMappingParam(IMAGE_MAPPING_PARAM mapping)
     }
 
     if (m_kind == 1) {
-        if (!m_temperatures.present() || m_temperatures.count < pixels || !m_y8.present() || m_y8.count < pixels)
-            return;
-        const bool tcoreData = m_y16.present() && m_y16.count == pixels && !m_tcoreConfig.isEmpty()
-                               && !m_tcoreCurve.isEmpty() && !m_tcoreMeasure.isEmpty();
-        const SecondaryMeasureParam &sec = m_param.secondary_param;
-        const float e = float(sec.emiss) / 100.0f;
-        const float d = float(double(sec.distance) / distanceScale());
-        const float r = float(sec.reflect_temp) / 10.0f;
-        const short *y16 = m_y16.data.get();
-        const int y16Count = int(m_y16.count);
-        if (!tcoreData) {
-            float maxT = automatic ? FLT_MAX : map.tmax_mapping;
-            float minT = automatic ? FLT_MIN : map.tmin_mapping;
-            imageMapping_dll(model.constData(), m_param.image_info.temp_range_max, m_temperatures.data.get(),
-                             m_y8.data.get(), w, h, &maxT, &minT, automatic);
-            if (automatic) {
-                map.tmax_mapping = maxT;
-                map.tmin_mapping = minT;
-            }
-            paletteStep();
-        } else if (colorModel()) {
-            if (!m_rgb.present() || m_rgb.count < pixels * 3)
-                return;
-            const IMAGE_MEASURE_PARAM &m = m_param.measure_param;
-            const int mode = m_param.image_info.tcore_type;
-            y16MappingWithTcoreToRgb_dll(
-                model.constData(), m_rgb.data.get(), &map.tmax_mapping, &map.tmin_mapping, w, h, y16, y16Count,
-                m_tcoreConfig.constData(), m_tcoreConfig.size(), m_tcoreCurve.constData(), m_tcoreCurve.size(),
-                m_tcoreMeasure.constData(), m_tcoreMeasure.size(), m_reverseTable.constData(),
-                m_reverseTable.size(), m_y16Header.constData(), m_y16Header.size(), e, d, r, mode, m.lens_code,
-                m.head_value_176, m.head_value_174, m.head_value_178, m_param.display_param.palette_index,
-                &m_centreRatio);
-            m_colorImage = infraredimage_p::swappedCopy(m_rgb.data.get(), w, h, w * 3, QImage::Format_RGB888);
-        } else if (isTcoreModel()) {
-            float maxT = automatic ? FLT_MAX : map.tmax_mapping;
-            float minT = automatic ? FLT_MIN : map.tmin_mapping;
-            y16MappingWithTcore_dll(model.constData(), m_y8.data.get(), &maxT, &minT, automatic, w, h, y16,
-                                    y16Count, m_tcoreConfig.constData(), m_tcoreConfig.size(),
-                                    m_tcoreCurve.constData(), m_tcoreCurve.size(), m_tcoreMeasure.constData(),
-                                    m_tcoreMeasure.size(), m_reverseTable.constData(), m_reverseTable.size(),
-                                    m_y16Header.constData(), m_y16Header.size(), e, d, r);
-            if (automatic) {
-                map.tmax_mapping = maxT;
-                map.tmin_mapping = minT;
-            }
-            paletteStep();
-        } else {
-            unsigned short high = 0x7FFF;
-            unsigned short low = 0x8000;
-            if (!automatic) {
-                short value = 0;
-                getY16WithTcore_dll(model.constData(), w, h, y16, y16Count, m_tcoreConfig.constData(),
-                                    m_tcoreConfig.size(), m_tcoreCurve.constData(), m_tcoreCurve.size(),
-                                    m_tcoreMeasure.constData(), m_tcoreMeasure.size(), m_reverseTable.constData(),
-                                    m_reverseTable.size(), m_y16Header.constData(), m_y16Header.size(),
-                                    map.tmin_mapping, &value, e, d, r);
-                low = static_cast<unsigned short>(value);
-                value = 0;
-                getY16WithTcore_dll(model.constData(), w, h, y16, y16Count, m_tcoreConfig.constData(),
-                                    m_tcoreConfig.size(), m_tcoreCurve.constData(), m_tcoreCurve.size(),
-                                    m_tcoreMeasure.constData(), m_tcoreMeasure.size(), m_reverseTable.constData(),
-                                    m_reverseTable.size(), m_y16Header.constData(), m_y16Header.size(),
-                                    map.tmax_mapping, &value, e, d, r);
-                high = static_cast<unsigned short>(value);
-            }
-            Y16Mapping_dll(model.constData(), y16, m_y8.data.get(), w, h, &high, &low, automatic);
-            if (automatic) {
-                map.tmax_mapping = m_statistics.max_temp;
-                map.tmin_mapping = m_statistics.min_temp;
-            }
-            paletteStep();
-        }
+        mapFloatBlockFrame();
         return;
     }
 
     if (m_kind == 0) {
         if (!m_y16.present() || m_y16.count < pixels || !m_y8.present() || m_y8.count < pixels)
             return;
-        const ParaConfig config = curveConfig(m_curve.fEmissivity, m_curve.fReflectivity);
-        const bool usable = curveUsable();
-        const unsigned short *curve = usable
-                                          ? reinterpret_cast<const unsigned short *>(m_curve.curve.constData())
-                                          : nullptr;
-        const int curveLength = usable ? m_curve.curve_length : 0;
-        short high = 0x7FFF;
-        short low = -32768;
+        mapCurveFrame();
+        paletteStep();
+    }
+}
+
+void InfraredImage::mapCurveFrame()
+{
+    IMAGE_MAPPING_PARAM &map = m_param.mapping_param;
+    const int w = m_param.image_info.ir_width;
+    const int h = m_param.image_info.ir_height;
+    if (w <= 0 || h <= 0)
+        return;
+    const quint64 pixels = quint64(w) * quint64(h);
+    if (!m_y16.present() || m_y16.count < pixels || !m_y8.present() || m_y8.count < pixels)
+        return;
+    const ParaConfig config = curveConfig(m_curve.fEmissivity, m_curve.fReflectivity);
+    const bool usable = curveUsable();
+    const unsigned short *curve = usable
+                                      ? reinterpret_cast<const unsigned short *>(m_curve.curve.constData())
+                                      : nullptr;
+    const int curveLength = usable ? m_curve.curve_length : 0;
+    short high = 0x7FFF;
+    short low = -32768;
+    if (map.manual_mapping) {
+        low = ReverseCalculationLsb_dll(map.tmin_mapping, curve, curveLength, m_curve.high_range,
+                                        m_curve.curve_count, m_cameraParam, config, m_curve.family);
+        high = ReverseCalculationLsb_dll(map.tmax_mapping, curve, curveLength, m_curve.high_range,
+                                         m_curve.curve_count, m_cameraParam, config, m_curve.family);
+        Y16MappingAD_dll(m_y16.data.get(), m_y8.data.get(), m_curve.contrast, m_curve.brightness, w, h, &high,
+                         &low, 0);
+    } else {
+        Y16MappingAD_dll(m_y16.data.get(), m_y8.data.get(), m_curve.contrast, m_curve.brightness, w, h, &high,
+                         &low, 1);
+        map.tmin_mapping = curveTemperature(quint16(low), config, m_cameraParam);
+        map.tmax_mapping = curveTemperature(quint16(high), config, m_cameraParam);
+    }
+}
+
+void InfraredImage::mapFloatBlockFrame()
+{
+    IMAGE_MAPPING_PARAM &map = m_param.mapping_param;
+    const bool automatic = !map.manual_mapping;
+    const int w = m_param.image_info.ir_width;
+    const int h = m_param.image_info.ir_height;
+    if (w <= 0 || h <= 0)
+        return;
+    const quint64 pixels = quint64(w) * quint64(h);
+    const QByteArray model = m_param.image_info.camera_model.toLocal8Bit();
+    // A picture being loaded is still closed; a later remap reuses what the load made.
+    const bool loading = m_state == 0;
+    if (!m_temperatures.present() || m_temperatures.count < pixels || !m_y8.present() || m_y8.count < pixels)
+        return;
+    const bool tcoreData = m_y16.present() && m_y16.count == pixels && !m_tcoreConfig.isEmpty()
+                           && !m_tcoreCurve.isEmpty() && !m_tcoreMeasure.isEmpty();
+    const SecondaryMeasureParam &sec = m_param.secondary_param;
+    const float e = float(sec.emiss) / 100.0f;
+    const float d = float(double(sec.distance) / distanceScale());
+    const float r = float(sec.reflect_temp) / 10.0f;
+    const short *y16 = m_y16.data.get();
+    const int y16Count = int(m_y16.count);
+    if (!tcoreData) {
+        float maxT = automatic ? FLT_MAX : map.tmax_mapping;
+        float minT = automatic ? FLT_MIN : map.tmin_mapping;
+        imageMapping_dll(model.constData(), m_param.image_info.temp_range_max, m_temperatures.data.get(),
+                         m_y8.data.get(), w, h, &maxT, &minT, automatic);
+        if (automatic) {
+            map.tmax_mapping = maxT;
+            map.tmin_mapping = minT;
+        }
+        paletteStep();
+    } else if (colorModel()) {
+        IMAGE_MEASURE_PARAM &m = m_param.measure_param;
+        if (loading) {
+            // The library's mode and the lens from the frame header.
+            if (m_y16Header.size() >= 818) {
+                const uchar *head = reinterpret_cast<const uchar *>(m_y16Header.constData());
+                auto word = [head](int offset) {
+                    return int(qint16(quint16(head[offset]) | quint16(head[offset + 1]) << 8));
+                };
+                const int mode = word(816);
+                m_tcoreConfigType = mode;
+                m.head_value_174 = word(174) / 100;
+                m.head_value_176 = word(176) / 100;
+                m.head_value_178 = word(178) / 100;
+                m.lens_code = word(154) >> 12;
+                m_param.image_info.tcore_type = (mode >= 4 && mode <= 9) ? mode : 9;
+            }
+            if (!m_rgb.allocate(pixels * 4))
+                return;
+        }
+        if (!m_rgb.present() || m_rgb.count < pixels * 3)
+            return;
+        const int mode = m_param.image_info.tcore_type;
+        y16MappingWithTcoreToRgb_dll(
+            model.constData(), m_rgb.data.get(), &map.tmax_mapping, &map.tmin_mapping, w, h, y16, y16Count,
+            m_tcoreConfig.constData(), m_tcoreConfig.size(), m_tcoreCurve.constData(), m_tcoreCurve.size(),
+            m_tcoreMeasure.constData(), m_tcoreMeasure.size(), m_reverseTable.constData(), m_reverseTable.size(),
+            m_y16Header.constData(), m_y16Header.size(), e, d, r, mode, m.lens_code, m.head_value_176,
+            m.head_value_174, m.head_value_178, m_param.display_param.palette_index, &m_centreRatio);
+        m_colorImage = infraredimage_p::swappedCopy(m_rgb.data.get(), w, h, w * 3, QImage::Format_RGB888);
+    } else if (isTcoreModel()) {
+        float maxT = automatic ? FLT_MAX : map.tmax_mapping;
+        float minT = automatic ? FLT_MIN : map.tmin_mapping;
+        y16MappingWithTcore_dll(model.constData(), m_y8.data.get(), &maxT, &minT, automatic, w, h, y16, y16Count,
+                                m_tcoreConfig.constData(), m_tcoreConfig.size(), m_tcoreCurve.constData(),
+                                m_tcoreCurve.size(), m_tcoreMeasure.constData(), m_tcoreMeasure.size(),
+                                m_reverseTable.constData(), m_reverseTable.size(), m_y16Header.constData(),
+                                m_y16Header.size(), e, d, r);
+        if (automatic) {
+            map.tmax_mapping = maxT;
+            map.tmin_mapping = minT;
+        }
+        paletteStep();
+    } else {
+        unsigned short high = 0x7FFF;
+        unsigned short low = 0x8000;
         if (!automatic) {
-            low = ReverseCalculationLsb_dll(map.tmin_mapping, curve, curveLength, m_curve.high_range,
-                                            m_curve.curve_count, m_cameraParam, config, m_curve.family);
-            high = ReverseCalculationLsb_dll(map.tmax_mapping, curve, curveLength, m_curve.high_range,
-                                             m_curve.curve_count, m_cameraParam, config, m_curve.family);
-            Y16MappingAD_dll(m_y16.data.get(), m_y8.data.get(), m_curve.contrast, m_curve.brightness, w, h, &high,
-                             &low, 0);
-        } else {
-            Y16MappingAD_dll(m_y16.data.get(), m_y8.data.get(), m_curve.contrast, m_curve.brightness, w, h, &high,
-                             &low, 1);
-            map.tmin_mapping = curveTemperature(quint16(low), config, m_cameraParam);
-            map.tmax_mapping = curveTemperature(quint16(high), config, m_cameraParam);
+            short value = 0;
+            getY16WithTcore_dll(model.constData(), w, h, y16, y16Count, m_tcoreConfig.constData(),
+                                m_tcoreConfig.size(), m_tcoreCurve.constData(), m_tcoreCurve.size(),
+                                m_tcoreMeasure.constData(), m_tcoreMeasure.size(), m_reverseTable.constData(),
+                                m_reverseTable.size(), m_y16Header.constData(), m_y16Header.size(),
+                                map.tmin_mapping, &value, e, d, r);
+            low = static_cast<unsigned short>(value);
+            value = 0;
+            getY16WithTcore_dll(model.constData(), w, h, y16, y16Count, m_tcoreConfig.constData(),
+                                m_tcoreConfig.size(), m_tcoreCurve.constData(), m_tcoreCurve.size(),
+                                m_tcoreMeasure.constData(), m_tcoreMeasure.size(), m_reverseTable.constData(),
+                                m_reverseTable.size(), m_y16Header.constData(), m_y16Header.size(),
+                                map.tmax_mapping, &value, e, d, r);
+            high = static_cast<unsigned short>(value);
+        }
+        Y16Mapping_dll(model.constData(), y16, m_y8.data.get(), w, h, &high, &low, automatic);
+        if (automatic) {
+            map.tmax_mapping = m_statistics.max_temp;
+            map.tmin_mapping = m_statistics.min_temp;
         }
         paletteStep();
     }
@@ -261,7 +306,7 @@ void InfraredImage::setMeasureParam(IMAGE_MEASURE_PARAM p)
     switch (m_kind) {
     case 0:
         m_param.measure_param = p;
-        m_cameraParam.fRealDistance = float(p.distance) / 10.0f;
+        m_cameraParam.fRealDistance = float(p.distance) / float(distanceScale());
         m_curve.fEmissivity = float(p.emiss) / 100.0f;
         m_curve.fReflectivity = float(p.reflect_temp) / 10.0f;
         fillCurveTemperatures();

@@ -3,6 +3,7 @@
 #include "Common/custompaletteinfo.h"
 #include "Common/loadpalettedata.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QMetaType>
@@ -80,6 +81,18 @@ struct InfraredImageInfo
     // 4 to 9 for the temperature-library models; 9 otherwise.
     int tcore_type = 9;
 };
+
+// Stores a capture time's parts; an invalid time gives 0 for the date parts and
+// -1 for the time parts.
+inline void setCaptureTime(InfraredImageInfo &info, const QDateTime &taken)
+{
+    info.year = taken.date().year();
+    info.month = taken.date().month();
+    info.day = taken.date().day();
+    info.hour = taken.time().hour();
+    info.minute = taken.time().minute();
+    info.second = taken.time().second();
+}
 
 // Display settings of the picture.
 struct InfraredImageDisplayParam

@@ -136,7 +136,11 @@ void applyImageValues(QivraProto::QivraIrImageData &record, const ImageValues &v
     base->set_distance(metres);
     base->set_humidity(v.humidity);
     base->set_reflecttemp(v.reflected / 10.0f);
-    base->set_paletteindex(v.paletteNumber);
+    const int palette = v.paletteIndex >= 0
+                            ? LoadPaletteData::mapPaletteIndex(QString::fromStdString(base->devicename()),
+                                                               v.paletteIndex)
+                            : v.paletteNumber;
+    base->set_paletteindex(palette);
     base->set_starlevel(v.starLevel);
     base->set_dimmingmode(v.manualMapping ? 1 : 0);
     if (v.manualMapping) {
@@ -252,24 +256,19 @@ bool copyParameters(const QivraProto::QivraIrImageData &record, double distanceS
         return false;
     const QString model = QString::fromStdString(b.devicename());
     auto &m = out.measure_param;
-    m.distance = int(b.distance() * distanceScale);
-    m.emiss = int(b.emiss() * 100);
-    m.emiss_type = int(b.emisstype());
-    m.ambient_temp = int(b.ambienttemp() * 10);
+    m.distance = ImageFileKinds::truncatedToInt(b.distance() * distanceScale);
+    m.emiss = ImageFileKinds::truncatedToInt(b.emiss() * 100.0f);
+    m.emiss_type = ImageFileKinds::truncatedToInt(b.emisstype());
+    m.ambient_temp = ImageFileKinds::truncatedToInt(b.ambienttemp() * 10.0f);
     m.humidity = b.humidity();
-    m.reflect_temp = int(b.reflecttemp() * 10);
+    m.reflect_temp = ImageFileKinds::truncatedToInt(b.reflecttemp() * 10.0f);
     auto &info = out.image_info;
-    info.fov = int(b.lensdegree());
+    info.fov = ImageFileKinds::truncatedToInt(b.lensdegree());
     info.temp_range_max = b.temprangemax();
     info.temp_range_min = b.temprangemin();
     const QDateTime taken = QDateTime::fromString(QString::fromStdString(b.photocreatetime()),
                                                   QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    info.year = taken.date().year();
-    info.month = taken.date().month();
-    info.day = taken.date().day();
-    info.hour = taken.time().hour();
-    info.minute = taken.time().minute();
-    info.second = taken.time().second();
+    setCaptureTime(info, taken);
     info.manufacturer = QString::fromStdString(b.mnufactureron());
     info.camera_model = model;
     info.serial_number = QString::fromStdString(b.devicesn());

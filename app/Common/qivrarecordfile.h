@@ -56,6 +56,9 @@ struct ImageValues
     int humidity = 0;
     int reflected = 0;   // x 10
     int paletteNumber = 0; // already in the file's numbering
+    // The image's palette index; when not negative it replaces paletteNumber,
+    // mapped into the numbering of the record's own device name.
+    int paletteIndex = -1;
     int starLevel = 0;
     bool manualMapping = false;
     float mappingMax = 0.0f;

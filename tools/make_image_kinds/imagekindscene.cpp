@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <cstring>
 
 namespace ImageKindScene {
 
@@ -133,6 +134,28 @@ QivraProto::QivraIrImageData qivraRecord(int width, int height, const QString &m
     return record;
 }
 
+QivraProto::QivraIrImageData qivraCurveRecord(int width, int height, const QString &model)
+{
+    QivraProto::QivraIrImageData record = qivraRecord(width, height, model);
+    auto *measure = record.mutable_imagemeasuredata();
+    const int curves = 4;
+    const int entries = 800;
+    std::string curve(size_t(curves) * entries * 2, '\0');
+    for (int c = 0; c < curves; ++c)
+        for (int i = 0; i < entries; ++i)
+            qToLittleEndian<quint16>(quint16(8000 + 5 * i),
+                                     reinterpret_cast<uchar *>(&curve[size_t(c * entries + i) * 2]));
+    measure->set_curvearray(curve);
+    measure->set_curvelength(entries * 2);
+    measure->set_curvecount(curves);
+    QJsonObject json{{"fMinTemp", 0.0},     {"fMaxTemp", 150.0},    {"fEmissivity", 0.95},
+                     {"fRealDistance", 2.0}, {"fReflectivity", 21.0}, {"fTransmittance", 1.0},
+                     {"fNearKf", 1.0},      {"fFarKf", 1.0},        {"ucMtVersion", 3}};
+    measure->set_measuretempparamjsonstring(
+        QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString());
+    return record;
+}
+
 QByteArray damagedRx04File(int width, int height)
 {
     // "RX04-" then eight characters, then five placeholder bytes that become
@@ -151,6 +174,46 @@ QByteArray withUnknownField(const QByteArray &message)
     out.append(char(15 << 3));
     out.append(char(5));
     return out;
+}
+
+TcoreBlobs tcoreBlobs(int y16AtZero, float countsPerDegree)
+{
+    auto putInt = [](QByteArray &blob, int offset, qint32 value) {
+        qToLittleEndian<qint32>(value, reinterpret_cast<uchar *>(blob.data()) + offset);
+    };
+    TcoreBlobs b;
+    // Configuration: "TCAL", counts at zero, counts a degree, reserved; then padding.
+    b.config = QByteArray(64, char(0x5A));
+    std::memcpy(b.config.data(), "TCAL", 4);
+    putInt(b.config, 4, y16AtZero);
+    qToLittleEndian<float>(countsPerDegree, reinterpret_cast<uchar *>(b.config.data()) + 8);
+    putInt(b.config, 12, 0);
+    // Measurement scene: "TSC0", version 1, range type 0, 0, then 64 control words.
+    b.measure = QByteArray(272, '\0');
+    std::memcpy(b.measure.data(), "TSC0", 4);
+    putInt(b.measure, 4, 1);
+    // Curve scene: "TSC1", version 1, model present, 0, counts at zero, counts a degree.
+    b.curve = QByteArray(32, '\0');
+    std::memcpy(b.curve.data(), "TSC1", 4);
+    putInt(b.curve, 4, 1);
+    putInt(b.curve, 8, 1);
+    qToLittleEndian<double>(double(y16AtZero), reinterpret_cast<uchar *>(b.curve.data()) + 16);
+    qToLittleEndian<double>(double(countsPerDegree), reinterpret_cast<uchar *>(b.curve.data()) + 24);
+    // Reverse scene: "TSC2", version 1, three user offsets and references of 0.
+    b.reverse = QByteArray(32, '\0');
+    std::memcpy(b.reverse.data(), "TSC2", 4);
+    putInt(b.reverse, 4, 1);
+    return b;
+}
+
+QByteArray y16Header(const QList<QPair<int, qint16>> &words)
+{
+    QByteArray header(840, '\0');
+    for (const auto &w : words) {
+        if (w.first >= 0 && w.first + 2 <= header.size())
+            qToLittleEndian<qint16>(w.second, reinterpret_cast<uchar *>(header.data()) + w.first);
+    }
+    return header;
 }
 
 } // namespace ImageKindScene

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,6 +43,11 @@ struct InfraredImageTestAccess
     }
     static CameraMeasureParam cameraParam(const InfraredImage &image) { return image.m_cameraParam; }
     static CurveConfiguration curveConfiguration(const InfraredImage &image) { return image.m_curve; }
+    static bool upscaled(const InfraredImage &image) { return image.m_upscaled; }
+    static std::vector<int16_t> smallY16(const InfraredImage &image)
+    {
+        return std::vector<int16_t>(image.m_smallY16.data.get(), image.m_smallY16.data.get() + image.m_smallY16.count);
+    }
     static ParaConfig curveConfig(const InfraredImage &image, float emissivity, float reflected)
     {
         return image.curveConfig(emissivity, reflected);
@@ -54,12 +60,63 @@ struct InfraredImageTestAccess
     {
         return std::vector<uchar>(image.m_y8.data.get(), image.m_y8.data.get() + image.m_y8.count);
     }
+    static std::vector<qint16> y16(const InfraredImage &image)
+    {
+        return std::vector<qint16>(image.m_y16.data.get(), image.m_y16.data.get() + image.m_y16.count);
+    }
     static int paletteFamily(const InfraredImage &image) { return image.m_paletteFamily; }
     static void setModel(InfraredImage &image, const QString &model)
     {
         image.m_param.image_info.camera_model = model;
     }
     static void setTcoreConfigType(InfraredImage &image, int type) { image.m_tcoreConfigType = type; }
+    // Saving: the members a save writes that the synthetic frames leave empty.
+    static void setRawFrame(InfraredImage &image, const std::vector<int16_t> &y16)
+    {
+        ASSERT_TRUE(image.m_y16.allocate(y16.size()));
+        std::copy(y16.begin(), y16.end(), image.m_y16.data.get());
+    }
+    // The small frame of a picture enlarged three times on loading.
+    static void setSmallFrame(InfraredImage &image, const std::vector<int16_t> &y16)
+    {
+        ASSERT_TRUE(image.m_smallY16.allocate(y16.size()));
+        std::copy(y16.begin(), y16.end(), image.m_smallY16.data.get());
+        image.m_upscaled = true;
+    }
+    static void setAudio(InfraredImage &image, const QByteArray &bytes)
+    {
+        ASSERT_TRUE(image.m_audio.allocate(quint64(bytes.size())));
+        std::copy(bytes.begin(), bytes.end(), image.m_audio.data.get());
+    }
+    static void setBlobs(InfraredImage &image, const QByteArray &config, const QByteArray &curve,
+                         const QByteArray &measure, const QByteArray &reverse, const QByteArray &header)
+    {
+        image.m_tcoreConfig = config;
+        image.m_tcoreCurve = curve;
+        image.m_tcoreMeasure = measure;
+        image.m_reverseTable = reverse;
+        image.m_y16Header = header;
+    }
+    static void setMappingRecord(InfraredImage &image, const IMAGE_MAPPING_PARAM &mapping)
+    {
+        image.m_param.mapping_param = mapping;
+    }
+    static void setOtherInfos(InfraredImage &image, const ImageOtherInfos &infos)
+    {
+        image.m_param.other_infos = infos;
+    }
+    // An 8-bit ramp coloured with the current palette, for frames loaded without one.
+    static void colourFrame(InfraredImage &image)
+    {
+        const quint64 n = quint64(image.m_param.image_info.ir_width) * quint64(image.m_param.image_info.ir_height);
+        ASSERT_TRUE(image.m_y8.allocate(n));
+        ASSERT_TRUE(image.m_rgb.allocate(n * 4));
+        for (quint64 i = 0; i < n; ++i)
+            image.m_y8.data[i] = uchar(i % 256);
+        ASSERT_TRUE(image.setPaletteIndex(image.m_param.display_param.palette_index));
+    }
+    static quint32 y16Count(const InfraredImage &image) { return image.m_y16.count; }
+    static quint32 temperatureCount(const InfraredImage &image) { return image.m_temperatures.count; }
 };
 
 namespace imagetest {

@@ -181,8 +181,8 @@ TEST_F(OpenByKind, FloatBlockParameters)
     EXPECT_EQ(p.image_info.has_gps, 1);
     EXPECT_EQ(p.other_infos.lensID, 3);
     EXPECT_EQ(p.other_infos.stitchGroup, QStringLiteral("g"));
-    // The full loads of this kind are not available.
-    EXPECT_FALSE(image.openPicture());
+    // The analysis load reads the same file after the parameter-only one.
+    EXPECT_TRUE(image.openPicture());
 
     // Without a readable JSON document the block's values stand.
     block.json = "{";
@@ -235,7 +235,7 @@ TEST_F(OpenByKind, ProtobufRecordParameters)
     EXPECT_EQ(p.measure_param.emiss, int(0.95f * 100));
     // Mapping is not a parameter of this load.
     EXPECT_FALSE(p.mapping_param.manual_mapping);
-    EXPECT_FALSE(image.openPicture());
+    EXPECT_TRUE(image.openPicture());
 
     // The smallest sensors are enlarged three times.
     const QString small = pathOf("small.jpg");

@@ -187,3 +187,81 @@ TEST(FloatBlockJson, NotesAndSecondaryParameters)
     EXPECT_EQ(s.state, 2);
     EXPECT_EQ(s.humidity, 60);
 }
+
+TEST(FloatBlockJson, PaletteListsAndNumbers)
+{
+    InfraredImageDisplayParam display;
+    display.custom_palette = true;
+    display.custom_colors = {PaletteColor{1, 2, 3, 4}, PaletteColor{250, 0, 128, 255}};
+    display.custom_key_colors = {PaletteColor{9, 8, 7, 6}};
+    const QJsonObject written = paletteToJson(display, 12);
+    EXPECT_EQ(written.value("palette_index").toInt(), 12);
+    EXPECT_EQ(written.value("is_custom_palette").toInt(), 1);
+    // The first byte of a colour is the lowest of its number; a fourth byte of 255 makes it negative.
+    EXPECT_EQ(written.value("palette_arr").toArray().at(0).toInt(), 0x04030201);
+    EXPECT_LT(written.value("palette_arr").toArray().at(1).toInt(), 0);
+
+    // Through JSON text, as a file holds it.
+    const QJsonObject reread = QJsonDocument::fromJson(QJsonDocument(written).toJson()).object();
+    InfraredImageDisplayParam back;
+    EXPECT_EQ(paletteFromJson(reread, back), 12);
+    EXPECT_TRUE(back.custom_palette);
+    ASSERT_EQ(back.custom_colors.size(), 2);
+    EXPECT_EQ(back.custom_colors.at(1).red, 250);
+    EXPECT_EQ(back.custom_colors.at(1).blue, 128);
+    EXPECT_EQ(back.custom_colors.at(1).alpha, 255);
+    ASSERT_EQ(back.custom_key_colors.size(), 1);
+    EXPECT_EQ(back.custom_key_colors.at(0).green, 8);
+
+    // The standard number wins over the plain one; absent lists empty the old ones.
+    const QJsonObject both = QJsonDocument::fromJson(
+        R"({"palette_index": 3, "palette_standar_index": 7})").object();
+    EXPECT_EQ(paletteFromJson(both, back), 7);
+    EXPECT_FALSE(back.custom_palette);
+    EXPECT_TRUE(back.custom_colors.isEmpty());
+    EXPECT_TRUE(back.custom_key_colors.isEmpty());
+    EXPECT_EQ(paletteFromJson(QJsonObject(), back), 0);
+}
+
+TEST(FloatBlockJson, MarkParamVoiceAndStoredPicture)
+{
+    const QByteArray voice("\x00\x01RIFF voice", 12);
+    const QByteArray jpeg("\xFF\xD8 picture \xFF\xD9", 13);
+    struct Case
+    {
+        int fusion;
+        const char *key; // nullptr: no "vl_mark"
+    };
+    const Case cases[] = {{0, nullptr}, {2, "image_data"}, {9, "image_data"}, {3, "mark_data"}, {4, nullptr}};
+    for (const Case &c : cases) {
+        const QJsonObject mark = markToJson(5, QStringLiteral("Note"), voice, c.fusion, jpeg);
+        EXPECT_EQ(mark.value("important_level").toInt(), 5);
+        EXPECT_EQ(mark.value("file_note").toString(), QStringLiteral("Note"));
+        EXPECT_EQ(audioFromJson(mark), voice);
+        if (!c.key) {
+            EXPECT_FALSE(mark.contains("vl_mark")) << c.fusion;
+            continue;
+        }
+        const QJsonArray marks = mark.value("vl_mark").toArray();
+        ASSERT_EQ(marks.size(), 1) << c.fusion;
+        EXPECT_EQ(QByteArray::fromBase64(marks.at(0).toObject().value(c.key).toString().toLatin1()), jpeg);
+    }
+    // No voice note: an empty string, read back as nothing.
+    const QJsonObject silent = markToJson(0, QString(), QByteArray(), 0, QByteArray());
+    EXPECT_EQ(silent.value("audio_data").toString(), QString(""));
+    EXPECT_TRUE(silent.value("audio_data").isString());
+    EXPECT_TRUE(audioFromJson(silent).isEmpty());
+    EXPECT_TRUE(audioFromJson(QJsonObject{{"audio_data", "!!!"}}).isEmpty());
+}
+
+TEST(FloatBlockJson, BlobsOnlyWhenPresent)
+{
+    QJsonObject o;
+    putBlob(o, "curveBase64", QByteArray());
+    EXPECT_FALSE(o.contains("curveBase64"));
+    const QByteArray blob("\x00\xFF\x10 blob", 8);
+    putBlob(o, "curveBase64", blob);
+    EXPECT_EQ(blobFromJson(o, "curveBase64"), blob);
+    EXPECT_TRUE(blobFromJson(o, "reverseBase64").isEmpty());
+    EXPECT_TRUE(blobFromJson(QJsonObject{{"reverseBase64", 5}}, "reverseBase64").isEmpty());
+}
