@@ -4,6 +4,8 @@
 // measured over the whole frame.
 #include <benchmark/benchmark.h>
 
+#include "bench_app.h"
+
 #include "Common/commonfunction.h"
 #include "Common/fileanalysissession.h"
 #include "Common/infraredimage.h"
@@ -85,15 +87,7 @@ struct Fixture
 {
     Fixture()
     {
-        static int argc = 1;
-        static char name[] = "bench_image";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            app = std::make_unique<QGuiApplication>(argc, argv);
-        }
-        LoadPaletteData::getInstance()->setPaletteMode(false);
-        LoadPaletteData::getInstance()->loadPalettes();
+        app = startBenchApplication();
         path = dir.filePath(QStringLiteral("IRI_bench.jpg"));
         ok = dir.isValid() && writeScene(path);
     }
