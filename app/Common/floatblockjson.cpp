@@ -194,8 +194,8 @@ void measureFromJson(const QJsonObject &o, IMAGE_MEASURE_PARAM &p, InfraredImage
                      int &fusionType)
 {
     p.emiss_type = readInt(o, "emiss_type", 0);
-    if (o.contains("distance"))
-        p.distance = readInt(o, "distance", 0);
+    // Absent or not an integral number: the distance stays as it was.
+    p.distance = readInt(o, "distance", p.distance);
     if (o.contains("atmospheric_transmittance"))
         p.atmospheric_transmittance = readInt(o, "atmospheric_transmittance", 0);
     if (o.contains("atmosphericT"))

@@ -72,13 +72,20 @@ bool writeFileAtomically(const QString &path, const QByteArray &data)
     return file.commit();
 }
 
+QByteArray keptTailAt(const QByteArray &tail, qint64 offset)
+{
+    if (tail.size() < kKeptTrailerSize || offset < 0 || offset > INT32_MAX)
+        return QByteArray();
+    QByteArray kept = tail;
+    qToLittleEndian<qint32>(qint32(offset), reinterpret_cast<uchar *>(kept.data()) + kept.size() - kKeptTrailerSize);
+    return kept;
+}
+
 bool appendKeptTail(QByteArray &content, const QByteArray &tail)
 {
-    if (tail.size() < 20 || content.size() > INT32_MAX)
+    const QByteArray kept = keptTailAt(tail, content.size());
+    if (kept.isEmpty())
         return false;
-    QByteArray kept = tail;
-    qToLittleEndian<qint32>(qint32(content.size()),
-                            reinterpret_cast<uchar *>(kept.data()) + kept.size() - 20);
     content.append(kept);
     return true;
 }

@@ -33,10 +33,16 @@ bool getPictureType(const QString &path, int &kind);
 // flushed and renamed over the target; on failure the target is unchanged.
 bool writeFileAtomically(const QString &path, const QByteArray &data);
 
-// Appends a kept float-block tail (block + 20-byte trailer) to a file's new
-// content, its trailer offset set to the content's size. False (content
-// unchanged) when the tail is shorter than the trailer or the size does not
-// fit the offset.
+// Trailer of a kept float-block tail: block offset as int32 LE, then the tag.
+constexpr int kKeptTrailerSize = 20;
+
+// A kept float-block tail (block + trailer) whose trailer offset says it
+// starts at offset; empty when the tail is shorter than the trailer or the
+// offset does not fit the field.
+QByteArray keptTailAt(const QByteArray &tail, qint64 offset);
+
+// Appends a kept float-block tail to a file's new content, its trailer offset
+// set to the content's size. False (content unchanged) when keptTailAt refuses.
 bool appendKeptTail(QByteArray &content, const QByteArray &tail);
 
 // A value read from a file truncated toward zero; NaN and values outside int give 0.

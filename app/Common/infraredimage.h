@@ -188,7 +188,8 @@ public:
     bool openFileAnalysisPictureWithoutAnalyser(const QString &path);
     bool openPictureWithFileAnalysisStaticParam(const QString &path);
     void keepExifTail(const QString &path);
-    void appendKeptTail(const QString &path);
+    // False only when a kept tail was due and could not be appended whole.
+    bool appendKeptTail(const QString &path);
     // The visible-light companion ("IRI_" -> "VIS_", "SRIR" -> "SRVI", "PIR" -> "PVI");
     // false when the file has no companion.
     bool loadVisibleCompanion(const QString &path);
@@ -239,6 +240,15 @@ private:
     void fillCurveTemperatures();
     TemperatureCorrectionParam correctionRecord();
 
+    // Shared by the loaders of every kind: the voice note (false when memory is
+    // not available), no visible picture, and the analysis objects read from a
+    // file (contours retraced, each under a fresh id).
+    bool storeVoiceNote(const QByteArray &voice);
+    void clearVisiblePicture();
+    void addLoadedAnalysers(const QList<Analyser_T> &analysers);
+
+    // The analysis load (with the objects) or the full load, by the file's kind.
+    bool openByKind(bool withAnalysers);
     // Loading of the float-block and protobuf-record kinds.
     bool loadEletric(const QString &path, bool withAnalysers);
     bool loadQivra(const QString &path, bool withAnalysers);

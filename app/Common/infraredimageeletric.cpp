@@ -149,9 +149,7 @@ bool InfraredImage::loadEletric(const QString &path, bool withAnalysers)
         QImage mark;
         if (parsed) {
             const QJsonObject measureJson = root.value(QStringLiteral("measure_param")).toObject();
-            const int blockDistance = measure.distance;
             FloatBlockJson::measureFromJson(measureJson, measure, info, display.fusion_type);
-            measure.distance = FloatBlockJson::readInt(measureJson, QStringLiteral("distance"), blockDistance);
             takeBlob(measureJson, "curveBase64", m_tcoreCurve);
             takeBlob(measureJson, "tcoreMtParamBase64", m_tcoreMeasure);
             takeBlob(measureJson, "reverseBase64", m_reverseTable);
@@ -162,35 +160,19 @@ bool InfraredImage::loadEletric(const QString &path, bool withAnalysers)
 
             const int number =
                 FloatBlockJson::paletteFromJson(root.value(QStringLiteral("palette_param")).toObject(), display);
-            LoadPaletteData::getInstance();
             display.palette_index = LoadPaletteData::unmapPaletteIndex(model, number);
 
             const QJsonObject markJson = root.value(QStringLiteral("mark_param")).toObject();
             display.important_level = FloatBlockJson::readInt(markJson, QStringLiteral("important_level"), 0);
             FloatBlockJson::noteFromJson(markJson, display.text_note);
-            const QByteArray voice = FloatBlockJson::audioFromJson(markJson);
-            if (voice.isEmpty()) {
-                info.audio_length = 0;
-                info.has_audio = 0;
-            } else {
-                if (!m_audio.allocate(quint64(voice.size()), false))
-                    return false;
-                std::memcpy(m_audio.data.get(), voice.constData(), size_t(voice.size()));
-                info.audio_length = voice.size();
-                info.has_audio = 1;
-            }
+            if (!storeVoiceNote(FloatBlockJson::audioFromJson(markJson)))
+                return false;
             decodeMarkImage(display.fusion_type, markJson.value(QStringLiteral("vl_mark")).toArray(), &mark);
 
             if (withAnalysers) {
                 m_analysers.clear();
-                const QJsonArray objects = root.value(QStringLiteral("analyser_param")).toArray();
-                for (Analyser_T &a : FloatBlockJson::analysersFromJson(objects, measure)) {
-                    if (a.analyser_type == AnalyserContour)
-                        a.point = infraredimage_p::retracedContour(a.point, w, h);
-                    const qint64 key = CommonFunction::generateId();
-                    if (key >= 0)
-                        m_analysers.insert(key, a);
-                }
+                addLoadedAnalysers(FloatBlockJson::analysersFromJson(
+                    root.value(QStringLiteral("analyser_param")).toArray(), measure));
             }
 
             FloatBlockJson::secondaryFromJson(root, measure, m_param.secondary_param);
@@ -229,7 +211,6 @@ bool InfraredImage::loadEletric(const QString &path, bool withAnalysers)
             return true;
         }
 
-        LoadPaletteData *palettes = LoadPaletteData::getInstance();
         m_paletteFamily = LoadPaletteData::getModelPaletteType(model);
         if (mark.isNull()) {
             if (!m_rgb.allocate(pixels * 4))
@@ -237,7 +218,7 @@ bool InfraredImage::loadEletric(const QString &path, bool withAnalysers)
             if (display.custom_palette)
                 LoadPaletteData::mapWithColorList(m_rgb.data.get(), m_y8.data.get(), w, h, display.custom_colors);
             else
-                palettes->mapWithPalette(m_rgb.data.get(), m_y8.data.get(), w, h, m_paletteFamily,
+                LoadPaletteData::getInstance()->mapWithPalette(m_rgb.data.get(), m_y8.data.get(), w, h, m_paletteFamily,
                                          display.palette_index);
         } else {
             const quint64 bytes = quint64(mark.sizeInBytes());

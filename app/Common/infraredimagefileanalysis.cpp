@@ -1,11 +1,13 @@
 // Loading radiometric JPEG files through QFileAnalysis, the kept float-block
-// tail of Exif-variant files and the visible-light companion picture.
+// tail of Exif-variant files, the visible-light companion picture and the
+// steps that the loaders of every kind share.
 
 #include "Common/infraredimage.h"
 #include "Common/infraredimage_p.h"
 
 #include "Common/commonfunction.h"
 #include "Common/fileanalysissession.h"
+#include "Common/imagefilekinds.h"
 #include "Common/loadpalettedata.h"
 
 #include <EdgeTrace.h>
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTransform>
+#include <QtEndian>
 
 #include <cstring>
 #include <vector>
@@ -232,15 +235,11 @@ bool InfraredImage::loadThroughFileAnalysis(const QString &path, bool withAnalys
     // Voice note.
     uint32_t audioLength = 0;
     const uint8_t *audio = getFileAudioInfo(&audioLength);
-    ii.audio_length = int(qMin<uint32_t>(audioLength, 0x7FFFFFFF));
-    if (ii.audio_length < 1) {
-        ii.has_audio = 0;
-    } else {
-        if (!audio || !m_audio.allocate(quint64(ii.audio_length)))
-            return fail();
-        std::memcpy(m_audio.data.get(), audio, m_audio.count);
-        ii.has_audio = 1;
-    }
+    const int voiceLength = int(qMin<uint32_t>(audioLength, 0x7FFFFFFF));
+    if (voiceLength > 0 && !audio)
+        return fail();
+    if (!storeVoiceNote(QByteArray::fromRawData(reinterpret_cast<const char *>(audio), voiceLength)))
+        return fail();
 
     // GPS.
     FileExifInfo exif{};
@@ -270,6 +269,7 @@ bool InfraredImage::loadThroughFileAnalysis(const QString &path, bool withAnalys
     const int count = records ? int(qMin<uint32_t>(recordCount, kMaxAnalysers)) : 0;
     m_param.display_param.analyser_count = count;
     if (withAnalysers) {
+        QList<Analyser_T> loaded;
         for (int i = 0; i < count; ++i) {
             const FileAnalyser &r = records[i];
             Analyser_T a;
@@ -294,12 +294,9 @@ bool InfraredImage::loadThroughFileAnalysis(const QString &path, bool withAnalys
                 for (uint32_t k = 0; k < r.pointCount; ++k)
                     a.point.append(QPoint(r.points[k].x, r.points[k].y));
             }
-            if (a.analyser_type == AnalyserContour)
-                a.point = infraredimage_p::retracedContour(a.point, w, h);
-            const qint64 key = CommonFunction::generateId();
-            if (key >= 0)
-                m_analysers.insert(key, a);
+            loaded.append(a);
         }
+        addLoadedAnalysers(loaded);
     }
 
     // Raw frame: exactly width x height values.
@@ -406,33 +403,25 @@ void InfraredImage::keepExifTail(const QString &path)
     const QByteArray content = file.readAll();
     if (content.size() != size)
         return;
-    const uchar *t = reinterpret_cast<const uchar *>(content.constData()) + size - 20;
-    const qint64 offset = qint32(quint32(t[0]) | quint32(t[1]) << 8 | quint32(t[2]) << 16 | quint32(t[3]) << 24);
+    const qint64 offset = qFromLittleEndian<qint32>(content.constData() + size - 20);
     if (offset < 0 || offset > size - 20 || size - offset < 20)
         return;
     m_exifTail = content.mid(int(offset));
 }
 
-void InfraredImage::appendKeptTail(const QString &path)
+bool InfraredImage::appendKeptTail(const QString &path)
 {
     Guard guard(m_mutex);
-    if (!m_exifVariant || m_exifTail.size() < 20)
-        return;
+    if (!m_exifVariant || m_exifTail.size() < ImageFileKinds::kKeptTrailerSize)
+        return true;
     QFile file(path);
     if (!file.open(QIODevice::Append))
-        return;
-    const qint64 position = file.size();
-    if (position < 0 || position > 0x7FFFFFFF)
-        return;
-    QByteArray tail = m_exifTail;
-    uchar *t = reinterpret_cast<uchar *>(tail.data()) + tail.size() - 20;
-    const quint32 v = quint32(position);
-    t[0] = uchar(v);
-    t[1] = uchar(v >> 8);
-    t[2] = uchar(v >> 16);
-    t[3] = uchar(v >> 24);
-    if (file.write(tail) == tail.size())
-        m_exifTail = tail;
+        return false;
+    const QByteArray tail = ImageFileKinds::keptTailAt(m_exifTail, file.size());
+    if (tail.isEmpty() || file.write(tail) != tail.size() || !file.flush())
+        return false;
+    m_exifTail = tail;
+    return true;
 }
 
 bool InfraredImage::loadVisibleCompanion(const QString &path)
@@ -458,21 +447,13 @@ bool InfraredImage::loadVisibleCompanion(const QString &path)
     reader.setAutoTransform(false);
     InfraredImageInfo &ii = m_param.image_info;
     if (!reader.canRead()) {
-        ii.vl_height = 0;
-        m_visibleSize = 0;
-        ii.vl_size = 0;
-        ii.vl_width = 0;
-        ii.has_visible = 0;
+        clearVisiblePicture();
         return true;
     }
     const QImageIOHandler::Transformations orientation = reader.transformation();
     QImage picture = reader.read();
     if (picture.isNull()) {
-        ii.vl_height = 0;
-        m_visibleSize = 0;
-        ii.vl_size = 0;
-        ii.vl_width = 0;
-        ii.has_visible = 0;
+        clearVisiblePicture();
         return true;
     }
     int angle = 0;
@@ -491,4 +472,45 @@ bool InfraredImage::loadVisibleCompanion(const QString &path)
     m_visibleImage = picture.copy();
     ii.has_visible = 1;
     return true;
+}
+
+bool InfraredImage::storeVoiceNote(const QByteArray &voice)
+{
+    InfraredImageInfo &ii = m_param.image_info;
+    if (voice.isEmpty()) {
+        m_audio.reset();
+        ii.audio_length = 0;
+        ii.has_audio = 0;
+        return true;
+    }
+    if (!m_audio.allocate(quint64(voice.size()), false))
+        return false;
+    std::memcpy(m_audio.data.get(), voice.constData(), size_t(voice.size()));
+    ii.audio_length = voice.size();
+    ii.has_audio = 1;
+    return true;
+}
+
+void InfraredImage::clearVisiblePicture()
+{
+    InfraredImageInfo &ii = m_param.image_info;
+    ii.vl_height = 0;
+    ii.vl_size = 0;
+    ii.vl_width = 0;
+    ii.has_visible = 0;
+    m_visibleSize = 0;
+    m_visibleImage = QImage();
+}
+
+void InfraredImage::addLoadedAnalysers(const QList<Analyser_T> &analysers)
+{
+    const int w = m_param.image_info.ir_width;
+    const int h = m_param.image_info.ir_height;
+    for (Analyser_T a : analysers) {
+        if (a.analyser_type == AnalyserContour)
+            a.point = infraredimage_p::retracedContour(a.point, w, h);
+        const qint64 key = CommonFunction::generateId();
+        if (key >= 0)
+            m_analysers.insert(key, a);
+    }
 }

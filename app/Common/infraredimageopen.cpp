@@ -24,42 +24,31 @@ bool InfraredImage::isExifPicture(const QByteArray &content)
 bool InfraredImage::openPicture()
 {
     Guard guard(m_mutex);
-    const QString path = getFilePath();
-    int kind = -1;
-    if (m_state > 0 || path.isEmpty() || !getPictureType(path, kind))
-        return false;
-    switch (kind) {
-    case ImageFileKinds::KindQivraRecord:
-        return openPictureWithQivra(path);
-    case ImageFileKinds::KindFloatBlock:
-        return openPictureWithEletric(path);
-    case ImageFileKinds::KindExifFloatBlock:
-        m_exifVariant = true;
-        return openPictureWithFileAnalysis(path);
-    case ImageFileKinds::KindFileAnalysis:
-        return openPictureWithFileAnalysis(path);
-    default:
-        return false;
-    }
+    return openByKind(true);
 }
 
 bool InfraredImage::openPictureWithoutAnalyser()
 {
     Guard guard(m_mutex);
+    return openByKind(false);
+}
+
+bool InfraredImage::openByKind(bool withAnalysers)
+{
     const QString path = getFilePath();
     int kind = -1;
     if (m_state > 0 || path.isEmpty() || !getPictureType(path, kind))
         return false;
     switch (kind) {
     case ImageFileKinds::KindQivraRecord:
-        return openQivraPictureWithoutAnalyser(path);
+        return loadQivra(path, withAnalysers);
     case ImageFileKinds::KindFloatBlock:
-        return openEletricPictureWithoutAnalyser(path);
+        return loadEletric(path, withAnalysers);
     case ImageFileKinds::KindExifFloatBlock:
         m_exifVariant = true;
-        return openFileAnalysisPictureWithoutAnalyser(path);
+        return loadThroughFileAnalysis(path, withAnalysers);
     case ImageFileKinds::KindFileAnalysis:
-        return openFileAnalysisPictureWithoutAnalyser(path);
+        return loadThroughFileAnalysis(path, withAnalysers);
     default:
         return false;
     }

@@ -201,39 +201,18 @@ bool InfraredImage::loadQivra(const QString &path, bool withAnalysers)
                     m_visibleImage = picture.copy();
                 }
             } else {
-                info.vl_height = 0;
-                m_visibleSize = 0;
-                info.vl_size = 0;
-                info.vl_width = 0;
-                info.has_visible = 0;
-                m_visibleImage = QImage();
+                clearVisiblePicture();
             }
         }
 
         // Voice note.
-        const QByteArray voice = QByteArray::fromBase64(QByteArray::fromStdString(base.voicenotes()));
-        if (!voice.isEmpty()) {
-            if (!m_audio.allocate(quint64(voice.size()), false))
-                return false;
-            std::memcpy(m_audio.data.get(), voice.constData(), size_t(voice.size()));
-            info.audio_length = voice.size();
-            info.has_audio = 1;
-        } else {
-            m_audio.reset();
-            info.audio_length = 0;
-            info.has_audio = 0;
-        }
+        if (!storeVoiceNote(QByteArray::fromBase64(QByteArray::fromStdString(base.voicenotes()))))
+            return false;
 
         // Analysis objects.
         if (withAnalysers) {
             m_analysers.clear();
-            for (Analyser_T &a : QivraRecordFile::analysersFromRecord(record, upscaled, m_param.measure_param)) {
-                if (a.analyser_type == AnalyserContour)
-                    a.point = infraredimage_p::retracedContour(a.point, w, h);
-                const qint64 key = CommonFunction::generateId();
-                if (key >= 0)
-                    m_analysers.insert(key, a);
-            }
+            addLoadedAnalysers(QivraRecordFile::analysersFromRecord(record, upscaled, m_param.measure_param));
         }
 
         // Raw frame, enlarged three times for the smallest sensors.

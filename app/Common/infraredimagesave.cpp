@@ -667,15 +667,8 @@ bool InfraredImage::savePictureWithFileAnalysis(bool saveAs, const QString &path
     const QByteArray jpeg = encoded(savedPicturePart(processed, picture), saveAs ? formatOf(target)
                                                                                   : QByteArrayLiteral("jpg"));
     // The kept float-block tail of an Exif-variant file goes behind the new JPEG.
-    auto appendTail = [this](const QString &temporary) {
-        if (!m_exifVariant || m_exifTail.size() < FloatBlockFile::kTrailerSize)
-            return true;
-        const qint64 before = QFileInfo(temporary).size();
-        const qint64 tail = m_exifTail.size();
-        appendKeptTail(temporary);
-        return QFileInfo(temporary).size() == before + tail;
-    };
-    const bool saved = writeThroughLibrary(target, jpeg, appendTail);
+    const bool saved =
+        writeThroughLibrary(target, jpeg, [this](const QString &temporary) { return appendKeptTail(temporary); });
     if (!saved) {
         m_param.image_info.ir_width = oldWidth;
         m_param.image_info.ir_height = oldHeight;
