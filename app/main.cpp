@@ -1,15 +1,15 @@
 // Fervista: start-up in its fixed order, the event loop, and the tear-down.
 
-#include "Common/commonfunction.h"
-#include "Common/configinfo.h"
-#include "Common/loadpalettedata.h"
-#include "Common/translator.h"
+#include "Common/Core/commonfunction.h"
+#include "Common/Core/configinfo.h"
+#include "Common/Palette/loadpalettedata.h"
+#include "Common/Core/translator.h"
 #include "Database/databaseconnection.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/MainWindow/mainwindow.h"
 #include "Utils/ExceptionHandle/exceptionhandle.h"
 #include "Utils/Logger/qzmessagelogger.h"
-#include "singleapplication.h"
+#include "Utils/SingleApplication/singleapplication.h"
 
 #include <QtDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Common/loadpalettedata.h"
+#include "Common/Palette/loadpalettedata.h"
 
 #include <QGuiApplication>
 

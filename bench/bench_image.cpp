@@ -6,10 +6,10 @@
 
 #include "bench_app.h"
 
-#include "Common/commonfunction.h"
-#include "Common/fileanalysissession.h"
-#include "Common/infraredimage.h"
-#include "Common/loadpalettedata.h"
+#include "Common/Core/commonfunction.h"
+#include "Common/Image/fileanalysissession.h"
+#include "Common/Image/infraredimage.h"
+#include "Common/Palette/loadpalettedata.h"
 
 #include <QFileAnalysis.h>
 

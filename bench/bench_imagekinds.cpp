@@ -5,11 +5,11 @@
 
 #include "bench_app.h"
 
-#include "Common/floatblockfile.h"
-#include "Common/infraredimage.h"
-#include "Common/loadpalettedata.h"
-#include "Common/qivrarecordfile.h"
-#include "imagekindscene.h"
+#include "Common/ImageFiles/floatblockfile.h"
+#include "Common/Image/infraredimage.h"
+#include "Common/Palette/loadpalettedata.h"
+#include "Common/ImageFiles/qivrarecordfile.h"
+#include "testdata/imagekindscene.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

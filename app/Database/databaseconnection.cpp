@@ -1,6 +1,6 @@
 #include "Database/databaseconnection.h"
 
-#include "Common/commonfunction.h"
+#include "Common/Core/commonfunction.h"
 #include "Database/tablecommonsetting.h"
 #include "Database/tablectrleditbar.h"
 #include "Database/tablectrlmenu.h"

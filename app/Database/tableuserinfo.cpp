@@ -1,6 +1,6 @@
 #include "Database/tableuserinfo.h"
 
-#include "Common/dataprotection.h"
+#include "Common/Core/dataprotection.h"
 #include "Database/tablesupport.h"
 
 const QString TableUserInfo::TABLE_NAME = QStringLiteral("UserInfo");

@@ -2,7 +2,7 @@
 // moving across the frame, through QFileAnalysis's own recorder.
 #include "QFileAnalysis.h"
 #include "options.h"
-#include "scene.h"
+#include "testdata/scene.h"
 
 #include <algorithm>
 #include <cstdio>

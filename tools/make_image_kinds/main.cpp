@@ -1,10 +1,10 @@
 // Writes float-block and protobuf-record image files of synthetic scenes, and
 // a damaged "RX04-" record, into the folder given on the command line.
-#include "imagekindscene.h"
+#include "testdata/imagekindscene.h"
 
-#include "Common/floatblockfile.h"
-#include "Common/imagefilekinds.h"
-#include "Common/qivrarecordfile.h"
+#include "Common/ImageFiles/floatblockfile.h"
+#include "Common/ImageFiles/imagefilekinds.h"
+#include "Common/ImageFiles/qivrarecordfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // through QFileAnalysis's own writer.
 #include "QFileAnalysis.h"
 #include "options.h"
-#include "scene.h"
+#include "testdata/scene.h"
 
 #include <QBuffer>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "UI/Common/customloadbox.h"
 
-#include "Common/configinfo.h"
+#include "Common/Core/configinfo.h"
 #include "UI/Common/uiresources.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "UI/Common/pagenavigator.h"
 
-#include "Common/translator.h"
+#include "Common/Core/translator.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/uiresources.h"
 

@@ -1,6 +1,6 @@
 #include "UI/Common/timesearchwidget.h"
 
-#include "Common/translator.h"
+#include "Common/Core/translator.h"
 #include "UI/Common/mysimplecalender.h"
 #include "UI/Common/uiresources.h"
 

@@ -1,6 +1,6 @@
 #include "UI/Common/uiresources.h"
 
-#include "Common/translator.h"
+#include "Common/Core/translator.h"
 
 #include <mutex>
 

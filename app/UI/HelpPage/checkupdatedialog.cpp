@@ -1,9 +1,9 @@
 #include "UI/HelpPage/checkupdatedialog.h"
 
-#include "Common/commonfunction.h"
-#include "Common/configinfo.h"
-#include "Common/translator.h"
-#include "Common/updatecheck.h"
+#include "Common/Core/commonfunction.h"
+#include "Common/Core/configinfo.h"
+#include "Common/Core/translator.h"
+#include "Common/Net/updatecheck.h"
 #include "Database/tableupdatesetting.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/uiresources.h"

@@ -1,8 +1,8 @@
 #include "UI/HelpPage/helppage.h"
 
-#include "Common/commonfunction.h"
-#include "Common/configinfo.h"
-#include "Common/translator.h"
+#include "Common/Core/commonfunction.h"
+#include "Common/Core/configinfo.h"
+#include "Common/Core/translator.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/uiresources.h"
 #include "UI/HelpPage/pdfwidget.h"

@@ -1,7 +1,7 @@
 #include "UI/MainWindow/corewindow.h"
 
-#include "Common/cloudgalleryclient.h"
-#include "Common/globalattribute.h"
+#include "Common/Net/cloudgalleryclient.h"
+#include "Common/Core/globalattribute.h"
 #include "Database/tableupdatesetting.h"
 #include "UI/HelpPage/checkupdatedialog.h"
 #include "UI/HelpPage/helppage.h"

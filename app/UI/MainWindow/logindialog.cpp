@@ -1,7 +1,7 @@
 #include "UI/MainWindow/logindialog.h"
 
-#include "Common/cloudgalleryclient.h"
-#include "Common/translator.h"
+#include "Common/Net/cloudgalleryclient.h"
+#include "Common/Core/translator.h"
 #include "Database/tableuserinfo.h"
 #include "UI/Common/uiresources.h"
 

@@ -1,7 +1,7 @@
 #include "UI/MainWindow/mainwindow.h"
 
-#include "Common/configinfo.h"
-#include "Common/globalattribute.h"
+#include "Common/Core/configinfo.h"
+#include "Common/Core/globalattribute.h"
 #include "UI/Common/custommessagebox.h"
 #include "UI/Common/uiresources.h"
 #include "UI/MainWindow/corewindow.h"

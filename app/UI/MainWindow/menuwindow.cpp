@@ -1,9 +1,9 @@
 #include "UI/MainWindow/menuwindow.h"
 
-#include "Common/cloudgalleryclient.h"
-#include "Common/configinfo.h"
-#include "Common/globalattribute.h"
-#include "Common/translator.h"
+#include "Common/Net/cloudgalleryclient.h"
+#include "Common/Core/configinfo.h"
+#include "Common/Core/globalattribute.h"
+#include "Common/Core/translator.h"
 #include "UI/Common/customtipsbox.h"
 #include "UI/Common/uiresources.h"
 

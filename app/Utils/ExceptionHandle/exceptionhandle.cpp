@@ -1,6 +1,6 @@
 #include "Utils/ExceptionHandle/exceptionhandle.h"
 
-#include "Common/commonfunction.h"
+#include "Common/Core/commonfunction.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,0 +1,441 @@
+// Analysis-shape geometry and region statistics.
+
+#include "Common/Core/commonfunction.h"
+
+#include "Common/Core/commonfunction_p.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <functional>
+
+using commonfunction_p::fixedText;
+using commonfunction_p::truncToInt;
+
+namespace {
+
+// Calls visit(pixel, index) for every pixel the area covers, in scan order.
+void forEachCoveredPixel(uint width, uint height, const AnalyseParam &area,
+                         const std::function<void(const QPoint &, qint64)> &visit)
+{
+    const qint64 total = qint64(width) * qint64(height);
+    if (area.type == ShapePolygon || area.type == ShapeContour) {
+        const QList<QPoint> pixels = CommonFunction::rasterizeShapePath(area.path, width, height);
+        for (const QPoint &p : pixels) {
+            const qint64 index = qint64(p.y()) * width + p.x();
+            if (index >= 0 && index < total)
+                visit(p, index);
+        }
+        return;
+    }
+    if (width > uint(INT_MAX) || height > uint(INT_MAX))
+        return;
+    for (int y = 0; y < int(height); ++y) {
+        for (int x = 0; x < int(width); ++x) {
+            const QPoint p(x, y);
+            if (area.contains(p))
+                visit(p, qint64(y) * width + x);
+        }
+    }
+}
+
+// Running extremes and sum of one area of a raw frame.
+struct Y16Accumulator
+{
+    AnalyseParam area;
+    bool first = true;
+    qint64 sum = 0;
+    qint64 count = 0;
+    short maxY16 = 0;
+    short minY16 = 0;
+    QPoint maxPos;
+    QPoint minPos;
+
+    void add(short value, const QPoint &p)
+    {
+        if (first) {
+            first = false;
+            maxY16 = minY16 = value;
+            maxPos = minPos = p;
+        } else {
+            if (value > maxY16) {
+                maxY16 = value;
+                maxPos = p;
+            }
+            if (value < minY16) {
+                minY16 = value;
+                minPos = p;
+            }
+        }
+        sum += value;
+        ++count;
+    }
+
+    AreaY16Stats result() const
+    {
+        AreaY16Stats stats;
+        stats.maxY16 = maxY16;
+        stats.minY16 = minY16;
+        stats.avgY16 = count ? static_cast<short>(sum / count) : 0;
+        stats.maxPos = maxPos;
+        stats.minPos = minPos;
+        return stats;
+    }
+};
+
+// Smallest step k (2 <= k < size) with size / k <= n - 2, else 2.
+int thinningStep(int size, int n)
+{
+    for (int k = 2; k < size; ++k) {
+        if (size / k <= n - 2)
+            return k;
+    }
+    return 2;
+}
+
+} // namespace
+
+int CommonFunction::analyserTypeToItemType(int analyserType)
+{
+    static const int table[] = {0, 1, 4, 5, 2, 6, 3, 7, 0};
+    if (analyserType < 1 || analyserType > 8)
+        return 0;
+    return table[analyserType];
+}
+
+int CommonFunction::itemTypeToAnalyserType(int itemType)
+{
+    static const int table[] = {0, 1, 4, 6, 2, 3, 5, 7, 2};
+    if (itemType < 1 || itemType > 8)
+        return 0;
+    return table[itemType];
+}
+
+QPainterPath CommonFunction::createShapePath(int type, const QList<QPoint> &points)
+{
+    QPainterPath path;
+    switch (type) {
+    case ShapePoint:
+        if (!points.isEmpty())
+            path.moveTo(points.first());
+        break;
+    case ShapePolyline:
+        if (!points.isEmpty())
+            path.addPolygon(QPolygonF(QPolygon(points.toVector())));
+        break;
+    case ShapeLine:
+        if (points.size() >= 2) {
+            path.moveTo(points.at(0));
+            path.lineTo(points.at(1));
+        }
+        break;
+    case ShapeRect:
+    case ShapeRect2:
+        if (points.size() >= 2)
+            path.addRect(QRectF(QRect(points.at(0), points.at(1))));
+        break;
+    case ShapeEllipse:
+        if (points.size() >= 2)
+            path.addEllipse(QRectF(QRect(points.at(0), points.at(1))));
+        break;
+    case ShapePolygon:
+    case ShapeContour:
+        if (!points.isEmpty()) {
+            path.addPolygon(QPolygonF(QPolygon(points.toVector())));
+            path.closeSubpath();
+        }
+        break;
+    default:
+        break;
+    }
+    return path;
+}
+
+QList<QPoint> CommonFunction::rasterizeShapePath(QPainterPath path, uint width, uint height)
+{
+    QList<QPoint> covered;
+    if (width == 0 || height == 0 || width > uint(INT_MAX) || height > uint(INT_MAX))
+        return covered;
+    QImage image(int(width), int(height), QImage::Format_RGB888);
+    if (image.isNull())
+        return covered;
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setBrush(QBrush(Qt::black, Qt::SolidPattern));
+        painter.drawPath(path);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x * 3] == 0)
+                covered.append(QPoint(x, y));
+        }
+    }
+    return covered;
+}
+
+bool CommonFunction::isPointOnSegment(const QPointF &a, const QPointF &b, const QPointF &pixel)
+{
+    const qint16 x1 = qint16(truncToInt(a.x()));
+    const qint16 y1 = qint16(truncToInt(a.y()));
+    const qint16 x2 = qint16(truncToInt(b.x()));
+    const qint16 y2 = qint16(truncToInt(b.y()));
+    const qint16 px = qint16(truncToInt(pixel.x()));
+    const qint16 py = qint16(truncToInt(pixel.y()));
+
+    const qint16 dx = qint16(x2 - x1);
+    if (dx == 0) {
+        return px == x1 && py >= std::min(y1, y2) && py <= std::max(y1, y2);
+    }
+    const qint16 dy = qint16(y2 - y1);
+    const float k = float(dy) / float(dx);
+    // Of the columns x1 .. x2 only px can match.
+    if (px < std::min(x1, x2) || px > std::max(x1, x2))
+        return false;
+    const float y = float(px - x1) * k + float(y1);
+    return py == truncToInt(y);
+}
+
+bool CommonFunction::isPointInRect(const QList<QPoint> &points, const QPoint &pixel)
+{
+    if (points.size() < 2)
+        return false;
+    const QPoint &p0 = points.at(0);
+    const QPoint &p1 = points.at(1);
+    return pixel.x() >= std::min(p0.x(), p1.x()) && pixel.x() <= std::max(p0.x(), p1.x())
+           && pixel.y() >= std::min(p0.y(), p1.y()) && pixel.y() <= std::max(p0.y(), p1.y());
+}
+
+bool CommonFunction::isPointInEllipse(const QList<QPoint> &points, const QPoint &pixel)
+{
+    if (points.size() < 2)
+        return false;
+    const QPoint &p0 = points.at(0);
+    const QPoint &p1 = points.at(1);
+    const int left = std::min(p0.x(), p1.x());
+    const int right = std::max(p0.x(), p1.x());
+    const int top = std::min(p0.y(), p1.y());
+    const int bottom = std::max(p0.y(), p1.y());
+    const double a = double(float(right - left) * 0.5f);
+    const double b = double(float(bottom - top) * 0.5f);
+
+    if (a == 0.0 && b == 0.0)
+        return false;
+    if (a == 0.0)
+        return pixel.x() == left && pixel.y() >= top && pixel.y() <= bottom;
+    if (b == 0.0)
+        return pixel.y() == top && pixel.x() >= left && pixel.x() <= right;
+
+    const double cx = left + a;
+    const double cy = top + b;
+    // Horizontal distance in whole pixels less one; the centre column counts as 0.
+    const int dx = std::max(0, truncToInt(std::fabs(pixel.x() - cx)) - 1);
+    const double ddy = pixel.y() - cy;
+    return double(dx) * dx / (a * a) + ddy * ddy / (b * b) < 1.0;
+}
+
+bool CommonFunction::isPointInPolygon(const QList<QPoint> &points, const QPoint &pixel)
+{
+    bool inside = false;
+    const int n = points.size();
+    for (int i = 0; i < n; ++i) {
+        const QPoint &pi = points.at(i);
+        const QPoint &pj = points.at((i + 1) % n);
+        if (pixel == pi || pixel == pj)
+            return true;
+        if ((pi.y() < pixel.y()) != (pj.y() < pixel.y())) {
+            const qint64 xc = qint64(pi.x())
+                              + (qint64(pixel.y()) - pi.y()) * (qint64(pj.x()) - pi.x())
+                                    / (qint64(pj.y()) - pi.y());
+            if (xc == pixel.x())
+                return true;
+            if (xc > pixel.x())
+                inside = !inside;
+        }
+    }
+    return inside;
+}
+
+void CommonFunction::getRegionPointTemps(const float *temps, uint width, uint height,
+                                         const AnalyseParam &area, QList<AnalysePointTemp> &out)
+{
+    if (!temps || width == 0 || height == 0)
+        return;
+    out.clear();
+    forEachCoveredPixel(width, height, area, [&](const QPoint &p, qint64 index) {
+        out.append(AnalysePointTemp{p, temps[index]});
+    });
+}
+
+bool CommonFunction::calcRegionTempStats(const float *temps, uint width, uint height,
+                                         const AnalyseParam &area, RegionTempStats &out)
+{
+    if (!temps || width == 0 || height == 0)
+        return false;
+    out.maxTemp = FLT_MIN;
+    out.minTemp = FLT_MAX;
+    bool first = true;
+    double sum = 0.0;
+    qint64 count = 0;
+    forEachCoveredPixel(width, height, area, [&](const QPoint &p, qint64 index) {
+        const float value = temps[index];
+        if (first) {
+            first = false;
+            out.maxTemp = out.minTemp = value;
+            out.maxPos = out.minPos = p;
+        } else {
+            if (value > out.maxTemp) {
+                out.maxTemp = value;
+                out.maxPos = p;
+            }
+            if (value < out.minTemp) {
+                out.minTemp = value;
+                out.minPos = p;
+            }
+        }
+        sum += value;
+        ++count;
+    });
+    if (count == 0)
+        return false;
+    out.avgTemp = float(sum / double(count));
+    return true;
+}
+
+void CommonFunction::getRegionPointY16(const short *frame, uint width, uint height,
+                                       const AnalyseParam &area, QList<AnalysePointY16> &out)
+{
+    if (!frame || width == 0 || height == 0)
+        return;
+    out.clear();
+    forEachCoveredPixel(width, height, area, [&](const QPoint &p, qint64 index) {
+        out.append(AnalysePointY16{p, frame[index]});
+    });
+}
+
+bool CommonFunction::calcRegionY16Stats(const short *frame, uint width, uint height,
+                                        const AnalyseParam &area, RegionY16Stats &out)
+{
+    if (!frame || width == 0 || height == 0)
+        return false;
+    out.maxY16 = -32768;
+    out.minY16 = 32767;
+    qint64 sum = 0;
+    qint64 count = 0;
+    forEachCoveredPixel(width, height, area, [&](const QPoint &p, qint64 index) {
+        const short value = frame[index];
+        if (value > out.maxY16) {
+            out.maxY16 = value;
+            out.maxPos = p;
+        }
+        if (value < out.minY16) {
+            out.minY16 = value;
+            out.minPos = p;
+        }
+        sum += value;
+        ++count;
+    });
+    if (count == 0)
+        return false;
+    out.avgY16 = static_cast<short>(sum / count);
+    return true;
+}
+
+void CommonFunction::calcRegionsY16Stats(const short *frame, uint width, uint height,
+                                         QMap<qint64, AnalyseParam> areas, AreaY16Stats &whole,
+                                         QMap<qint64, AreaY16Stats> &perArea, bool wholeFrame)
+{
+    if (!frame || width == 0 || height == 0)
+        return;
+    if (!wholeFrame && width <= 20 && height <= 20)
+        return;
+    if (width > uint(INT_MAX) || height > uint(INT_MAX))
+        return;
+
+    QMap<qint64, Y16Accumulator> work;
+    for (auto it = areas.cbegin(); it != areas.cend(); ++it)
+        work[it.key()].area = it.value();
+    Y16Accumulator all;
+
+    const qint64 w = width;
+    const qint64 h = height;
+    const qint64 border = wholeFrame ? 0 : 10;
+    for (qint64 y = border; y < h - border; ++y) {
+        for (qint64 x = border; x < w - border; ++x) {
+            const QPoint p{int(x), int(y)};
+            const short value = frame[y * w + x];
+            all.add(value, p);
+            for (auto it = work.begin(); it != work.end(); ++it) {
+                if (it->area.contains(p))
+                    it->add(value, p);
+            }
+        }
+    }
+
+    whole = all.result();
+    perArea.clear();
+    for (auto it = work.cbegin(); it != work.cend(); ++it)
+        perArea.insert(it.key(), it->result());
+}
+
+void CommonFunction::thinOutTempPoints(const QList<AnalysePointTemp> &in,
+                                       QList<AnalysePointTemp> &out, int n, float maxTemp,
+                                       float minTemp)
+{
+    const int size = in.size();
+    if (size <= n) {
+        out = in;
+        return;
+    }
+    const int step = thinningStep(size, n);
+    const int high = truncToInt(maxTemp * 10.0f);
+    const int low = truncToInt(minTemp * 10.0f);
+    out.append(in.at(0));
+    for (int j = 1; j < size; ++j) {
+        const int tenths = truncToInt(fixedText(in.at(j).temp, 1).toFloat() * 10.0f);
+        if (j % step == 0 || j == size - 1 || tenths >= high || tenths <= low)
+            out.append(in.at(j));
+    }
+}
+
+void CommonFunction::samplePoints(const QList<QPointF> &in, QList<QPointF> &out, int n)
+{
+    const int size = in.size();
+    if (size <= n) {
+        out = in;
+        return;
+    }
+    const int step = thinningStep(size, n);
+    out.append(in.at(0));
+    for (int j = 1; j < size; ++j) {
+        if (j % step == 0 || j == size - 1)
+            out.append(in.at(j));
+    }
+}
+
+QPoint CommonFunction::mapPointToSize(const QPoint &point, const QSize &from, const QSize &to)
+{
+    if (from.width() < 1 || from.height() < 1 || to.width() < 1 || to.height() < 1)
+        return QPoint(0, 0);
+    return QPoint(roundToInt(double(to.width()) * point.x() / from.width()),
+                  roundToInt(double(to.height()) * point.y() / from.height()));
+}
+
+QRect CommonFunction::mapRectToSize(const QRect &rect, const QSize &from, const QSize &to)
+{
+    if (from.width() < 1 || from.height() < 1 || to.width() < 1 || to.height() < 1)
+        return QRect();
+    const QRect r = rect.normalized();
+    return QRect(roundToInt(double(to.width()) * r.x() / from.width()),
+                 roundToInt(double(to.height()) * r.y() / from.height()),
+                 roundToInt(double(to.width()) * r.width() / from.width()),
+                 roundToInt(double(to.height()) * r.height() / from.height()));
+}

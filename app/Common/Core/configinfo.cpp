@@ -1,0 +1,244 @@
+#include "Common/Core/configinfo.h"
+
+#include "Common/Core/commonfunction.h"
+
+#include <QMutexLocker>
+#include <QSettings>
+
+#ifndef FERVISTA_EDITION
+#error "FERVISTA_EDITION must be set by the build"
+#endif
+#ifndef FERVISTA_CLOUD_SERVER
+#error "FERVISTA_CLOUD_SERVER must be set by the build"
+#endif
+
+namespace {
+
+const char *const GroupIpAddress = "ipaddress/ipaddress";
+const char *const GroupLanguage = "language/language";
+const char *const GroupWidth = "geometry/width";
+const char *const GroupHeight = "geometry/height";
+const char *const GroupCloudServer = "QivraOssServer/ipaddress";
+const char *const GroupDefaultTemplate = "ReportTemplate/default_template";
+const char *const GroupDefaultCoverTemplate = "ReportTemplate/default_cover_template";
+const char *const GroupLastUsedTemplate = "ReportTemplate/last_used_template";
+const char *const GroupFirstSetup = "FirstSetup/first_setup";
+const char *const GroupPaletteJson = "CutstomPalette/palette_json";
+
+} // namespace
+
+int ConfigInfo::s_versionType = 0;
+
+ConfigInfo *ConfigInfo::instance()
+{
+    static ConfigInfo config;
+    return &config;
+}
+
+ConfigInfo::ConfigInfo(QObject *parent)
+    : QObject(parent)
+{
+    load();
+}
+
+QString ConfigInfo::configFilePath()
+{
+    // Without a data folder there is no file: never one at the filesystem root.
+    const QString dataPath = CommonFunction::getAppDataPath();
+    if (dataPath.isEmpty())
+        return QString();
+    return dataPath + QStringLiteral("/configinfo.ini");
+}
+
+void ConfigInfo::load()
+{
+    QMutexLocker lock(&m_mutex);
+    m_cloudServerAddress = defaultCloudServerAddress();
+    m_language = QStringLiteral("schinese");
+    const QString path = configFilePath();
+    if (path.isEmpty())
+        return;
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    m_ipAddress = settings.value(GroupIpAddress, QString()).toString();
+    m_language = settings.value(GroupLanguage, QStringLiteral("schinese")).toString();
+    m_geometry = QSize(settings.value(GroupWidth, 0).toInt(), settings.value(GroupHeight, 0).toInt());
+    m_cloudServerAddress = settings.value(GroupCloudServer, defaultCloudServerAddress()).toString();
+    m_defaultTemplate = settings.value(GroupDefaultTemplate, QString()).toString();
+    m_defaultCoverTemplate = settings.value(GroupDefaultCoverTemplate, QString()).toString();
+    m_lastUsedTemplate = settings.value(GroupLastUsedTemplate, QString()).toString();
+    m_firstSetup = settings.value(GroupFirstSetup, 0).toInt();
+    m_paletteJson = settings.value(GroupPaletteJson, QString()).toString();
+}
+
+void ConfigInfo::save()
+{
+    QMutexLocker lock(&m_mutex);
+    const QString path = configFilePath();
+    if (path.isEmpty())
+        return;
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    settings.setValue(GroupIpAddress, m_ipAddress);
+    settings.setValue(GroupLanguage, m_language);
+    settings.setValue(GroupWidth, QString::number(m_geometry.width()));
+    settings.setValue(GroupHeight, QString::number(m_geometry.height()));
+    settings.setValue(GroupCloudServer, m_cloudServerAddress);
+    settings.setValue(GroupDefaultTemplate, m_defaultTemplate);
+    settings.setValue(GroupDefaultCoverTemplate, m_defaultCoverTemplate);
+    settings.setValue(GroupLastUsedTemplate, m_lastUsedTemplate);
+    settings.setValue(GroupFirstSetup, QString::number(m_firstSetup));
+    settings.setValue(GroupPaletteJson, m_paletteJson);
+    settings.sync();
+}
+
+QString ConfigInfo::getIpAddress() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_ipAddress;
+}
+
+QString ConfigInfo::getLanguage() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_language;
+}
+
+QString ConfigInfo::getCloudServerAddress() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_cloudServerAddress;
+}
+
+QSize ConfigInfo::getGeometry() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_geometry;
+}
+
+QString ConfigInfo::getDefaultTemplate() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_defaultTemplate;
+}
+
+QString ConfigInfo::getLastUsedTemplate() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lastUsedTemplate;
+}
+
+int ConfigInfo::getFirstSetup() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_firstSetup;
+}
+
+QString ConfigInfo::getPaletteJson() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_paletteJson;
+}
+
+void ConfigInfo::setIpAddress(const QString &ipAddress)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_ipAddress = ipAddress;
+    }
+    save();
+}
+
+void ConfigInfo::setLanguage(const QString &language)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_language = language;
+    }
+    save();
+}
+
+void ConfigInfo::setGeometry(const QSize &size)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_geometry = size;
+    }
+    save();
+}
+
+void ConfigInfo::setDefaultTemplate(const QString &id)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_defaultTemplate = id;
+    }
+    save();
+}
+
+void ConfigInfo::setDefaultCoverTemplate(const QString &id)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_defaultCoverTemplate = id;
+    }
+    save();
+}
+
+void ConfigInfo::setLastUsedTemplate(const QString &id)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_lastUsedTemplate = id;
+    }
+    save();
+}
+
+void ConfigInfo::setFirstSetup(int firstSetup)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_firstSetup = firstSetup;
+    }
+    save();
+}
+
+void ConfigInfo::setPaletteJson(const QString &json)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_paletteJson = json;
+    }
+    save();
+}
+
+int ConfigInfo::getVersionType()
+{
+    return s_versionType;
+}
+
+void ConfigInfo::initVersionType()
+{
+    s_versionType = FERVISTA_EDITION;
+}
+
+int ConfigInfo::buildVersionType()
+{
+    return FERVISTA_EDITION;
+}
+
+QString ConfigInfo::editionCode(int edition)
+{
+    static const char *const codes[] = {
+        "WTQZ", "WTMA", "WTRE", "XNQZ", "XNMA", "XNRE", "WTPO", "XNPO", "SARD", "MORV", "VEXU",
+        "ZEVO", "TAVR", "HBNQ", "DORV", "ELVX", "XNSU", "WTLO", "HDSK", "THERMAL", "FerrolVision",
+    };
+    if (edition < 0 || edition > 20)
+        return QString();
+    return QString::fromLatin1(codes[edition]);
+}
+
+QString ConfigInfo::defaultCloudServerAddress()
+{
+    return QStringLiteral(FERVISTA_CLOUD_SERVER);
+}

@@ -1,0 +1,175 @@
+#include "Common/Net/downloadfiletask.h"
+
+#include <QDebug>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include <cstdio>
+#include <unistd.h>
+
+qint64 DownloadFileTask::s_nextId = 0;
+
+DownloadFileTask::DownloadFileTask(const QString &url, const QString &filePath, QObject *parent)
+    : QObject(parent)
+    , m_id(s_nextId++)
+    , m_url(url)
+    , m_targetPath(filePath)
+{
+    // An existing target stays until a new download has fully arrived.
+    m_manager = new QNetworkAccessManager(this);
+}
+
+DownloadFileTask::~DownloadFileTask()
+{
+    if (m_reply) {
+        disconnectReply();
+        m_reply = nullptr;
+        discardTemporary();
+    }
+    delete m_manager;
+}
+
+void DownloadFileTask::startDownload()
+{
+    if (!m_idle)
+        return;
+    m_idle = false;
+    m_written = 0;
+    m_writeFailed = false;
+
+    // A leftover temporary file is replaced, never appended to.
+    m_file.setFileName(temporaryPath());
+    QFile::remove(temporaryPath());
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        m_writeFailed = true; // reported once the reply starts or ends
+
+    QNetworkRequest request{QUrl(m_url, QUrl::TolerantMode)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QStringLiteral("application/octet-stream"));
+    // The body is stored as sent, so its length can be checked against Content-Length.
+    request.setRawHeader("Accept-Encoding", "identity");
+    m_reply = m_manager->get(request);
+
+    m_connections = {
+        connect(m_reply, &QNetworkReply::downloadProgress, this,
+                &DownloadFileTask::onDownloadProgress),
+        connect(m_reply, &QNetworkReply::readyRead, this, &DownloadFileTask::onReadyRead),
+        connect(m_reply, &QNetworkReply::finished, this, &DownloadFileTask::onFinished),
+        connect(m_reply, &QNetworkReply::errorOccurred, this, &DownloadFileTask::onError),
+    };
+}
+
+void DownloadFileTask::stopDownload()
+{
+    endRun(true);
+}
+
+void DownloadFileTask::endRun(bool abortReply)
+{
+    m_idle = true;
+    if (m_reply) {
+        QNetworkReply *reply = m_reply;
+        disconnectReply();
+        m_reply = nullptr;
+        // A reply that reported its error or finished ends by itself.
+        if (abortReply)
+            reply->abort();
+        reply->deleteLater();
+    }
+    discardTemporary();
+    emit sglDownloadFail(m_id);
+}
+
+void DownloadFileTask::onDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal)
+{
+    if (m_idle)
+        return;
+    emit sglDownloadProgress(bytesReceived, bytesTotal);
+}
+
+void DownloadFileTask::onReadyRead()
+{
+    if (m_idle || !m_reply)
+        return;
+    if (!m_writeFailed) {
+        const QByteArray chunk = m_reply->readAll();
+        if (m_file.write(chunk) != chunk.size() || !m_file.flush())
+            m_writeFailed = true;
+        else
+            m_written += chunk.size();
+    }
+    if (m_writeFailed) {
+        qDebug() << "__________" << "cannot write" << temporaryPath();
+        endRun(true);
+    }
+}
+
+void DownloadFileTask::onFinished()
+{
+    m_idle = true;
+    if (!m_reply)
+        return;
+    QNetworkReply *reply = m_reply;
+    if (reply->error() != QNetworkReply::NoError) {
+        qDebug() << "__________" << reply->errorString();
+        endRun(false);
+        return;
+    }
+    // Bytes still buffered when the reply ended.
+    if (!m_writeFailed) {
+        const QByteArray rest = reply->readAll();
+        if (m_file.write(rest) != rest.size())
+            m_writeFailed = true;
+        else
+            m_written += rest.size();
+    }
+    // Only a complete 2xx body is the file: a redirect or error page is not.
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int code = status.isValid() ? status.toInt() : 200;
+    bool complete = !m_writeFailed && code >= 200 && code < 300;
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (complete && length.isValid() && length.toLongLong() != m_written)
+        complete = false;
+    if (complete) {
+        complete = m_file.flush() && ::fsync(m_file.handle()) == 0;
+        m_file.close();
+        complete = complete && m_file.error() == QFileDevice::NoError;
+    }
+    // rename() replaces an existing target in one step.
+    if (complete)
+        complete = std::rename(QFile::encodeName(temporaryPath()).constData(),
+                               QFile::encodeName(m_targetPath).constData())
+                   == 0;
+    if (!complete) {
+        qDebug() << "__________" << "incomplete download, status" << code << "bytes" << m_written;
+        endRun(false);
+        return;
+    }
+    disconnectReply();
+    m_reply = nullptr;
+    reply->deleteLater();
+    emit sglDownloadSuccess(m_id);
+}
+
+void DownloadFileTask::onError(QNetworkReply::NetworkError code)
+{
+    Q_UNUSED(code);
+    if (m_reply)
+        qDebug() << "__________" << m_reply->errorString();
+    endRun(false);
+}
+
+void DownloadFileTask::discardTemporary()
+{
+    if (m_file.isOpen())
+        m_file.close();
+    QFile::remove(temporaryPath());
+}
+
+void DownloadFileTask::disconnectReply()
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+}

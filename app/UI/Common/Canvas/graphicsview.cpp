@@ -1,0 +1,398 @@
+// Canvas view: owns the scene, forwards object operations, undo and zoom.
+
+#include "UI/Common/Canvas/graphicsview.h"
+
+#include "Common/Core/globalattribute.h"
+#include "Database/tablecommonsetting.h"
+#include "UI/Common/Canvas/graphicscommands.h"
+#include "UI/Common/Canvas/graphicsscene.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QUndoStack>
+
+namespace {
+
+constexpr qreal kZoomStep = 1.2;
+constexpr qreal kZoomMin = 0.25;
+constexpr qreal kZoomMax = 4.0;
+
+int undoLimitFromSetting(int value)
+{
+    switch (value) {
+    case 1:
+        return 5;
+    case 2:
+        return 10;
+    case 3:
+        return 20;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+GraphicsView::GraphicsView(QWidget *parent) : QGraphicsView(parent)
+{
+    qRegisterMetaType<QList<QPoint>>("QList<QPoint>");
+    qRegisterMetaType<QMap<qint64, QVariant>>("QMap<qint64,QVariant>");
+
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    setMouseTracking(true);
+
+    m_undoStack = new QUndoStack(this);
+    m_undoAction = m_undoStack->createUndoAction(this, QStringLiteral("undo"));
+    m_undoAction->setShortcut(QKeySequence::Undo);
+    m_redoAction = m_undoStack->createRedoAction(this, QStringLiteral("redo"));
+    m_redoAction->setShortcut(QKeySequence::Redo);
+    addAction(m_undoAction);
+    addAction(m_redoAction);
+    onUpdateUndoStrokeSize(TableCommonSetting().getSettingValue(QStringLiteral("action_redo_count")).toInt());
+    connect(GlobalAttribute::instance(), &GlobalAttribute::sglUpdateRetractNum, this,
+            &GraphicsView::onUpdateUndoStrokeSize);
+}
+
+GraphicsView::~GraphicsView()
+{
+    // The scene goes before the view's own members.
+    if (m_scene) {
+        setScene(nullptr);
+        delete m_scene;
+        m_scene = nullptr;
+    }
+}
+
+void GraphicsView::setImage(const QImage &image)
+{
+    if (image.isNull())
+        return;
+    if (!m_scene)
+        createScene(image.rect());
+    m_scene->setImage(image);
+}
+
+void GraphicsView::createScene(const QRect &rect)
+{
+    if (m_scene)
+        return;
+    m_scene = new GraphicsScene(this);
+    m_scene->setSceneRect(rect);
+    setScene(m_scene);
+    m_scene->setTemperScaleType(m_scaleType);
+    m_scene->setItemLimitMode(m_limitedMode);
+    m_scene->setViewSelectedFlag(m_viewSelected);
+    m_scene->setThreePhaseType(m_threePhaseType);
+
+    connect(m_scene, &GraphicsScene::sglGraphicsSceneZoom, this, &GraphicsView::onGraphicsSceneZoom);
+    connect(m_scene, &GraphicsScene::sglGraphicsToolSelect, this, &GraphicsView::sglGraphicsToolSelect);
+    connect(m_scene, &GraphicsScene::sglUpdateMousePosition, this, &GraphicsView::sglUpdateMousePosition);
+    connect(m_scene, &GraphicsScene::sglGraphicsItemAreaParam, this, &GraphicsView::sglGraphicsItemAreaParam);
+    connect(m_scene, &GraphicsScene::sglGraphicsItemCreated, this, &GraphicsView::sglGraphicsItemCreated);
+    connect(m_scene, &GraphicsScene::sglGraphicsItemSelected, this, &GraphicsView::sglGraphicsItemSelected);
+    connect(m_scene, &GraphicsScene::sglGraphicsItemUnselected, this, &GraphicsView::sglGraphicsItemUnselected);
+    connect(m_scene, &GraphicsScene::sglGraphicsItemChanged, this, &GraphicsView::sglGraphicsItemChanged);
+    connect(m_scene, &GraphicsScene::sglGraphicsSceneStroke, this, &GraphicsView::sglGraphicsSceneStroke);
+    connect(m_scene, &GraphicsScene::sglGraphicsItemRemoved, this, &GraphicsView::sglGraphicsItemRemoved);
+    connect(m_scene, &GraphicsScene::sglGraphicsItemCleared, this, &GraphicsView::sglGraphicsItemCleared);
+    connect(m_scene, &GraphicsScene::sglGraphicsItemFull, this, &GraphicsView::sglGraphicsItemFull);
+    connect(m_scene, &GraphicsScene::sglUpdateGraphicsItem, this, &GraphicsView::sglUpdateGraphicsItem);
+    connect(m_scene, &GraphicsScene::sglGraphicsItemResize, this, &GraphicsView::onGraphicsItemResize);
+    connect(m_scene, &GraphicsScene::sglGraphicsItemMoved, this, &GraphicsView::onGraphicsItemMoved);
+    connect(m_scene, &GraphicsScene::sglUpdateThreePhaseType, this, &GraphicsView::onUpdateThreePhaseType);
+
+    m_sceneExist = true;
+    emit sglGraphicsSceneExist(true);
+}
+
+void GraphicsView::clearScene()
+{
+    if (!m_scene)
+        return;
+    m_scene->clearScene();
+    resetTransform();
+    if (m_sceneExist) {
+        GraphicsScene *old = m_scene;
+        setScene(nullptr);
+        old->deleteLater();
+        m_scene = nullptr;
+        m_sceneExist = false;
+        emit sglGraphicsSceneExist(false);
+    }
+}
+
+qint64 GraphicsView::pasteGraphicsItem(int kind, const QString &name, const QList<QPoint> &points)
+{
+    return m_scene ? m_scene->pasteGraphicsItem(kind, name, points) : 0;
+}
+
+void GraphicsView::createGraphicsItem(qint64 id, int kind, const QString &name, const QList<QPoint> &points)
+{
+    if (m_scene)
+        m_scene->createGraphicsItem(id, kind, name, points);
+}
+
+qint64 GraphicsView::addContourItem(int kind, const QString &name, const QList<QPoint> &points)
+{
+    return m_scene ? m_scene->addContourItem(kind, name, points) : 0;
+}
+
+void GraphicsView::getAnalyseParamList(QVector<Analyser_T> &list)
+{
+    if (m_scene)
+        m_scene->getAnalyseParamList(list);
+}
+
+QList<QPoint> GraphicsView::getGraphicsItemPoints(qint64 id) const
+{
+    return m_scene ? m_scene->getGraphicsItemPoints(id) : QList<QPoint>();
+}
+
+int GraphicsView::getGraphicsItemNames(QMap<qint64, QString> &names) const
+{
+    return m_scene ? m_scene->getGraphicsItemNames(names) : 0;
+}
+
+int GraphicsView::getGraphicsItemCount() const
+{
+    return m_scene ? m_scene->getGraphicsItemCount() : 0;
+}
+
+int GraphicsView::getSelectedItemCount() const
+{
+    return m_scene ? m_scene->getSelectedItemCount() : 0;
+}
+
+qint64 GraphicsView::getSelectedItemId() const
+{
+    return m_scene ? m_scene->getSelectedItemId() : 0;
+}
+
+void GraphicsView::unselectAllItems()
+{
+    if (m_scene)
+        m_scene->unselectAllItems();
+}
+
+void GraphicsView::setGraphicsItemName(qint64 id, const QString &name)
+{
+    if (m_scene)
+        m_scene->setGraphicsItemName(id, name);
+}
+
+void GraphicsView::setGraphicsTool(int tool)
+{
+    if (m_scene)
+        m_scene->setGraphicsTool(tool);
+    if (tool == 17)
+        resetTransform();
+}
+
+void GraphicsView::setMeasureRange(float maximum, float minimum, int mode)
+{
+    if (m_scene)
+        m_scene->setMeasureRange(maximum, minimum, mode);
+}
+
+void GraphicsView::updateGraphicsItemTemp(qint64 id, float maxTemp, QPointF maxPos, float minTemp, QPointF minPos,
+                                          float avgTemp)
+{
+    if (m_scene)
+        m_scene->updateGraphicsItemTemp(id, maxTemp, maxPos, minTemp, minPos, avgTemp);
+}
+
+void GraphicsView::setAnalyseAlarm(qint64 id, int type, float high, float low)
+{
+    if (m_scene)
+        m_scene->setAnalyseAlarm(id, type, high, low);
+}
+
+void GraphicsView::setSelectedAnalyseAlarm(int type, float high, float low)
+{
+    if (m_scene)
+        m_scene->setSelectedAnalyseAlarm(type, high, low);
+}
+
+void GraphicsView::setTemperScalePlace(qint64 id, int place)
+{
+    if (m_scene)
+        m_scene->setTemperScalePlace(id, place);
+}
+
+void GraphicsView::setSelectedTemperScalePlace(int place)
+{
+    if (m_scene)
+        m_scene->setSelectedTemperScalePlace(place);
+}
+
+int GraphicsView::getTemperScalePlace(qint64 id) const
+{
+    return m_scene ? m_scene->getTemperScalePlace(id) : 0;
+}
+
+void GraphicsView::setTemperScaleType(int style)
+{
+    m_scaleType = style;
+    if (m_scene) {
+        m_scene->setTemperScaleType(style);
+        emit m_scene->sglUpdateTemperScaleType(style);
+    }
+}
+
+void GraphicsView::setScaleFontSize(int index)
+{
+    if (m_scene)
+        m_scene->setScaleFontSize(index);
+    viewport()->update();
+}
+
+void GraphicsView::setItemLimitMode(bool limited)
+{
+    m_limitedMode = limited;
+}
+
+void GraphicsView::setViewSelectedFlag(bool selected)
+{
+    m_viewSelected = selected;
+    if (m_scene)
+        m_scene->setViewSelectedFlag(selected);
+}
+
+void GraphicsView::setMeasureState(bool state)
+{
+    if (m_scene)
+        m_scene->setMeasureState(state);
+}
+
+void GraphicsView::setFrameMeasureVisible(bool visible)
+{
+    if (m_scene)
+        m_scene->setFrameMeasureVisible(visible);
+}
+
+void GraphicsView::updateFrameMeasure(QPointF maxPos, QPointF minPos)
+{
+    if (m_scene)
+        m_scene->updateFrameMeasure(maxPos, minPos);
+}
+
+void GraphicsView::setMouseTemp(float temp)
+{
+    if (m_scene)
+        m_scene->setMouseTemp(temp);
+}
+
+void GraphicsView::setChartPoint(QPoint point)
+{
+    if (m_scene)
+        m_scene->setChartPoint(point);
+}
+
+void GraphicsView::setChartPointVisible(bool visible)
+{
+    if (m_scene)
+        m_scene->setChartPointVisible(visible);
+}
+
+QImage GraphicsView::grabSceneImage()
+{
+    return m_scene ? m_scene->grabSceneImage() : QImage();
+}
+
+void GraphicsView::saveSceneImage(const QString &path)
+{
+    if (m_scene)
+        m_scene->saveSceneImage(path);
+}
+
+void GraphicsView::writeAnalysersToJpg(const QString &path)
+{
+    if (m_scene)
+        m_scene->writeAnalysersToJpg(path);
+}
+
+// ---- undo -------------------------------------------------------------------------------
+
+void GraphicsView::onUpdateUndoStrokeSize(int index)
+{
+    m_undoLimit = undoLimitFromSetting(index);
+    m_undoStack->clear();
+    m_undoStack->setUndoLimit(m_undoLimit);
+}
+
+void GraphicsView::onGraphicsItemMoved(qlonglong id, QPointF delta)
+{
+    if (m_scene && m_undoLimit != 0)
+        m_undoStack->push(new MoveCommand(id, delta));
+}
+
+void GraphicsView::onGraphicsItemResize(qlonglong id, QPointF delta, int index)
+{
+    if (m_scene && m_undoLimit != 0)
+        m_undoStack->push(new ResizeCommand(id, delta, index));
+}
+
+void GraphicsView::onUpdateThreePhaseType(int type)
+{
+    m_threePhaseType = type;
+}
+
+// ---- zoom -------------------------------------------------------------------------------
+
+void GraphicsView::applyZoom(qreal factor)
+{
+    QTransform candidate = transform();
+    candidate.scale(factor, factor);
+    const qreal width = candidate.mapRect(QRectF(0, 0, 1, 1)).width();
+    if (width < kZoomMin || width > kZoomMax)
+        return;
+    scale(factor, factor);
+    m_scene->update();
+}
+
+void GraphicsView::onGraphicsSceneZoom(int zoom)
+{
+    if (!m_scene || zoom == 0)
+        return;
+    applyZoom(zoom > 0 ? kZoomStep : 1.0 / kZoomStep);
+}
+
+void GraphicsView::zoomBy(float factor)
+{
+    if (!m_scene || factor == 0.0f)
+        return;
+    applyZoom(factor);
+}
+
+// ---- pointer leaving the image ------------------------------------------------------------
+
+void GraphicsView::leaveImage()
+{
+    m_scene->finishDrawing();
+    m_scene->hideMouseLabel();
+}
+
+void GraphicsView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_scene && !m_scene->sceneRect().contains(mapToScene(event->pos())))
+        leaveImage();
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void GraphicsView::leaveEvent(QEvent *event)
+{
+    if (m_scene)
+        leaveImage();
+    QGraphicsView::leaveEvent(event);
+}
+
+void GraphicsView::dragEnterEvent(QDragEnterEvent *event)
+{
+    Q_UNUSED(event)
+}
+
+void GraphicsView::dropEvent(QDropEvent *event)
+{
+    Q_UNUSED(event)
+}

@@ -1,0 +1,163 @@
+// The translator and the compiled-in catalogues.
+
+#include "testsupport.h"
+
+#include "Common/Core/translator.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMap>
+#include <QSignalSpy>
+#include <QXmlStreamReader>
+
+#ifndef FERVISTA_LANGUAGE_SOURCES
+#error "FERVISTA_LANGUAGE_SOURCES must name the folder of the .ts files"
+#endif
+
+namespace {
+
+// Source text to translation of a catalogue source; empty for unfinished ones.
+QMap<QString, QString> readCatalogueSource(const QString &language)
+{
+    QMap<QString, QString> messages;
+    QFile file(QStringLiteral(FERVISTA_LANGUAGE_SOURCES "/") + language + QStringLiteral(".ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            messages.insert(source, xml.readElementText());
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return messages;
+}
+
+const char *const NeverTranslated[] = {"PUBLIC_MODULE_COPYRIGHT",
+                                       "REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE",
+                                       "REPORT_ELEMENT_TYPE_RELATIVE_TEMPERATURE"};
+const char *const NotCatalogued[] = {"SETTING_PAGE_ANALYSIS_LABEL",
+                                     "SETTING_PAGE_ANALYSIS_CMB_DLT664",
+                                     "SETTING_PAGE_ANALYSIS_CMB_JT"};
+
+// Runs first: nothing is installed yet.
+TEST(Translator, BeforeTheFirstLoadTextsAreIds)
+{
+    EXPECT_EQ(Translator::getText("PUBLIC_MODULE_APP_CONFIRM"), QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
+    EXPECT_EQ(Translator::getText(nullptr), QString());
+    EXPECT_TRUE(Translator::getText(nullptr).isNull());
+}
+
+TEST(Translator, EveryCatalogueHoldsTheSameIds)
+{
+    const QMap<QString, QString> english = readCatalogueSource(QStringLiteral("english"));
+    EXPECT_FALSE(english.isEmpty());
+    for (const QString &language : languageTable) {
+        const QMap<QString, QString> catalogue = readCatalogueSource(language);
+        EXPECT_EQ(catalogue.keys(), english.keys()) << language.toStdString();
+    }
+    for (const char *id : NotCatalogued)
+        EXPECT_FALSE(english.contains(id)) << id;
+}
+
+TEST(Translator, EnglishAndChineseAreComplete)
+{
+    for (const char *language : {"english", "schinese"}) {
+        const QMap<QString, QString> catalogue = readCatalogueSource(language);
+        for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it) {
+            const bool untranslated =
+                std::find_if(std::begin(NeverTranslated), std::end(NeverTranslated),
+                             [&](const char *id) { return it.key() == QLatin1String(id); })
+                != std::end(NeverTranslated);
+            EXPECT_EQ(it.value().isEmpty(), untranslated) << language << " " << it.key().toStdString();
+        }
+    }
+}
+
+TEST(Translator, EachCompiledCatalogueAnswersItsTexts)
+{
+    for (const QString &language : languageTable) {
+        Translator::instance()->loadLanguage(language);
+        const QMap<QString, QString> catalogue = readCatalogueSource(language);
+        ASSERT_FALSE(catalogue.isEmpty()) << language.toStdString();
+        for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it) {
+            const QByteArray id = it.key().toLatin1();
+            const QString expected = it.value().isEmpty() ? it.key() : it.value();
+            ASSERT_EQ(Translator::getText(id.constData()), expected)
+                << language.toStdString() << " " << id.constData();
+        }
+        for (const char *id : NotCatalogued)
+            EXPECT_EQ(Translator::getText(id), QString::fromLatin1(id));
+        EXPECT_EQ(Translator::getText("NO_SUCH_TEXT_ID"), QStringLiteral("NO_SUCH_TEXT_ID"));
+    }
+}
+
+TEST(Translator, KnownTexts)
+{
+    const struct
+    {
+        const char *language;
+        const char *id;
+        const char *text;
+    } cases[] = {
+        {"english", "SYSTEM_MESSAGE_DATABASE_OPEN_FAIL", "Failed to open database file!"},
+        {"english", "PUBLIC_MODULE_MESSAGE_TIPS", "Tip"},
+        {"english", "PUBLIC_TEMP_UNIT_CELSIUS", "℃"},
+        {"english", "SETTING_PAGE_HOTKEY_DEACTIVE", "Disable shortcut (resume after restart)"},
+        {"schinese", "PUBLIC_MODULE_APP_CONFIRM", "确认"},
+        {"schinese", "PUBLIC_MODULE_APP_CANCEL", "取消"},
+        {"schinese", "SYSTEM_MESSAGE_DATABASE_OPEN_FAIL", "打开数据库文件失败！"},
+        {"german", "PUBLIC_MODULE_APP_CONFIRM", "Confirm"}, // English until translated
+        {"schinese", "PUBLIC_MODULE_COPYRIGHT", "PUBLIC_MODULE_COPYRIGHT"},
+    };
+    for (const auto &c : cases) {
+        Translator::instance()->loadLanguage(c.language);
+        EXPECT_EQ(Translator::getText(c.id), QString::fromUtf8(c.text)) << c.language << " " << c.id;
+    }
+}
+
+TEST(Translator, ChangingLanguage)
+{
+    Translator *translator = Translator::instance();
+    QSignalSpy spy(translator, &Translator::sglLanguageChanged);
+
+    translator->loadLanguage(QStringLiteral("english"));
+    EXPECT_EQ(spy.count(), 0); // loading announces nothing
+
+    translator->changeLanguage(QStringLiteral("schinese"));
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(Translator::getText("PUBLIC_MODULE_APP_CANCEL"), QStringLiteral("取消"));
+
+    // The same language again reloads it and announces it once more.
+    translator->changeLanguage(QStringLiteral("schinese"));
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(Translator::getText("PUBLIC_MODULE_APP_CANCEL"), QStringLiteral("取消"));
+
+    // A language without a catalogue: the old one is gone, texts show as IDs.
+    translator->changeLanguage(QStringLiteral("klingon"));
+    EXPECT_EQ(spy.count(), 3);
+    EXPECT_EQ(Translator::getText("PUBLIC_MODULE_APP_CANCEL"),
+              QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
+
+    // An empty language name loads ".qm": nothing.
+    translator->loadLanguage(QString());
+    EXPECT_EQ(Translator::getText("PUBLIC_MODULE_APP_CANCEL"),
+              QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
+
+    // An empty file name falls back to Simplified Chinese.
+    translator->installLanguageFile(QString());
+    EXPECT_EQ(Translator::getText("PUBLIC_MODULE_APP_CANCEL"), QStringLiteral("取消"));
+
+    // The file name with or without its suffix.
+    translator->installLanguageFile(QStringLiteral("english"));
+    EXPECT_EQ(Translator::getText("PUBLIC_MODULE_APP_CANCEL"), QStringLiteral("Cancel"));
+}
+
+} // namespace

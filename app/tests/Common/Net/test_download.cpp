@@ -1,0 +1,253 @@
+// The file download task against the loopback peer.
+
+#include "peertest.h"
+
+#include "Common/Net/downloadfiletask.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+QByteArray pattern(int size, int seed)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 31 + seed) & 0xff);
+    return bytes;
+}
+
+struct Spies
+{
+    explicit Spies(DownloadFileTask *task)
+        : task(task)
+        , progress(task, &DownloadFileTask::sglDownloadProgress)
+        , success(task, &DownloadFileTask::sglDownloadSuccess)
+        , fail(task, &DownloadFileTask::sglDownloadFail)
+    {
+    }
+    // Waits until the task reported an end.
+    bool waitForEnd()
+    {
+        if (success.count() + fail.count() > 0)
+            return true;
+        QEventLoop loop;
+        QObject::connect(task, &DownloadFileTask::sglDownloadSuccess, &loop, &QEventLoop::quit);
+        QObject::connect(task, &DownloadFileTask::sglDownloadFail, &loop, &QEventLoop::quit);
+        QTimer::singleShot(kWait, &loop, &QEventLoop::quit);
+        loop.exec();
+        drainEvents();
+        return success.count() + fail.count() > 0;
+    }
+    DownloadFileTask *task;
+    QSignalSpy progress;
+    QSignalSpy success;
+    QSignalSpy fail;
+};
+
+class DownloadTest : public PeerTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PeerTest::SetUp());
+        ASSERT_TRUE(m_target.isValid());
+    }
+    void TearDown() override { drainEvents(); }
+
+    // A file the peer serves under /packages/<name>.
+    QString serve(const QString &name, const QByteArray &content)
+    {
+        EXPECT_TRUE(writeFile(s_peer->files() + QLatin1Char('/') + name, content));
+        return s_peer->url(QStringLiteral("/packages/") + name);
+    }
+    QString target(const QString &name) const { return m_target.path() + QLatin1Char('/') + name; }
+    QStringList targetFiles() const { return QDir(m_target.path()).entryList(QDir::Files); }
+
+    QTemporaryDir m_target;
+};
+
+} // namespace
+
+TEST_F(DownloadTest, DownloadReplacesTheTargetWhenComplete)
+{
+    const QByteArray content = pattern(300000, 1);
+    const QString url = serve(QStringLiteral("pkg.bin"), content);
+    const QString path = target(QStringLiteral("setup.exe"));
+    ASSERT_TRUE(writeFile(path, "old package"));
+    // A leftover of an interrupted run is replaced, not appended to.
+    ASSERT_TRUE(writeFile(path + QStringLiteral("_tmp"), "leftover bytes"));
+
+    DownloadFileTask task(url, path);
+    EXPECT_EQ(readFile(path), QByteArray("old package")); // kept until the download succeeds
+    Spies spies(&task);
+    task.startDownload();
+    task.startDownload(); // ignored while running
+    ASSERT_TRUE(spies.waitForEnd());
+
+    ASSERT_EQ(spies.success.count(), 1);
+    EXPECT_EQ(spies.success.first().first().toLongLong(), task.id());
+    EXPECT_EQ(spies.fail.count(), 0);
+    EXPECT_EQ(readFile(path), content);
+    EXPECT_EQ(targetFiles(), QStringList{QStringLiteral("setup.exe")});
+    ASSERT_FALSE(spies.progress.isEmpty());
+    const QList<QVariant> last = spies.progress.last();
+    EXPECT_EQ(last.at(0).toLongLong(), content.size());
+    EXPECT_EQ(last.at(1).toLongLong(), content.size());
+    EXPECT_EQ(s_peer->requests(QStringLiteral("/packages/pkg.bin")).size(), 1);
+    const PeerRequest request = s_peer->requests().first();
+    EXPECT_EQ(request.method, QStringLiteral("GET"));
+    EXPECT_EQ(request.header("Content-Type"), QByteArray("application/octet-stream"));
+}
+
+// Every way a download can go wrong: one failure, no partial file, the old target intact.
+TEST_F(DownloadTest, FailuresLeaveTheOldTarget)
+{
+    const QByteArray content = pattern(200000, 2);
+    const QString url = serve(QStringLiteral("pkg.bin"), content);
+
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const QString unreachable = QStringLiteral("http://127.0.0.1:%1/packages/pkg.bin").arg(closed.serverPort());
+    closed.close();
+
+    struct Case
+    {
+        const char *name;
+        QString url;
+        QString fault;
+        int cannedStatus;
+    };
+    const QList<Case> cases = {
+        {"missing file", s_peer->url(QStringLiteral("/packages/none.bin")), QString(), 0},
+        {"server error", url, QStringLiteral("http500"), 0},
+        {"short body", url, QStringLiteral("short"), 0},
+        {"redirect page", url, QString(), 302},
+        {"unreachable", unreachable, QString(), 0},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(s_peer->reset());
+        if (!c.fault.isEmpty()) {
+            ASSERT_TRUE(s_peer->setFault(QStringLiteral("/packages/pkg.bin"), c.fault));
+        }
+        if (c.cannedStatus) {
+            ASSERT_TRUE(s_peer->addCanned(QStringLiteral("/packages/pkg.bin"), c.cannedStatus,
+                                          "<html>moved</html>", QStringLiteral("text/html")));
+        }
+        const QString path = target(QStringLiteral("setup.exe"));
+        ASSERT_TRUE(writeFile(path, "old package"));
+
+        DownloadFileTask task(c.url, path);
+        Spies spies(&task);
+        task.startDownload();
+        ASSERT_TRUE(spies.waitForEnd()) << c.name;
+        drainEvents();
+        EXPECT_EQ(spies.fail.count(), 1) << c.name;
+        EXPECT_EQ(spies.success.count(), 0) << c.name;
+        if (!spies.fail.isEmpty()) {
+            EXPECT_EQ(spies.fail.first().first().toLongLong(), task.id());
+        }
+        EXPECT_EQ(readFile(path), QByteArray("old package")) << c.name;
+        EXPECT_EQ(targetFiles(), QStringList{QStringLiteral("setup.exe")}) << c.name;
+    }
+}
+
+TEST_F(DownloadTest, CancelDuringTheTransfer)
+{
+    const QString url = serve(QStringLiteral("big.bin"), pattern(400000, 3));
+    ASSERT_TRUE(s_peer->setFault(QStringLiteral("/packages/big.bin"), QStringLiteral("stall")));
+    const QString path = target(QStringLiteral("setup.exe"));
+
+    DownloadFileTask task(url, path);
+    Spies spies(&task);
+    task.startDownload();
+    ASSERT_TRUE(spies.progress.wait(kWait)); // half the body has arrived
+    EXPECT_TRUE(QFile::exists(task.temporaryPath()));
+
+    const int progressBefore = spies.progress.count();
+    task.stopDownload();
+    EXPECT_EQ(spies.fail.count(), 1); // at once
+    drainEvents();
+    EXPECT_EQ(spies.fail.count(), 1);
+    EXPECT_EQ(spies.success.count(), 0);
+    EXPECT_EQ(spies.progress.count(), progressBefore);
+    EXPECT_TRUE(targetFiles().isEmpty());
+
+    // A stop after the end still reports a failure.
+    task.stopDownload();
+    EXPECT_EQ(spies.fail.count(), 2);
+}
+
+TEST_F(DownloadTest, StopBeforeStartKeepsTheTarget)
+{
+    const QString path = target(QStringLiteral("setup.exe"));
+    ASSERT_TRUE(writeFile(path, "verified earlier"));
+    DownloadFileTask task(s_peer->url(QStringLiteral("/packages/x.bin")), path);
+    Spies spies(&task);
+    task.stopDownload();
+    EXPECT_EQ(spies.fail.count(), 1);
+    EXPECT_EQ(readFile(path), QByteArray("verified earlier"));
+    EXPECT_TRUE(s_peer->requests().isEmpty());
+}
+
+TEST_F(DownloadTest, EmptyBodyGivesAnEmptyFile)
+{
+    const QString url = serve(QStringLiteral("empty.bin"), QByteArray());
+    const QString path = target(QStringLiteral("empty.bin"));
+    DownloadFileTask task(url, path);
+    Spies spies(&task);
+    task.startDownload();
+    ASSERT_TRUE(spies.waitForEnd());
+    EXPECT_EQ(spies.success.count(), 1);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+}
+
+// The temporary suffix is the last "_tmp" of the path, not one in a folder name.
+TEST_F(DownloadTest, TargetInAFolderNamedTmp)
+{
+    ASSERT_TRUE(QDir(m_target.path()).mkdir(QStringLiteral("cache_tmp")));
+    const QByteArray content = pattern(1000, 4);
+    const QString url = serve(QStringLiteral("small.bin"), content);
+    const QString path = target(QStringLiteral("cache_tmp/small.bin"));
+    DownloadFileTask task(url, path);
+    Spies spies(&task);
+    task.startDownload();
+    ASSERT_TRUE(spies.waitForEnd());
+    EXPECT_EQ(spies.success.count(), 1);
+    EXPECT_EQ(readFile(path), content);
+    EXPECT_EQ(QDir(m_target.path() + QStringLiteral("/cache_tmp")).entryList(QDir::Files),
+              QStringList{QStringLiteral("small.bin")});
+}
+
+TEST_F(DownloadTest, IdsFollowCreationOrder)
+{
+    DownloadFileTask first(s_peer->url(QStringLiteral("/packages/a")), target(QStringLiteral("a")));
+    DownloadFileTask second(s_peer->url(QStringLiteral("/packages/b")), target(QStringLiteral("b")));
+    EXPECT_EQ(second.id(), first.id() + 1);
+    EXPECT_GE(first.id(), 0);
+}
+
+TEST_F(DownloadTest, DestroyingARunningTaskRemovesItsTemporaryFile)
+{
+    const QString url = serve(QStringLiteral("big.bin"), pattern(400000, 5));
+    ASSERT_TRUE(s_peer->setFault(QStringLiteral("/packages/big.bin"), QStringLiteral("stall")));
+    auto task = std::make_unique<DownloadFileTask>(url, target(QStringLiteral("setup.exe")));
+    QSignalSpy progress(task.get(), &DownloadFileTask::sglDownloadProgress);
+    task->startDownload();
+    ASSERT_TRUE(progress.wait(kWait));
+    task.reset();
+    drainEvents();
+    EXPECT_TRUE(targetFiles().isEmpty());
+}

@@ -1,0 +1,335 @@
+// The help page: its three pages, the manual from the readme folder (made
+// here), the release notes of the configured language and the version page.
+
+#include "helptestsupport.h"
+
+#include "Common/Core/commonfunction.h"
+#include "Common/Core/configinfo.h"
+#include "Common/Core/translator.h"
+#include "UI/HelpPage/helppage.h"
+#include "UI/HelpPage/pdfpageview.h"
+#include "UI/HelpPage/pdfwidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace {
+
+constexpr int kRenderWait = 120000;
+
+template <typename T = QWidget>
+T *child(const QObject *parent, const char *name)
+{
+    return parent->findChild<T *>(QString::fromLatin1(name));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class HelpPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(readme.isValid());
+        HelpPage::setReadmeFolderForTesting(readme.path());
+    }
+    void TearDown() override
+    {
+        HelpPage::setReadmeFolderForTesting(QString());
+        setLanguage(QStringLiteral("english"));
+    }
+
+    static void setLanguage(const QString &name)
+    {
+        ConfigInfo::instance()->setLanguage(name);
+        Translator::instance()->changeLanguage(name);
+    }
+
+    QString readmeFile(const QString &name) const { return readme.filePath(name); }
+
+    static void showPage(HelpPage &page)
+    {
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    }
+
+    static int currentPage(const HelpPage &page)
+    {
+        return child<QStackedWidget>(&page, "hp_PageStackedWidget")->currentIndex();
+    }
+
+    QTemporaryDir readme;
+};
+
+TEST(HelpPageEditions, ManualUpdateCheckAndLanguageNames)
+{
+    for (int edition = 0; edition <= 21; ++edition) {
+        const bool manual = edition == 0 || edition == 1 || edition == 3 || edition == 4 || edition == 9
+                            || edition == 21;
+        EXPECT_EQ(HelpPage::editionOffersManual(edition), manual) << edition;
+        EXPECT_EQ(HelpPage::editionOffersUpdateCheck(edition), edition != 19) << edition;
+    }
+    const struct
+    {
+        int edition;
+        int index;
+        const char *id;
+    } names[] = {
+        {1, 0, "SETTING_PAGE_LANGUAGE_ENGLISH"},   {1, 6, "SETTING_PAGE_LANGUAGE_TURKEY"},
+        {1, 13, "SETTING_PAGE_LANGUAGE_PORTUGUESE"}, {1, 14, nullptr},
+        {8, 2, "SETTING_PAGE_LANGUAGE_TCHINESE"},  {8, 4, "SETTING_PAGE_LANGUAGE_KOREAN"},
+        {8, 5, nullptr},                           {3, -1, nullptr},
+    };
+    for (const auto &n : names) {
+        const char *id = HelpPage::softwareLanguageTextId(n.edition, n.index);
+        if (!n.id)
+            EXPECT_EQ(id, nullptr) << n.edition << " " << n.index;
+        else
+            EXPECT_STREQ(id, n.id) << n.edition << " " << n.index;
+    }
+}
+
+TEST_F(HelpPageTest, EditionOneOpensOnTheManualAndOffersTheUpdateCheck)
+{
+    ASSERT_EQ(ConfigInfo::getVersionType(), 1);
+    ASSERT_TRUE(writeA4Pdf(readmeFile(QStringLiteral("FervistaUserManual.pdf")), 3));
+    HelpPage page;
+    showPage(page);
+
+    EXPECT_EQ(currentPage(page), HelpPage::UserManualPage);
+    EXPECT_TRUE(child<QPushButton>(&page, "hp_btnUserManual")->isChecked());
+    EXPECT_TRUE(child<QPushButton>(&page, "hp_btnDownload")->isVisible());
+    EXPECT_FALSE(child<QPushButton>(&page, "hp_btnUpdate")->isVisible());
+    auto *viewer = child<PdfWidget>(&page, "pdfView");
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_FALSE(child<QLabel>(&page, "hp_labelManualNotFound")->isVisible());
+    ASSERT_EQ(viewer->pages().size(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(!viewer->pages().last()->pageImage().isNull(), kRenderWait);
+
+    QTest::mouseClick(child<QPushButton>(&page, "hp_btnVersionUpdate"), Qt::LeftButton);
+    EXPECT_EQ(currentPage(page), HelpPage::VersionPage);
+    EXPECT_TRUE(child<QPushButton>(&page, "hp_btnVersionUpdate")->isChecked());
+    EXPECT_FALSE(child<QPushButton>(&page, "hp_btnUserManual")->isChecked());
+    EXPECT_TRUE(child<QPushButton>(&page, "hp_btnUpdate")->isVisible());
+    EXPECT_FALSE(child<QPushButton>(&page, "hp_btnDownload")->isVisible());
+    for (const char *hidden : {"hpvu_labelSystemLanguage", "hpvu_systemLanguage", "hpvu_labelRow6",
+                               "hpvu_valueRow6", "hpvu_labelDownloadUpdate", "hpvu_btnDownloadUpdate"})
+        EXPECT_FALSE(child(&page, hidden)->isVisible()) << hidden;
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const struct
+    {
+        const char *caption;
+        const char *captionText;
+        const char *value;
+        QString valueText;
+    } rows[] = {
+        {"hpvu_labelLocalVersion", "Native system", "hpvu_localVersion", QSysInfo::prettyProductName()},
+        {"hpvu_labelSoftwareLanguage", "Software language", "hpvu_softwareLanguage",
+         Translator::getText("SETTING_PAGE_LANGUAGE_ENGLISH")},
+        {"hpvu_labelMonitor", "Monitor", "hpvu_monitor",
+         QStringLiteral("%1*%2").arg(screen.width()).arg(screen.height())},
+        {"hpvu_labelSoftwareAddress", "Software address", "hpvu_softwareAddress",
+         QCoreApplication::applicationDirPath()},
+        {"hpvu_labelSoftwareVersion", "Software version", "hpvu_softwareVersion",
+         CommonFunction::getFileVersion()},
+    };
+    for (const auto &row : rows) {
+        EXPECT_EQ(child<QLabel>(&page, row.caption)->text(), QString::fromUtf8(row.captionText));
+        EXPECT_EQ(child<QLabel>(&page, row.value)->text(), row.valueText) << row.value;
+        EXPECT_TRUE(child(&page, row.value)->isVisible()) << row.value;
+    }
+
+    // Every showing starts on the manual again.
+    page.hide();
+    showPage(page);
+    EXPECT_EQ(currentPage(page), HelpPage::UserManualPage);
+    EXPECT_FALSE(child<QPushButton>(&page, "hp_btnUpdate")->isVisible());
+    EXPECT_EQ(viewer->pages().size(), 3);
+}
+
+TEST_F(HelpPageTest, TextsButtonsAndSignals)
+{
+    HelpPage page;
+    showPage(page);
+    EXPECT_EQ(child<QLabel>(&page, "hp_labelHelpPageTitle")->text(), QStringLiteral("Help"));
+    EXPECT_EQ(child<QPushButton>(&page, "hp_btnUserManual")->text(), QStringLiteral("Instructions for use"));
+    EXPECT_EQ(child<QPushButton>(&page, "hp_btnIterationInstruction")->text(),
+              QStringLiteral("Iteration description"));
+    EXPECT_EQ(child<QPushButton>(&page, "hp_btnVersionUpdate")->text(), QStringLiteral("Update"));
+    const struct
+    {
+        const char *button;
+        const char *text;
+    } elided[] = {{"hp_btnDownload", "Download"},
+                  {"hp_btnUpdate", "Check for updates"},
+                  {"hp_btnApply", "Confirm"}};
+    for (const auto &e : elided) {
+        auto *button = child<QPushButton>(&page, e.button);
+        EXPECT_EQ(button->toolTip(), QString::fromLatin1(e.text));
+        EXPECT_EQ(button->text(),
+                  CommonFunction::getElidedText(button->font(), QString::fromLatin1(e.text), 90));
+        EXPECT_EQ(button->size(), QSize(90, 30));
+    }
+
+    QSignalSpy hide(&page, &HelpPage::sglDoHideHelpPage);
+    QSignalSpy update(&page, &HelpPage::sglShowCheckUpdateDlg);
+    QTest::mouseClick(child<QPushButton>(&page, "btnClose"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, "hp_btnApply"), Qt::LeftButton);
+    EXPECT_EQ(hide.count(), 2);
+    QTest::mouseClick(child<QPushButton>(&page, "hp_btnVersionUpdate"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, "hp_btnUpdate"), Qt::LeftButton);
+    EXPECT_EQ(update.count(), 1);
+    // The dialog never hides itself.
+    EXPECT_TRUE(page.isVisible());
+}
+
+TEST_F(HelpPageTest, MissingManualSaysSoAndSavesNothing)
+{
+    HelpPage page;
+    showPage(page);
+    EXPECT_EQ(currentPage(page), HelpPage::UserManualPage);
+    auto *notFound = child<QLabel>(&page, "hp_labelManualNotFound");
+    EXPECT_TRUE(notFound->isVisible());
+    EXPECT_EQ(notFound->text(), QStringLiteral("The user manual was not found."));
+    EXPECT_FALSE(child(&page, "pdfView")->isVisible());
+
+    QTemporaryDir target;
+    const QString existing = target.filePath(QStringLiteral("copy.pdf"));
+    ASSERT_TRUE(writeTextFile(existing, "keep me"));
+    EXPECT_FALSE(HelpPage::saveUserManualCopy(existing));
+    EXPECT_EQ(readFile(existing), QByteArray("keep me"));
+    EXPECT_FALSE(HelpPage::saveUserManualCopy(target.filePath(QStringLiteral("new.pdf"))));
+    EXPECT_FALSE(QFile::exists(target.filePath(QStringLiteral("new.pdf"))));
+
+    // A manual that turns up later is shown on the next visit.
+    ASSERT_TRUE(writeA4Pdf(readmeFile(QStringLiteral("FervistaUserManual.pdf")), 2));
+    QTest::mouseClick(child<QPushButton>(&page, "hp_btnIterationInstruction"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, "hp_btnUserManual"), Qt::LeftButton);
+    EXPECT_FALSE(notFound->isVisible());
+    EXPECT_TRUE(child(&page, "pdfView")->isVisible());
+    EXPECT_EQ(child<PdfWidget>(&page, "pdfView")->pages().size(), 2);
+}
+
+TEST_F(HelpPageTest, UnreadableManualSaysSoToo)
+{
+    ASSERT_TRUE(writeTextFile(readmeFile(QStringLiteral("FervistaUserManual.pdf")), "not a pdf"));
+    HelpPage page;
+    showPage(page);
+    EXPECT_TRUE(child(&page, "hp_labelManualNotFound")->isVisible());
+    EXPECT_FALSE(child(&page, "pdfView")->isVisible());
+}
+
+TEST_F(HelpPageTest, SavingTheManualReplacesTheChosenFile)
+{
+    const QString manual = readmeFile(QStringLiteral("FervistaUserManual.pdf"));
+    ASSERT_TRUE(writeA4Pdf(manual, 2));
+    QTemporaryDir target;
+    const QString existing = target.filePath(QStringLiteral("copy.pdf"));
+    ASSERT_TRUE(writeTextFile(existing, "old content"));
+    EXPECT_TRUE(HelpPage::saveUserManualCopy(existing));
+    EXPECT_EQ(readFile(existing), readFile(manual));
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files), QStringList{QStringLiteral("copy.pdf")});
+
+    // Through the save dialog of the Download button.
+    HelpPage page;
+    showPage(page);
+    const QString chosen = target.filePath(QStringLiteral("chosen.pdf"));
+    bool dialogSeen = false;
+    QTimer::singleShot(0, &page, [&]() {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialogSeen = true;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save"));
+        EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Text files (*.pdf)")});
+        dialog->selectFile(chosen);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QTest::mouseClick(child<QPushButton>(&page, "hp_btnDownload"), Qt::LeftButton);
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_EQ(readFile(chosen), readFile(manual));
+}
+
+TEST_F(HelpPageTest, ReleaseNotesOfTheConfiguredLanguage)
+{
+    ASSERT_TRUE(writeTextFile(readmeFile(QStringLiteral("english.txt")),
+                              "Version 1.0.0\nNew palettes\nFaster reports\n"));
+    ASSERT_TRUE(writeTextFile(readmeFile(QStringLiteral("schinese.txt")),
+                              QStringLiteral("版本 1.0.0\n新调色板\n").toUtf8()));
+    HelpPage page;
+    showPage(page);
+    auto *notes = child<QTextBrowser>(&page, "hpis_textIterationLog");
+    QTest::mouseClick(child<QPushButton>(&page, "hp_btnIterationInstruction"), Qt::LeftButton);
+    EXPECT_EQ(currentPage(page), HelpPage::IterationLogPage);
+    EXPECT_FALSE(child<QPushButton>(&page, "hp_btnDownload")->isVisible());
+    EXPECT_FALSE(child<QPushButton>(&page, "hp_btnUpdate")->isVisible());
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("Version 1.0.0\nNew palettes\nFaster reports\n"));
+
+    // Changed while hidden: the next showing reads the new language's file
+    // and names the new language.
+    page.hide();
+    setLanguage(QStringLiteral("schinese"));
+    showPage(page);
+    QTest::mouseClick(child<QPushButton>(&page, "hp_btnIterationInstruction"), Qt::LeftButton);
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("版本 1.0.0\n新调色板\n"));
+    QTest::mouseClick(child<QPushButton>(&page, "hp_btnVersionUpdate"), Qt::LeftButton);
+    EXPECT_EQ(child<QLabel>(&page, "hpvu_softwareLanguage")->text(),
+              Translator::getText("SETTING_PAGE_LANGUAGE_SCHINESE"));
+    EXPECT_NE(Translator::getText("SETTING_PAGE_LANGUAGE_SCHINESE"),
+              QStringLiteral("SETTING_PAGE_LANGUAGE_SCHINESE"));
+
+    // No file for the language: the page stays empty.
+    page.hide();
+    setLanguage(QStringLiteral("german"));
+    showPage(page);
+    QTest::mouseClick(child<QPushButton>(&page, "hp_btnIterationInstruction"), Qt::LeftButton);
+    EXPECT_TRUE(notes->toPlainText().isEmpty());
+}
+
+TEST_F(HelpPageTest, ReleaseNotesNeverLeaveTheReadmeFolder)
+{
+    QDir(readme.path()).mkdir(QStringLiteral("sub"));
+    HelpPage::setReadmeFolderForTesting(readme.filePath(QStringLiteral("sub")));
+    // A name that is no language must not reach outside the folder.
+    ASSERT_TRUE(writeTextFile(readmeFile(QStringLiteral("secret.txt")), "outside"));
+    ASSERT_TRUE(writeTextFile(readmeFile(QStringLiteral("sub/english.txt")),
+                              QByteArray("before\0after\nnext\n", 18)));
+    HelpPage page;
+    showPage(page);
+    auto *notes = child<QTextBrowser>(&page, "hpis_textIterationLog");
+    QTest::mouseClick(child<QPushButton>(&page, "hp_btnIterationInstruction"), Qt::LeftButton);
+    // A line ends at its first zero byte.
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("before\nnext\n"));
+
+    page.hide();
+    ConfigInfo::instance()->setLanguage(QStringLiteral("../secret"));
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
+    showPage(page);
+    QTest::mouseClick(child<QPushButton>(&page, "hp_btnIterationInstruction"), Qt::LeftButton);
+    EXPECT_TRUE(notes->toPlainText().isEmpty());
+    QTest::mouseClick(child<QPushButton>(&page, "hp_btnVersionUpdate"), Qt::LeftButton);
+    // Unknown names count as English.
+    EXPECT_EQ(child<QLabel>(&page, "hpvu_softwareLanguage")->text(),
+              Translator::getText("SETTING_PAGE_LANGUAGE_ENGLISH"));
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+// Linked with the program's own main() into a test program: reports on
+// standard output what the running program shows, and answers it.
+//   "box <title>|<text>"      the database warning box; its confirm button is clicked
+//   "window <title>|<pages>"  the main window, once shown
+//   "shown-again"             a later start asked this instance to show itself
+// With FERVISTA_PROBE_CLOSE=1 the window is closed through its close button
+// at once; otherwise when a later start arrives.
+
+#include "Utils/SingleApplication/singleapplication.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+void say(const QString &line)
+{
+    std::fprintf(stdout, "%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+QString textOf(QWidget *parent, const char *name)
+{
+    auto *label = parent->findChild<QLabel *>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("?");
+}
+
+QWidget *shownMainWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("MainWindow") && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+void closeWindow(QWidget *window)
+{
+    if (auto *exit = window->findChild<QPushButton *>(QStringLiteral("btnExit")))
+        exit->click();
+}
+
+void probe()
+{
+    static bool windowReported = false;
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        if (modal->objectName() == QLatin1String("CustomWarningBox") && modal->isVisible()) {
+            say(QStringLiteral("box %1|%2").arg(textOf(modal, "labelCWBTitle"), textOf(modal, "labelCWBText")));
+            if (auto *confirm = modal->findChild<QPushButton *>(QStringLiteral("btnCWBConfirm")))
+                confirm->click();
+        }
+        return;
+    }
+    QWidget *window = shownMainWindow();
+    if (!window || windowReported)
+        return;
+    windowReported = true;
+    QStringList pages;
+    for (const char *name : {"btnFileManager", "btnImageAnalyse", "btnVideoAnalyse", "btnReportEdit",
+                             "btnImageAlgorithm", "btnTaskAccount"}) {
+        auto *button = window->findChild<QPushButton *>(QString::fromLatin1(name));
+        if (button && button->isVisible())
+            pages << button->text();
+    }
+    say(QStringLiteral("window %1|%2").arg(window->windowTitle(), pages.join(QLatin1Char(','))));
+    if (qgetenv("FERVISTA_PROBE_CLOSE") == "1") {
+        closeWindow(window);
+        return;
+    }
+    if (auto *app = qobject_cast<SingleApplication *>(QCoreApplication::instance())) {
+        QObject::connect(app, &SingleApplication::showApplication, window, [window] {
+            say(QStringLiteral("shown-again"));
+            closeWindow(window);
+        });
+    }
+}
+
+void installProbe()
+{
+    auto *timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, &probe);
+    timer->start(20);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installProbe)

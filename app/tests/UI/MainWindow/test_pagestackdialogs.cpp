@@ -1,0 +1,242 @@
+// The page stack's dialogs in the whole window: the help page from the menu
+// bar, the update check from the help page, the login area, and what starts
+// by itself once the window is shown (the automatic update check and login).
+
+#include "helptestsupport.h"
+#include "peerserver.h"
+
+#include "Common/Net/cloudgalleryclient.h"
+#include "Common/Core/globalattribute.h"
+#include "Common/Net/updatecheck.h"
+#include "Database/tableupdatesetting.h"
+#include "Database/tableuserinfo.h"
+#include "UI/HelpPage/checkupdatedialog.h"
+#include "UI/HelpPage/helppage.h"
+#include "UI/MainWindow/corewindow.h"
+#include "UI/MainWindow/logindialog.h"
+#include "UI/MainWindow/mainwindow.h"
+#include "UI/MainWindow/menuwindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWait = 20000;
+const QString kAccount = QStringLiteral("inspector@example.com");
+const QString kPassword = QStringLiteral("p&ss=w+rd %1");
+
+template <typename T = QWidget>
+T *child(const QObject *parent, const char *name)
+{
+    return parent->findChild<T *>(QString::fromLatin1(name));
+}
+
+QString newerVersion()
+{
+    const QStringList parts = UpdateCheck::localVersion().split(QLatin1Char('.'));
+    return QStringLiteral("%1.%2.%3").arg(parts.at(0), parts.at(1)).arg(parts.at(2).toInt() + 1);
+}
+
+class PageStackDialogs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(testPeer(), nullptr);
+        ASSERT_TRUE(testPeer()->reset());
+        ASSERT_TRUE(testPeer()->setState(
+            {{QStringLiteral("package"),
+              QJsonObject{{QStringLiteral("packageVersion"), newerVersion()},
+                          {QStringLiteral("commentEnglish"), QStringLiteral("Bug fixes")},
+                          {QStringLiteral("url"), QStringLiteral("setup.bin")}}}}));
+        TableUpdateSetting::setAutoUpdate(0);
+        ASSERT_TRUE(TableUserInfo::deleteAllUserInfo());
+        ASSERT_TRUE(TableUserInfo::loadData());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        if (QivraOss::instance()->isLogin())
+            QivraOss::instance()->logout();
+        TableUpdateSetting::setAutoUpdate(0);
+        TableUserInfo::deleteAllUserInfo();
+        TableUserInfo::loadData();
+    }
+
+    void makeWindow()
+    {
+        window = std::make_unique<MainWindow>();
+        core = window->coreWindow();
+        menu = core->menuWindow();
+    }
+    void showWindow()
+    {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // The start-up work runs from the event loop after the show.
+        QApplication::processEvents();
+    }
+    static void rememberAutoLogin(const QString &password)
+    {
+        UserInfoData row;
+        row.user_name = kAccount;
+        row.user_password = password;
+        row.is_remember_password = true;
+        row.is_auto_login = true;
+        ASSERT_TRUE(TableUserInfo::addUserInfo(row));
+        ASSERT_TRUE(TableUserInfo::loadData());
+    }
+    QPoint centredOverMainWindow(const QWidget *dialog) const
+    {
+        const QPoint p = GlobalAttribute::instance()->getMainWindow()->pos();
+        return {p.x() + (core->width() - dialog->width()) / 2, p.y() + (core->height() - dialog->height()) / 2};
+    }
+
+    std::unique_ptr<MainWindow> window;
+    CoreWindow *core = nullptr;
+    MenuWindow *menu = nullptr;
+};
+
+TEST_F(PageStackDialogs, StartUpWorkWaitsUntilTheWindowIsShown)
+{
+    TableUpdateSetting::setAutoUpdate(1);
+    rememberAutoLogin(kPassword);
+    makeWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(testPeer()->requests().isEmpty());
+    EXPECT_FALSE(core->checkUpdateDialog()->isVisible());
+
+    showWindow();
+    // Logged in with the remembered account; the name shows in the menu bar.
+    QTRY_VERIFY_WITH_TIMEOUT(child(menu, "btnLogout")->isVisible(), kWait);
+    EXPECT_EQ(child<QPushButton>(menu, "btnLogout")->text(), kAccount + QLatin1Char(' '));
+    EXPECT_FALSE(child(menu, "btnLogin")->isVisible());
+    EXPECT_TRUE(QivraOss::instance()->isLogin());
+    // The silent check found a newer package and shows itself.
+    QTRY_VERIFY_WITH_TIMEOUT(core->checkUpdateDialog()->isVisible(), kWait);
+    EXPECT_EQ(core->checkUpdateDialog()->currentPage(), CheckUpdateDialog::FindNewVersionPage);
+    EXPECT_EQ(core->checkUpdateDialog()->pos(), centredOverMainWindow(core->checkUpdateDialog()));
+    EXPECT_EQ(testPeer()->requests(QStringLiteral("/qz/member/login")).size(), 1);
+    EXPECT_EQ(testPeer()->requests(QStringLiteral("/qz/package/pc/update")).size(), 1);
+
+    // Showing the window again starts nothing new.
+    window->hide();
+    window->show();
+    QApplication::processEvents();
+    EXPECT_EQ(testPeer()->requests().size(), 2);
+}
+
+TEST_F(PageStackDialogs, NothingIsAskedWithoutTheSettings)
+{
+    // Remembered without automatic login; the automatic check is off.
+    UserInfoData row;
+    row.user_name = kAccount;
+    row.user_password = kPassword;
+    row.is_remember_password = true;
+    ASSERT_TRUE(TableUserInfo::addUserInfo(row));
+    ASSERT_TRUE(TableUserInfo::loadData());
+    makeWindow();
+    showWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(testPeer()->requests().isEmpty());
+    EXPECT_TRUE(child(core->checkUpdateDialog(), "btnCancelCheck")->isEnabled()); // no check started
+    EXPECT_TRUE(child(menu, "btnLogin")->isVisible());
+}
+
+TEST_F(PageStackDialogs, FailedAutomaticLoginStaysLoggedOut)
+{
+    rememberAutoLogin(QStringLiteral("not the password"));
+    makeWindow();
+    showWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(testPeer()->requests(QStringLiteral("/qz/member/login")).size(), 1);
+    EXPECT_TRUE(child(menu, "btnLogin")->isVisible());
+    EXPECT_FALSE(child(menu, "btnLogout")->isVisible());
+    EXPECT_FALSE(QivraOss::instance()->isLogin());
+    // The remembered row stays.
+    EXPECT_EQ(TableUserInfo::getUserInfoList().size(), 1);
+}
+
+TEST_F(PageStackDialogs, HelpPageAndTheUpdateCheckFromIt)
+{
+    makeWindow();
+    showWindow();
+    HelpPage *help = core->helpPage();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->parentWidget(), core);
+    EXPECT_FALSE(help->isVisible());
+
+    QTest::mouseClick(child<QPushButton>(menu, "btnHelp"), Qt::LeftButton);
+    ASSERT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), help);
+    EXPECT_EQ(help->pos(), centredOverMainWindow(help));
+    QTest::mouseClick(child<QPushButton>(help, "btnClose"), Qt::LeftButton);
+    EXPECT_FALSE(help->isVisible());
+
+    QTest::mouseClick(child<QPushButton>(menu, "btnHelp"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(help, "hp_btnVersionUpdate"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(help, "hp_btnUpdate"), Qt::LeftButton);
+    EXPECT_FALSE(help->isVisible());
+    CheckUpdateDialog *update = core->checkUpdateDialog();
+    EXPECT_TRUE(update->isVisible());
+    EXPECT_EQ(update->pos(), centredOverMainWindow(update));
+    QTRY_COMPARE_WITH_TIMEOUT(update->currentPage(), static_cast<int>(CheckUpdateDialog::FindNewVersionPage),
+                              kWait);
+    QTest::mouseClick(child<QPushButton>(update, "btnClose2"), Qt::LeftButton);
+    EXPECT_FALSE(update->isVisible());
+}
+
+TEST_F(PageStackDialogs, LoginAreaLogsInAndOut)
+{
+    makeWindow();
+    showWindow();
+    LoginDialog *login = core->loginDialog();
+    EXPECT_FALSE(login->isVisible());
+    QTest::mouseClick(child<QPushButton>(menu, "btnLogin"), Qt::LeftButton);
+    ASSERT_TRUE(login->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), login);
+
+    child<QLineEdit>(login, "lp_LineEditAccount")->setText(kAccount);
+    child<QLineEdit>(login, "lp_LineEditPassword")->setText(kPassword);
+    QTest::mouseClick(child<QPushButton>(login, "lp_BtnLogin"), Qt::LeftButton);
+    EXPECT_FALSE(login->isVisible());
+    EXPECT_TRUE(child(menu, "btnLogout")->isVisible());
+    EXPECT_EQ(child<QPushButton>(menu, "btnLogout")->text(), kAccount + QLatin1Char(' '));
+
+    // Confirmed log-out: the client logs out and the account is forgotten.
+    menu->performLogout();
+    EXPECT_FALSE(QivraOss::instance()->isLogin());
+    const QList<PeerRequest> logout = testPeer()->requests(QStringLiteral("/qz/member/logout"));
+    ASSERT_EQ(logout.size(), 1);
+    EXPECT_EQ(logout.first().formFields(),
+              (QList<QPair<QString, QString>>{{QStringLiteral("username"), kAccount}}));
+    ASSERT_TRUE(TableUserInfo::loadData());
+    EXPECT_TRUE(TableUserInfo::getUserInfoList().isEmpty());
+    EXPECT_TRUE(child(menu, "btnLogin")->isVisible());
+
+    // A page that needs a login asks through the cloud client.
+    emit QivraOss::instance()->sigShowLoginDialog();
+    EXPECT_TRUE(login->isVisible());
+    QTest::mouseClick(child<QPushButton>(login, "btnLoginClose"), Qt::LeftButton);
+    EXPECT_FALSE(login->isVisible());
+}
+
+TEST(MenuWindowEditions, AutomaticLoginOnlyWhereThereIsALogin)
+{
+    for (int edition = 0; edition <= 20; ++edition) {
+        const bool without = edition == 8 || edition == 10 || edition == 14 || edition == 15
+                             || edition == 16 || edition == 19;
+        EXPECT_EQ(MenuWindow::editionHasLogin(edition), !without) << edition;
+    }
+}
+
+} // namespace

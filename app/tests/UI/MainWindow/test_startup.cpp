@@ -1,0 +1,189 @@
+// Whole starts of the program, as child processes with a data folder of their
+// own on the offscreen platform. Each run goes through a link with a name of
+// its own, which names its single-instance socket, so runs never meet.
+
+#include "testsupport.h"
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include <ostream>
+
+namespace {
+
+const int StartTimeoutMs = 60000;
+
+struct ProgramRun
+{
+    QTemporaryDir dir;
+    QString program;
+    QString dataHome;
+
+    explicit ProgramRun(const char *binary)
+    {
+        program = dir.filePath(QStringLiteral("Fervista_") + QUuid::createUuid().toString(QUuid::Id128));
+        QFile::link(QString::fromLocal8Bit(binary), program);
+        dataHome = dir.filePath(QStringLiteral("data"));
+        QDir().mkpath(dataHome);
+    }
+    QString dataFolder() const { return dataHome + QStringLiteral("/Fervista"); }
+
+    void start(QProcess &process, const QStringList &extraEnv = {}) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const QString &pair : extraEnv)
+            env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(program, QStringList());
+    }
+};
+
+// Reads standard output until it holds the text or the time is up.
+bool waitForOutput(QProcess &process, QByteArray &output, const QByteArray &text)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!output.contains(text) && clock.elapsed() < StartTimeoutMs) {
+        if (!process.waitForReadyRead(1000) && process.state() == QProcess::NotRunning)
+            break;
+        output += process.readAllStandardOutput();
+    }
+    return output.contains(text);
+}
+
+QByteArray finish(QProcess &process)
+{
+    EXPECT_TRUE(process.waitForFinished(StartTimeoutMs));
+    return process.readAllStandardOutput();
+}
+
+int countLines(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return file.readAll().count(text);
+}
+
+TEST(Startup, FreshDataFolderGetsConfigurationDatabaseAndLog)
+{
+    ProgramRun run(FERVISTA_PROGRAM);
+    QProcess process;
+    run.start(process);
+    ASSERT_TRUE(process.waitForStarted(StartTimeoutMs));
+    const QString config = run.dataFolder() + QStringLiteral("/configinfo.ini");
+    const QString database = run.dataFolder() + QStringLiteral("/db/KX17B.db");
+    const QString log = run.dataFolder() + QStringLiteral("/logs/KX17B.log");
+    // configinfo.ini is written last of the three, when the window stores its size.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(config); }, StartTimeoutMs));
+    EXPECT_TRUE(QFileInfo::exists(database));
+    EXPECT_TRUE(QFileInfo::exists(log));
+    EXPECT_EQ(countLines(log, "starting"), 1);
+    process.terminate();
+    process.waitForFinished(StartTimeoutMs);
+
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray ini = file.readAll();
+    EXPECT_TRUE(ini.contains("language=schinese"));
+    EXPECT_TRUE(ini.contains("[geometry]"));
+
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"), db);
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toInt(), 12);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+}
+
+TEST(Startup, WindowCloseEndsWithTheEventLoopsResult)
+{
+    ProgramRun run(FERVISTA_PROBE);
+    QProcess process;
+    run.start(process, {QStringLiteral("FERVISTA_PROBE_CLOSE=1")});
+    const QByteArray output = finish(process);
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+    EXPECT_TRUE(output.contains(QStringLiteral("window Fervista|文件,图片,视频,报表,图片优化").toUtf8()))
+        << output.constData();
+    EXPECT_FALSE(output.contains("box "));
+}
+
+TEST(Startup, UnwritableDataFolderShowsTheDatabaseFailureAndExitsMinusOne)
+{
+    // The data folder cannot be made: a file stands where the folders would go.
+    ProgramRun run(FERVISTA_PROBE);
+    QDir(run.dataHome).removeRecursively();
+    {
+        QFile blocker(run.dataHome);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    QProcess process;
+    run.start(process);
+    const QByteArray output = finish(process);
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 255) << "-1 as an exit status";
+    EXPECT_TRUE(output.contains(QStringLiteral("box 提示|打开数据库文件失败！").toUtf8())) << output.constData();
+    EXPECT_FALSE(output.contains("window "));
+}
+
+TEST(Startup, DatabaseFailureSpeaksTheConfiguredLanguage)
+{
+    // The configuration is readable, but a file stands where "db" would go.
+    ProgramRun run(FERVISTA_PROBE);
+    QDir().mkpath(run.dataFolder());
+    {
+        QFile config(run.dataFolder() + QStringLiteral("/configinfo.ini"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write("[language]\nlanguage=english\n");
+        QFile blocker(run.dataFolder() + QStringLiteral("/db"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    QProcess process;
+    run.start(process);
+    const QByteArray output = finish(process);
+    EXPECT_EQ(process.exitCode(), 255);
+    EXPECT_TRUE(output.contains("box Tip|Failed to open database file!")) << output.constData();
+    EXPECT_FALSE(output.contains("window "));
+}
+
+TEST(Startup, SecondStartHandsOverAndLeaves)
+{
+    ProgramRun run(FERVISTA_PROBE);
+    QProcess first;
+    run.start(first);
+    QByteArray output;
+    ASSERT_TRUE(waitForOutput(first, output, "window ")) << output.constData();
+
+    QProcess second;
+    run.start(second);
+    const QByteArray secondOutput = finish(second);
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(secondOutput.isEmpty()) << secondOutput.constData();
+
+    // The first shows itself; the probe then closes it.
+    EXPECT_TRUE(waitForOutput(first, output, "shown-again")) << output.constData();
+    output += finish(first);
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_EQ(countLines(run.dataFolder() + QStringLiteral("/logs/KX17B.log"), "starting"), 1)
+        << "the second start writes no log line";
+}
+
+} // namespace
