@@ -5,6 +5,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 bash "$ROOT/scripts/install-deps.sh"
+# The folders of the program include only what app/README.md allows.
+bash "$ROOT/scripts/check-includes.sh"
 BUILD="$ROOT/build/test"
 configure_and_build "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DFERVISTA_SANITIZE=ON -DFERVISTA_BUILD_TESTS=ON
 
