@@ -131,7 +131,7 @@ QString CommonFunction::getElidedText(const QFont &font, const QString &text, in
 int CommonFunction::getLanguageIndex(const QString &name)
 {
     const QMap<int, QString> &table =
-        ConfigInfo::getVersionType() == 8 ? languageTableEdition8 : languageTable;
+        ConfigInfo::getVersionType() == ConfigInfo::SardelEdition ? languageTableEdition8 : languageTable;
     for (auto it = table.cbegin(); it != table.cend(); ++it) {
         if (it.value() == name)
             return it.key();

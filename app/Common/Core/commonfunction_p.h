@@ -2,23 +2,8 @@
 
 #include <QString>
 
-#include <cmath>
-#include <limits>
-
 // Helpers shared by the CommonFunction sources.
 namespace commonfunction_p {
-
-// Truncates toward zero; values beyond int saturate, NaN gives 0.
-inline int truncToInt(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    if (x >= 2147483647.0)
-        return std::numeric_limits<int>::max();
-    if (x <= -2147483648.0)
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(x);
-}
 
 // x in fixed notation with the given decimals, correctly rounded; a value that
 // rounds to zero is written without a minus sign.

@@ -3,6 +3,7 @@
 #include "Common/Core/commonfunction.h"
 
 #include "Common/Core/commonfunction_p.h"
+#include "Common/Core/numbers.h"
 
 #include <QImage>
 #include <QPainter>
@@ -16,7 +17,7 @@
 #include <functional>
 
 using commonfunction_p::fixedText;
-using commonfunction_p::truncToInt;
+using Numbers::truncSaturating;
 
 namespace {
 
@@ -184,12 +185,12 @@ QList<QPoint> CommonFunction::rasterizeShapePath(QPainterPath path, uint width, 
 
 bool CommonFunction::isPointOnSegment(const QPointF &a, const QPointF &b, const QPointF &pixel)
 {
-    const qint16 x1 = qint16(truncToInt(a.x()));
-    const qint16 y1 = qint16(truncToInt(a.y()));
-    const qint16 x2 = qint16(truncToInt(b.x()));
-    const qint16 y2 = qint16(truncToInt(b.y()));
-    const qint16 px = qint16(truncToInt(pixel.x()));
-    const qint16 py = qint16(truncToInt(pixel.y()));
+    const qint16 x1 = qint16(truncSaturating(a.x()));
+    const qint16 y1 = qint16(truncSaturating(a.y()));
+    const qint16 x2 = qint16(truncSaturating(b.x()));
+    const qint16 y2 = qint16(truncSaturating(b.y()));
+    const qint16 px = qint16(truncSaturating(pixel.x()));
+    const qint16 py = qint16(truncSaturating(pixel.y()));
 
     const qint16 dx = qint16(x2 - x1);
     if (dx == 0) {
@@ -201,7 +202,7 @@ bool CommonFunction::isPointOnSegment(const QPointF &a, const QPointF &b, const 
     if (px < std::min(x1, x2) || px > std::max(x1, x2))
         return false;
     const float y = float(px - x1) * k + float(y1);
-    return py == truncToInt(y);
+    return py == truncSaturating(y);
 }
 
 bool CommonFunction::isPointInRect(const QList<QPoint> &points, const QPoint &pixel)
@@ -237,7 +238,7 @@ bool CommonFunction::isPointInEllipse(const QList<QPoint> &points, const QPoint 
     const double cx = left + a;
     const double cy = top + b;
     // Horizontal distance in whole pixels less one; the centre column counts as 0.
-    const int dx = std::max(0, truncToInt(std::fabs(pixel.x() - cx)) - 1);
+    const int dx = std::max(0, truncSaturating(std::fabs(pixel.x() - cx)) - 1);
     const double ddy = pixel.y() - cy;
     return double(dx) * dx / (a * a) + ddy * ddy / (b * b) < 1.0;
 }
@@ -396,11 +397,11 @@ void CommonFunction::thinOutTempPoints(const QList<AnalysePointTemp> &in,
         return;
     }
     const int step = thinningStep(size, n);
-    const int high = truncToInt(maxTemp * 10.0f);
-    const int low = truncToInt(minTemp * 10.0f);
+    const int high = truncSaturating(maxTemp * 10.0f);
+    const int low = truncSaturating(minTemp * 10.0f);
     out.append(in.at(0));
     for (int j = 1; j < size; ++j) {
-        const int tenths = truncToInt(fixedText(in.at(j).temp, 1).toFloat() * 10.0f);
+        const int tenths = truncSaturating(fixedText(in.at(j).temp, 1).toFloat() * 10.0f);
         if (j % step == 0 || j == size - 1 || tenths >= high || tenths <= low)
             out.append(in.at(j));
     }

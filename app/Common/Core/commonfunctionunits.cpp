@@ -3,12 +3,13 @@
 #include "Common/Core/commonfunction.h"
 
 #include "Common/Core/commonfunction_p.h"
+#include "Common/Core/numbers.h"
 #include "Common/Core/translator.h"
 
 #include <cmath>
 
 using commonfunction_p::fixedText;
-using commonfunction_p::truncToInt;
+using Numbers::truncSaturating;
 
 namespace {
 
@@ -100,17 +101,15 @@ float CommonFunction::roundToTwoDecimals(float x)
 
 int CommonFunction::toTenths(float x)
 {
-    const float rounded = fixedText(x, 1).toFloat();
-    const float tenths = rounded * 10.0f;
-    return truncToInt(tenths);
+    return Numbers::tenthsViaText(x);
 }
 
 int CommonFunction::roundToInt(double x)
 {
     if (x >= 0.0)
-        return truncToInt(x + 0.5);
-    const int k = truncToInt(x - 1.0);
-    return k + truncToInt(x - k + 0.5);
+        return truncSaturating(x + 0.5);
+    const int k = truncSaturating(x - 1.0);
+    return k + truncSaturating(x - k + 0.5);
 }
 
 float CommonFunction::convertTemperature(int unit, int precision, float celsius)
@@ -155,10 +154,10 @@ QString CommonFunction::formatDistance(int unit, int precision, float metres)
 
 QString CommonFunction::formatGpsDegrees(double degrees)
 {
-    const int d = truncToInt(degrees);
+    const int d = truncSaturating(degrees);
     const double r = (degrees - d) * 60.0;
-    const int m = truncToInt(r);
-    const int s = truncToInt((r - m) * 60.0);
+    const int m = truncSaturating(r);
+    const int s = truncSaturating((r - m) * 60.0);
     return QString::number(d) + Translator::getText("PUBLIC_GPS_UNIT_DEGREE")
            + QString::number(m) + Translator::getText("PUBLIC_GPS_UNIT_MINUTE")
            + QString::number(s) + Translator::getText("PUBLIC_GPS_UNIT_SECOND");

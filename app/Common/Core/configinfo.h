@@ -37,6 +37,9 @@ public:
     void setFirstSetup(int firstSetup);
     void setPaletteJson(const QString &json);
 
+    // The edition with its own style sheet, pictures and five-language table, and no video page.
+    static constexpr int SardelEdition = 8;
+
     // Edition number of the running program; 0 until initVersionType ran.
     static int getVersionType();
     // Sets the edition chosen when the program was built.

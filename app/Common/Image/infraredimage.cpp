@@ -61,7 +61,7 @@ InfraredImage::InfraredImage(QObject *parent)
 InfraredImage::~InfraredImage()
 {
     Guard guard(m_mutex);
-    if (m_state > 0) {
+    if (m_state == Loaded) {
         {
             std::lock_guard<std::mutex> pathGuard(m_pathMutex);
             m_filePath.clear();
@@ -70,10 +70,10 @@ InfraredImage::~InfraredImage()
         clearPaletteState();
         m_profileSamples.clear();
         m_analysers.clear();
-        m_state = 0;
+        m_state = Closed;
     }
     // The library's file is closed only when it is this image's.
-    if (m_kind == 2) {
+    if (m_kind == ImageFileKinds::KindFileAnalysis) {
         FileAnalysisSession::Lock session = FileAnalysisSession::lock();
         releaseFileAnalysis(false);
     }
@@ -139,16 +139,16 @@ bool InfraredImage::setFilePath(const QString &path)
 void InfraredImage::closePicture()
 {
     Guard guard(m_mutex);
-    if (m_state > 0) {
+    if (m_state == Loaded) {
         freeBuffers();
         clearPaletteState();
         m_profileSamples.clear();
         m_analysers.clear();
-        m_state = 0;
+        m_state = Closed;
         m_overlayImage = QImage();
         m_visibleImage = QImage();
         m_upscaled = false;
-        if (m_kind == 2) {
+        if (m_kind == ImageFileKinds::KindFileAnalysis) {
             FileAnalysisSession::Lock session = FileAnalysisSession::lock();
             releaseFileAnalysis(true);
         }
@@ -174,19 +174,19 @@ void InfraredImage::resetPicture()
 bool InfraredImage::isOpened() const
 {
     Guard guard(m_mutex);
-    return m_state > 0;
+    return m_state == Loaded;
 }
 
 int InfraredImage::getWidth() const
 {
     Guard guard(m_mutex);
-    return m_state > 0 ? m_param.image_info.ir_width : -1;
+    return m_state == Loaded ? m_param.image_info.ir_width : -1;
 }
 
 int InfraredImage::getHeight() const
 {
     Guard guard(m_mutex);
-    return m_state > 0 ? m_param.image_info.ir_height : -1;
+    return m_state == Loaded ? m_param.image_info.ir_height : -1;
 }
 
 IMAGE_PARAMETERS InfraredImage::getImageParam() const
@@ -259,7 +259,7 @@ QMap<qint64, Analyser_T> InfraredImage::getAnalysers() const
 bool InfraredImage::clearAnalysers()
 {
     Guard guard(m_mutex);
-    if (m_state <= 0)
+    if (m_state != Loaded)
         return false;
     m_analysers.clear();
     return true;
@@ -268,7 +268,7 @@ bool InfraredImage::clearAnalysers()
 bool InfraredImage::setAnalysers(QMap<qint64, Analyser_T> analysers)
 {
     Guard guard(m_mutex);
-    if (m_state <= 0)
+    if (m_state != Loaded)
         return false;
     m_analysers = analysers;
     return true;
@@ -277,7 +277,7 @@ bool InfraredImage::setAnalysers(QMap<qint64, Analyser_T> analysers)
 bool InfraredImage::updateAnalyser(qint64 id, Analyser_T analyser)
 {
     Guard guard(m_mutex);
-    if (m_state <= 0)
+    if (m_state != Loaded)
         return false;
     auto it = m_analysers.find(id);
     if (it == m_analysers.end())
@@ -289,7 +289,7 @@ bool InfraredImage::updateAnalyser(qint64 id, Analyser_T analyser)
 bool InfraredImage::getAudioData(char *out) const
 {
     Guard guard(m_mutex);
-    if (m_state <= 0 || !out || !m_audio.present())
+    if (m_state != Loaded || !out || !m_audio.present())
         return false;
     std::memcpy(out, m_audio.data.get(), m_audio.count);
     return true;
@@ -298,13 +298,13 @@ bool InfraredImage::getAudioData(char *out) const
 int InfraredImage::getAudioDataLength() const
 {
     Guard guard(m_mutex);
-    return m_state > 0 ? int(m_audio.count) : 0;
+    return m_state == Loaded ? int(m_audio.count) : 0;
 }
 
 int InfraredImage::getTcoreConfigType() const
 {
     Guard guard(m_mutex);
-    return m_state > 0 ? m_tcoreConfigType : -1;
+    return m_state == Loaded ? m_tcoreConfigType : -1;
 }
 
 quint64 InfraredImage::frameElements(quint32 count, int perPixel) const
@@ -321,7 +321,7 @@ quint64 InfraredImage::frameElements(quint32 count, int perPixel) const
 bool InfraredImage::getY8Data(uchar *out) const
 {
     Guard guard(m_mutex);
-    if (m_state <= 0 || !out || !m_y8.present())
+    if (m_state != Loaded || !out || !m_y8.present())
         return false;
     std::memcpy(out, m_y8.data.get(), size_t(frameElements(m_y8.count, 1)));
     return true;
@@ -330,7 +330,7 @@ bool InfraredImage::getY8Data(uchar *out) const
 bool InfraredImage::getY16Data(short *out) const
 {
     Guard guard(m_mutex);
-    if (m_state <= 0 || !out || !m_y16.present())
+    if (m_state != Loaded || !out || !m_y16.present())
         return false;
     std::memcpy(out, m_y16.data.get(), size_t(frameElements(m_y16.count, 1)) * 2);
     return true;
@@ -339,7 +339,7 @@ bool InfraredImage::getY16Data(short *out) const
 bool InfraredImage::getTemperatureData(float *out) const
 {
     Guard guard(m_mutex);
-    if (m_state <= 0 || !out || !m_temperatures.present())
+    if (m_state != Loaded || !out || !m_temperatures.present())
         return false;
     std::memcpy(out, m_temperatures.data.get(), size_t(frameElements(m_temperatures.count, 1)) * 4);
     return true;
@@ -348,7 +348,7 @@ bool InfraredImage::getTemperatureData(float *out) const
 float InfraredImage::getPixelTemperature(int index) const
 {
     Guard guard(m_mutex);
-    if (m_state != 2 || !m_temperatures.present() || index < 0
+    if (m_state != Loaded || !m_temperatures.present() || index < 0
         || quint32(index) >= m_temperatures.count)
         return -1.0f;
     return m_temperatures.data[size_t(index)];
@@ -357,7 +357,7 @@ float InfraredImage::getPixelTemperature(int index) const
 bool InfraredImage::getRgbData(uchar *out) const
 {
     Guard guard(m_mutex);
-    if (m_state <= 0 || !out)
+    if (m_state != Loaded || !out)
         return false;
     const int w = m_param.image_info.ir_width;
     const int h = m_param.image_info.ir_height;
@@ -380,7 +380,7 @@ bool InfraredImage::getRgbData(uchar *out) const
 QImage InfraredImage::getInfraredImage() const
 {
     Guard guard(m_mutex);
-    if (m_state <= 0)
+    if (m_state != Loaded)
         return QImage();
     if (colorModel())
         return m_colorImage;
@@ -394,7 +394,7 @@ QImage InfraredImage::getInfraredImage() const
 QImage InfraredImage::getVisibleImage() const
 {
     Guard guard(m_mutex);
-    if (m_state <= 0 || m_visibleImage.width() == 0)
+    if (m_state != Loaded || m_visibleImage.width() == 0)
         return QImage();
     return m_visibleImage.copy();
 }
@@ -402,13 +402,13 @@ QImage InfraredImage::getVisibleImage() const
 int InfraredImage::getVisibleImageSize() const
 {
     Guard guard(m_mutex);
-    return m_state > 0 ? int(m_visibleSize) : 0;
+    return m_state == Loaded ? int(m_visibleSize) : 0;
 }
 
 QList<PaletteImageItem> InfraredImage::getPaletteImages() const
 {
     Guard guard(m_mutex);
-    if (m_state <= 0)
+    if (m_state != Loaded)
         return QList<PaletteImageItem>();
     return m_paletteImages;
 }
@@ -461,7 +461,7 @@ float InfraredImage::getCentreRatio() const
 bool InfraredImage::setIsothermParam(IMAGE_ISO_PARAM p)
 {
     Guard guard(m_mutex);
-    if (m_state <= 0)
+    if (m_state != Loaded)
         return false;
     m_param.iso_param = p;
 
@@ -578,7 +578,7 @@ bool InfraredImage::setIsothermParam(IMAGE_ISO_PARAM p)
 bool InfraredImage::setPaletteIndex(int index)
 {
     Guard guard(m_mutex);
-    if (m_state <= 0)
+    if (m_state != Loaded)
         return false;
     const int fusion = m_param.display_param.fusion_type;
     if (fusion == 2 || fusion == 9)
@@ -597,7 +597,7 @@ bool InfraredImage::setPaletteIndex(int index)
 bool InfraredImage::setCustomPalette(QList<PaletteColor> colors)
 {
     Guard guard(m_mutex);
-    if (m_state <= 0)
+    if (m_state != Loaded)
         return false;
     const int fusion = m_param.display_param.fusion_type;
     if (fusion == 2 || fusion == 9)
@@ -616,7 +616,7 @@ bool InfraredImage::setCustomPalette(QList<PaletteColor> colors)
 bool InfraredImage::setTextNote(QString note)
 {
     Guard guard(m_mutex);
-    if (m_state <= 0)
+    if (m_state != Loaded)
         return false;
     m_param.display_param.text_note = note;
     return true;
@@ -625,7 +625,7 @@ bool InfraredImage::setTextNote(QString note)
 int InfraredImage::setImportantLevel(bool important)
 {
     Guard guard(m_mutex);
-    if (m_state <= 0)
+    if (m_state != Loaded)
         return 0;
     m_param.display_param.important_level = important ? 5 : 0;
     return m_param.display_param.important_level;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Core/analyseparam.h"
+#include "Common/ImageFiles/imagefilekinds.h"
 #include "Common/ImageFiles/infraredimagerecords.h"
 #include "Database/tablecommonsetting.h"
 
@@ -47,6 +48,9 @@ public:
 
     InfraredImage(const InfraredImage &) = delete;
     InfraredImage &operator=(const InfraredImage &) = delete;
+
+    // A picture is either closed or wholly loaded; a parameter-only load leaves it closed.
+    enum LoadState { Closed = 0, Loaded = 2 };
 
     // --- Identity, construction and release ---
 
@@ -281,11 +285,11 @@ private:
     QString m_filePath;
     // The file a kind-2 picture was read from, reopened when it is needed again.
     QString m_loadedPath;
-    int m_kind = 0;
+    int m_kind = ImageFileKinds::KindQivraRecord; // an ImageFileKinds::Kind
     IMAGE_PARAMETERS m_param;
     float m_isoHighAverage = 0.0f;
     float m_isoLowAverage = 0.0f;
-    int m_state = 0;
+    LoadState m_state = Closed;
     int m_paletteFamily = 0;
     QList<PaletteImageItem> m_paletteImages;
     QImage m_colorImage;

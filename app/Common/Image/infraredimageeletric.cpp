@@ -1,6 +1,7 @@
 // Loading float-block pictures: the parameter-only, full and analysis loads.
 
 #include "Common/Image/infraredimage.h"
+#include "Common/Core/numbers.h"
 #include "Common/Image/infraredimage_p.h"
 
 #include "Common/Core/commonfunction.h"
@@ -44,10 +45,10 @@ void takeBlockParameters(const FloatBlock &block, IMAGE_PARAMETERS &param)
     const QString model = QString::fromUtf8(block.deviceName);
     measure.distance = FloatBlockFile::storedDistance(
         block.distance, CommonFunction::getParamStoreScale(QStringLiteral("distance"), model));
-    measure.emiss = ImageFileKinds::truncatedToInt(block.emissivity * 100.0f);
-    measure.ambient_temp = ImageFileKinds::truncatedToInt(block.ambient * 10.0f);
+    measure.emiss = Numbers::truncOrZero(block.emissivity * 100.0f);
+    measure.ambient_temp = Numbers::truncOrZero(block.ambient * 10.0f);
     measure.humidity = block.humidity;
-    measure.reflect_temp = ImageFileKinds::truncatedToInt(block.reflected * 10.0f);
+    measure.reflect_temp = Numbers::truncOrZero(block.reflected * 10.0f);
     info.fov = block.lensAngle;
     info.temp_range_max = FLT_MAX;
     info.temp_range_min = FLT_MIN;
@@ -113,7 +114,7 @@ bool InfraredImage::openEletricPictureWithoutAnalyser(const QString &path)
 
 bool InfraredImage::loadEletric(const QString &path, bool withAnalysers)
 {
-    if (m_state != 0)
+    if (m_state != Closed)
         return false;
     try {
         QByteArray content;
@@ -130,7 +131,7 @@ bool InfraredImage::loadEletric(const QString &path, bool withAnalysers)
         if (!block.parse(content))
             return false;
         content.clear();
-        m_kind = 1;
+        m_kind = ImageFileKinds::KindFloatBlock;
         takeBlockParameters(block, m_param);
 
         IMAGE_MEASURE_PARAM &measure = m_param.measure_param;
@@ -207,7 +208,7 @@ bool InfraredImage::loadEletric(const QString &path, bool withAnalysers)
         m_colorImage = QImage();
         mapFloatBlockFrame();
         if (!m_colorImage.isNull()) {
-            m_state = 2;
+            m_state = Loaded;
             return true;
         }
 
@@ -227,7 +228,7 @@ bool InfraredImage::loadEletric(const QString &path, bool withAnalysers)
             std::memcpy(m_rgb.data.get(), mark.constBits(), size_t(bytes));
         }
 
-        m_state = 2;
+        m_state = Loaded;
         return true;
     } catch (const std::exception &e) {
         infraredimage_p::logLoadException("OpenPictureWithEletric", e.what());
@@ -248,7 +249,7 @@ bool InfraredImage::openPictureWithEletricStaticParam(const QString &path)
         FloatBlock block;
         if (!block.parse(content))
             return false;
-        m_kind = 1;
+        m_kind = ImageFileKinds::KindFloatBlock;
         takeBlockParameters(block, m_param);
         m_param.measure_param.emiss_type = 0;
 

@@ -94,7 +94,7 @@ bool InfraredImage::acquireFileAnalysis(bool pushState)
         // Reopen this image's own file; whatever another image held is closed
         // and reopened by that image when it next needs it.
         const QString path = m_filePath.isEmpty() ? m_loadedPath : m_filePath;
-        if (m_kind != 2 || m_state != 2 || path.isEmpty())
+        if (m_kind != ImageFileKinds::KindFileAnalysis || m_state != Loaded || path.isEmpty())
             return false;
         FileAnalysisSession::takeOver(0);
         if (openFile(QFile::encodeName(path).constData()) != 2) {
@@ -200,7 +200,7 @@ bool InfraredImage::openFileAnalysisPictureWithoutAnalyser(const QString &path)
 
 bool InfraredImage::loadThroughFileAnalysis(const QString &path, bool withAnalysers)
 {
-    if (m_state != 0)
+    if (m_state != Closed)
         return false;
     if (m_exifVariant)
         keepExifTail(path);
@@ -218,7 +218,7 @@ bool InfraredImage::loadThroughFileAnalysis(const QString &path, bool withAnalys
         releaseFileAnalysis(false);
         return false;
     };
-    m_kind = 2;
+    m_kind = ImageFileKinds::KindFileAnalysis;
 
     FileParamInfo info{};
     if (getFileParamInfo(&info) != 1 || info.width <= 0 || info.height <= 0)
@@ -360,20 +360,20 @@ bool InfraredImage::loadThroughFileAnalysis(const QString &path, bool withAnalys
 
     loadVisibleCompanion(path);
     m_loadedPath = path;
-    m_state = 2;
+    m_state = Loaded;
     return true;
 }
 
 bool InfraredImage::openPictureWithFileAnalysisStaticParam(const QString &path)
 {
     Guard guard(m_mutex);
-    if (m_state != 0 || !mayBeRadiometric(path))
+    if (m_state != Closed || !mayBeRadiometric(path))
         return false;
     FileAnalysisSession::Lock session = FileAnalysisSession::lock();
     FileAnalysisSession::takeOver(0);
     bool result = false;
     if (openFile(QFile::encodeName(path).constData()) == 2) {
-        m_kind = 2;
+        m_kind = ImageFileKinds::KindFileAnalysis;
         FileParamInfo info{};
         if (getFileParamInfo(&info) == 1) {
             copyFileParams(info, false);

@@ -36,7 +36,7 @@ bool InfraredImage::openByKind(bool withAnalysers)
 {
     const QString path = getFilePath();
     int kind = -1;
-    if (m_state > 0 || path.isEmpty() || !getPictureType(path, kind))
+    if (m_state == Loaded || path.isEmpty() || !getPictureType(path, kind))
         return false;
     switch (kind) {
     case ImageFileKinds::KindQivraRecord:

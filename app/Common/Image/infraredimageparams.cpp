@@ -100,7 +100,7 @@ void InfraredImage::paletteStep()
 void InfraredImage::setMappingParam(IMAGE_MAPPING_PARAM mapping)
 {
     Guard guard(m_mutex);
-    if (m_state < 1)
+    if (m_state != Loaded)
         return;
     m_param.mapping_param = mapping;
     IMAGE_MAPPING_PARAM &map = m_param.mapping_param;
@@ -112,7 +112,7 @@ void InfraredImage::setMappingParam(IMAGE_MAPPING_PARAM mapping)
     const quint64 pixels = quint64(w) * quint64(h);
     const QByteArray model = m_param.image_info.camera_model.toLocal8Bit();
 
-    if (m_kind == 2) {
+    if (m_kind == ImageFileKinds::KindFileAnalysis) {
         if (!m_y8.present() || m_y8.count < pixels)
             return;
         FileAnalysisSession::Lock session = FileAnalysisSession::lock();
@@ -130,12 +130,12 @@ void InfraredImage::setMappingParam(IMAGE_MAPPING_PARAM mapping)
         return;
     }
 
-    if (m_kind == 1) {
+    if (m_kind == ImageFileKinds::KindFloatBlock) {
         mapFloatBlockFrame();
         return;
     }
 
-    if (m_kind == 0) {
+    if (m_kind == ImageFileKinds::KindQivraRecord) {
         if (!m_y16.present() || m_y16.count < pixels || !m_y8.present() || m_y8.count < pixels)
             return;
         mapCurveFrame();
@@ -187,7 +187,7 @@ void InfraredImage::mapFloatBlockFrame()
     const quint64 pixels = quint64(w) * quint64(h);
     const QByteArray model = m_param.image_info.camera_model.toLocal8Bit();
     // A picture being loaded is still closed; a later remap reuses what the load made.
-    const bool loading = m_state == 0;
+    const bool loading = m_state == Closed;
     if (!m_temperatures.present() || m_temperatures.count < pixels || !m_y8.present() || m_y8.count < pixels)
         return;
     const bool tcoreData = m_y16.present() && m_y16.count == pixels && !m_tcoreConfig.isEmpty()
@@ -301,10 +301,10 @@ void InfraredImage::fillCurveTemperatures()
 void InfraredImage::setMeasureParam(IMAGE_MEASURE_PARAM p)
 {
     Guard guard(m_mutex);
-    if (m_state < 1)
+    if (m_state != Loaded)
         return;
     switch (m_kind) {
-    case 0:
+    case ImageFileKinds::KindQivraRecord:
         m_param.measure_param = p;
         m_cameraParam.fRealDistance = float(p.distance) / float(distanceScale());
         m_curve.fEmissivity = float(p.emiss) / 100.0f;
@@ -312,7 +312,7 @@ void InfraredImage::setMeasureParam(IMAGE_MEASURE_PARAM p)
         fillCurveTemperatures();
         refreshStatistics();
         break;
-    case 1: {
+    case ImageFileKinds::KindFloatBlock: {
         SecondaryMeasureParam &sec = m_param.secondary_param;
         if (sec.state == 0) {
             m_param.measure_param = p;
@@ -335,7 +335,7 @@ void InfraredImage::setMeasureParam(IMAGE_MEASURE_PARAM p)
         refreshStatistics();
         break;
     }
-    case 2: {
+    case ImageFileKinds::KindFileAnalysis: {
         m_param.measure_param = p;
         const int w = m_param.image_info.ir_width;
         const int h = m_param.image_info.ir_height;
@@ -378,7 +378,7 @@ TemperatureCorrectionParam InfraredImage::correctionRecord()
 void InfraredImage::updateSecondaryTemperatures()
 {
     Guard guard(m_mutex);
-    if (m_kind != 1)
+    if (m_kind != ImageFileKinds::KindFloatBlock)
         return;
     const SecondaryMeasureParam &sec = m_param.secondary_param;
     if (sec.state != 2) {

@@ -39,7 +39,7 @@ bool readRecord(const QString &path, Record &record, int &kind)
     file.close();
     if (content.size() < QivraRecordFile::kTrailerSize)
         return false;
-    kind = 0;
+    kind = ImageFileKinds::KindQivraRecord;
     return QivraRecordFile::parseContent(content, record);
 }
 
@@ -163,7 +163,7 @@ bool InfraredImage::openQivraPictureWithoutAnalyser(const QString &path)
 
 bool InfraredImage::loadQivra(const QString &path, bool withAnalysers)
 {
-    if (m_state != 0)
+    if (m_state != Closed)
         return false;
     try {
         Record record;
@@ -254,7 +254,7 @@ bool InfraredImage::loadQivra(const QString &path, bool withAnalysers)
             return false;
         paletteStep();
 
-        m_state = 2;
+        m_state = Loaded;
         return true;
     } catch (const std::exception &e) {
         infraredimage_p::logLoadException("OpenPictureWithQivra", e.what());
@@ -284,8 +284,8 @@ bool InfraredImage::openPictureWithQivraStaticParam(const QString &path)
         m_param.display_param.palette_index = read.display_param.palette_index;
         m_param.display_param.important_level = read.display_param.important_level;
         m_param.display_param.text_note = read.display_param.text_note;
-        if (upscaled)
-            m_upscaled = true;
+        // The flag belongs to the frame size this load reports, never to an earlier load.
+        m_upscaled = upscaled;
 
         const qint64 length = record.imagemeasuredata().bufferlen();
         if (length < 1)

@@ -107,7 +107,7 @@ void InfraredImage::rotateInt16Matrix(qint16 *data, QPair<int, int> size, QPair<
 bool InfraredImage::rotatePicture(int type)
 {
     Guard guard(m_mutex);
-    if (m_state != 2 || type < 1 || type > 5)
+    if (m_state != Loaded || type < 1 || type > 5)
         return false;
     const int h = m_param.image_info.ir_height;
     const int w = m_param.image_info.ir_width;
@@ -126,18 +126,18 @@ bool InfraredImage::rotatePicture(int type)
             rotateInt32Matrix(b.data.get(), size, turned, type);
     };
     switch (m_kind) {
-    case 0:
+    case ImageFileKinds::KindQivraRecord:
         turn16(m_y16, h, w);
         if (m_upscaled)
             turn16(m_smallY16, h / 3, w / 3);
         turn32(m_temperatures);
         break;
-    case 1:
+    case ImageFileKinds::KindFloatBlock:
         turn32(m_fileTemperatures);
         turn32(m_temperatures);
         turn16(m_y16, h, w);
         break;
-    case 2:
+    case ImageFileKinds::KindFileAnalysis:
         turn16(m_y16, h, w);
         turn32(m_temperatures);
         break;
@@ -153,7 +153,7 @@ bool InfraredImage::rotatePicture(int type)
         m_param.image_info.ir_width = h;
         m_param.image_info.ir_height = w;
     }
-    if (m_kind == 2) {
+    if (m_kind == ImageFileKinds::KindFileAnalysis) {
         // The library's file gets the new frame and size.
         FileAnalysisSession::Lock session = FileAnalysisSession::lock();
         acquireFileAnalysis(true);
@@ -164,7 +164,7 @@ bool InfraredImage::rotatePicture(int type)
 QImage InfraredImage::renderWithPalette(int index)
 {
     Guard guard(m_mutex);
-    if (m_state == 0)
+    if (m_state == Closed)
         return QImage();
     const int w = m_param.image_info.ir_width;
     const int h = m_param.image_info.ir_height;
@@ -201,7 +201,7 @@ QImage InfraredImage::renderWithColorList(const QList<PaletteColor> &colors) con
     Guard guard(m_mutex);
     const int w = m_param.image_info.ir_width;
     const int h = m_param.image_info.ir_height;
-    if (m_state == 0 || w <= 0 || h <= 0 || !m_rgb.present() || !m_y8.present())
+    if (m_state == Closed || w <= 0 || h <= 0 || !m_rgb.present() || !m_y8.present())
         return QImage();
     const quint64 pixels = quint64(w) * quint64(h);
     if (m_rgb.count < pixels * 4 || m_y8.count < pixels)
@@ -216,7 +216,7 @@ QImage InfraredImage::renderWithCustomPalette(const CustomPaletteInfo &palette) 
     Guard guard(m_mutex);
     const int w = m_param.image_info.ir_width;
     const int h = m_param.image_info.ir_height;
-    if (m_state == 0 || w <= 0 || h <= 0 || !m_rgb.present() || !m_y8.present())
+    if (m_state == Closed || w <= 0 || h <= 0 || !m_rgb.present() || !m_y8.present())
         return QImage();
     const quint64 pixels = quint64(w) * quint64(h);
     if (m_rgb.count < pixels * 4 || m_y8.count < pixels)
@@ -261,7 +261,7 @@ int InfraredImage::getCurrentPaletteIndex()
 {
     Guard guard(m_mutex);
     InfraredImageDisplayParam &d = m_param.display_param;
-    if (m_state == 0 || d.custom_palette)
+    if (m_state == Closed || d.custom_palette)
         return 0;
     if (colorModel()) {
         switch (m_tcoreConfigType) {

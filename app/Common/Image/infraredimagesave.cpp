@@ -12,6 +12,7 @@
 #include "Common/Image/infraredimage_p.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/numbers.h"
 #include "Common/Image/fileanalysissession.h"
 #include "Common/ImageFiles/floatblockfile.h"
 #include "Common/ImageFiles/floatblockjson.h"
@@ -192,8 +193,8 @@ void fillParamRecord(FileParamInfo &info, const IMAGE_PARAMETERS &p, int width, 
         LoadPaletteData::mapPaletteIndex(p.image_info.camera_model, p.display_param.palette_index);
     const IMAGE_ISO_PARAM &iso = p.iso_param;
     image.isothermKind = iso.iso_type;
-    image.isothermHigh = ImageFileKinds::tenthsOf(iso.iso_hightemperature);
-    image.isothermLow = ImageFileKinds::tenthsOf(iso.iso_lowtemperature);
+    image.isothermHigh = Numbers::tenthsRounded(iso.iso_hightemperature);
+    image.isothermLow = Numbers::tenthsRounded(iso.iso_lowtemperature);
     image.isothermColor1 = FloatBlockJson::packColor(iso.iso_color);
     image.isothermColor2 = FloatBlockJson::packColor(iso.iso_othercolor);
     image.importance = p.display_param.important_level;
@@ -202,8 +203,8 @@ void fillParamRecord(FileParamInfo &info, const IMAGE_PARAMETERS &p, int width, 
     std::memcpy(image.note, note.constData(), size_t(note.size()));
     const IMAGE_MAPPING_PARAM &map = p.mapping_param;
     image.mappingMode = map.manual_mapping ? 1 : 0;
-    image.manualMax = ImageFileKinds::tenthsOf(CommonFunction::roundToOneDecimal(map.tmax_mapping));
-    image.manualMin = ImageFileKinds::tenthsOf(CommonFunction::roundToOneDecimal(map.tmin_mapping));
+    image.manualMax = Numbers::tenthsRounded(CommonFunction::roundToOneDecimal(map.tmax_mapping));
+    image.manualMin = Numbers::tenthsRounded(CommonFunction::roundToOneDecimal(map.tmin_mapping));
     image.fusionType = fusionType;
 }
 
@@ -312,14 +313,14 @@ bool writeThroughLibrary(const QString &target, const QByteArray &jpeg,
 bool InfraredImage::savePicture()
 {
     Guard guard(m_mutex);
-    if (m_state != 2)
+    if (m_state != Loaded)
         return false;
     switch (m_kind) {
-    case 0:
+    case ImageFileKinds::KindQivraRecord:
         return savePictureWithQivra(false, QString(), nullptr, -1, -1, false, QImage());
-    case 1:
+    case ImageFileKinds::KindFloatBlock:
         return savePictureWithEletric(false, QString(), nullptr, nullptr, -1, -1, false, QImage());
-    case 2:
+    case ImageFileKinds::KindFileAnalysis:
         return savePictureWithFileAnalysis(false, QString(), nullptr, -1, -1, false, QImage());
     default:
         return false;
@@ -329,14 +330,14 @@ bool InfraredImage::savePicture()
 bool InfraredImage::savePictureAs(const QString &path)
 {
     Guard guard(m_mutex);
-    if (m_state != 2)
+    if (m_state != Loaded)
         return false;
     switch (m_kind) {
-    case 0:
+    case ImageFileKinds::KindQivraRecord:
         return savePictureWithQivra(true, path, nullptr, -1, -1, false, QImage());
-    case 1:
+    case ImageFileKinds::KindFloatBlock:
         return savePictureWithEletric(true, path, nullptr, nullptr, -1, -1, false, QImage());
-    case 2:
+    case ImageFileKinds::KindFileAnalysis:
         return savePictureWithFileAnalysis(true, path, nullptr, -1, -1, false, QImage());
     default:
         return false;
@@ -347,14 +348,14 @@ bool InfraredImage::saveProcessedPicture(const QString &path, int width, int hei
                                          const float *temperatures, const QImage &picture)
 {
     Guard guard(m_mutex);
-    if (m_state != 2)
+    if (m_state != Loaded)
         return false;
     switch (m_kind) {
-    case 0:
+    case ImageFileKinds::KindQivraRecord:
         return savePictureWithQivra(true, path, y16, width, height, true, picture);
-    case 1:
+    case ImageFileKinds::KindFloatBlock:
         return savePictureWithEletric(true, path, y16, temperatures, width, height, true, picture);
-    case 2:
+    case ImageFileKinds::KindFileAnalysis:
         return savePictureWithFileAnalysis(true, path, y16, width, height, true, picture);
     default:
         return false;
@@ -364,12 +365,12 @@ bool InfraredImage::saveProcessedPicture(const QString &path, int width, int hei
 bool InfraredImage::saveWithImage(const QImage &picture, const QString &path)
 {
     Guard guard(m_mutex);
-    if (m_state != 2)
+    if (m_state != Loaded)
         return false;
     switch (m_kind) {
-    case 1:
+    case ImageFileKinds::KindFloatBlock:
         return saveEletricPictureWithImage(true, path, picture);
-    case 2:
+    case ImageFileKinds::KindFileAnalysis:
         return saveFileAnalysisPictureWithImage(true, path, picture);
     default:
         return false;
@@ -416,7 +417,7 @@ bool InfraredImage::savePictureWithEletric(bool saveAs, const QString &path, con
                                            bool processed, const QImage &picture)
 {
     Guard guard(m_mutex);
-    if (m_state != 2 || m_kind != 1)
+    if (m_state != Loaded || m_kind != ImageFileKinds::KindFloatBlock)
         return false;
     if (processed && !replacementUsable(temperatures, width, height, picture))
         return false;
@@ -490,7 +491,7 @@ bool InfraredImage::savePictureWithEletric(bool saveAs, const QString &path, con
 bool InfraredImage::saveEletricPictureWithImage(bool saveAs, const QString &path, const QImage &picture)
 {
     Guard guard(m_mutex);
-    if (m_state != 2 || m_kind != 1 || picture.isNull())
+    if (m_state != Loaded || m_kind != ImageFileKinds::KindFloatBlock || picture.isNull())
         return false;
     const QString source = getFilePath();
     const QString target = saveAs ? path : source;
@@ -531,7 +532,7 @@ bool InfraredImage::savePictureWithQivra(bool saveAs, const QString &path, const
                                          int height, bool processed, const QImage &picture)
 {
     Guard guard(m_mutex);
-    if (m_state != 2 || m_kind != 0)
+    if (m_state != Loaded || m_kind != ImageFileKinds::KindQivraRecord)
         return false;
     if (processed && !replacementUsable(y16, width, height, picture))
         return false;
@@ -620,7 +621,7 @@ bool InfraredImage::savePictureWithFileAnalysis(bool saveAs, const QString &path
                                                 const QImage &picture)
 {
     Guard guard(m_mutex);
-    if (m_state != 2 || m_kind != 2)
+    if (m_state != Loaded || m_kind != ImageFileKinds::KindFileAnalysis)
         return false;
     if (processed && !replacementUsable(y16, width, height, picture))
         return false;
@@ -679,7 +680,7 @@ bool InfraredImage::savePictureWithFileAnalysis(bool saveAs, const QString &path
 bool InfraredImage::saveFileAnalysisPictureWithImage(bool saveAs, const QString &path, const QImage &picture)
 {
     Guard guard(m_mutex);
-    if (m_state != 2 || m_kind != 2 || picture.isNull())
+    if (m_state != Loaded || m_kind != ImageFileKinds::KindFileAnalysis || picture.isNull())
         return false;
     const QString target = saveAs ? path : getFilePath();
     if (target.isEmpty())

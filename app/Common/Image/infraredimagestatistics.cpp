@@ -4,6 +4,7 @@
 #include "Common/Image/infraredimage_p.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/numbers.h"
 #include "Common/Image/fileanalysissession.h"
 
 #include <QFileAnalysis.h>
@@ -253,20 +254,6 @@ int shapeCode(int analyserType)
     }
 }
 
-// int(r x 10) with the product in single precision (20.3f x 10 is 203, not
-// 202.99...); saturates instead of overflowing, NaN gives 0.
-int tenthsOf(float rounded)
-{
-    const float v = rounded * 10.0f;
-    if (!(v == v))
-        return 0;
-    if (v >= 2147483647.0f)
-        return INT_MAX;
-    if (v <= -2147483648.0f)
-        return INT_MIN;
-    return int(v);
-}
-
 // Temperatures of raw values, each value converted once per call.
 class RawTemperatureMemo
 {
@@ -309,13 +296,13 @@ void InfraredImage::refreshStatistics()
     Guard guard(m_mutex);
     const int margin = statisticsMargin();
     switch (m_kind) {
-    case 0:
+    case ImageFileKinds::KindQivraRecord:
         statisticsFromRaw(margin, false);
         break;
-    case 1:
+    case ImageFileKinds::KindFloatBlock:
         updateStatistics(margin);
         break;
-    case 2:
+    case ImageFileKinds::KindFileAnalysis:
         statisticsFromRaw(margin, true);
         break;
     default:
@@ -466,15 +453,15 @@ float InfraredImage::y16Temperature(quint16 raw, const Analyser_T &a, bool *ok)
 {
     if (ok)
         *ok = false;
-    if (m_state != 2)
+    if (m_state != Loaded)
         return -1.0f;
-    if (m_kind == 0) {
+    if (m_kind == ImageFileKinds::KindQivraRecord) {
         const ParaConfig config = curveConfig(float(a.emiss) / 100.0f, float(a.reflect_temp) / 10.0f);
         if (ok)
             *ok = true;
         return curveTemperature(raw, config, m_cameraParam);
     }
-    if (m_kind == 2) {
+    if (m_kind == ImageFileKinds::KindFileAnalysis) {
         FileAnalysisSession::Lock session = FileAnalysisSession::lock();
         return fileAnalysisTemperature(raw, float(a.emiss) / 100.0f, float(a.distance) / 10.0f, a.humidity,
                                        float(a.reflect_temp) / 10.0f, ok);
@@ -516,10 +503,10 @@ float InfraredImage::getPointTemperature(int index, Analyser_T a, bool *ok)
     Guard guard(m_mutex);
     if (ok)
         *ok = false;
-    if (m_state != 2 || index < 0)
+    if (m_state != Loaded || index < 0)
         return -1.0f;
     switch (m_kind) {
-    case 0: {
+    case ImageFileKinds::KindQivraRecord: {
         if (!m_y16.present() || quint32(index) >= m_y16.count)
             return -1.0f;
         // The object's values apply to this measurement only; the picture's
@@ -531,14 +518,14 @@ float InfraredImage::getPointTemperature(int index, Analyser_T a, bool *ok)
             *ok = true;
         return curveTemperature(quint16(m_y16.data[size_t(index)]), config, camera);
     }
-    case 1: {
+    case ImageFileKinds::KindFloatBlock: {
         if (!m_fileTemperatures.present() || quint32(index) >= m_fileTemperatures.count)
             return -1.0f;
         if (ok)
             *ok = true;
         return correctedFileTemperature(m_fileTemperatures.data[size_t(index)], a);
     }
-    case 2:
+    case ImageFileKinds::KindFileAnalysis:
         if (!m_y16.present() || quint32(index) >= m_y16.count)
             return -1.0f;
         return y16Temperature(quint16(m_y16.data[size_t(index)]), a, ok);
@@ -561,7 +548,7 @@ bool InfraredImage::objectArea(const Analyser_T &a, AnalyseParam &area) const
 bool InfraredImage::measureAnalyser(qint64 id, RegionTempStats *result)
 {
     Guard guard(m_mutex);
-    if (!result || m_state != 2)
+    if (!result || m_state != Loaded)
         return false;
     const Analyser_T object = m_analysers.value(id);
     AnalyseParam area;
@@ -572,7 +559,7 @@ bool InfraredImage::measureAnalyser(qint64 id, RegionTempStats *result)
     const quint64 pixels = quint64(qMax(w, 0)) * quint64(qMax(h, 0));
 
     RegionTempStats stats;
-    if (m_kind == 1) {
+    if (m_kind == ImageFileKinds::KindFloatBlock) {
         if (!m_fileTemperatures.present() || m_fileTemperatures.count < pixels)
             return false;
         if (!boxedTempStats(m_fileTemperatures.data.get(), w, h, area, stats))
@@ -580,7 +567,7 @@ bool InfraredImage::measureAnalyser(qint64 id, RegionTempStats *result)
         stats.maxTemp = correctedFileTemperature(stats.maxTemp, object);
         stats.minTemp = correctedFileTemperature(stats.minTemp, object);
         stats.avgTemp = correctedFileTemperature(stats.avgTemp, object);
-    } else if (m_kind == 0 || m_kind == 2) {
+    } else if (m_kind == ImageFileKinds::KindQivraRecord || m_kind == ImageFileKinds::KindFileAnalysis) {
         if (!m_y16.present() || m_y16.count < pixels)
             return false;
         RegionY16Stats raw;
@@ -603,9 +590,13 @@ bool InfraredImage::measureAnalyser(qint64 id, RegionTempStats *result)
     }
     *result = stats;
     Analyser_T &stored = m_analysers[id];
-    stored.max_temp = tenthsOf(CommonFunction::roundToOneDecimal(stats.maxTemp));
-    stored.min_temp = tenthsOf(CommonFunction::roundToOneDecimal(stats.minTemp));
-    stored.avg_temp = tenthsOf(CommonFunction::roundToOneDecimal(stats.avgTemp));
+    // The product in single precision: 20.3f x 10 is 203, not 202.99...
+    const auto tenths = [](float t) {
+        return Numbers::truncSaturating(CommonFunction::roundToOneDecimal(t) * 10.0f);
+    };
+    stored.max_temp = tenths(stats.maxTemp);
+    stored.min_temp = tenths(stats.minTemp);
+    stored.avg_temp = tenths(stats.avgTemp);
     return true;
 }
 
@@ -616,7 +607,7 @@ bool InfraredImage::objectSamples(const Analyser_T &a, const AnalyseParam &area,
     const int w = m_param.image_info.ir_width;
     const int h = m_param.image_info.ir_height;
     const quint64 pixels = quint64(qMax(w, 0)) * quint64(qMax(h, 0));
-    if (m_kind == 0 || m_kind == 2) {
+    if (m_kind == ImageFileKinds::KindQivraRecord || m_kind == ImageFileKinds::KindFileAnalysis) {
         if (!m_y16.present() || m_y16.count < pixels)
             return false;
         QList<AnalysePointY16> raw;
@@ -636,7 +627,7 @@ bool InfraredImage::objectSamples(const Analyser_T &a, const AnalyseParam &area,
         }
         return true;
     }
-    if (m_kind == 1) {
+    if (m_kind == ImageFileKinds::KindFloatBlock) {
         if (!m_temperatures.present() || m_temperatures.count < pixels || !m_fileTemperatures.present()
             || m_fileTemperatures.count < pixels)
             return false;
@@ -673,7 +664,7 @@ bool InfraredImage::objectSamples(const Analyser_T &a, const AnalyseParam &area,
 bool InfraredImage::getAnalyserPixels(qint64 id, QList<AnalysePointTemp> &points)
 {
     Guard guard(m_mutex);
-    if (m_state != 2)
+    if (m_state != Loaded)
         return false;
     const Analyser_T object = m_analysers.value(id);
     AnalyseParam area;
@@ -689,7 +680,7 @@ bool InfraredImage::getAnalyserPixels(qint64 id, QList<AnalysePointTemp> &points
 bool InfraredImage::getDiagram(qint64 id, bool full, QList<QPointF> &points)
 {
     Guard guard(m_mutex);
-    if (m_state != 2)
+    if (m_state != Loaded)
         return false;
     const Analyser_T object = m_analysers.value(id);
     if (object.analyser_type != AnalyserPolyline)
@@ -716,7 +707,7 @@ bool InfraredImage::getDiagram(qint64 id, bool full, QList<QPointF> &points)
 bool InfraredImage::getAnalyserTemperatureList(qint64 id, bool full, QList<QPointF> &points)
 {
     Guard guard(m_mutex);
-    if (m_state != 2)
+    if (m_state != Loaded)
         return false;
     const Analyser_T object = m_analysers.value(id);
     if (object.analyser_type == 0)

@@ -1,24 +1,19 @@
 #include "Common/ImageFiles/floatblockjson.h"
 
+#include "Common/Core/numbers.h"
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/jsonnumbers.h"
 #include "Common/ImageFiles/imagefilekinds.h"
 #include "Common/ImageFiles/qivrarecordfile.h"
 
 #include <QJsonValue>
 
-#include <cmath>
 
 namespace FloatBlockJson {
 
 int readInt(const QJsonObject &object, const QString &key, int def)
 {
-    const QJsonValue value = object.value(key);
-    if (!value.isDouble())
-        return def;
-    const double d = value.toDouble();
-    if (d != std::floor(d) || d < INT_MIN || d > INT_MAX)
-        return def;
-    return int(d);
+    return JsonNumbers::wholeInt32(object.value(key), def);
 }
 
 QJsonObject analyserToJson(const Analyser_T &a)
@@ -100,8 +95,8 @@ IsoColor unpackColor(int value)
 QJsonObject isoToJson(const IMAGE_ISO_PARAM &iso)
 {
     return QJsonObject{{"iso_type", iso.iso_type},
-                       {"iso_hightemperature", ImageFileKinds::tenthsOf(iso.iso_hightemperature)},
-                       {"iso_lowtemperature", ImageFileKinds::tenthsOf(iso.iso_lowtemperature)},
+                       {"iso_hightemperature", Numbers::tenthsRounded(iso.iso_hightemperature)},
+                       {"iso_lowtemperature", Numbers::tenthsRounded(iso.iso_lowtemperature)},
                        {"iso_color", packColor(iso.iso_color)},
                        {"iso_othercolor", packColor(iso.iso_othercolor)}};
 }
@@ -120,8 +115,8 @@ QJsonObject mappingToJson(const IMAGE_MAPPING_PARAM &m)
     const float high = CommonFunction::roundToOneDecimal(m.tmax_mapping);
     const float low = CommonFunction::roundToOneDecimal(m.tmin_mapping);
     return QJsonObject{{"manual_mapping", m.manual_mapping ? 1 : 0},
-                       {"tmax_mapping", ImageFileKinds::tenthsOf(high)},
-                       {"tmin_mapping", ImageFileKinds::tenthsOf(low)}};
+                       {"tmax_mapping", Numbers::tenthsRounded(high)},
+                       {"tmin_mapping", Numbers::tenthsRounded(low)}};
 }
 
 void mappingFromJson(const QJsonObject &o, IMAGE_MAPPING_PARAM &m)
@@ -184,9 +179,9 @@ QJsonObject measureToJson(const IMAGE_MEASURE_PARAM &p, const InfraredImageInfo 
                   {"distance_a5", p.distance_a5},
                   {"fusion_type", fusionType}};
     if (info.temp_range_max != FLT_MAX)
-        o.insert("temp_max", ImageFileKinds::tenthsOf(info.temp_range_max));
+        o.insert("temp_max", Numbers::tenthsRounded(info.temp_range_max));
     if (info.temp_range_min != FLT_MIN)
-        o.insert("temp_min", ImageFileKinds::tenthsOf(info.temp_range_min));
+        o.insert("temp_min", Numbers::tenthsRounded(info.temp_range_min));
     return o;
 }
 

@@ -103,19 +103,4 @@ QByteArray cutUtf8(const QByteArray &text, int maxBytes)
     return text.left(end);
 }
 
-int truncatedToInt(double value)
-{
-    if (!(value > -2147483649.0 && value < 2147483648.0))
-        return 0;
-    return int(value);
-}
-
-int tenthsOf(float value)
-{
-    const float scaled = value * 10.0f;
-    if (!(scaled > -2147483648.0f && scaled < 2147483648.0f))
-        return 0;
-    return truncatedToInt(std::round(double(scaled)));
-}
-
 } // namespace ImageFileKinds

@@ -45,14 +45,6 @@ QByteArray keptTailAt(const QByteArray &tail, qint64 offset);
 // set to the content's size. False (content unchanged) when keptTailAt refuses.
 bool appendKeptTail(QByteArray &content, const QByteArray &tail);
 
-// A value read from a file truncated toward zero; NaN and values outside int give 0.
-int truncatedToInt(double value);
-
-// A temperature in tenths of a degree as the files store it: value x 10
-// rounded half away from zero, so a value read back as tenths / 10 saves
-// unchanged; NaN and values beyond int give 0.
-int tenthsOf(float value);
-
 // Cuts a UTF-8 text to at most maxBytes bytes without splitting a character.
 QByteArray cutUtf8(const QByteArray &text, int maxBytes);
 

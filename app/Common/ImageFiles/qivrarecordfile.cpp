@@ -1,5 +1,6 @@
 #include "Common/ImageFiles/qivrarecordfile.h"
 
+#include "Common/Core/numbers.h"
 #include "Common/ImageFiles/imagefilekinds.h"
 #include "Common/Palette/loadpalettedata.h"
 
@@ -256,14 +257,14 @@ bool copyParameters(const QivraProto::QivraIrImageData &record, double distanceS
         return false;
     const QString model = QString::fromStdString(b.devicename());
     auto &m = out.measure_param;
-    m.distance = ImageFileKinds::truncatedToInt(b.distance() * distanceScale);
-    m.emiss = ImageFileKinds::truncatedToInt(b.emiss() * 100.0f);
-    m.emiss_type = ImageFileKinds::truncatedToInt(b.emisstype());
-    m.ambient_temp = ImageFileKinds::truncatedToInt(b.ambienttemp() * 10.0f);
+    m.distance = Numbers::truncOrZero(b.distance() * distanceScale);
+    m.emiss = Numbers::truncOrZero(b.emiss() * 100.0f);
+    m.emiss_type = Numbers::truncOrZero(b.emisstype());
+    m.ambient_temp = Numbers::truncOrZero(b.ambienttemp() * 10.0f);
     m.humidity = b.humidity();
-    m.reflect_temp = ImageFileKinds::truncatedToInt(b.reflecttemp() * 10.0f);
+    m.reflect_temp = Numbers::truncOrZero(b.reflecttemp() * 10.0f);
     auto &info = out.image_info;
-    info.fov = ImageFileKinds::truncatedToInt(b.lensdegree());
+    info.fov = Numbers::truncOrZero(b.lensdegree());
     info.temp_range_max = b.temprangemax();
     info.temp_range_min = b.temprangemin();
     const QDateTime taken = QDateTime::fromString(QString::fromStdString(b.photocreatetime()),

@@ -1,5 +1,6 @@
 #include "Common/Net/cloudgalleryclient.h"
 
+#include "Common/Core/jsonnumbers.h"
 #include "Common/Net/httpinterface.h"
 
 #include <QEventLoop>
@@ -17,8 +18,6 @@
 #include <QUrl>
 
 #include <atomic>
-#include <cmath>
-#include <limits>
 #include <memory>
 
 namespace {
@@ -67,27 +66,14 @@ QString text(const QJsonObject &object, const char *key)
 // A whole number that fits 32 bits; anything else is 0.
 qint32 int32Value(const QJsonObject &object, const char *key)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::trunc(number) != number
-        || number < static_cast<double>(std::numeric_limits<qint32>::min())
-        || number > static_cast<double>(std::numeric_limits<qint32>::max()))
-        return 0;
-    return static_cast<qint32>(number);
+    return JsonNumbers::wholeInt32(object.value(QLatin1String(key)));
 }
 
 // A whole number or a text of decimal digits; anything else is 0.
 qint64 idValue(const QJsonValue &value)
 {
-    if (value.isDouble()) {
-        const double number = value.toDouble();
-        if (!std::isfinite(number) || std::trunc(number) != number
-            || number >= 9223372036854775808.0 || number < -9223372036854775808.0)
-            return 0;
-        return static_cast<qint64>(number);
-    }
+    if (value.isDouble())
+        return JsonNumbers::wholeInt64(value);
     if (value.isString()) {
         static const QRegularExpression digits(QStringLiteral("^[0-9]{1,19}$"));
         const QString digitText = value.toString();
@@ -109,14 +95,7 @@ double doubleValue(const QJsonObject &object, const char *key)
 // "msg_code" as a whole number; anything else reads as 0.
 qint64 messageCode(const QJsonObject &object)
 {
-    const QJsonValue value = object.value(QStringLiteral("msg_code"));
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::trunc(number) != number
-        || std::fabs(number) >= 9223372036854775808.0)
-        return 0;
-    return static_cast<qint64>(number);
+    return JsonNumbers::wholeInt64(object.value(QStringLiteral("msg_code")));
 }
 
 QString joinIds(const QList<qint64> &ids)

@@ -1,5 +1,7 @@
 #include "Common/Net/httpinterface.h"
 
+#include "Common/Core/jsonnumbers.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QEventLoop>
@@ -18,9 +20,7 @@
 #include <openssl/evp.h>
 
 #include <atomic>
-#include <cmath>
 #include <exception>
-#include <limits>
 #include <memory>
 
 #ifndef FERVISTA_CAMERA_APP_ID
@@ -47,18 +47,6 @@ bool isSuccess(const QJsonObject &reply)
     return value.isString() && value.toString() == QLatin1String("success");
 }
 
-// A whole JSON number that fits 32 bits; anything else is 0.
-qint32 integralInt32(const QJsonValue &value)
-{
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::trunc(number) != number
-        || number < static_cast<double>(std::numeric_limits<qint32>::min())
-        || number > static_cast<double>(std::numeric_limits<qint32>::max()))
-        return 0;
-    return static_cast<qint32>(number);
-}
 
 struct ManagerDeleter
 {
@@ -256,7 +244,7 @@ int HttpInterface::getFtpConfigInfo(FtpConfigInfo &info)
     info.irqz_source_video_uri = text("irqz_source_video_uri");
     info.task_source_image_uri = text("task_source_image_uri");
     info.ftp_server_addr = text("ftp_server_addr");
-    info.ftp_server_port = integralInt32(object.value(QStringLiteral("ftp_server_port")));
+    info.ftp_server_port = JsonNumbers::wholeInt32(object.value(QStringLiteral("ftp_server_port")));
     info.ftp_user = text("ftp_user");
     // Characters outside the Base64 alphabet are skipped by the decoder.
     info.ftp_passwd = QString::fromUtf8(QByteArray::fromBase64(text("ftp_passwd").toLatin1()));

@@ -1,11 +1,12 @@
 #include "Common/Net/standingrecords.h"
 
+#include "Common/Core/jsonnumbers.h"
+
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -21,16 +22,7 @@ QString readText(const QJsonObject &object, const QString &key)
 // A whole number that fits 32 bits; anything else is 0.
 qint32 readInt32(const QJsonObject &object, const QString &key)
 {
-    const QJsonValue value = object.value(key);
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::trunc(number) != number)
-        return 0;
-    if (number < static_cast<double>(std::numeric_limits<qint32>::min())
-        || number > static_cast<double>(std::numeric_limits<qint32>::max()))
-        return 0;
-    return static_cast<qint32>(number);
+    return JsonNumbers::wholeInt32(object.value(key));
 }
 
 // Numbers round to the nearest whole number (halves away from zero), texts of
@@ -67,12 +59,9 @@ QString readStandingId(const QJsonObject &object)
     const QJsonValue value = object.value(QStringLiteral("standingId"));
     if (value.isString())
         return value.toString();
-    if (value.isDouble()) {
-        const double number = value.toDouble();
-        if (std::isfinite(number) && std::trunc(number) == number && number >= 0.0
-            && number < kExactIntegerLimit)
-            return QString::number(static_cast<qint64>(number));
-    }
+    qint64 number = 0;
+    if (JsonNumbers::wholeNumber(value, 0.0, kExactIntegerLimit - 1.0, number))
+        return QString::number(number);
     return QString();
 }
 
@@ -191,7 +180,7 @@ TaskWithSVSeries jsonToTask(const QJsonObject &object)
     task.taskAddress = readText(object, QStringLiteral("taskAddress"));
     task.taskTime = readInt64(object, QStringLiteral("taskTime"));
     task.childEntities = readNodes(object.value(QStringLiteral("childEntities")), 1);
-    task.standingId = readText(object, QStringLiteral("standingId"));
+    task.standingId = readStandingId(object);
     task.standingName = readText(object, QStringLiteral("standingName"));
     task.taskWeather = readText(object, QStringLiteral("taskWeather"));
     task.userName = readText(object, QStringLiteral("userName"));

@@ -52,7 +52,7 @@ CustomLoadBox::CustomLoadBox(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setModal(true);
 
-    const QString gif = ConfigInfo::getVersionType() == 8
+    const QString gif = ConfigInfo::getVersionType() == ConfigInfo::SardelEdition
                             ? QStringLiteral(":/image_sardel/public/loading.gif")
                             : QStringLiteral(":/image/public/loading.gif");
     m_movie = new QMovie(gif);

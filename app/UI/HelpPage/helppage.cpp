@@ -378,7 +378,7 @@ const char *HelpPage::softwareLanguageTextId(int edition, int index)
         "SETTING_PAGE_LANGUAGE_TCHINESE", "SETTING_PAGE_LANGUAGE_JAPANESE",
         "SETTING_PAGE_LANGUAGE_KOREAN",
     };
-    if (edition == 8)
+    if (edition == ConfigInfo::SardelEdition)
         return index >= 0 && index < 5 ? namesEdition8[index] : nullptr;
     return index >= 0 && index < 14 ? names[index] : nullptr;
 }

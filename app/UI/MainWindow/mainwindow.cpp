@@ -80,7 +80,7 @@ void MainWindow::loadFonts()
 void MainWindow::loadStyleSheet()
 {
     initUiResources();
-    QFile file(ConfigInfo::getVersionType() == 8 ? QStringLiteral(":/qss/stylesheet_sardel.qss")
+    QFile file(ConfigInfo::getVersionType() == ConfigInfo::SardelEdition ? QStringLiteral(":/qss/stylesheet_sardel.qss")
                                                  : QStringLiteral(":/qss/stylesheet.qss"));
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -382,14 +382,14 @@ void MainWindow::dropEvent(QDropEvent *event)
     if (data && data->urls().size() == 1) {
         const QString path = data->urls().first().toLocalFile();
         const QString suffix = QFileInfo(path).suffix();
-        const bool edition8 = ConfigInfo::getVersionType() == 8;
+        const bool sardel = ConfigInfo::getVersionType() == ConfigInfo::SardelEdition;
         if (suffix == QLatin1String("jpg")) {
             emit GlobalAttribute::instance()->sglDragJPGFileInApp(path);
         } else if (suffix == QLatin1String("mp4")) {
-            if (!edition8)
+            if (!sardel)
                 emit GlobalAttribute::instance()->sglDragMP4FileInApp(path);
         } else if (suffix == QLatin1String("irqz")) {
-            if (!edition8)
+            if (!sardel)
                 emit GlobalAttribute::instance()->sglDragIRQZFileInApp(path);
         } else {
             emit sglDragInvalidFile();

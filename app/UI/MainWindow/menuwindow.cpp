@@ -318,7 +318,7 @@ void MenuWindow::initWindow()
         f.labelAppTitle->setText(uiText(QStringLiteral("PUBLIC_VERSION_TYPE_PUBLIC")));
         break;
     }
-    if (edition == 8)
+    if (edition == ConfigInfo::SardelEdition)
         f.btnVideoAnalyse->hide();
     if (!editionHasLogin(edition)) {
         f.labelLogin->hide();
@@ -428,7 +428,7 @@ void MenuWindow::checkImageAnalyseButton()
 
 QString MenuWindow::loginIconPath(const char *name) const
 {
-    const QString folder = ConfigInfo::getVersionType() == 8 ? QStringLiteral(":/image_sardel/main/")
+    const QString folder = ConfigInfo::getVersionType() == ConfigInfo::SardelEdition ? QStringLiteral(":/image_sardel/main/")
                                                              : QStringLiteral(":/image/main/");
     return folder + QString::fromLatin1(name);
 }

@@ -103,11 +103,11 @@ TEST(Languages, TablesAndIndex)
     EXPECT_EQ(languageTableEdition8.value(1), QStringLiteral("schinese"));
     EXPECT_EQ(languageTableEdition8.value(2), QStringLiteral("tchinese"));
 
-    const bool edition8 = ConfigInfo::getVersionType() == 8;
+    const bool sardel = ConfigInfo::getVersionType() == ConfigInfo::SardelEdition;
     EXPECT_EQ(CommonFunction::getLanguageIndex("english"), 0);
     EXPECT_EQ(CommonFunction::getLanguageIndex("schinese"), 1);
-    EXPECT_EQ(CommonFunction::getLanguageIndex("italian"), edition8 ? 0 : 2);
-    EXPECT_EQ(CommonFunction::getLanguageIndex("korean"), edition8 ? 4 : 8);
+    EXPECT_EQ(CommonFunction::getLanguageIndex("italian"), sardel ? 0 : 2);
+    EXPECT_EQ(CommonFunction::getLanguageIndex("korean"), sardel ? 4 : 8);
     EXPECT_EQ(CommonFunction::getLanguageIndex("English"), 0);
     EXPECT_EQ(CommonFunction::getLanguageIndex("klingon"), 0);
 }

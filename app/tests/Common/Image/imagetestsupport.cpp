@@ -15,7 +15,7 @@ void InfraredImageTestAccess::loadTemperatureFrame(InfraredImage &image, int wid
     const quint64 n = quint64(width) * quint64(height);
     ASSERT_EQ(temps.size(), n);
     image.closePicture();
-    image.m_kind = 1;
+    image.m_kind = ImageFileKinds::KindFloatBlock;
     image.m_param.image_info.ir_width = width;
     image.m_param.image_info.ir_height = height;
     image.m_param.image_info.camera_model = model;
@@ -31,7 +31,7 @@ void InfraredImageTestAccess::loadTemperatureFrame(InfraredImage &image, int wid
     LoadPaletteData::getInstance()->mapWithPalette(image.m_rgb.data.get(), image.m_y8.data.get(), width, height,
                                                    image.m_paletteFamily,
                                                    image.m_param.display_param.palette_index);
-    image.m_state = 2;
+    image.m_state = InfraredImage::Loaded;
     image.refreshStatistics();
 }
 
@@ -41,7 +41,7 @@ void InfraredImageTestAccess::loadCurveFrame(InfraredImage &image, int width, in
     const quint64 n = quint64(width) * quint64(height);
     ASSERT_EQ(y16.size(), n);
     image.closePicture();
-    image.m_kind = 0;
+    image.m_kind = ImageFileKinds::KindQivraRecord;
     image.m_param.image_info.ir_width = width;
     image.m_param.image_info.ir_height = height;
     image.m_param.image_info.camera_model = QStringLiteral("TEST-0");
@@ -66,7 +66,7 @@ void InfraredImageTestAccess::loadCurveFrame(InfraredImage &image, int width, in
     c.distance_min = 1.0f;
     image.m_cameraParam = CameraMeasureParam{};
     image.m_cameraParam.fRealDistance = 1.0f;
-    image.m_state = 2;
+    image.m_state = InfraredImage::Loaded;
     image.fillCurveTemperatures();
     image.refreshStatistics();
 }

@@ -279,6 +279,22 @@ TEST_F(LoadRecord, SmallestSensorsAreEnlargedThreeTimes)
         ASSERT_EQ(temps[i], reference.temperature(y16[i])) << "pixel " << i;
 }
 
+TEST_F(LoadRecord, ParameterLoadTakesTheEnlargementOfItsOwnFile)
+{
+    const QString enlarged =
+        write(QStringLiteral("enlarged.jpg"), ImageKindScene::qivraCurveRecord(40, 30, QStringLiteral("KA132-X")));
+    const QString plain =
+        write(QStringLiteral("plain.jpg"), ImageKindScene::qivraCurveRecord(40, 30, QStringLiteral("RX05-9")));
+    InfraredImage image;
+    ASSERT_TRUE(open(image, enlarged, Load::Parameters));
+    EXPECT_TRUE(InfraredImageTestAccess::upscaled(image));
+    EXPECT_EQ(image.getImageParam().image_info.ir_width, 120);
+    // The next file's parameters come with its own flag, not the last one's.
+    ASSERT_TRUE(open(image, plain, Load::Parameters));
+    EXPECT_FALSE(InfraredImageTestAccess::upscaled(image));
+    EXPECT_EQ(image.getImageParam().image_info.ir_width, 40);
+}
+
 TEST_F(LoadRecord, ModelRulesChooseEnlargementAndCurveFamily)
 {
     struct Case

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 
 #include <QDir>
 #include <QFile>
@@ -173,26 +172,3 @@ TEST(ImageFileKinds, KeptTailGetsTheNewOffset)
     EXPECT_EQ(untouched, QByteArray("picture"));
 }
 
-TEST(ImageFileKinds, StoredNumbersFromFloats)
-{
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    struct Case
-    {
-        float value;
-        int tenths;
-        int truncated;
-    };
-    // Values that are not exact in binary (30.3 is 30.2999992) keep their tenth.
-    const Case cases[] = {{30.3f, 303, 30},        {-20.7f, -207, -20}, {0.05f, 1, 0},
-                          {-0.05f, -1, 0},         {35.5f, 355, 35},    {nan, 0, 0},
-                          {3.0e9f, 0, 0},          {-3.0e9f, 0, 0},     {2.1e9f, 0, 2100000000},
-                          {std::numeric_limits<float>::infinity(), 0, 0}};
-    for (const Case &c : cases) {
-        EXPECT_EQ(ImageFileKinds::tenthsOf(c.value), c.tenths) << c.value;
-        EXPECT_EQ(ImageFileKinds::truncatedToInt(c.value), c.truncated) << c.value;
-        // What a loader reads back as tenths / 10 saves as the same number.
-        if (c.tenths != 0) {
-            EXPECT_EQ(ImageFileKinds::tenthsOf(float(c.tenths) / 10.0f), c.tenths) << c.value;
-        }
-    }
-}

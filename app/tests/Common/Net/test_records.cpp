@@ -138,7 +138,12 @@ TEST(Records, ValuesOfOtherKindsReadAsTheFormSays)
     EXPECT_EQ(task.taskTime, 1700000000000LL);
     EXPECT_EQ(task.taskName, QString());
     EXPECT_EQ(task.userName, QStringLiteral("Ana"));
-    EXPECT_EQ(task.standingId, QString()); // a task's ledger id is read as text only
+    // A task names its ledger by the same id a ledger record reads.
+    EXPECT_EQ(task.standingId, QStringLiteral("12"));
+    for (const Case &c : cases) {
+        EXPECT_EQ(jsonToTask(parse(c.json)).standingId, QString::fromLatin1(c.standingId))
+            << c.json;
+    }
 }
 
 TEST(Records, LevelReadsOnlyAsAWholeNumberOf32Bits)
