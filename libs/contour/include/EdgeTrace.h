@@ -6,7 +6,11 @@
 
 #include <vector>
 
+#if defined(EDGETRACE_BUILD)
 #define EDGETRACE_EXPORT __attribute__((visibility("default")))
+#else
+#define EDGETRACE_EXPORT
+#endif
 
 extern "C" {
 

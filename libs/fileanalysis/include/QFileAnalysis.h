@@ -4,12 +4,12 @@
  *
  * The library keeps one open file, one open record and the real-time sessions
  * as process-wide state; there are no handles. Every function takes the
- * library lock, so callers on several threads cannot corrupt it. Buffers handed out by the getters belong to the library and stay
- * valid until the section is replaced or the file is closed; setters copy.
- * All records are packed on 4-byte boundaries.
+ * library lock, so callers on several threads cannot corrupt it. Buffers
+ * handed out by the getters belong to the library and stay valid until the
+ * section is replaced or the file is closed; setters copy. All records are
+ * packed on 4-byte boundaries.
  */
-#ifndef QFILEANALYSIS_H
-#define QFILEANALYSIS_H
+#pragma once
 
 #include <stdbool.h>
 #include <stddef.h>
@@ -425,6 +425,4 @@ QFILEANALYSIS_EXPORT int getMultiRealTimeImageMapping(int index, unsigned char* 
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

@@ -8,9 +8,9 @@
 #include <cstdint>
 
 #if defined(QMODULEMEASURE_BUILD)
-#define QMODULEMEASURE_API __attribute__((visibility("default")))
+#define QMODULEMEASURE_EXPORT __attribute__((visibility("default")))
 #else
-#define QMODULEMEASURE_API
+#define QMODULEMEASURE_EXPORT
 #endif
 
 // The frame and the blobs that a tcore function copies into its session. Each pointer is
@@ -146,7 +146,7 @@ static_assert(offsetof(TempCorrectionParam, lensMode) == 16 && offsetof(TempCorr
               "TempCorrectionParam layout");
 
 // Whole-frame temperatures, 8-bit images and the Y16 of a temperature through tcore.
-class QMODULEMEASURE_API QivraModuleMeasureMin {
+class QMODULEMEASURE_EXPORT QivraModuleMeasureMin {
  public:
   QivraModuleMeasureMin() = default;
   QivraModuleMeasureMin(const QivraModuleMeasureMin&) = default;
@@ -168,37 +168,37 @@ extern "C" {
 
 // Curve-table temperature of a Y16 value for curve family 0..3 (high / low range). `curve`
 // holds four curves of curveLength entries. `flag` and `scratch` are not read.
-QMODULEMEASURE_API float GetHighTemperature_dll(unsigned short y16, const unsigned short* curve, int curveLength,
+QMODULEMEASURE_EXPORT float GetHighTemperature_dll(unsigned short y16, const unsigned short* curve, int curveLength,
                                                 unsigned char flag, ParaConfig scratch, MeasureTempParam drift,
                                                 ParaConfig config, int family);
-QMODULEMEASURE_API float GetLowTemperature_dll(unsigned short y16, const unsigned short* curve, int curveLength,
+QMODULEMEASURE_EXPORT float GetLowTemperature_dll(unsigned short y16, const unsigned short* curve, int curveLength,
                                                unsigned char flag, ParaConfig scratch, MeasureTempParam drift,
                                                ParaConfig config, int family);
 // Y16 of a temperature through the curve table; `high` non-zero: high-range coefficients.
-QMODULEMEASURE_API short ReverseCalculationLsb_dll(float temperature, const unsigned short* curve, int curveLength,
+QMODULEMEASURE_EXPORT short ReverseCalculationLsb_dll(float temperature, const unsigned short* curve, int curveLength,
                                                    unsigned char high, unsigned char ignored,
                                                    MeasureTempParam drift, ParaConfig config, int family);
 // Fills the configuration record of the curve functions (family 0..3). The focus values are
 // copied bit for bit into the float breakpoints; at most 10 are taken.
-QMODULEMEASURE_API void SetParaConfig_dll(ParaConfig* out, const unsigned int* focusValues, unsigned char focusCount,
+QMODULEMEASURE_EXPORT void SetParaConfig_dll(ParaConfig* out, const unsigned int* focusValues, unsigned char focusCount,
                                           float farDistance, float nearDistance, float minTemperature,
                                           float maxTemperature, float emissivity, float reflectedTemperature,
                                           float transmittance, int family);
 
 // Histogram-based linear mapping; any non-zero autoRange is automatic and writes the range.
-QMODULEMEASURE_API void Y16MappingAD_dll(const short* y16, unsigned char* y8, int contrast, int brightness, int width,
+QMODULEMEASURE_EXPORT void Y16MappingAD_dll(const short* y16, unsigned char* y8, int contrast, int brightness, int width,
                                          int height, short* maxY16, short* minY16, int autoRange);
 // Fixed: linear mapping of [min, max]; automatic: by camera model (unknown: y8 untouched).
-QMODULEMEASURE_API void Y16Mapping_dll(const char* model, const short* y16, unsigned char* y8, int width, int height,
+QMODULEMEASURE_EXPORT void Y16Mapping_dll(const char* model, const short* y16, unsigned char* y8, int width, int height,
                                        const unsigned short* maxY16, const unsigned short* minY16, bool autoRange);
 
-QMODULEMEASURE_API void getNewTempWithTcore_dll(const char* model, int width, int height, const short* y16,
+QMODULEMEASURE_EXPORT void getNewTempWithTcore_dll(const char* model, int width, int height, const short* y16,
                                                 int pixelCount, const void* calibration, int calibrationLength,
                                                 const void* scene2, int scene2Length, const void* scene1,
                                                 int scene1Length, const void* scene3, int scene3Length,
                                                 const void* paramLine, int paramLineLength, float* temperatures,
                                                 float emissivity, float distance, float code3Value);
-QMODULEMEASURE_API void getNewTemperatureWithTCOREByY16(const char* model, int width, int height,
+QMODULEMEASURE_EXPORT void getNewTemperatureWithTCOREByY16(const char* model, int width, int height,
                                                         const short* y16Frame, int pixelCount, unsigned short y16,
                                                         const void* calibration, int calibrationLength,
                                                         const void* scene2, int scene2Length, const void* scene1,
@@ -209,18 +209,18 @@ QMODULEMEASURE_API void getNewTemperatureWithTCOREByY16(const char* model, int w
 
 // The temperature that `temperature`, measured with the first value of each pair, has with
 // the second, by camera model. Nothing happens when model or result is null.
-QMODULEMEASURE_API void getNewTemperature_dll(const char* model, float* result, float temperature,
+QMODULEMEASURE_EXPORT void getNewTemperature_dll(const char* model, float* result, float temperature,
                                               float emissivityFrom, float emissivityTo, float distanceFrom,
                                               float distanceTo, float environmentFrom, float environmentTo,
                                               const TempCorrectionParam* correction);
 // getNewTemperature_dll for `count` temperatures with one set of values: results[i] is
 // bit-identical to the single call for temperatures[i]. The arrays may be the same.
-QMODULEMEASURE_API void getNewTemperatureFrame_dll(const char* model, float* results, const float* temperatures,
+QMODULEMEASURE_EXPORT void getNewTemperatureFrame_dll(const char* model, float* results, const float* temperatures,
                                                    int count, float emissivityFrom, float emissivityTo,
                                                    float distanceFrom, float distanceTo, float environmentFrom,
                                                    float environmentTo, const TempCorrectionParam* correction);
 
-QMODULEMEASURE_API void getY16WithTcore_dll(const char* model, int width, int height, const short* y16,
+QMODULEMEASURE_EXPORT void getY16WithTcore_dll(const char* model, int width, int height, const short* y16,
                                             int pixelCount, const void* calibration, int calibrationLength,
                                             const void* scene2, int scene2Length, const void* scene1,
                                             int scene1Length, const void* scene3, int scene3Length,
@@ -228,22 +228,22 @@ QMODULEMEASURE_API void getY16WithTcore_dll(const char* model, int width, int he
                                             short* y16Out, float emissivity, float distance, float code3Value);
 
 // A temperature frame to width x height bytes; the range outputs are written per path.
-QMODULEMEASURE_API void imageMapping_dll(const char* model, float sceneValue, const float* temperatures,
+QMODULEMEASURE_EXPORT void imageMapping_dll(const char* model, float sceneValue, const float* temperatures,
                                          unsigned char* y8, int width, int height, float* maxTemperature,
                                          float* minTemperature, bool autoRange);
 // Bilinear enlargement by an integer factor; destination holds (width*scale)*(height*scale).
-QMODULEMEASURE_API void image_resize_dll(unsigned short* destination, const short* source, int height, int width,
+QMODULEMEASURE_EXPORT void image_resize_dll(unsigned short* destination, const short* source, int height, int width,
                                          int scale);
 
 // Colour image (3 bytes a pixel) through the core's dynamic-range compressor; writes the
 // mode's temperature range and the centre pixel's position on the colour height bar.
-QMODULEMEASURE_API void y16MappingWithTcoreToRgb_dll(
+QMODULEMEASURE_EXPORT void y16MappingWithTcoreToRgb_dll(
     const char* model, unsigned char* rgb, float* maxTemperature, float* minTemperature, int width, int height,
     const short* y16, int pixelCount, const void* calibration, int calibrationLength, const void* scene2,
     int scene2Length, const void* scene1, int scene1Length, const void* scene3, int scene3Length,
     const void* paramLine, int paramLineLength, float emissivity, float distance, float code3Value, int drcMode,
     int presetIndex, int drcValue1, int drcValue2, int drcValue3, int drcValue4, float* barPosition);
-QMODULEMEASURE_API void y16MappingWithTcore_dll(const char* model, unsigned char* y8, float* maxTemperature,
+QMODULEMEASURE_EXPORT void y16MappingWithTcore_dll(const char* model, unsigned char* y8, float* maxTemperature,
                                                 float* minTemperature, bool autoRange, int width, int height,
                                                 const short* y16, int pixelCount, const void* calibration,
                                                 int calibrationLength, const void* scene2, int scene2Length,

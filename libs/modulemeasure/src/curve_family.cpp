@@ -8,6 +8,9 @@
 #include "measure_records.h"
 #include "numeric.h"
 
+using thermometry::MeasureTempParam;
+using thermometry::ParaConfig;
+
 namespace modulemeasure {
 
 namespace {

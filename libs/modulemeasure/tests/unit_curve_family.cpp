@@ -8,6 +8,9 @@
 #include "curve_table.h"
 #include "measure_records.h"
 
+using thermometry::MeasureTempParam;
+using thermometry::ParaConfig;
+
 using namespace modulemeasure;
 
 namespace {

@@ -10,10 +10,10 @@
 
 #include <cstdint>
 
-#if defined(QIVRA_THERMOMETRY_BUILD)
-#define QIVRA_THERMOMETRY_API __attribute__((visibility("default")))
+#if defined(QIVRATHERMOMETRY_BUILD)
+#define QIVRATHERMOMETRY_EXPORT __attribute__((visibility("default")))
 #else
-#define QIVRA_THERMOMETRY_API
+#define QIVRATHERMOMETRY_EXPORT
 #endif
 
 // Address of a measure object; 0 is never a valid handle.
@@ -48,34 +48,34 @@ static_assert(sizeof(TcoreSceneData) == 36, "TcoreSceneData is 36 packed bytes")
 struct InfraredImageParam;
 struct InfraredVideoParam;
 
-QIVRA_THERMOMETRY_API ThermometryHandle OpenThermometry(const char* modelName, ImageFormat format);
-QIVRA_THERMOMETRY_API void CloseThermometry(ThermometryHandle handle);
+QIVRATHERMOMETRY_EXPORT ThermometryHandle OpenThermometry(const char* modelName, ImageFormat format);
+QIVRATHERMOMETRY_EXPORT void CloseThermometry(ThermometryHandle handle);
 
-QIVRA_THERMOMETRY_API void SetThermometryInfo(ThermometryHandle handle, InfraredImageParam* param);
-QIVRA_THERMOMETRY_API void SetThermometryInfoEx(ThermometryHandle handle, InfraredVideoParam* param);
+QIVRATHERMOMETRY_EXPORT void SetThermometryInfo(ThermometryHandle handle, InfraredImageParam* param);
+QIVRATHERMOMETRY_EXPORT void SetThermometryInfoEx(ThermometryHandle handle, InfraredVideoParam* param);
 
-QIVRA_THERMOMETRY_API float GetTemperatureByPoint(ThermometryHandle handle, int x, int y);
-QIVRA_THERMOMETRY_API float GetAdvancedTemperatureByPoint(ThermometryHandle handle, int x, int y,
+QIVRATHERMOMETRY_EXPORT float GetTemperatureByPoint(ThermometryHandle handle, int x, int y);
+QIVRATHERMOMETRY_EXPORT float GetAdvancedTemperatureByPoint(ThermometryHandle handle, int x, int y,
                                                           float emissivity, float distance,
                                                           int humidity, float reflectTemp);
-QIVRA_THERMOMETRY_API float GetTemperatureWithY16Value(ThermometryHandle handle, short y16);
-QIVRA_THERMOMETRY_API float GetAdvancedTemperatureWithY16Value(ThermometryHandle handle, short y16,
+QIVRATHERMOMETRY_EXPORT float GetTemperatureWithY16Value(ThermometryHandle handle, short y16);
+QIVRATHERMOMETRY_EXPORT float GetAdvancedTemperatureWithY16Value(ThermometryHandle handle, short y16,
                                                                float emissivity, float distance,
                                                                int humidity, float reflectTemp);
-QIVRA_THERMOMETRY_API float GetTemperatureWithTempValue(ThermometryHandle handle, float temp,
+QIVRATHERMOMETRY_EXPORT float GetTemperatureWithTempValue(ThermometryHandle handle, float temp,
                                                         float emissivity, float distance,
                                                         int humidity, float reflectTemp);
 
 // Whole frames: out holds width x height floats. 1 on success, 0 before the first parameter
 // set, -1 for a handle that is not open.
-QIVRA_THERMOMETRY_API int GetTemperatureMatrix(ThermometryHandle handle, float* out);
-QIVRA_THERMOMETRY_API int GetAdvancedTemperatureMatrix(ThermometryHandle handle, float* out,
+QIVRATHERMOMETRY_EXPORT int GetTemperatureMatrix(ThermometryHandle handle, float* out);
+QIVRATHERMOMETRY_EXPORT int GetAdvancedTemperatureMatrix(ThermometryHandle handle, float* out,
                                                        float emissivity, float distance,
                                                        int humidity, float reflectTemp);
-QIVRA_THERMOMETRY_API int GetTemperatureMatrixFast(ThermometryHandle handle, float* out);
+QIVRATHERMOMETRY_EXPORT int GetTemperatureMatrixFast(ThermometryHandle handle, float* out);
 
 // Copies the stored scene blobs into new buffers that the caller frees with free().
-QIVRA_THERMOMETRY_API int GetTcoreScene(ThermometryHandle handle, TcoreSceneData& scene);
+QIVRATHERMOMETRY_EXPORT int GetTcoreScene(ThermometryHandle handle, TcoreSceneData& scene);
 
 // Image mappings: out receives width x height bytes, row-major, for the frame size of the
 // parameters. The camera model chooses the mapping. With autoRange the mapping finds the
@@ -86,22 +86,22 @@ QIVRA_THERMOMETRY_API int GetTcoreScene(ThermometryHandle handle, TcoreSceneData
 // pointer, or (ImageMapping, ImageMappingEx) no stored frame of width x height values; 0 when
 // the object cannot give this image (no parameters yet, or no such mapping for its model).
 // Nothing is written unless the result is 1.
-QIVRA_THERMOMETRY_API int ImageMapping(ThermometryHandle handle, unsigned char* out, float* maxTemp,
+QIVRATHERMOMETRY_EXPORT int ImageMapping(ThermometryHandle handle, unsigned char* out, float* maxTemp,
                                        float* minTemp, bool autoRange);
 // temps: width x height temperatures in degrees Celsius.
-QIVRA_THERMOMETRY_API int ImageMappingByTemp(ThermometryHandle handle, float* temps, unsigned char* out,
+QIVRATHERMOMETRY_EXPORT int ImageMappingByTemp(ThermometryHandle handle, float* temps, unsigned char* out,
                                              float* maxTemp, float* minTemp, bool autoRange);
 // y16: the caller's frame of width x height values.
-QIVRA_THERMOMETRY_API int ImageMappingByY16(ThermometryHandle handle, short* y16, unsigned char* out,
+QIVRATHERMOMETRY_EXPORT int ImageMappingByY16(ThermometryHandle handle, short* y16, unsigned char* out,
                                             float* maxTemp, float* minTemp, bool autoRange);
 // Colour image of the models that have one; the temperatures are not used.
-QIVRA_THERMOMETRY_API int ImageMappingByY16ToRgb(ThermometryHandle handle, short* y16, int tag,
+QIVRATHERMOMETRY_EXPORT int ImageMappingByY16ToRgb(ThermometryHandle handle, short* y16, int tag,
                                                  unsigned char* out, float* maxTemp, float* minTemp);
 // Contrast and brightness are the span and centre of the mapping.
-QIVRA_THERMOMETRY_API int ImageMappingEx(ThermometryHandle handle, unsigned char* out, int contrast,
+QIVRATHERMOMETRY_EXPORT int ImageMappingEx(ThermometryHandle handle, unsigned char* out, int contrast,
                                          int brightness, float* maxTemp, float* minTemp, bool autoRange);
 
 // Place of a Y16 value on the height bar of the TJ46 models (0 at its foot, 1 at its top).
 // 0 without writing for a handle that is not open, a null result and any other model name;
 // otherwise 1 when the object's scale gave a result, 0 when its scale is not rising.
-QIVRA_THERMOMETRY_API int GetTJ46HeightBar(ThermometryHandle handle, int y16, float* result);
+QIVRATHERMOMETRY_EXPORT int GetTJ46HeightBar(ThermometryHandle handle, int y16, float* result);

@@ -13,6 +13,9 @@
 #include "range_mapping.h"
 #include "y16_enhancer.h"
 
+using thermometry::MeasureTempParam;
+using thermometry::ParaConfig;
+
 namespace {
 
 // Not a value any conversion produces: a signalling NaN marks a table entry not yet filled.

@@ -64,8 +64,8 @@ class baseMeasure {
   void setThirdCalibrationData(const uint8_t* data, int32_t length);
   void setTcoreScene(const TcoreSceneData& scene);
   void setAuxRecord(const AuxRecord& record);
-  void setParaConfig(const ParaConfig& record);
-  void setMeasureTempParam(const MeasureTempParam& record);
+  void setParaConfig(const thermometry::ParaConfig& record);
+  void setMeasureTempParam(const thermometry::MeasureTempParam& record);
   void setRangeFlag(int32_t flag) { rangeFlag_ = flag; }
 
   void setSceneBlob0(const uint8_t* data, int32_t length);
@@ -89,8 +89,8 @@ class baseMeasure {
   const std::vector<uint8_t>& secondCalibrationData() const { return secondCalibration_; }
   const std::vector<uint8_t>& thirdCalibrationData() const { return thirdCalibration_; }
   const AuxRecord* auxRecord() const { return auxRecord_.get(); }
-  ParaConfig* paraConfig() { return paraConfig_.get(); }
-  MeasureTempParam* measureTempParam() { return measureTempParam_.get(); }
+  thermometry::ParaConfig* paraConfig() { return paraConfig_.get(); }
+  thermometry::MeasureTempParam* measureTempParam() { return measureTempParam_.get(); }
   int32_t rangeFlag() const { return rangeFlag_; }
   RangeHistogram* rangeHistogram() { return rangeHistogram_.get(); }
   // Detail mapping states, created on first use for the block's width and height and
@@ -137,8 +137,8 @@ class baseMeasure {
 
   std::string modelName_;
   int32_t rangeFlag_ = 0;
-  std::unique_ptr<MeasureTempParam> measureTempParam_;
-  std::unique_ptr<ParaConfig> paraConfig_;
+  std::unique_ptr<thermometry::MeasureTempParam> measureTempParam_;
+  std::unique_ptr<thermometry::ParaConfig> paraConfig_;
   std::unique_ptr<AuxRecord> auxRecord_;
   std::unique_ptr<MeasureParamBlock> paramBlock_;
   std::unique_ptr<RangeHistogram> rangeHistogram_;

@@ -8,6 +8,9 @@
 #include "numeric.h"
 #include "radiance_table.h"
 
+using thermometry::MeasureTempParam;
+using thermometry::ParaConfig;
+
 namespace {
 
 constexpr int kCurves = 4;

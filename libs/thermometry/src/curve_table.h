@@ -33,15 +33,15 @@ int32_t curveLengthOfCount(int32_t count);
 // coefficients, `far` the far-distance gain and offset. May update nucshutter_status and the
 // current lens coefficients of `param`. kCurveRefusedTemp for a missing or empty curve.
 float CurveLookup(int16_t y16, const uint16_t* curve, int32_t length, bool high, bool far, CurveVariant variant,
-                  MeasureTempParam& param, const ParaConfig& config);
+                  thermometry::MeasureTempParam& param, const thermometry::ParaConfig& config);
 
 // Temperature (degrees) of y16 through the four curves of a table of `count` entries.
 // Updates `param` as the lookups it makes do. kCurveRefusedTemp for a refused table.
 float CurveToTemperature(int16_t y16, const uint16_t* table, int32_t count, bool high, CurveVariant variant,
-                         MeasureTempParam& param, const ParaConfig& config);
+                         thermometry::MeasureTempParam& param, const thermometry::ParaConfig& config);
 
 // Y16 of a temperature (degrees) through the four curves of a table of `count` entries. Only
 // the fixed-coefficient variant has a reverse of its own; every other variant reverses as the
 // shutter-reset one. kCurveRefusedY16 for a refused table.
 int32_t TemperatureToCurve(float temp, const uint16_t* table, int32_t count, bool high, CurveVariant variant,
-                           const MeasureTempParam& param, const ParaConfig& config);
+                           const thermometry::MeasureTempParam& param, const thermometry::ParaConfig& config);

@@ -55,6 +55,10 @@ struct AuxRecord {
   int32_t dist[6];     // +28..+48 offsets 1076..1096, the distance coefficients
 };
 
+// The curve-table converters' own records. QModuleMeasure's public header has
+// records of these names with another layout, so these live in a namespace.
+namespace thermometry {
+
 // Drift-compensation record of the curve-table converters.
 struct MeasureTempParam {
   int32_t ucMtVersion;            // +0 (only its low byte is filled)
@@ -113,21 +117,23 @@ struct ParaConfig {
   float fMaxTemp;            // +80
   float reserved84[2];       // +84
 };
+
+}  // namespace thermometry
 #pragma pack(pop)
 
 static_assert(sizeof(AuxRecord) == 52, "auxiliary record is 13 words");
 static_assert(offsetof(AuxRecord, rangeFlag) == 16 && offsetof(AuxRecord, dist) == 28, "AuxRecord layout");
-static_assert(sizeof(MeasureTempParam) == 144, "MeasureTempParam is 144 bytes");
-static_assert(offsetof(MeasureTempParam, sLastShutterValue) == 32, "MeasureTempParam layout");
-static_assert(offsetof(MeasureTempParam, fOrinalShutterTemp) == 36, "MeasureTempParam layout");
-static_assert(offsetof(MeasureTempParam, fHighShutterCorrCoff) == 68, "MeasureTempParam layout");
-static_assert(offsetof(MeasureTempParam, fFarKf) == 84, "MeasureTempParam layout");
-static_assert(offsetof(MeasureTempParam, fInitHighLensCorrK) == 92, "MeasureTempParam layout");
-static_assert(offsetof(MeasureTempParam, fLastFocusTemp) == 108, "MeasureTempParam layout");
-static_assert(offsetof(MeasureTempParam, ucFocusGear) == 112, "MeasureTempParam layout");
-static_assert(offsetof(MeasureTempParam, fRealDistance) == 116, "MeasureTempParam layout");
-static_assert(offsetof(MeasureTempParam, fCoefB2) == 132, "MeasureTempParam layout");
-static_assert(sizeof(ParaConfig) == 92, "ParaConfig is 92 bytes");
-static_assert(offsetof(ParaConfig, focusArray) == 4 && offsetof(ParaConfig, distanceLength) == 44, "ParaConfig layout");
-static_assert(offsetof(ParaConfig, distanceArray) == 48 && offsetof(ParaConfig, fEmissivity) == 64, "ParaConfig layout");
-static_assert(offsetof(ParaConfig, fMinTemp) == 76 && offsetof(ParaConfig, fMaxTemp) == 80, "ParaConfig layout");
+static_assert(sizeof(thermometry::MeasureTempParam) == 144, "MeasureTempParam is 144 bytes");
+static_assert(offsetof(thermometry::MeasureTempParam, sLastShutterValue) == 32, "MeasureTempParam layout");
+static_assert(offsetof(thermometry::MeasureTempParam, fOrinalShutterTemp) == 36, "MeasureTempParam layout");
+static_assert(offsetof(thermometry::MeasureTempParam, fHighShutterCorrCoff) == 68, "MeasureTempParam layout");
+static_assert(offsetof(thermometry::MeasureTempParam, fFarKf) == 84, "MeasureTempParam layout");
+static_assert(offsetof(thermometry::MeasureTempParam, fInitHighLensCorrK) == 92, "MeasureTempParam layout");
+static_assert(offsetof(thermometry::MeasureTempParam, fLastFocusTemp) == 108, "MeasureTempParam layout");
+static_assert(offsetof(thermometry::MeasureTempParam, ucFocusGear) == 112, "MeasureTempParam layout");
+static_assert(offsetof(thermometry::MeasureTempParam, fRealDistance) == 116, "MeasureTempParam layout");
+static_assert(offsetof(thermometry::MeasureTempParam, fCoefB2) == 132, "MeasureTempParam layout");
+static_assert(sizeof(thermometry::ParaConfig) == 92, "ParaConfig is 92 bytes");
+static_assert(offsetof(thermometry::ParaConfig, focusArray) == 4 && offsetof(thermometry::ParaConfig, distanceLength) == 44, "ParaConfig layout");
+static_assert(offsetof(thermometry::ParaConfig, distanceArray) == 48 && offsetof(thermometry::ParaConfig, fEmissivity) == 64, "ParaConfig layout");
+static_assert(offsetof(thermometry::ParaConfig, fMinTemp) == 76 && offsetof(thermometry::ParaConfig, fMaxTemp) == 80, "ParaConfig layout");

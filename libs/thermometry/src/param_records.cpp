@@ -6,6 +6,9 @@
 
 #include "base_measure.h"
 
+using thermometry::MeasureTempParam;
+using thermometry::ParaConfig;
+
 namespace {
 
 int32_t readI32(const uint8_t* r, int offset) {

@@ -38,8 +38,8 @@ constexpr int kTcoreScene = 1492;
 MeasureParamBlock blockFromImageParam(const uint8_t* record);
 MeasureParamBlock blockFromVideoParam(const uint8_t* record);
 AuxRecord auxRecordFromImageParam(const uint8_t* record);
-MeasureTempParam measureTempParamFromImageParam(const uint8_t* record);
-ParaConfig paraConfigFromImageParam(const uint8_t* record);
+thermometry::MeasureTempParam measureTempParamFromImageParam(const uint8_t* record);
+thermometry::ParaConfig paraConfigFromImageParam(const uint8_t* record);
 
 // Stores an image / video record into the object in the documented order and applies it.
 // Returns false, changing nothing, when a count or length is negative or a non-empty

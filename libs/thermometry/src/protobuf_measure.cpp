@@ -7,6 +7,9 @@
 #include "curve_table.h"
 #include "numeric.h"
 
+using thermometry::MeasureTempParam;
+using thermometry::ParaConfig;
+
 namespace {
 
 const char* const kStandardModels[] = {"HU132", "HU132A", "HU132V"};

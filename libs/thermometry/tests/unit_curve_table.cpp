@@ -11,6 +11,9 @@
 #include "curve_table.h"
 #include "radiance_table.h"
 
+using thermometry::MeasureTempParam;
+using thermometry::ParaConfig;
+
 namespace {
 
 using Tweak = std::function<void(MeasureTempParam&, ParaConfig&)>;

@@ -8,6 +8,9 @@
 #include "measure_records.h"
 #include "param_records.h"
 
+using thermometry::MeasureTempParam;
+using thermometry::ParaConfig;
+
 namespace {
 
 // A record whose int32 at byte offset o holds o + shift, so every word tells where it came from.

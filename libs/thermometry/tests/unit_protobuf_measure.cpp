@@ -10,6 +10,9 @@
 #include "param_records.h"
 #include "protobuf_measure.h"
 
+using thermometry::MeasureTempParam;
+using thermometry::ParaConfig;
+
 namespace {
 
 // Four equal curves 900 + i (i < 300) from 20.0 degrees: a level v lands on entry v - 899.

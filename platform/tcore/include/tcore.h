@@ -57,15 +57,14 @@
  *   DrcFireAdaptive2DifferentMode(w,h,high,low,mode,value,x0,x1,x2,x3)
  * Register lists the non-null reader slots.
  */
-#ifndef TCORE_H
-#define TCORE_H
+#pragma once
 
 #include <stdint.h>
 
 #if defined(TCORE_BUILD)
-#define TCORE_API __attribute__((visibility("default")))
+#define TCORE_EXPORT __attribute__((visibility("default")))
 #else
-#define TCORE_API
+#define TCORE_EXPORT
 #endif
 
 #ifdef __cplusplus
@@ -216,57 +215,57 @@ typedef struct TCORE_DRC_EXTRA {
 /* ---- calls ------------------------------------------------------------------------------- */
 
 /* New instance, or 0. */
-TCORE_API TCORE_HANDLE TCORE_Init(int32_t kind, int32_t mode, int32_t width, int32_t height, int32_t blobs);
+TCORE_EXPORT TCORE_HANDLE TCORE_Init(int32_t kind, int32_t mode, int32_t width, int32_t height, int32_t blobs);
 /* Keeps the table and reads the calibration through it (see Readers). TCORE_ERR_NO_CALIBRATION
  * when no reader gave a model; the table stays registered. */
-TCORE_API int32_t TCORE_Register(TCORE_HANDLE core, const TCORE_REGISTRY* registry);
-TCORE_API int32_t TCORE_Uninit(TCORE_HANDLE core);
+TCORE_EXPORT int32_t TCORE_Register(TCORE_HANDLE core, const TCORE_REGISTRY* registry);
+TCORE_EXPORT int32_t TCORE_Uninit(TCORE_HANDLE core);
 
 /* Controls 0..63. Value types: base controls int32; measure controls float for codes 0, 1, 2, 3,
  * 4, 12 to 18, 22 and 25, int32 otherwise (16, 17, 18 also set range type 1, 2, 0); image
  * controls one byte for codes 22 and 23, int32 otherwise. */
-TCORE_API int32_t TCORE_BaseControl(TCORE_HANDLE core, int32_t code, const void* value);
-TCORE_API int32_t TCORE_MeasureControl(TCORE_HANDLE core, int32_t code, const void* value);
-TCORE_API int32_t TCORE_ImageControl(TCORE_HANDLE core, int32_t code, const void* value);
-TCORE_API int32_t TCORE_Debugger(TCORE_HANDLE core, int32_t what, const int32_t* value);
+TCORE_EXPORT int32_t TCORE_BaseControl(TCORE_HANDLE core, int32_t code, const void* value);
+TCORE_EXPORT int32_t TCORE_MeasureControl(TCORE_HANDLE core, int32_t code, const void* value);
+TCORE_EXPORT int32_t TCORE_ImageControl(TCORE_HANDLE core, int32_t code, const void* value);
+TCORE_EXPORT int32_t TCORE_Debugger(TCORE_HANDLE core, int32_t what, const int32_t* value);
 
-TCORE_API int32_t TCORE_SetScene(TCORE_HANDLE core, const TCORE_SCENE* scene);
-TCORE_API int32_t TCORE_GetScene(TCORE_HANDLE core, TCORE_SCENE* scene);
-TCORE_API int32_t TCORE_UpdateParamLine(TCORE_HANDLE core, const void* line, int32_t bytes);
+TCORE_EXPORT int32_t TCORE_SetScene(TCORE_HANDLE core, const TCORE_SCENE* scene);
+TCORE_EXPORT int32_t TCORE_GetScene(TCORE_HANDLE core, TCORE_SCENE* scene);
+TCORE_EXPORT int32_t TCORE_UpdateParamLine(TCORE_HANDLE core, const void* line, int32_t bytes);
 
 /* Takes a frame of width x height values (bytes = 2 x width x height). */
-TCORE_API int32_t TCORE_ISP(TCORE_HANDLE core, const int16_t* frame, int32_t bytes, TCORE_ISP_RESULT* result);
+TCORE_EXPORT int32_t TCORE_ISP(TCORE_HANDLE core, const int16_t* frame, int32_t bytes, TCORE_ISP_RESULT* result);
 /* Also maps it to 8 bits (pixels = width x height): y <= low gives 0, y >= high 255, between
  * (y - low) 255 / (high - low) truncated; the range is the frame's own extremes in mode 2 (and
  * before any TCORE_DimmingType), the TCORE_DimmingType range in mode 3. */
-TCORE_API int32_t TCORE_ISP_Y8(TCORE_HANDLE core, const int16_t* frame, int32_t bytes, TCORE_ISP_RESULT* result,
+TCORE_EXPORT int32_t TCORE_ISP_Y8(TCORE_HANDLE core, const int16_t* frame, int32_t bytes, TCORE_ISP_RESULT* result,
                                uint8_t* y8, int32_t pixels);
-TCORE_API int32_t TCORE_GetParamInfo(TCORE_HANDLE core, TCORE_PARAM_INFO* info);
+TCORE_EXPORT int32_t TCORE_GetParamInfo(TCORE_HANDLE core, TCORE_PARAM_INFO* info);
 /* mode 2 automatic, 3 manual. */
-TCORE_API int32_t TCORE_DimmingType(TCORE_HANDLE core, int32_t mode, TCORE_DIMMING_RANGE range);
+TCORE_EXPORT int32_t TCORE_DimmingType(TCORE_HANDLE core, int32_t mode, TCORE_DIMMING_RANGE range);
 
-TCORE_API int32_t TCORE_MeasureTempPoint(TCORE_HANDLE core, int16_t y16, float* temp);
+TCORE_EXPORT int32_t TCORE_MeasureTempPoint(TCORE_HANDLE core, int16_t y16, float* temp);
 /* params: emissivity, distance, a fourth value (kept), reflected temperature. */
-TCORE_API int32_t TCORE_MeasureAnalysisTempPoint(TCORE_HANDLE core, int16_t y16, const float params[4],
+TCORE_EXPORT int32_t TCORE_MeasureAnalysisTempPoint(TCORE_HANDLE core, int16_t y16, const float params[4],
                                                  float* temp);
 /* Temperatures of the rectangle (x, y, rw, rh) of a width x height frame, row by row;
  * count >= rw x rh. */
-TCORE_API int32_t TCORE_MeasureTempMatrix(TCORE_HANDLE core, const int16_t* frame, int32_t width, int32_t height,
+TCORE_EXPORT int32_t TCORE_MeasureTempMatrix(TCORE_HANDLE core, const int16_t* frame, int32_t width, int32_t height,
                                           int32_t x, int32_t y, int32_t rw, int32_t rh, float distance,
                                           int32_t flag, float* out, int32_t count);
-TCORE_API int32_t TCORE_CalcY16ByTemp(TCORE_HANDLE core, float temp, int16_t* y16);
+TCORE_EXPORT int32_t TCORE_CalcY16ByTemp(TCORE_HANDLE core, float temp, int16_t* y16);
 /* range type 0..2; kind 4 and 6 set the user offset (degrees), 5 and 7 the user reference. */
-TCORE_API int32_t TCORE_CalibrateByUser(TCORE_HANDLE core, int32_t rangeType, int32_t kind, float value);
+TCORE_EXPORT int32_t TCORE_CalibrateByUser(TCORE_HANDLE core, int32_t rangeType, int32_t kind, float value);
 
-TCORE_API int32_t TCORE_GetTECInfo(TCORE_HANDLE core, TCORE_TEC_INFO* info);
-TCORE_API int32_t TCORE_SetTECInfo(TCORE_HANDLE core, const TCORE_TEC_INFO* info);
+TCORE_EXPORT int32_t TCORE_GetTECInfo(TCORE_HANDLE core, TCORE_TEC_INFO* info);
+TCORE_EXPORT int32_t TCORE_SetTECInfo(TCORE_HANDLE core, const TCORE_TEC_INFO* info);
 
 /* DRC client: a colour mapper of its own (no release call). The colour image is 3 bytes a
  * pixel: level v as in TCORE_ISP_Y8 between low and high; mode below 0 gives grey (v, v, v),
  * modes 0..5 the colours (v, v^2/255, 255 - v) turned by mode % 3 places. */
-TCORE_API TCORE_HANDLE TCORE_FireDRCInit(int32_t width, int32_t height, int32_t reserved);
-TCORE_API int32_t TCORE_FireDRCSetParams(TCORE_HANDLE client, const TCORE_DRC_PARAMS* params);
-TCORE_API int32_t TCORE_DrcFireAdaptive2DifferentMode(TCORE_HANDLE client, const int16_t* frame, uint8_t* rgb,
+TCORE_EXPORT TCORE_HANDLE TCORE_FireDRCInit(int32_t width, int32_t height, int32_t reserved);
+TCORE_EXPORT int32_t TCORE_FireDRCSetParams(TCORE_HANDLE client, const TCORE_DRC_PARAMS* params);
+TCORE_EXPORT int32_t TCORE_DrcFireAdaptive2DifferentMode(TCORE_HANDLE client, const int16_t* frame, uint8_t* rgb,
                                                       int32_t width, int32_t height, int16_t high, int16_t low,
                                                       int32_t mode, int32_t value, TCORE_DRC_EXTRA extra);
 
@@ -279,12 +278,12 @@ typedef struct TCORE_CALL_RECORD {
 } TCORE_CALL_RECORD;
 
 /* 1: clear the log and record calls from now on; 0: stop recording (the log is kept). */
-TCORE_API void TCORE_CallLogEnable(int32_t on);
-TCORE_API int32_t TCORE_CallLogCount(void);
+TCORE_EXPORT void TCORE_CallLogEnable(int32_t on);
+TCORE_EXPORT int32_t TCORE_CallLogCount(void);
 /* TCORE_ERR_ARGUMENT for an index out of range. */
-TCORE_API int32_t TCORE_CallLogEntry(int32_t index, TCORE_CALL_RECORD* record);
+TCORE_EXPORT int32_t TCORE_CallLogEntry(int32_t index, TCORE_CALL_RECORD* record);
 /* While on, TCORE_Init returns 0. */
-TCORE_API void TCORE_TestFailInit(int32_t on);
+TCORE_EXPORT void TCORE_TestFailInit(int32_t on);
 
 #ifdef __cplusplus
 }  /* extern "C" */
@@ -299,5 +298,3 @@ static_assert(sizeof(TCORE_DRC_EXTRA) == 8, "TCORE_DRC_EXTRA is four int16");
 static_assert(sizeof(TCORE_CALIBRATION_HEADER) == 16, "calibration header is 16 bytes");
 static_assert(sizeof(TCORE_PARAM_INFO) == 32, "TCORE_PARAM_INFO is 32 bytes");
 #endif
-
-#endif /* TCORE_H */
