@@ -22,7 +22,7 @@ const char *const PageObjectNames[CoreWindow::PageCount] = {
     "reportEditPage",  "imageAlgorithmPage", "taskAccountPage",
 };
 
-// A work page whose own code is not part of the program yet.
+// A work page without a class of its own: an empty widget in its place.
 bool isPlainPage(const QWidget *page)
 {
     return page->metaObject() == &QWidget::staticMetaObject;
@@ -65,7 +65,7 @@ void CoreWindow::buildForm()
     m_workWindow->setObjectName(QStringLiteral("workWindow"));
     layout->addWidget(m_workWindow);
 
-    // Each page's issue puts its class here; until then a plain page holds its place.
+    // A page without a class of its own is an empty widget that holds its place.
     for (const char *name : PageObjectNames) {
         auto *page = new QWidget;
         page->setObjectName(QString::fromLatin1(name));

@@ -19,8 +19,8 @@ class QStackedWidget;
 // (declare them as slots or Q_INVOKABLE): bool canLeavePage(), bool
 // closeImages(), void reloadImage() (image analysis); bool
 // hasModifiedReports(), int confirmSaveReports(), void updateFileImages()
-// (report editor). A plain QWidget stands for a page not built yet and holds
-// no work; a page that lacks a method it should offer never lets unsaved work
+// (report editor). A plain QWidget stands for a page without a class of its
+// own and holds no work; a page that lacks a method it should offer never lets unsaved work
 // go.
 //
 // Owns the help page, the login dialog and the update dialog. Once the window
