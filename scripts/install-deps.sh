@@ -20,6 +20,8 @@ PACKAGES=(
   xvfb xauth libimage-exiftool-perl sqlite3 python3 fonts-dejavu-core
   # fonts: the CJK family stands in for the style sheet's "Source Han Sans CN"
   fonts-noto-cjk
+  # the user manual's font: its Chinese text stays searchable and copyable in the PDF
+  fonts-wqy-microhei
 )
 
 missing=()

@@ -27,6 +27,10 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <poppler-qt5.h>
+
+#include <memory>
+
 namespace {
 
 constexpr int kRenderWait = 120000;
@@ -330,6 +334,52 @@ TEST_F(HelpPageTest, ReleaseNotesNeverLeaveTheReadmeFolder)
     // Unknown names count as English.
     EXPECT_EQ(child<QLabel>(&page, "hpvu_softwareLanguage")->text(),
               Translator::getText("SETTING_PAGE_LANGUAGE_ENGLISH"));
+}
+
+} // namespace
+
+namespace {
+
+// The text poppler reads from every page of a PDF.
+QStringList pdfPageTexts(const QString &path)
+{
+    QStringList texts;
+    std::unique_ptr<Poppler::Document> document(Poppler::Document::load(path));
+    if (!document)
+        return texts;
+    for (int i = 0; i < document->numPages(); ++i) {
+        std::unique_ptr<Poppler::Page> page(document->page(i));
+        texts << (page ? page->text(QRectF()) : QString());
+    }
+    return texts;
+}
+
+// The manual and release notes the build puts beside the program, as a user sees them.
+TEST(ShippedManual, HelpPageShowsTheBuiltManualAndReleaseNotes)
+{
+    ASSERT_EQ(HelpPage::readmeFolder(), QCoreApplication::applicationDirPath() + QStringLiteral("/readme"));
+    const QStringList pages = pdfPageTexts(HelpPage::userManualPath());
+    ASSERT_GE(pages.size(), 4);
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("Fervista user manual"))) << pages.first().toStdString();
+    EXPECT_TRUE(pages.join(QLatin1Char('\n')).contains(QStringLiteral("Fervista 用户手册")));
+    EXPECT_TRUE(pages.join(QLatin1Char('\n')).contains(QStringLiteral("Check for updates")));
+
+    HelpPage page;
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    auto *viewer = child<PdfWidget>(&page, "pdfView");
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_FALSE(child<QLabel>(&page, "hp_labelManualNotFound")->isVisible());
+    EXPECT_EQ(viewer->pages().size(), pages.size());
+    QTRY_VERIFY_WITH_TIMEOUT(!viewer->pages().first()->pageImage().isNull(), kRenderWait);
+
+    // Release notes for every language of the program; English ones here.
+    for (const char *language : {"english", "schinese", "tchinese", "german", "japanese"})
+        EXPECT_FALSE(readFile(HelpPage::readmeFolder() + QLatin1Char('/') + language + ".txt").isEmpty())
+            << language;
+    QTest::mouseClick(child<QPushButton>(&page, "hp_btnIterationInstruction"), Qt::LeftButton);
+    EXPECT_TRUE(child<QTextBrowser>(&page, "hpis_textIterationLog")->toPlainText().startsWith(
+        QStringLiteral("Fervista ")));
 }
 
 } // namespace

@@ -1,0 +1,164 @@
+// Builds the files the help page reads from the folder "readme" beside the
+// program: the user manual as a PDF from the chapters of each language, and
+// the release notes as one text file per language of the program.
+//
+//   make_manual SOURCE_FOLDER OUTPUT_FOLDER
+//
+// SOURCE_FOLDER holds en/ and zh_CN/ with Markdown chapters and release-notes.md.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include <cstdio>
+
+namespace {
+
+// The languages of the manual, in the order they appear in the PDF.
+const char *const ManualLanguages[] = {"en", "zh_CN"};
+
+// Release notes per language name of the program; the Chinese ones for both Chinese scripts.
+struct Notes
+{
+    const char *language;
+    const char *source;
+};
+const Notes ReleaseNotes[] = {
+    {"english", "en"},     {"schinese", "zh_CN"}, {"tchinese", "zh_CN"},  {"italian", "en"},
+    {"polish", "en"},      {"russian", "en"},     {"spanish", "en"},      {"turkish", "en"},
+    {"hungarian", "en"},   {"korean", "en"},      {"japanese", "en"},     {"french", "en"},
+    {"german", "en"},      {"portuguese", "en"},
+};
+
+bool readText(const QString &path, QString &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "make_manual: cannot read %s\n", qPrintable(path));
+        return false;
+    }
+    text = QString::fromUtf8(file.readAll());
+    return true;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        std::fprintf(stderr, "make_manual: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// Every chapter of every language as one Markdown text, each language on new pages.
+bool manualMarkdown(const QDir &source, QStringList &parts)
+{
+    for (const char *language : ManualLanguages) {
+        const QDir folder(source.filePath(QString::fromLatin1(language)));
+        const QStringList chapters =
+            folder.entryList({QStringLiteral("[0-9][0-9]-*.md")}, QDir::Files, QDir::Name);
+        if (chapters.isEmpty()) {
+            std::fprintf(stderr, "make_manual: no chapters in %s\n", qPrintable(folder.path()));
+            return false;
+        }
+        for (const QString &chapter : chapters) {
+            QString text;
+            if (!readText(folder.filePath(chapter), text))
+                return false;
+            parts << text;
+        }
+    }
+    return true;
+}
+
+bool writeManual(const QStringList &chapters, const QString &path)
+{
+    QTextDocument document;
+    // A CJK font whose glyphs map back to the ideographs, not to radicals, so the
+    // PDF's Chinese text can be searched and copied.
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPointSizeF(10.5);
+    document.setDefaultFont(font);
+    document.setDefaultStyleSheet(QStringLiteral("table { border-collapse: collapse; }"
+                                                 "th, td { padding: 3px; }"));
+    QTextCursor cursor(&document);
+    for (int i = 0; i < chapters.size(); ++i) {
+        QTextDocument chapter;
+        chapter.setMarkdown(chapters.at(i));
+        if (i > 0) {
+            QTextBlockFormat pageBreak;
+            pageBreak.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            cursor.insertBlock(pageBreak);
+        }
+        cursor.insertFragment(QTextDocumentFragment(&chapter));
+    }
+
+    // Written beside the target and renamed over it, so an old manual survives a failure.
+    const QString temporary = path + QStringLiteral(".part");
+    {
+        QPdfWriter writer(temporary);
+        writer.setTitle(QStringLiteral("Fervista user manual"));
+        writer.setCreator(QStringLiteral("Fervista"));
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+        document.print(&writer);
+    }
+    if (!QFileInfo(temporary).isFile() || QFileInfo(temporary).size() == 0) {
+        std::fprintf(stderr, "make_manual: the PDF was not written\n");
+        QFile::remove(temporary);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData())
+        != 0) {
+        std::fprintf(stderr, "make_manual: cannot write %s\n", qPrintable(path));
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: make_manual SOURCE_FOLDER OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QDir source(args.at(1));
+    const QString output = args.at(2);
+    if (!QDir().mkpath(output)) {
+        std::fprintf(stderr, "make_manual: cannot create %s\n", qPrintable(output));
+        return 1;
+    }
+
+    QStringList chapters;
+    if (!manualMarkdown(source, chapters)
+        || !writeManual(chapters, QDir(output).filePath(QStringLiteral("FervistaUserManual.pdf"))))
+        return 1;
+
+    for (const Notes &notes : ReleaseNotes) {
+        QString text;
+        const QString from = QDir(source.filePath(QString::fromLatin1(notes.source)))
+                                 .filePath(QStringLiteral("release-notes.md"));
+        if (!readText(from, text)
+            || !writeFile(QDir(output).filePath(QString::fromLatin1(notes.language)
+                                                + QStringLiteral(".txt")),
+                          text.toUtf8()))
+            return 1;
+    }
+    return 0;
+}
