@@ -71,6 +71,7 @@ public:
 
 private:
     Table *addTable(int rows, int columns, int outside);
+    DocBuilder::Cell *box(int outside, const QRectF &r, Table **table);
     bool position(Table *t, const QRectF &r);
     bool moveBehind(Table *t);
 
@@ -114,19 +115,28 @@ bool Builder::moveBehind(Table *t)
     return true;
 }
 
+// A one-cell table positioned at r, its cell as large as r.
+DocBuilder::Cell *Builder::box(int outside, const QRectF &r, Table **table)
+{
+    Table *t = addTable(1, 1, outside);
+    DocBuilder::Cell *c = t && position(t, r) ? t->Cell(1, 1) : nullptr;
+    if (!c)
+        return nullptr;
+    c->SetWidth(r.width());
+    c->SetHeight(r.height());
+    *table = t;
+    return c;
+}
+
 bool Builder::place(const Element &element)
 {
     const QRectF r = element.geometry.marginsRemoved(QMarginsF(7, 7, 7, 7));
     switch (element.kind) {
     case Element::Text: {
-        Table *t = addTable(1, 1, wdLineStyleSingle);
-        if (!t || !position(t, r))
-            return false;
-        DocBuilder::Cell *c = t->Cell(1, 1);
+        Table *t = nullptr;
+        DocBuilder::Cell *c = box(wdLineStyleSingle, r, &t);
         if (!c)
             return false;
-        c->SetWidth(r.width());
-        c->SetHeight(r.height());
         DocBuilder::Range *cr = c->Range();
         DocBuilder::ParagraphFormat *format = cr ? cr->ParagraphFormat() : nullptr;
         if (!format)
@@ -170,14 +180,10 @@ bool Builder::place(const Element &element)
         return true;
     }
     case Element::Picture: {
-        Table *t = addTable(1, 1, element.picture.isNull() ? wdLineStyleSingle : wdLineStyleNone);
-        if (!t || !position(t, r))
-            return false;
-        DocBuilder::Cell *c = t->Cell(1, 1);
+        Table *t = nullptr;
+        DocBuilder::Cell *c = box(element.picture.isNull() ? wdLineStyleSingle : wdLineStyleNone, r, &t);
         if (!c)
             return false;
-        c->SetWidth(r.width());
-        c->SetHeight(r.height());
         if (!element.picture.isNull()) {
             c->SetLeftPadding(0);
             c->SetRightPadding(0);

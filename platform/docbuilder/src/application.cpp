@@ -312,28 +312,22 @@ void setLength(detail::DocumentData *doc, const char *member, double points, dou
     target = std::max(0.0, points);
 }
 
-double getLength(detail::DocumentData *doc, const char *member, double value)
-{
-    doc->call("PageSetup", member, DocCall::Get);
-    return value;
-}
-
 } // namespace
 
-double PageSetup::LeftMargin() { return getLength(m_doc, "LeftMargin", m_doc->page.leftMargin); }
+double PageSetup::LeftMargin() { return m_doc->read("PageSetup", "LeftMargin", m_doc->page.leftMargin); }
 void PageSetup::SetLeftMargin(double v) { setLength(m_doc, "LeftMargin", v, m_doc->page.leftMargin, false); }
-double PageSetup::RightMargin() { return getLength(m_doc, "RightMargin", m_doc->page.rightMargin); }
+double PageSetup::RightMargin() { return m_doc->read("PageSetup", "RightMargin", m_doc->page.rightMargin); }
 void PageSetup::SetRightMargin(double v) { setLength(m_doc, "RightMargin", v, m_doc->page.rightMargin, false); }
-double PageSetup::TopMargin() { return getLength(m_doc, "TopMargin", m_doc->page.topMargin); }
+double PageSetup::TopMargin() { return m_doc->read("PageSetup", "TopMargin", m_doc->page.topMargin); }
 void PageSetup::SetTopMargin(double v) { setLength(m_doc, "TopMargin", v, m_doc->page.topMargin, false); }
-double PageSetup::BottomMargin() { return getLength(m_doc, "BottomMargin", m_doc->page.bottomMargin); }
+double PageSetup::BottomMargin() { return m_doc->read("PageSetup", "BottomMargin", m_doc->page.bottomMargin); }
 void PageSetup::SetBottomMargin(double v) { setLength(m_doc, "BottomMargin", v, m_doc->page.bottomMargin, false); }
-double PageSetup::HeaderDistance() { return getLength(m_doc, "HeaderDistance", m_doc->page.headerDistance); }
+double PageSetup::HeaderDistance() { return m_doc->read("PageSetup", "HeaderDistance", m_doc->page.headerDistance); }
 void PageSetup::SetHeaderDistance(double v) { setLength(m_doc, "HeaderDistance", v, m_doc->page.headerDistance, true); }
-double PageSetup::FooterDistance() { return getLength(m_doc, "FooterDistance", m_doc->page.footerDistance); }
+double PageSetup::FooterDistance() { return m_doc->read("PageSetup", "FooterDistance", m_doc->page.footerDistance); }
 void PageSetup::SetFooterDistance(double v) { setLength(m_doc, "FooterDistance", v, m_doc->page.footerDistance, false); }
-double PageSetup::PageWidth() { return getLength(m_doc, "PageWidth", m_doc->page.width); }
-double PageSetup::PageHeight() { return getLength(m_doc, "PageHeight", m_doc->page.height); }
+double PageSetup::PageWidth() { return m_doc->read("PageSetup", "PageWidth", m_doc->page.width); }
+double PageSetup::PageHeight() { return m_doc->read("PageSetup", "PageHeight", m_doc->page.height); }
 
 // ---- Headers and footers ------------------------------------------------------------------
 

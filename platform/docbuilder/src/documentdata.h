@@ -81,6 +81,14 @@ struct DocumentData {
     // Records the call; false when the call must not go on (closed document, or made to fail).
     bool call(const char *object, const char *member, DocCall::Kind kind, QStringList arguments = {});
 
+    // A property read: recorded, then the value.
+    template <class T>
+    T read(const char *object, const char *member, T value)
+    {
+        call(object, member, DocCall::Get);
+        return value;
+    }
+
     template <class T, class... A>
     T *hand(A &&...arguments)
     {

@@ -139,6 +139,7 @@ private:
     void writeTable(const TableData &table);
     void writePicture(const Picture &picture);
     void writeLine(const LineShape &line);
+    void writeGeometry(const char *preset, const QString &cx, const QString &cy, bool flipH, bool flipV);
     void element(const char *name, std::initializer_list<std::pair<const char *, QString>> attributes);
 
     const DocumentData &m_doc;
@@ -482,6 +483,24 @@ void PartWriter::writeTable(const TableData &table)
     m_x.writeEndElement();  // tbl
 }
 
+// The shape's box (from its own origin) and its preset geometry.
+void PartWriter::writeGeometry(const char *preset, const QString &cx, const QString &cy, bool flipH, bool flipV)
+{
+    const QString zero = QStringLiteral("0");
+    m_x.writeStartElement(QStringLiteral("a:xfrm"));
+    if (flipH)
+        m_x.writeAttribute(QStringLiteral("flipH"), QStringLiteral("1"));
+    if (flipV)
+        m_x.writeAttribute(QStringLiteral("flipV"), QStringLiteral("1"));
+    element("a:off", {{"x", zero}, {"y", zero}});
+    element("a:ext", {{"cx", cx}, {"cy", cy}});
+    m_x.writeEndElement();
+    m_x.writeStartElement(QStringLiteral("a:prstGeom"));
+    m_x.writeAttribute(QStringLiteral("prst"), QString::fromLatin1(preset));
+    element("a:avLst", {});
+    m_x.writeEndElement();
+}
+
 void PartWriter::writePicture(const Picture &picture)
 {
     const QString id = number(++m_drawingId);
@@ -516,14 +535,7 @@ void PartWriter::writePicture(const Picture &picture)
     m_x.writeEndElement();
     m_x.writeEndElement();  // blipFill
     m_x.writeStartElement(QStringLiteral("pic:spPr"));
-    m_x.writeStartElement(QStringLiteral("a:xfrm"));
-    element("a:off", {{"x", zero}, {"y", zero}});
-    element("a:ext", {{"cx", cx}, {"cy", cy}});
-    m_x.writeEndElement();
-    m_x.writeStartElement(QStringLiteral("a:prstGeom"));
-    m_x.writeAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
-    element("a:avLst", {});
-    m_x.writeEndElement();
+    writeGeometry("rect", cx, cy, false, false);
     m_x.writeEndElement();  // spPr
     m_x.writeEndElement();  // pic
     m_x.writeEndElement();  // graphicData
@@ -571,18 +583,7 @@ void PartWriter::writeLine(const LineShape &line)
     m_x.writeStartElement(QStringLiteral("wps:wsp"));
     element("wps:cNvCnPr", {});
     m_x.writeStartElement(QStringLiteral("wps:spPr"));
-    m_x.writeStartElement(QStringLiteral("a:xfrm"));
-    if (line.end.x() < line.begin.x())
-        m_x.writeAttribute(QStringLiteral("flipH"), QStringLiteral("1"));
-    if (line.end.y() < line.begin.y())
-        m_x.writeAttribute(QStringLiteral("flipV"), QStringLiteral("1"));
-    element("a:off", {{"x", zero}, {"y", zero}});
-    element("a:ext", {{"cx", cx}, {"cy", cy}});
-    m_x.writeEndElement();  // xfrm
-    m_x.writeStartElement(QStringLiteral("a:prstGeom"));
-    m_x.writeAttribute(QStringLiteral("prst"), QStringLiteral("line"));
-    element("a:avLst", {});
-    m_x.writeEndElement();
+    writeGeometry("line", cx, cy, line.end.x() < line.begin.x(), line.end.y() < line.begin.y());
     m_x.writeStartElement(QStringLiteral("a:ln"));
     m_x.writeAttribute(QStringLiteral("w"), number(emu(line.weight)));
     m_x.writeStartElement(QStringLiteral("a:solidFill"));

@@ -45,8 +45,7 @@ LineFormat::LineFormat(detail::DocumentData *doc, detail::LineShape *line) : Doc
 
 int LineFormat::EndArrowheadStyle()
 {
-    m_doc->call("LineFormat", "EndArrowheadStyle", DocCall::Get);
-    return m_line->endArrowhead;
+    return m_doc->read("LineFormat", "EndArrowheadStyle", m_line->endArrowhead);
 }
 
 void LineFormat::SetEndArrowheadStyle(int style)
@@ -69,8 +68,7 @@ ColorFormat *LineFormat::ForeColor()
 
 double LineFormat::Weight()
 {
-    m_doc->call("LineFormat", "Weight", DocCall::Get);
-    return m_line->weight;
+    return m_doc->read("LineFormat", "Weight", m_line->weight);
 }
 
 void LineFormat::SetWeight(double points)

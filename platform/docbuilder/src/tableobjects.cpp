@@ -110,8 +110,7 @@ Borders::Borders(detail::DocumentData *doc, detail::TableData *table) : DocObjec
 
 int Borders::OutsideLineStyle()
 {
-    m_doc->call("Borders", "OutsideLineStyle", DocCall::Get);
-    return m_table->outsideLineStyle;
+    return m_doc->read("Borders", "OutsideLineStyle", m_table->outsideLineStyle);
 }
 
 void Borders::SetOutsideLineStyle(int style)
@@ -122,8 +121,7 @@ void Borders::SetOutsideLineStyle(int style)
 
 int Borders::InsideLineStyle()
 {
-    m_doc->call("Borders", "InsideLineStyle", DocCall::Get);
-    return m_table->insideLineStyle;
+    return m_doc->read("Borders", "InsideLineStyle", m_table->insideLineStyle);
 }
 
 void Borders::SetInsideLineStyle(int style)
@@ -138,8 +136,7 @@ Rows::Rows(detail::DocumentData *doc, detail::TableData *table) : DocObject(doc)
 
 int Rows::WrapAroundText()
 {
-    m_doc->call("Rows", "WrapAroundText", DocCall::Get);
-    return m_table->floating ? 1 : 0;
+    return m_doc->read("Rows", "WrapAroundText", m_table->floating ? 1 : 0);
 }
 
 void Rows::SetWrapAroundText(int wrap)
@@ -178,8 +175,7 @@ void setPosition(detail::DocumentData *doc, const char *member, double points, d
 
 int Rows::RelativeVerticalPosition()
 {
-    m_doc->call("Rows", "RelativeVerticalPosition", DocCall::Get);
-    return m_table->relativeVertical;
+    return m_doc->read("Rows", "RelativeVerticalPosition", m_table->relativeVertical);
 }
 
 void Rows::SetRelativeVerticalPosition(int relativeTo)
@@ -189,8 +185,7 @@ void Rows::SetRelativeVerticalPosition(int relativeTo)
 
 double Rows::VerticalPosition()
 {
-    m_doc->call("Rows", "VerticalPosition", DocCall::Get);
-    return m_table->verticalPosition;
+    return m_doc->read("Rows", "VerticalPosition", m_table->verticalPosition);
 }
 
 void Rows::SetVerticalPosition(double points)
@@ -200,8 +195,7 @@ void Rows::SetVerticalPosition(double points)
 
 int Rows::RelativeHorizontalPosition()
 {
-    m_doc->call("Rows", "RelativeHorizontalPosition", DocCall::Get);
-    return m_table->relativeHorizontal;
+    return m_doc->read("Rows", "RelativeHorizontalPosition", m_table->relativeHorizontal);
 }
 
 void Rows::SetRelativeHorizontalPosition(int relativeTo)
@@ -211,8 +205,7 @@ void Rows::SetRelativeHorizontalPosition(int relativeTo)
 
 double Rows::HorizontalPosition()
 {
-    m_doc->call("Rows", "HorizontalPosition", DocCall::Get);
-    return m_table->horizontalPosition;
+    return m_doc->read("Rows", "HorizontalPosition", m_table->horizontalPosition);
 }
 
 void Rows::SetHorizontalPosition(double points)

@@ -390,8 +390,7 @@ void setPictureLength(detail::DocumentData *doc, const char *member, double poin
 
 double InlineShape::Width()
 {
-    m_doc->call("InlineShape", "Width", DocCall::Get);
-    return m_picture->width;
+    return m_doc->read("InlineShape", "Width", m_picture->width);
 }
 
 void InlineShape::SetWidth(double points)
@@ -401,8 +400,7 @@ void InlineShape::SetWidth(double points)
 
 double InlineShape::Height()
 {
-    m_doc->call("InlineShape", "Height", DocCall::Get);
-    return m_picture->height;
+    return m_doc->read("InlineShape", "Height", m_picture->height);
 }
 
 void InlineShape::SetHeight(double points)
