@@ -14,10 +14,11 @@ PACKAGES=(
   # media, vision, networking, formats
   ffmpeg libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libopencv-dev libpoco-dev libprotobuf-dev protobuf-compiler libjsoncpp-dev
-  libssl-dev libcurl4-openssl-dev libpoppler-qt5-dev
+  libssl-dev libcurl4-openssl-dev libpoppler-qt5-dev libzip-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth libimage-exiftool-perl sqlite3 python3 fonts-dejavu-core
+  libreoffice-writer-nogui poppler-utils
   # fonts: the CJK family stands in for the style sheet's "Source Han Sans CN"
   fonts-noto-cjk
   # the user manual's font: its Chinese text stays searchable and copyable in the PDF

@@ -1,0 +1,156 @@
+#include "docxpackage.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QFile>
+
+#include <cstring>
+#include <ctime>
+#include <zip.h>
+
+namespace DocBuilder::detail {
+
+struct DocxPackage::PictureSource {
+    QImage image;
+    QByteArray png;       // held from the first STAT to CLOSE only
+    zip_uint64_t size = 0;
+    bool encoded = false;
+    zip_uint64_t position = 0;
+    zip_error_t error;
+};
+
+namespace {
+
+bool encode(DocxPackage::PictureSource &source)
+{
+    if (!source.png.isEmpty())
+        return true;
+    QBuffer buffer(&source.png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!source.image.save(&buffer, "PNG")) {
+        zip_error_set(&source.error, ZIP_ER_INTERNAL, 0);
+        source.png.clear();
+        return false;
+    }
+    source.size = zip_uint64_t(source.png.size());
+    source.encoded = true;
+    return true;
+}
+
+zip_int64_t pictureCallback(void *userdata, void *data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto &source = *static_cast<DocxPackage::PictureSource *>(userdata);
+    switch (command) {
+    case ZIP_SOURCE_STAT: {
+        // libzip asks right before and right after copying; the size stays known after CLOSE.
+        if (!source.encoded && !encode(source))
+            return -1;
+        auto *stat = static_cast<zip_stat_t *>(data);
+        zip_stat_init(stat);
+        stat->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+        stat->size = source.size;
+        stat->mtime = std::time(nullptr);
+        return sizeof(*stat);
+    }
+    case ZIP_SOURCE_OPEN:
+        source.position = 0;
+        return encode(source) ? 0 : -1;
+    case ZIP_SOURCE_READ: {
+        const zip_uint64_t left = zip_uint64_t(source.png.size()) - source.position;
+        const zip_uint64_t n = length < left ? length : left;
+        std::memcpy(data, source.png.constData() + source.position, n);
+        source.position += n;
+        return zip_int64_t(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+        source.png = QByteArray();  // the next picture is encoded only now
+        return 0;
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&source.error, data, length);
+    case ZIP_SOURCE_FREE:
+        source.image = QImage();
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        zip_error_set(&source.error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+} // namespace
+
+DocxPackage::DocxPackage(const QString &path)
+{
+    int error = 0;
+    m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!m_zip)
+        qWarning("DocBuilder: cannot start the archive (libzip error %d)", error);
+}
+
+DocxPackage::~DocxPackage()
+{
+    if (m_zip)
+        zip_discard(m_zip);
+    for (PictureSource &source : m_pictures)
+        zip_error_fini(&source.error);
+}
+
+bool DocxPackage::add(const QString &name, void *source, bool store)
+{
+    auto *zipSource = static_cast<zip_source_t *>(source);
+    if (!zipSource) {
+        m_failed = true;
+        return false;
+    }
+    const zip_int64_t index = zip_file_add(m_zip, name.toUtf8().constData(), zipSource, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(zipSource);
+        m_failed = true;
+        return false;
+    }
+    if (zip_set_file_compression(m_zip, zip_uint64_t(index), store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) != 0)
+        m_failed = true;
+    return !m_failed;
+}
+
+bool DocxPackage::addPart(const QString &name, const QByteArray &xml)
+{
+    if (!m_zip)
+        return false;
+    m_parts.push_back(xml);
+    const QByteArray &kept = m_parts.back();
+    return add(name, zip_source_buffer(m_zip, kept.constData(), zip_uint64_t(kept.size()), 0), false);
+}
+
+bool DocxPackage::addPng(const QString &name, const QImage &image)
+{
+    if (!m_zip)
+        return false;
+    m_pictures.emplace_back();
+    PictureSource &source = m_pictures.back();
+    source.image = image;
+    zip_error_init(&source.error);
+    return add(name, zip_source_function(m_zip, pictureCallback, &source), true);
+}
+
+bool DocxPackage::close()
+{
+    if (!m_zip)
+        return false;
+    if (m_failed) {
+        zip_discard(m_zip);
+        m_zip = nullptr;
+        return false;
+    }
+    const bool ok = zip_close(m_zip) == 0;
+    if (!ok) {
+        qWarning("DocBuilder: writing the archive failed: %s", zip_strerror(m_zip));
+        zip_discard(m_zip);
+    }
+    m_zip = nullptr;
+    return ok;
+}
+
+} // namespace DocBuilder::detail

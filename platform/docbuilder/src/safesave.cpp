@@ -1,0 +1,86 @@
+#include "safesave.h"
+
+#include <QDebug>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace DocBuilder::detail {
+
+namespace {
+
+mode_t modeForTarget(const QByteArray &target)
+{
+    struct stat info;
+    if (::stat(target.constData(), &info) == 0)
+        return info.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+SafeSave::SafeSave(const QString &target) : m_target(target)
+{
+    m_file.setAutoRemove(false);
+}
+
+SafeSave::~SafeSave()
+{
+    if (m_file.isOpen())
+        m_file.close();
+    if (!m_done && !m_path.isEmpty())
+        ::unlink(QFile::encodeName(m_path).constData());
+}
+
+bool SafeSave::open()
+{
+    const QFileInfo info(m_target);
+    if (m_target.isEmpty() || info.fileName().isEmpty()) {
+        qWarning("DocBuilder: no file name to save to");
+        return false;
+    }
+    m_file.setFileTemplate(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    if (!m_file.open()) {
+        qWarning() << "DocBuilder: cannot write in the folder of" << m_target << ":" << m_file.errorString();
+        return false;
+    }
+    m_path = m_file.fileName();
+    return true;
+}
+
+bool SafeSave::commit()
+{
+    if (m_path.isEmpty())
+        return false;
+    bool ok = true;
+    if (m_file.isOpen()) {
+        ok = m_file.flush() && m_file.error() == QFileDevice::NoError;
+        m_file.close();
+    }
+    const QByteArray temporary = QFile::encodeName(m_path);
+    const QByteArray target = QFile::encodeName(m_target);
+    const int fd = ok ? ::open(temporary.constData(), O_RDONLY | O_CLOEXEC) : -1;
+    if (fd >= 0) {
+        ok = ::fsync(fd) == 0 && ::fchmod(fd, modeForTarget(target)) == 0;
+        ok = ::close(fd) == 0 && ok;
+    } else {
+        ok = false;
+    }
+    if (ok && ::rename(temporary.constData(), target.constData()) != 0) {
+        qWarning("DocBuilder: cannot replace %s: %s", target.constData(), std::strerror(errno));
+        ok = false;
+    }
+    m_done = ok;
+    if (!ok)
+        qWarning("DocBuilder: saving %s failed; an old file there is unchanged", target.constData());
+    return ok;
+}
+
+} // namespace DocBuilder::detail
