@@ -49,9 +49,10 @@ enum PanoStitchStatus {
     PANOSTITCH_ERR_CAMERA_PARAMS_ADJUST_FAIL = 3, /* bundle adjustment failed: nothing written */
     PANOSTITCH_ERR_CUT_IMAGE = 4,            /* stitched, but no region to keep: panoCols and
                                                 panoRows set to 0, images not written */
-    PANOSTITCH_ERR_INVALID_ARGUMENT = 5,     /* a count or size below 1, a needed pointer null, or
-                                                a panorama larger than nine input areas:
-                                                nothing written */
+    PANOSTITCH_ERR_INVALID_ARGUMENT = 5,     /* a count or size below 1, an image of more than
+                                                INT_MAX pixels, a needed pointer null, or a
+                                                panorama larger than nine input areas: nothing
+                                                written */
     PANOSTITCH_ERR_INTERNAL = 6              /* the image library failed inside: nothing written */
 };
 

@@ -61,7 +61,8 @@ extern "C" {
 
 /* Stitches the planes (each rows x cols samples, row-major) in list order. Returns 0 and sets
  * out's rows, cols, y16 and y8; -1 for fewer than two planes, a null pointer or a size below
- * 1; otherwise stitchIR's non-zero status. out is untouched unless the result is 0. */
+ * 1; otherwise stitchIR's non-zero status (6 also when the working buffers cannot be had).
+ * out is untouched unless the result is 0. */
 PANOJOIN_EXPORT int Y16PanoJoin(std::vector<int16_t *> planes, StitchedPlanes *out, int rows, int cols);
 
 /* Finds the region to keep in an 8-bit panorama of rows x cols bytes. Returns 0 with

@@ -15,19 +15,9 @@ constexpr size_t kPanoAreas = 9;
 // What stitchIR writes into a plane panorama where no image covers it.
 constexpr short kUncoveredSample = -8192;
 
-} // namespace
-
-extern "C" PANOJOIN_EXPORT int Y16PanoJoin(std::vector<int16_t *> planes, StitchedPlanes *out, int rows, int cols)
+int join(const std::vector<const int16_t *> &inputs, StitchedPlanes *out, int rows, int cols)
 {
-    if (planes.size() < 2 || !out || rows < 1 || cols < 1 || int64_t(rows) * int64_t(cols) > INT_MAX)
-        return -1;
-    if (std::find(planes.begin(), planes.end(), nullptr) != planes.end())
-        return -1;
-    if (planes.size() > size_t(INT_MAX))
-        return -1;
-
     const size_t area = size_t(rows) * size_t(cols);
-    const std::vector<const int16_t *> inputs(planes.begin(), planes.end());
     const panojoin::SampleRange range = panojoin::commonRange(inputs, area);
 
     std::vector<unsigned char> images(inputs.size() * area);
@@ -48,16 +38,35 @@ extern "C" PANOJOIN_EXPORT int Y16PanoJoin(std::vector<int16_t *> planes, Stitch
         return status;
 
     const size_t panoArea = size_t(panoRows) * size_t(panoCols);
+    std::vector<uint16_t> y16(panoArea);
+    std::vector<uint8_t> y8(panoArea);
+    for (size_t i = 0; i < panoArea; ++i) {
+        y16[i] = uint16_t(panoY16[i]);
+        // Blending may pull the darkest covered pixels down to 0; 0 is kept for pixels that no
+        // image covers, which are the ones whose plane sample is the uncovered mark as well.
+        y8[i] = (pano[i] == 0 && panoY16[i] != kUncoveredSample) ? 1 : pano[i];
+    }
     out->rows = panoRows;
     out->cols = panoCols;
-    out->y16.assign(panoArea, 0);
-    std::transform(panoY16.begin(), panoY16.begin() + long(panoArea), out->y16.begin(),
-                   [](short v) { return uint16_t(v); });
-    // Blending may pull the darkest covered pixels down to 0; 0 is kept for pixels that no
-    // image covers, which are the ones whose plane sample is the uncovered mark as well.
-    out->y8.resize(panoArea);
-    for (size_t i = 0; i < panoArea; ++i)
-        out->y8[i] = (pano[i] == 0 && panoY16[i] != kUncoveredSample) ? 1 : pano[i];
+    out->y16.swap(y16);
+    out->y8.swap(y8);
     out->extra.clear();
     return 0;
+}
+
+} // namespace
+
+extern "C" PANOJOIN_EXPORT int Y16PanoJoin(std::vector<int16_t *> planes, StitchedPlanes *out, int rows, int cols)
+{
+    if (planes.size() < 2 || planes.size() > size_t(INT_MAX) || !out || rows < 1 || cols < 1
+        || int64_t(rows) * int64_t(cols) > INT_MAX)
+        return -1;
+    if (std::find(planes.begin(), planes.end(), nullptr) != planes.end())
+        return -1;
+    try {
+        return join(std::vector<const int16_t *>(planes.begin(), planes.end()), out, rows, cols);
+    } catch (...) {
+        // Out of memory for the working buffers: nothing is written.
+        return PANOSTITCH_ERR_INTERNAL;
+    }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// Panorama series: overlapping windows of one textured scene, as a stitcher takes them (all
-// images of one size, concatenated image after image), with 16-bit planes derived from them.
+// Panorama series: overlapping windows of one textured scene, or views of a camera turning in
+// front of it, as a stitcher takes them (all images of one size, concatenated image after
+// image), with 16-bit planes derived from them.
 
 #include "testdata/texturedscene.h"
 
@@ -29,7 +30,7 @@ struct PanoSeries {
     const uint8_t *image(int k) const { return images.data() + std::size_t(k) * area(); }
 };
 
-// The bounding box of all windows, in scene coordinates.
+// A rectangle in scene coordinates.
 struct SceneRect {
     int x = 0;
     int y = 0;
