@@ -41,21 +41,20 @@ QImage paletteBar()
 
 void sendMove(QWidget *widget, int x, Qt::MouseButtons buttons)
 {
-    QMouseEvent move(QEvent::MouseMove, QPoint(x, 30), widget->mapToGlobal(QPoint(x, 30)), Qt::NoButton, buttons,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPoint(x, 30), widget->mapToGlobal(QPoint(x, 30)), Qt::NoButton,
+                     buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
 }
 
 void sendPress(QWidget *widget, int x)
 {
-    QMouseEvent press(QEvent::MouseButtonPress, QPoint(x, 30), widget->mapToGlobal(QPoint(x, 30)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPoint(x, 30), widget->mapToGlobal(QPoint(x, 30)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &press);
 }
 
 // Drags the band of a slider one pixel to and fro, painting after each step.
-template <typename Slider>
-void dragSteps(benchmark::State &state, Slider &slider, int pressX)
+template <typename Slider> void dragSteps(benchmark::State &state, Slider &slider, int pressX)
 {
     long long sent = 0;
     QObject::connect(&slider, &Slider::sglUpdateSliderValue, [&sent](float, float) { ++sent; });

@@ -285,8 +285,7 @@ Q_DECLARE_METATYPE(Analyser_T)
 // The record a QVariant carries: a copy when it holds T, else what Qt's
 // conversion gives, else the default-constructed record. An empty or foreign
 // QVariant therefore yields the defaults, never an error.
-template <typename T>
-T recordFromVariant(const QVariant &value)
+template <typename T> T recordFromVariant(const QVariant &value)
 {
     const int type = qMetaTypeId<T>();
     if (value.userType() == type)

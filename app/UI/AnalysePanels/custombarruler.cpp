@@ -80,8 +80,7 @@ QString tickLabel(int unit, int celsius)
 
 } // namespace
 
-CustomBarRuler::CustomBarRuler(QWidget *parent)
-    : QWidget(parent)
+CustomBarRuler::CustomBarRuler(QWidget *parent) : QWidget(parent)
 {
     buildForm();
     setAttribute(Qt::WA_StyledBackground, true);
@@ -119,8 +118,8 @@ void CustomBarRuler::buildForm()
     layout->setContentsMargins(4, 20, 36, 20);
     m_frameHigh = rangeFrame("frameHighTemper", "horizontalLayout_2", "editHighTemper", "labelHighTemper",
                              m_editHigh, m_labelHigh);
-    m_frameLow = rangeFrame("frameLowTemper", "horizontalLayout", "editLowTemper", "labelLowTemper", m_editLow,
-                            m_labelLow);
+    m_frameLow = rangeFrame("frameLowTemper", "horizontalLayout", "editLowTemper", "labelLowTemper",
+                            m_editLow, m_labelLow);
     layout->addWidget(m_frameHigh);
     layout->addItem(new QSpacerItem(20, 556, QSizePolicy::Minimum, QSizePolicy::Expanding));
     layout->addWidget(m_frameLow);

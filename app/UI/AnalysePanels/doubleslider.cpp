@@ -64,7 +64,7 @@ QRect rightPart(int highX, int width)
 
 Placement placePair(int lowX, int highX, int previousHighX, int width, int minGap)
 {
-    Placement p{lowX, highX, true};
+    Placement p {lowX, highX, true};
     const int end = width - HandleWidth;
     if (p.lowX < 0) {
         p.lowX = 0;
@@ -111,7 +111,7 @@ LabelPlacement placePairLabels(int lowX, int highX, int lowWidth, int highWidth,
     const int highCentre = highX + HalfHandle;
     const int lowHalf = lowWidth / 2;
     const int highHalf = highWidth / 2;
-    LabelPlacement p{0, 0};
+    LabelPlacement p {0, 0};
     if (lowCentre < lowHalf) {
         p.lowX = lowX;
         if (highCentre < lowX + lowWidth + highHalf)
@@ -147,10 +147,7 @@ QImage horizontalPalette(const QImage &verticalBar)
 using namespace SliderGeometry;
 
 DoubleSliderBase::DoubleSliderBase(QWidget *parent)
-    : QWidget(parent)
-    , m_lowHandle(emptyRect())
-    , m_highHandle(emptyRect())
-    , m_track(emptyRect())
+    : QWidget(parent), m_lowHandle(emptyRect()), m_highHandle(emptyRect()), m_track(emptyRect())
 {
 }
 
@@ -228,7 +225,8 @@ void DoubleSliderBase::dragStep(const QPoint &pos)
 {
     if (isDegenerate())
         return;
-    const float step = static_cast<float>(pos.x() - m_lastPos.x()) * valuePerPixel(m_rangeMin, m_rangeMax, width());
+    const float step =
+        static_cast<float>(pos.x() - m_lastPos.x()) * valuePerPixel(m_rangeMin, m_rangeMax, width());
     float low = m_low;
     float high = m_high;
     if (m_dragTarget != DragTarget::HighHandle)

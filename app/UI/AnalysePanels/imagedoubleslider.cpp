@@ -19,8 +19,7 @@ const int kMinGap = HandleWidth + 1;
 
 } // namespace
 
-ImageDoubleSlider::ImageDoubleSlider(QWidget *parent)
-    : DoubleSliderBase(parent)
+ImageDoubleSlider::ImageDoubleSlider(QWidget *parent) : DoubleSliderBase(parent)
 {
     initPanelPictures();
     setObjectName(QStringLiteral("ImageDoubleSlider"));
@@ -88,7 +87,7 @@ void ImageDoubleSlider::onUpdatePrecisionUnit(int index)
 void ImageDoubleSlider::layoutHandles(float low, float high)
 {
     const int w = width();
-    Placement p{0, 0, false};
+    Placement p {0, 0, false};
     if (!isDegenerate()) {
         const int highX = handleX(high, m_rangeMin, m_rangeMax, w);
         p = placePair(handleX(low, m_rangeMin, m_rangeMax, w), highX,
@@ -168,8 +167,9 @@ void ImageDoubleSlider::paintEvent(QPaintEvent *)
     }
 
     const bool sardel = ConfigInfo::getVersionType() == ConfigInfo::SardelEdition;
-    drawHandles(painter, sardel ? QStringLiteral(":/image_sardel/analyse/ribbons_sliders.png")
-                                : QStringLiteral(":/image/analyse/ribbons_sliders.png"));
+    drawHandles(painter,
+                sardel ? QStringLiteral(":/image_sardel/analyse/ribbons_sliders.png")
+                       : QStringLiteral(":/image/analyse/ribbons_sliders.png"));
 
     QFont font(QStringLiteral("Source Han Sans CN"));
     font.setPointSize(12);
@@ -180,9 +180,9 @@ void ImageDoubleSlider::paintEvent(QPaintEvent *)
     const int precision = precisionLevel();
     const QString lowText = CommonFunction::formatTemperatureWithUnit(unit, precision, m_low);
     const QString highText = CommonFunction::formatTemperatureWithUnit(unit, precision, m_high);
-    const LabelPlacement labels = placePairLabels(m_lowHandle.x(), m_highHandle.x(),
-                                                  metrics.horizontalAdvance(lowText),
-                                                  metrics.horizontalAdvance(highText), w);
+    const LabelPlacement labels =
+        placePairLabels(m_lowHandle.x(), m_highHandle.x(), metrics.horizontalAdvance(lowText),
+                        metrics.horizontalAdvance(highText), w);
     painter.drawText(labels.lowX, kLabelBaseline, lowText);
     painter.drawText(labels.highX, kLabelBaseline, highText);
 
@@ -192,9 +192,9 @@ void ImageDoubleSlider::paintEvent(QPaintEvent *)
     painter.setPen(QPen(Qt::white, 1));
     if (HalfHandle < hx && hx < w - HalfHandle)
         painter.drawLine(hx, 17, hx, 42);
-    const float value = static_cast<float>(hx - HalfHandle) / static_cast<float>(w - HandleWidth)
-                            * (m_rangeMax - m_rangeMin)
-                        + m_rangeMin;
+    const float value =
+        static_cast<float>(hx - HalfHandle) / static_cast<float>(w - HandleWidth) * (m_rangeMax - m_rangeMin)
+        + m_rangeMin;
     const QString text = CommonFunction::formatTemperatureWithUnit(unit, precision, value);
     const int tw = metrics.horizontalAdvance(text);
     const int half = tw / 2;

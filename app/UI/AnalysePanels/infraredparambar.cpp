@@ -27,13 +27,17 @@ const int kDefaultEmissEntry = 97; // 0.98
 
 // Text IDs of the materials, in the order of the emissivity table.
 const char *const kMaterialIds[kMaterialCount] = {
-    "NORMAL_EMISS_WATER",         "NORMAL_EMISS_STAINLESS_STEEL", "NORMAL_EMISS_ALUMINUM",
-    "NORMAL_EMISS_BLACK_ALUMINUM", "NORMAL_EMISS_ASPHALT",        "NORMAL_EMISS_BLACK_PAPER",
-    "NORMAL_EMISS_CONCRETE",      "NORMAL_EMISS_CAST_IRON",       "NORMAL_EMISS_GYPSUM",
-    "NORMAL_EMISS_RUBBER",        "NORMAL_EMISS_WOOD",            "NORMAL_EMISS_BRICK",
-    "NORMAL_EMISS_ADHESIVE_TAPE", "NORMAL_EMISS_COPPER",          "NORMAL_EMISS_SKIN",
-    "NORMAL_EMISS_PLASTIC",       "NORMAL_EMISS_POLY_CARBONATE",  "NORMAL_EMISS_COPPER_OXIDE",
-    "NORMAL_EMISS_RUST",          "NORMAL_EMISS_PAINT",           "NORMAL_EMISS_SOIL",
+    "NORMAL_EMISS_WATER",          "NORMAL_EMISS_STAINLESS_STEEL",
+    "NORMAL_EMISS_ALUMINUM",       "NORMAL_EMISS_BLACK_ALUMINUM",
+    "NORMAL_EMISS_ASPHALT",        "NORMAL_EMISS_BLACK_PAPER",
+    "NORMAL_EMISS_CONCRETE",       "NORMAL_EMISS_CAST_IRON",
+    "NORMAL_EMISS_GYPSUM",         "NORMAL_EMISS_RUBBER",
+    "NORMAL_EMISS_WOOD",           "NORMAL_EMISS_BRICK",
+    "NORMAL_EMISS_ADHESIVE_TAPE",  "NORMAL_EMISS_COPPER",
+    "NORMAL_EMISS_SKIN",           "NORMAL_EMISS_PLASTIC",
+    "NORMAL_EMISS_POLY_CARBONATE", "NORMAL_EMISS_COPPER_OXIDE",
+    "NORMAL_EMISS_RUST",           "NORMAL_EMISS_PAINT",
+    "NORMAL_EMISS_SOIL",
 };
 
 // Atmospheric temperature of a record that gives none.
@@ -86,8 +90,7 @@ void setElided(QLabel *label, const QString &text)
 }
 
 // Refills an edit that shows something.
-template <typename Show>
-void refillIfShown(QLineEdit *edit, Show show)
+template <typename Show> void refillIfShown(QLineEdit *edit, Show show)
 {
     if (!edit->text().isEmpty())
         show();
@@ -95,8 +98,7 @@ void refillIfShown(QLineEdit *edit, Show show)
 
 } // namespace
 
-InfraredParamBar::InfraredParamBar(QWidget *parent)
-    : QFrame(parent)
+InfraredParamBar::InfraredParamBar(QWidget *parent) : QFrame(parent)
 {
     initPanelPictures();
     buildForm();
@@ -132,7 +134,8 @@ InfraredParamBar::InfraredParamBar(QWidget *parent)
     m_editOptics->setPlaceholderText(QStringLiteral("0-100"));
     setRadioStyle(false);
 
-    connect(Translator::instance(), &Translator::sglLanguageChanged, this, &InfraredParamBar::updateWidgetsText);
+    connect(Translator::instance(), &Translator::sglLanguageChanged, this,
+            &InfraredParamBar::updateWidgetsText);
     connect(m_btnFold, &QPushButton::clicked, this, &InfraredParamBar::onFoldClicked);
     connect(m_radioNorm, &QRadioButton::clicked, this, &InfraredParamBar::onEmissNormalChecked);
     connect(m_radioCustom, &QRadioButton::clicked, this, &InfraredParamBar::onEmissDefineChecked);
@@ -222,8 +225,9 @@ void InfraredParamBar::buildForm()
     row->addWidget(m_comboEmiss);
     rows->addWidget(emissRow);
 
-    const auto editRow = [&](const char *frameName, const char *labelName, int labelWidth, const char *editName,
-                             int maxLength, QLabel *unit, QFrame *&frame, QLabel *&label, QLineEdit *&edit) {
+    const auto editRow = [&](const char *frameName, const char *labelName, int labelWidth,
+                             const char *editName, int maxLength, QLabel *unit, QFrame *&frame,
+                             QLabel *&label, QLineEdit *&edit) {
         frame = rowFrame(frameName, m_functionFrame, row);
         label = fixedLabel(labelName, labelWidth, frame);
         edit = entryEdit(editName, maxLength, frame);
@@ -234,8 +238,8 @@ void InfraredParamBar::buildForm()
         rows->addWidget(frame);
     };
     m_labelMeter = unitLabel("irpb_labelMeter", QStringLiteral("m"), 12, this);
-    editRow("irpb_FullImageDistanceFrame", "irpb_labelFullImageDistance", 100, "irpb_editFullImageDistance", 7,
-            m_labelMeter, m_rowDistance, m_labelDistance, m_editDistance);
+    editRow("irpb_FullImageDistanceFrame", "irpb_labelFullImageDistance", 100, "irpb_editFullImageDistance",
+            7, m_labelMeter, m_rowDistance, m_labelDistance, m_editDistance);
     m_labelReflectUnit = unitLabel("irpb_labelCentigrade2", QString(), 9, this);
     editRow("irpb_ReflectTemperFrame", "irpb_labelReflectTemper", 100, "irpb_editReflectTemper", 7,
             m_labelReflectUnit, m_rowReflect, m_labelReflect, m_editReflect);
@@ -247,8 +251,8 @@ void InfraredParamBar::buildForm()
             "irpb_editAtmosTransmissivity", 0, m_labelAtmosUnit, m_rowAtmos, m_labelAtmos, m_editAtmos);
     editRow("irpb_LightTransmissivityFrame", "irpb_labelLightTransmissivity", 120,
             "irpb_editLightTransmissivity", 0,
-            unitLabel("irpb_labelMeterPercentage2", QStringLiteral("%"), 12, this), m_rowOptics, m_labelOptics,
-            m_editOptics);
+            unitLabel("irpb_labelMeterPercentage2", QStringLiteral("%"), 12, this), m_rowOptics,
+            m_labelOptics, m_editOptics);
     rows->addStretch();
 }
 
@@ -267,8 +271,8 @@ void InfraredParamBar::showDistance()
 
 void InfraredParamBar::showReflectTemp()
 {
-    m_editReflect->setText(
-        CommonFunction::formatTemperature(m_tempUnit, m_precision, static_cast<float>(m_param.reflect_temp / 10.0)));
+    m_editReflect->setText(CommonFunction::formatTemperature(
+        m_tempUnit, m_precision, static_cast<float>(m_param.reflect_temp / 10.0)));
 }
 
 void InfraredParamBar::showAtmosTemp()
@@ -279,7 +283,8 @@ void InfraredParamBar::showAtmosTemp()
         m_editAtmos->clear();
         return;
     }
-    m_editAtmos->setText(CommonFunction::formatTemperature(m_tempUnit, m_precision, static_cast<float>(tenths / 10.0)));
+    m_editAtmos->setText(
+        CommonFunction::formatTemperature(m_tempUnit, m_precision, static_cast<float>(tenths / 10.0)));
 }
 
 void InfraredParamBar::showHumidity()
@@ -325,7 +330,8 @@ void InfraredParamBar::showParam()
         m_radioNorm->setChecked(true);
         m_comboEmiss->hide();
         m_comboMaterial->show();
-        const int entry = m_param.emiss_type >= 1 && m_param.emiss_type <= kMaterialCount ? m_param.emiss_type - 1 : -1;
+        const int entry =
+            m_param.emiss_type >= 1 && m_param.emiss_type <= kMaterialCount ? m_param.emiss_type - 1 : -1;
         m_comboMaterial->setCurrentIndex(entry);
         m_comboMaterial->setToolTip(m_comboMaterial->currentText());
     } else {
@@ -340,7 +346,8 @@ void InfraredParamBar::showParam()
     showAtmosTemp();
     showOptics();
     if (!m_model.isEmpty())
-        setEditAtmosTransmissivity(CommonFunction::getParamEditMask(CommonFunction::getProductModelType(m_model)));
+        setEditAtmosTransmissivity(
+            CommonFunction::getParamEditMask(CommonFunction::getProductModelType(m_model)));
 }
 
 void InfraredParamBar::connectLists(bool connected)
@@ -351,8 +358,8 @@ void InfraredParamBar::connectLists(bool connected)
         return;
     m_emissConnection = connect(m_comboEmiss, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                                 &InfraredParamBar::onEmissChange);
-    m_emissTypeConnection = connect(m_comboMaterial, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                                    &InfraredParamBar::onEmissTypeChange);
+    m_emissTypeConnection = connect(m_comboMaterial, QOverload<int>::of(&QComboBox::currentIndexChanged),
+                                    this, &InfraredParamBar::onEmissTypeChange);
 }
 
 void InfraredParamBar::resetParams()
@@ -385,17 +392,20 @@ void InfraredParamBar::setRowActive(QFrame *row, bool active)
                                           "rgba(153,153,153,1);}")
                                .arg(name));
     } else {
-        row->setStyleSheet(QStringLiteral("QFrame#%1{background-color: transparent;border: none;}").arg(name));
+        row->setStyleSheet(
+            QStringLiteral("QFrame#%1{background-color: transparent;border: none;}").arg(name));
     }
 }
 
 void InfraredParamBar::setRadioStyle(bool enabled)
 {
     const QString folder = ConfigInfo::getVersionType() == ConfigInfo::SardelEdition
-                               ? QStringLiteral(":/image_sardel/public/")
-                               : QStringLiteral(":/image/public/");
-    const QString picture = enabled ? QStringLiteral("radio-button_s.png") : QStringLiteral("radio-button_d.png");
-    const QString style = QStringLiteral("QRadioButton::indicator:checked{border-image: url(%1%2);}").arg(folder, picture);
+        ? QStringLiteral(":/image_sardel/public/")
+        : QStringLiteral(":/image/public/");
+    const QString picture =
+        enabled ? QStringLiteral("radio-button_s.png") : QStringLiteral("radio-button_d.png");
+    const QString style =
+        QStringLiteral("QRadioButton::indicator:checked{border-image: url(%1%2);}").arg(folder, picture);
     m_radioNorm->setStyleSheet(style);
     m_radioCustom->setStyleSheet(style);
 }
@@ -520,7 +530,8 @@ void InfraredParamBar::onDistanceChange()
     if (!m_editDistance->isModified())
         return;
     m_editDistance->setModified(false);
-    const ParamEntry::Distance entry = ParamEntry::readDistance(m_editDistance->text(), m_distanceUnit, distanceScale());
+    const ParamEntry::Distance entry =
+        ParamEntry::readDistance(m_editDistance->text(), m_distanceUnit, distanceScale());
     if (entry.result == ParamEntry::Result::Unreadable) {
         showDistance();
         return;
@@ -558,38 +569,31 @@ void InfraredParamBar::onAtmosTransmissivityChange()
     takeTemperature(m_editAtmos, m_param.atmospheric_transmittance, &InfraredParamBar::showAtmosTemp);
 }
 
-void InfraredParamBar::onHumidityChange()
+void InfraredParamBar::takePercent(QLineEdit *edit, int &field, int lowest, void (InfraredParamBar::*show)())
 {
-    if (!m_editHumidity->isModified())
+    if (!edit->isModified())
         return;
-    m_editHumidity->setModified(false);
+    edit->setModified(false);
     bool ok = false;
-    const int humidity = m_editHumidity->text().toInt(&ok);
-    if (!ok) {
-        showHumidity();
+    const int value = edit->text().toInt(&ok);
+    if (!ok || value < lowest || value > 100) {
+        (this->*show)();
         return;
     }
-    if (humidity == m_param.humidity)
+    if (value == field)
         return;
-    m_param.humidity = humidity;
+    field = value;
     emitParam();
+}
+
+void InfraredParamBar::onHumidityChange()
+{
+    takePercent(m_editHumidity, m_param.humidity, 0, &InfraredParamBar::showHumidity);
 }
 
 void InfraredParamBar::onLightTransmissivityChange()
 {
-    if (!m_editOptics->isModified())
-        return;
-    m_editOptics->setModified(false);
-    bool ok = false;
-    const int optics = m_editOptics->text().toInt(&ok);
-    if (!ok || optics < 1 || optics > 100) {
-        showOptics();
-        return;
-    }
-    if (optics == m_param.optical_transmittance)
-        return;
-    m_param.optical_transmittance = optics;
-    emitParam();
+    takePercent(m_editOptics, m_param.optical_transmittance, 1, &InfraredParamBar::showOptics);
 }
 
 // --- Units and texts ---

@@ -80,6 +80,8 @@ private:
     void showOptics();
     // Takes a typed temperature into a record field (tenths of a degree Celsius).
     void takeTemperature(QLineEdit *edit, int &field, void (InfraredParamBar::*show)());
+    // Takes a typed whole percentage from lowest to 100; the stored value again sends nothing.
+    void takePercent(QLineEdit *edit, int &field, int lowest, void (InfraredParamBar::*show)());
     void setRowActive(QFrame *row, bool active);
     void setRadioStyle(bool enabled);
     void emitEmissivity();

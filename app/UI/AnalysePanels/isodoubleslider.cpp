@@ -24,10 +24,7 @@ QFont sliderFont(int pointSize)
 } // namespace
 
 IsoDoubleSlider::IsoDoubleSlider(QWidget *parent)
-    : DoubleSliderBase(parent)
-    , m_leftRegion(emptyRect())
-    , m_band(emptyRect())
-    , m_rightRegion(emptyRect())
+    : DoubleSliderBase(parent), m_leftRegion(emptyRect()), m_band(emptyRect()), m_rightRegion(emptyRect())
 {
     initPanelPictures();
     setObjectName(QStringLiteral("IsoDoubleSlider"));
@@ -109,7 +106,7 @@ void IsoDoubleSlider::layoutHandles(float low, float high)
     if (m_type < 1 || m_type > 4)
         return;
     // Without a usable range or track every handle stays at the track's start.
-    Placement p{0, 0, false};
+    Placement p {0, 0, false};
     if (!isDegenerate()) {
         const int lowX = handleX(low, m_rangeMin, m_rangeMax, w);
         const int highX = handleX(high, m_rangeMin, m_rangeMax, w);
@@ -169,9 +166,12 @@ void IsoDoubleSlider::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::TextAntialiasing);
     const int w = width();
 
+    const bool isotherm = m_type >= 1 && m_type <= 4;
     const QImage palette = paletteCopy();
-    if (!palette.isNull()) {
+    if (!palette.isNull())
         painter.drawImage(m_track, horizontalPalette(palette));
+    // Without an isotherm only the bare track: the regions of an earlier type are stale.
+    if (!palette.isNull() && isotherm) {
         painter.setPen(Qt::NoPen);
         const QPair<QRect, QColor> parts[] = {
             {m_leftRegion, m_lowColour}, {m_band, m_bandColour}, {m_rightRegion, m_highColour}};
@@ -180,7 +180,7 @@ void IsoDoubleSlider::paintEvent(QPaintEvent *)
                 painter.fillRect(part.first, part.second);
         }
     }
-    if (m_type < 1 || m_type > 4)
+    if (!isotherm)
         return;
 
     drawHandles(painter, QStringLiteral(":/image/analyse/ribbons_sliders.png"));
@@ -219,7 +219,8 @@ void IsoDoubleSlider::paintEvent(QPaintEvent *)
             return;
         const QString text = averageText(average, percent);
         const int t = averageMetrics.horizontalAdvance(text);
-        const int x = ux + HandleWidth >= w - t ? ux - t : ux + HandleWidth + (w - HandleWidth - ux) / 2 - t / 2;
+        const int x =
+            ux + HandleWidth >= w - t ? ux - t : ux + HandleWidth + (w - HandleWidth - ux) / 2 - t / 2;
         painter.drawText(x, kAverageBaseline, text);
     };
     // Left of the lower handle, or right of it where there is no room.

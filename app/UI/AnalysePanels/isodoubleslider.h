@@ -18,9 +18,8 @@ public:
 
     // type: 1 above the high threshold, 2 below the low one, 3 between them,
     // 4 below the low and above the high one; any other value shows no isotherm.
-    void setIsothermInfo(int type, float rangeMin, float rangeMax, float low, float high,
-                         QColor lowColour, QColor highColour, float lowPercent, float highPercent,
-                         float midPercent);
+    void setIsothermInfo(int type, float rangeMin, float rangeMax, float low, float high, QColor lowColour,
+                         QColor highColour, float lowPercent, float highPercent, float midPercent);
     // The isotherm's first and second average temperature; -999.9 hides one.
     // Shown at the next repaint.
     void setRange(float average1, float average2);

@@ -135,9 +135,9 @@ namespace {
 // A row of a threshold: label, edit, unit label and the frame with the colour
 // button and its panel of nine swatches.
 void addThresholdRow(QGridLayout *grid, int row, QWidget *parent, const char *labelName, const char *editName,
-                     const char *unitName, const char *frameName, const char *buttonName, const char *panelName,
-                     const char *swatchPrefix, QLabel *&label, QLineEdit *&edit, QLabel *&unit,
-                     QPushButton *&button, QFrame *&panel, QList<QPushButton *> &swatches)
+                     const char *unitName, const char *frameName, const char *buttonName,
+                     const char *panelName, const char *swatchPrefix, QLabel *&label, QLineEdit *&edit,
+                     QLabel *&unit, QPushButton *&button, QFrame *&panel, QList<QPushButton *> &swatches)
 {
     label = new QLabel(parent);
     label->setObjectName(QLatin1String(labelName));
@@ -178,9 +178,7 @@ void addThresholdRow(QGridLayout *grid, int row, QWidget *parent, const char *la
 
 } // namespace
 
-IsoThermEdit::IsoThermEdit(QWidget *parent)
-    : QDialog(parent)
-    , m_form(new Form)
+IsoThermEdit::IsoThermEdit(QWidget *parent) : QDialog(parent), m_form(new Form)
 {
     initPanelPictures();
     initUiResources();
@@ -272,7 +270,8 @@ IsoThermEdit::IsoThermEdit(QWidget *parent)
     connect(f.btnOtherColor, &QPushButton::clicked, this, &IsoThermEdit::onOtherColorPanel);
     for (int i = 0; i < 9; ++i) {
         connect(f.colorSwatches.at(i), &QPushButton::clicked, this, [this, i] { onColorSelected(i); });
-        connect(f.otherColorSwatches.at(i), &QPushButton::clicked, this, [this, i] { onOtherColorSelected(i); });
+        connect(f.otherColorSwatches.at(i), &QPushButton::clicked, this,
+                [this, i] { onOtherColorSelected(i); });
     }
 }
 
@@ -452,6 +451,8 @@ void IsoThermEdit::fillLowDefault()
 
 void IsoThermEdit::keepPairOrdered()
 {
+    fillHighDefault();
+    fillLowDefault();
     const float low = m_param.iso_lowtemperature;
     const float high = m_param.iso_hightemperature;
     if (low > high || m_rangeMin > low || low > m_rangeMax || m_rangeMin > high || high > m_rangeMax) {
@@ -462,13 +463,18 @@ void IsoThermEdit::keepPairOrdered()
     }
 }
 
+void IsoThermEdit::selectType(int type, QPushButton *button, bool highEditable, bool lowEditable)
+{
+    m_param.iso_type = type;
+    checkTypeButton(button);
+    m_form->editHighTemp->setEnabled(highEditable);
+    m_form->editLowTemp->setEnabled(lowEditable);
+}
+
 void IsoThermEdit::onTyepNone()
 {
-    m_param.iso_type = 0;
     Form &f = *m_form;
-    checkTypeButton(f.btnNone);
-    f.editHighTemp->setEnabled(false);
-    f.editLowTemp->setEnabled(false);
+    selectType(0, f.btnNone, false, false);
     f.btnColor->hide();
     f.btnOtherColor->hide();
     f.colorPanel->hide();
@@ -477,11 +483,8 @@ void IsoThermEdit::onTyepNone()
 
 void IsoThermEdit::onTyepHigh()
 {
-    m_param.iso_type = 1;
     Form &f = *m_form;
-    checkTypeButton(f.btnHigh);
-    f.editHighTemp->setEnabled(true);
-    f.editLowTemp->setEnabled(false);
+    selectType(1, f.btnHigh, true, false);
     f.btnColor->show();
     f.btnOtherColor->hide();
     f.otherColorPanel->hide();
@@ -495,11 +498,8 @@ void IsoThermEdit::onTyepHigh()
 
 void IsoThermEdit::onTyepLow()
 {
-    m_param.iso_type = 2;
     Form &f = *m_form;
-    checkTypeButton(f.btnLow);
-    f.editHighTemp->setEnabled(false);
-    f.editLowTemp->setEnabled(true);
+    selectType(2, f.btnLow, false, true);
     f.btnColor->hide();
     f.colorPanel->hide();
     f.btnOtherColor->show();
@@ -513,31 +513,21 @@ void IsoThermEdit::onTyepLow()
 
 void IsoThermEdit::onTyepMiddle()
 {
-    m_param.iso_type = 3;
     Form &f = *m_form;
-    checkTypeButton(f.btnBothEnd);
-    f.editHighTemp->setEnabled(true);
-    f.editLowTemp->setEnabled(true);
+    selectType(3, f.btnBothEnd, true, true);
     f.btnColor->show();
     f.btnOtherColor->hide();
     f.otherColorPanel->hide();
-    fillHighDefault();
-    fillLowDefault();
     keepPairOrdered();
     updateColorButton();
 }
 
 void IsoThermEdit::onTyepBothEnd()
 {
-    m_param.iso_type = 4;
     Form &f = *m_form;
-    checkTypeButton(f.btnMiddle);
-    f.editHighTemp->setEnabled(true);
-    f.editLowTemp->setEnabled(true);
+    selectType(4, f.btnMiddle, true, true);
     f.btnColor->show();
     f.btnOtherColor->show();
-    fillHighDefault();
-    fillLowDefault();
     keepPairOrdered();
     updateColorButton();
     updateOtherColorButton();
@@ -562,9 +552,10 @@ void IsoThermEdit::takeThreshold(QLineEdit *edit, bool high)
     const ParamEntry::Temperature entry = ParamEntry::readTemperature(edit->text(), m_unit);
     float &stored = high ? m_param.iso_hightemperature : m_param.iso_lowtemperature;
     bool ok = entry.result == ParamEntry::Result::Accepted && entry.celsius <= m_rangeMax
-              && entry.celsius >= m_rangeMin;
+        && entry.celsius >= m_rangeMin;
     if (ok && (m_param.iso_type == 3 || m_param.iso_type == 4)) {
-        ok = high ? entry.celsius >= m_param.iso_lowtemperature : entry.celsius <= m_param.iso_hightemperature;
+        ok =
+            high ? entry.celsius >= m_param.iso_lowtemperature : entry.celsius <= m_param.iso_hightemperature;
     }
     if (ok)
         stored = entry.celsius;
@@ -574,7 +565,8 @@ void IsoThermEdit::takeThreshold(QLineEdit *edit, bool high)
 
 void IsoThermEdit::showPanel(QFrame *panel, QPushButton *button)
 {
-    const QPoint at = button->mapTo(this, QPoint(button->width() + 8, (button->height() - panel->height()) / 2));
+    const QPoint at =
+        button->mapTo(this, QPoint(button->width() + 8, (button->height() - panel->height()) / 2));
     panel->move(qMin(at.x(), width() - 20 - panel->width()), at.y());
     panel->show();
     panel->raise();

@@ -56,8 +56,10 @@ private:
     void fillLowDefault();
     void showHigh(float celsius);
     void showLow(float celsius);
-    // Resets both thresholds to their defaults unless min <= low <= high <= max.
+    // Fills empty edits with their defaults (high first), then resets both
+    // thresholds to their defaults unless min <= low <= high <= max.
     void keepPairOrdered();
+    void selectType(int type, QPushButton *button, bool highEditable, bool lowEditable);
     void takeThreshold(QLineEdit *edit, bool high);
     void showPanel(QFrame *panel, QPushButton *button);
     void onColorSelected(int index);

@@ -81,8 +81,7 @@ class HeldSetting
 {
 public:
     HeldSetting(const char *name, const QVariant &value)
-        : m_name(QLatin1String(name))
-        , m_previous(TableCommonSetting().getSettingValue(m_name))
+        : m_name(QLatin1String(name)), m_previous(TableCommonSetting().getSettingValue(m_name))
     {
         TableCommonSetting().setSettingValue(m_name, value);
     }
@@ -111,5 +110,5 @@ inline QImage renderWidget(QWidget *widget)
 inline bool sameColour(QRgb pixel, const QColor &colour, int tolerance = 2)
 {
     return qAbs(qRed(pixel) - colour.red()) <= tolerance && qAbs(qGreen(pixel) - colour.green()) <= tolerance
-           && qAbs(qBlue(pixel) - colour.blue()) <= tolerance;
+        && qAbs(qBlue(pixel) - colour.blue()) <= tolerance;
 }

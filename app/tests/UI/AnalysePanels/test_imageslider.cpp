@@ -201,8 +201,8 @@ TEST(SliderLabels, PlacedInsideAndApart)
     };
     for (const LabelCase &c : cases) {
         SCOPED_TRACE(c.what);
-        const SliderGeometry::LabelPlacement p
-            = SliderGeometry::placePairLabels(c.lowX, c.highX, c.lowWidth, c.highWidth, c.width);
+        const SliderGeometry::LabelPlacement p =
+            SliderGeometry::placePairLabels(c.lowX, c.highX, c.lowWidth, c.highWidth, c.width);
         EXPECT_EQ(p.lowX, c.expectedLow);
         EXPECT_EQ(p.highX, c.expectedHigh);
         EXPECT_GE(p.lowX, 0);

@@ -34,8 +34,8 @@ protected:
 
     void set(int type, float low, float high, float rangeMin = 0.0f, float rangeMax = 100.0f)
     {
-        slider->setIsothermInfo(type, rangeMin, rangeMax, low, high, QColor(0, 255, 255), QColor(255, 0, 255), 10.0f,
-                                20.0f, 30.0f);
+        slider->setIsothermInfo(type, rangeMin, rangeMax, low, high, QColor(0, 255, 255), QColor(255, 0, 255),
+                                10.0f, 20.0f, 30.0f);
     }
     void press(int x, int y = 30)
     {
@@ -89,8 +89,8 @@ TEST_F(IsoSlider, GeometryPerType)
         {1, none, QRect(160, 19, 26, 41), none, none, QRect(173, 19, 40, 24), 0.0f, 80.0f},
         {2, QRect(60, 19, 26, 41), none, QRect(13, 19, 60, 24), none, none, 30.0f, 100.0f},
         {3, QRect(60, 19, 26, 41), QRect(160, 19, 26, 41), none, QRect(73, 19, 100, 24), none, 30.0f, 80.0f},
-        {4, QRect(60, 19, 26, 41), QRect(160, 19, 26, 41), QRect(13, 19, 60, 24), none, QRect(173, 19, 40, 24), 30.0f,
-         80.0f},
+        {4, QRect(60, 19, 26, 41), QRect(160, 19, 26, 41), QRect(13, 19, 60, 24), none,
+         QRect(173, 19, 40, 24), 30.0f, 80.0f},
     };
     for (const GeometryCase &c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type));
@@ -272,12 +272,13 @@ TEST_F(IsoSlider, PaintsPaletteRegionsHandlesAndTexts)
 {
     slider->resize(826, 60);
     slider->setPaletteImage(redOverBlue());
-    slider->setIsothermInfo(3, 0.0f, 100.0f, 30.0f, 70.0f, QColor(0, 255, 255), QColor(255, 0, 255), 12.0f, 8.0f,
-                            34.56f);
+    slider->setIsothermInfo(3, 0.0f, 100.0f, 30.0f, 70.0f, QColor(0, 255, 255), QColor(255, 0, 255), 12.0f,
+                            8.0f, 34.56f);
     slider->setRange(41.2f, -999.9f);
     QImage image = renderWidget(slider.get());
     image.save(artefactPath("isoslider_between.png"));
-    // The palette runs from its bottom row at the left to its top row at the right; the band wears the isotherm colour.
+    // The palette runs from its bottom row at the left to its top row at the right; the band wears the
+    // isotherm colour.
     EXPECT_GT(qBlue(image.pixel(20, 30)), 240);
     EXPECT_GT(qRed(image.pixel(805, 30)), 240);
     EXPECT_TRUE(sameColour(image.pixel(400, 30), QColor(0, 255, 255)));
@@ -286,8 +287,8 @@ TEST_F(IsoSlider, PaintsPaletteRegionsHandlesAndTexts)
     const QPair<int, int> withShare = whiteExtent(image, 280, 540, 46, 60);
     EXPECT_GE(withShare.first, 0);
 
-    slider->setIsothermInfo(3, 0.0f, 100.0f, 30.0f, 70.0f, QColor(0, 255, 255), QColor(255, 0, 255), 12.0f, 8.0f,
-                            0.0f);
+    slider->setIsothermInfo(3, 0.0f, 100.0f, 30.0f, 70.0f, QColor(0, 255, 255), QColor(255, 0, 255), 12.0f,
+                            8.0f, 0.0f);
     const QPair<int, int> withoutShare = whiteExtent(renderWidget(slider.get()), 280, 540, 46, 60);
     EXPECT_GT(withoutShare.first, withShare.first) << "the text without a share is narrower";
     EXPECT_LT(withoutShare.second, withShare.second);
@@ -296,13 +297,21 @@ TEST_F(IsoSlider, PaintsPaletteRegionsHandlesAndTexts)
     EXPECT_LT(whiteExtent(renderWidget(slider.get()), 280, 540, 46, 60).first, 0) << "no average, no text";
 
     // Both ends: the regions outside the handles in the low and high colour.
-    slider->setIsothermInfo(4, 0.0f, 100.0f, 30.0f, 70.0f, QColor(0, 0, 255), QColor(255, 255, 0), 12.5f, 7.5f, 0.0f);
+    slider->setIsothermInfo(4, 0.0f, 100.0f, 30.0f, 70.0f, QColor(0, 0, 255), QColor(255, 255, 0), 12.5f,
+                            7.5f, 0.0f);
     slider->setRange(82.0f, 11.0f);
     image = renderWidget(slider.get());
     image.save(artefactPath("isoslider_bothends.png"));
     EXPECT_TRUE(sameColour(image.pixel(100, 30), QColor(0, 0, 255)));
     EXPECT_TRUE(sameColour(image.pixel(700, 30), QColor(255, 255, 0)));
     EXPECT_FALSE(sameColour(image.pixel(400, 30), QColor(0, 0, 255)));
+
+    // No isotherm: the bare palette track, without handles or the regions of the type before.
+    slider->setIsothermInfo(0, 0.0f, 100.0f, 30.0f, 70.0f, QColor(0, 0, 255), QColor(255, 255, 0), 0, 0, 0);
+    image = renderWidget(slider.get());
+    EXPECT_GT(qBlue(image.pixel(100, 30)), 200);
+    EXPECT_FALSE(sameColour(image.pixel(100, 30), QColor(0, 0, 255))) << "the palette, not the low colour";
+    EXPECT_EQ(image.pixel(253, 55), QColor(38, 38, 38).rgb()) << "no handle";
 }
 
 TEST_F(IsoSlider, WithoutPaletteOnlyHandlesAndTexts)

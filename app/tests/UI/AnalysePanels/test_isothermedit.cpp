@@ -13,7 +13,8 @@
 
 namespace {
 
-IMAGE_ISO_PARAM iso(int type, float low, float high, IsoColor colour = {255, 0, 255}, IsoColor other = {0, 0, 255})
+IMAGE_ISO_PARAM iso(int type, float low, float high, IsoColor colour = {255, 0, 255},
+                    IsoColor other = {0, 0, 255})
 {
     IMAGE_ISO_PARAM p;
     p.iso_type = type;
@@ -148,8 +149,8 @@ TEST_F(IsoEditor, ThresholdEntriesCheckedByUnitFrameAndOrder)
         HeldSetting unit("temperature_unit", c.unit);
         IsoThermEdit editor;
         editor.setIsoParam(iso(c.type, 25.0f, 45.0f), 20.0f, 50.0f);
-        QLineEdit *edit = child<QLineEdit>(&editor, QLatin1String(c.edit) == QLatin1String("high") ? "editHighTemp"
-                                                                                                    : "editLowTemp");
+        QLineEdit *edit = child<QLineEdit>(
+            &editor, QLatin1String(c.edit) == QLatin1String("high") ? "editHighTemp" : "editLowTemp");
         ASSERT_TRUE(edit->isEnabled());
         enterText(edit, QString::fromLatin1(c.typed));
         EXPECT_NEAR(editor.getIsoParam().iso_lowtemperature, c.expectedLow, 0.001f);
@@ -198,7 +199,8 @@ TEST_F(IsoEditor, ColoursOutsideTheNineFallBack)
 
     dialog.setIsoParam(iso(2, 25, 45, {1, 2, 3}), 20.0f, 50.0f);
     expectColour(dialog.getIsoParam().iso_color, 255, 255, 0);
-    EXPECT_EQ(button("btnOtherColor")->styleSheet(), QStringLiteral("QPushButton{background:rgb(255,255,0);}"));
+    EXPECT_EQ(button("btnOtherColor")->styleSheet(),
+              QStringLiteral("QPushButton{background:rgb(255,255,0);}"));
     EXPECT_TRUE(button("btnColor")->isHidden());
 
     dialog.setIsoParam(iso(4, 25, 45, {0, 255, 128}, {9, 9, 9}), 20.0f, 50.0f);
@@ -262,7 +264,8 @@ TEST(IsoEditorForm, FramelessFixedSizeWithItsTexts)
     EXPECT_EQ(child<QPushButton>(&editor, "btnAOECancel")->text(), QStringLiteral("Cancel"));
     EXPECT_EQ(child<QLineEdit>(&editor, "editHighTemp")->maxLength(), 8);
     EXPECT_TRUE(child<QFrame>(&editor, "colorPanel")->isHidden());
-    EXPECT_EQ(child<QPushButton>(&editor, "btnColor5")->styleSheet(), QStringLiteral("QPushButton{background:rgb(0,0,255);}"));
+    EXPECT_EQ(child<QPushButton>(&editor, "btnColor5")->styleSheet(),
+              QStringLiteral("QPushButton{background:rgb(0,0,255);}"));
     for (int i = 1; i <= 5; ++i)
         EXPECT_FALSE(QImage(QStringLiteral(":/image/analyse/isotherm%1_s.png").arg(i)).isNull());
 

@@ -24,7 +24,7 @@ IMAGE_MEASURE_PARAM baseRecord()
     p.emiss = 95;
     p.emiss_type = 0;
     p.humidity = 50;
-    p.reflect_temp = 250;              // 25.0 C
+    p.reflect_temp = 250; // 25.0 C
     p.atmospheric_transmittance = 200; // 20.0 C
     p.optical_transmittance = 80;
     p.k3 = 7;
@@ -63,9 +63,9 @@ struct EntryCase
     const char *model;
     const char *typed;
     int IMAGE_MEASURE_PARAM::*field;
-    int stored;     // the field afterwards
-    int records;    // sglMeasureParamChange emissions
-    int distances;  // sglVideoDistanceChanged emissions
+    int stored; // the field afterwards
+    int records; // sglMeasureParamChange emissions
+    int distances; // sglVideoDistanceChanged emissions
     const char *shown; // the edit's text afterwards
 };
 
@@ -117,8 +117,8 @@ TEST_F(ParamBar, EntriesPerFieldAndUnit)
         {kOptics, 0, 0, "", "x", &P::optical_transmittance, 80, 0, 0, "80"},
     };
     for (const EntryCase &c : cases) {
-        SCOPED_TRACE(std::string(c.edit) + " '" + c.typed + "' units " + std::to_string(c.temperatureUnit) + "/"
-                     + std::to_string(c.distanceUnit) + " " + c.model);
+        SCOPED_TRACE(std::string(c.edit) + " '" + c.typed + "' units " + std::to_string(c.temperatureUnit)
+                     + "/" + std::to_string(c.distanceUnit) + " " + c.model);
         announceUnits(c.temperatureUnit, c.distanceUnit, 1);
         showRecord(baseRecord(), QString::fromLatin1(c.model));
         QStringList order;
@@ -139,7 +139,7 @@ TEST_F(ParamBar, EntriesPerFieldAndUnit)
         EXPECT_EQ(distances.count(), c.distances);
         EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
         if (c.distances > 0) {
-            EXPECT_EQ(order, (QStringList{QStringLiteral("record"), QStringLiteral("distance")}));
+            EXPECT_EQ(order, (QStringList {QStringLiteral("record"), QStringLiteral("distance")}));
         }
         if (!records.isEmpty()) {
             const IMAGE_MEASURE_PARAM sent = recordFromVariant<IMAGE_MEASURE_PARAM>(records.last().at(0));
@@ -235,7 +235,8 @@ TEST_F(ParamBar, SecondaryValuesReplaceTheRecordsOwn)
     EXPECT_EQ(edit(kDistance)->text(), QStringLiteral("12.0"));
     EXPECT_EQ(edit(kReflect)->text(), QStringLiteral("30.0"));
     EXPECT_EQ(edit(kHumidity)->text(), QStringLiteral("40"));
-    EXPECT_EQ(child<CustomComboBox>(bar.get(), "irpb_comboBoxEmissivity")->currentText(), QStringLiteral("0.90"));
+    EXPECT_EQ(child<CustomComboBox>(bar.get(), "irpb_comboBoxEmissivity")->currentText(),
+              QStringLiteral("0.90"));
     // Later edits start from the shown values.
     enterText(edit(kHumidity), QStringLiteral("41"));
     ASSERT_EQ(records.count(), 1);
@@ -346,13 +347,15 @@ TEST_F(ParamBar, VideoPageEntryPoints)
     bar->setDistanceEnabled(false);
     EXPECT_FALSE(values->isEnabled());
     EXPECT_FALSE(edit(kDistance)->isEnabled());
-    EXPECT_EQ(row->styleSheet(),
-              QStringLiteral("QFrame#irpb_FullImageDistanceFrame{background-color: transparent;border: none;}"));
+    EXPECT_EQ(
+        row->styleSheet(),
+        QStringLiteral("QFrame#irpb_FullImageDistanceFrame{background-color: transparent;border: none;}"));
     bar->setDistanceEnabled(true);
     EXPECT_TRUE(values->isEnabled());
     EXPECT_TRUE(edit(kDistance)->isEnabled());
-    EXPECT_EQ(row->styleSheet(), QStringLiteral("QFrame#irpb_FullImageDistanceFrame{background-color:rgba(51,51,51,1);"
-                                                "border: 1px solid rgba(153,153,153,1);}"));
+    EXPECT_EQ(row->styleSheet(),
+              QStringLiteral("QFrame#irpb_FullImageDistanceFrame{background-color:rgba(51,51,51,1);"
+                             "border: 1px solid rgba(153,153,153,1);}"));
 
     // A stream's values: emissivity and distance reach the video page on their own signals.
     IMAGE_MEASURE_PARAM stream;

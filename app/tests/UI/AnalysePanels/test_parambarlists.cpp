@@ -70,8 +70,9 @@ TEST_F(ParamBarLists, MaterialGivesItsEmissivityInHundredths)
         EXPECT_EQ(bar->measureParam().emiss, c.emiss);
         EXPECT_EQ(bar->measureParam().emiss_type, c.entry + 1);
         EXPECT_EQ(materials->toolTip(), materials->itemText(c.entry));
-        EXPECT_EQ(log, (QStringList{QStringLiteral("emiss %1").arg(c.emiss),
-                                    QStringLiteral("record %1/%2").arg(c.emiss).arg(c.entry + 1)}));
+        EXPECT_EQ(log,
+                  (QStringList {QStringLiteral("emiss %1").arg(c.emiss),
+                                QStringLiteral("record %1/%2").arg(c.emiss).arg(c.entry + 1)}));
     }
 }
 
@@ -82,7 +83,7 @@ TEST_F(ParamBarLists, ValueListSetsACustomEmissivity)
     QTest::keyClick(values, Qt::Key_Up);
     EXPECT_EQ(bar->measureParam().emiss, 94);
     EXPECT_EQ(bar->measureParam().emiss_type, 0);
-    EXPECT_EQ(log, (QStringList{QStringLiteral("emiss 94"), QStringLiteral("record 94/0")}));
+    EXPECT_EQ(log, (QStringList {QStringLiteral("emiss 94"), QStringLiteral("record 94/0")}));
 }
 
 struct StandardCase
@@ -100,11 +101,17 @@ TEST_F(ParamBarLists, StandardModeFindsTheFirstMatchingMaterial)
         // 0.96: water, the first of water, asphalt and tape; the entry does not change.
         {96, 0, 0, 96, {QStringLiteral("emiss 96"), QStringLiteral("record 96/1")}},
         // 0.95: black aluminium, not rubber; the entry changes, so the list reports first.
-        {95, 20, 3, 95,
+        {95,
+         20,
+         3,
+         95,
          {QStringLiteral("emiss 95"), QStringLiteral("record 95/4"), QStringLiteral("emiss 95"),
           QStringLiteral("record 95/4")}},
         // 0.50 matches nothing: the first material and 0.96.
-        {50, 20, 0, 96,
+        {50,
+         20,
+         0,
+         96,
          {QStringLiteral("emiss 96"), QStringLiteral("record 96/1"), QStringLiteral("emiss 96"),
           QStringLiteral("record 96/1")}},
         {50, 0, 0, 96, {QStringLiteral("emiss 96"), QStringLiteral("record 96/1")}},
@@ -136,8 +143,9 @@ TEST_F(ParamBarLists, CustomModeTakesTheMaterialsValue)
     EXPECT_FALSE(values->isHidden());
     EXPECT_TRUE(materials->isHidden());
     // The value list's entry changed: its own report comes first.
-    EXPECT_EQ(log, (QStringList{QStringLiteral("emiss 93"), QStringLiteral("record 93/0"), QStringLiteral("emiss 93"),
-                                QStringLiteral("record 93/0")}));
+    EXPECT_EQ(log,
+              (QStringList {QStringLiteral("emiss 93"), QStringLiteral("record 93/0"),
+                            QStringLiteral("emiss 93"), QStringLiteral("record 93/0")}));
 }
 
 TEST_F(ParamBarLists, OutOfRangeValuesSelectNothing)
@@ -164,10 +172,10 @@ const MaskCase kMasks[] = {
     {0, true, true, true, true},      {8, true, true, false, false},  {4, true, true, true, false},
 };
 
-const QString kActiveAtmos = QStringLiteral(
-    "QFrame#irpb_AtmosTransmissivityFrame{background-color:rgba(51,51,51,1);border: 1px solid rgba(153,153,153,1);}");
-const QString kInactiveAtmos
-    = QStringLiteral("QFrame#irpb_AtmosTransmissivityFrame{background-color: transparent;border: none;}");
+const QString kActiveAtmos = QStringLiteral("QFrame#irpb_AtmosTransmissivityFrame{background-color:rgba(51,"
+                                            "51,51,1);border: 1px solid rgba(153,153,153,1);}");
+const QString kInactiveAtmos =
+    QStringLiteral("QFrame#irpb_AtmosTransmissivityFrame{background-color: transparent;border: none;}");
 
 TEST_F(ParamBarLists, ProductMaskRowsWhileEnabledAndDisabled)
 {
@@ -220,9 +228,9 @@ TEST_F(ParamBarLists, ModelSelectsTheMask)
     const ModelCase cases[] = {
         {"HU132", false, false, false, false}, // type 0, mask 10
         {"KA132V", true, false, false, false}, // type 1, mask 9
-        {"VX412", true, false, true, false},   // type 4, mask 5
-        {"KAW663", true, true, true, true},    // type 5, mask 0
-        {"KAY423", true, true, false, false},  // type 8, mask 8
+        {"VX412", true, false, true, false}, // type 4, mask 5
+        {"KAW663", true, true, true, true}, // type 5, mask 0
+        {"KAY423", true, true, false, false}, // type 8, mask 8
     };
     auto *atmosRow = child<QFrame>(bar.get(), "irpb_AtmosTransmissivityFrame");
     auto *opticsRow = child<QFrame>(bar.get(), "irpb_LightTransmissivityFrame");
@@ -252,11 +260,13 @@ TEST_F(ParamBarLists, RadioIndicatorFollowsTheEnabledState)
     auto *norm = radio("radio_norm");
     EXPECT_FALSE(norm->isEnabled());
     EXPECT_EQ(norm->styleSheet(),
-              QStringLiteral("QRadioButton::indicator:checked{border-image: url(:/image/public/radio-button_d.png);}"));
+              QStringLiteral(
+                  "QRadioButton::indicator:checked{border-image: url(:/image/public/radio-button_d.png);}"));
     bar->setParamEnabled(true, 0);
     EXPECT_TRUE(norm->isEnabled());
     EXPECT_EQ(norm->styleSheet(),
-              QStringLiteral("QRadioButton::indicator:checked{border-image: url(:/image/public/radio-button_s.png);}"));
+              QStringLiteral(
+                  "QRadioButton::indicator:checked{border-image: url(:/image/public/radio-button_s.png);}"));
     EXPECT_FALSE(QImage(QStringLiteral(":/image/public/radio-button_s.png")).isNull());
     EXPECT_FALSE(QImage(QStringLiteral(":/image/public/radio-button_d.png")).isNull());
 }

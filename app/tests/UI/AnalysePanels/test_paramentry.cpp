@@ -17,7 +17,7 @@ struct TemperatureCase
     int unit;
     Result result;
     int celsiusTenths; // checked when accepted
-    float celsius;     // checked when accepted
+    float celsius; // checked when accepted
 };
 
 TEST(ParamEntry, TemperaturesByUnit)

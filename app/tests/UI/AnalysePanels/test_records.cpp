@@ -55,7 +55,8 @@ void expectDefaultParameters(const IMAGE_PARAMETERS &p)
     EXPECT_EQ(p.iso_param.iso_hightemperature, 0.0f);
     EXPECT_EQ(p.iso_param.iso_lowtemperature, 0.0f);
     EXPECT_EQ(p.iso_param.iso_color.red + p.iso_param.iso_color.green + p.iso_param.iso_color.blue, 0);
-    EXPECT_EQ(p.iso_param.iso_othercolor.red + p.iso_param.iso_othercolor.green + p.iso_param.iso_othercolor.blue,
+    EXPECT_EQ(p.iso_param.iso_othercolor.red + p.iso_param.iso_othercolor.green
+                  + p.iso_param.iso_othercolor.blue,
               0);
 
     EXPECT_FALSE(p.mapping_param.manual_mapping);
@@ -150,7 +151,8 @@ TEST(PanelRecords, HeldRecordsUnwrapAsCopies)
     IMAGE_MEASURE_TEMP_PARAM t;
     t.max_x = 3;
     t.max_temp = 81.5f;
-    const IMAGE_MEASURE_TEMP_PARAM tBack = recordFromVariant<IMAGE_MEASURE_TEMP_PARAM>(QVariant::fromValue(t));
+    const IMAGE_MEASURE_TEMP_PARAM tBack =
+        recordFromVariant<IMAGE_MEASURE_TEMP_PARAM>(QVariant::fromValue(t));
     EXPECT_EQ(tBack.max_x, 3);
     EXPECT_EQ(tBack.max_temp, 81.5f);
 }

@@ -192,7 +192,7 @@ TEST(RulerScale, TickLabelsPerModeAndUnit)
     const QList<CustomBarRuler::Tick> ticks = CustomBarRuler::scaleTicks(0, 0, 315);
     ASSERT_EQ(ticks.size(), 4);
     EXPECT_FLOAT_EQ(ticks.at(0).y, 219.0f); // position 200
-    EXPECT_FLOAT_EQ(ticks.at(3).y, 33.0f);  // position 14
+    EXPECT_FLOAT_EQ(ticks.at(3).y, 33.0f); // position 14
 }
 
 TEST_F(Ruler, ModeZeroHidesTheEditsAndDrawsTheScale)
