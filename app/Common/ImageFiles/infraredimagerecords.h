@@ -9,6 +9,7 @@
 #include <QMetaType>
 #include <QPoint>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 #include <QtGlobal>
 
@@ -280,3 +281,17 @@ Q_DECLARE_METATYPE(IMAGE_MEASURE_TEMP_PARAM)
 Q_DECLARE_METATYPE(IMAGE_ISO_PARAM)
 Q_DECLARE_METATYPE(IMAGE_MAPPING_PARAM)
 Q_DECLARE_METATYPE(Analyser_T)
+
+// The record a QVariant carries: a copy when it holds T, else what Qt's
+// conversion gives, else the default-constructed record. An empty or foreign
+// QVariant therefore yields the defaults, never an error.
+template <typename T> T recordFromVariant(const QVariant &value)
+{
+    const int type = qMetaTypeId<T>();
+    if (value.userType() == type)
+        return *static_cast<const T *>(value.constData());
+    QVariant converted(value);
+    if (converted.isValid() && converted.convert(type))
+        return *static_cast<const T *>(converted.constData());
+    return T();
+}
