@@ -1,0 +1,260 @@
+#include "media.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <mutex>
+#include <thread>
+
+namespace media {
+
+namespace {
+
+std::mutex captureLock;
+std::vector<std::string>* captured = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void captureHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    {
+        std::lock_guard<std::mutex> guard(captureLock);
+        if (captured)
+            captured->push_back(text.toStdString());
+    }
+    if (previousHandler && type != QtDebugMsg)
+        previousHandler(type, context, text);
+}
+
+QJsonObject probeJson(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> all{"ffprobe", "-v", "error", "-of", "json"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::string output;
+    if (run(all, &output) != 0)
+        return {};
+    return QJsonDocument::fromJson(QByteArray::fromStdString(output)).object();
+}
+
+int64_t integer(const QJsonValue& value, int64_t fallback = 0)
+{
+    bool ok = false;
+    const qlonglong parsed = value.toString().toLongLong(&ok);
+    if (ok)
+        return parsed;
+    return value.isDouble() ? int64_t(value.toDouble()) : fallback;
+}
+
+} // namespace
+
+int run(const std::vector<std::string>& arguments, std::string* output)
+{
+    QProcess process;
+    QStringList list;
+    for (size_t i = 1; i < arguments.size(); ++i)
+        list << QString::fromStdString(arguments[i]);
+    process.setProcessChannelMode(output ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
+    process.start(QString::fromStdString(arguments.front()), list);
+    if (!process.waitForStarted(10000))
+        return -1;
+    process.closeWriteChannel();
+    if (!process.waitForFinished(600000))
+        return -1;
+    if (output)
+        *output = process.readAllStandardOutput().toStdString();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+const std::string& folder()
+{
+    static QTemporaryDir directory;
+    static const std::string path = directory.path().toStdString();
+    return path;
+}
+
+std::string pathOf(const std::string& name)
+{
+    return folder() + "/" + name;
+}
+
+std::string make(const std::string& name, const std::vector<std::string>& arguments)
+{
+    const std::string path = pathOf(name);
+    if (QFile::exists(QString::fromStdString(path)))
+        return path;
+    std::vector<std::string> all{"ffmpeg", "-nostdin", "-v", "error", "-y"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    all.push_back(path);
+    if (run(all) != 0)
+        return std::string();
+    return path;
+}
+
+std::vector<std::string> testSource(int width, int height, int seconds)
+{
+    return {"-f", "lavfi", "-i",
+            "testsrc=size=" + std::to_string(width) + "x" + std::to_string(height) +
+                ":rate=25:duration=" + std::to_string(seconds)};
+}
+
+namespace {
+
+std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+} // namespace
+
+std::string h264Mp4()
+{
+    return make("h264.mp4", plus(testSource(320, 240, 4),
+                                 {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "25",
+                                  "-pix_fmt", "yuv420p"}));
+}
+
+std::string h264BFramesAudioMp4()
+{
+    return make("h264_bframes_audio.mp4",
+                plus(testSource(320, 240, 4),
+                     {"-f", "lavfi", "-i", "sine=frequency=440:duration=4", "-c:v", "libx264", "-preset",
+                      "medium", "-bf", "3", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"}));
+}
+
+std::string mpeg4Avi()
+{
+    return make("mpeg4.avi", plus(testSource(320, 240, 4), {"-c:v", "mpeg4", "-g", "25", "-q:v", "5"}));
+}
+
+std::vector<ProbedFrame> probePackets(const std::string& path, const std::string& stream)
+{
+    const QJsonObject root = probeJson({"-select_streams", stream, "-show_entries",
+                                        "packet=pts,dts,duration,flags,pts_time", path});
+    std::vector<ProbedFrame> packets;
+    for (const QJsonValue& value : root.value("packets").toArray()) {
+        const QJsonObject packet = value.toObject();
+        ProbedFrame probed;
+        probed.pts = integer(packet.value("pts"), INT64_MIN);
+        probed.dts = integer(packet.value("dts"), INT64_MIN);
+        probed.duration = integer(packet.value("duration"));
+        probed.key = packet.value("flags").toString().startsWith('K');
+        probed.ptsTime = packet.value("pts_time").toString().toDouble();
+        packets.push_back(probed);
+    }
+    return packets;
+}
+
+std::vector<ProbedFrame> probeFrames(const std::string& path)
+{
+    const QJsonObject root = probeJson({"-select_streams", "v:0", "-show_entries",
+                                        "frame=pts,pkt_dts,pkt_duration,key_frame,pts_time", path});
+    std::vector<ProbedFrame> frames;
+    for (const QJsonValue& value : root.value("frames").toArray()) {
+        const QJsonObject frame = value.toObject();
+        ProbedFrame probed;
+        probed.pts = integer(frame.value("pts"), INT64_MIN);
+        probed.dts = integer(frame.value("pkt_dts"), INT64_MIN);
+        probed.duration = integer(frame.value("pkt_duration"));
+        probed.key = frame.value("key_frame").toInt() == 1;
+        probed.ptsTime = frame.value("pts_time").toString().toDouble();
+        frames.push_back(probed);
+    }
+    return frames;
+}
+
+std::string probeEntry(const std::string& path, const std::string& entry, const std::string& stream)
+{
+    std::string output;
+    run({"ffprobe", "-v", "error", "-select_streams", stream, "-show_entries", entry, "-of",
+         "default=noprint_wrappers=1:nokey=1", path},
+        &output);
+    while (!output.empty() && (output.back() == '\n' || output.back() == '\r'))
+        output.pop_back();
+    return output;
+}
+
+DebugCapture::DebugCapture()
+{
+    std::lock_guard<std::mutex> guard(captureLock);
+    captured = new std::vector<std::string>();
+    previousHandler = qInstallMessageHandler(captureHandler);
+}
+
+DebugCapture::~DebugCapture()
+{
+    qInstallMessageHandler(previousHandler);
+    std::lock_guard<std::mutex> guard(captureLock);
+    delete captured;
+    captured = nullptr;
+}
+
+std::vector<std::string> DebugCapture::messages() const
+{
+    std::lock_guard<std::mutex> guard(captureLock);
+    return captured ? *captured : std::vector<std::string>();
+}
+
+bool DebugCapture::contains(const std::string& text) const
+{
+    for (const std::string& message : messages()) {
+        if (message.find(text) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+std::vector<std::unique_ptr<VideoFrame>> drain(StreamDecoder& decoder,
+                                               const std::function<bool(VideoFrame&)>& onFrame,
+                                               std::chrono::milliseconds timeout)
+{
+    std::vector<std::unique_ptr<VideoFrame>> frames;
+    bool stopEarly = false;
+    waitUntil(
+        [&] {
+            while (decoder.nextFrameReady()) {
+                VideoFrame* frame = decoder.nextFrame();
+                if (!frame)
+                    break;
+                frames.emplace_back(frame);
+                if (onFrame && !onFrame(*frame)) {
+                    stopEarly = true;
+                    return true;
+                }
+            }
+            const DecodeState state = decoder.state();
+            return state == StateStopped || state == StateError;
+        },
+        timeout);
+    (void)stopEarly;
+    return frames;
+}
+
+DecoderSettingsBase fileSettings(const std::string& type, const std::string& path, int maxQueued)
+{
+    DecoderSettingsBase settings;
+    settings.inputType = type;
+    settings.source = path;
+    settings.maxQueuedFrames = maxQueued;
+    return settings;
+}
+
+} // namespace media
