@@ -227,7 +227,6 @@ std::vector<std::unique_ptr<VideoFrame>> drain(StreamDecoder& decoder,
                                                std::chrono::milliseconds timeout)
 {
     std::vector<std::unique_ptr<VideoFrame>> frames;
-    bool stopEarly = false;
     waitUntil(
         [&] {
             while (decoder.nextFrameReady()) {
@@ -235,16 +234,13 @@ std::vector<std::unique_ptr<VideoFrame>> drain(StreamDecoder& decoder,
                 if (!frame)
                     break;
                 frames.emplace_back(frame);
-                if (onFrame && !onFrame(*frame)) {
-                    stopEarly = true;
+                if (onFrame && !onFrame(*frame))
                     return true;
-                }
             }
             const DecodeState state = decoder.state();
             return state == StateStopped || state == StateError;
         },
         timeout);
-    (void)stopEarly;
     return frames;
 }
 
