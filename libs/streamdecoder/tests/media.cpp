@@ -11,6 +11,10 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cstdlib>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <mutex>
 #include <thread>
 
@@ -251,6 +255,76 @@ DecoderSettingsBase fileSettings(const std::string& type, const std::string& pat
     settings.source = path;
     settings.maxQueuedFrames = maxQueued;
     return settings;
+}
+
+struct Peer::Process
+{
+    QProcess process;
+};
+
+Peer::Peer() : process(new Process) {}
+
+Peer::~Peer()
+{
+    stop();
+}
+
+bool Peer::start(const std::string& script, const std::vector<std::string>& arguments, bool waitForPort)
+{
+    QStringList list;
+    list << QString::fromStdString(std::string(STREAMDECODER_PEERS_DIR) + "/" + script);
+    for (const std::string& argument : arguments)
+        list << QString::fromStdString(argument);
+    process->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->process.start(STREAMDECODER_PYTHON, list);
+    if (!process->process.waitForStarted(10000))
+        return false;
+    if (!waitForPort)
+        return true;
+    const std::string line = readLine();
+    if (line.rfind("PORT ", 0) != 0)
+        return false;
+    listeningPort = std::atoi(line.c_str() + 5);
+    return listeningPort > 0;
+}
+
+std::string Peer::readLine(std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!process->process.canReadLine()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || process->process.state() != QProcess::Running)
+            return std::string();
+        process->process.waitForReadyRead(int(left.count()));
+    }
+    std::string line = process->process.readLine().toStdString();
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    return line;
+}
+
+void Peer::stop()
+{
+    if (process->process.state() == QProcess::NotRunning)
+        return;
+    process->process.closeWriteChannel();
+    if (!process->process.waitForFinished(10000)) {
+        process->process.kill();
+        process->process.waitForFinished(5000);
+    }
+}
+
+int freePort(int type)
+{
+    const int fd = ::socket(AF_INET, type, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    socklen_t length = sizeof(address);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
 }
 
 } // namespace media

@@ -69,4 +69,29 @@ std::vector<std::unique_ptr<VideoFrame>> drain(StreamDecoder& decoder,
 // A decoder of settings started; fails the test when it cannot start.
 DecoderSettingsBase fileSettings(const std::string& type, const std::string& path, int maxQueued = 50);
 
+// A loopback peer of tests/peers (a Python script) as a child process; it prints
+// "PORT <n>" when it listens and ends when its standard input closes.
+class Peer
+{
+public:
+    Peer();
+    ~Peer();
+    // Starts script with arguments; true once a port line came (or, with waitForPort false,
+    // once the process runs).
+    bool start(const std::string& script, const std::vector<std::string>& arguments, bool waitForPort = true);
+    int port() const { return listeningPort; }
+    // Closes the peer's standard input and waits for it to end.
+    void stop();
+    // The next line the peer prints, waiting for it; empty at the time-out.
+    std::string readLine(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
+private:
+    struct Process;
+    std::unique_ptr<Process> process;
+    int listeningPort = -1;
+};
+
+// A free port on 127.0.0.1 for SOCK_STREAM or SOCK_DGRAM.
+int freePort(int type);
+
 } // namespace media

@@ -12,9 +12,7 @@
 
 #include <cmath>
 #include <fstream>
-#include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -257,23 +255,9 @@ TEST_F(Savers, DecoratorsFeedEverySaverAndOwnThem)
         EXPECT_EQ(decodedFrames(media::pathOf(name)), 100) << name;
 }
 
-// A free TCP port on 127.0.0.1.
-int freePort(int type)
-{
-    const int fd = ::socket(AF_INET, type, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t length = sizeof(address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
-
 TEST_F(Savers, RtmpPushReachesAListeningServer)
 {
-    const int port = freePort(SOCK_STREAM);
+    const int port = media::freePort(SOCK_STREAM);
     const std::string url = "rtmp://127.0.0.1:" + std::to_string(port) + "/live/test";
     const std::string received = media::pathOf("received.flv");
     QProcess server;
