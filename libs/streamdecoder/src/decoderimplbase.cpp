@@ -192,7 +192,7 @@ void PooledDecoder::fillProperty(bool averageRateFirst, int64_t frameCount)
     setProperty(value);
 }
 
-void PooledDecoder::copySettings(const DecoderSettingsBase& given)
+bool PooledDecoder::copySettings(const DecoderSettingsBase& given)
 {
     settings = given;
     if (settings.saveStream && settings.streamSaver) {
@@ -200,6 +200,15 @@ void PooledDecoder::copySettings(const DecoderSettingsBase& given)
         streamSaver = settings.streamSaver;
     }
     settings.streamSaver = nullptr;
+    if (settings.frameDecimation < 1) {
+        setError("frameDecimation must be at least 1");
+        return false;
+    }
+    if (settings.maxQueuedFrames < 1) {
+        setError("maxQueuedFrames must be at least 1");
+        return false;
+    }
+    return true;
 }
 
 bool PooledDecoder::initSaver()

@@ -87,8 +87,9 @@ protected:
     virtual void decodeThread() = 0;
 
     // Keeps a copy of the settings and takes their saver over at once, so that a failing
-    // initDecoder deletes it with the decoder whatever step failed.
-    void copySettings(const DecoderSettingsBase& given);
+    // initDecoder deletes it with the decoder whatever step failed. False (error text set)
+    // for a frameDecimation or maxQueuedFrames below 1.
+    bool copySettings(const DecoderSettingsBase& given);
 
     // Steps shared by every initDecoder, each setting the error text on failure.
     bool readStreamInfo();

@@ -20,7 +20,14 @@ VideoFrame* FrameQueue::tryPop()
         return nullptr;
     VideoFrame* frame = frames.front();
     frames.pop_front();
+    taken.notify_all();
     return frame;
+}
+
+bool FrameQueue::waitForRoom(std::size_t capacity, std::chrono::milliseconds timeout)
+{
+    std::unique_lock<std::mutex> guard(lock);
+    return taken.wait_for(guard, timeout, [&] { return frames.size() < capacity; });
 }
 
 std::size_t FrameQueue::size() const
@@ -36,6 +43,7 @@ void FrameQueue::clear()
         std::lock_guard<std::mutex> guard(lock);
         dropped.swap(frames);
     }
+    taken.notify_all();
     for (VideoFrame* frame : dropped)
         delete frame;
 }

@@ -26,7 +26,8 @@ public:
 
     bool initDecoder(DecoderSettingsBase& given) override
     {
-        copySettings(given);
+        if (!copySettings(given))
+            return false;
         if (!formatContext) {
             setError(ffmpegErrorText(AVERROR(ENOMEM)));
             return false;

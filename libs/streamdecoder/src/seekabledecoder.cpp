@@ -42,7 +42,8 @@ SeekableDecoder::SeekableDecoder(const char* name, const char* loopName) : Poole
 
 bool SeekableDecoder::initDecoder(DecoderSettingsBase& given)
 {
-    copySettings(given);
+    if (!copySettings(given))
+        return false;
     if (!formatContext) {
         setError(ffmpegErrorText(AVERROR(ENOMEM)));
         return false;
@@ -148,8 +149,9 @@ void SeekableDecoder::decodeThread()
         } else if (state != StateRunning) {
             break;
         }
+        // A full queue: wait (at most 20 ms) until the caller takes a frame, then look again.
         if (int64_t(frameQueue.size()) >= maxQueued) {
-            av_usleep(kIdleMicroseconds);
+            frameQueue.waitForRoom(size_t(maxQueued), std::chrono::milliseconds(20));
             continue;
         }
         int result = av_read_frame(formatContext, packet);

@@ -1,5 +1,7 @@
 #include "StreamDecoder.h"
 
+#include "scalercache.h"
+
 extern "C" {
 #include <libavutil/frame.h>
 #include <libavutil/imgutils.h>
@@ -48,7 +50,7 @@ VideoFrame::~VideoFrame()
     }
     convertedFrames.clear();
     av_frame_free(&originFrame);
-    sws_freeContext(scaler);
+    returnScaler(scaler);
 }
 
 AVFrame* VideoFrame::getOriginFrame()
@@ -68,19 +70,24 @@ AVFrame* VideoFrame::getCustomFormatImage(AVPixelFormat format)
 
     const int width = originFrame->width;
     const int height = originFrame->height;
+    if (!scaler)
+        scaler = takeScaler();
     scaler = sws_getCachedContext(scaler, width, height, pixelFormat, width, height, format, SWS_BICUBIC,
                                   nullptr, nullptr, nullptr);
     if (!scaler)
         return nullptr;
-    if (fullRange && isYuv(pixelFormat)) {
-        // Full-range input read as such; the output range follows the target's kind.
+    if (isYuv(pixelFormat)) {
+        // Full-range input is read as such (a reused scaler may come from another range);
+        // a YUV output keeps the input's range, RGB is full range anyway.
         int* inverseTable = nullptr;
         int* table = nullptr;
         int sourceRange = 0, targetRange = 0, brightness = 0, contrast = 0, saturation = 0;
+        const int wanted = fullRange ? 1 : 0;
         if (sws_getColorspaceDetails(scaler, &inverseTable, &sourceRange, &table, &targetRange, &brightness,
-                                     &contrast, &saturation) >= 0) {
-            sws_setColorspaceDetails(scaler, inverseTable, 1, table, isYuv(format) ? 1 : targetRange, brightness,
-                                     contrast, saturation);
+                                     &contrast, &saturation) >= 0 &&
+            (sourceRange != wanted || (isYuv(format) && targetRange != wanted))) {
+            sws_setColorspaceDetails(scaler, inverseTable, wanted, table, isYuv(format) ? wanted : targetRange,
+                                     brightness, contrast, saturation);
         }
     }
     AVFrame* converted = av_frame_alloc();

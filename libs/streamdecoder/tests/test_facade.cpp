@@ -118,6 +118,33 @@ TEST_F(Facade, FailedInitHidesTheDecodersOwnError)
     EXPECT_TRUE(capture.contains("No such file or directory"));
 }
 
+TEST_F(Facade, SettingsThatCannotWorkAreRefused)
+{
+    struct Case
+    {
+        std::string type;
+        int decimation;
+        int maxQueued;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"file", 0, 50, "frameDecimation must be at least 1"},
+        {"mpfour", -2, 50, "frameDecimation must be at least 1"},
+        {"avi", 1, 0, "maxQueuedFrames must be at least 1"},
+        {"rtsp", 0, 50, "frameDecimation must be at least 1"},
+        {"rtp", 1, -1, "maxQueuedFrames must be at least 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        media::DebugCapture capture;
+        StreamDecoder decoder;
+        DecoderSettingsBase settings = media::fileSettings(c.type, media::h264Mp4(), c.maxQueued);
+        settings.frameDecimation = c.decimation;
+        EXPECT_FALSE(decoder.initDecoder(settings));
+        EXPECT_TRUE(capture.contains(c.message));
+    }
+}
+
 TEST_F(Facade, SecondInitReplacesTheFirstDecoder)
 {
     StreamDecoder decoder;
