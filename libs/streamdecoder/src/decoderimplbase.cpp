@@ -192,7 +192,7 @@ void PooledDecoder::fillProperty(bool averageRateFirst, int64_t frameCount)
     setProperty(value);
 }
 
-bool PooledDecoder::copySettings(const DecoderSettingsBase& given)
+bool PooledDecoder::beginInit(const DecoderSettingsBase& given)
 {
     settings = given;
     if (settings.saveStream && settings.streamSaver) {
@@ -206,6 +206,10 @@ bool PooledDecoder::copySettings(const DecoderSettingsBase& given)
     }
     if (settings.maxQueuedFrames < 1) {
         setError("maxQueuedFrames must be at least 1");
+        return false;
+    }
+    if (!formatContext) {
+        setError(ffmpegErrorText(AVERROR(ENOMEM)));
         return false;
     }
     return true;
@@ -226,8 +230,9 @@ void PooledDecoder::markInitialised()
     setState(StateStopped);
 }
 
-AVStream* PooledDecoder::loopVideoStream()
+AVStream* PooledDecoder::loopVideoStream(const char* loopName)
 {
+    qDebug() << (std::string(loopName) + "::decodeThread started.").c_str();
     const int index = findFirstVideoStream(formatContext);
     if (index < 0 || !codecContext) {
         setError("video stream not find");

@@ -86,10 +86,11 @@ protected:
     // The decode loop, run on the pool by start.
     virtual void decodeThread() = 0;
 
-    // Keeps a copy of the settings and takes their saver over at once, so that a failing
-    // initDecoder deletes it with the decoder whatever step failed. False (error text set)
-    // for a frameDecimation or maxQueuedFrames below 1.
-    bool copySettings(const DecoderSettingsBase& given);
+    // First step of every initDecoder: keeps a copy of the settings and takes their saver
+    // over at once, so that a failing initDecoder deletes it with the decoder whatever step
+    // failed. False (error text set) for a frameDecimation or maxQueuedFrames below 1, or
+    // without a format context.
+    bool beginInit(const DecoderSettingsBase& given);
 
     // Steps shared by every initDecoder, each setting the error text on failure.
     bool readStreamInfo();
@@ -99,8 +100,9 @@ protected:
     bool initSaver();       // the saver's output, when saveStream asks for one
     void markInitialised();
 
-    // At loop start: the video stream again, or "video stream not find" and StateError.
-    AVStream* loopVideoStream();
+    // At loop start: writes "<loopName>::decodeThread started." and finds the video stream
+    // again, or sets "video stream not find" and StateError and answers null.
+    AVStream* loopVideoStream(const char* loopName);
 
     // Sends packet (null drains) and calls onPicture for every picture that comes out; the
     // callee owns the frame. Returns 0, or FFmpeg's code when decoding failed.

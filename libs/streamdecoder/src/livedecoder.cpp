@@ -74,8 +74,7 @@ void LiveDecoder::onPicture(AVFrame* picture, bool bounded)
 
 void LiveDecoder::decodeThread()
 {
-    qDebug() << (std::string(className) + "::decodeThread started.").c_str();
-    const AVStream* stream = loopVideoStream();
+    const AVStream* stream = loopVideoStream(className);
     if (!stream)
         return;
     AVPacket* packet = av_packet_alloc();

@@ -26,12 +26,8 @@ public:
 
     bool initDecoder(DecoderSettingsBase& given) override
     {
-        if (!copySettings(given))
+        if (!beginInit(given))
             return false;
-        if (!formatContext) {
-            setError(ffmpegErrorText(AVERROR(ENOMEM)));
-            return false;
-        }
         rtpReader = new RtpStreamReader;
         rtpReader->init(settings.rtpPort);
         rtpReader->start();

@@ -17,12 +17,8 @@ public:
 
     bool initDecoder(DecoderSettingsBase& given) override
     {
-        if (!copySettings(given))
+        if (!beginInit(given))
             return false;
-        if (!formatContext) {
-            setError(ffmpegErrorText(AVERROR(ENOMEM)));
-            return false;
-        }
         formatContext->probesize = 20971520;
         formatContext->max_analyze_duration = 10000000;
         AVDictionary* options = nullptr;

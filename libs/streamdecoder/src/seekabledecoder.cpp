@@ -5,6 +5,7 @@
 #include <QDebug>
 
 #include <cmath>
+#include <cstring>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -42,12 +43,8 @@ SeekableDecoder::SeekableDecoder(const char* name, const char* loopName) : Poole
 
 bool SeekableDecoder::initDecoder(DecoderSettingsBase& given)
 {
-    if (!copySettings(given))
+    if (!beginInit(given))
         return false;
-    if (!formatContext) {
-        setError(ffmpegErrorText(AVERROR(ENOMEM)));
-        return false;
-    }
     const int result = avformat_open_input(&formatContext, settings.source.c_str(), nullptr, nullptr);
     if (result < 0) {
         setError(ffmpegErrorText(result));
@@ -111,8 +108,7 @@ bool SeekableDecoder::seekStream(const AVStream* stream, int64_t microseconds)
 
 void SeekableDecoder::decodeThread()
 {
-    qDebug() << (std::string(loopName) + "::decodeThread started.").c_str();
-    const AVStream* stream = loopVideoStream();
+    const AVStream* stream = loopVideoStream(loopName);
     if (!stream)
         return;
     AVPacket* packet = av_packet_alloc();
@@ -270,4 +266,21 @@ void SeekableDecoder::queuePicture(AVFrame* picture, int64_t index)
         return;
     }
     frameQueue.push(frame);
+}
+
+ContainerDecoder::ContainerDecoder(const char* name, const char* loopName, const char* container,
+                                   bool presentationTime)
+    : SeekableDecoder(name, loopName), container(container), presentationTime(presentationTime)
+{
+}
+
+bool ContainerDecoder::chooseRules(const char* formatName, Rules& rules)
+{
+    if (!std::strstr(formatName, container)) {
+        qDebug() << "input format not match:" << formatName << "vs" << container;
+        return false;
+    }
+    rules.presentationTime = presentationTime;
+    rules.exact = true;
+    return true;
 }

@@ -68,3 +68,17 @@ private:
     int pictureCounter = 0;
     int64_t runningIndex = 0;
 };
+
+// A decoder bound to one container: the demuxer's name must contain it; exact seeking.
+class ContainerDecoder : public SeekableDecoder
+{
+public:
+    ContainerDecoder(const char* name, const char* loopName, const char* container, bool presentationTime);
+
+protected:
+    bool chooseRules(const char* formatName, Rules& rules) override;
+
+private:
+    const char* container;
+    const bool presentationTime;
+};

@@ -138,40 +138,46 @@ std::string mpeg4Avi()
     return make("mpeg4.avi", plus(testSource(320, 240, 4), {"-c:v", "mpeg4", "-g", "25", "-q:v", "5"}));
 }
 
+namespace {
+
+// Names of ffprobe's fields for packets or frames.
+struct ProbeKeys
+{
+    const char* section;
+    const char* entries;
+    const char* dts;
+    const char* duration;
+};
+
+std::vector<ProbedFrame> probe(const std::string& path, const std::string& stream, const ProbeKeys& keys)
+{
+    const QJsonObject root = probeJson({"-select_streams", stream, "-show_entries", keys.entries, path});
+    const bool packets = std::string(keys.section) == "packets";
+    std::vector<ProbedFrame> items;
+    for (const QJsonValue& value : root.value(keys.section).toArray()) {
+        const QJsonObject item = value.toObject();
+        ProbedFrame probed;
+        probed.pts = integer(item.value("pts"), INT64_MIN);
+        probed.dts = integer(item.value(keys.dts), INT64_MIN);
+        probed.duration = integer(item.value(keys.duration));
+        probed.key = packets ? item.value("flags").toString().startsWith('K') : item.value("key_frame").toInt() == 1;
+        probed.ptsTime = item.value("pts_time").toString().toDouble();
+        items.push_back(probed);
+    }
+    return items;
+}
+
+} // namespace
+
 std::vector<ProbedFrame> probePackets(const std::string& path, const std::string& stream)
 {
-    const QJsonObject root = probeJson({"-select_streams", stream, "-show_entries",
-                                        "packet=pts,dts,duration,flags,pts_time", path});
-    std::vector<ProbedFrame> packets;
-    for (const QJsonValue& value : root.value("packets").toArray()) {
-        const QJsonObject packet = value.toObject();
-        ProbedFrame probed;
-        probed.pts = integer(packet.value("pts"), INT64_MIN);
-        probed.dts = integer(packet.value("dts"), INT64_MIN);
-        probed.duration = integer(packet.value("duration"));
-        probed.key = packet.value("flags").toString().startsWith('K');
-        probed.ptsTime = packet.value("pts_time").toString().toDouble();
-        packets.push_back(probed);
-    }
-    return packets;
+    return probe(path, stream, {"packets", "packet=pts,dts,duration,flags,pts_time", "dts", "duration"});
 }
 
 std::vector<ProbedFrame> probeFrames(const std::string& path)
 {
-    const QJsonObject root = probeJson({"-select_streams", "v:0", "-show_entries",
-                                        "frame=pts,pkt_dts,pkt_duration,key_frame,pts_time", path});
-    std::vector<ProbedFrame> frames;
-    for (const QJsonValue& value : root.value("frames").toArray()) {
-        const QJsonObject frame = value.toObject();
-        ProbedFrame probed;
-        probed.pts = integer(frame.value("pts"), INT64_MIN);
-        probed.dts = integer(frame.value("pkt_dts"), INT64_MIN);
-        probed.duration = integer(frame.value("pkt_duration"));
-        probed.key = frame.value("key_frame").toInt() == 1;
-        probed.ptsTime = frame.value("pts_time").toString().toDouble();
-        frames.push_back(probed);
-    }
-    return frames;
+    return probe(path, "v:0",
+                 {"frames", "frame=pts,pkt_dts,pkt_duration,key_frame,pts_time", "pkt_dts", "pkt_duration"});
 }
 
 std::string probeEntry(const std::string& path, const std::string& entry, const std::string& stream)

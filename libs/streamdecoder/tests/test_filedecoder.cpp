@@ -76,6 +76,53 @@ TEST_F(FileDecoding, DecodesEveryFrameInPresentationOrder)
     }
 }
 
+// The video page's recorded-file source: a queue of two frames, taken on its timer ticks
+// until the last frame, an RGB picture of each, then stop and delete.
+TEST_F(FileDecoding, PlaysThroughLikeTheRecordedFileSource)
+{
+    StreamDecoder::globalInit();
+    auto decoder = std::make_unique<StreamDecoder>();
+    DecoderSettingsBase settings;
+    settings.inputType = "file";
+    settings.source = media::h264BFramesAudioMp4();
+    settings.maxQueuedFrames = 2;
+    settings.saveStream = false;
+    ASSERT_TRUE(decoder->initDecoder(settings));
+    ASSERT_TRUE(decoder->start());
+    const VideoProperty property = decoder->videoProperty();
+    const int64_t frameCount = property.frameCount;
+    ASSERT_EQ(frameCount, 100);
+    ASSERT_EQ(int(1000 / property.fps), 40);
+    int64_t frameIndex = 0;
+    int shown = 0;
+    bool finished = false;
+    ASSERT_TRUE(media::waitUntil([&] {
+        if (frameIndex >= frameCount - 1 || decoder->state() == StateStopped) {
+            finished = true;
+            return true;
+        }
+        if (decoder->state() == StateError)
+            return true;
+        if (!decoder->nextFrameReady())
+            return false;
+        std::unique_ptr<VideoFrame> frame(decoder->nextFrame());
+        if (!frame)
+            return false;
+        frameIndex = frame->frameIndex;
+        AVFrame* rgb = frame->getRgbImage();
+        EXPECT_EQ(rgb->width, property.width);
+        EXPECT_EQ(rgb->height, property.height);
+        EXPECT_EQ(rgb->linesize[0], 3 * property.width);
+        ++shown;
+        return false;
+    }));
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(frameIndex, 99);
+    EXPECT_EQ(shown, 100);
+    decoder->stop();
+    decoder.reset();
+}
+
 TEST_F(FileDecoding, RefusesContainersOutsideItsList)
 {
     struct Case
