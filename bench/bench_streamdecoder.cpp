@@ -30,39 +30,42 @@ namespace {
 
 constexpr int kFps = 25;
 
-std::string scratchPath(const char* name)
+std::string scratchPath(const char *name)
 {
-    const char* dir = std::getenv("BENCH_DIR");
-    return (std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / name).string();
+    const char *dir = std::getenv("BENCH_DIR");
+    return (std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / name)
+        .string();
 }
 
-bool runShell(const std::string& command)
+bool runShell(const std::string &command)
 {
     return std::system(command.c_str()) == 0;
 }
 
 // 20 s of testsrc at 640 x 512, 25 fps, H.264 as a camera records it.
-const std::string& twentySeconds()
+const std::string &twentySeconds()
 {
     static const std::string path = [] {
         const std::string p = scratchPath("bench_streamdecoder_20s.mp4");
         if (!std::filesystem::exists(p))
             runShell("ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=640x512:rate=25:duration=20 "
-                     "-c:v libx264 -preset veryfast -pix_fmt yuv420p '" + p + "'");
+                     "-c:v libx264 -preset veryfast -pix_fmt yuv420p '"
+                     + p + "'");
         return p;
     }();
     return path;
 }
 
 // One hour: a minute encoded once and repeated by stream copy.
-const std::string& oneHour()
+const std::string &oneHour()
 {
     static const std::string path = [] {
         const std::string minute = scratchPath("bench_streamdecoder_minute.mp4");
         const std::string p = scratchPath("bench_streamdecoder_hour.mp4");
         if (!std::filesystem::exists(p)) {
             runShell("ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=640x512:rate=25:duration=60 "
-                     "-c:v libx264 -preset ultrafast -b:v 400k -pix_fmt yuv420p '" + minute + "'");
+                     "-c:v libx264 -preset ultrafast -b:v 400k -pix_fmt yuv420p '"
+                     + minute + "'");
             runShell("ffmpeg -nostdin -v error -y -stream_loop 59 -i '" + minute + "' -c copy '" + p + "'");
         }
         return p;
@@ -105,7 +108,7 @@ long residentKilobytes()
 
 // Plays path through the library as the video page does; calls onFrame for every frame.
 template <typename OnFrame>
-int64_t playThroughLibrary(const std::string& path, int maxQueued, OnFrame onFrame)
+int64_t playThroughLibrary(const std::string &path, int maxQueued, OnFrame onFrame)
 {
     StreamDecoder decoder;
     DecoderSettingsBase settings;
@@ -134,15 +137,15 @@ int64_t playThroughLibrary(const std::string& path, int maxQueued, OnFrame onFra
 }
 
 // The library, one core: decode and RGB of every frame of the 20-second file.
-void BM_LibraryDecodeRgbOneCore(benchmark::State& state)
+void BM_LibraryDecodeRgbOneCore(benchmark::State &state)
 {
     pinToOneCore();
     StreamDecoder::globalInit();
-    const std::string& path = twentySeconds();
+    const std::string &path = twentySeconds();
     int64_t frames = 0;
     for (auto _ : state) {
-        frames += playThroughLibrary(path, 2, [](VideoFrame& frame) {
-            AVFrame* rgb = frame.getRgbImage();
+        frames += playThroughLibrary(path, 2, [](VideoFrame &frame) {
+            AVFrame *rgb = frame.getRgbImage();
             benchmark::DoNotOptimize(rgb->data[0][0]);
         });
     }
@@ -155,34 +158,34 @@ void BM_LibraryDecodeRgbOneCore(benchmark::State& state)
 BENCHMARK(BM_LibraryDecodeRgbOneCore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // Bare FFmpeg, one core: send/receive decoding and an RGB conversion of every frame.
-void BM_BareFfmpegDecodeRgbOneCore(benchmark::State& state)
+void BM_BareFfmpegDecodeRgbOneCore(benchmark::State &state)
 {
     pinToOneCore();
-    const std::string& path = twentySeconds();
+    const std::string &path = twentySeconds();
     int64_t frames = 0;
     for (auto _ : state) {
-        AVFormatContext* input = nullptr;
-        if (avformat_open_input(&input, path.c_str(), nullptr, nullptr) < 0 ||
-            avformat_find_stream_info(input, nullptr) < 0) {
+        AVFormatContext *input = nullptr;
+        if (avformat_open_input(&input, path.c_str(), nullptr, nullptr) < 0
+            || avformat_find_stream_info(input, nullptr) < 0) {
             state.SkipWithError("cannot open the file");
             return;
         }
         const int index = av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-        const AVCodec* codec = avcodec_find_decoder(input->streams[index]->codecpar->codec_id);
-        AVCodecContext* context = avcodec_alloc_context3(codec);
+        const AVCodec *codec = avcodec_find_decoder(input->streams[index]->codecpar->codec_id);
+        AVCodecContext *context = avcodec_alloc_context3(codec);
         avcodec_parameters_to_context(context, input->streams[index]->codecpar);
         context->thread_count = 1;
         avcodec_open2(context, codec, nullptr);
-        AVPacket* packet = av_packet_alloc();
-        AVFrame* frame = av_frame_alloc();
-        SwsContext* scaler = nullptr;
-        uint8_t* rgb[4] = {nullptr};
+        AVPacket *packet = av_packet_alloc();
+        AVFrame *frame = av_frame_alloc();
+        SwsContext *scaler = nullptr;
+        uint8_t *rgb[4] = {nullptr};
         int lines[4] = {0};
         const auto receiveAll = [&] {
             while (avcodec_receive_frame(context, frame) == 0) {
-                scaler = sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format),
-                                              frame->width, frame->height, AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr,
-                                              nullptr, nullptr);
+                scaler = sws_getCachedContext(scaler, frame->width, frame->height,
+                                              AVPixelFormat(frame->format), frame->width, frame->height,
+                                              AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr);
                 if (!rgb[0])
                     av_image_alloc(rgb, lines, frame->width, frame->height, AV_PIX_FMT_RGB24, 1);
                 sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, rgb, lines);
@@ -214,16 +217,16 @@ BENCHMARK(BM_BareFfmpegDecodeRgbOneCore)->Unit(benchmark::kMillisecond)->UseReal
 
 // The whole hour through the library with the video page's queue of two frames: the
 // resident memory may not grow with the length of the file.
-void BM_OneHourFileMemory(benchmark::State& state)
+void BM_OneHourFileMemory(benchmark::State &state)
 {
     unpin();
     StreamDecoder::globalInit();
-    const std::string& path = oneHour();
+    const std::string &path = oneHour();
     long startKb = 0, afterMinuteKb = 0, peakKb = 0, endKb = 0;
     int64_t frames = 0;
     for (auto _ : state) {
         startKb = residentKilobytes();
-        frames = playThroughLibrary(path, 2, [&](VideoFrame& frame) {
+        frames = playThroughLibrary(path, 2, [&](VideoFrame &frame) {
             benchmark::DoNotOptimize(frame.getOriginFrame());
             if (frame.frameIndex % 1000 == 0) {
                 const long now = residentKilobytes();

@@ -4,7 +4,7 @@
 
 namespace {
 
-const DecoderRegistration registration("avi", []() -> DecoderImplBase* {
+const DecoderRegistration registration("avi", []() -> DecoderImplBase * {
     return new ContainerDecoder("AVIDecoder", "AviDecoder", "avi", false);
 });
 

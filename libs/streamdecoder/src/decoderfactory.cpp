@@ -4,18 +4,18 @@
 
 #include <QDebug>
 
-QMap<std::string, DecoderCreator>& DecoderFactory::registry()
+QMap<std::string, DecoderCreator> &DecoderFactory::registry()
 {
     static QMap<std::string, DecoderCreator> decoders;
     return decoders;
 }
 
-DecoderRegistration::DecoderRegistration(const char* name, DecoderCreator creator)
+DecoderRegistration::DecoderRegistration(const char *name, DecoderCreator creator)
 {
     DecoderFactory::registry().insert(name, creator);
 }
 
-DecoderImplBase* DecoderFactory::getDecoder(DecoderSettingsBase& settings)
+DecoderImplBase *DecoderFactory::getDecoder(DecoderSettingsBase &settings)
 {
     const std::string name = settings.inputType;
     const auto found = registry().constFind(name);
@@ -23,7 +23,7 @@ DecoderImplBase* DecoderFactory::getDecoder(DecoderSettingsBase& settings)
         qDebug() << "decoder not surported:" << name.c_str();
         return nullptr;
     }
-    DecoderImplBase* decoder = found.value()();
+    DecoderImplBase *decoder = found.value()();
     if (!decoder)
         return nullptr;
     if (!decoder->initDecoder(settings)) {

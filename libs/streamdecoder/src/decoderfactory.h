@@ -8,18 +8,18 @@
 class DecoderImplBase;
 class DecoderSettingsBase;
 
-using DecoderCreator = DecoderImplBase* (*)();
+using DecoderCreator = DecoderImplBase *(*)();
 
 class DecoderFactory
 {
 public:
     // A new, initialised decoder for settings.inputType, or null.
-    static DecoderImplBase* getDecoder(DecoderSettingsBase& settings);
-    static QMap<std::string, DecoderCreator>& registry();
+    static DecoderImplBase *getDecoder(DecoderSettingsBase &settings);
+    static QMap<std::string, DecoderCreator> &registry();
 };
 
 // One static object per decoder registers its name when the library loads.
 struct DecoderRegistration
 {
-    DecoderRegistration(const char* name, DecoderCreator creator);
+    DecoderRegistration(const char *name, DecoderCreator creator);
 };

@@ -11,7 +11,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-QThreadPool* decoderThreadPool = nullptr;
+QThreadPool *decoderThreadPool = nullptr;
 
 DecodeState DecoderImplBase::state() const
 {
@@ -38,13 +38,13 @@ bool DecoderImplBase::switchState(_Decode_State_ from, _Decode_State_ to)
     return decodeState.compare_exchange_strong(expected, to);
 }
 
-void DecoderImplBase::setError(const std::string& text)
+void DecoderImplBase::setError(const std::string &text)
 {
     std::lock_guard<std::mutex> guard(fieldLock);
     errorText = text;
 }
 
-void DecoderImplBase::setProperty(const VideoProperty& value)
+void DecoderImplBase::setProperty(const VideoProperty &value)
 {
     std::lock_guard<std::mutex> guard(fieldLock);
     property = value;
@@ -56,7 +56,7 @@ void DecoderImplBase::setFrameCount(int64_t count)
     property.frameCount = count;
 }
 
-PooledDecoder::PooledDecoder(const char* name) : className(name)
+PooledDecoder::PooledDecoder(const char *name) : className(name)
 {
     qDebug() << (std::string("StreamDecoder::") + name).c_str();
     formatContext = avformat_alloc_context();
@@ -71,9 +71,9 @@ PooledDecoder::~PooledDecoder()
     clear();
 }
 
-int PooledDecoder::interruptCallback(void* opaque)
+int PooledDecoder::interruptCallback(void *opaque)
 {
-    return static_cast<PooledDecoder*>(opaque)->abortRequested.load() ? 1 : 0;
+    return static_cast<PooledDecoder *>(opaque)->abortRequested.load() ? 1 : 0;
 }
 
 bool PooledDecoder::start()
@@ -107,9 +107,9 @@ bool PooledDecoder::nextFrameReady()
     return false;
 }
 
-VideoFrame* PooledDecoder::nextFrame()
+VideoFrame *PooledDecoder::nextFrame()
 {
-    if (VideoFrame* frame = frameQueue.tryPop())
+    if (VideoFrame *frame = frameQueue.tryPop())
         return frame;
     if (switchState(StateFinished, StateStopped))
         clear();
@@ -156,8 +156,8 @@ bool PooledDecoder::findVideoStream()
 
 bool PooledDecoder::openCodec()
 {
-    const AVStream* stream = formatContext->streams[videoStreamIndex];
-    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    const AVStream *stream = formatContext->streams[videoStreamIndex];
+    const AVCodec *codec = avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec) {
         setError("can not find video decoder");
         return false;
@@ -192,7 +192,7 @@ void PooledDecoder::fillProperty(bool averageRateFirst, int64_t frameCount)
     setProperty(value);
 }
 
-bool PooledDecoder::beginInit(const DecoderSettingsBase& given)
+bool PooledDecoder::beginInit(const DecoderSettingsBase &given)
 {
     settings = given;
     if (settings.saveStream && settings.streamSaver) {
@@ -230,7 +230,7 @@ void PooledDecoder::markInitialised()
     setState(StateStopped);
 }
 
-AVStream* PooledDecoder::loopVideoStream(const char* loopName)
+AVStream *PooledDecoder::loopVideoStream(const char *loopName)
 {
     qDebug() << (std::string(loopName) + "::decodeThread started.").c_str();
     const int index = findFirstVideoStream(formatContext);
@@ -242,13 +242,13 @@ AVStream* PooledDecoder::loopVideoStream(const char* loopName)
     return formatContext->streams[index];
 }
 
-int PooledDecoder::decode(const AVPacket* packet, const std::function<void(AVFrame*)>& onPicture)
+int PooledDecoder::decode(const AVPacket *packet, const std::function<void(AVFrame *)> &onPicture)
 {
     int result = avcodec_send_packet(codecContext, packet);
     if (result < 0 && result != AVERROR_EOF)
         return result;
     for (;;) {
-        AVFrame* picture = av_frame_alloc();
+        AVFrame *picture = av_frame_alloc();
         if (!picture)
             return AVERROR(ENOMEM);
         result = avcodec_receive_frame(codecContext, picture);
@@ -260,7 +260,7 @@ int PooledDecoder::decode(const AVPacket* packet, const std::function<void(AVFra
     }
 }
 
-VideoFrame* PooledDecoder::wrapPicture(AVFrame* picture)
+VideoFrame *PooledDecoder::wrapPicture(AVFrame *picture)
 {
     av_dict_copy(&picture->metadata, formatContext->streams[videoStreamIndex]->metadata, 0);
     return new VideoFrame(picture, AVPixelFormat(picture->format));

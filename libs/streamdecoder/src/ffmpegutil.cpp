@@ -15,7 +15,7 @@ std::string ffmpegErrorText(int code)
     return text;
 }
 
-int findFirstVideoStream(const AVFormatContext* context)
+int findFirstVideoStream(const AVFormatContext *context)
 {
     if (!context)
         return -1;
@@ -31,7 +31,7 @@ bool isUsableRate(AVRational rate)
     return rate.den > 0 && rate.num > 0;
 }
 
-AVRational streamFrameRateRational(const AVStream* stream, bool averageFirst)
+AVRational streamFrameRateRational(const AVStream *stream, bool averageFirst)
 {
     const AVRational first = averageFirst ? stream->avg_frame_rate : stream->r_frame_rate;
     const AVRational second = averageFirst ? stream->r_frame_rate : stream->avg_frame_rate;
@@ -39,18 +39,18 @@ AVRational streamFrameRateRational(const AVStream* stream, bool averageFirst)
         return first;
     if (isUsableRate(second))
         return second;
-    return AVRational{25, 1};
+    return AVRational {25, 1};
 }
 
-double streamFrameRate(const AVStream* stream, bool averageFirst)
+double streamFrameRate(const AVStream *stream, bool averageFirst)
 {
     const AVRational rate = streamFrameRateRational(stream, averageFirst);
     return double(rate.num) / double(rate.den);
 }
 
-bool reportUnusedOptions(const AVDictionary* left, const char* where)
+bool reportUnusedOptions(const AVDictionary *left, const char *where)
 {
-    const AVDictionaryEntry* entry = nullptr;
+    const AVDictionaryEntry *entry = nullptr;
     bool none = true;
     while ((entry = av_dict_get(left, "", entry, AV_DICT_IGNORE_SUFFIX))) {
         qDebug() << where << "option not accepted:" << entry->key;

@@ -15,16 +15,16 @@ struct AVStream;
 std::string ffmpegErrorText(int code);
 
 // Index of the first video stream, or -1.
-int findFirstVideoStream(const AVFormatContext* context);
+int findFirstVideoStream(const AVFormatContext *context);
 
 // A rational counts as a rate when both parts are positive.
 bool isUsableRate(AVRational rate);
 
 // The stream's frame rate: the preferred rational, then the other, then 25.0.
-double streamFrameRate(const AVStream* stream, bool averageFirst);
+double streamFrameRate(const AVStream *stream, bool averageFirst);
 
 // The same choice as a rational, 25/1 when neither counts.
-AVRational streamFrameRateRational(const AVStream* stream, bool averageFirst);
+AVRational streamFrameRateRational(const AVStream *stream, bool averageFirst);
 
 // Writes a debug line naming every option FFmpeg left unused; true when none was left.
-bool reportUnusedOptions(const AVDictionary* left, const char* where);
+bool reportUnusedOptions(const AVDictionary *left, const char *where);

@@ -11,17 +11,18 @@ namespace {
 class FileDecoder : public SeekableDecoder
 {
 public:
-    FileDecoder() : SeekableDecoder("FileDecoder", "FileDecoder") {}
+    FileDecoder() : SeekableDecoder("FileDecoder", "FileDecoder") { }
 
 protected:
-    bool chooseRules(const char* formatName, Rules& rules) override
+    bool chooseRules(const char *formatName, Rules &rules) override
     {
         rules.exact = false;
         if (std::strstr(formatName, "mp4")) {
             rules.presentationTime = true;
             return true;
         }
-        if (std::strstr(formatName, "avi") || std::strstr(formatName, "asf") || std::strstr(formatName, "wmv")) {
+        if (std::strstr(formatName, "avi") || std::strstr(formatName, "asf")
+            || std::strstr(formatName, "wmv")) {
             rules.presentationTime = false;
             return true;
         }
@@ -30,6 +31,6 @@ protected:
     }
 };
 
-const DecoderRegistration registration("file", []() -> DecoderImplBase* { return new FileDecoder; });
+const DecoderRegistration registration("file", []() -> DecoderImplBase * { return new FileDecoder; });
 
 } // namespace

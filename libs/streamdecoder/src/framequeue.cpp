@@ -7,18 +7,18 @@ FrameQueue::~FrameQueue()
     clear();
 }
 
-void FrameQueue::push(VideoFrame* frame)
+void FrameQueue::push(VideoFrame *frame)
 {
     std::lock_guard<std::mutex> guard(lock);
     frames.push_back(frame);
 }
 
-VideoFrame* FrameQueue::tryPop()
+VideoFrame *FrameQueue::tryPop()
 {
     std::lock_guard<std::mutex> guard(lock);
     if (frames.empty())
         return nullptr;
-    VideoFrame* frame = frames.front();
+    VideoFrame *frame = frames.front();
     frames.pop_front();
     taken.notify_all();
     return frame;
@@ -38,12 +38,12 @@ std::size_t FrameQueue::size() const
 
 void FrameQueue::clear()
 {
-    std::deque<VideoFrame*> dropped;
+    std::deque<VideoFrame *> dropped;
     {
         std::lock_guard<std::mutex> guard(lock);
         dropped.swap(frames);
     }
     taken.notify_all();
-    for (VideoFrame* frame : dropped)
+    for (VideoFrame *frame : dropped)
         delete frame;
 }

@@ -14,12 +14,12 @@ class FrameQueue
 public:
     FrameQueue() = default;
     ~FrameQueue();
-    FrameQueue(const FrameQueue&) = delete;
-    FrameQueue& operator=(const FrameQueue&) = delete;
+    FrameQueue(const FrameQueue &) = delete;
+    FrameQueue &operator=(const FrameQueue &) = delete;
 
-    void push(VideoFrame* frame);
+    void push(VideoFrame *frame);
     // The front frame, or null when the queue is empty (never waits).
-    VideoFrame* tryPop();
+    VideoFrame *tryPop();
     std::size_t size() const;
     // Waits until fewer than capacity frames wait or the time-out has passed; true when
     // there is room. A frame taken or the queue cleared ends the wait at once.
@@ -30,5 +30,5 @@ public:
 private:
     mutable std::mutex lock;
     std::condition_variable taken;
-    std::deque<VideoFrame*> frames;
+    std::deque<VideoFrame *> frames;
 };

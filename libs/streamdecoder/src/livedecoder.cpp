@@ -11,7 +11,9 @@ extern "C" {
 #include <libavutil/time.h>
 }
 
-LiveDecoder::LiveDecoder(const char* name, Rules rules) : PooledDecoder(name), rules(rules) {}
+LiveDecoder::LiveDecoder(const char *name, Rules rules) : PooledDecoder(name), rules(rules)
+{
+}
 
 bool LiveDecoder::finishInit()
 {
@@ -30,11 +32,11 @@ bool LiveDecoder::stopRequested() const
     return state != StateRunning && state != StatePaused;
 }
 
-bool LiveDecoder::processPacket(const AVPacket* packet)
+bool LiveDecoder::processPacket(const AVPacket *packet)
 {
     if (savingStream())
         streamSaver->writeVideoPacket(packet);
-    const int result = decode(packet, [this](AVFrame* picture) { onPicture(picture, true); });
+    const int result = decode(packet, [this](AVFrame *picture) { onPicture(picture, true); });
     if (result < 0) {
         setError(ffmpegErrorText(result));
         if (rules.decodeErrorsEnd) {
@@ -46,12 +48,12 @@ bool LiveDecoder::processPacket(const AVPacket* packet)
     return true;
 }
 
-void LiveDecoder::onPicture(AVFrame* picture, bool bounded)
+void LiveDecoder::onPicture(AVFrame *picture, bool bounded)
 {
     if (firstPicturePending) {
         // The key frame's picture opens the run whatever the interval and the queue hold.
         firstPicturePending = false;
-        VideoFrame* frame = wrapPicture(picture);
+        VideoFrame *frame = wrapPicture(picture);
         frame->frameIndex = 0;
         frameQueue.push(frame);
         pictureCounter = 1;
@@ -60,7 +62,7 @@ void LiveDecoder::onPicture(AVFrame* picture, bool bounded)
     if (++intervalCounter % settings.frameDecimation == 0) {
         intervalCounter = 0;
         if (!bounded || int64_t(frameQueue.size()) < settings.maxQueuedFrames) {
-            VideoFrame* frame = wrapPicture(picture);
+            VideoFrame *frame = wrapPicture(picture);
             frame->frameIndex = pictureCounter;
             frameQueue.push(frame);
         } else {
@@ -74,10 +76,10 @@ void LiveDecoder::onPicture(AVFrame* picture, bool bounded)
 
 void LiveDecoder::decodeThread()
 {
-    const AVStream* stream = loopVideoStream(className);
+    const AVStream *stream = loopVideoStream(className);
     if (!stream)
         return;
-    AVPacket* packet = av_packet_alloc();
+    AVPacket *packet = av_packet_alloc();
     pictureCounter = 0;
     intervalCounter = 0;
     firstPicturePending = false;
@@ -138,7 +140,7 @@ void LiveDecoder::decodeThread()
     }
 
     if (rules.drainAtEnd) {
-        const int result = decode(nullptr, [this](AVFrame* picture) { onPicture(picture, false); });
+        const int result = decode(nullptr, [this](AVFrame *picture) { onPicture(picture, false); });
         if (result < 0) {
             setError(ffmpegErrorText(result));
             setState(StateError);

@@ -9,12 +9,12 @@ class LiveDecoder : public PooledDecoder
 public:
     struct Rules
     {
-        bool waitForKeyFrame = true;  // nothing is decoded before the first key frame
-        bool decodeErrorsEnd = true;  // a decode failure ends the loop, else it is skipped
-        bool drainAtEnd = false;      // the codec's last pictures are queued at the end
+        bool waitForKeyFrame = true; // nothing is decoded before the first key frame
+        bool decodeErrorsEnd = true; // a decode failure ends the loop, else it is skipped
+        bool drainAtEnd = false; // the codec's last pictures are queued at the end
     };
 
-    LiveDecoder(const char* name, Rules rules);
+    LiveDecoder(const char *name, Rules rules);
 
 protected:
     // Steps after the input has been opened: stream information, video stream, codec,
@@ -23,16 +23,16 @@ protected:
 
     // False while a video packet must not be decoded (the RTP decoder waiting for a key
     // frame after lost data).
-    virtual bool acceptPacket(const AVPacket* packet) { return true; }
+    virtual bool acceptPacket(const AVPacket *packet) { return true; }
     // Called when the loop has ended, before the frame count is set.
-    virtual void loopEnded() {}
+    virtual void loopEnded() { }
 
     bool stopRequested() const;
 
 private:
     void decodeThread() override;
-    bool processPacket(const AVPacket* packet);
-    void onPicture(AVFrame* picture, bool bounded);
+    bool processPacket(const AVPacket *packet);
+    void onPicture(AVFrame *picture, bool bounded);
 
     const Rules rules;
     int64_t pictureCounter = 0;

@@ -4,7 +4,7 @@
 
 namespace {
 
-const DecoderRegistration registration("mpfour", []() -> DecoderImplBase* {
+const DecoderRegistration registration("mpfour", []() -> DecoderImplBase * {
     return new ContainerDecoder("MPFourDecoder", "MPFourDecoder", "mp4", true);
 });
 

@@ -21,10 +21,10 @@ constexpr int kReadWaitMilliseconds = 200;
 class RtpDecoder : public LiveDecoder
 {
 public:
-    RtpDecoder() : LiveDecoder("RtpDecoder", Rules{false, false, true}) {}
+    RtpDecoder() : LiveDecoder("RtpDecoder", Rules {false, false, true}) { }
     ~RtpDecoder() override { clear(); }
 
-    bool initDecoder(DecoderSettingsBase& given) override
+    bool initDecoder(DecoderSettingsBase &given) override
     {
         if (!beginInit(given))
             return false;
@@ -32,16 +32,16 @@ public:
         rtpReader->init(settings.rtpPort);
         rtpReader->start();
 
-        unsigned char* buffer = static_cast<unsigned char*>(av_malloc(kInputBufferBytes));
+        unsigned char *buffer = static_cast<unsigned char *>(av_malloc(kInputBufferBytes));
         if (buffer)
-            inputContext = avio_alloc_context(buffer, kInputBufferBytes, 0, rtpReader, &RtpDecoder::readPacket,
-                                              nullptr, nullptr);
+            inputContext = avio_alloc_context(buffer, kInputBufferBytes, 0, rtpReader,
+                                              &RtpDecoder::readPacket, nullptr, nullptr);
         if (!inputContext) {
             av_free(buffer);
             setError(ffmpegErrorText(AVERROR(ENOMEM)));
             return false;
         }
-        const AVInputFormat* format = nullptr;
+        const AVInputFormat *format = nullptr;
         int result = av_probe_input_buffer2(inputContext, &format, "", nullptr, 0, 0);
         if (result < 0 || !format) {
             qDebug() << "input probe failed:" << result;
@@ -88,7 +88,7 @@ public:
 protected:
     // After lost or discarded bytes the stream resumes with the first key frame that starts
     // behind them; the damaged packets between are neither decoded nor saved.
-    bool acceptPacket(const AVPacket* packet) override
+    bool acceptPacket(const AVPacket *packet) override
     {
         const RtpStreamReader::Gap gap = rtpReader->lastGap();
         if (gap.count != gapsSeen) {
@@ -108,22 +108,22 @@ protected:
     void loopEnded() override { rtpReader->stop(); }
 
 private:
-    static int readPacket(void* opaque, uint8_t* data, int size)
+    static int readPacket(void *opaque, uint8_t *data, int size)
     {
-        auto* reader = static_cast<RtpStreamReader*>(opaque);
+        auto *reader = static_cast<RtpStreamReader *>(opaque);
         if (!reader)
             return AVERROR_EOF;
-        const int64_t count = reader->read(reinterpret_cast<char*>(data), size, kReadWaitMilliseconds);
+        const int64_t count = reader->read(reinterpret_cast<char *>(data), size, kReadWaitMilliseconds);
         return count > 0 ? int(count) : AVERROR_EOF;
     }
 
-    RtpStreamReader* rtpReader = nullptr;
-    AVIOContext* inputContext = nullptr;
+    RtpStreamReader *rtpReader = nullptr;
+    AVIOContext *inputContext = nullptr;
     uint64_t gapsSeen = 0;
     int64_t resyncOffset = 0;
     bool waitingForKeyFrame = false;
 };
 
-const DecoderRegistration registration("rtp", []() -> DecoderImplBase* { return new RtpDecoder; });
+const DecoderRegistration registration("rtp", []() -> DecoderImplBase * { return new RtpDecoder; });
 
 } // namespace

@@ -24,11 +24,11 @@ constexpr int kReceiveBufferBytes = 4194304;
 constexpr int kDatagramBytes = 4096;
 constexpr int kPollMilliseconds = 10;
 
-std::string senderKey(const sockaddr_storage& address)
+std::string senderKey(const sockaddr_storage &address)
 {
     if (address.ss_family != AF_INET)
         return std::string();
-    const auto* in = reinterpret_cast<const sockaddr_in*>(&address);
+    const auto *in = reinterpret_cast<const sockaddr_in *>(&address);
     char text[INET_ADDRSTRLEN] = {0};
     inet_ntop(AF_INET, &in->sin_addr, text, sizeof(text));
     return std::string(text) + ":" + std::to_string(ntohs(in->sin_port));
@@ -57,11 +57,11 @@ bool RtpStreamReader::init(int requestedPort)
         qDebug() << "RtpStreamReader::socket initialization failed.";
         return false;
     }
-    sockaddr_in address{};
+    sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_ANY);
     address.sin_port = htons(uint16_t(requestedPort));
-    if (::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+    if (::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0) {
         qDebug() << "RtpStreamReader::socket bind error.";
         ::close(socketFd);
         socketFd = -1;
@@ -76,7 +76,7 @@ bool RtpStreamReader::init(int requestedPort)
         return false;
     }
     socklen_t length = sizeof(address);
-    ::getsockname(socketFd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::getsockname(socketFd, reinterpret_cast<sockaddr *>(&address), &length);
     port = ntohs(address.sin_port);
     return true;
 }
@@ -85,7 +85,7 @@ void RtpStreamReader::start()
 {
     if (socketFd < 0 || running.exchange(true))
         return;
-    QThreadPool* pool = decoderThreadPool ? decoderThreadPool : QThreadPool::globalInstance();
+    QThreadPool *pool = decoderThreadPool ? decoderThreadPool : QThreadPool::globalInstance();
     loop = QtConcurrent::run(pool, [this] { readDatagrams(); });
 }
 
@@ -103,13 +103,13 @@ void RtpStreamReader::readDatagrams()
     qDebug() << "RtpStreamReader::start read datagram";
     std::vector<uint8_t> datagram(kDatagramBytes);
     while (running.load()) {
-        pollfd waiting{socketFd, POLLIN, 0};
+        pollfd waiting {socketFd, POLLIN, 0};
         if (::poll(&waiting, 1, kPollMilliseconds) <= 0)
             continue;
-        sockaddr_storage from{};
+        sockaddr_storage from {};
         socklen_t fromLength = sizeof(from);
         const ssize_t size = ::recvfrom(socketFd, datagram.data(), datagram.size(), MSG_TRUNC,
-                                        reinterpret_cast<sockaddr*>(&from), &fromLength);
+                                        reinterpret_cast<sockaddr *>(&from), &fromLength);
         if (size <= 0 || size > ssize_t(datagram.size()))
             continue; // an error, or a datagram longer than the buffer: lost
         // Only the first sender is listened to.
@@ -125,7 +125,7 @@ void RtpStreamReader::readDatagrams()
     qDebug() << "read datagram finished";
 }
 
-void RtpStreamReader::acceptDatagram(const uint8_t* data, int64_t size)
+void RtpStreamReader::acceptDatagram(const uint8_t *data, int64_t size)
 {
     // Fixed header, contributing sources, optional extension, optional padding; every length
     // is checked against the datagram before it is used.
@@ -169,7 +169,7 @@ void RtpStreamReader::markGap(int64_t offset)
     ++gap.count;
 }
 
-void RtpStreamReader::append(const uint8_t* data, int64_t size)
+void RtpStreamReader::append(const uint8_t *data, int64_t size)
 {
     {
         std::lock_guard<std::mutex> guard(bufferLock);
@@ -184,7 +184,7 @@ void RtpStreamReader::append(const uint8_t* data, int64_t size)
     dataReady.notify_all();
 }
 
-int64_t RtpStreamReader::read(char* data, int64_t maximum, int waitMilliseconds)
+int64_t RtpStreamReader::read(char *data, int64_t maximum, int waitMilliseconds)
 {
     std::unique_lock<std::mutex> guard(bufferLock);
     dataReady.wait_for(guard, std::chrono::milliseconds(waitMilliseconds),

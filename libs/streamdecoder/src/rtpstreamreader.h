@@ -16,8 +16,8 @@ class RtpStreamReader
 public:
     RtpStreamReader();
     ~RtpStreamReader(); // stops and waits for the receive loop
-    RtpStreamReader(const RtpStreamReader&) = delete;
-    RtpStreamReader& operator=(const RtpStreamReader&) = delete;
+    RtpStreamReader(const RtpStreamReader &) = delete;
+    RtpStreamReader &operator=(const RtpStreamReader &) = delete;
 
     // Binds the UDP socket on every IPv4 address at port (0: a free port); false when the
     // socket cannot be set up (a debug line says why).
@@ -30,7 +30,7 @@ public:
 
     // Moves up to maximum bytes from the head of the buffer into data, waiting up to
     // waitMilliseconds for the first byte; 0 when none came or the reader was stopped.
-    int64_t read(char* data, int64_t maximum, int waitMilliseconds);
+    int64_t read(char *data, int64_t maximum, int waitMilliseconds);
 
     // Where the stream read so far has a discontinuity: the offset (in bytes handed out by
     // read) after which lost data lies, and how many such places there were.
@@ -45,13 +45,13 @@ public:
 
 private:
     void readDatagrams();
-    void acceptDatagram(const uint8_t* data, int64_t size);
-    void append(const uint8_t* data, int64_t size);
+    void acceptDatagram(const uint8_t *data, int64_t size);
+    void append(const uint8_t *data, int64_t size);
     void markGap(int64_t offset);
 
     int port = -1;
     int socketFd = -1;
-    std::atomic<bool> running{false};
+    std::atomic<bool> running {false};
     QFuture<void> loop;
 
     // Receive-loop fields.

@@ -13,15 +13,15 @@ namespace {
 class RtspDecoder : public LiveDecoder
 {
 public:
-    RtspDecoder() : LiveDecoder("RtspDecoder", Rules{true, true, false}) {}
+    RtspDecoder() : LiveDecoder("RtspDecoder", Rules {true, true, false}) { }
 
-    bool initDecoder(DecoderSettingsBase& given) override
+    bool initDecoder(DecoderSettingsBase &given) override
     {
         if (!beginInit(given))
             return false;
         formatContext->probesize = 20971520;
         formatContext->max_analyze_duration = 10000000;
-        AVDictionary* options = nullptr;
+        AVDictionary *options = nullptr;
         av_dict_set(&options, "rtsp_transport", "tcp", 0);
         // Socket time-out in microseconds: no read waits longer than 3 s for the server.
         av_dict_set(&options, "timeout", "3000000", 0);
@@ -46,6 +46,6 @@ public:
     }
 };
 
-const DecoderRegistration registration("rtsp", []() -> DecoderImplBase* { return new RtspDecoder; });
+const DecoderRegistration registration("rtsp", []() -> DecoderImplBase * { return new RtspDecoder; });
 
 } // namespace

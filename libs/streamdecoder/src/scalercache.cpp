@@ -11,32 +11,32 @@ namespace {
 
 constexpr size_t kKept = 8;
 
-std::mutex& cacheLock()
+std::mutex &cacheLock()
 {
     static std::mutex lock;
     return lock;
 }
 
 // Never destroyed: kept contexts live until the process ends.
-std::vector<SwsContext*>& cache()
+std::vector<SwsContext *> &cache()
 {
-    static auto* kept = new std::vector<SwsContext*>();
+    static auto *kept = new std::vector<SwsContext *>();
     return *kept;
 }
 
 } // namespace
 
-SwsContext* takeScaler()
+SwsContext *takeScaler()
 {
     std::lock_guard<std::mutex> guard(cacheLock());
     if (cache().empty())
         return nullptr;
-    SwsContext* context = cache().back();
+    SwsContext *context = cache().back();
     cache().pop_back();
     return context;
 }
 
-void returnScaler(SwsContext* context)
+void returnScaler(SwsContext *context)
 {
     if (!context)
         return;

@@ -5,6 +5,6 @@
 struct SwsContext;
 
 // A kept context, or null when none is kept.
-SwsContext* takeScaler();
+SwsContext *takeScaler();
 // Keeps context for a later frame (a few at most; the rest are freed).
-void returnScaler(SwsContext* context);
+void returnScaler(SwsContext *context);

@@ -26,11 +26,12 @@ int64_t orZero(int64_t timestamp)
 // toward zero. Exact: a time of 29 frames is frame 29, never 28.999... truncated to 28.
 int64_t framesIn(int64_t time, AVRational timeBase, AVRational rate)
 {
-    return av_rescale_rnd(time, int64_t(timeBase.num) * rate.num, int64_t(timeBase.den) * rate.den, AV_ROUND_ZERO);
+    return av_rescale_rnd(time, int64_t(timeBase.num) * rate.num, int64_t(timeBase.den) * rate.den,
+                          AV_ROUND_ZERO);
 }
 
 // Frames of the stream as the decoder counts them; -1 when the duration is unknown.
-int64_t streamFrameCount(const AVStream* stream, AVRational rate)
+int64_t streamFrameCount(const AVStream *stream, AVRational rate)
 {
     if (stream->duration == AV_NOPTS_VALUE || stream->duration < 0 || stream->time_base.den <= 0)
         return -1;
@@ -39,9 +40,12 @@ int64_t streamFrameCount(const AVStream* stream, AVRational rate)
 
 } // namespace
 
-SeekableDecoder::SeekableDecoder(const char* name, const char* loopName) : PooledDecoder(name), loopName(loopName) {}
+SeekableDecoder::SeekableDecoder(const char *name, const char *loopName)
+    : PooledDecoder(name), loopName(loopName)
+{
+}
 
-bool SeekableDecoder::initDecoder(DecoderSettingsBase& given)
+bool SeekableDecoder::initDecoder(DecoderSettingsBase &given)
 {
     if (!beginInit(given))
         return false;
@@ -56,7 +60,7 @@ bool SeekableDecoder::initDecoder(DecoderSettingsBase& given)
         return false;
     if (!openCodec())
         return false;
-    const AVStream* stream = formatContext->streams[videoStreamIndex];
+    const AVStream *stream = formatContext->streams[videoStreamIndex];
     frameRate = streamFrameRateRational(stream, rules.presentationTime);
     fillProperty(rules.presentationTime, streamFrameCount(stream, frameRate));
     if (!initSaver())
@@ -94,9 +98,9 @@ void SeekableDecoder::getNextFrame()
     stepForwardRequested.store(1);
 }
 
-bool SeekableDecoder::seekStream(const AVStream* stream, int64_t microseconds)
+bool SeekableDecoder::seekStream(const AVStream *stream, int64_t microseconds)
 {
-    const int64_t target = av_rescale_q(microseconds, AVRational{1, 1000000}, stream->time_base);
+    const int64_t target = av_rescale_q(microseconds, AVRational {1, 1000000}, stream->time_base);
     if (av_seek_frame(formatContext, stream->index, target, AVSEEK_FLAG_BACKWARD) < 0) {
         qDebug() << "error while seeking";
         return false;
@@ -108,10 +112,10 @@ bool SeekableDecoder::seekStream(const AVStream* stream, int64_t microseconds)
 
 void SeekableDecoder::decodeThread()
 {
-    const AVStream* stream = loopVideoStream(loopName);
+    const AVStream *stream = loopVideoStream(loopName);
     if (!stream)
         return;
-    AVPacket* packet = av_packet_alloc();
+    AVPacket *packet = av_packet_alloc();
     pictureCounter = 0;
     runningIndex = 0;
     const int64_t maxQueued = settings.maxQueuedFrames;
@@ -132,7 +136,8 @@ void SeekableDecoder::decodeThread()
                     continue;
                 }
                 stepBackTargetPts = previousPts;
-                const int64_t microseconds = int64_t(av_q2d(stream->time_base) * double(previousPts) * 1000000.0);
+                const int64_t microseconds =
+                    int64_t(av_q2d(stream->time_base) * double(previousPts) * 1000000.0);
                 seekStream(stream, microseconds);
                 stepBackActive = 1;
             } else if (stepForwardRequested.load()) {
@@ -155,24 +160,26 @@ void SeekableDecoder::decodeThread()
             break;
         if (result < 0) {
             setError(ffmpegErrorText(result));
-            qDebug() << (std::string(loopName) + "::decode error:").c_str() << ffmpegErrorText(result).c_str();
+            qDebug() << (std::string(loopName) + "::decode error:").c_str()
+                     << ffmpegErrorText(result).c_str();
             continue;
         }
         if (packet->stream_index != stream->index) {
             av_packet_unref(packet);
             continue;
         }
-        result = decode(packet, [&](AVFrame* picture) { handlePicture(picture, stream); });
+        result = decode(packet, [&](AVFrame *picture) { handlePicture(picture, stream); });
         if (result < 0) {
             setError(ffmpegErrorText(result));
-            qDebug() << (std::string(loopName) + "::decode error:").c_str() << ffmpegErrorText(result).c_str();
+            qDebug() << (std::string(loopName) + "::decode error:").c_str()
+                     << ffmpegErrorText(result).c_str();
         }
         if (savingStream())
             streamSaver->writeVideoPacket(packet);
         av_packet_unref(packet);
     }
 
-    const int result = decode(nullptr, [&](AVFrame* picture) { flushPicture(picture, stream); });
+    const int result = decode(nullptr, [&](AVFrame *picture) { flushPicture(picture, stream); });
     if (result < 0) {
         setError(ffmpegErrorText(result));
         setState(StateError);
@@ -183,7 +190,7 @@ void SeekableDecoder::decodeThread()
     qDebug() << (std::string(loopName) + "::decodeThread finished.").c_str();
 }
 
-void SeekableDecoder::handlePicture(AVFrame* picture, const AVStream* stream)
+void SeekableDecoder::handlePicture(AVFrame *picture, const AVStream *stream)
 {
     const int64_t t = rules.presentationTime ? orZero(picture->pts) : orZero(picture->pkt_dts);
     const int64_t packetDuration = picture->pkt_duration;
@@ -240,7 +247,7 @@ void SeekableDecoder::handlePicture(AVFrame* picture, const AVStream* stream)
     queuePicture(picture, index);
 }
 
-void SeekableDecoder::flushPicture(AVFrame* picture, const AVStream* stream)
+void SeekableDecoder::flushPicture(AVFrame *picture, const AVStream *stream)
 {
     if (++pictureCounter % settings.frameDecimation != 0) {
         av_frame_free(&picture);
@@ -255,9 +262,9 @@ void SeekableDecoder::flushPicture(AVFrame* picture, const AVStream* stream)
     ++runningIndex;
 }
 
-void SeekableDecoder::queuePicture(AVFrame* picture, int64_t index)
+void SeekableDecoder::queuePicture(AVFrame *picture, int64_t index)
 {
-    VideoFrame* frame = wrapPicture(picture);
+    VideoFrame *frame = wrapPicture(picture);
     frame->frameIndex = index;
     const int64_t frameCount = videoProperty().frameCount;
     // A file of unknown duration (frame count 0 or less) is never cut short.
@@ -268,13 +275,13 @@ void SeekableDecoder::queuePicture(AVFrame* picture, int64_t index)
     frameQueue.push(frame);
 }
 
-ContainerDecoder::ContainerDecoder(const char* name, const char* loopName, const char* container,
+ContainerDecoder::ContainerDecoder(const char *name, const char *loopName, const char *container,
                                    bool presentationTime)
     : SeekableDecoder(name, loopName), container(container), presentationTime(presentationTime)
 {
 }
 
-bool ContainerDecoder::chooseRules(const char* formatName, Rules& rules)
+bool ContainerDecoder::chooseRules(const char *formatName, Rules &rules)
 {
     if (!std::strstr(formatName, container)) {
         qDebug() << "input format not match:" << formatName << "vs" << container;

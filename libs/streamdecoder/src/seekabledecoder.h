@@ -28,9 +28,9 @@ public:
     };
 
     // loopName is the prefix of the loop's debug lines ("FileDecoder", "AviDecoder", ...).
-    SeekableDecoder(const char* name, const char* loopName);
+    SeekableDecoder(const char *name, const char *loopName);
 
-    bool initDecoder(DecoderSettingsBase& settings) override;
+    bool initDecoder(DecoderSettingsBase &settings) override;
     bool stop() override;
     void seek(int64_t microseconds) override;
     void getLastFrame() override;
@@ -38,23 +38,23 @@ public:
 
 protected:
     // Picks the rules for the opened input by its demuxer name; false refuses the input.
-    virtual bool chooseRules(const char* formatName, Rules& rules) = 0;
+    virtual bool chooseRules(const char *formatName, Rules &rules) = 0;
 
 private:
     void decodeThread() override;
-    void handlePicture(AVFrame* picture, const AVStream* stream);
-    void queuePicture(AVFrame* picture, int64_t index);
-    void flushPicture(AVFrame* picture, const AVStream* stream);
-    bool seekStream(const AVStream* stream, int64_t microseconds);
+    void handlePicture(AVFrame *picture, const AVStream *stream);
+    void queuePicture(AVFrame *picture, int64_t index);
+    void flushPicture(AVFrame *picture, const AVStream *stream);
+    bool seekStream(const AVStream *stream, int64_t microseconds);
 
-    const char* loopName;
+    const char *loopName;
     Rules rules;
-    AVRational frameRate{25, 1}; // the rate of the property's fps
+    AVRational frameRate {25, 1}; // the rate of the property's fps
 
-    std::atomic<int> seekRequested{0};
-    std::atomic<int64_t> seekTargetUs{0};
-    std::atomic<int> stepBackRequested{0};
-    std::atomic<int> stepForwardRequested{0};
+    std::atomic<int> seekRequested {0};
+    std::atomic<int64_t> seekTargetUs {0};
+    std::atomic<int> stepBackRequested {0};
+    std::atomic<int> stepForwardRequested {0};
 
     // Loop-only fields.
     int skipToSeekTarget = 0;
@@ -73,12 +73,12 @@ private:
 class ContainerDecoder : public SeekableDecoder
 {
 public:
-    ContainerDecoder(const char* name, const char* loopName, const char* container, bool presentationTime);
+    ContainerDecoder(const char *name, const char *loopName, const char *container, bool presentationTime);
 
 protected:
-    bool chooseRules(const char* formatName, Rules& rules) override;
+    bool chooseRules(const char *formatName, Rules &rules) override;
 
 private:
-    const char* container;
+    const char *container;
     const bool presentationTime;
 };

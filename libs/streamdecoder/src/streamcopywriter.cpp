@@ -12,7 +12,7 @@ extern "C" {
 
 namespace {
 
-bool fail(std::string& errorText, const std::string& text)
+bool fail(std::string &errorText, const std::string &text)
 {
     errorText = text;
     qDebug() << text.c_str();
@@ -21,14 +21,16 @@ bool fail(std::string& errorText, const std::string& text)
 
 } // namespace
 
-StreamCopyWriter::StreamCopyWriter(Target kind, const char* saverName) : kind(kind), saverName(saverName) {}
+StreamCopyWriter::StreamCopyWriter(Target kind, const char *saverName) : kind(kind), saverName(saverName)
+{
+}
 
 StreamCopyWriter::~StreamCopyWriter()
 {
     release();
 }
 
-bool StreamCopyWriter::init(AVFormatContext* input, std::string& errorText, int32_t& state)
+bool StreamCopyWriter::init(AVFormatContext *input, std::string &errorText, int32_t &state)
 {
     release();
     if (!open(input, errorText)) {
@@ -41,7 +43,7 @@ bool StreamCopyWriter::init(AVFormatContext* input, std::string& errorText, int3
     return true;
 }
 
-bool StreamCopyWriter::open(AVFormatContext* input, std::string& errorText)
+bool StreamCopyWriter::open(AVFormatContext *input, std::string &errorText)
 {
     if (!input)
         return fail(errorText, "empty input format context");
@@ -63,17 +65,17 @@ bool StreamCopyWriter::open(AVFormatContext* input, std::string& errorText)
         return fail(errorText, ffmpegErrorText(result < 0 ? result : AVERROR(ENOMEM)));
     if (!writeHeader(errorText))
         return false;
-    const AVStream* stream = outputContext->streams[outputStreamIndex];
-    packetDuration = int64_t(double(stream->avg_frame_rate.den) * stream->time_base.den /
-                             (double(stream->avg_frame_rate.num) * stream->time_base.num));
+    const AVStream *stream = outputContext->streams[outputStreamIndex];
+    packetDuration = int64_t(double(stream->avg_frame_rate.den) * stream->time_base.den
+                             / (double(stream->avg_frame_rate.num) * stream->time_base.num));
     nextDts = 0;
     return true;
 }
 
-bool StreamCopyWriter::writeHeader(std::string& errorText)
+bool StreamCopyWriter::writeHeader(std::string &errorText)
 {
-    const AVStream* input = inputContext->streams[inputStreamIndex];
-    AVStream* output = avformat_new_stream(outputContext, nullptr);
+    const AVStream *input = inputContext->streams[inputStreamIndex];
+    AVStream *output = avformat_new_stream(outputContext, nullptr);
     if (!output)
         return fail(errorText, "write header error");
     outputStreamIndex = output->index;
@@ -93,7 +95,7 @@ bool StreamCopyWriter::writeHeader(std::string& errorText)
                 return fail(errorText, errorText);
             result = avio_open(&outputContext->pb, tempPath.c_str(), AVIO_FLAG_WRITE);
         } else {
-            AVDictionary* options = nullptr;
+            AVDictionary *options = nullptr;
             av_dict_set(&options, "rw_timeout", "5000000", 0);
             result = avio_open2(&outputContext->pb, target.c_str(), AVIO_FLAG_WRITE, nullptr, &options);
             reportUnusedOptions(options, saverName);
@@ -108,11 +110,11 @@ bool StreamCopyWriter::writeHeader(std::string& errorText)
     return true;
 }
 
-bool StreamCopyWriter::write(const AVPacket* packet, std::string& errorText, int32_t state)
+bool StreamCopyWriter::write(const AVPacket *packet, std::string &errorText, int32_t state)
 {
     if (!outputContext || !packet || state != 1 || packet->stream_index != inputStreamIndex)
         return false;
-    AVPacket* copy = av_packet_clone(packet);
+    AVPacket *copy = av_packet_clone(packet);
     if (!copy)
         return fail(errorText, ffmpegErrorText(AVERROR(ENOMEM)));
     const AVRational inputBase = inputContext->streams[inputStreamIndex]->time_base;
@@ -135,7 +137,7 @@ bool StreamCopyWriter::write(const AVPacket* packet, std::string& errorText, int
     return true;
 }
 
-void StreamCopyWriter::stop(std::string& errorText, int32_t& state)
+void StreamCopyWriter::stop(std::string &errorText, int32_t &state)
 {
     if (state != 1)
         return;
@@ -143,7 +145,7 @@ void StreamCopyWriter::stop(std::string& errorText, int32_t& state)
     state = 0;
 }
 
-bool StreamCopyWriter::close(std::string& errorText)
+bool StreamCopyWriter::close(std::string &errorText)
 {
     if (!outputContext)
         return true;

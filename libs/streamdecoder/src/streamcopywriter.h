@@ -13,30 +13,30 @@ class StreamCopyWriter
 public:
     enum class Target { File, Rtmp };
 
-    StreamCopyWriter(Target kind, const char* saverName);
+    StreamCopyWriter(Target kind, const char *saverName);
     ~StreamCopyWriter();
-    StreamCopyWriter(const StreamCopyWriter&) = delete;
-    StreamCopyWriter& operator=(const StreamCopyWriter&) = delete;
+    StreamCopyWriter(const StreamCopyWriter &) = delete;
+    StreamCopyWriter &operator=(const StreamCopyWriter &) = delete;
 
-    void setTarget(const std::string& value) { target = value; }
+    void setTarget(const std::string &value) { target = value; }
 
     // The saver operations, on the saver's error text and state (0, 1 or -1).
-    bool init(AVFormatContext* input, std::string& errorText, int32_t& state);
-    bool write(const AVPacket* packet, std::string& errorText, int32_t state);
-    void stop(std::string& errorText, int32_t& state);
+    bool init(AVFormatContext *input, std::string &errorText, int32_t &state);
+    bool write(const AVPacket *packet, std::string &errorText, int32_t state);
+    void stop(std::string &errorText, int32_t &state);
 
 private:
-    bool open(AVFormatContext* input, std::string& errorText);
-    bool writeHeader(std::string& errorText);
-    bool close(std::string& errorText);
+    bool open(AVFormatContext *input, std::string &errorText);
+    bool writeHeader(std::string &errorText);
+    bool close(std::string &errorText);
     void release();
 
     const Target kind;
-    const char* saverName;
+    const char *saverName;
     std::string target;
     std::string tempPath;
-    AVFormatContext* inputContext = nullptr;
-    AVFormatContext* outputContext = nullptr;
+    AVFormatContext *inputContext = nullptr;
+    AVFormatContext *outputContext = nullptr;
     int inputStreamIndex = -1;
     int outputStreamIndex = -1;
     int64_t nextDts = 0;

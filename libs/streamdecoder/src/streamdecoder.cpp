@@ -12,10 +12,10 @@ extern "C" {
 }
 
 DecoderSettingsBase::DecoderSettingsBase() = default;
-DecoderSettingsBase::DecoderSettingsBase(const DecoderSettingsBase& other) = default;
+DecoderSettingsBase::DecoderSettingsBase(const DecoderSettingsBase &other) = default;
 DecoderSettingsBase::~DecoderSettingsBase() = default;
 
-DecoderSettingsBase& DecoderSettingsBase::operator=(const DecoderSettingsBase& other)
+DecoderSettingsBase &DecoderSettingsBase::operator=(const DecoderSettingsBase &other)
 {
     if (this != &other) {
         inputType = other.inputType;
@@ -36,19 +36,21 @@ DecoderSettingsBase& DecoderSettingsBase::operator=(const DecoderSettingsBase& o
 std::vector<std::string> DecoderSettingsBase::surportedInputTypes()
 {
     std::vector<std::string> names;
-    const auto& decoders = DecoderFactory::registry();
+    const auto &decoders = DecoderFactory::registry();
     for (auto it = decoders.constBegin(); it != decoders.constEnd(); ++it)
         names.push_back(it.key());
     return names;
 }
 
-DecodeState::DecodeState() : state(StateStopped) {}
-DecodeState::DecodeState(const DecodeState& other) = default;
-DecodeState::DecodeState(DecodeState&& other) noexcept = default;
-DecodeState& DecodeState::operator=(const DecodeState& other) = default;
-DecodeState& DecodeState::operator=(DecodeState&& other) noexcept = default;
+DecodeState::DecodeState() : state(StateStopped)
+{
+}
+DecodeState::DecodeState(const DecodeState &other) = default;
+DecodeState::DecodeState(DecodeState &&other) noexcept = default;
+DecodeState &DecodeState::operator=(const DecodeState &other) = default;
+DecodeState &DecodeState::operator=(DecodeState &&other) noexcept = default;
 
-DecodeState& DecodeState::operator=(_Decode_State_ value)
+DecodeState &DecodeState::operator=(_Decode_State_ value)
 {
     state = value;
     return *this;
@@ -69,13 +71,17 @@ DecodeState::operator int() const
     return state;
 }
 
-VideoProperty::VideoProperty() : width(0), height(0), fps(0.0), frameCount(0) {}
-VideoProperty::VideoProperty(const VideoProperty& other) = default;
-VideoProperty::VideoProperty(VideoProperty&& other) noexcept = default;
-VideoProperty& VideoProperty::operator=(const VideoProperty& other) = default;
-VideoProperty& VideoProperty::operator=(VideoProperty&& other) noexcept = default;
+VideoProperty::VideoProperty() : width(0), height(0), fps(0.0), frameCount(0)
+{
+}
+VideoProperty::VideoProperty(const VideoProperty &other) = default;
+VideoProperty::VideoProperty(VideoProperty &&other) noexcept = default;
+VideoProperty &VideoProperty::operator=(const VideoProperty &other) = default;
+VideoProperty &VideoProperty::operator=(VideoProperty &&other) noexcept = default;
 
-StreamDecoder::StreamDecoder() : impl(nullptr) {}
+StreamDecoder::StreamDecoder() : impl(nullptr)
+{
+}
 
 StreamDecoder::~StreamDecoder()
 {
@@ -92,7 +98,7 @@ void StreamDecoder::globalInit()
     }
 }
 
-bool StreamDecoder::initDecoder(DecoderSettingsBase& settings)
+bool StreamDecoder::initDecoder(DecoderSettingsBase &settings)
 {
     delete impl;
     impl = DecoderFactory::getDecoder(settings);
@@ -142,7 +148,7 @@ bool StreamDecoder::nextFrameReady()
     return impl ? impl->nextFrameReady() : false;
 }
 
-VideoFrame* StreamDecoder::nextFrame()
+VideoFrame *StreamDecoder::nextFrame()
 {
     return impl ? impl->nextFrame() : nullptr;
 }

@@ -7,7 +7,7 @@
 #include <random>
 #include <unistd.h>
 
-std::string createTempBeside(const std::string& target, std::string& errorText)
+std::string createTempBeside(const std::string &target, std::string &errorText)
 {
     // Created like any new file (mode 0666 less the umask), never over an existing one.
     static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -29,7 +29,7 @@ std::string createTempBeside(const std::string& target, std::string& errorText)
     return std::string();
 }
 
-bool commitTemp(const std::string& temp, const std::string& target, std::string& errorText)
+bool commitTemp(const std::string &temp, const std::string &target, std::string &errorText)
 {
     if (std::rename(temp.c_str(), target.c_str()) != 0) {
         errorText = std::strerror(errno);
@@ -39,7 +39,7 @@ bool commitTemp(const std::string& temp, const std::string& target, std::string&
     return true;
 }
 
-void discardTemp(const std::string& temp)
+void discardTemp(const std::string &temp)
 {
     if (!temp.empty())
         ::unlink(temp.c_str());

@@ -5,10 +5,10 @@
 
 // Creates an empty, unique file in the target's folder ("<name>.<random>.part"); returns its
 // path, or an empty string (errorText set) when the folder is not writable.
-std::string createTempBeside(const std::string& target, std::string& errorText);
+std::string createTempBeside(const std::string &target, std::string &errorText);
 
 // Renames temp over target; false (errorText set, temp removed) when that fails.
-bool commitTemp(const std::string& temp, const std::string& target, std::string& errorText);
+bool commitTemp(const std::string &temp, const std::string &target, std::string &errorText);
 
 // Removes temp when it exists.
-void discardTemp(const std::string& temp);
+void discardTemp(const std::string &temp);

@@ -24,12 +24,12 @@ int64_t shifted(int64_t timestamp, int64_t start, AVRational from, AVRational to
 {
     if (timestamp == AV_NOPTS_VALUE)
         return 0;
-    const int64_t value = av_rescale_q_rnd(timestamp - start, from, to,
-                                           AVRounding(AV_ROUND_NEAR_INF | AV_ROUND_PASS_MINMAX));
+    const int64_t value =
+        av_rescale_q_rnd(timestamp - start, from, to, AVRounding(AV_ROUND_NEAR_INF | AV_ROUND_PASS_MINMAX));
     return value < 0 ? 0 : value;
 }
 
-bool report(std::string& errorText, const std::string& text, const char* message = nullptr)
+bool report(std::string &errorText, const std::string &text, const char *message = nullptr)
 {
     errorText = text;
     if (message)
@@ -38,10 +38,10 @@ bool report(std::string& errorText, const std::string& text, const char* message
 }
 
 // Copies the packets from the input's current position until endSeconds.
-bool copyPackets(AVFormatContext* input, AVFormatContext* output, int endSeconds, std::string& errorText)
+bool copyPackets(AVFormatContext *input, AVFormatContext *output, int endSeconds, std::string &errorText)
 {
     std::vector<StreamStart> starts(input->nb_streams);
-    AVPacket* packet = av_packet_alloc();
+    AVPacket *packet = av_packet_alloc();
     if (!packet)
         return report(errorText, ffmpegErrorText(AVERROR(ENOMEM)));
     bool ok = true;
@@ -50,13 +50,13 @@ bool copyPackets(AVFormatContext* input, AVFormatContext* output, int endSeconds
             av_packet_unref(packet);
             continue;
         }
-        const AVStream* in = input->streams[packet->stream_index];
-        const AVStream* out = output->streams[packet->stream_index];
+        const AVStream *in = input->streams[packet->stream_index];
+        const AVStream *out = output->streams[packet->stream_index];
         if (packet->pts != AV_NOPTS_VALUE && double(packet->pts) * av_q2d(in->time_base) > endSeconds) {
             av_packet_unref(packet);
             break;
         }
-        StreamStart& start = starts[size_t(packet->stream_index)];
+        StreamStart &start = starts[size_t(packet->stream_index)];
         if (!start.set) {
             start.set = true;
             start.dts = packet->dts == AV_NOPTS_VALUE ? 0 : packet->dts;
@@ -79,8 +79,8 @@ bool copyPackets(AVFormatContext* input, AVFormatContext* output, int endSeconds
     return ok;
 }
 
-bool cut(int startSeconds, int endSeconds, const char* inputPath, const char* outputPath, AVFormatContext*& input,
-         AVFormatContext*& output, std::string& tempPath, std::string& errorText)
+bool cut(int startSeconds, int endSeconds, const char *inputPath, const char *outputPath,
+         AVFormatContext *&input, AVFormatContext *&output, std::string &tempPath, std::string &errorText)
 {
     if (!inputPath || !outputPath)
         return report(errorText, "no input or output path");
@@ -94,7 +94,7 @@ bool cut(int startSeconds, int endSeconds, const char* inputPath, const char* ou
     if (result < 0 || !output)
         return report(errorText, ffmpegErrorText(result < 0 ? result : AVERROR(ENOMEM)));
     for (unsigned i = 0; i < input->nb_streams; ++i) {
-        AVStream* stream = avformat_new_stream(output, nullptr);
+        AVStream *stream = avformat_new_stream(output, nullptr);
         if (!stream)
             return report(errorText, "Failed allocating output stream", "Failed allocating output stream\n");
         result = avcodec_parameters_copy(stream->codecpar, input->streams[i]->codecpar);
@@ -130,17 +130,17 @@ bool cut(int startSeconds, int endSeconds, const char* inputPath, const char* ou
 
 } // namespace
 
-void VideoClip::videoCut(int startSeconds, int endSeconds, const char* inputPath, const char* outputPath)
+void VideoClip::videoCut(int startSeconds, int endSeconds, const char *inputPath, const char *outputPath)
 {
     std::string errorText;
     videoCut(startSeconds, endSeconds, inputPath, outputPath, errorText);
 }
 
-bool VideoClip::videoCut(int startSeconds, int endSeconds, const char* inputPath, const char* outputPath,
-                         std::string& errorText)
+bool VideoClip::videoCut(int startSeconds, int endSeconds, const char *inputPath, const char *outputPath,
+                         std::string &errorText)
 {
-    AVFormatContext* input = nullptr;
-    AVFormatContext* output = nullptr;
+    AVFormatContext *input = nullptr;
+    AVFormatContext *output = nullptr;
     std::string tempPath;
     bool ok = cut(startSeconds, endSeconds, inputPath, outputPath, input, output, tempPath, errorText);
     avformat_close_input(&input);

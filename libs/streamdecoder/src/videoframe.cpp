@@ -30,13 +30,13 @@ AVPixelFormat plainFormat(AVPixelFormat format)
 
 bool isYuv(AVPixelFormat format)
 {
-    const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(format);
+    const AVPixFmtDescriptor *descriptor = av_pix_fmt_desc_get(format);
     return descriptor && !(descriptor->flags & AV_PIX_FMT_FLAG_RGB) && descriptor->nb_components >= 3;
 }
 
 } // namespace
 
-VideoFrame::VideoFrame(AVFrame* frame, AVPixelFormat format)
+VideoFrame::VideoFrame(AVFrame *frame, AVPixelFormat format)
     : originFrame(frame), pixelFormat(plainFormat(format)), scaler(nullptr)
 {
     fullRange = format != pixelFormat || (frame && frame->color_range == AVCOL_RANGE_JPEG);
@@ -44,7 +44,7 @@ VideoFrame::VideoFrame(AVFrame* frame, AVPixelFormat format)
 
 VideoFrame::~VideoFrame()
 {
-    for (auto& converted : convertedFrames) {
+    for (auto &converted : convertedFrames) {
         av_freep(&converted.second->data[0]);
         av_frame_free(&converted.second);
     }
@@ -53,12 +53,12 @@ VideoFrame::~VideoFrame()
     returnScaler(scaler);
 }
 
-AVFrame* VideoFrame::getOriginFrame()
+AVFrame *VideoFrame::getOriginFrame()
 {
     return originFrame;
 }
 
-AVFrame* VideoFrame::getCustomFormatImage(AVPixelFormat format)
+AVFrame *VideoFrame::getCustomFormatImage(AVPixelFormat format)
 {
     if (!originFrame)
         return nullptr;
@@ -79,18 +79,19 @@ AVFrame* VideoFrame::getCustomFormatImage(AVPixelFormat format)
     if (isYuv(pixelFormat)) {
         // Full-range input is read as such (a reused scaler may come from another range);
         // a YUV output keeps the input's range, RGB is full range anyway.
-        int* inverseTable = nullptr;
-        int* table = nullptr;
+        int *inverseTable = nullptr;
+        int *table = nullptr;
         int sourceRange = 0, targetRange = 0, brightness = 0, contrast = 0, saturation = 0;
         const int wanted = fullRange ? 1 : 0;
         if (sws_getColorspaceDetails(scaler, &inverseTable, &sourceRange, &table, &targetRange, &brightness,
-                                     &contrast, &saturation) >= 0 &&
-            (sourceRange != wanted || (isYuv(format) && targetRange != wanted))) {
-            sws_setColorspaceDetails(scaler, inverseTable, wanted, table, isYuv(format) ? wanted : targetRange,
-                                     brightness, contrast, saturation);
+                                     &contrast, &saturation)
+                >= 0
+            && (sourceRange != wanted || (isYuv(format) && targetRange != wanted))) {
+            sws_setColorspaceDetails(scaler, inverseTable, wanted, table,
+                                     isYuv(format) ? wanted : targetRange, brightness, contrast, saturation);
         }
     }
-    AVFrame* converted = av_frame_alloc();
+    AVFrame *converted = av_frame_alloc();
     if (!converted)
         return nullptr;
     if (av_image_alloc(converted->data, converted->linesize, width, height, format, 1) < 0) {
@@ -100,22 +101,23 @@ AVFrame* VideoFrame::getCustomFormatImage(AVPixelFormat format)
     converted->format = format;
     converted->width = width;
     converted->height = height;
-    sws_scale(scaler, originFrame->data, originFrame->linesize, 0, height, converted->data, converted->linesize);
+    sws_scale(scaler, originFrame->data, originFrame->linesize, 0, height, converted->data,
+              converted->linesize);
     convertedFrames[format] = converted;
     return converted;
 }
 
-AVFrame* VideoFrame::getRgbImage()
+AVFrame *VideoFrame::getRgbImage()
 {
     return getCustomFormatImage(AV_PIX_FMT_RGB24);
 }
 
-AVFrame* VideoFrame::getYuvImage()
+AVFrame *VideoFrame::getYuvImage()
 {
     return getCustomFormatImage(AV_PIX_FMT_YUV420P);
 }
 
-AVFrame* VideoFrame::getGrayImage()
+AVFrame *VideoFrame::getGrayImage()
 {
     return nullptr;
 }

@@ -2,11 +2,11 @@
 #include "StreamDecoder.h"
 
 VideoStreamSaverBase::VideoStreamSaverBase() = default;
-VideoStreamSaverBase::VideoStreamSaverBase(const VideoStreamSaverBase& other) = default;
-VideoStreamSaverBase& VideoStreamSaverBase::operator=(const VideoStreamSaverBase& other) = default;
+VideoStreamSaverBase::VideoStreamSaverBase(const VideoStreamSaverBase &other) = default;
+VideoStreamSaverBase &VideoStreamSaverBase::operator=(const VideoStreamSaverBase &other) = default;
 VideoStreamSaverBase::~VideoStreamSaverBase() = default;
 
-bool VideoStreamSaverBase::initFormatContext(AVFormatContext* input)
+bool VideoStreamSaverBase::initFormatContext(AVFormatContext *input)
 {
     return false;
 }
@@ -16,19 +16,21 @@ std::string VideoStreamSaverBase::lastError() const
     return saverErrorText;
 }
 
-VideoStreamSaverDecorator::VideoStreamSaverDecorator(VideoStreamSaverBase* saver) : innerSaver(saver) {}
+VideoStreamSaverDecorator::VideoStreamSaverDecorator(VideoStreamSaverBase *saver) : innerSaver(saver)
+{
+}
 
 VideoStreamSaverDecorator::~VideoStreamSaverDecorator()
 {
     delete innerSaver;
 }
 
-bool VideoStreamSaverDecorator::initFormatContext(AVFormatContext* input)
+bool VideoStreamSaverDecorator::initFormatContext(AVFormatContext *input)
 {
     return innerSaver->initFormatContext(input);
 }
 
-bool VideoStreamSaverDecorator::writeVideoPacket(const AVPacket* packet)
+bool VideoStreamSaverDecorator::writeVideoPacket(const AVPacket *packet)
 {
     return innerSaver->writeVideoPacket(packet);
 }
@@ -43,8 +45,8 @@ std::string VideoStreamSaverDecorator::lastError() const
     return saverErrorText;
 }
 
-VideoStreamSaverCombinedDecorator::VideoStreamSaverCombinedDecorator(VideoStreamSaverBase* first,
-                                                                     VideoStreamSaverBase* second)
+VideoStreamSaverCombinedDecorator::VideoStreamSaverCombinedDecorator(VideoStreamSaverBase *first,
+                                                                     VideoStreamSaverBase *second)
     : VideoStreamSaverDecorator(first), secondSaver(second)
 {
 }
@@ -54,14 +56,14 @@ VideoStreamSaverCombinedDecorator::~VideoStreamSaverCombinedDecorator()
     delete secondSaver;
 }
 
-bool VideoStreamSaverCombinedDecorator::initFormatContext(AVFormatContext* input)
+bool VideoStreamSaverCombinedDecorator::initFormatContext(AVFormatContext *input)
 {
     const bool first = innerSaver->initFormatContext(input);
     const bool second = secondSaver->initFormatContext(input);
     return first && second;
 }
 
-bool VideoStreamSaverCombinedDecorator::writeVideoPacket(const AVPacket* packet)
+bool VideoStreamSaverCombinedDecorator::writeVideoPacket(const AVPacket *packet)
 {
     const bool first = innerSaver->writeVideoPacket(packet);
     const bool second = secondSaver->writeVideoPacket(packet);

@@ -13,17 +13,17 @@ VideoStreamSaverFile::~VideoStreamSaverFile()
     delete writer;
 }
 
-void VideoStreamSaverFile::setVideoFilePath(const std::string& value)
+void VideoStreamSaverFile::setVideoFilePath(const std::string &value)
 {
     writer->setTarget(value);
 }
 
-bool VideoStreamSaverFile::initFormatContext(AVFormatContext* input)
+bool VideoStreamSaverFile::initFormatContext(AVFormatContext *input)
 {
     return writer->init(input, saverErrorText, saveState);
 }
 
-bool VideoStreamSaverFile::writeVideoPacket(const AVPacket* packet)
+bool VideoStreamSaverFile::writeVideoPacket(const AVPacket *packet)
 {
     return writer->write(packet, saverErrorText, saveState);
 }

@@ -13,17 +13,17 @@ VideoStreamSaverRtmpPush::~VideoStreamSaverRtmpPush()
     delete writer;
 }
 
-void VideoStreamSaverRtmpPush::setRtmpUrl(const std::string& value)
+void VideoStreamSaverRtmpPush::setRtmpUrl(const std::string &value)
 {
     writer->setTarget(value);
 }
 
-bool VideoStreamSaverRtmpPush::initFormatContext(AVFormatContext* input)
+bool VideoStreamSaverRtmpPush::initFormatContext(AVFormatContext *input)
 {
     return writer->init(input, saverErrorText, saveState);
 }
 
-bool VideoStreamSaverRtmpPush::writeVideoPacket(const AVPacket* packet)
+bool VideoStreamSaverRtmpPush::writeVideoPacket(const AVPacket *packet)
 {
     return writer->write(packet, saverErrorText, saveState);
 }

@@ -1,32 +1,32 @@
 #include "media.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
-#include <mutex>
 #include <thread>
+#include <unistd.h>
 
 namespace media {
 
 namespace {
 
 std::mutex captureLock;
-std::vector<std::string>* captured = nullptr;
+std::vector<std::string> *captured = nullptr;
 QtMessageHandler previousHandler = nullptr;
 
-void captureHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void captureHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     {
         std::lock_guard<std::mutex> guard(captureLock);
@@ -37,9 +37,9 @@ void captureHandler(QtMsgType type, const QMessageLogContext& context, const QSt
         previousHandler(type, context, text);
 }
 
-QJsonObject probeJson(const std::vector<std::string>& arguments)
+QJsonObject probeJson(const std::vector<std::string> &arguments)
 {
-    std::vector<std::string> all{"ffprobe", "-v", "error", "-of", "json"};
+    std::vector<std::string> all {"ffprobe", "-v", "error", "-of", "json"};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::string output;
     if (run(all, &output) != 0)
@@ -47,7 +47,7 @@ QJsonObject probeJson(const std::vector<std::string>& arguments)
     return QJsonDocument::fromJson(QByteArray::fromStdString(output)).object();
 }
 
-int64_t integer(const QJsonValue& value, int64_t fallback = 0)
+int64_t integer(const QJsonValue &value, int64_t fallback = 0)
 {
     bool ok = false;
     const qlonglong parsed = value.toString().toLongLong(&ok);
@@ -58,7 +58,7 @@ int64_t integer(const QJsonValue& value, int64_t fallback = 0)
 
 } // namespace
 
-int run(const std::vector<std::string>& arguments, std::string* output)
+int run(const std::vector<std::string> &arguments, std::string *output)
 {
     QProcess process;
     QStringList list;
@@ -76,24 +76,24 @@ int run(const std::vector<std::string>& arguments, std::string* output)
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-const std::string& folder()
+const std::string &folder()
 {
     static QTemporaryDir directory;
     static const std::string path = directory.path().toStdString();
     return path;
 }
 
-std::string pathOf(const std::string& name)
+std::string pathOf(const std::string &name)
 {
     return folder() + "/" + name;
 }
 
-std::string make(const std::string& name, const std::vector<std::string>& arguments)
+std::string make(const std::string &name, const std::vector<std::string> &arguments)
 {
     const std::string path = pathOf(name);
     if (QFile::exists(QString::fromStdString(path)))
         return path;
-    std::vector<std::string> all{"ffmpeg", "-nostdin", "-v", "error", "-y"};
+    std::vector<std::string> all {"ffmpeg", "-nostdin", "-v", "error", "-y"};
     all.insert(all.end(), arguments.begin(), arguments.end());
     all.push_back(path);
     if (run(all) != 0)
@@ -104,13 +104,13 @@ std::string make(const std::string& name, const std::vector<std::string>& argume
 std::vector<std::string> testSource(int width, int height, int seconds)
 {
     return {"-f", "lavfi", "-i",
-            "testsrc=size=" + std::to_string(width) + "x" + std::to_string(height) +
-                ":rate=25:duration=" + std::to_string(seconds)};
+            "testsrc=size=" + std::to_string(width) + "x" + std::to_string(height)
+                + ":rate=25:duration=" + std::to_string(seconds)};
 }
 
 namespace {
 
-std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b)
+std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string> &b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -120,9 +120,10 @@ std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std:
 
 std::string h264Mp4()
 {
-    return make("h264.mp4", plus(testSource(320, 240, 4),
-                                 {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "25",
-                                  "-pix_fmt", "yuv420p"}));
+    return make(
+        "h264.mp4",
+        plus(testSource(320, 240, 4),
+             {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p"}));
 }
 
 std::string h264BFramesAudioMp4()
@@ -143,24 +144,25 @@ namespace {
 // Names of ffprobe's fields for packets or frames.
 struct ProbeKeys
 {
-    const char* section;
-    const char* entries;
-    const char* dts;
-    const char* duration;
+    const char *section;
+    const char *entries;
+    const char *dts;
+    const char *duration;
 };
 
-std::vector<ProbedFrame> probe(const std::string& path, const std::string& stream, const ProbeKeys& keys)
+std::vector<ProbedFrame> probe(const std::string &path, const std::string &stream, const ProbeKeys &keys)
 {
     const QJsonObject root = probeJson({"-select_streams", stream, "-show_entries", keys.entries, path});
     const bool packets = std::string(keys.section) == "packets";
     std::vector<ProbedFrame> items;
-    for (const QJsonValue& value : root.value(keys.section).toArray()) {
+    for (const QJsonValue &value : root.value(keys.section).toArray()) {
         const QJsonObject item = value.toObject();
         ProbedFrame probed;
         probed.pts = integer(item.value("pts"), INT64_MIN);
         probed.dts = integer(item.value(keys.dts), INT64_MIN);
         probed.duration = integer(item.value(keys.duration));
-        probed.key = packets ? item.value("flags").toString().startsWith('K') : item.value("key_frame").toInt() == 1;
+        probed.key =
+            packets ? item.value("flags").toString().startsWith('K') : item.value("key_frame").toInt() == 1;
         probed.ptsTime = item.value("pts_time").toString().toDouble();
         items.push_back(probed);
     }
@@ -169,18 +171,18 @@ std::vector<ProbedFrame> probe(const std::string& path, const std::string& strea
 
 } // namespace
 
-std::vector<ProbedFrame> probePackets(const std::string& path, const std::string& stream)
+std::vector<ProbedFrame> probePackets(const std::string &path, const std::string &stream)
 {
     return probe(path, stream, {"packets", "packet=pts,dts,duration,flags,pts_time", "dts", "duration"});
 }
 
-std::vector<ProbedFrame> probeFrames(const std::string& path)
+std::vector<ProbedFrame> probeFrames(const std::string &path)
 {
     return probe(path, "v:0",
                  {"frames", "frame=pts,pkt_dts,pkt_duration,key_frame,pts_time", "pkt_dts", "pkt_duration"});
 }
 
-std::string probeEntry(const std::string& path, const std::string& entry, const std::string& stream)
+std::string probeEntry(const std::string &path, const std::string &entry, const std::string &stream)
 {
     std::string output;
     run({"ffprobe", "-v", "error", "-select_streams", stream, "-show_entries", entry, "-of",
@@ -212,16 +214,16 @@ std::vector<std::string> DebugCapture::messages() const
     return captured ? *captured : std::vector<std::string>();
 }
 
-bool DebugCapture::contains(const std::string& text) const
+bool DebugCapture::contains(const std::string &text) const
 {
-    for (const std::string& message : messages()) {
+    for (const std::string &message : messages()) {
         if (message.find(text) != std::string::npos)
             return true;
     }
     return false;
 }
 
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
+bool waitUntil(const std::function<bool()> &done, std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!done()) {
@@ -232,15 +234,15 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
     return true;
 }
 
-std::vector<std::unique_ptr<VideoFrame>> drain(StreamDecoder& decoder,
-                                               const std::function<bool(VideoFrame&)>& onFrame,
+std::vector<std::unique_ptr<VideoFrame>> drain(StreamDecoder &decoder,
+                                               const std::function<bool(VideoFrame &)> &onFrame,
                                                std::chrono::milliseconds timeout)
 {
     std::vector<std::unique_ptr<VideoFrame>> frames;
     waitUntil(
         [&] {
             while (decoder.nextFrameReady()) {
-                VideoFrame* frame = decoder.nextFrame();
+                VideoFrame *frame = decoder.nextFrame();
                 if (!frame)
                     break;
                 frames.emplace_back(frame);
@@ -254,7 +256,7 @@ std::vector<std::unique_ptr<VideoFrame>> drain(StreamDecoder& decoder,
     return frames;
 }
 
-DecoderSettingsBase fileSettings(const std::string& type, const std::string& path, int maxQueued)
+DecoderSettingsBase fileSettings(const std::string &type, const std::string &path, int maxQueued)
 {
     DecoderSettingsBase settings;
     settings.inputType = type;
@@ -268,18 +270,20 @@ struct Peer::Process
     QProcess process;
 };
 
-Peer::Peer() : process(new Process) {}
+Peer::Peer() : process(new Process)
+{
+}
 
 Peer::~Peer()
 {
     stop();
 }
 
-bool Peer::start(const std::string& script, const std::vector<std::string>& arguments, bool waitForPort)
+bool Peer::start(const std::string &script, const std::vector<std::string> &arguments, bool waitForPort)
 {
     QStringList list;
     list << QString::fromStdString(std::string(STREAMDECODER_PEERS_DIR) + "/" + script);
-    for (const std::string& argument : arguments)
+    for (const std::string &argument : arguments)
         list << QString::fromStdString(argument);
     process->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->process.start(STREAMDECODER_PYTHON, list);
@@ -298,7 +302,8 @@ std::string Peer::readLine(std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!process->process.canReadLine()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 || process->process.state() != QProcess::Running)
             return std::string();
         process->process.waitForReadyRead(int(left.count()));
@@ -323,12 +328,12 @@ void Peer::stop()
 int freePort(int type)
 {
     const int fd = ::socket(AF_INET, type, 0);
-    sockaddr_in address{};
+    sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address));
     socklen_t length = sizeof(address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
     ::close(fd);
     return ntohs(address.sin_port);
 }

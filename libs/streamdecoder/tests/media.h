@@ -14,22 +14,22 @@
 namespace media {
 
 // Runs a program (no shell) and returns its exit code; stdout into output when given.
-int run(const std::vector<std::string>& arguments, std::string* output = nullptr);
+int run(const std::vector<std::string> &arguments, std::string *output = nullptr);
 
 // The folder of this test program's fixtures, removed at exit.
-const std::string& folder();
-std::string pathOf(const std::string& name);
+const std::string &folder();
+std::string pathOf(const std::string &name);
 
 // Makes name in the fixture folder with "ffmpeg -y <arguments> <path>" once; returns the path.
-std::string make(const std::string& name, const std::vector<std::string>& arguments);
+std::string make(const std::string &name, const std::vector<std::string> &arguments);
 
 // A testsrc video: seconds long, 25 fps, key frame every gop frames.
 std::vector<std::string> testSource(int width, int height, int seconds);
 
 // Common fixtures.
-std::string h264Mp4();           // 320x240, 4 s, no B-frames, key frame every second
+std::string h264Mp4(); // 320x240, 4 s, no B-frames, key frame every second
 std::string h264BFramesAudioMp4(); // 320x240, 4 s, B-frames, AAC audio
-std::string mpeg4Avi();          // 320x240, 4 s, MPEG-4 part 2 in AVI
+std::string mpeg4Avi(); // 320x240, 4 s, MPEG-4 part 2 in AVI
 
 struct ProbedFrame
 {
@@ -41,11 +41,11 @@ struct ProbedFrame
 };
 
 // ffprobe's packets of one stream ("v:0", "a:0"), in file order.
-std::vector<ProbedFrame> probePackets(const std::string& path, const std::string& stream = "v:0");
+std::vector<ProbedFrame> probePackets(const std::string &path, const std::string &stream = "v:0");
 // ffprobe's decoded frames of the first video stream, in presentation order.
-std::vector<ProbedFrame> probeFrames(const std::string& path);
+std::vector<ProbedFrame> probeFrames(const std::string &path);
 // One value of ffprobe's "-show_entries" for the first video stream ("stream=time_base").
-std::string probeEntry(const std::string& path, const std::string& entry, const std::string& stream = "v:0");
+std::string probeEntry(const std::string &path, const std::string &entry, const std::string &stream = "v:0");
 
 // Debug messages written while it lives.
 class DebugCapture
@@ -54,20 +54,21 @@ public:
     DebugCapture();
     ~DebugCapture();
     std::vector<std::string> messages() const;
-    bool contains(const std::string& text) const;
+    bool contains(const std::string &text) const;
 };
 
 // Polls until done() or the time-out; true when done.
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(20));
+bool waitUntil(const std::function<bool()> &done,
+               std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
 // Takes frames until the decoder reports none (its loop has ended and the queue is empty)
 // or the time-out; onFrame may stop early by returning false.
-std::vector<std::unique_ptr<VideoFrame>> drain(StreamDecoder& decoder,
-                                               const std::function<bool(VideoFrame&)>& onFrame = nullptr,
+std::vector<std::unique_ptr<VideoFrame>> drain(StreamDecoder &decoder,
+                                               const std::function<bool(VideoFrame &)> &onFrame = nullptr,
                                                std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
 // A decoder of settings started; fails the test when it cannot start.
-DecoderSettingsBase fileSettings(const std::string& type, const std::string& path, int maxQueued = 50);
+DecoderSettingsBase fileSettings(const std::string &type, const std::string &path, int maxQueued = 50);
 
 // A loopback peer of tests/peers (a Python script) as a child process; it prints
 // "PORT <n>" when it listens and ends when its standard input closes.
@@ -78,7 +79,7 @@ public:
     ~Peer();
     // Starts script with arguments; true once a port line came (or, with waitForPort false,
     // once the process runs).
-    bool start(const std::string& script, const std::vector<std::string>& arguments, bool waitForPort = true);
+    bool start(const std::string &script, const std::vector<std::string> &arguments, bool waitForPort = true);
     int port() const { return listeningPort; }
     // Closes the peer's standard input and waits for it to end.
     void stop();

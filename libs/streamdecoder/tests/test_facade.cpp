@@ -16,7 +16,7 @@ protected:
 TEST_F(Facade, RegistersTheFiveInputTypesInByteOrder)
 {
     EXPECT_EQ(DecoderSettingsBase::surportedInputTypes(),
-              (std::vector<std::string>{"avi", "file", "mpfour", "rtp", "rtsp"}));
+              (std::vector<std::string> {"avi", "file", "mpfour", "rtp", "rtsp"}));
 }
 
 TEST_F(Facade, SettingsDefaultsAndCopies)
@@ -44,7 +44,7 @@ TEST_F(Facade, SettingsDefaultsAndCopies)
     DecoderSettingsBase assigned;
     assigned = settings;
     assigned = assigned;
-    for (const DecoderSettingsBase* s : {&copy, &assigned}) {
+    for (const DecoderSettingsBase *s : {&copy, &assigned}) {
         EXPECT_EQ(s->inputType, "rtp");
         EXPECT_EQ(s->source, "x");
         EXPECT_EQ(s->rtpPort, 5004);
@@ -96,9 +96,10 @@ TEST_F(Facade, UnknownInputTypesAreRefusedByName)
         std::string type;
         std::string message;
     };
-    const Case cases[] = {{"", "decoder not surported:"}, {"FILE", "decoder not surported: FILE"},
+    const Case cases[] = {{"", "decoder not surported:"},
+                          {"FILE", "decoder not surported: FILE"},
                           {"mp4", "decoder not surported: mp4"}};
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         media::DebugCapture capture;
         StreamDecoder decoder;
         DecoderSettingsBase settings = media::fileSettings(c.type, media::h264Mp4());
@@ -134,7 +135,7 @@ TEST_F(Facade, SettingsThatCannotWorkAreRefused)
         {"rtsp", 0, 50, "frameDecimation must be at least 1"},
         {"rtp", 1, -1, "maxQueuedFrames must be at least 1"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
         media::DebugCapture capture;
         StreamDecoder decoder;

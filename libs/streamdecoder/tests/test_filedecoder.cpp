@@ -21,18 +21,19 @@ protected:
     static void SetUpTestSuite() { StreamDecoder::globalInit(); }
 };
 
-std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b)
+std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string> &b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-std::string h264In(const std::string& name, const std::vector<std::string>& extra = {})
+std::string h264In(const std::string &name, const std::vector<std::string> &extra = {})
 {
-    return media::make(name, plus(plus(media::testSource(320, 240, 2),
-                                       {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "25",
-                                        "-pix_fmt", "yuv420p"}),
-                                  extra));
+    return media::make(
+        name,
+        plus(plus(media::testSource(320, 240, 2),
+                  {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p"}),
+             extra));
 }
 
 TEST_F(FileDecoding, DecodesEveryFrameInPresentationOrder)
@@ -43,17 +44,13 @@ TEST_F(FileDecoding, DecodesEveryFrameInPresentationOrder)
         std::string path;
     };
     const Case cases[] = {
-        {"file", media::h264Mp4()},
-        {"file", media::h264BFramesAudioMp4()},
-        {"file", media::mpeg4Avi()},
-        {"file", h264In("clip.mov")},
-        {"file", h264In("clip.3gp")},
-        {"mpfour", media::h264BFramesAudioMp4()},
-        {"mpfour", h264In("clip2.mov")},
-        {"mpfour", h264In("clip2.3gp")},
+        {"file", media::h264Mp4()},      {"file", media::h264BFramesAudioMp4()},
+        {"file", media::mpeg4Avi()},     {"file", h264In("clip.mov")},
+        {"file", h264In("clip.3gp")},    {"mpfour", media::h264BFramesAudioMp4()},
+        {"mpfour", h264In("clip2.mov")}, {"mpfour", h264In("clip2.3gp")},
         {"avi", media::mpeg4Avi()},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.type + " " + c.path);
         const std::vector<media::ProbedFrame> expected = media::probeFrames(c.path);
         ASSERT_FALSE(expected.empty());
@@ -109,7 +106,7 @@ TEST_F(FileDecoding, PlaysThroughLikeTheRecordedFileSource)
         if (!frame)
             return false;
         frameIndex = frame->frameIndex;
-        AVFrame* rgb = frame->getRgbImage();
+        AVFrame *rgb = frame->getRgbImage();
         EXPECT_EQ(rgb->width, property.width);
         EXPECT_EQ(rgb->height, property.height);
         EXPECT_EQ(rgb->linesize[0], 3 * property.width);
@@ -132,7 +129,7 @@ TEST_F(FileDecoding, RefusesContainersOutsideItsList)
         std::vector<std::string> codec;
         std::string message;
     };
-    const std::vector<std::string> h264{"-c:v", "libx264", "-preset", "ultrafast"};
+    const std::vector<std::string> h264 {"-c:v", "libx264", "-preset", "ultrafast"};
     const Case cases[] = {
         {"file", "clip.mkv", h264, "unsupported file format: matroska,webm"},
         {"file", "clip.flv", h264, "unsupported file format: flv"},
@@ -140,7 +137,7 @@ TEST_F(FileDecoding, RefusesContainersOutsideItsList)
         {"avi", "clip.mp4", h264, "input format not match: mov,mp4,m4a,3gp,3g2,mj2 vs avi"},
         {"mpfour", "clip.avi", {"-c:v", "mpeg4"}, "input format not match: avi vs mp4"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
         const std::string path = media::make(c.file, plus(media::testSource(160, 120, 1), c.codec));
         ASSERT_FALSE(path.empty());
@@ -158,7 +155,8 @@ TEST_F(FileDecoding, UnknownDurationNeverStopsPlayback)
     const std::string path = media::pathOf("piped.wmv");
     ASSERT_EQ(media::run({"sh", "-c",
                           "ffmpeg -nostdin -v error -f lavfi -i testsrc=size=160x120:rate=25:duration=2 "
-                          "-c:v wmv2 -f asf pipe:1 > '" + path + "'"}),
+                          "-c:v wmv2 -f asf pipe:1 > '"
+                              + path + "'"}),
               0);
     ASSERT_EQ(media::probeEntry(path, "stream=duration"), "N/A");
     StreamDecoder decoder;
@@ -183,7 +181,7 @@ TEST_F(FileDecoding, DecimationKeepsEveryNthPicture)
         {"avi", media::mpeg4Avi(), 2, {1, 3, 5, 7}},
         {"mpfour", media::h264Mp4(), 1, {0, 1, 2, 3}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
         StreamDecoder decoder;
         DecoderSettingsBase settings = fileSettings(c.type, c.path, 4);
@@ -206,10 +204,10 @@ TEST_F(FileDecoding, Mp4TimeBaseIsTheOneTheNumberingIsTestedWith)
 }
 
 // Takes frames until one with at least this index has been taken; returns the last index.
-int64_t playUntil(StreamDecoder& decoder, int64_t index)
+int64_t playUntil(StreamDecoder &decoder, int64_t index)
 {
     int64_t last = -1;
-    drain(decoder, [&](VideoFrame& frame) {
+    drain(decoder, [&](VideoFrame &frame) {
         last = frame.frameIndex;
         return frame.frameIndex < index;
     });
@@ -233,7 +231,7 @@ TEST_F(FileDecoding, SeekDeliversQueuedFramesThenTheTarget)
         {"file", media::h264Mp4(), 1000000, 25},
         {"file", media::h264BFramesAudioMp4(), 3000000, 75},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.type + " " + std::to_string(c.targetUs));
         StreamDecoder decoder;
         DecoderSettingsBase settings = fileSettings(c.type, c.path, 2);
@@ -246,7 +244,8 @@ TEST_F(FileDecoding, SeekDeliversQueuedFramesThenTheTarget)
         ASSERT_FALSE(frames.empty());
         size_t i = 0;
         int64_t previous = shown;
-        while (i < frames.size() && frames[i]->frameIndex == previous + 1 && frames[i]->frameIndex < c.firstIndex - 1)
+        while (i < frames.size() && frames[i]->frameIndex == previous + 1
+               && frames[i]->frameIndex < c.firstIndex - 1)
             previous = frames[i++]->frameIndex;
         ASSERT_LT(i, frames.size());
         EXPECT_EQ(frames[i]->frameIndex, c.firstIndex);
@@ -257,7 +256,7 @@ TEST_F(FileDecoding, SeekDeliversQueuedFramesThenTheTarget)
 }
 
 // The next frame the decoder hands out, waiting for it.
-std::unique_ptr<VideoFrame> nextOne(StreamDecoder& decoder)
+std::unique_ptr<VideoFrame> nextOne(StreamDecoder &decoder)
 {
     std::unique_ptr<VideoFrame> frame;
     media::waitUntil([&] {

@@ -18,7 +18,7 @@ TEST(QueueBound, TheLoopReadsNoFurtherWhileTheQueueIsFull)
             media::fileSettings(type, type == "avi" ? media::mpeg4Avi() : media::h264Mp4(), 2);
         std::unique_ptr<DecoderImplBase> decoder(DecoderFactory::getDecoder(settings));
         ASSERT_TRUE(decoder);
-        auto* pooled = dynamic_cast<PooledDecoder*>(decoder.get());
+        auto *pooled = dynamic_cast<PooledDecoder *>(decoder.get());
         ASSERT_TRUE(pooled);
         ASSERT_TRUE(decoder->start());
         // A slow consumer: it takes a frame only once the queue is full. Until the end of the

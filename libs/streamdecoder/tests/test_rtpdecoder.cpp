@@ -28,7 +28,7 @@ protected:
     static std::string transportStream(int seconds)
     {
         std::vector<std::string> arguments = media::testSource(320, 240, seconds);
-        for (const char* a : {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "10", "-pix_fmt",
+        for (const char *a : {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "10", "-pix_fmt",
                               "yuv420p", "-f", "mpegts"})
             arguments.push_back(a);
         return media::make("clip" + std::to_string(seconds) + ".ts", arguments);
@@ -47,13 +47,13 @@ protected:
 bool waitForDatagram(int port)
 {
     const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
+    sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_ANY);
     address.sin_port = htons(uint16_t(port));
     bool arrived = false;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
-        pollfd waiting{fd, POLLIN, 0};
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0) {
+        pollfd waiting {fd, POLLIN, 0};
         arrived = ::poll(&waiting, 1, 20000) == 1;
     }
     ::close(fd);
@@ -64,13 +64,16 @@ bool waitForDatagram(int port)
 class FfmpegPush
 {
 public:
-    FfmpegPush(const std::string& file, int port, bool loop)
+    FfmpegPush(const std::string &file, int port, bool loop)
     {
-        QStringList arguments{"-nostdin", "-v", "error", "-re"};
+        QStringList arguments {"-nostdin", "-v", "error", "-re"};
         if (loop)
-            arguments << "-stream_loop" << "-1";
-        arguments << "-i" << QString::fromStdString(file) << "-c" << "copy" << "-f" << "rtp_mpegts"
-                  << QString("rtp://127.0.0.1:%1").arg(port);
+            arguments << "-stream_loop"
+                      << "-1";
+        arguments << "-i" << QString::fromStdString(file) << "-c"
+                  << "copy"
+                  << "-f"
+                  << "rtp_mpegts" << QString("rtp://127.0.0.1:%1").arg(port);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start("ffmpeg", arguments);
         process.waitForStarted();
@@ -103,7 +106,7 @@ TEST_F(Rtp, DecodesAStreamPushedByFfmpeg)
     EXPECT_EQ(decoder.videoProperty().width, 320);
     EXPECT_DOUBLE_EQ(decoder.videoProperty().fps, 25.0);
     ASSERT_TRUE(decoder.start());
-    const auto frames = media::drain(decoder, [taken = 0](VideoFrame&) mutable { return ++taken < 20; });
+    const auto frames = media::drain(decoder, [taken = 0](VideoFrame &) mutable { return ++taken < 20; });
     ASSERT_EQ(frames.size(), 20u);
     for (size_t i = 1; i < frames.size(); ++i)
         EXPECT_GT(frames[i]->frameIndex, frames[i - 1]->frameIndex);
@@ -153,15 +156,16 @@ TEST_F(Rtp, LostDatagramsResyncOnTheNextKeyFrame)
     };
     const Case cases[] = {
         {"gaps", {"--drop-every", "97"}},
-        {"gaps and header shapes", {"--drop-every", "61", "--csrc", "2", "--extension-words", "2", "--padding", "3"}},
+        {"gaps and header shapes",
+         {"--drop-every", "61", "--csrc", "2", "--extension-words", "2", "--padding", "3"}},
         {"a second sender", {"--intruder"}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const int port = media::freePort(SOCK_DGRAM);
         media::Peer sender;
-        std::vector<std::string> arguments{"--file", transportStream(4), "--port", std::to_string(port), "--rate",
-                                           "600"};
+        std::vector<std::string> arguments {
+            "--file", transportStream(4), "--port", std::to_string(port), "--rate", "600"};
         arguments.insert(arguments.end(), c.shape.begin(), c.shape.end());
         ASSERT_TRUE(sender.start("rtp_sender.py", arguments, false));
         ASSERT_EQ(sender.readLine(), "SENDING");
@@ -171,12 +175,13 @@ TEST_F(Rtp, LostDatagramsResyncOnTheNextKeyFrame)
         s.maxQueuedFrames = 1000;
         ASSERT_TRUE(decoder.initDecoder(s));
         ASSERT_TRUE(decoder.start());
-        const auto frames = media::drain(decoder, [taken = 0](VideoFrame&) mutable { return ++taken < 150; });
+        const auto frames =
+            media::drain(decoder, [taken = 0](VideoFrame &) mutable { return ++taken < 150; });
         EXPECT_TRUE(decoder.stop());
         ASSERT_EQ(frames.size(), 150u);
         int jumps = 0;
         for (size_t i = 0; i < frames.size(); ++i) {
-            const AVFrame* picture = frames[i]->getOriginFrame();
+            const AVFrame *picture = frames[i]->getOriginFrame();
             EXPECT_EQ(picture->decode_error_flags, 0) << i;
             if (i > 0 && picture->pts != frames[i - 1]->getOriginFrame()->pts + 3600) {
                 ++jumps;

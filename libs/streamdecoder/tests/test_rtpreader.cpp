@@ -23,7 +23,7 @@ struct Datagram
     int padding = 0;
 };
 
-std::string build(const Datagram& d)
+std::string build(const Datagram &d)
 {
     std::string bytes;
     uint8_t first = 0x80 | uint8_t(d.csrc & 0x0f);
@@ -61,14 +61,14 @@ public:
         target.sin_port = htons(uint16_t(port));
     }
     ~Sender() { ::close(fd); }
-    void send(const std::string& bytes)
+    void send(const std::string &bytes)
     {
-        ::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&target), sizeof(target));
+        ::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr *>(&target), sizeof(target));
     }
 
 private:
     int fd;
-    sockaddr_in target{};
+    sockaddr_in target {};
 };
 
 class RtpReader : public ::testing::Test
@@ -115,7 +115,7 @@ TEST_F(RtpReader, SequenceGapsAreReportedAndNeverFilled)
         {{50, 51, 49}, "rtp packets lost: 51 65533", 1}, // late: reported, kept in arrival order
         {{7, 8, 9}, "", 0},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.sequences.front());
         RtpStreamReader own;
         ASSERT_TRUE(own.init(0));
@@ -157,14 +157,11 @@ TEST_F(RtpReader, GapOffsetIsWhereTheMissingBytesWouldHaveBeen)
 TEST_F(RtpReader, HeaderShapesAreSkippedExactly)
 {
     const Datagram shapes[] = {
-        {1, "two-csrc", 2},
-        {2, "extension-2", 0, 2},
-        {3, "extension-0", 0, 0},
-        {4, "padded", 0, -1, 3},
-        {5, "everything", 15, 5, 9},
+        {1, "two-csrc", 2},      {2, "extension-2", 0, 2},    {3, "extension-0", 0, 0},
+        {4, "padded", 0, -1, 3}, {5, "everything", 15, 5, 9},
     };
     std::string expected;
-    for (const Datagram& d : shapes) {
+    for (const Datagram &d : shapes) {
         sender->send(build(d));
         expected += d.payload;
     }
@@ -182,11 +179,13 @@ TEST_F(RtpReader, MalformedDatagramsAndStrangersAreDropped)
     std::string version1 = build({13, "v1"});
     version1[0] = char(0x40);
     const std::string bad[] = {
-        std::string("\x80\x60\x00\x0a", 4),      // shorter than the fixed header
-        build({10, ""}).substr(0, 12) + "xy",    // announces nothing wrong: kept below
+        std::string("\x80\x60\x00\x0a", 4), // shorter than the fixed header
+        build({10, ""}).substr(0, 12) + "xy", // announces nothing wrong: kept below
         std::string("\x8f\x60\x00\x0a", 4) + std::string(20, 'z'), // 15 sources announced, 20 bytes
-        padTooLong, extensionBeyond, version1,
-        std::string(5000, '\x80'),               // longer than a receive buffer
+        padTooLong,
+        extensionBeyond,
+        version1,
+        std::string(5000, '\x80'), // longer than a receive buffer
     };
     sender->send(build({1, "first"}));
     ASSERT_EQ(readBytes(5), "first");

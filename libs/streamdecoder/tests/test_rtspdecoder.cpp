@@ -24,16 +24,16 @@ protected:
     static std::string elementaryStream()
     {
         std::vector<std::string> arguments = media::testSource(320, 240, 2);
-        for (const char* a : {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "25", "-x264-params",
-                              "repeat-headers=1", "-pix_fmt", "yuv420p", "-f", "h264"})
+        for (const char *a : {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "25",
+                              "-x264-params", "repeat-headers=1", "-pix_fmt", "yuv420p", "-f", "h264"})
             arguments.push_back(a);
         return media::make("clip.h264", arguments);
     }
 
     // Starts the peer (sending 4 times faster than real time) with extra options.
-    bool startPeer(const std::vector<std::string>& extra = {})
+    bool startPeer(const std::vector<std::string> &extra = {})
     {
-        std::vector<std::string> arguments{"--file", elementaryStream(), "--rate", "4"};
+        std::vector<std::string> arguments {"--file", elementaryStream(), "--rate", "4"};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         return peer.start("rtsp_peer.py", arguments);
     }
@@ -51,9 +51,9 @@ protected:
 };
 
 // Takes frames until count have been taken.
-std::vector<std::unique_ptr<VideoFrame>> take(StreamDecoder& decoder, size_t count)
+std::vector<std::unique_ptr<VideoFrame>> take(StreamDecoder &decoder, size_t count)
 {
-    return media::drain(decoder, [&, taken = size_t(0)](VideoFrame&) mutable { return ++taken < count; });
+    return media::drain(decoder, [&, taken = size_t(0)](VideoFrame &) mutable { return ++taken < count; });
 }
 
 TEST_F(Rtsp, DecodesTheStreamFromItsFirstKeyFrame)
@@ -194,7 +194,7 @@ TEST_F(Rtsp, StreamIsSavedFromTheFirstKeyFrame)
 {
     ASSERT_TRUE(startPeer({"--skip-frames", "3", "--close-after", "40"}));
     const std::string out = media::pathOf("rtsp_saved.mp4");
-    auto* saver = new VideoStreamSaverFile;
+    auto *saver = new VideoStreamSaverFile;
     saver->setVideoFilePath(out);
     StreamDecoder decoder;
     DecoderSettingsBase s = settings();

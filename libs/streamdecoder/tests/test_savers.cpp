@@ -27,7 +27,7 @@ protected:
 };
 
 // Decodes path with saver attached and clears the decoder (which stops and deletes the saver).
-bool decodeInto(const std::string& path, VideoStreamSaverBase* saver, size_t* frames = nullptr)
+bool decodeInto(const std::string &path, VideoStreamSaverBase *saver, size_t *frames = nullptr)
 {
     StreamDecoder decoder;
     DecoderSettingsBase settings = media::fileSettings("file", path, 8);
@@ -42,10 +42,11 @@ bool decodeInto(const std::string& path, VideoStreamSaverBase* saver, size_t* fr
 }
 
 // Number of frames ffmpeg decodes from path; -1 when it reports any error.
-int decodedFrames(const std::string& path)
+int decodedFrames(const std::string &path)
 {
     std::string errors;
-    const int code = media::run({"sh", "-c", "ffmpeg -nostdin -v error -i '" + path + "' -f null - 2>&1"}, &errors);
+    const int code =
+        media::run({"sh", "-c", "ffmpeg -nostdin -v error -i '" + path + "' -f null - 2>&1"}, &errors);
     if (code != 0 || !errors.empty())
         return -1;
     std::string output;
@@ -55,7 +56,7 @@ int decodedFrames(const std::string& path)
     return std::atoi(output.c_str());
 }
 
-std::string readAll(const std::string& path)
+std::string readAll(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -64,7 +65,7 @@ std::string readAll(const std::string& path)
 TEST_F(Savers, FlvFileHasFrameDurationsAndSteadyTimestamps)
 {
     const std::string out = media::pathOf("saved.flv");
-    auto* saver = new VideoStreamSaverFile;
+    auto *saver = new VideoStreamSaverFile;
     saver->setVideoFilePath(out);
     size_t frames = 0;
     ASSERT_TRUE(decodeInto(media::h264Mp4(), saver, &frames));
@@ -83,7 +84,7 @@ TEST_F(Savers, ReorderOffsetsAreRescaledIntoTheOutputTimeBase)
     // MP4 time base 1/12800 into FLV's 1/1000: an offset of 1024 ticks is 80 ms.
     const std::string in = media::h264BFramesAudioMp4();
     const std::string out = media::pathOf("bframes.flv");
-    auto* saver = new VideoStreamSaverFile;
+    auto *saver = new VideoStreamSaverFile;
     saver->setVideoFilePath(out);
     ASSERT_TRUE(decodeInto(in, saver));
     const auto source = media::probePackets(in);
@@ -104,10 +105,11 @@ TEST_F(Savers, EachContainerGetsTheBitstreamFormItWants)
     for (const std::string name : {"copy.ts", "copy.mp4", "copy.mkv", "copy.flv"}) {
         SCOPED_TRACE(name);
         const std::string out = media::pathOf(name);
-        auto* saver = new VideoStreamSaverFile;
+        auto *saver = new VideoStreamSaverFile;
         saver->setVideoFilePath(out);
         ASSERT_TRUE(decodeInto(media::h264Mp4(), saver));
-        EXPECT_EQ(media::probeEntry(out, "stream=codec_name").substr(0, 5), "h264"); // MPEG-TS lists it per program too
+        EXPECT_EQ(media::probeEntry(out, "stream=codec_name").substr(0, 5),
+                  "h264"); // MPEG-TS lists it per program too
         EXPECT_EQ(decodedFrames(out), 100);
     }
 }
@@ -116,12 +118,12 @@ TEST_F(Savers, RefusedTargetsFailInitAndTheDecoder)
 {
     struct Case
     {
-        std::function<VideoStreamSaverBase*()> make;
+        std::function<VideoStreamSaverBase *()> make;
         std::string error;
     };
     const Case cases[] = {
         {[] {
-             auto* s = new VideoStreamSaverRtmpPush;
+             auto *s = new VideoStreamSaverRtmpPush;
              s->setRtmpUrl("RTMP://127.0.0.1/live/x");
              return s;
          },
@@ -129,28 +131,28 @@ TEST_F(Savers, RefusedTargetsFailInitAndTheDecoder)
         {[] { return new VideoStreamSaverRtmpPush; }, "wrong rtmp url"},
         {[] { return new VideoStreamSaverFile; }, "video save path is empty"},
         {[] {
-             auto* s = new VideoStreamSaverFile;
+             auto *s = new VideoStreamSaverFile;
              s->setVideoFilePath(media::pathOf("no/such/folder/out.mp4"));
              return s;
          },
          "No such file or directory"},
         {[] {
-             auto* s = new VideoStreamSaverFile;
+             auto *s = new VideoStreamSaverFile;
              s->setVideoFilePath(media::pathOf("out.nosuchmuxer"));
              return s;
          },
          "Invalid argument"},
     };
-    AVFormatContext* input = nullptr;
+    AVFormatContext *input = nullptr;
     ASSERT_EQ(avformat_open_input(&input, media::h264Mp4().c_str(), nullptr, nullptr), 0);
     ASSERT_GE(avformat_find_stream_info(input, nullptr), 0);
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.error);
         std::unique_ptr<VideoStreamSaverBase> saver(c.make());
         EXPECT_FALSE(saver->initFormatContext(input));
         EXPECT_EQ(saver->state(), -1);
         EXPECT_NE(saver->lastError().find(c.error), std::string::npos) << saver->lastError();
-        AVPacket* packet = av_packet_alloc();
+        AVPacket *packet = av_packet_alloc();
         ASSERT_EQ(av_read_frame(input, packet), 0);
         EXPECT_FALSE(saver->writeVideoPacket(packet));
         av_packet_free(&packet);
@@ -175,7 +177,7 @@ TEST_F(Savers, RefusedTargetsFailInitAndTheDecoder)
 
 TEST_F(Savers, ByHandOnlyVideoPacketsAreTakenAndStopWritesOnce)
 {
-    AVFormatContext* input = nullptr;
+    AVFormatContext *input = nullptr;
     ASSERT_EQ(avformat_open_input(&input, media::h264BFramesAudioMp4().c_str(), nullptr, nullptr), 0);
     ASSERT_GE(avformat_find_stream_info(input, nullptr), 0);
     const std::string out = media::pathOf("byhand.mp4");
@@ -187,7 +189,7 @@ TEST_F(Savers, ByHandOnlyVideoPacketsAreTakenAndStopWritesOnce)
     saver.setVideoFilePath(out);
     ASSERT_TRUE(saver.initFormatContext(input));
     EXPECT_EQ(saver.state(), 1);
-    AVPacket* packet = av_packet_alloc();
+    AVPacket *packet = av_packet_alloc();
     int video = 0, refused = 0;
     while (av_read_frame(input, packet) == 0) {
         const bool isVideo = input->streams[packet->stream_index]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO;
@@ -214,12 +216,12 @@ TEST_F(Savers, ByHandOnlyVideoPacketsAreTakenAndStopWritesOnce)
 
 TEST_F(Savers, DecoratorsFeedEverySaverAndOwnThem)
 {
-    AVFormatContext* input = nullptr;
+    AVFormatContext *input = nullptr;
     ASSERT_EQ(avformat_open_input(&input, media::h264Mp4().c_str(), nullptr, nullptr), 0);
     ASSERT_GE(avformat_find_stream_info(input, nullptr), 0);
 
-    auto* noPath = new VideoStreamSaverFile;
-    auto* good = new VideoStreamSaverFile;
+    auto *noPath = new VideoStreamSaverFile;
+    auto *good = new VideoStreamSaverFile;
     good->setVideoFilePath(media::pathOf("combined.flv"));
     VideoStreamSaverCombinedDecorator combined(noPath, good);
     EXPECT_FALSE(combined.initFormatContext(input)); // both are asked, one fails
@@ -228,9 +230,9 @@ TEST_F(Savers, DecoratorsFeedEverySaverAndOwnThem)
     EXPECT_EQ(combined.state(), 0);
     EXPECT_EQ(combined.lastError(), "");
 
-    auto* a = new VideoStreamSaverFile;
-    auto* b = new VideoStreamSaverFile;
-    auto* c = new VideoStreamSaverFile;
+    auto *a = new VideoStreamSaverFile;
+    auto *b = new VideoStreamSaverFile;
+    auto *c = new VideoStreamSaverFile;
     a->setVideoFilePath(media::pathOf("nested_a.mp4"));
     b->setVideoFilePath(media::pathOf("nested_b.ts"));
     c->setVideoFilePath(media::pathOf("nested_c.mkv"));
@@ -238,7 +240,7 @@ TEST_F(Savers, DecoratorsFeedEverySaverAndOwnThem)
         new VideoStreamSaverCombinedDecorator(new VideoStreamSaverCombinedDecorator(a, b), c));
     EXPECT_TRUE(nested.initFormatContext(input));
 
-    AVPacket* packet = av_packet_alloc();
+    AVPacket *packet = av_packet_alloc();
     int packets = 0;
     while (av_read_frame(input, packet) == 0) {
         EXPECT_FALSE(combined.writeVideoPacket(packet));
@@ -262,14 +264,15 @@ TEST_F(Savers, RtmpPushReachesAListeningServer)
     const std::string received = media::pathOf("received.flv");
     QProcess server;
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start("ffmpeg", {"-nostdin", "-v", "error", "-y", "-listen", "1", "-i", QString::fromStdString(url), "-c",
-                            "copy", QString::fromStdString(received)});
+    server.start("ffmpeg",
+                 {"-nostdin", "-v", "error", "-y", "-listen", "1", "-i", QString::fromStdString(url), "-c",
+                  "copy", QString::fromStdString(received)});
     ASSERT_TRUE(server.waitForStarted());
 
     // The server listens once it has started up: retry until it accepts.
     StreamDecoder decoder;
     ASSERT_TRUE(media::waitUntil([&] {
-        auto* push = new VideoStreamSaverRtmpPush;
+        auto *push = new VideoStreamSaverRtmpPush;
         push->setRtmpUrl(url);
         DecoderSettingsBase settings = media::fileSettings("file", media::h264Mp4(), 8);
         settings.saveStream = true;

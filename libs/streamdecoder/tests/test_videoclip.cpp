@@ -9,7 +9,7 @@
 
 namespace {
 
-std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b)
+std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string> &b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -22,8 +22,9 @@ std::string twoSecondGop(bool audio)
     if (audio)
         arguments = plus(arguments, {"-f", "lavfi", "-i", "sine=frequency=300:duration=24", "-c:a", "aac"});
     return media::make(audio ? "gop2_audio.mp4" : "gop2.mp4",
-                       plus(arguments, {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "50",
-                                        "-keyint_min", "50", "-sc_threshold", "0", "-pix_fmt", "yuv420p"}));
+                       plus(arguments,
+                            {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "50", "-keyint_min",
+                             "50", "-sc_threshold", "0", "-pix_fmt", "yuv420p"}));
 }
 
 TEST(VideoClip, CutStartsAtTheKeyFrameBeforeAndEndsAtTheEndTime)
@@ -50,14 +51,14 @@ TEST(VideoClip, RangesAtTheEdges)
         double firstTime;
     };
     const Case cases[] = {
-        {0, 5, 126, 0.0},      // from the start: every frame up to 5.0 s, timestamps unchanged
-        {10, 100, 350, 0.0},   // end beyond the input: key frame at 10 s to the end
-        {12, 3, 0, 0.0},       // end before start: header and trailer only
+        {0, 5, 126, 0.0}, // from the start: every frame up to 5.0 s, timestamps unchanged
+        {10, 100, 350, 0.0}, // end beyond the input: key frame at 10 s to the end
+        {12, 3, 0, 0.0}, // end before start: header and trailer only
         {3600, 3700, 50, 0.0}, // far beyond: the last key frame (22 s) to the end
     };
     const std::string in = twoSecondGop(false);
     const auto source = media::probeFrames(in);
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + "-" + std::to_string(c.end));
         const std::string out = media::pathOf("edge_" + std::to_string(c.start) + ".mp4");
         std::string error;
@@ -103,7 +104,7 @@ TEST(VideoClip, FailuresReportAndLeaveTheOldOutput)
         {twoSecondGop(false), media::pathOf("kept.nosuchmuxer")},
         {twoSecondGop(false), media::pathOf("no/such/folder/out.mp4")},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.input + " -> " + c.output);
         std::string error;
         EXPECT_FALSE(VideoClip::videoCut(0, 5, c.input.c_str(), c.output.c_str(), error));

@@ -22,23 +22,23 @@ protected:
     static void SetUpTestSuite() { StreamDecoder::globalInit(); }
 };
 
-std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b)
+std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string> &b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
 // The first picture of path as the ffmpeg command line converts it to RGB24.
-std::string referenceRgb(const std::string& path)
+std::string referenceRgb(const std::string &path)
 {
     const std::string out = path + ".rgb";
-    media::run({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", path, "-frames:v", "1", "-sws_flags", "bicubic",
-                "-f", "rawvideo", "-pix_fmt", "rgb24", out});
+    media::run({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", path, "-frames:v", "1", "-sws_flags",
+                "bicubic", "-f", "rawvideo", "-pix_fmt", "rgb24", out});
     std::ifstream in(out, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::unique_ptr<VideoFrame> takeFirst(const std::string& path)
+std::unique_ptr<VideoFrame> takeFirst(const std::string &path)
 {
     StreamDecoder decoder;
     DecoderSettingsBase settings = media::fileSettings("file", path, 1);
@@ -64,16 +64,19 @@ TEST_F(Frames, RgbMatchesTheCommandLinesConversion)
         AVPixelFormat origin;
     };
     const Case cases[] = {
-        {"w638.mp4", {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"}, 638, AV_PIX_FMT_YUV420P},
+        {"w638.mp4",
+         {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"},
+         638,
+         AV_PIX_FMT_YUV420P},
         {"mjpeg.avi", {"-c:v", "mjpeg", "-pix_fmt", "yuvj420p"}, 320, AV_PIX_FMT_YUVJ420P},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = media::make(c.name, plus(media::testSource(c.width, 240, 1), c.codec));
         auto frame = takeFirst(path);
         ASSERT_TRUE(frame);
         EXPECT_EQ(frame->getOriginFrame()->format, c.origin);
-        AVFrame* rgb = frame->getRgbImage();
+        AVFrame *rgb = frame->getRgbImage();
         ASSERT_NE(rgb, nullptr);
         EXPECT_EQ(rgb, frame->getRgbImage());
         EXPECT_EQ(rgb->linesize[0], 3 * c.width);
@@ -90,8 +93,8 @@ TEST_F(Frames, RgbMatchesTheCommandLinesConversion)
 
 TEST_F(Frames, TheRecordedFormatIsTheOriginItself)
 {
-    const std::string mjpeg =
-        media::make("mjpeg.avi", plus(media::testSource(320, 240, 1), {"-c:v", "mjpeg", "-pix_fmt", "yuvj420p"}));
+    const std::string mjpeg = media::make(
+        "mjpeg.avi", plus(media::testSource(320, 240, 1), {"-c:v", "mjpeg", "-pix_fmt", "yuvj420p"}));
     auto frame = takeFirst(mjpeg);
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->getYuvImage(), frame->getOriginFrame());
@@ -101,8 +104,8 @@ TEST_F(Frames, TheRecordedFormatIsTheOriginItself)
     auto h264 = takeFirst(media::h264Mp4());
     ASSERT_TRUE(h264);
     EXPECT_EQ(h264->getYuvImage(), h264->getOriginFrame());
-    AVFrame* bgr = h264->getCustomFormatImage(AV_PIX_FMT_BGR24);
-    AVFrame* rgb = h264->getRgbImage();
+    AVFrame *bgr = h264->getCustomFormatImage(AV_PIX_FMT_BGR24);
+    AVFrame *rgb = h264->getRgbImage();
     ASSERT_TRUE(bgr && rgb);
     EXPECT_NE(bgr, rgb);
     // The same picture, channels swapped.
