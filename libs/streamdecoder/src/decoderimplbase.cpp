@@ -68,7 +68,18 @@ PooledDecoder::PooledDecoder(const char *name) : className(name)
 
 PooledDecoder::~PooledDecoder()
 {
+    endLoop();
     clear();
+}
+
+void PooledDecoder::endLoop()
+{
+    if (!decodeFuture.isRunning())
+        return;
+    switchState(StateRunning, StateFinished);
+    switchState(StatePaused, StateFinished);
+    abortRequested.store(true);
+    waitForLoop();
 }
 
 int PooledDecoder::interruptCallback(void *opaque)
@@ -118,6 +129,8 @@ VideoFrame *PooledDecoder::nextFrame()
 
 void PooledDecoder::clear()
 {
+    // A loop that has just set its final state may still be on its last lines.
+    waitForLoop();
     frameQueue.clear();
     avcodec_free_context(&codecContext);
     avformat_close_input(&formatContext);

@@ -113,6 +113,8 @@ protected:
 
     // Waits for the decode loop to end.
     void waitForLoop();
+    // Ends a loop the caller left running (it should have stopped it) before destruction.
+    void endLoop();
 
     bool savingStream() const { return settings.saveStream && streamSaver; }
 

@@ -40,7 +40,7 @@ bool LiveDecoder::processPacket(const AVPacket *packet)
     if (result < 0) {
         setError(ffmpegErrorText(result));
         if (rules.decodeErrorsEnd) {
-            setState(StateError);
+            failed = true;
             return false;
         }
         qDebug() << ffmpegErrorText(result).c_str();
@@ -83,6 +83,7 @@ void LiveDecoder::decodeThread()
     pictureCounter = 0;
     intervalCounter = 0;
     firstPicturePending = false;
+    failed = false;
     bool run = true;
 
     // Reads one packet, sleeping through "try again"; false ends the loop (stop or failure).
@@ -99,7 +100,7 @@ void LiveDecoder::decodeThread()
             }
             if (!stopRequested()) {
                 setError(ffmpegErrorText(result));
-                setState(StateError);
+                failed = true;
             }
             return false;
         }
@@ -143,13 +144,13 @@ void LiveDecoder::decodeThread()
         const int result = decode(nullptr, [this](AVFrame *picture) { onPicture(picture, false); });
         if (result < 0) {
             setError(ffmpegErrorText(result));
-            setState(StateError);
+            failed = true;
         }
     }
     av_packet_free(&packet);
-    if (currentState() != StateError)
-        setState(StateFinished);
+    // Everything the caller may look at is in place before the final state shows.
     loopEnded();
     setFrameCount(pictureCounter);
+    setState(failed ? StateError : StateFinished);
     qDebug() << (std::string(className) + "::decodeThread finished.").c_str();
 }

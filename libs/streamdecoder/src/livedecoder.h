@@ -38,4 +38,5 @@ private:
     int64_t pictureCounter = 0;
     int64_t intervalCounter = 0;
     bool firstPicturePending = false;
+    bool failed = false; // the loop ends in StateError
 };

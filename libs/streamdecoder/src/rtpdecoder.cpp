@@ -22,7 +22,13 @@ class RtpDecoder : public LiveDecoder
 {
 public:
     RtpDecoder() : LiveDecoder("RtpDecoder", Rules {false, false, true}) { }
-    ~RtpDecoder() override { clear(); }
+    ~RtpDecoder() override
+    {
+        if (rtpReader)
+            rtpReader->stop();
+        endLoop();
+        clear();
+    }
 
     bool initDecoder(DecoderSettingsBase &given) override
     {

@@ -26,7 +26,8 @@ public:
         // Socket time-out in microseconds: no read waits longer than 3 s for the server.
         av_dict_set(&options, "timeout", "3000000", 0);
         const int result = avformat_open_input(&formatContext, settings.source.c_str(), nullptr, &options);
-        reportUnusedOptions(options, "RtspDecoder");
+        if (result >= 0)
+            reportUnusedOptions(options, "RtspDecoder");
         av_dict_free(&options);
         if (result < 0) {
             setError(ffmpegErrorText(result));

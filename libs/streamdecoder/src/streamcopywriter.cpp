@@ -98,7 +98,8 @@ bool StreamCopyWriter::writeHeader(std::string &errorText)
             AVDictionary *options = nullptr;
             av_dict_set(&options, "rw_timeout", "5000000", 0);
             result = avio_open2(&outputContext->pb, target.c_str(), AVIO_FLAG_WRITE, nullptr, &options);
-            reportUnusedOptions(options, saverName);
+            if (result >= 0)
+                reportUnusedOptions(options, saverName);
             av_dict_free(&options);
         }
         if (result < 0)

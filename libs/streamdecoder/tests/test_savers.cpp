@@ -108,8 +108,8 @@ TEST_F(Savers, EachContainerGetsTheBitstreamFormItWants)
         auto *saver = new VideoStreamSaverFile;
         saver->setVideoFilePath(out);
         ASSERT_TRUE(decodeInto(media::h264Mp4(), saver));
-        EXPECT_EQ(media::probeEntry(out, "stream=codec_name").substr(0, 5),
-                  "h264"); // MPEG-TS lists it per program too
+        // MPEG-TS lists the stream once more under its program.
+        EXPECT_EQ(media::probeEntry(out, "stream=codec_name").substr(0, 4), "h264");
         EXPECT_EQ(decodedFrames(out), 100);
     }
 }
