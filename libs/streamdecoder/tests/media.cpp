@@ -110,33 +110,28 @@ std::vector<std::string> testSource(int width, int height, int seconds)
 
 namespace {
 
-std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string> &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 } // namespace
 
 std::string h264Mp4()
 {
     return make(
         "h264.mp4",
-        plus(testSource(320, 240, 4),
-             {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p"}));
+        concat(testSource(320, 240, 4),
+               {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p"}));
 }
 
 std::string h264BFramesAudioMp4()
 {
-    return make("h264_bframes_audio.mp4",
-                plus(testSource(320, 240, 4),
-                     {"-f", "lavfi", "-i", "sine=frequency=440:duration=4", "-c:v", "libx264", "-preset",
-                      "medium", "-bf", "3", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"}));
+    return make(
+        "h264_bframes_audio.mp4",
+        concat(testSource(320, 240, 4),
+               {"-f", "lavfi", "-i", "sine=frequency=440:duration=4", "-c:v", "libx264", "-preset", "medium",
+                "-bf", "3", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"}));
 }
 
 std::string mpeg4Avi()
 {
-    return make("mpeg4.avi", plus(testSource(320, 240, 4), {"-c:v", "mpeg4", "-g", "25", "-q:v", "5"}));
+    return make("mpeg4.avi", concat(testSource(320, 240, 4), {"-c:v", "mpeg4", "-g", "25", "-q:v", "5"}));
 }
 
 namespace {

@@ -23,6 +23,13 @@ std::string pathOf(const std::string &name);
 // Makes name in the fixture folder with "ffmpeg -y <arguments> <path>" once; returns the path.
 std::string make(const std::string &name, const std::vector<std::string> &arguments);
 
+// a followed by b.
+inline std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // A testsrc video: seconds long, 25 fps, key frame every gop frames.
 std::vector<std::string> testSource(int width, int height, int seconds);
 

@@ -21,19 +21,13 @@ protected:
     static void SetUpTestSuite() { StreamDecoder::globalInit(); }
 };
 
-std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string> &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 std::string h264In(const std::string &name, const std::vector<std::string> &extra = {})
 {
-    return media::make(
-        name,
-        plus(plus(media::testSource(320, 240, 2),
-                  {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p"}),
-             extra));
+    return media::make(name,
+                       media::concat(media::concat(media::testSource(320, 240, 2),
+                                                   {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0",
+                                                    "-g", "25", "-pix_fmt", "yuv420p"}),
+                                     extra));
 }
 
 TEST_F(FileDecoding, DecodesEveryFrameInPresentationOrder)
@@ -139,7 +133,7 @@ TEST_F(FileDecoding, RefusesContainersOutsideItsList)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
-        const std::string path = media::make(c.file, plus(media::testSource(160, 120, 1), c.codec));
+        const std::string path = media::make(c.file, media::concat(media::testSource(160, 120, 1), c.codec));
         ASSERT_FALSE(path.empty());
         media::DebugCapture capture;
         StreamDecoder decoder;
@@ -255,6 +249,18 @@ TEST_F(FileDecoding, SeekDeliversQueuedFramesThenTheTarget)
     }
 }
 
+// Plays until a frame of at least index was taken, waits until the queue is full (the loop
+// reads nothing more then), pauses and takes what waits; returns the last index taken.
+int64_t pauseAfter(StreamDecoder &decoder, int64_t index)
+{
+    int64_t last = playUntil(decoder, index);
+    if (!media::waitUntil([&] { return decoder.nextFrameReady(); }) || !decoder.pause())
+        return -1;
+    while (decoder.nextFrameReady())
+        last = std::unique_ptr<VideoFrame>(decoder.nextFrame())->frameIndex;
+    return last;
+}
+
 // The next frame the decoder hands out, waiting for it.
 std::unique_ptr<VideoFrame> nextOne(StreamDecoder &decoder)
 {
@@ -277,13 +283,8 @@ TEST_F(FileDecoding, StepsBackAndForwardWhilePaused)
         DecoderSettingsBase settings = fileSettings(type, path, 1);
         ASSERT_TRUE(decoder.initDecoder(settings));
         ASSERT_TRUE(decoder.start());
-        playUntil(decoder, 30);
-        // The queue is full once a frame waits; the loop reads nothing more after the pause.
-        ASSERT_TRUE(media::waitUntil([&] { return decoder.nextFrameReady(); }));
-        ASSERT_TRUE(decoder.pause());
-        int64_t last = -1;
-        while (decoder.nextFrameReady())
-            last = std::unique_ptr<VideoFrame>(decoder.nextFrame())->frameIndex;
+        const int64_t last = pauseAfter(decoder, 30);
+        ASSERT_GE(last, 30);
 
         decoder.getLastFrame();
         auto back1 = nextOne(decoder);
@@ -319,11 +320,7 @@ TEST_F(FileDecoding, PausedSeekOfTheExactDecodersShowsTheTarget)
     DecoderSettingsBase settings = fileSettings("mpfour", media::h264Mp4(), 1);
     ASSERT_TRUE(decoder.initDecoder(settings));
     ASSERT_TRUE(decoder.start());
-    playUntil(decoder, 3);
-    ASSERT_TRUE(media::waitUntil([&] { return decoder.nextFrameReady(); }));
-    ASSERT_TRUE(decoder.pause());
-    while (decoder.nextFrameReady())
-        delete decoder.nextFrame();
+    ASSERT_GE(pauseAfter(decoder, 3), 3);
     decoder.seek(3000000);
     auto frame = nextOne(decoder);
     ASSERT_TRUE(frame);

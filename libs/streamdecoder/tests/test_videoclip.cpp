@@ -9,22 +9,17 @@
 
 namespace {
 
-std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string> &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // 24 s, 25 fps, a key frame exactly every 2 s, no B-frames.
 std::string twoSecondGop(bool audio)
 {
     std::vector<std::string> arguments = media::testSource(160, 120, 24);
     if (audio)
-        arguments = plus(arguments, {"-f", "lavfi", "-i", "sine=frequency=300:duration=24", "-c:a", "aac"});
+        arguments =
+            media::concat(arguments, {"-f", "lavfi", "-i", "sine=frequency=300:duration=24", "-c:a", "aac"});
     return media::make(audio ? "gop2_audio.mp4" : "gop2.mp4",
-                       plus(arguments,
-                            {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "50", "-keyint_min",
-                             "50", "-sc_threshold", "0", "-pix_fmt", "yuv420p"}));
+                       media::concat(arguments,
+                                     {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "50",
+                                      "-keyint_min", "50", "-sc_threshold", "0", "-pix_fmt", "yuv420p"}));
 }
 
 TEST(VideoClip, CutStartsAtTheKeyFrameBeforeAndEndsAtTheEndTime)

@@ -22,12 +22,6 @@ protected:
     static void SetUpTestSuite() { StreamDecoder::globalInit(); }
 };
 
-std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string> &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // The first picture of path as the ffmpeg command line converts it to RGB24.
 std::string referenceRgb(const std::string &path)
 {
@@ -72,7 +66,8 @@ TEST_F(Frames, RgbMatchesTheCommandLinesConversion)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = media::make(c.name, plus(media::testSource(c.width, 240, 1), c.codec));
+        const std::string path =
+            media::make(c.name, media::concat(media::testSource(c.width, 240, 1), c.codec));
         auto frame = takeFirst(path);
         ASSERT_TRUE(frame);
         EXPECT_EQ(frame->getOriginFrame()->format, c.origin);
@@ -93,8 +88,9 @@ TEST_F(Frames, RgbMatchesTheCommandLinesConversion)
 
 TEST_F(Frames, TheRecordedFormatIsTheOriginItself)
 {
-    const std::string mjpeg = media::make(
-        "mjpeg.avi", plus(media::testSource(320, 240, 1), {"-c:v", "mjpeg", "-pix_fmt", "yuvj420p"}));
+    const std::string mjpeg =
+        media::make("mjpeg.avi",
+                    media::concat(media::testSource(320, 240, 1), {"-c:v", "mjpeg", "-pix_fmt", "yuvj420p"}));
     auto frame = takeFirst(mjpeg);
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->getYuvImage(), frame->getOriginFrame());
