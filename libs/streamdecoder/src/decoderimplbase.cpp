@@ -68,7 +68,6 @@ PooledDecoder::PooledDecoder(const char *name) : className(name)
 
 PooledDecoder::~PooledDecoder()
 {
-    endLoop();
     clear();
 }
 

@@ -113,7 +113,8 @@ protected:
 
     // Waits for the decode loop to end.
     void waitForLoop();
-    // Ends a loop the caller left running (it should have stopped it) before destruction.
+    // Ends a loop the caller left running (it should have stopped it); every decoder that
+    // runs a loop calls it first in its destructor, while the loop's members still exist.
     void endLoop();
 
     bool savingStream() const { return settings.saveStream && streamSaver; }

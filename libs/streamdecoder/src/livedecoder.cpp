@@ -15,6 +15,11 @@ LiveDecoder::LiveDecoder(const char *name, Rules rules) : PooledDecoder(name), r
 {
 }
 
+LiveDecoder::~LiveDecoder()
+{
+    endLoop();
+}
+
 bool LiveDecoder::finishInit()
 {
     if (!readStreamInfo() || !findVideoStream() || !openCodec())

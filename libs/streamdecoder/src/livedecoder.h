@@ -15,6 +15,7 @@ public:
     };
 
     LiveDecoder(const char *name, Rules rules);
+    ~LiveDecoder() override;
 
 protected:
     // Steps after the input has been opened: stream information, video stream, codec,

@@ -45,6 +45,11 @@ SeekableDecoder::SeekableDecoder(const char *name, const char *loopName)
 {
 }
 
+SeekableDecoder::~SeekableDecoder()
+{
+    endLoop();
+}
+
 bool SeekableDecoder::initDecoder(DecoderSettingsBase &given)
 {
     if (!beginInit(given))

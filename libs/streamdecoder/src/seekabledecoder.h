@@ -29,6 +29,7 @@ public:
 
     // loopName is the prefix of the loop's debug lines ("FileDecoder", "AviDecoder", ...).
     SeekableDecoder(const char *name, const char *loopName);
+    ~SeekableDecoder() override;
 
     bool initDecoder(DecoderSettingsBase &settings) override;
     bool stop() override;

@@ -143,6 +143,7 @@ struct ProbeKeys
     const char *entries;
     const char *dts;
     const char *duration;
+    const char *size;
 };
 
 std::vector<ProbedFrame> probe(const std::string &path, const std::string &stream, const ProbeKeys &keys)
@@ -159,6 +160,7 @@ std::vector<ProbedFrame> probe(const std::string &path, const std::string &strea
         probed.key =
             packets ? item.value("flags").toString().startsWith('K') : item.value("key_frame").toInt() == 1;
         probed.ptsTime = item.value("pts_time").toString().toDouble();
+        probed.size = integer(item.value(keys.size));
         items.push_back(probed);
     }
     return items;
@@ -168,13 +170,15 @@ std::vector<ProbedFrame> probe(const std::string &path, const std::string &strea
 
 std::vector<ProbedFrame> probePackets(const std::string &path, const std::string &stream)
 {
-    return probe(path, stream, {"packets", "packet=pts,dts,duration,flags,pts_time", "dts", "duration"});
+    return probe(path, stream,
+                 {"packets", "packet=pts,dts,duration,flags,pts_time,size", "dts", "duration", "size"});
 }
 
 std::vector<ProbedFrame> probeFrames(const std::string &path)
 {
     return probe(path, "v:0",
-                 {"frames", "frame=pts,pkt_dts,pkt_duration,key_frame,pts_time", "pkt_dts", "pkt_duration"});
+                 {"frames", "frame=pts,pkt_dts,pkt_duration,key_frame,pts_time,pkt_size", "pkt_dts",
+                  "pkt_duration", "pkt_size"});
 }
 
 std::string probeEntry(const std::string &path, const std::string &entry, const std::string &stream)

@@ -45,6 +45,7 @@ struct ProbedFrame
     int64_t duration = 0;
     bool key = false;
     double ptsTime = 0.0;
+    int64_t size = 0;
 };
 
 // ffprobe's packets of one stream ("v:0", "a:0"), in file order.

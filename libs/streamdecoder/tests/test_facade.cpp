@@ -160,6 +160,24 @@ TEST_F(Facade, SecondInitReplacesTheFirstDecoder)
     EXPECT_FALSE(media::drain(decoder).empty());
 }
 
+TEST_F(Facade, DestroyingARunningDecoderEndsItsLoopFirst)
+{
+    for (const std::string type : {"file", "avi"}) {
+        auto decoder = std::make_unique<StreamDecoder>();
+        DecoderSettingsBase settings =
+            media::fileSettings(type, type == "avi" ? media::mpeg4Avi() : media::h264Mp4(), 2);
+        ASSERT_TRUE(decoder->initDecoder(settings));
+        ASSERT_TRUE(decoder->start());
+        ASSERT_TRUE(media::waitUntil([&] { return decoder->nextFrameReady(); }));
+        decoder.reset(); // no stop: the loop must not outlive its decoder
+        decoder = std::make_unique<StreamDecoder>();
+        ASSERT_TRUE(decoder->initDecoder(settings));
+        ASSERT_TRUE(decoder->start());
+        ASSERT_TRUE(decoder->initDecoder(settings)); // replaces the running one
+        EXPECT_TRUE(decoder->state() == StateStopped);
+    }
+}
+
 TEST_F(Facade, CallerSettingsAreNotChanged)
 {
     StreamDecoder decoder;

@@ -9,6 +9,17 @@
 
 namespace {
 
+// Runs before anything in this program has set the library up.
+TEST(NoPool, StartFailsBeforeTheLibraryIsSetUp)
+{
+    DecoderSettingsBase settings = media::fileSettings("file", media::h264Mp4(), 2);
+    std::unique_ptr<DecoderImplBase> decoder(DecoderFactory::getDecoder(settings));
+    ASSERT_TRUE(decoder);
+    EXPECT_FALSE(decoder->start());
+    EXPECT_EQ(decoder->lastError(), "decoder thread pool not initialised");
+    EXPECT_TRUE(decoder->state() == StateStopped);
+}
+
 TEST(QueueBound, TheLoopReadsNoFurtherWhileTheQueueIsFull)
 {
     StreamDecoder::globalInit();

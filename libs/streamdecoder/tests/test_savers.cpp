@@ -79,6 +79,38 @@ TEST_F(Savers, FlvFileHasFrameDurationsAndSteadyTimestamps)
     EXPECT_EQ(decodedFrames(out), 100);
 }
 
+TEST_F(Savers, SmallPacketsAreDecodedAndSavedLikeAnyOther)
+{
+    // A still picture: its P-frames are a few bytes each.
+    const std::string in =
+        media::make("still.mp4",
+                    {"-f", "lavfi", "-i", "color=c=gray:size=320x240:rate=25:duration=4", "-c:v", "libx264",
+                     "-preset", "ultrafast", "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p"});
+    const auto source = media::probePackets(in);
+    ASSERT_EQ(source.size(), 100u);
+    EXPECT_LT(source[1].size, 50);
+    const std::string out = media::pathOf("still.flv");
+    auto *saver = new VideoStreamSaverFile;
+    saver->setVideoFilePath(out);
+    size_t frames = 0;
+    ASSERT_TRUE(decodeInto(in, saver, &frames));
+    EXPECT_EQ(frames, 100u);
+    EXPECT_EQ(media::probePackets(out).size(), 100u);
+}
+
+TEST_F(Savers, ASaverHandedToAFailingDecoderIsDeletedWithIt)
+{
+    // The leak check of the test run sees a saver that nobody deletes.
+    StreamDecoder decoder;
+    DecoderSettingsBase settings = media::fileSettings("file", media::pathOf("missing.mp4"));
+    settings.saveStream = true;
+    auto *saver = new VideoStreamSaverFile;
+    saver->setVideoFilePath(media::pathOf("never.mp4"));
+    settings.streamSaver = saver;
+    EXPECT_FALSE(decoder.initDecoder(settings));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(media::pathOf("never.mp4"))));
+}
+
 TEST_F(Savers, ReorderOffsetsAreRescaledIntoTheOutputTimeBase)
 {
     // MP4 time base 1/12800 into FLV's 1/1000: an offset of 1024 ticks is 80 ms.
