@@ -33,9 +33,9 @@ struct Scene
 {
     std::vector<uint8_t> infrared = pattern(kIrW, kIrH, 3);
     std::vector<uint8_t> visible = pattern(kVisW, kVisH, 9);
-    RegistrationPointSet irPoints{3, {{50, 40}, {600, 60}, {320, 480}}};
+    RegistrationPointSet irPoints {3, {{50, 40}, {600, 60}, {320, 480}}};
     // visible = 6 x infrared + (80, 60): the visible picture covers the grid.
-    RegistrationPointSet visPoints{3, {{380, 300}, {3680, 420}, {2000, 2940}}};
+    RegistrationPointSet visPoints {3, {{380, 300}, {3680, 420}, {2000, 2940}}};
 };
 
 const Scene &scene()

@@ -14,7 +14,7 @@ constexpr double kSingularRatio = 1e-12;
 
 Matrix3 multiply(const Matrix3 &a, const Matrix3 &b)
 {
-    Matrix3 out{};
+    Matrix3 out {};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             for (int k = 0; k < 3; ++k)
@@ -29,8 +29,8 @@ Matrix3 invertAffine(const Matrix3 &m)
     const double det = a * d - b * c;
     const double scale = std::fabs(a * d) + std::fabs(b * c);
     if (!(std::fabs(det) > kSingularRatio * scale))
-        return Matrix3{};
-    Matrix3 inv{};
+        return Matrix3 {};
+    Matrix3 inv {};
     inv[0][0] = d / det;
     inv[0][1] = -c / det;
     inv[1][0] = -b / det;

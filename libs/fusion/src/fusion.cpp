@@ -31,7 +31,7 @@ std::vector<uint8_t> registeredLuminance(const std::vector<uint8_t> &visibleY, i
             const uint8_t *top = &visibleY[size_t(iy) * vw];
             const uint8_t *bottom = &visibleY[iy1 * vw];
             const double value = top[ix] * (1.0 - fx) * (1.0 - fy) + top[ix1] * fx * (1.0 - fy)
-                                 + bottom[ix] * (1.0 - fx) * fy + bottom[ix1] * fx * fy;
+                + bottom[ix] * (1.0 - fx) * fy + bottom[ix1] * fx * fy;
             out[x] = uint8_t(int(value));
         }
     }
@@ -50,7 +50,7 @@ void addDetail(Yuv420 &infrared, const std::vector<uint8_t> &layer, uint8_t blen
         uint8_t *out = &infrared.y[size_t(y) * size_t(w)];
         for (int x = 1; x + 1 < w; ++x) {
             const int neighbours = above[x - 1] + above[x] + above[x + 1] + row[x - 1] + row[x + 1]
-                                   + below[x - 1] + below[x] + below[x + 1];
+                + below[x - 1] + below[x] + below[x + 1];
             const int detail = int(row[x]) - (neighbours >> 3);
             const int16_t v = int16_t(uint16_t(int(in[x]) + int(blend) * detail));
             out[x] = uint8_t(v < 16 ? 16 : (v > 235 ? 235 : v));

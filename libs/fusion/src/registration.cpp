@@ -15,7 +15,7 @@ constexpr int kIndependenceRows = 5;
 
 Matrix3 extended(const std::array<std::array<double, 2>, 3> &m)
 {
-    Matrix3 out{};
+    Matrix3 out {};
     for (int i = 0; i < 3; ++i) {
         out[i][0] = m[i][0];
         out[i][1] = m[i][1];
@@ -52,13 +52,13 @@ bool normalise(const RegistrationPointSet &set, NormalisedSet &out)
     if (!std::isfinite(s) || !std::isfinite(cx) || !std::isfinite(cy))
         return false;
 
-    out = NormalisedSet{};
+    out = NormalisedSet {};
     out.count = n;
     for (int i = 0; i < n; ++i) {
         out.points[size_t(i)][0] = (set.points[i][0] - cx) * s;
         out.points[size_t(i)][1] = (set.points[i][1] - cy) * s;
     }
-    out.denormalise = Matrix3{{{1.0 / s, 0.0, 0.0}, {0.0, 1.0 / s, 0.0}, {cx, cy, 1.0}}};
+    out.denormalise = Matrix3 {{{1.0 / s, 0.0, 0.0}, {0.0, 1.0 / s, 0.0}, {cx, cy, 1.0}}};
     return true;
 }
 
@@ -66,14 +66,14 @@ Matrix3 visibleToInfrared(const RegistrationPointSet &visible, const Registratio
 {
     NormalisedSet vis, ir;
     if (!normalise(visible, vis) || !normalise(infrared, ir))
-        return Matrix3{};
+        return Matrix3 {};
 
     // Independence of the first five infrared slots, as rows (x', y', 1).
     Rows3 five;
     for (int i = 0; i < kIndependenceRows; ++i)
         five.push_back({ir.points[size_t(i)][0], ir.points[size_t(i)][1], 1.0});
     if (numericalRank(decompose(five), five.size()) < 3)
-        return Matrix3{};
+        return Matrix3 {};
 
     // M = pinv(A) B with pinv(A) = V S^-2 V^T A^T: normalised infrared rows to
     // normalised visible points.
@@ -83,29 +83,29 @@ Matrix3 visibleToInfrared(const RegistrationPointSet &visible, const Registratio
         a.push_back({ir.points[size_t(i)][0], ir.points[size_t(i)][1], 1.0});
     const Svd3 svd = decompose(a);
     if (numericalRank(svd, a.size()) < 3)
-        return Matrix3{};
-    std::array<std::array<double, 2>, 3> atb{}; // A^T B
+        return Matrix3 {};
+    std::array<std::array<double, 2>, 3> atb {}; // A^T B
     for (int i = 0; i < count; ++i)
         for (int r = 0; r < 3; ++r)
             for (int k = 0; k < 2; ++k)
                 atb[size_t(r)][size_t(k)] += a[size_t(i)][size_t(r)] * vis.points[size_t(i)][size_t(k)];
-    std::array<std::array<double, 2>, 3> m{};
+    std::array<std::array<double, 2>, 3> m {};
     for (int r = 0; r < 3; ++r)
         for (int k = 0; k < 2; ++k)
             for (int j = 0; j < 3; ++j) {
                 double inner = 0.0; // (V S^-2 V^T)[r][j]
                 for (int q = 0; q < 3; ++q)
                     inner += svd.v[size_t(r)][size_t(q)] * svd.v[size_t(j)][size_t(q)]
-                             / (svd.singular[size_t(q)] * svd.singular[size_t(q)]);
+                        / (svd.singular[size_t(q)] * svd.singular[size_t(q)]);
                 m[size_t(r)][size_t(k)] += inner * atb[size_t(j)][size_t(k)];
             }
 
     // Infrared pixel row -> visible pixel row, then its inverse.
     const Matrix3 g = multiply(multiply(invertAffine(ir.denormalise), extended(m)), vis.denormalise);
     if (!isFinite(g))
-        return Matrix3{};
+        return Matrix3 {};
     const Matrix3 h = invertAffine(g);
-    return isFinite(h) ? h : Matrix3{};
+    return isFinite(h) ? h : Matrix3 {};
 }
 
 Box targetBox(const Matrix3 &m, int visibleWidth, int visibleHeight, int infraredWidth, int infraredHeight)
@@ -134,8 +134,7 @@ Box targetBox(const Matrix3 &m, int visibleWidth, int visibleHeight, int infrare
     return box;
 }
 
-SourceMap::SourceMap(const Matrix3 &m)
-    : a(m[0][0]), b(m[1][0]), c(m[0][1]), d(m[1][1]), det(a * d - b * c)
+SourceMap::SourceMap(const Matrix3 &m) : a(m[0][0]), b(m[1][0]), c(m[0][1]), d(m[1][1]), det(a * d - b * c)
 {
     const double tx = m[2][0], ty = m[2][1];
     snapX = nearest((b * ty - d * tx) / det);

@@ -17,8 +17,8 @@ namespace imageblend {
 struct NormalisedSet
 {
     int count = 0;
-    std::array<std::array<double, 2>, 10> points{};
-    Matrix3 denormalise{};
+    std::array<std::array<double, 2>, 10> points {};
+    Matrix3 denormalise {};
 };
 
 // False when count is not 3 to 10 or the points give no finite scale (all on

@@ -13,8 +13,8 @@ using Rows3 = std::vector<std::array<double, 3>>;
 
 struct Svd3
 {
-    std::array<double, 3> singular{};             // not sorted
-    std::array<std::array<double, 3>, 3> v{};     // column k belongs to singular[k]
+    std::array<double, 3> singular {}; // not sorted
+    std::array<std::array<double, 3>, 3> v {}; // column k belongs to singular[k]
 };
 
 // A = U S V^T of an m x 3 matrix (m >= 3). Stops after a bounded number of

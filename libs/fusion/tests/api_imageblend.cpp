@@ -24,10 +24,7 @@ struct Picture
         for (int i = 0; i < w * h; ++i)
             rgb.insert(rgb.end(), fill.begin(), fill.end());
     }
-    void set(int x, int y, Rgb c)
-    {
-        std::copy(c.begin(), c.end(), rgb.begin() + 3 * (y * width + x));
-    }
+    void set(int x, int y, Rgb c) { std::copy(c.begin(), c.end(), rgb.begin() + 3 * (y * width + x)); }
     Rgb at(int x, int y) const
     {
         const uint8_t *p = &rgb[size_t(3 * (y * width + x))];
@@ -43,7 +40,7 @@ struct Picture
 
 RegistrationPointSet pointSet(std::initializer_list<std::array<double, 2>> points)
 {
-    RegistrationPointSet set{};
+    RegistrationPointSet set {};
     set.count = int32_t(points.size());
     int i = 0;
     for (const auto &p : points) {
@@ -84,8 +81,8 @@ Picture checkerboard(int w, int h)
     return p;
 }
 
-const Rgb kBlack{16, 16, 16};
-const Rgb kWhite{235, 235, 235};
+const Rgb kBlack {16, 16, 16};
+const Rgb kWhite {235, 235, 235};
 
 // Black becomes (16, 16, 16) and white (235, 235, 235) after both conversions.
 void expectConvertedCheckerboard(const Picture &out)
@@ -146,11 +143,11 @@ TEST(ImageBlend, PureShiftPutsTheVisibleEdgesWhereExpected)
     const Rgb grey = fuse(visible, infrared, shifted(kIr, 20, 15), kIr, 0).at(30, 25);
     ASSERT_EQ(grey[0], grey[1]);
 
-    for (const auto &flat : {std::array<int, 2>{30, 25}, {5, 5}, {21, 25}, {38, 33}, {50, 40}, {18, 25}})
+    for (const auto &flat : {std::array<int, 2> {30, 25}, {5, 5}, {21, 25}, {38, 33}, {50, 40}, {18, 25}})
         EXPECT_EQ(out.at(flat[0], flat[1]), grey) << flat[0] << "," << flat[1];
-    for (const auto &edge : {std::array<int, 2>{20, 25}, {39, 25}, {30, 15}, {30, 34}})
+    for (const auto &edge : {std::array<int, 2> {20, 25}, {39, 25}, {30, 15}, {30, 34}})
         EXPECT_GT(out.at(edge[0], edge[1])[0], grey[0]) << edge[0] << "," << edge[1];
-    for (const auto &edge : {std::array<int, 2>{19, 25}, {40, 25}, {30, 14}, {30, 35}})
+    for (const auto &edge : {std::array<int, 2> {19, 25}, {40, 25}, {30, 14}, {30, 35}})
         EXPECT_LT(out.at(edge[0], edge[1])[0], grey[0]) << edge[0] << "," << edge[1];
     // The grey stays grey: U and V are the infrared's.
     const Rgb bright = out.at(20, 25);

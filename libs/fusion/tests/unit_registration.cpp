@@ -18,7 +18,7 @@ namespace {
 
 RegistrationPointSet pointSet(std::initializer_list<std::array<double, 2>> points)
 {
-    RegistrationPointSet set{};
+    RegistrationPointSet set {};
     set.count = int32_t(points.size());
     int i = 0;
     for (const auto &p : points) {
@@ -101,7 +101,13 @@ TEST(Svd, SingularValuesAndRank)
         }
 
     // Points on a slanted line through the centre, with two (0, 0, 1) rows.
-    EXPECT_EQ(numericalRank(decompose({{-0.7, -1.3, 1}, {0.1, 0.1857142857142857, 1}, {0.6, 1.1142857142857143, 1}, {0, 0, 1}, {0, 0, 1}}), 5), 2);
+    EXPECT_EQ(numericalRank(decompose({{-0.7, -1.3, 1},
+                                       {0.1, 0.1857142857142857, 1},
+                                       {0.6, 1.1142857142857143, 1},
+                                       {0, 0, 1},
+                                       {0, 0, 1}}),
+                            5),
+              2);
     // NaN ends the sweeps.
     const Svd3 nan = decompose({{NAN, 0, 1}, {0, 1, 1}, {1, 0, 1}});
     EXPECT_TRUE(std::isnan(nan.singular[0]) || std::isnan(nan.singular[1]) || std::isnan(nan.singular[2]));
@@ -113,7 +119,7 @@ TEST(VisibleToInfrared, ShiftAndScaleAreRecovered)
     {
         double scale, dx, dy;
     };
-    for (const Case &c : {Case{1.0, 20.0, 15.0}, Case{2.0, -3.5, 7.25}, Case{0.75, 100.0, 0.0}}) {
+    for (const Case &c : {Case {1.0, 20.0, 15.0}, Case {2.0, -3.5, 7.25}, Case {0.75, 100.0, 0.0}}) {
         const Matrix3 h = visibleToInfrared(moved(kInfrared, c.scale, c.dx, c.dy), kInfrared);
         // visible = scale x infrared + d, so infrared = (visible - d) / scale.
         EXPECT_NEAR(h[0][0], 1.0 / c.scale, 1e-9);
@@ -164,7 +170,7 @@ TEST(VisibleToInfrared, SetsThatFixNoMappingGiveZero)
 TEST(TargetBox, NearestOfCornersPlusHalfWithinTheGrid)
 {
     // Zero transform: every corner at (0, 0), box 1..1, empty.
-    const Box none = targetBox(Matrix3{}, 100, 80, 64, 48);
+    const Box none = targetBox(Matrix3 {}, 100, 80, 64, 48);
     EXPECT_EQ(none.xFrom, 1);
     EXPECT_EQ(none.xTo, 1);
     EXPECT_EQ(none.yFrom, 1);
@@ -172,7 +178,7 @@ TEST(TargetBox, NearestOfCornersPlusHalfWithinTheGrid)
 
     // Shift by (-20, -15): corners x -20..79, y -15..64 -> from nearest(-19.5)
     // = -20 -> 0, to nearest(79.5) = 80 -> 64 (halves away from zero).
-    const Matrix3 shift{{{1, 0, 0}, {0, 1, 0}, {-20, -15, 1}}};
+    const Matrix3 shift {{{1, 0, 0}, {0, 1, 0}, {-20, -15, 1}}};
     Box b = targetBox(shift, 100, 80, 64, 48);
     EXPECT_EQ(b.xFrom, 0);
     EXPECT_EQ(b.xTo, 64);
@@ -180,7 +186,7 @@ TEST(TargetBox, NearestOfCornersPlusHalfWithinTheGrid)
     EXPECT_EQ(b.yTo, 48);
 
     // A small visible picture inside: corners 10..39 by 12..31 -> 11..40 by 13..32.
-    const Matrix3 inside{{{1, 0, 0}, {0, 1, 0}, {10, 12, 1}}};
+    const Matrix3 inside {{{1, 0, 0}, {0, 1, 0}, {10, 12, 1}}};
     b = targetBox(inside, 30, 20, 64, 48);
     EXPECT_EQ(b.xFrom, 11);
     EXPECT_EQ(b.xTo, 40);
@@ -188,7 +194,7 @@ TEST(TargetBox, NearestOfCornersPlusHalfWithinTheGrid)
     EXPECT_EQ(b.yTo, 32);
 
     // Far off the grid: limits applied before the conversion.
-    const Matrix3 far{{{1e12, 0, 0}, {0, 1e12, 0}, {-5e15, 3e15, 1}}};
+    const Matrix3 far {{{1e12, 0, 0}, {0, 1e12, 0}, {-5e15, 3e15, 1}}};
     b = targetBox(far, 100, 80, 64, 48);
     EXPECT_GE(b.xFrom, b.xTo);
 }
@@ -222,7 +228,7 @@ TEST(RegisteredLuminance, BilinearWithTheLastColumnAndRowRepeated)
     EXPECT_GE(at(65, 40), 249);
     EXPECT_GE(at(65, 53), 249);
     EXPECT_EQ(at(30, 53), 127); // (46.3, 81.03): 46 + 81 + 0.3
-    EXPECT_EQ(at(66, 40), 0);   // beyond the box
+    EXPECT_EQ(at(66, 40), 0); // beyond the box
     // Inside: (2.51, 2.51) -> 5.02, (5.53, 2.51) -> 8.04, truncated.
     EXPECT_EQ(at(1, 1), 5);
     EXPECT_EQ(at(3, 1), 8);

@@ -19,7 +19,8 @@ std::vector<uint8_t> picture(int w, int h, const std::vector<Rgb> &pixels)
 {
     std::vector<uint8_t> out;
     for (int i = 0; i < w * h; ++i)
-        out.insert(out.end(), pixels[size_t(i) % pixels.size()].begin(), pixels[size_t(i) % pixels.size()].end());
+        out.insert(out.end(), pixels[size_t(i) % pixels.size()].begin(),
+                   pixels[size_t(i) % pixels.size()].end());
     return out;
 }
 
@@ -80,7 +81,7 @@ TEST(Yuv, OddSizesRoundTheChromaPlanesUp)
 {
     // 3 x 3: chroma planes of 2 x 2; the last block row has no odd row, so its
     // V comes from its even row.
-    const Rgb white{255, 255, 255}, red{255, 0, 0};
+    const Rgb white {255, 255, 255}, red {255, 0, 0};
     std::vector<uint8_t> in = picture(3, 3, {white});
     in[3 * (2 * 3 + 0)] = 255; // (0, 2) red
     in[3 * (2 * 3 + 0) + 1] = 0;

@@ -54,14 +54,13 @@ static_assert(sizeof(ContourRegionStats) == 44, "ContourRegionStats is 44 bytes"
 // i belongs to contour i, and all records of one call are equal. The lists are
 // never cleared. The rectangle is clamped to the frame; nothing is appended
 // when it is empty after that, a size is not positive, or a pointer is null.
-ISOCONTOUR_EXPORT void GetContour(const int16_t *frame, int height, int width, int x0, int y0, int x1,
-                                  int y1, std::vector<ContourRegionStats> *statsOut,
+ISOCONTOUR_EXPORT void GetContour(const int16_t *frame, int height, int width, int x0, int y0, int x1, int y1,
+                                  std::vector<ContourRegionStats> *statsOut,
                                   std::vector<std::vector<cv::Point>> *contoursOut);
 
 // The same for signed 32-bit samples, which are divided by 10 for the
 // segmentation; the statistics keep the low 16 bits of each 32-bit value.
-ISOCONTOUR_EXPORT void GetContourWithLongInput(const int32_t *frame, int height, int width, int x0,
-                                               int y0, int x1, int y1,
-                                               std::vector<ContourRegionStats> *statsOut,
+ISOCONTOUR_EXPORT void GetContourWithLongInput(const int32_t *frame, int height, int width, int x0, int y0,
+                                               int x1, int y1, std::vector<ContourRegionStats> *statsOut,
                                                std::vector<std::vector<cv::Point>> *contoursOut);
 }

@@ -16,18 +16,15 @@ constexpr size_t kMinContourPoints = 30;
 constexpr int kClosingSteps = 5;
 
 // Starting extremes of each sample type.
-template <typename Sample>
-struct Extremes;
+template <typename Sample> struct Extremes;
 
-template <>
-struct Extremes<int16_t>
+template <> struct Extremes<int16_t>
 {
     static constexpr int64_t max = -32768;
     static constexpr int64_t min = 32767;
 };
 
-template <>
-struct Extremes<int32_t>
+template <> struct Extremes<int32_t>
 {
     static constexpr int64_t max = -100000;
     static constexpr int64_t min = 2000000;
@@ -43,8 +40,8 @@ struct Side
 {
     int64_t max;
     int64_t min;
-    cv::Point maxPos{0, 0};
-    cv::Point minPos{0, 0};
+    cv::Point maxPos {0, 0};
+    cv::Point minPos {0, 0};
     double sum = 0.0;
     int64_t count = 0;
 
@@ -112,8 +109,8 @@ template <typename Sample>
 ContourRegionStats regionStats(const Sample *frame, int width, const std::vector<uint8_t> &mask,
                                const Rect &rect)
 {
-    Side inside{Extremes<Sample>::max, Extremes<Sample>::min};
-    Side outside{Extremes<Sample>::max, Extremes<Sample>::min};
+    Side inside {Extremes<Sample>::max, Extremes<Sample>::min};
+    Side outside {Extremes<Sample>::max, Extremes<Sample>::min};
     const int w = rect.width();
     for (int r = 0; r < rect.height(); ++r) {
         const Sample *row = frame + size_t(rect.y0 + r) * size_t(width) + size_t(rect.x0);
@@ -124,7 +121,7 @@ ContourRegionStats regionStats(const Sample *frame, int width, const std::vector
         }
     }
 
-    ContourRegionStats stats{};
+    ContourRegionStats stats {};
     if (inside.count > 0) {
         stats.maxInside = low16(inside.max);
         stats.minInside = low16(inside.min);

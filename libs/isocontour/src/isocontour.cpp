@@ -24,7 +24,7 @@ template <typename Sample>
 void contoursOf(const Sample *frame, int height, int width, int x0, int y0, int x1, int y1,
                 std::vector<ContourRegionStats> *statsOut, std::vector<std::vector<cv::Point>> *contoursOut)
 {
-    Rect rect{};
+    Rect rect {};
     if (!frame || !statsOut || !contoursOut || !clampRect(width, height, x0, y0, x1, y1, rect))
         return;
 

@@ -53,8 +53,8 @@ std::vector<uint8_t> sharpen(const std::vector<uint8_t> &image, int w, int h)
         const uint8_t *below = &image[size_t(r + 1) * size_t(w)];
         uint8_t *dst = &out[size_t(r) * size_t(w)];
         for (int c = 1; c + 1 < w; ++c) {
-            const int sum = above[c - 1] + above[c] + above[c + 1] + row[c - 1] + row[c + 1]
-                            + below[c - 1] + below[c] + below[c + 1];
+            const int sum = above[c - 1] + above[c] + above[c + 1] + row[c - 1] + row[c + 1] + below[c - 1]
+                + below[c] + below[c + 1];
             const float v = std::trunc(float(row[c]) * 2.0f - float(sum / 8) * 1.0f);
             dst[c] = uint8_t(v < 0.0f ? 0.0f : (v > 255.0f ? 255.0f : v));
         }
@@ -70,8 +70,7 @@ std::vector<float> initialLevelSet(int w, int h)
     return phi;
 }
 
-void evolveStep(const std::vector<uint8_t> &image, int w, int h, std::vector<float> &phi,
-                LevelSetWork &work)
+void evolveStep(const std::vector<uint8_t> &image, int w, int h, std::vector<float> &phi, LevelSetWork &work)
 {
     const size_t W = size_t(w);
 
@@ -128,9 +127,8 @@ void evolveStep(const std::vector<uint8_t> &image, int w, int h, std::vector<flo
             const float v = in[c];
             const float fit = (v - c2) * (v - c2) - (v - c1) * (v - c1);
             out[c] = p
-                     + kTimeStep
-                           * (kMu * (laplacian - curvature) + kNu * dirac * curvature
-                              + kLambda * dirac * fit);
+                + kTimeStep
+                    * (kMu * (laplacian - curvature) + kNu * dirac * curvature + kLambda * dirac * fit);
         };
         update(0, 0, clampIndex(1, w));
         if (w > 1)

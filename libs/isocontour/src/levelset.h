@@ -20,15 +20,14 @@ std::vector<float> initialLevelSet(int w, int h);
 // Row buffers of one evolution, kept from step to step.
 struct LevelSetWork
 {
-    std::vector<float> nx;   // three rows, by row modulo 3
-    std::vector<float> ny;   // three rows, by row modulo 3
+    std::vector<float> nx; // three rows, by row modulo 3
+    std::vector<float> ny; // three rows, by row modulo 3
     std::vector<float> held; // two new rows waiting to be written back
 };
 
 // One step of the evolution of phi (w x h, in place) on the image; every term
 // is taken from phi as it was at the start of the step.
-void evolveStep(const std::vector<uint8_t> &image, int w, int h, std::vector<float> &phi,
-                LevelSetWork &work);
+void evolveStep(const std::vector<uint8_t> &image, int w, int h, std::vector<float> &phi, LevelSetWork &work);
 
 // 255 where phi >= 0, else 0, after the 20 steps from the starting level set.
 std::vector<uint8_t> segment(const std::vector<uint8_t> &image, int w, int h);

@@ -25,8 +25,7 @@ struct Rendering
 Rendering renderingOf(const std::vector<uint16_t> &histogram, uint64_t sum, int64_t n);
 
 // The rendering of n offset samples, offsetSample(i) giving sample i.
-template <typename OffsetSample>
-Rendering computeRendering(int64_t n, OffsetSample offsetSample)
+template <typename OffsetSample> Rendering computeRendering(int64_t n, OffsetSample offsetSample)
 {
     std::vector<uint16_t> histogram(kHistogramBins, 0);
     uint64_t sum = 0;

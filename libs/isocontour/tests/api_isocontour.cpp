@@ -59,8 +59,8 @@ void expectAroundDisc(const std::vector<cv::Point> &contour, const Disc &d, doub
 TEST(GetContour, HotDiscOnTheWholeFrame)
 {
     // A disc of 6000 with a core of 8000 on a background rising from 2000.
-    const Disc disc{32, 24, 9, 6000};
-    const Disc core{32, 24, 3, 8000};
+    const Disc disc {32, 24, 9, 6000};
+    const Disc core {32, 24, 3, 8000};
     const std::vector<int16_t> frame = scene<int16_t>(64, 48, 2000, {disc, core});
     Stats stats;
     Contours contours;
@@ -107,8 +107,8 @@ TEST(GetContour, UniformFrameIsOneRegionWithNothingOutside)
 
 TEST(GetContour, EveryRecordOfOneCallIsTheSame)
 {
-    const std::vector<int16_t> frame = scene<int16_t>(
-        96, 48, 1000, {{24, 24, 8, 6000}, {72, 24, 8, 6000}, {72, 24, 2, 7000}});
+    const std::vector<int16_t> frame =
+        scene<int16_t>(96, 48, 1000, {{24, 24, 8, 6000}, {72, 24, 8, 6000}, {72, 24, 2, 7000}});
     Stats stats;
     Contours contours;
     GetContour(frame.data(), 48, 96, 0, 0, 96, 48, &stats, &contours);
@@ -122,7 +122,7 @@ TEST(GetContour, EveryRecordOfOneCallIsTheSame)
 TEST(GetContour, OffsetRectangleGivesFramePositions)
 {
     // The same disc seen through a rectangle that starts at (40, 30).
-    const Disc disc{70, 55, 9, 7000};
+    const Disc disc {70, 55, 9, 7000};
     const std::vector<int16_t> frame = scene<int16_t>(128, 96, 1500, {disc, {70, 55, 3, 9000}});
     Stats stats;
     Contours contours;
@@ -168,9 +168,8 @@ TEST(GetContour, RectanglesAreClampedToTheFrame)
         int height, width, x0, y0, x1, y1;
     };
     const Case empty[] = {
-        {48, 64, 10, 10, 10, 40}, {48, 64, 10, 40, 50, 40}, {48, 64, 50, 10, 20, 40},
-        {48, 64, 64, 0, 90, 48},  {48, 64, 0, 48, 64, 90},  {48, 64, -40, -40, 0, 0},
-        {0, 64, 0, 0, 64, 48},    {48, -1, 0, 0, 64, 48},
+        {48, 64, 10, 10, 10, 40}, {48, 64, 10, 40, 50, 40}, {48, 64, 50, 10, 20, 40}, {48, 64, 64, 0, 90, 48},
+        {48, 64, 0, 48, 64, 90},  {48, 64, -40, -40, 0, 0}, {0, 64, 0, 0, 64, 48},    {48, -1, 0, 0, 64, 48},
     };
     for (const Case &c : empty) {
         Stats s;
@@ -202,7 +201,7 @@ TEST(GetContourWithLongInput, SegmentsTenthsAndKeepsLow16Bits)
 {
     // Samples are divided by 10 for the segmentation: the disc of 250000 on a
     // background from 100000 is found like a 16-bit scene of 25000 on 10000.
-    const Disc disc{32, 24, 9, 250000};
+    const Disc disc {32, 24, 9, 250000};
     const std::vector<int32_t> frame = scene<int32_t>(64, 48, 100000, {disc, {32, 24, 3, 300000}});
     Stats stats;
     Contours contours;
@@ -222,7 +221,7 @@ TEST(GetContour, SamplesWrapInSixteenBitsBeforeTheRendering)
     // 24576 + 8192 = 32768: kept in 16 bits as unsigned it is still ordered
     // above the background, so the disc is found; the statistics keep the
     // caller's values.
-    const Disc disc{32, 24, 9, 24576};
+    const Disc disc {32, 24, 9, 24576};
     const std::vector<int16_t> frame = scene<int16_t>(64, 48, -8000, {disc});
     Stats stats;
     Contours contours;

@@ -21,7 +21,7 @@ struct Mask
     int h;
     std::vector<uint8_t> pixels;
 
-    Mask(int width, int height) : w(width), h(height), pixels(size_t(width) * size_t(height), 0) {}
+    Mask(int width, int height) : w(width), h(height), pixels(size_t(width) * size_t(height), 0) { }
 
     void fill(int left, int top, int width, int height)
     {
@@ -47,13 +47,13 @@ TEST(ClampRect, Cases)
         {-5, -3, 70, 50, true, {0, 0, 64, 48}},
         {10, 5, 20, 15, true, {10, 5, 20, 15}},
         {60, 40, 200, 200, true, {60, 40, 64, 48}},
-        {20, 5, 20, 15, false, {}},   // empty
-        {30, 5, 20, 15, false, {}},   // inverted
-        {64, 0, 80, 48, false, {}},   // beyond the right edge
+        {20, 5, 20, 15, false, {}}, // empty
+        {30, 5, 20, 15, false, {}}, // inverted
+        {64, 0, 80, 48, false, {}}, // beyond the right edge
         {-20, -20, 0, 10, false, {}}, // before the left edge
     };
     for (const Case &c : cases) {
-        Rect r{};
+        Rect r {};
         ASSERT_EQ(clampRect(64, 48, c.x0, c.y0, c.x1, c.y1, r), c.ok) << c.x0 << "," << c.y0;
         if (c.ok) {
             EXPECT_EQ(r.x0, c.expected.x0);
@@ -62,7 +62,7 @@ TEST(ClampRect, Cases)
             EXPECT_EQ(r.y1, c.expected.y1);
         }
     }
-    Rect r{};
+    Rect r {};
     EXPECT_FALSE(clampRect(0, 48, 0, 0, 10, 10, r));
     EXPECT_FALSE(clampRect(64, -1, 0, 0, 10, 10, r));
 }
@@ -71,7 +71,7 @@ TEST(RegionContours, ThirtyPointsKeptTwentyNineDropped)
 {
     // An 8 x 9 block has 2 x (8 + 9) - 4 = 30 boundary pixels; the same block
     // without one corner pixel has 29.
-    const Rect rect{5, 7, 5 + 40, 7 + 30};
+    const Rect rect {5, 7, 5 + 40, 7 + 30};
     Mask mask(40, 30);
     mask.fill(2, 2, 8, 9);
     mask.fill(20, 2, 8, 9);
@@ -104,12 +104,12 @@ TEST(RegionStats, InsideAndOutsideOfTheCallersSamples)
     // A 6 x 4 frame; the rectangle is columns 1..4, rows 1..2, the region its
     // left half.
     const std::vector<int16_t> frame = {
-        99, 99, 99, 99, 99, 99,   //
-        99, 10, -5, 30, 40, 99,   //
-        99, 10, 20, 25, -7, 99,   //
-        99, 99, 99, 99, 99, 99,   //
+        99, 99, 99, 99, 99, 99, //
+        99, 10, -5, 30, 40, 99, //
+        99, 10, 20, 25, -7, 99, //
+        99, 99, 99, 99, 99, 99, //
     };
-    const Rect rect{1, 1, 5, 3};
+    const Rect rect {1, 1, 5, 3};
     Mask mask(4, 2);
     mask.fill(0, 0, 2, 2);
     const ContourRegionStats s = regionStats(frame.data(), 6, mask.pixels, rect);
@@ -128,7 +128,7 @@ TEST(RegionStats, InsideAndOutsideOfTheCallersSamples)
 TEST(RegionStats, FirstPixelWinsTiesAndNegativeMeansTruncateTowardZero)
 {
     const std::vector<int16_t> frame = {7, 7, -3, -4};
-    const Rect rect{0, 0, 4, 1};
+    const Rect rect {0, 0, 4, 1};
     Mask mask(4, 1);
     mask.fill(0, 0, 2, 1);
     const ContourRegionStats s = regionStats(frame.data(), 4, mask.pixels, rect);
@@ -140,7 +140,7 @@ TEST(RegionStats, FirstPixelWinsTiesAndNegativeMeansTruncateTowardZero)
 TEST(RegionStats, EmptySideStaysZero)
 {
     const std::vector<int16_t> frame(12, -40);
-    const Rect rect{0, 0, 4, 3};
+    const Rect rect {0, 0, 4, 3};
     Mask all(4, 3);
     all.fill(0, 0, 4, 3);
     const ContourRegionStats s = regionStats(frame.data(), 4, all.pixels, rect);
@@ -164,7 +164,7 @@ TEST(RegionStats, LongSamplesKeepTheirLow16Bits)
 {
     // 300000 = 4 x 65536 + 37856 -> -27680; 100000 = 65536 + 34464 -> -31072.
     const std::vector<int32_t> frame = {300000, 100000, 100000, 300000};
-    const Rect rect{0, 0, 2, 2};
+    const Rect rect {0, 0, 2, 2};
     Mask mask(2, 2);
     mask.fill(0, 0, 1, 1);
     mask.fill(1, 1, 1, 1);
@@ -178,7 +178,7 @@ TEST(RegionStats, LongSamplesKeepTheirLow16Bits)
     const std::vector<int32_t> cold = {-200000, -200000};
     Mask both(2, 1);
     both.fill(0, 0, 2, 1);
-    const ContourRegionStats c = regionStats(cold.data(), 2, both.pixels, Rect{0, 0, 2, 1});
+    const ContourRegionStats c = regionStats(cold.data(), 2, both.pixels, Rect {0, 0, 2, 1});
     EXPECT_EQ(c.maxInside, int16_t(uint16_t(-100000 & 0xFFFF)));
     EXPECT_EQ(c.minInside, int16_t(uint16_t(-200000 & 0xFFFF)));
 }
@@ -249,16 +249,18 @@ TEST(LevelSet, StepFollowsTheUpdateRuleAtEveryPixel)
         for (int c = 0; c < w; ++c) {
             const float p = at(phi, r, c);
             const float K = std::fabs(at(ny, r, c + 1) - at(ny, r, c - 1))
-                            + std::fabs(at(nx, r + 1, c) - at(nx, r - 1, c));
+                + std::fabs(at(nx, r + 1, c) - at(nx, r - 1, c));
             const float L = 0.5f
-                            * ((at(phi, r - 1, c - 1) + at(phi, r - 1, c + 1) + at(phi, r + 1, c - 1)
-                                + at(phi, r + 1, c + 1))
-                               + 2.0f * (at(phi, r - 1, c) + at(phi, r + 1, c) + at(phi, r, c - 1) + at(phi, r, c + 1))
-                               - 12.0f * p);
+                * ((at(phi, r - 1, c - 1) + at(phi, r - 1, c + 1) + at(phi, r + 1, c - 1)
+                    + at(phi, r + 1, c + 1))
+                   + 2.0f * (at(phi, r - 1, c) + at(phi, r + 1, c) + at(phi, r, c - 1) + at(phi, r, c + 1))
+                   - 12.0f * p);
             const float delta = (1.0f / 3.14159f) / (p * p + 1.0f);
             const float v = image[size_t(r * w + c)];
-            expected[size_t(r * w + c)] =
-                p + 0.1f * (1.0f * (L - K) + 65.025f * delta * K + 1.0f * delta * ((v - c2) * (v - c2) - (v - c1) * (v - c1)));
+            expected[size_t(r * w + c)] = p
+                + 0.1f
+                    * (1.0f * (L - K) + 65.025f * delta * K
+                       + 1.0f * delta * ((v - c2) * (v - c2) - (v - c1) * (v - c1)));
         }
 
     LevelSetWork work;

@@ -69,7 +69,7 @@ TEST(Rendering, RangeOf128IsTheFirstToDivideByItself)
         int span;
         int gain;
     };
-    for (const Case &c : {Case{127, 159744 / 128}, Case{126, 159744 / 129}, Case{0, 159744 / 255}}) {
+    for (const Case &c : {Case {127, 159744 / 128}, Case {126, 159744 / 129}, Case {0, 159744 / 255}}) {
         std::vector<uint16_t> frame(1000, 9000);
         frame.insert(frame.end(), 1000, uint16_t(9000 + c.span));
         EXPECT_EQ(computeRendering(frame.data(), int64_t(frame.size())).gain, c.gain) << c.span;
