@@ -2,6 +2,7 @@
 
 #include "UI/AnalysePanels/imagefusion_p.h"
 
+#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/AnalysePanels/registrationpointdrawer.h"
 #include "UI/Common/custommoveable.h"
 
@@ -35,16 +36,9 @@ const char *const kFusionStyle = R"(
 #textBrowserTip { background-color: rgba(51, 51, 51, 1); border: none; color: rgba(220, 220, 220, 1); }
 )";
 
-template <typename T> T *named(QWidget *parent, const QString &name)
-{
-    auto *w = new T(parent);
-    w->setObjectName(name);
-    return w;
-}
-
 QFrame *separator(QWidget *parent, const char *name)
 {
-    auto *line = named<QFrame>(parent, QString::fromLatin1(name));
+    auto *line = namedWidget<QFrame>(parent, QString::fromLatin1(name));
     line->setFrameShape(QFrame::NoFrame);
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background-color: rgb(51, 51, 51);"));
@@ -53,7 +47,7 @@ QFrame *separator(QWidget *parent, const char *name)
 
 QPushButton *button(QWidget *parent, const char *name)
 {
-    auto *b = named<QPushButton>(parent, QString::fromLatin1(name));
+    auto *b = namedWidget<QPushButton>(parent, QString::fromLatin1(name));
     b->setMinimumSize(120, 30);
     return b;
 }
@@ -72,13 +66,13 @@ void ImageFusion::buildForm()
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
-    f.TitleArea = named<CustomMoveable>(this, QStringLiteral("TitleArea"));
+    f.TitleArea = namedWidget<CustomMoveable>(this, QStringLiteral("TitleArea"));
     f.TitleArea->setAttribute(Qt::WA_StyledBackground);
     f.TitleArea->setFixedHeight(30);
     auto *title = new QHBoxLayout(f.TitleArea);
     title->setContentsMargins(11, 0, 0, 0);
-    f.labelImageFusionTitle = named<QLabel>(f.TitleArea, QStringLiteral("labelImageFusionTitle"));
-    f.btnClose = named<QPushButton>(f.TitleArea, QStringLiteral("btnClose"));
+    f.labelImageFusionTitle = namedWidget<QLabel>(f.TitleArea, QStringLiteral("labelImageFusionTitle"));
+    f.btnClose = namedWidget<QPushButton>(f.TitleArea, QStringLiteral("btnClose"));
     f.btnClose->setFixedSize(30, 30);
     f.btnClose->setFocusPolicy(Qt::NoFocus);
     title->addWidget(f.labelImageFusionTitle);
@@ -86,18 +80,20 @@ void ImageFusion::buildForm()
     title->addWidget(f.btnClose);
     outer->addWidget(f.TitleArea);
 
-    f.stackedFuctionWidget = named<QStackedWidget>(this, QStringLiteral("stackedFuctionWidget"));
+    f.stackedFuctionWidget = namedWidget<QStackedWidget>(this, QStringLiteral("stackedFuctionWidget"));
     outer->addWidget(f.stackedFuctionWidget);
 
     // Page 0: the two pictures, the point buttons with their close-ups, the tip.
-    auto *first = named<QWidget>(nullptr, QStringLiteral("pageFirstStep"));
+    auto *first = namedWidget<QWidget>(nullptr, QStringLiteral("pageFirstStep"));
     auto *firstLayout = new QVBoxLayout(first);
     firstLayout->setContentsMargins(40, 20, 40, 16);
     firstLayout->setSpacing(12);
     auto *pictures = new QHBoxLayout();
     pictures->addStretch();
-    f.registrationDrawerIR = named<RegistrationPointDrawer>(first, QStringLiteral("registrationDrawerIR"));
-    f.registrationDrawerVL = named<RegistrationPointDrawer>(first, QStringLiteral("registrationDrawerVL"));
+    f.registrationDrawerIR =
+        namedWidget<RegistrationPointDrawer>(first, QStringLiteral("registrationDrawerIR"));
+    f.registrationDrawerVL =
+        namedWidget<RegistrationPointDrawer>(first, QStringLiteral("registrationDrawerVL"));
     for (RegistrationPointDrawer *d : {f.registrationDrawerIR, f.registrationDrawerVL}) {
         d->setFixedSize(448, 336);
         d->setMouseTracking(true);
@@ -117,8 +113,8 @@ void ImageFusion::buildForm()
         f.btnPoint[i]->setCheckable(true);
         column->addWidget(f.btnPoint[i]);
         auto *closeUps = new QHBoxLayout();
-        f.pointIR[i] = named<QLabel>(first, QStringLiteral("pointIR%1").arg(i + 1));
-        f.pointVL[i] = named<QLabel>(first, QStringLiteral("pointVL%1").arg(i + 1));
+        f.pointIR[i] = namedWidget<QLabel>(first, QStringLiteral("pointIR%1").arg(i + 1));
+        f.pointVL[i] = namedWidget<QLabel>(first, QStringLiteral("pointVL%1").arg(i + 1));
         for (QLabel *l : {f.pointIR[i], f.pointVL[i]}) {
             l->setFixedSize(120, 90);
             l->setAlignment(Qt::AlignCenter);
@@ -132,8 +128,8 @@ void ImageFusion::buildForm()
     firstLayout->addLayout(points);
 
     auto *tip = new QHBoxLayout();
-    f.labelDescription = named<QLabel>(first, QStringLiteral("labelDescription"));
-    f.textBrowserTip = named<QTextBrowser>(first, QStringLiteral("textBrowserTip"));
+    f.labelDescription = namedWidget<QLabel>(first, QStringLiteral("labelDescription"));
+    f.textBrowserTip = namedWidget<QTextBrowser>(first, QStringLiteral("textBrowserTip"));
     f.textBrowserTip->setReadOnly(true);
     f.textBrowserTip->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     f.textBrowserTip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -150,23 +146,23 @@ void ImageFusion::buildForm()
     f.stackedFuctionWidget->addWidget(first);
 
     // Page 1: the result, the blend slider from IR (1) to VL (5), the buttons.
-    auto *second = named<QWidget>(nullptr, QStringLiteral("pageNextStep"));
+    auto *second = namedWidget<QWidget>(nullptr, QStringLiteral("pageNextStep"));
     auto *secondLayout = new QVBoxLayout(second);
     secondLayout->setContentsMargins(40, 20, 40, 16);
     secondLayout->setSpacing(12);
     auto *result = new QHBoxLayout();
     result->addStretch();
-    f.labelImageFusion = named<QLabel>(second, QStringLiteral("labelImageFusion"));
+    f.labelImageFusion = namedWidget<QLabel>(second, QStringLiteral("labelImageFusion"));
     f.labelImageFusion->setFixedSize(720, 540);
     f.labelImageFusion->setAlignment(Qt::AlignCenter);
     result->addWidget(f.labelImageFusion);
     result->addSpacing(30);
     auto *slider = new QVBoxLayout();
-    auto *vl = named<QLabel>(second, QStringLiteral("label_3"));
+    auto *vl = namedWidget<QLabel>(second, QStringLiteral("label_3"));
     vl->setText(QStringLiteral("VL"));
-    auto *ir = named<QLabel>(second, QStringLiteral("label_4"));
+    auto *ir = namedWidget<QLabel>(second, QStringLiteral("label_4"));
     ir->setText(QStringLiteral("IR"));
-    f.SliderFusion = named<QSlider>(second, QStringLiteral("SliderFusion"));
+    f.SliderFusion = namedWidget<QSlider>(second, QStringLiteral("SliderFusion"));
     f.SliderFusion->setOrientation(Qt::Vertical);
     f.SliderFusion->setFixedHeight(300);
     f.SliderFusion->setMinimum(1);

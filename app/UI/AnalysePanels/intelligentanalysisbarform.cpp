@@ -2,6 +2,7 @@
 
 #include "UI/AnalysePanels/intelligentanalysisbar_p.h"
 
+#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/Common/customcombobox.h"
 
 #include <QHBoxLayout>
@@ -33,16 +34,9 @@ const char *const kBarStyle = R"(
 #ModifyButton:hover, #text_ModifyButton:hover { background-color: rgba(0, 118, 255, 1); }
 )";
 
-template <typename T> T *named(QWidget *parent, const char *name)
-{
-    auto *w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 QLabel *label(QWidget *parent, const char *name, const QString &text = QString())
 {
-    auto *l = named<QLabel>(parent, name);
+    auto *l = namedWidget<QLabel>(parent, name);
     l->setText(text);
     return l;
 }
@@ -57,7 +51,7 @@ QLabel *piece(QWidget *parent, const char *text)
 
 QLineEdit *valueEdit(QWidget *parent, const char *name)
 {
-    auto *e = named<QLineEdit>(parent, name);
+    auto *e = namedWidget<QLineEdit>(parent, name);
     e->setFixedSize(50, 18);
     e->setAlignment(Qt::AlignCenter);
     return e;
@@ -65,7 +59,7 @@ QLineEdit *valueEdit(QWidget *parent, const char *name)
 
 QPushButton *pencil(QWidget *parent, const char *name)
 {
-    auto *b = named<QPushButton>(parent, name);
+    auto *b = namedWidget<QPushButton>(parent, name);
     b->setFixedSize(18, 18);
     b->setText(QStringLiteral("✎"));
     return b;
@@ -93,7 +87,7 @@ void IntelligentAnalysisBar::buildForm()
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    f.TitleFrame = named<QFrame>(this, "TitleFrame");
+    f.TitleFrame = namedWidget<QFrame>(this, "TitleFrame");
     f.TitleFrame->setMaximumHeight(30);
     f.TitleFrame->setMinimumHeight(30);
     auto *title = new QHBoxLayout(f.TitleFrame);
@@ -102,7 +96,7 @@ void IntelligentAnalysisBar::buildForm()
     title->addWidget(f.TitleText);
     outer->addWidget(f.TitleFrame);
 
-    f.WorkFrame = named<QFrame>(this, "WorkFrame");
+    f.WorkFrame = namedWidget<QFrame>(this, "WorkFrame");
     auto *work = new QVBoxLayout(f.WorkFrame);
     work->setContentsMargins(12, 8, 12, 8);
     work->setSpacing(8);
@@ -110,18 +104,18 @@ void IntelligentAnalysisBar::buildForm()
 
     QHBoxLayout *source = row(work);
     f.lab_Analyser = label(f.WorkFrame, "lab_Analyser");
-    f.radio_Auto = named<QRadioButton>(f.WorkFrame, "radio_Auto");
-    f.radio_Analyser = named<QRadioButton>(f.WorkFrame, "radio_Analyser");
+    f.radio_Auto = namedWidget<QRadioButton>(f.WorkFrame, "radio_Auto");
+    f.radio_Analyser = namedWidget<QRadioButton>(f.WorkFrame, "radio_Analyser");
     source->addWidget(f.lab_Analyser);
     source->addWidget(f.radio_Auto);
     source->addWidget(f.radio_Analyser);
     source->addStretch();
 
-    f.AnalyserScrollArea = named<QScrollArea>(f.WorkFrame, "AnalyserScrollArea");
+    f.AnalyserScrollArea = namedWidget<QScrollArea>(f.WorkFrame, "AnalyserScrollArea");
     f.AnalyserScrollArea->setMaximumHeight(35);
     f.AnalyserScrollArea->setWidgetResizable(true);
     f.AnalyserScrollArea->setFrameShape(QFrame::NoFrame);
-    f.AnalyserScrollAreaWidgetContents = named<QWidget>(nullptr, "AnalyserScrollAreaWidgetContents");
+    f.AnalyserScrollAreaWidgetContents = namedWidget<QWidget>(nullptr, "AnalyserScrollAreaWidgetContents");
     f.AnalyserScrollAreaWidgetContents->resize(926, 33);
     f.AnalyserScrollAreaWidgetContents->setStyleSheet(
         QStringLiteral("background-color:transparent;border:none;"));
@@ -134,9 +128,9 @@ void IntelligentAnalysisBar::buildForm()
 
     QHBoxLayout *device = row(work);
     f.lab_DeviceName = label(f.WorkFrame, "lab_DeviceName");
-    f.DeviceTypeBox = named<CustomComboBox>(f.WorkFrame, "DeviceTypeBox");
+    f.DeviceTypeBox = namedWidget<CustomComboBox>(f.WorkFrame, "DeviceTypeBox");
     f.DeviceTypeBox->setFixedWidth(500);
-    f.DeviceBox = named<CustomComboBox>(f.WorkFrame, "DeviceBox");
+    f.DeviceBox = namedWidget<CustomComboBox>(f.WorkFrame, "DeviceBox");
     f.DeviceBox->setFixedWidth(250);
     device->addWidget(f.lab_DeviceName);
     device->addWidget(f.DeviceTypeBox);
@@ -202,7 +196,7 @@ void IntelligentAnalysisBar::buildForm()
 
     QHBoxLayout *advice = row(work);
     f.lab_ReferenceProposal = label(f.WorkFrame, "lab_ReferenceProposal");
-    f.text_ReferenceProposal = named<QTextEdit>(f.WorkFrame, "text_ReferenceProposal");
+    f.text_ReferenceProposal = namedWidget<QTextEdit>(f.WorkFrame, "text_ReferenceProposal");
     f.text_ReferenceProposal->setMaximumHeight(60);
     f.text_ModifyButton = pencil(f.WorkFrame, "text_ModifyButton");
     advice->addWidget(f.lab_ReferenceProposal, 0, Qt::AlignTop);

@@ -2,6 +2,7 @@
 // result is known from how they were drawn.
 
 #include "ImageBlend.h"
+#include "pointsets.h"
 
 #include <gtest/gtest.h>
 
@@ -38,27 +39,9 @@ struct Picture
     }
 };
 
-RegistrationPointSet pointSet(std::initializer_list<std::array<double, 2>> points)
-{
-    RegistrationPointSet set {};
-    set.count = int32_t(points.size());
-    int i = 0;
-    for (const auto &p : points) {
-        set.points[i][0] = p[0];
-        set.points[i][1] = p[1];
-        ++i;
-    }
-    return set;
-}
-
 RegistrationPointSet shifted(const RegistrationPointSet &set, double dx, double dy)
 {
-    RegistrationPointSet out = set;
-    for (int i = 0; i < set.count; ++i) {
-        out.points[i][0] += dx;
-        out.points[i][1] += dy;
-    }
-    return out;
+    return moved(set, 1.0, dx, dy);
 }
 
 Picture fuse(const Picture &visible, const Picture &infrared, const RegistrationPointSet &visiblePoints,

@@ -3,6 +3,7 @@
 
 #include "affine.h"
 #include "fusion.h"
+#include "pointsets.h"
 #include "registration.h"
 #include "svd.h"
 
@@ -15,30 +16,6 @@
 using namespace imageblend;
 
 namespace {
-
-RegistrationPointSet pointSet(std::initializer_list<std::array<double, 2>> points)
-{
-    RegistrationPointSet set {};
-    set.count = int32_t(points.size());
-    int i = 0;
-    for (const auto &p : points) {
-        set.points[i][0] = p[0];
-        set.points[i][1] = p[1];
-        ++i;
-    }
-    return set;
-}
-
-// The set moved and scaled: x' = scale x + dx, y' = scale y + dy.
-RegistrationPointSet moved(const RegistrationPointSet &set, double scale, double dx, double dy)
-{
-    RegistrationPointSet out = set;
-    for (int i = 0; i < set.count; ++i) {
-        out.points[i][0] = set.points[i][0] * scale + dx;
-        out.points[i][1] = set.points[i][1] * scale + dy;
-    }
-    return out;
-}
 
 bool isZero(const Matrix3 &m)
 {
