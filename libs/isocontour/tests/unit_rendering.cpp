@@ -116,3 +116,20 @@ TEST(Rendering, NoBinReachedKeepsTheDefaults)
     EXPECT_EQ(r.gain, 159744 / (256 + 16383));
     EXPECT_EQ(renderSample(9000, r), 80);
 }
+
+TEST(Rendering, FramesBeyondTwoMillionSamplesKeepTheirThresholds)
+{
+    // 3,000,000 samples, 30,000 on each of the levels 8000 .. 8099. N x 999
+    // does not fit 32 bits; computed in 64 bits the scan finds low at 8000
+    // (30,000 reached), high at 8098 (2,970,000) and stops at 8099: range 99,
+    // divisor 256 - 99 = 157.
+    std::vector<uint16_t> frame;
+    frame.reserve(3000000);
+    for (int v = 8000; v < 8100; ++v)
+        frame.insert(frame.end(), 30000, uint16_t(v));
+    const Rendering r = computeRendering(frame.data(), int64_t(frame.size()));
+    EXPECT_EQ(r.low, 8000);
+    EXPECT_EQ(r.high, 8098);
+    EXPECT_EQ(r.gain, 159744 / 157);
+    EXPECT_EQ(r.mean, 8049);
+}
