@@ -916,6 +916,10 @@
         <translation>Point 2</translation>
     </message>
     <message>
+        <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
+        <translation>The fused picture could not be saved!</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
         <translation>Pictures cannot be covered!</translation>
     </message>

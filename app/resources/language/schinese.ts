@@ -916,6 +916,10 @@
         <translation>点2</translation>
     </message>
     <message>
+        <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
+        <translation>融合图片保存失败！</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
         <translation>图片不能被覆盖！</translation>
     </message>

@@ -916,6 +916,10 @@
         <translation type="unfinished">Point 2</translation>
     </message>
     <message>
+        <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
+        <translation type="unfinished">The fused picture could not be saved!</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
         <translation type="unfinished">Pictures cannot be covered!</translation>
     </message>
