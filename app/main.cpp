@@ -4,6 +4,7 @@
 #include "Common/Core/configinfo.h"
 #include "Common/Palette/loadpalettedata.h"
 #include "Common/Core/translator.h"
+#include "Common/Image/imagemanagement.h"
 #include "Database/databaseconnection.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/MainWindow/mainwindow.h"
@@ -60,6 +61,8 @@ int main(int argc, char **argv)
 
     DatabaseConnection::closeAll();
     window.reset();
+    // The open images close into QFileAnalysis, which must still be alive then.
+    ImageManagement::shutdown();
     qInfo().noquote() << "Fervista leaving with" << result;
     return result;
 }

@@ -125,6 +125,30 @@ TEST(Startup, WindowCloseEndsWithTheEventLoopsResult)
     EXPECT_FALSE(output.contains("box "));
 }
 
+TEST(Startup, QuittingWithPicturesOpenEndsCleanly)
+{
+    ProgramRun run(FERVISTA_PROBE);
+    // A radiometric JPEG and a float-block picture, both held open when the window closes.
+    const QString radiometric = run.dir.filePath(QStringLiteral("room.jpg"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral(MAKE_RADIOMETRIC_JPEG), {radiometric}), 0);
+    const QString kinds = run.dir.filePath(QStringLiteral("kinds"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral(MAKE_IMAGE_KINDS), {kinds}), 0);
+    const QStringList pictures{radiometric, kinds + QStringLiteral("/floatblock.jpg"),
+                               kinds + QStringLiteral("/record.jpg")};
+    QProcess process;
+    run.start(process, {QStringLiteral("FERVISTA_PROBE_CLOSE=1"),
+                        QStringLiteral("FERVISTA_PROBE_OPEN=") + pictures.join(QLatin1Char(':'))});
+    const QByteArray output = finish(process);
+    const QByteArray errors = process.readAllStandardError();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << errors.constData();
+    EXPECT_EQ(process.exitCode(), 0) << errors.constData();
+    EXPECT_TRUE(output.contains("opened 3")) << output.constData();
+    for (const char *word : {"double free", "corruption", "AddressSanitizer", "runtime error"})
+        EXPECT_FALSE(errors.contains(word)) << errors.constData();
+    // No crash report in the data folder.
+    EXPECT_TRUE(QDir(run.dataFolder() + QStringLiteral("/dump")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
 TEST(Startup, UnwritableDataFolderShowsTheDatabaseFailureAndExitsMinusOne)
 {
     // The data folder cannot be made: a file stands where the folders would go.
