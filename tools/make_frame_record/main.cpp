@@ -4,7 +4,7 @@
 #include "QFileAnalysis.h"
 #include "testdata/cameraform.h"
 #include "testdata/degreescene.h"
-#include "tooloptions/optionparser.h"
+#include "testdata/sceneoptions.h"
 
 #include <QFile>
 
@@ -38,38 +38,12 @@ int parse(int argc, char **argv, Options &o)
     OptionParser options("make_frame_record", "OUTPUT.irqz",
                          "Records a frame-record file of a scene given in degrees Celsius whose hot spot\n"
                          "moves from the left edge to the right one.");
-    options.value("--model", "NAME", "camera model (default 384*288-D); the models are listed below",
-                  [&](const std::string &v) { return (o.model = v, true); });
-    options.value("--size", "WxH", "frame size (default 64x48)", [&](const std::string &v) {
-        return OptionValue::toSize(v, 4096, o.scene.width, o.scene.height);
-    });
+    SceneOptions::addCamera(options, o.model, o.environment);
+    SceneOptions::addScene(options, o.scene, "the moving hot spot's centre");
     options.value("--frames", "N", "number of frames, 1..10000 (default 25)",
                   [&](const std::string &v) { return OptionValue::toInt(v, 1, 10000, o.frames); });
     options.value("--fps", "N", "frame rate in the header (default 25)",
                   [&](const std::string &v) { return OptionValue::toInt(v, 1, 1000, o.fps); });
-    options.value("--scene", "KIND", "flat, gradient or hotspot (default hotspot), as make_radiometric_jpeg",
-                  [&](const std::string &v) {
-                      o.scene.kind = v;
-                      return v == "flat" || v == "gradient" || v == "hotspot";
-                  });
-    options.value("--low", "DEGREES", "background at the left edge (default 20)",
-                  [&](const std::string &v) { return OptionValue::toDouble(v, -40.0, 550.0, o.scene.low); });
-    options.value("--high", "DEGREES", "background at the right edge (default 35)",
-                  [&](const std::string &v) { return OptionValue::toDouble(v, -40.0, 550.0, o.scene.high); });
-    options.value("--hot", "DEGREES", "the moving hot spot's centre (default 65)",
-                  [&](const std::string &v) { return OptionValue::toDouble(v, -40.0, 550.0, o.scene.hot); });
-    options.value("--emissivity", "N", "emissivity x100, 1..100 (default 95)", [&](const std::string &v) {
-        return OptionValue::toInt(v, 1, 100, o.environment.emissivity);
-    });
-    options.value("--distance", "N", "distance x10 metres (default 20)", [&](const std::string &v) {
-        return OptionValue::toInt(v, 0, 100000, o.environment.distance);
-    });
-    options.value("--humidity", "N", "relative humidity in percent (default 50)", [&](const std::string &v) {
-        return OptionValue::toInt(v, 0, 100, o.environment.humidity);
-    });
-    options.value(
-        "--reflected", "N", "reflected temperature x10 degrees (default 250)",
-        [&](const std::string &v) { return OptionValue::toInt(v, -400, 5000, o.environment.reflected); });
     options.flag("--gps", "GPS values in every frame", [&] { o.gps = true; });
     options.flag("--analyser", "an analyser around the hot spot in every frame", [&] { o.analyser = true; });
     options.argument("OUTPUT.irqz", [&](const std::string &v) {
@@ -82,12 +56,8 @@ int parse(int argc, char **argv, Options &o)
     const int parsed = options.parse(argc, argv);
     if (parsed != OptionParser::Continue)
         return parsed;
-    if (!CameraForm::familyOf(o.model)) {
-        std::fprintf(stderr,
-                     "make_frame_record: model '%s' cannot be written truthfully; the models are:\n%s",
-                     o.model.c_str(), CameraForm::modelHelp("  ").c_str());
+    if (SceneOptions::checkModel("make_frame_record", o.model) != OptionParser::Continue)
         return 2;
-    }
     return OptionParser::Continue;
 }
 

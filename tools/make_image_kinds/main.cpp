@@ -8,6 +8,7 @@
 //   exif_floatblock.jpg     radiometric JPEG with a float block behind it (kind 3), of the
 //                           default room scene of make_radiometric_jpeg
 #include "testdata/imagekindscene.h"
+#include "tooloptions/optionparser.h"
 
 #include "Common/ImageFiles/floatblockfile.h"
 #include "Common/ImageFiles/imagefilekinds.h"
@@ -17,17 +18,25 @@
 #include <QDir>
 
 #include <cstdio>
+#include <string>
 
 int main(int argc, char **argv)
 {
+    std::string folder;
+    OptionParser options(
+        "make_image_kinds", "FOLDER",
+        "Writes one picture of each image-file kind, each of a scene of known temperatures:\n"
+        "floatblock.jpg, record.jpg, record_hu132.jpg, record_rx04_damaged.jpg and\n"
+        "exif_floatblock.jpg; FOLDER is made when missing.");
+    options.argument("FOLDER", [&](const std::string &v) { return (folder = v, true); });
+    const int parsed = options.parse(argc, argv);
+    if (parsed != OptionParser::Continue)
+        return parsed;
+
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_image_kinds <folder>\n");
-        return 2;
-    }
-    QDir dir(QString::fromLocal8Bit(argv[1]));
+    QDir dir(QString::fromLocal8Bit(folder.c_str()));
     if (!dir.exists() && !QDir().mkpath(dir.path())) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "make_image_kinds: cannot create %s\n", folder.c_str());
         return 1;
     }
     bool ok = true;
@@ -46,7 +55,7 @@ int main(int argc, char **argv)
         ok = false;
     }
     if (!ok) {
-        std::fprintf(stderr, "writing failed\n");
+        std::fprintf(stderr, "make_image_kinds: writing failed\n");
         return 1;
     }
     return 0;

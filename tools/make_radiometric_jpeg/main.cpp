@@ -2,7 +2,7 @@
 // QFileAnalysis's own writer, in the form the model's converter reads, so that opening the
 // picture gives the scene's temperatures back.
 #include "testdata/radiometricjpeg.h"
-#include "tooloptions/optionparser.h"
+#include "testdata/sceneoptions.h"
 
 #include <cstdio>
 #include <string>
@@ -13,28 +13,8 @@ int main(int argc, char **argv)
     std::string output;
     OptionParser options("make_radiometric_jpeg", "OUTPUT.jpg",
                          "Writes a radiometric JPEG of a synthetic scene given in degrees Celsius.");
-    options.value("--model", "NAME", "camera model (default 384*288-D); the models are listed below",
-                  [&](const std::string &v) { return (spec.model = v, true); });
-    options.value("--size", "WxH", "frame size (default 64x48)", [&](const std::string &v) {
-        return OptionValue::toSize(v, 4096, spec.scene.width, spec.scene.height);
-    });
-    options.value("--scene", "KIND",
-                  "flat, gradient or hotspot (default hotspot): flat is LOW everywhere,\n"
-                  "gradient rises from LOW at the left edge to HIGH at the right,\n"
-                  "hotspot adds a spot of HOT in the centre",
-                  [&](const std::string &v) {
-                      spec.scene.kind = v;
-                      return v == "flat" || v == "gradient" || v == "hotspot";
-                  });
-    options.value("--low", "DEGREES", "background at the left edge (default 20)", [&](const std::string &v) {
-        return OptionValue::toDouble(v, -40.0, 550.0, spec.scene.low);
-    });
-    options.value(
-        "--high", "DEGREES", "background at the right edge (default 35)",
-        [&](const std::string &v) { return OptionValue::toDouble(v, -40.0, 550.0, spec.scene.high); });
-    options.value("--hot", "DEGREES", "the hot spot's centre (default 65)", [&](const std::string &v) {
-        return OptionValue::toDouble(v, -40.0, 550.0, spec.scene.hot);
-    });
+    SceneOptions::addCamera(options, spec.model, spec.environment);
+    SceneOptions::addScene(options, spec.scene, "the hot spot's centre, by default in the middle");
     options.value("--spot", "X,Y,R",
                   "the hot spot's centre and radius in pixels\n(default the frame's centre, "
                   "a quarter of the smaller side)",
@@ -45,18 +25,6 @@ int main(int argc, char **argv)
                           == 3
                           && spec.scene.hotX >= 0 && spec.scene.hotY >= 0 && spec.scene.hotRadius >= 1;
                   });
-    options.value("--emissivity", "N", "emissivity x100, 1..100 (default 95)", [&](const std::string &v) {
-        return OptionValue::toInt(v, 1, 100, spec.environment.emissivity);
-    });
-    options.value("--distance", "N", "distance x10 metres (default 10)", [&](const std::string &v) {
-        return OptionValue::toInt(v, 0, 100000, spec.environment.distance);
-    });
-    options.value("--humidity", "N", "relative humidity in percent (default 50)", [&](const std::string &v) {
-        return OptionValue::toInt(v, 0, 100, spec.environment.humidity);
-    });
-    options.value(
-        "--reflected", "N", "reflected temperature x10 degrees (default 250)",
-        [&](const std::string &v) { return OptionValue::toInt(v, -400, 5000, spec.environment.reflected); });
     options.value("--palette", "N", "palette index (default 0)",
                   [&](const std::string &v) { return OptionValue::toInt(v, 0, 1000, spec.palette); });
     options.value("--note", "TEXT", "text note of the image",
@@ -79,12 +47,8 @@ int main(int argc, char **argv)
     const int parsed = options.parse(argc, argv);
     if (parsed != OptionParser::Continue)
         return parsed;
-    if (!CameraForm::familyOf(spec.model)) {
-        std::fprintf(stderr,
-                     "make_radiometric_jpeg: model '%s' cannot be written truthfully; the models are:\n%s",
-                     spec.model.c_str(), CameraForm::modelHelp("  ").c_str());
+    if (SceneOptions::checkModel("make_radiometric_jpeg", spec.model) != OptionParser::Continue)
         return 2;
-    }
     const std::string fault = RadiometricJpeg::write(output, spec);
     if (!fault.empty()) {
         std::fprintf(stderr, "make_radiometric_jpeg: %s\n", fault.c_str());

@@ -84,6 +84,33 @@ std::vector<uint8_t> voiceNote()
 
 } // namespace
 
+SaveExifInfo exifBlock(const char *model, bool gps, const char *latitudeRef, const char *longitudeRef)
+{
+    SaveExifInfo exif {};
+    exif.make = "Fervista";
+    exif.model = model;
+    exif.orientation = 1;
+    exif.xResolution = 72;
+    exif.yResolution = 72;
+    exif.resolutionUnit = 2;
+    exif.altitudeRef = -1;
+    if (gps) {
+        exif.gpsPresent = 1;
+        exif.gpsVersion = "2.3.0.0";
+        exif.latitudeRef = latitudeRef;
+        exif.latitudeDegrees = 47;
+        exif.latitudeMinutes = 22;
+        exif.latitudeSeconds = 31.5;
+        exif.longitudeRef = longitudeRef;
+        exif.longitudeDegrees = 8;
+        exif.longitudeMinutes = 32;
+        exif.longitudeSeconds = 29.25;
+        exif.altitudeRef = 0;
+        exif.altitude = 408.5;
+    }
+    return exif;
+}
+
 std::string write(const std::string &path, const Spec &spec)
 {
     const std::string badScene = DegreeScene::check(spec.scene);
@@ -128,30 +155,9 @@ std::string write(const std::string &path, const Spec &spec)
     std::memcpy(imagePart.data() + 100, note.data(), std::min<size_t>(note.size(), 999));
 
     const std::string dateTime = now.toString("yyyy:MM:dd hh:mm:ss").toStdString();
-    SaveExifInfo exif {};
-    exif.make = "Fervista";
-    exif.model = spec.model.c_str();
-    exif.orientation = 1;
-    exif.xResolution = 72;
-    exif.yResolution = 72;
-    exif.resolutionUnit = 2;
+    SaveExifInfo exif = exifBlock(spec.model.c_str(), spec.gps);
     exif.software = "make_radiometric_jpeg";
     exif.dateTime = dateTime.c_str();
-    exif.altitudeRef = -1;
-    if (spec.gps) {
-        exif.gpsPresent = 1;
-        exif.gpsVersion = "2.3.0.0";
-        exif.latitudeRef = "N";
-        exif.latitudeDegrees = 47;
-        exif.latitudeMinutes = 22;
-        exif.latitudeSeconds = 31.5;
-        exif.longitudeRef = "E";
-        exif.longitudeDegrees = 8;
-        exif.longitudeMinutes = 32;
-        exif.longitudeSeconds = 29.25;
-        exif.altitudeRef = 0;
-        exif.altitude = 408.5;
-    }
 
     // Optional sections.
     QByteArray visible;

@@ -2,7 +2,9 @@
 // standard output what the running program shows, and answers it.
 //   "box <title>|<text>"      the database warning box; its confirm button is clicked
 //   "window <title>|<pages>"  the main window, once shown
-//   "shown-again"             a later start asked this instance to show itself
+//   "shown-again <state>"     a later start asked this instance to show itself; state
+//                             tells whether the window is now minimised, visible and active
+//   "minimised"               FERVISTA_PROBE_MINIMISE=1 minimised the window once shown
 //   "opened <n>"              the pictures of FERVISTA_PROBE_OPEN were dropped and opened
 // With FERVISTA_PROBE_CLOSE=1 the window is closed through its close button
 // at once; otherwise when a later start arrives. FERVISTA_PROBE_OPEN names
@@ -97,10 +99,18 @@ void probe()
         return;
     }
     if (auto *app = qobject_cast<SingleApplication *>(QCoreApplication::instance())) {
+        // Connected after the program's own hand-over, so it reports what that left.
         QObject::connect(app, &SingleApplication::showApplication, window, [window] {
-            say(QStringLiteral("shown-again"));
+            say(QStringLiteral("shown-again minimised=%1 visible=%2 active=%3")
+                    .arg(int(window->isMinimized()))
+                    .arg(int(window->isVisible()))
+                    .arg(int(window->isActiveWindow())));
             closeWindow(window);
         });
+    }
+    if (qgetenv("FERVISTA_PROBE_MINIMISE") == "1") {
+        window->showMinimized();
+        say(QStringLiteral("minimised %1").arg(int(window->isMinimized())));
     }
 }
 
