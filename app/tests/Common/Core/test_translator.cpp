@@ -116,6 +116,9 @@ TEST(Translator, KnownTexts)
         {"schinese", "SYSTEM_MESSAGE_DATABASE_OPEN_FAIL", "打开数据库文件失败！"},
         {"german", "PUBLIC_MODULE_APP_CONFIRM", "Confirm"}, // English until translated
         {"schinese", "PUBLIC_MODULE_COPYRIGHT", "PUBLIC_MODULE_COPYRIGHT"},
+        // Language names in any case, as a hand-written configuration file may hold them.
+        {"English", "PUBLIC_MODULE_MESSAGE_TIPS", "Tip"},
+        {"SCHINESE", "PUBLIC_MODULE_APP_CANCEL", "取消"},
     };
     for (const auto &c : cases) {
         Translator::instance()->loadLanguage(c.language);
