@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOAD_DATA</source>
-        <translation>Herunterladen</translation>
+        <translation>Als PDF</translation>
     </message>
     <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CHECK</source>
-        <translation>Nach Updates suchen</translation>
+        <translation>Updatesuche</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CLOSE</source>
