@@ -219,8 +219,9 @@ def read_language_list(path):
     return languages
 
 
-def run(folder, checked, lrelease, out=sys.stdout):
-    """Checks the folder; returns the list of (language, ID, what)."""
+def run(folder, checked, lrelease, out=sys.stdout, languages=ALL_LANGUAGES):
+    """Checks the catalogues of `languages` in the folder, those in `checked` for
+    completeness too; prints and returns the list of (language, ID, what)."""
     found = []
     for language in checked:
         if language not in ALL_LANGUAGES:
@@ -229,7 +230,7 @@ def run(folder, checked, lrelease, out=sys.stdout):
     english = {m.id: m.text for m in reference.messages}
     reference_ids = [m.id for m in reference.messages]
     with tempfile.TemporaryDirectory() as workdir:
-        for language in ALL_LANGUAGES:
+        for language in languages:
             path = os.path.join(folder, language + ".ts")
             cat = reference if language == REFERENCE else read_catalogue(path, language)
             check_structure(cat, reference_ids)
