@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CHECK</source>
-        <translation>Rechercher les mises à jour</translation>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CLOSE</source>

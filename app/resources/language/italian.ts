@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CHECK</source>
-        <translation>Cerca aggiornamenti</translation>
+        <translation>Verifica</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CLOSE</source>

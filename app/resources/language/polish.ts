@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CHECK</source>
-        <translation>Szukaj aktualizacji</translation>
+        <translation>Sprawdź</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CLOSE</source>

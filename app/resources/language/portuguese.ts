@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CHECK</source>
-        <translation>Procurar atualizações</translation>
+        <translation>Verificar</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CLOSE</source>

@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CHECK</source>
-        <translation>Buscar actualizaciones</translation>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CLOSE</source>
