@@ -1885,7 +1885,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Recadrage auto.</translation>
+        <translation>Recadrer</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_COPYRIGHT</source>
@@ -2049,15 +2049,15 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_CENTRE</source>
-        <translation>Centré</translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_LEFT</source>
-        <translation>À gauche</translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_RIGHT</source>
-        <translation>À droite</translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ANALYZE_OBJECT</source>
@@ -2121,15 +2121,15 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_NORMAL</source>
-        <translation>Image ordinaire</translation>
+        <translation>Image simple</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_VL</source>
-        <translation>Lumière visible</translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_INSERT_LOGO</source>
-        <translation>Insérer un logo</translation>
+        <translation>Insérer logo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IS_BAD</source>
@@ -2137,11 +2137,11 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DEFAULT</source>
-        <translation>Logo par défaut</translation>
+        <translation>Logo standard</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DUMMY</source>
-        <translation>Logo personnalisé</translation>
+        <translation>Logo perso.</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_POSITION</source>
@@ -2173,7 +2173,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATED_IMAGE</source>
-        <translation>Image associée</translation>
+        <translation>Image liée</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATIVE_DIFF</source>
@@ -2257,7 +2257,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_NORMAL</source>
-        <translation>Texte ordinaire</translation>
+        <translation>Texte simple</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_PARAMS</source>
@@ -3509,11 +3509,11 @@
     </message>
     <message>
         <source>TIME_LAST_ONE_WEEK</source>
-        <translation>Dernière semaine</translation>
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <source>TIME_LAST_THREE_MONTH</source>
-        <translation>Trois derniers mois</translation>
+        <translation>3 derniers mois</translation>
     </message>
     <message>
         <source>TITLE_SELECT_STANDING</source>

@@ -1885,7 +1885,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Automatisch zuschneiden</translation>
+        <translation>Zuschnitt</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_COPYRIGHT</source>
@@ -2049,15 +2049,15 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_CENTRE</source>
-        <translation>Zentriert</translation>
+        <translation>Mitte</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_LEFT</source>
-        <translation>Linksbündig</translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_RIGHT</source>
-        <translation>Rechtsbündig</translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ANALYZE_OBJECT</source>
@@ -2125,11 +2125,11 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_VL</source>
-        <translation>Sichtbares Licht</translation>
+        <translation>Realbild</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_INSERT_LOGO</source>
-        <translation>Logo einfügen</translation>
+        <translation>Logo wählen</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IS_BAD</source>
@@ -2173,7 +2173,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATED_IMAGE</source>
-        <translation>Zugehöriges Bild</translation>
+        <translation>Bezugsbild</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATIVE_DIFF</source>
@@ -3513,7 +3513,7 @@
     </message>
     <message>
         <source>TIME_LAST_THREE_MONTH</source>
-        <translation>Letzte drei Monate</translation>
+        <translation>Letzte 3 Monate</translation>
     </message>
     <message>
         <source>TITLE_SELECT_STANDING</source>

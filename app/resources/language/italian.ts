@@ -1885,7 +1885,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Ritaglio automatico</translation>
+        <translation>Ritaglia</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_COPYRIGHT</source>
@@ -2049,15 +2049,15 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_CENTRE</source>
-        <translation>Centrato</translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_LEFT</source>
-        <translation>A sinistra</translation>
+        <translation>Sinistra</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_RIGHT</source>
-        <translation>A destra</translation>
+        <translation>Destra</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ANALYZE_OBJECT</source>
@@ -2121,7 +2121,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_NORMAL</source>
-        <translation>Immagine normale</translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_VL</source>
@@ -2137,11 +2137,11 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DEFAULT</source>
-        <translation>Logo predefinito</translation>
+        <translation>Logo standard</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DUMMY</source>
-        <translation>Logo personalizzato</translation>
+        <translation>Logo proprio</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_POSITION</source>
@@ -3509,11 +3509,11 @@
     </message>
     <message>
         <source>TIME_LAST_ONE_WEEK</source>
-        <translation>Ultima settimana</translation>
+        <translation>Ultimi 7 giorni</translation>
     </message>
     <message>
         <source>TIME_LAST_THREE_MONTH</source>
-        <translation>Ultimi tre mesi</translation>
+        <translation>Ultimi 3 mesi</translation>
     </message>
     <message>
         <source>TITLE_SELECT_STANDING</source>

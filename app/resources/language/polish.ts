@@ -1885,7 +1885,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Automatyczne kadrowanie</translation>
+        <translation>Kadruj</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_COPYRIGHT</source>
@@ -2049,15 +2049,15 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_CENTRE</source>
-        <translation>Do środka</translation>
+        <translation>Środek</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_LEFT</source>
-        <translation>Do lewej</translation>
+        <translation>Lewo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_RIGHT</source>
-        <translation>Do prawej</translation>
+        <translation>Prawo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ANALYZE_OBJECT</source>
@@ -2125,7 +2125,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_VL</source>
-        <translation>Światło widzialne</translation>
+        <translation>Wizualny</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_INSERT_LOGO</source>
@@ -3513,7 +3513,7 @@
     </message>
     <message>
         <source>TIME_LAST_THREE_MONTH</source>
-        <translation>Ostatnie trzy miesiące</translation>
+        <translation>Ostatnie 3 miesiące</translation>
     </message>
     <message>
         <source>TITLE_SELECT_STANDING</source>

@@ -1885,7 +1885,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Recorte automático</translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_COPYRIGHT</source>
@@ -2049,15 +2049,15 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_CENTRE</source>
-        <translation>Centrado</translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_LEFT</source>
-        <translation>À esquerda</translation>
+        <translation>Esquerda</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_RIGHT</source>
-        <translation>À direita</translation>
+        <translation>Direita</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ANALYZE_OBJECT</source>
@@ -2117,7 +2117,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_IR</source>
-        <translation>Infravermelhos</translation>
+        <translation>Infravermelho</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_NORMAL</source>
@@ -2129,7 +2129,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_INSERT_LOGO</source>
-        <translation>Inserir logótipo</translation>
+        <translation>Inserir logo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IS_BAD</source>
@@ -2137,15 +2137,15 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DEFAULT</source>
-        <translation>Logótipo predefinido</translation>
+        <translation>Logo padrão</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DUMMY</source>
-        <translation>Logótipo próprio</translation>
+        <translation>Logo próprio</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_POSITION</source>
-        <translation>Posição do logótipo</translation>
+        <translation>Posição do logo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_MEASUREMENT_NAME</source>
@@ -2181,7 +2181,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SELECT_LOGO_PATH</source>
-        <translation>Escolher ficheiro do logótipo</translation>
+        <translation>Escolher ficheiro do logo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SETTINGS</source>
@@ -2789,7 +2789,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_LOGO</source>
-        <translation>Logótipo predefinido</translation>
+        <translation>Logo padrão</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_SETTING</source>
@@ -3513,7 +3513,7 @@
     </message>
     <message>
         <source>TIME_LAST_THREE_MONTH</source>
-        <translation>Últimos três meses</translation>
+        <translation>Últimos 3 meses</translation>
     </message>
     <message>
         <source>TITLE_SELECT_STANDING</source>

@@ -1885,7 +1885,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Recorte automático</translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_COPYRIGHT</source>
@@ -2049,7 +2049,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_CENTRE</source>
-        <translation>Centrado</translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_LEFT</source>
@@ -2129,7 +2129,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_INSERT_LOGO</source>
-        <translation>Insertar logotipo</translation>
+        <translation>Insertar logo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IS_BAD</source>
@@ -2137,11 +2137,11 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DEFAULT</source>
-        <translation>Logotipo predeterminado</translation>
+        <translation>Logo estándar</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DUMMY</source>
-        <translation>Logotipo propio</translation>
+        <translation>Logo propio</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_POSITION</source>
@@ -3513,7 +3513,7 @@
     </message>
     <message>
         <source>TIME_LAST_THREE_MONTH</source>
-        <translation>Últimos tres meses</translation>
+        <translation>Últimos 3 meses</translation>
     </message>
     <message>
         <source>TITLE_SELECT_STANDING</source>
