@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_NAME</source>
-        <translation>Bezeichnung</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_FOLDER</source>
@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_NAME</source>
-        <translation>Bezeichnung</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_STEPS_TYPE</source>
@@ -1877,7 +1877,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_TIPS</source>
-        <translation>Hinweise</translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_UNSAVE</source>
@@ -2821,7 +2821,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_FILE_NAME</source>
-        <translation>Bezeichnung</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_GPS</source>

@@ -1877,7 +1877,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_TIPS</source>
-        <translation>Wskazówki</translation>
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_UNSAVE</source>

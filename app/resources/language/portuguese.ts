@@ -1877,7 +1877,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_TIPS</source>
-        <translation>Sugestões</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_UNSAVE</source>
