@@ -465,11 +465,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_IMAGE_TREND</source>
-        <translation>Trenddiagram készítése</translation>
+        <translation>Trenddiagram</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_PANORAMA</source>
-        <translation>Panoráma készítése</translation>
+        <translation>Panorámakép</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT</source>
@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
-        <translation>Adatok exportálása</translation>
+        <translation>Adatexport</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_RESET</source>
-        <translation>Ismétlés</translation>
+        <translation>Ismét</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_REVERSE_ICE_FIRE</source>
@@ -885,7 +885,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_IMAGE_TIP</source>
-        <translation>Ez a kép nem fuzionálható!</translation>
+        <translation>Ez a kép nem használható fúzióhoz!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_WIZARD</source>
@@ -913,7 +913,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
-        <translation>A fuzionált kép mentése sikertelen!</translation>
+        <translation>A fúziós kép mentése sikertelen!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
@@ -961,7 +961,7 @@
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_RANGE</source>
-        <translation>Méréstartomány</translation>
+        <translation>Tartomány</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MICRO_LENS</source>
@@ -969,7 +969,7 @@
     </message>
     <message>
         <source>IMAGE_PARAM_MODIFY_TIME</source>
-        <translation>Módosítás dátuma</translation>
+        <translation>Módosítva</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_SHOOT_TIME</source>
@@ -985,7 +985,7 @@
     </message>
     <message>
         <source>IMAGE_PARAM_VL_RESOLUTION</source>
-        <translation>Látható kép felbontása</translation>
+        <translation>Látható felb.</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_WIDE_ANGLE_LENS</source>
@@ -1881,7 +1881,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_UNSAVE</source>
-        <translation>Nem menti</translation>
+        <translation>Ne mentse</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
@@ -2509,7 +2509,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CHOOSE_FILE</source>
-        <translation>Fájl kiválasztása</translation>
+        <translation>Tallózás</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_COLOR</source>
@@ -2529,7 +2529,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_FILE</source>
-        <translation>Beállítások exportálása</translation>
+        <translation>Exportálás</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_SPECIAL_SETTING</source>
@@ -2545,7 +2545,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_GLOBAL_CUROUS</source>
-        <translation>Közös hőmérsékletskála</translation>
+        <translation>Közös skála</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_HISTORY_RETRACT_NUM</source>
@@ -2561,11 +2561,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ONEKEY_RECOVER</source>
-        <translation>Visszaállítás egy kattintással</translation>
+        <translation>Alaphelyzet</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PIC_CUROUS</source>
-        <translation>Kép hőmérsékletskálája</translation>
+        <translation>Kép skálája</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PRECISE_UNIT_SETTING</source>
@@ -2681,7 +2681,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Alapértékek visszaállítása</translation>
+        <translation>Alapértékek</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>
@@ -2781,7 +2781,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_PALETTE_SAVE</source>
-        <translation>Palettasáv</translation>
+        <translation>Paletta</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT</source>
@@ -2801,7 +2801,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EMISS</source>
-        <translation>Emissziós tényező</translation>
+        <translation>Emisszió</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EXPORT_AUTO_SAVE</source>
@@ -2813,7 +2813,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DATE</source>
-        <translation>Felvétel dátuma</translation>
+        <translation>Felvétel napja</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DEVTYPE</source>
@@ -2837,7 +2837,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_DATE</source>
-        <translation>Jelentés dátuma</translation>
+        <translation>Jelentés kelte</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_TIME</source>
@@ -3369,7 +3369,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SHEETS</source>
-        <translation>Kép</translation>
+        <translation>db</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_VIDEO_PARAM</source>

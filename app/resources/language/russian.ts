@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_CUSTOM_MODE</source>
-        <translation>Обычный</translation>
+        <translation>Общий</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR1</source>
@@ -465,11 +465,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_IMAGE_TREND</source>
-        <translation>Построить график тренда</translation>
+        <translation>Построить тренд</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_PANORAMA</source>
-        <translation>Создать панораму</translation>
+        <translation>Панорама</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT</source>
@@ -709,7 +709,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_IRON_RED</source>
-        <translation>Железо</translation>
+        <translation>Красное железо</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ITEM_ALTITUDE</source>
@@ -933,7 +933,7 @@
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_SN</source>
-        <translation>Серийный номер</translation>
+        <translation>Серийный №</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_TYPE</source>
@@ -953,15 +953,15 @@
     </message>
     <message>
         <source>IMAGE_PARAM_IR_RESOLUTION</source>
-        <translation>ИК-разрешение</translation>
+        <translation>Разреш. ИК</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_AREA</source>
-        <translation>Область измерения</translation>
+        <translation>Область</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_RANGE</source>
-        <translation>Диапазон измерения</translation>
+        <translation>Диапазон</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MICRO_LENS</source>
@@ -969,7 +969,7 @@
     </message>
     <message>
         <source>IMAGE_PARAM_MODIFY_TIME</source>
-        <translation>Дата изменения</translation>
+        <translation>Изменено</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_SHOOT_TIME</source>
@@ -985,7 +985,7 @@
     </message>
     <message>
         <source>IMAGE_PARAM_VL_RESOLUTION</source>
-        <translation>Разрешение видимого</translation>
+        <translation>Разреш. вид.</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_WIDE_ANGLE_LENS</source>
@@ -1369,7 +1369,7 @@
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7</source>
-        <translation>Переключатель отпаек</translation>
+        <translation>Переключатель ответвлений</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_1</source>
@@ -1853,7 +1853,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_RECOVER</source>
-        <translation>Восстановить</translation>
+        <translation>Вернуть</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_REFRESH</source>
@@ -2509,7 +2509,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CHOOSE_FILE</source>
-        <translation>Выбрать файл</translation>
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_COLOR</source>
@@ -2529,7 +2529,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_FILE</source>
-        <translation>Экспорт настроек</translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_SPECIAL_SETTING</source>
@@ -2541,11 +2541,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_SIZE</source>
-        <translation>Размер шрифта</translation>
+        <translation>Разм. шрифта</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_GLOBAL_CUROUS</source>
-        <translation>Общая шкала температур</translation>
+        <translation>Общая шкала</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_HISTORY_RETRACT_NUM</source>
@@ -2561,11 +2561,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ONEKEY_RECOVER</source>
-        <translation>Восстановить одним щелчком</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PIC_CUROUS</source>
-        <translation>Шкала температур изображения</translation>
+        <translation>Шкала изобр.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PRECISE_UNIT_SETTING</source>
@@ -2617,7 +2617,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
-        <translation>Отключить сочетания клавиш (до перезапуска)</translation>
+        <translation>Откл. сочетания клавиш до перезапуска</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
@@ -2681,7 +2681,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>По умолчанию</translation>
+        <translation>По умолч.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>
@@ -2781,7 +2781,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_PALETTE_SAVE</source>
-        <translation>Шкала палитры</translation>
+        <translation>Шкала</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT</source>
@@ -2801,7 +2801,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EMISS</source>
-        <translation>Коэффициент излучения</translation>
+        <translation>Коэф. излуч.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EXPORT_AUTO_SAVE</source>
@@ -2817,7 +2817,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DEVTYPE</source>
-        <translation>Модель устройства</translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_FILE_NAME</source>
@@ -2977,7 +2977,7 @@
     </message>
     <message>
         <source>TEMPLATE_CONSERVATOR</source>
-        <translation>Расширитель масла</translation>
+        <translation>Маслорасширитель</translation>
     </message>
     <message>
         <source>TEMPLATE_DISCONNECTOR</source>
@@ -3189,7 +3189,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_EMISSIVITY</source>
-        <translation>Коэфф. излучения</translation>
+        <translation>Коэффициент излучения</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_HUMIDITY</source>
@@ -3293,7 +3293,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
-        <translation>Положение на экране</translation>
+        <translation>Положение</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_VAXIS</source>
@@ -3369,7 +3369,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SHEETS</source>
-        <translation>Снимков</translation>
+        <translation>шт.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_VIDEO_PARAM</source>

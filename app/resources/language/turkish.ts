@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_IMAGE_TREND</source>
-        <translation>Eğilim grafiği oluştur</translation>
+        <translation>Grafik oluştur</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_PANORAMA</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_FUSION</source>
-        <translation>Görüntü birleştirme</translation>
+        <translation>Görüntü füzyonu</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_INPUT</source>
@@ -885,11 +885,11 @@
     </message>
     <message>
         <source>IMAGE_FUSION_IMAGE_TIP</source>
-        <translation>Bu görüntü birleştirilemez!</translation>
+        <translation>Bu görüntü füzyon için kullanılamaz!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_WIZARD</source>
-        <translation>Görüntü birleştirme sihirbazı</translation>
+        <translation>Görüntü füzyonu sihirbazı</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_TIP</source>
@@ -913,7 +913,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
-        <translation>Birleştirilmiş görüntü kaydedilemedi!</translation>
+        <translation>Füzyon görüntüsü kaydedilemedi!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
@@ -969,7 +969,7 @@
     </message>
     <message>
         <source>IMAGE_PARAM_MODIFY_TIME</source>
-        <translation>Değiştirilme tarihi</translation>
+        <translation>Değiştirildi</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_SHOOT_TIME</source>
@@ -985,7 +985,7 @@
     </message>
     <message>
         <source>IMAGE_PARAM_VL_RESOLUTION</source>
-        <translation>Görünür çözünürlük</translation>
+        <translation>Görünür çöz.</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_WIDE_ANGLE_LENS</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_4</source>
-        <translation>Dielektrik kayıp ve nemi kontrol edin ve enerjisiz test planlayın</translation>
+        <translation>Dielektrik kaybı ve nemlenmeyi kontrol edin, enerjisiz test planlayın</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_5</source>
@@ -2529,7 +2529,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_FILE</source>
-        <translation>Ayarları dışa aktar</translation>
+        <translation>Dışa aktar</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_SPECIAL_SETTING</source>
@@ -2545,7 +2545,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_GLOBAL_CUROUS</source>
-        <translation>Genel sıcaklık ölçeği</translation>
+        <translation>Genel ölçek</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_HISTORY_RETRACT_NUM</source>
@@ -2561,11 +2561,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ONEKEY_RECOVER</source>
-        <translation>Tek tıkla geri yükle</translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PIC_CUROUS</source>
-        <translation>Görüntü sıcaklık ölçeği</translation>
+        <translation>Görüntü ölçeği</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PRECISE_UNIT_SETTING</source>
@@ -2617,7 +2617,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
-        <translation>Kısayolları devre dışı bırak (yeniden başlatınca etkin)</translation>
+        <translation>Kısayolları kapat (yeniden başlatana dek)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
@@ -2681,7 +2681,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Varsayılanlara dön</translation>
+        <translation>Varsayılan</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>
@@ -2781,7 +2781,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_PALETTE_SAVE</source>
-        <translation>Palet çubuğu</translation>
+        <translation>Palet</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT</source>
@@ -3369,7 +3369,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SHEETS</source>
-        <translation>Görüntü</translation>
+        <translation>adet</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_VIDEO_PARAM</source>
