@@ -18,6 +18,8 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth libimage-exiftool-perl sqlite3 python3 fonts-dejavu-core
+  # Mesa's software OpenGL renderer: the 3-D view under Xvfb
+  libgl1-mesa-dri
   libreoffice-writer-nogui poppler-utils
   # fonts: the CJK family stands in for the style sheet's "Source Han Sans CN"
   fonts-noto-cjk

@@ -3496,6 +3496,10 @@
         <translation type="unfinished">Reset view</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
+        <translation type="unfinished">Failed to save the 3D picture!</translation>
+    </message>
+    <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation type="unfinished">Drag with the right mouse button to turn the view; use the wheel to zoom</translation>
     </message>
