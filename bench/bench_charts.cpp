@@ -15,22 +15,8 @@
 #include <QPointF>
 
 #include <cmath>
-#include <memory>
 
 namespace {
-
-QApplication *benchApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_charts";
-    static char *argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
-    }
-    return app.get();
-}
 
 // A profile along a line of n pixels, 20 to 40 degrees, shifted by phase.
 QList<QPointF> profile(int n, double phase)
@@ -59,7 +45,6 @@ QList<QPointF> classes(double centre)
 
 void BM_ProfileRedraw(benchmark::State &state)
 {
-    benchApplication();
     CustomChartWidget chart;
     chart.resize(800, 300);
     const int n = int(state.range(0));
@@ -79,7 +64,6 @@ BENCHMARK(BM_ProfileRedraw)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_HistogramRedraw(benchmark::State &state)
 {
-    benchApplication();
     HistogramWidget histogram;
     histogram.resize(800, 300);
     const QList<QPointF> fills[2] = {classes(100.0), classes(150.0)};
@@ -102,7 +86,6 @@ BENCHMARK(BM_HistogramRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_ProfilePanelGrab(benchmark::State &state)
 {
-    benchApplication();
     const QList<QPointF> points = profile(2000, 0.0);
     IMAGE_MEASURE_TEMP_PARAM temperatures;
     temperatures.max_temp = 40.3f;
@@ -125,4 +108,14 @@ BENCHMARK(BM_ProfilePanelGrab)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int appArgc = 1;
+    QApplication app(appArgc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -76,9 +76,14 @@ void BM_SurfaceBuild(benchmark::State &state)
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(dialog.graph()->renderToImage(0, kView));
     }
-    state.SetLabel(std::to_string(width) + " x " + std::to_string(height) + " items, up to the first picture");
+    state.SetLabel(std::to_string(width) + " x " + std::to_string(height)
+                   + " items, up to the first picture");
 }
-BENCHMARK(BM_SurfaceBuild)->Args({640, 512})->Args({1280, 1024})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SurfaceBuild)
+    ->Args({640, 512})
+    ->Args({1280, 1024})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_SurfaceTurn(benchmark::State &state)
 {

@@ -48,11 +48,16 @@ CustomAnalyserBox::CustomAnalyserBox(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("CustomAnalyserBox"));
     setFixedSize(600, 320);
     setStyleSheet(QLatin1String(kBoxStyle));
-    m_form = new BoxForm(buildBoxForm(this, {QStringLiteral("cwbTitleWidget"), QStringLiteral("labelCWBTitle"),
-                                             QStringLiteral("btnCWBClose"), QStringLiteral("labelCWBText"),
-                                             QStringLiteral("lineCWBSpacer"),
-                                             {QStringLiteral("btnCWBConfirm")},
-                                             0, 18, 20}));
+    m_form = new BoxForm(buildBoxForm(this,
+                                      {QStringLiteral("cwbTitleWidget"),
+                                       QStringLiteral("labelCWBTitle"),
+                                       QStringLiteral("btnCWBClose"),
+                                       QStringLiteral("labelCWBText"),
+                                       QStringLiteral("lineCWBSpacer"),
+                                       {QStringLiteral("btnCWBConfirm")},
+                                       0,
+                                       18,
+                                       20}));
     m_form->labelText->setFixedHeight(60);
 
     m_pages = new QStackedWidget(this);
@@ -70,7 +75,8 @@ CustomAnalyserBox::CustomAnalyserBox(QWidget *parent) : QDialog(parent)
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     updateWidgetsText();
-    connect(m_form->titleWidget, &CustomMoveable::sglPositionChanged, this, &CustomAnalyserBox::onPositionChanged);
+    connect(m_form->titleWidget, &CustomMoveable::sglPositionChanged, this,
+            &CustomAnalyserBox::onPositionChanged);
     connect(m_form->btnClose, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_form->buttons.at(0), &QPushButton::clicked, this, &QWidget::hide);
 }

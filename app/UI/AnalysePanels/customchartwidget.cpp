@@ -212,7 +212,7 @@ void CustomChartWidget::setAxisXFormatBySpan(const int &span)
     if (m_axisKind != DateTimeAxis)
         return;
     static_cast<QDateTimeAxis *>(m_axisX)->setFormat(span >= 1000 ? QStringLiteral("HH:mm:ss")
-                                                                   : QStringLiteral("ss.zzz"));
+                                                                  : QStringLiteral("ss.zzz"));
 }
 
 void CustomChartWidget::setAxisXTickCount(const int &count)

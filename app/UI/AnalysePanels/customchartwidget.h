@@ -114,9 +114,9 @@ private:
     int m_unit = 0;
     bool m_axisXTitleVisible = false;
     QList<AnalysePointTemp> m_pointTemps;
-    QPoint m_mousePos{-1, -1};
-    QPoint m_globalMousePos{-1, -1};
-    QPointF m_cursorPos{-1.0, -1.0};
+    QPoint m_mousePos {-1, -1};
+    QPoint m_globalMousePos {-1, -1};
+    QPointF m_cursorPos {-1.0, -1.0};
     int m_dataIndex = -1;
     bool m_cursorVisible = false;
 };

@@ -150,7 +150,8 @@ void HistogramWidget::onTooltip(int index)
     const QPointF &point = m_points.at(index);
     const QString text = uiText(QStringLiteral("PUBLIC_MODULE_Temp")) + QLatin1Char(':')
         + CommonFunction::formatTemperatureWithUnit(m_unit, 1, float(point.x())) + QStringLiteral(" (")
-        + CommonFunction::formatTemperature(0, m_temperatureDecimals, float(point.y())) + QStringLiteral("%)");
+        + CommonFunction::formatTemperature(0, m_temperatureDecimals, float(point.y()))
+        + QStringLiteral("%)");
     QToolTip::showText(m_globalMousePos, text, this);
 }
 

@@ -57,5 +57,5 @@ private:
     int m_temperatureDecimals = -1;
     int m_barSeriesCount = 0;
     int m_clickedIndex = -1;
-    QPoint m_globalMousePos{-1, -1};
+    QPoint m_globalMousePos {-1, -1};
 };

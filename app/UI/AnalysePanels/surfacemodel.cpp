@@ -11,7 +11,8 @@ using namespace QtDataVisualization;
 
 namespace SurfaceModel {
 
-TemperatureAxis temperatureAxis(float minimum, float maximum, int unit, int precision, const QString &unitSymbol)
+TemperatureAxis temperatureAxis(float minimum, float maximum, int unit, int precision,
+                                const QString &unitSymbol)
 {
     TemperatureAxis axis;
     axis.min = ChartLook::toUnit(unit, minimum);

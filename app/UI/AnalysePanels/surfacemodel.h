@@ -20,7 +20,8 @@ struct TemperatureAxis
 // widens the range outward to them (floor the minimum, ceil the maximum), so the
 // surface stays inside; 1 and 2 label that many decimals. The unit symbol
 // follows the number after a blank.
-TemperatureAxis temperatureAxis(float minimum, float maximum, int unit, int precision, const QString &unitSymbol);
+TemperatureAxis temperatureAxis(float minimum, float maximum, int unit, int precision,
+                                const QString &unitSymbol);
 
 // One data row per image column i, holding for each image row j the item
 // (x = j, y = temperature of column i, row j in the unit, z = i). The matrix

@@ -84,8 +84,8 @@ bool openGLUsable()
     if (!surface.isValid() || !context.makeCurrent(&surface))
         return false;
     const QSurfaceFormat format = context.format();
-    const bool usable = context.isOpenGLES()
-        || format.majorVersion() > 2 || (format.majorVersion() == 2 && format.minorVersion() >= 1);
+    const bool usable = context.isOpenGLES() || format.majorVersion() > 2
+        || (format.majorVersion() == 2 && format.minorVersion() >= 1);
     context.doneCurrent();
     return usable;
 }
@@ -201,7 +201,8 @@ ThreeDimenDialog::ThreeDimenDialog(QWidget *parent) : QDialog(parent), m_form(ne
     frameLayout->addWidget(functionWidget);
 
     updateWidgetsText();
-    connect(Translator::instance(), &Translator::sglLanguageChanged, this, &ThreeDimenDialog::updateWidgetsText);
+    connect(Translator::instance(), &Translator::sglLanguageChanged, this,
+            &ThreeDimenDialog::updateWidgetsText);
     connect(f.titleArea, &CustomMoveable::sglPositionChanged, this, &ThreeDimenDialog::onPositionChanged);
     connect(f.btnClose, &QPushButton::clicked, this, &ThreeDimenDialog::sglDoHide3D);
     connect(f.btnResetPerspective, &QPushButton::clicked, this, &ThreeDimenDialog::onResetPerspective);
@@ -305,8 +306,8 @@ void ThreeDimenDialog::fillSurface()
     m_graph->setAxisX(indexAxis(m_height));
 
     const QString unitSymbol = uiText(QLatin1String(ParamEntry::temperatureUnitTextId(m_unit)));
-    const SurfaceModel::TemperatureAxis range
-        = SurfaceModel::temperatureAxis(m_minTemp, m_maxTemp, m_unit, m_precision, unitSymbol);
+    const SurfaceModel::TemperatureAxis range =
+        SurfaceModel::temperatureAxis(m_minTemp, m_maxTemp, m_unit, m_precision, unitSymbol);
     auto *axisY = new QValue3DAxis;
     axisY->setRange(range.min, range.max);
     if (!range.labelFormat.isEmpty())
@@ -389,9 +390,9 @@ void ThreeDimenDialog::onSave3DImage()
     QString folder = m_savePath;
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString fileName
-        = QFileDialog::getSaveFileName(this, uiText(QStringLiteral("PUBLIC_MODULE_APP_SAVE")), folder,
-                                       QStringLiteral("(*.png)"), nullptr, QFileDialog::ShowDirsOnly);
+    const QString fileName =
+        QFileDialog::getSaveFileName(this, uiText(QStringLiteral("PUBLIC_MODULE_APP_SAVE")), folder,
+                                     QStringLiteral("(*.png)"), nullptr, QFileDialog::ShowDirsOnly);
     if (fileName.isEmpty())
         return;
     if (!writePicture(picture, fileName)) {

@@ -9,9 +9,9 @@
 #include "UI/Common/uiresources.h"
 
 #include <QAbstractScrollArea>
-#include <QFile>
 #include <QApplication>
 #include <QChart>
+#include <QFile>
 #include <QGraphicsLayout>
 #include <QToolTip>
 
@@ -31,7 +31,8 @@ inline void viewportMouse(QAbstractScrollArea *view, QEvent::Type type, const QP
     sendMouse(view->viewport(), type, pos.toPoint(), button, buttons);
 }
 
-inline void viewportClick(QAbstractScrollArea *view, const QPointF &pos, Qt::MouseButton button = Qt::LeftButton)
+inline void viewportClick(QAbstractScrollArea *view, const QPointF &pos,
+                          Qt::MouseButton button = Qt::LeftButton)
 {
     viewportMouse(view, QEvent::MouseButtonPress, pos, button, button);
     viewportMouse(view, QEvent::MouseButtonRelease, pos, button, Qt::NoButton);

@@ -62,7 +62,8 @@ TEST(AnalyserBox, TwoPagesOfObjectKinds)
     // The pictures the box's style names are compiled in.
     for (const char *name : {"edit3_line_n", "edit4_temp_line_n", "edit5_rectangle_n", "edit6_circle_n",
                              "edit7_polygon_n", "edit8_outline_n", "edit9_n"}) {
-        const QString path = QStringLiteral(":/image/analyse/") + QLatin1String(name) + QStringLiteral(".png");
+        const QString path =
+            QStringLiteral(":/image/analyse/") + QLatin1String(name) + QStringLiteral(".png");
         EXPECT_FALSE(QImage(path).isNull()) << name;
     }
     // The pages sit between the message and the separator.

@@ -72,9 +72,13 @@ TEST(ChartPanels, CaptionsInThreeUnits)
         const char *values[3];
         const char *captions[3];
     } panels[] = {
-        {&histogram, "labelHObject", {"labelHMaxValue", "labelHMinValue", "labelHAvgValue"},
+        {&histogram,
+         "labelHObject",
+         {"labelHMaxValue", "labelHMinValue", "labelHAvgValue"},
          {"labelHTempMax", "labelHTempMin", "labelHTempAvg"}},
-        {&diagram, "labelDObject", {"labelDMaxValue", "labelDMinValue", "labelDAvgValue"},
+        {&diagram,
+         "labelDObject",
+         {"labelDMaxValue", "labelDMinValue", "labelDAvgValue"},
          {"labelDTempMax", "labelDTempMin", "labelDTempAvg"}},
     };
     for (const CaptionCase &c : kCaptions) {

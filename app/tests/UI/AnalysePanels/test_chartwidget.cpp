@@ -145,13 +145,13 @@ struct DiagramCase
 TEST_F(ChartWidget, ProfileRangesWidenToOneDegreeAndPadByAQuarter)
 {
     const DiagramCase cases[] = {
-        {0, 25.2f, 25.0f, 24.2, 26.0},   // widened to 24.5 .. 25.7, padded by 0.3
-        {0, 30.0f, 20.0f, 17.5, 32.5},   // padded by 2.5
+        {0, 25.2f, 25.0f, 24.2, 26.0}, // widened to 24.5 .. 25.7, padded by 0.3
+        {0, 30.0f, 20.0f, 17.5, 32.5}, // padded by 2.5
         {0, 25.0f, 25.0f, 24.25, 25.75}, // a flat profile
         {1, 30.0f, 20.0f, 290.65, 305.65}, // 293.15 .. 303.15 K
-        {2, 30.0f, 20.0f, 63.5, 90.5},   // 68 .. 86 F
-        {2, 0.1f, -0.1f, 30.98, 33.02},  // 31.82 .. 32.18 F: widened to 31.32 .. 32.68, padded by 0.34
-        {5, 30.0f, 20.0f, 17.5, 32.5},   // another code stays Celsius
+        {2, 30.0f, 20.0f, 63.5, 90.5}, // 68 .. 86 F
+        {2, 0.1f, -0.1f, 30.98, 33.02}, // 31.82 .. 32.18 F: widened to 31.32 .. 32.68, padded by 0.34
+        {5, 30.0f, 20.0f, 17.5, 32.5}, // another code stays Celsius
     };
     const int index = chart->addLineSeries(QColor(255, 0, 0));
     for (const DiagramCase &c : cases) {
@@ -337,10 +337,12 @@ TEST_F(ChartWidget, TheFirstVisibleNonEmptySeriesIsWatched)
     const int third = chart->addLineSeries(QColor(0, 0, 255));
     chart->replaceSeriesData(second, points({{2, 10}, {20, 20}}));
     chart->replaceSeriesData(third, points({{9, 10}, {11, 20}}));
-    viewportMouse(chart.get(), QEvent::MouseMove, chart->chart()->mapToPosition(QPointF(10, 25), chart->series(2)));
+    viewportMouse(chart.get(), QEvent::MouseMove,
+                  chart->chart()->mapToPosition(QPointF(10, 25), chart->series(2)));
     EXPECT_EQ(chart->dataIndex(), 0); // 2 is nearer to 10 than 20 in the second series
     chart->setSeriesVisible(second, false);
-    viewportMouse(chart.get(), QEvent::MouseMove, chart->chart()->mapToPosition(QPointF(10.8, 25), chart->series(3)));
+    viewportMouse(chart.get(), QEvent::MouseMove,
+                  chart->chart()->mapToPosition(QPointF(10.8, 25), chart->series(3)));
     EXPECT_EQ(chart->dataIndex(), 1);
     Q_UNUSED(first)
 }

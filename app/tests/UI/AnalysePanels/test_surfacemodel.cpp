@@ -30,19 +30,20 @@ TEST(SurfaceModel, TemperatureAxis)
         {0.0f, 100.0f, 1, 2, 273.15f, 373.15f, "%0.2f K"},
         // Whole numbers widen outward, so the surface stays inside the axis.
         {20.7f, 35.9f, 0, 0, 20.0f, 36.0f, "%d ℃"},
-        {20.7f, 35.9f, 2, 0, 69.0f, 97.0f, "%d ℉"},   // 69.26 .. 96.62
+        {20.7f, 35.9f, 2, 0, 69.0f, 97.0f, "%d ℉"}, // 69.26 .. 96.62
         {-5.5f, -0.2f, 0, 0, -6.0f, 0.0f, "%d ℃"},
-        {20.0f, 30.0f, 0, 0, 20.0f, 30.0f, "%d ℃"},    // whole already
+        {20.0f, 30.0f, 0, 0, 20.0f, 30.0f, "%d ℃"}, // whole already
         {25.0f, 25.0f, 0, 1, 25.0f, 25.0f, "%0.1f ℃"}, // a uniform frame
-        {20.7f, 35.9f, 0, 3, 20.7f, 35.9f, ""},          // the axis keeps its format
+        {20.7f, 35.9f, 0, 3, 20.7f, 35.9f, ""}, // the axis keeps its format
     };
     for (const AxisCase &c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.min << " .. " << c.max << ", unit " << c.unit << ", precision "
-                                          << c.precision);
-        const QString symbol = c.unit == 2 ? QStringLiteral("℉") : c.unit == 1 ? QStringLiteral("K")
-                                                                                 : QStringLiteral("℃");
-        const SurfaceModel::TemperatureAxis axis
-            = SurfaceModel::temperatureAxis(c.min, c.max, c.unit, c.precision, symbol);
+        SCOPED_TRACE(::testing::Message()
+                     << c.min << " .. " << c.max << ", unit " << c.unit << ", precision " << c.precision);
+        const QString symbol = c.unit == 2 ? QStringLiteral("℉")
+            : c.unit == 1                  ? QStringLiteral("K")
+                                           : QStringLiteral("℃");
+        const SurfaceModel::TemperatureAxis axis =
+            SurfaceModel::temperatureAxis(c.min, c.max, c.unit, c.precision, symbol);
         EXPECT_NEAR(axis.min, c.axisMin, 1e-4);
         EXPECT_NEAR(axis.max, c.axisMax, 1e-4);
         EXPECT_EQ(axis.labelFormat, QString::fromUtf8(c.format));
@@ -78,7 +79,8 @@ TEST(SurfaceModel, OneRowPerImageColumn)
     qDeleteAll(*fahrenheit);
 
     for (const auto &empty : {std::make_pair(0, 3), std::make_pair(4, 0), std::make_pair(-1, 3)}) {
-        std::unique_ptr<QSurfaceDataArray> none(SurfaceModel::buildRows(matrix, empty.first, empty.second, 0));
+        std::unique_ptr<QSurfaceDataArray> none(
+            SurfaceModel::buildRows(matrix, empty.first, empty.second, 0));
         EXPECT_TRUE(none->isEmpty());
     }
     std::unique_ptr<QSurfaceDataArray> none(SurfaceModel::buildRows(nullptr, width, height, 0));

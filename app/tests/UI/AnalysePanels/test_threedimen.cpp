@@ -150,7 +150,8 @@ public:
         QDir(m_config.path()).mkpath(QStringLiteral("Pictures"));
         QFile dirs(m_config.filePath(QStringLiteral("user-dirs.dirs")));
         if (dirs.open(QIODevice::WriteOnly))
-            dirs.write("XDG_PICTURES_DIR=\"" + m_config.filePath(QStringLiteral("Pictures")).toUtf8() + "\"\n");
+            dirs.write("XDG_PICTURES_DIR=\"" + m_config.filePath(QStringLiteral("Pictures")).toUtf8()
+                       + "\"\n");
         qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
     }
     ~HeldPicturesFolder() { qputenv("XDG_CONFIG_HOME", m_previous); }
@@ -201,10 +202,7 @@ protected:
         dialog->show();
         QCoreApplication::processEvents();
     }
-    QSurface3DSeries *series() const
-    {
-        return dialog->graph()->seriesList().value(0, nullptr);
-    }
+    QSurface3DSeries *series() const { return dialog->graph()->seriesList().value(0, nullptr); }
     QValue3DAxis *axisY() const { return dialog->graph()->axisY(); }
     // Runs the save button with the modal windows answered in turn.
     void save(std::vector<ModalAnswers::Handler> answers)
