@@ -1,5 +1,6 @@
 #include "UI/AnalysePanels/customanalyserbox.h"
 
+#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/AnalysePanels/panelpictures.h"
 #include "UI/Common/boxform_p.h"
 #include "UI/Common/custommoveable.h"
@@ -60,8 +61,7 @@ CustomAnalyserBox::CustomAnalyserBox(QWidget *parent) : QDialog(parent)
                                        20}));
     m_form->labelText->setFixedHeight(60);
 
-    m_pages = new QStackedWidget(this);
-    m_pages->setObjectName(QStringLiteral("stackedWidget"));
+    m_pages = namedWidget<QStackedWidget>(this, "stackedWidget");
     // Histograms: line, difference line, rectangle, ellipse, polygon, stroke outline, three-phase group.
     addPage(QStringLiteral("histogramWidget"),
             {"labelImageSLine", "labelImageDLine", "labelImageRect", "labelImageEllipse", "labelImagePolygon",
@@ -88,15 +88,13 @@ CustomAnalyserBox::~CustomAnalyserBox()
 
 void CustomAnalyserBox::addPage(const QString &name, const QList<const char *> &pictures)
 {
-    auto *page = new QWidget(m_pages);
-    page->setObjectName(name);
+    auto *page = namedWidget<QWidget>(m_pages, name);
     auto *row = new QHBoxLayout(page);
     row->setSpacing(15);
     row->setContentsMargins(0, 0, 0, 50);
     row->addStretch();
     for (const char *picture : pictures) {
-        auto *label = new QLabel(page);
-        label->setObjectName(QLatin1String(picture));
+        auto *label = namedWidget<QLabel>(page, picture);
         label->setFixedSize(28, 28);
         row->addWidget(label);
     }

@@ -1,6 +1,7 @@
 #include "UI/AnalysePanels/diagramimage.h"
 
 #include "UI/AnalysePanels/customchartwidget.h"
+#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/AnalysePanels/objectcaption.h"
 
 #include <QVBoxLayout>
@@ -23,8 +24,7 @@ DiagramImage::DiagramImage(QWidget *parent) : QWidget(parent)
     // The caller's size holds (a report element's rectangle), even when the caption is wider.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     m_caption = new ObjectCaption(this, layout, "D", 10);
-    m_chart = new CustomChartWidget(this);
-    m_chart->setObjectName(QStringLiteral("graphicsViewDiagram"));
+    m_chart = namedWidget<CustomChartWidget>(this, "graphicsViewDiagram");
     m_chart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout->addWidget(m_chart);
 }

@@ -1,5 +1,6 @@
 #include "UI/AnalysePanels/histogramimage.h"
 
+#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/AnalysePanels/histogramwidget.h"
 #include "UI/AnalysePanels/objectcaption.h"
 
@@ -24,12 +25,10 @@ HistogramImage::HistogramImage(QWidget *parent) : QWidget(parent)
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     m_caption = new ObjectCaption(this, layout, "H", 20);
 
-    auto *functionWidget = new QWidget(this);
-    functionWidget->setObjectName(QStringLiteral("hisFunctionWidget"));
+    auto *functionWidget = namedWidget<QWidget>(this, "hisFunctionWidget");
     auto *functionLayout = new QVBoxLayout(functionWidget);
     functionLayout->setContentsMargins(0, 0, 0, 0);
-    m_chart = new HistogramWidget(functionWidget);
-    m_chart->setObjectName(QStringLiteral("histogramWidget"));
+    m_chart = namedWidget<HistogramWidget>(functionWidget, "histogramWidget");
     m_chart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     functionLayout->addWidget(m_chart);
     layout->addWidget(functionWidget);

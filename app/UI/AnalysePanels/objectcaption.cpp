@@ -1,6 +1,7 @@
 #include "UI/AnalysePanels/objectcaption.h"
 
 #include "Common/Core/commonfunction.h"
+#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/Common/uiresources.h"
 
 #include <QBoxLayout>
@@ -12,9 +13,7 @@ namespace {
 
 QLabel *namedLabel(QWidget *parent, const char *tag, const char *suffix)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QStringLiteral("label") + QLatin1String(tag) + QLatin1String(suffix));
-    return label;
+    return namedWidget<QLabel>(parent, QStringLiteral("label") + QLatin1String(tag) + QLatin1String(suffix));
 }
 
 // A caption label with its translated text and a colon, and its value label.

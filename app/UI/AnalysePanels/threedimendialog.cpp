@@ -2,6 +2,7 @@
 
 #include "Common/Core/translator.h"
 #include "Database/tablecommonsetting.h"
+#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/AnalysePanels/paramentry.h"
 #include "UI/AnalysePanels/surfacemodel.h"
 #include "UI/Common/custommoveable.h"
@@ -51,13 +52,6 @@ const char *const kDialogStyle = R"(
 )";
 
 const int kTitleHeight = 30;
-
-QPushButton *namedButton(const char *name, QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
 
 QValue3DAxis *indexAxis(int length)
 {
@@ -130,8 +124,7 @@ ThreeDimenDialog::ThreeDimenDialog(QWidget *parent) : QDialog(parent), m_form(ne
     auto *dialogLayout = new QVBoxLayout(this);
     dialogLayout->setContentsMargins(0, 0, 0, 0);
     dialogLayout->setSpacing(0);
-    f.outerFrame = new QFrame(this);
-    f.outerFrame->setObjectName(QStringLiteral("ThreeDimenFrame"));
+    f.outerFrame = namedWidget<QFrame>(this, "ThreeDimenFrame");
     f.outerFrame->setFrameShape(QFrame::StyledPanel);
     f.outerFrame->setFrameShadow(QFrame::Raised);
     dialogLayout->addWidget(f.outerFrame);
@@ -139,8 +132,7 @@ ThreeDimenDialog::ThreeDimenDialog(QWidget *parent) : QDialog(parent), m_form(ne
     frameLayout->setContentsMargins(0, 0, 0, 0);
     frameLayout->setSpacing(0);
 
-    f.titleArea = new CustomMoveable(f.outerFrame);
-    f.titleArea->setObjectName(QStringLiteral("TitleArea"));
+    f.titleArea = namedWidget<CustomMoveable>(f.outerFrame, "TitleArea");
     f.titleArea->setFixedHeight(kTitleHeight);
     f.titleArea->setAttribute(Qt::WA_StyledBackground, true);
     auto *titleLayout = new QHBoxLayout(f.titleArea);
@@ -148,15 +140,14 @@ ThreeDimenDialog::ThreeDimenDialog(QWidget *parent) : QDialog(parent), m_form(ne
     titleLayout->setSpacing(0);
     f.labelTitle = new QLabel(QStringLiteral("3D"), f.titleArea);
     f.labelTitle->setObjectName(QStringLiteral("label3DTitle"));
-    f.btnClose = namedButton("btnClose", f.titleArea);
+    f.btnClose = namedWidget<QPushButton>(f.titleArea, "btnClose");
     f.btnClose->setFixedSize(30, 30);
     titleLayout->addWidget(f.labelTitle);
     titleLayout->addStretch();
     titleLayout->addWidget(f.btnClose);
     frameLayout->addWidget(f.titleArea);
 
-    auto *functionWidget = new QWidget(f.outerFrame);
-    functionWidget->setObjectName(QStringLiteral("FunctionWidget"));
+    auto *functionWidget = namedWidget<QWidget>(f.outerFrame, "FunctionWidget");
     auto *functionLayout = new QVBoxLayout(functionWidget);
     functionLayout->setSpacing(20);
     functionLayout->setContentsMargins(15, 16, 15, 20);
@@ -164,15 +155,13 @@ ThreeDimenDialog::ThreeDimenDialog(QWidget *parent) : QDialog(parent), m_form(ne
     auto *surfaceRow = new QHBoxLayout;
     surfaceRow->setSpacing(109);
     surfaceRow->setContentsMargins(30, 0, 0, 0);
-    f.surfaceFrame = new QFrame(functionWidget);
-    f.surfaceFrame->setObjectName(QStringLiteral("threeDimenFrame"));
+    f.surfaceFrame = namedWidget<QFrame>(functionWidget, "threeDimenFrame");
     f.surfaceFrame->setFixedSize(720, 540);
     f.surfaceLayout = new QVBoxLayout(f.surfaceFrame);
     f.surfaceLayout->setContentsMargins(0, 0, 0, 0);
     surfaceRow->addWidget(f.surfaceFrame);
     auto *tipColumn = new QVBoxLayout;
-    f.textBrowserTip = new QTextBrowser(functionWidget);
-    f.textBrowserTip->setObjectName(QStringLiteral("textBrowserTip"));
+    f.textBrowserTip = namedWidget<QTextBrowser>(functionWidget, "textBrowserTip");
     f.textBrowserTip->setMinimumHeight(74);
     QFont tipFont = f.textBrowserTip->font();
     tipFont.setPointSize(14);
@@ -182,16 +171,15 @@ ThreeDimenDialog::ThreeDimenDialog(QWidget *parent) : QDialog(parent), m_form(ne
     surfaceRow->addLayout(tipColumn);
     functionLayout->addLayout(surfaceRow);
 
-    auto *line = new QFrame(functionWidget);
-    line->setObjectName(QStringLiteral("line"));
+    auto *line = namedWidget<QFrame>(functionWidget, "line");
     line->setFixedHeight(1);
     functionLayout->addWidget(line);
 
     auto *buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(20);
     buttonRow->addStretch();
-    f.btnResetPerspective = namedButton("btnResetPerspective", functionWidget);
-    f.btnSave3DImage = namedButton("btnSave3DImage", functionWidget);
+    f.btnResetPerspective = namedWidget<QPushButton>(functionWidget, "btnResetPerspective");
+    f.btnSave3DImage = namedWidget<QPushButton>(functionWidget, "btnSave3DImage");
     for (QPushButton *button : {f.btnResetPerspective, f.btnSave3DImage}) {
         button->setMinimumWidth(90);
         button->setFixedHeight(30);
@@ -390,6 +378,8 @@ void ThreeDimenDialog::onSave3DImage()
     QString folder = m_savePath;
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
     const QString fileName =
         QFileDialog::getSaveFileName(this, uiText(QStringLiteral("PUBLIC_MODULE_APP_SAVE")), folder,
                                      QStringLiteral("(*.png)"), nullptr, QFileDialog::ShowDirsOnly);

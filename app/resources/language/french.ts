@@ -3501,7 +3501,7 @@
     </message>
     <message>
         <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
-        <translation type="unfinished">Failed to save the 3D picture!</translation>
+        <translation>L'image 3D n'a pas pu être enregistrée !</translation>
     </message>
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>

@@ -3501,7 +3501,7 @@
     </message>
     <message>
         <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
-        <translation type="unfinished">Failed to save the 3D picture!</translation>
+        <translation>Nie udało się zapisać obrazu 3D!</translation>
     </message>
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>

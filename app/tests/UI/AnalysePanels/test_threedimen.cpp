@@ -448,7 +448,7 @@ TEST_F(ThreeDimen, AFailedSaveIsReported)
     QString warning;
     const QString missing = folder.filePath(QStringLiteral("no such folder/surface.png"));
     save({chooseFile(missing), confirmWarning(&warning)});
-    EXPECT_EQ(warning, QStringLiteral("Failed to save the 3D picture!"));
+    EXPECT_EQ(warning, QStringLiteral("The 3D picture could not be saved!"));
     EXPECT_TRUE(saved.isEmpty());
     EXPECT_EQ(dialog->savePath(), folder.path());
     EXPECT_FALSE(QFile::exists(missing));
