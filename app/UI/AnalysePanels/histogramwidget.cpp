@@ -133,7 +133,8 @@ void HistogramWidget::setHistogramData(int count, const QList<QPointF> &points)
     temperature->setVisible(true);
     temperature->setTitleVisible(true);
     ChartLook::styleAxis(temperature);
-    temperature->setTitleText(ChartLook::temperatureTitle(m_unit));
+    if (m_unit >= 0 && m_unit <= 2)
+        temperature->setTitleText(ChartLook::temperatureTitle(m_unit));
 
     chart()->addAxis(temperature, Qt::AlignBottom);
     chart()->addAxis(percent, Qt::AlignLeft);
