@@ -126,6 +126,10 @@ int QivraInfraredVideoRecorder::Context::writeIrPacketLocked(uint32_t kind, uint
     packet->stream_index = m_irIndex;
     packet->pts = packet->dts = av_rescale_q(m_lastVideoPts, m_format->streams[m_videoIndex]->time_base,
                                              m_format->streams[m_irIndex]->time_base);
+    // The MP4 reader drops a sample that starts where its track's edit list ends; with a
+    // duration of 0 the last IR packet (and all packets at the time of the last one) would
+    // never be read back.
+    packet->duration = 1;
     if (key)
         packet->flags |= AV_PKT_FLAG_KEY;
     const int r = av_interleaved_write_frame(m_format, packet);

@@ -1,0 +1,170 @@
+#include "recording.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+std::vector<uint16_t> irFrameValues(const RecordingSpec& spec, int index)
+{
+    std::vector<uint16_t> values(size_t(spec.irWidth) * spec.irHeight + size_t(spec.headerLength));
+    uint32_t state = 2166136261u ^ uint32_t(index * 16777619);
+    for (size_t i = 0; i < values.size(); ++i) {
+        const int x = int(i % size_t(spec.irWidth));
+        const int y = int(i / size_t(spec.irWidth));
+        state = state * 1664525u + 1013904223u;
+        // A slow scene with a little noise, and now and then a full-range value.
+        int v = 7000 + x * 11 + y * 5 + index * 3 + int(state >> 29);
+        if ((state >> 8) % 97 == 0)
+            v = int(state >> 16);
+        values[i] = uint16_t(v);
+    }
+    return values;
+}
+
+std::vector<uint8_t> pictureBytes(int width, int height, int index)
+{
+    std::vector<uint8_t> rgb(size_t(width) * height * 3);
+    for (size_t i = 0; i < rgb.size(); ++i)
+        rgb[i] = uint8_t((i / 3 % size_t(width)) * 2 + size_t(index) * 8);
+    return rgb;
+}
+
+QivraIrStreamAllParams streamParams(const RecordingSpec& spec)
+{
+    QivraIrStreamAllParams params;
+    initIrStreamParams(params);
+    params.stream_param.ir_video_width = spec.irWidth;
+    params.stream_param.ir_video_height = spec.irHeight;
+    params.stream_param.ir_data_header_length = spec.headerLength;
+    params.stream_param.ir_data_header_type = spec.headerType;
+    params.stream_param.data_format = 2;
+    params.stream_param.compress_format = spec.compression;
+    params.curve_param.curve_data_length = int(spec.curve.size());
+    params.curve_param.curve_data = spec.curve.empty() ? nullptr : const_cast<uint16_t*>(spec.curve.data());
+    return params;
+}
+
+QivraVideoRecordOptions recordOptions(const RecordingSpec& spec)
+{
+    QivraVideoRecordOptions options;
+    options.pixelFormat = QIVRA_PIX_RGB24;
+    options.width = spec.width;
+    options.height = spec.height;
+    options.frameRate = spec.fps;
+    options.audioPresent = spec.audio;
+    if (spec.audio) {
+        options.audioInputKind = 10;
+        options.sampleFormat = QIVRA_SAMPLE_S16;
+        options.sampleRate = 44100;
+        options.channels = spec.channels;
+    }
+    options.irDataPresent = spec.ir;
+    return options;
+}
+
+int64_t frameTime(const RecordingSpec& spec, int index)
+{
+    if (size_t(index) < spec.times.size())
+        return spec.times[size_t(index)];
+    return int64_t(index * 1000000.0 / spec.fps);
+}
+
+bool record(const RecordingSpec& spec)
+{
+    QivraInfraredVideoRecorder recorder;
+    recorder.setVideoFilePath(spec.path.c_str());
+    recorder.setRecordOptions(recordOptions(spec));
+    if (spec.ir)
+        recorder.setIrStreamParams(streamParams(spec));
+    QivraDeviceInfo device;
+    device.device_name = spec.device;
+    recorder.setDeviceInfo(device);
+    recorder.setAnalysisObjects(spec.objects);
+    if (!recorder.initRecorderContext())
+        return false;
+    if (!spec.userData.empty())
+        recorder.setIrUserCustomParams(reinterpret_cast<const uint8_t*>(spec.userData.data()),
+                                       int(spec.userData.size()));
+    bool ok = true;
+    int64_t samples = 0;
+    const int channels = spec.channels == 1 ? 1 : 2;
+    for (int i = 0; i < spec.frames && ok; ++i) {
+        std::vector<uint8_t> picture = pictureBytes(spec.width, spec.height, i);
+        QivraVideoFrameData video;
+        video.pixelFormat = QIVRA_PIX_RGB24;
+        video.timestamp = frameTime(spec, i);
+        video.width = spec.width;
+        video.height = spec.height;
+        video.dataSize = int(picture.size());
+        video.data = picture.data();
+        ok = recorder.writeVideoFrame(video);
+        while (ok && spec.audio && samples * 1000000 < (frameTime(spec, i) + 40000) * 44100) {
+            std::vector<int16_t> pcm(size_t(1024) * channels, int16_t(samples % 2000));
+            QivraAudioFrameData audio;
+            audio.inputKind = 10;
+            audio.sampleFormat = QIVRA_SAMPLE_S16;
+            audio.sampleRate = 44100;
+            audio.channels = channels;
+            audio.sampleCount = 1024;
+            audio.dataSize = int(pcm.size() * 2);
+            audio.data = reinterpret_cast<uint8_t*>(pcm.data());
+            ok = recorder.writeAudioFrame(audio);
+            samples += 1024;
+        }
+        if (ok && spec.ir) {
+            std::vector<uint16_t> values = irFrameValues(spec, i);
+            QivraIrFrameData frame;
+            frame.dataType = 2;
+            frame.size = int(values.size() * 2);
+            frame.data = reinterpret_cast<uint8_t*>(values.data());
+            ok = recorder.writeIrDataFrame(frame);
+        }
+    }
+    recorder.finishRecord();
+    return ok;
+}
+
+ScratchDir::ScratchDir()
+{
+    char name[] = "/tmp/irvideo-test-XXXXXX";
+    if (mkdtemp(name) != nullptr)
+        m_path = name;
+}
+
+ScratchDir::~ScratchDir()
+{
+    for (const std::string& e : entries())
+        std::remove(file(e).c_str());
+    rmdir(m_path.c_str());
+}
+
+std::vector<std::string> ScratchDir::entries() const
+{
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(m_path.c_str())) {
+        while (const dirent* e = readdir(dir)) {
+            const std::string name = e->d_name;
+            if (name != "." && name != "..")
+                names.push_back(name);
+        }
+        closedir(dir);
+    }
+    return names;
+}
+
+std::vector<uint8_t> readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return bool(out);
+}
