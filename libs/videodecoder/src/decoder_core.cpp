@@ -200,6 +200,9 @@ int64_t DecoderCore::now() const
 // a control.
 void DecoderCore::waitForWork(int64_t micros)
 {
+    // A clock of the caller's own may move at any moment: look at it often.
+    if (m_clock)
+        micros = std::min<int64_t>(micros, 200);
     std::unique_lock<std::mutex> lock(m_wakeMutex);
     if (!m_woken)
         m_wakeCondition.wait_for(lock, std::chrono::microseconds(micros), [this] { return m_woken; });

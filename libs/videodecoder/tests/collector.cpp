@@ -17,12 +17,16 @@ QivraDecoderCallbacks Collector::callbacks()
     QivraDecoderCallbacks c;
     c.onVideoFrame = [](QivraVideoFrameData* f, void* user) {
         Collector& self = of(user);
-        std::lock_guard<std::mutex> lock(self.mutex);
-        Picture p{f->timestamp, f->width, f->height, f->dataSize, {}};
-        if (self.keepPictureData && f->data != nullptr)
-            p.data.assign(f->data, f->data + f->dataSize);
-        self.pictures.push_back(std::move(p));
-        self.changed.notify_all();
+        {
+            std::lock_guard<std::mutex> lock(self.mutex);
+            Picture p{f->timestamp, f->width, f->height, f->dataSize, {}};
+            if (self.keepPictureData && f->data != nullptr)
+                p.data.assign(f->data, f->data + f->dataSize);
+            self.pictures.push_back(std::move(p));
+            self.changed.notify_all();
+        }
+        if (self.afterPicture)
+            self.afterPicture(f->timestamp);
     };
     c.onAudioFrame = [](QivraAudioFrameData* f, void* user) {
         Collector& self = of(user);

@@ -43,6 +43,9 @@ struct Collector {
     // Called on the decode thread after an IR frame was recorded, with its index; the lock is
     // not held.
     std::function<void(size_t)> afterIrFrame;
+    // Called on the decode thread after a picture was recorded, with its timestamp; the lock
+    // is not held.
+    std::function<void(int64_t)> afterPicture;
 };
 
 // The index of the frame that recorded these values, or -1.
