@@ -32,8 +32,9 @@ int bitLength(uint32_t v)
 template <typename T>
 void gatherBlock(const T* frame, int width, int r, int c, T (&block)[32])
 {
-    for (int k = 0; k < 32; ++k)
-        block[k] = frame[(4 * r + k / 8) * width + 8 * c + k % 8];
+    const T* first = frame + size_t(4 * r) * width + 8 * c;
+    for (int row = 0; row < 4; ++row)
+        std::memcpy(block + 8 * row, first + size_t(row) * width, 8 * sizeof(T));
 }
 
 } // namespace
@@ -187,6 +188,7 @@ int IrDeltaBlockDecoder::decode(const uint8_t* packet, int length, uint16_t* out
             uint64_t acc = 0;
             int held = 0;
             const uint8_t* q = p;
+            uint16_t block[32];
             for (int i = 0; i < 32; ++i) {
                 while (held < bits) {
                     acc |= uint64_t(*q++) << held;
@@ -198,9 +200,11 @@ int IrDeltaBlockDecoder::decode(const uint8_t* packet, int length, uint16_t* out
                 int value = int(code & magnitudeMask);
                 if (code & sign)
                     value = -value;
-                const int k = streamValue(i);
-                output[(4 * r + k / 8) * w + 8 * c + k % 8] = uint16_t(value);
+                block[streamValue(i)] = uint16_t(value);
             }
+            uint16_t* first = output + size_t(4 * r) * w + 8 * c;
+            for (int row = 0; row < 4; ++row)
+                std::memcpy(first + size_t(row) * w, block + 8 * row, 8 * sizeof(uint16_t));
             decoded += 32;
             p += 4 * bits;
         }

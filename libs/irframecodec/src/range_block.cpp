@@ -89,12 +89,16 @@ int IrRangeBlockEncoder::encode(const uint16_t* values, int count, const uint8_t
         for (int c = 0; c < m_blockCols; ++c, ++index) {
             uint16_t raw[32];
             int16_t v[32];
+            const uint16_t* block = image + size_t(4 * r) * m_width + 8 * c;
+            for (int row = 0; row < 4; ++row)
+                std::memcpy(raw + 8 * row, block + size_t(row) * m_width, 8 * sizeof(uint16_t));
+            int lo = int16_t(raw[0]);
+            int hi = lo;
             for (int k = 0; k < 32; ++k) {
-                raw[k] = image[(4 * r + k / 8) * m_width + 8 * c + k % 8];
                 v[k] = int16_t(raw[k]);
+                lo = std::min(lo, int(v[k]));
+                hi = std::max(hi, int(v[k]));
             }
-            const int lo = *std::min_element(v, v + 32);
-            const int hi = *std::max_element(v, v + 32);
             const int range = hi - lo;
             const int bits = range <= 3 ? 2 : range <= 15 ? 4 : range <= 255 ? 8 : 16;
             table[index] = uint8_t(bits);
@@ -230,8 +234,9 @@ int IrRangeBlockDecoder::decode(const uint8_t* data, int length, uint16_t* outpu
                 }
                 break;
             }
-            for (int k = 0; k < 32; ++k)
-                image[(4 * r + k / 8) * w + 8 * c + k % 8] = v[k];
+            uint16_t* block = image + size_t(4 * r) * w + 8 * c;
+            for (int row = 0; row < 4; ++row)
+                std::memcpy(block + size_t(row) * w, v + 8 * row, 8 * sizeof(uint16_t));
             count += 32;
             at += step;
         }

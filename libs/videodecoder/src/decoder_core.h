@@ -51,7 +51,10 @@ struct QueuedFrame {
 struct IrRecord {
     int64_t time = 0; // in the video stream's time base
     std::string text;
-    std::vector<uint16_t> values; // raw length values: room for a code's padding rows
+    // Room for raw length values, twice the frame: a code's padding rows land behind it. The
+    // frame itself (raw length / 2 values) is always filled.
+    std::unique_ptr<uint16_t[]> values;
+    uint32_t capacity = 0; // values the buffer holds
     uint32_t rawLength = 0;
 };
 
@@ -129,6 +132,9 @@ private:
     void queueIrRecord(IrRecord record);
     void deliverIr(int index);
     void deliverIrAtOrAfter(int64_t time);
+    // Buffers of freed records are used again: no page faults and no allocation per frame.
+    void recycle(IrRecord& record);
+    void takeBuffer(IrRecord& record, uint32_t values);
 
     // Presenting (decoder_present.cpp).
     bool pacingStep(int64_t now);
@@ -213,6 +219,7 @@ private:
     PositionedQueue<QueuedFrame> m_videoQueue;
     PositionedQueue<QueuedFrame> m_audioQueue;
     PositionedQueue<IrRecord> m_irQueue;
+    std::vector<IrRecord> m_spareRecords;
     std::atomic<int64_t> m_reference{0};
     std::atomic<double> m_speed{1.0};
     int64_t m_waitHint = 0;

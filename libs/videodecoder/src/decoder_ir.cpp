@@ -144,8 +144,9 @@ void DecoderCore::decodeIrFrame(const IrPacketView& view, IrRecord& record)
     const uint32_t raw = view.header.rawLength;
     const uint32_t stored = view.header.storedLength;
     record.rawLength = raw;
-    record.values.assign(raw, 0); // twice the raw length in bytes
-    uint16_t* out = record.values.data();
+    takeBuffer(record, std::max<uint32_t>(raw, 1));
+    uint16_t* out = record.values.get();
+    std::memset(out, 0, size_t(raw / 2) * sizeof(uint16_t));
     const int capacity = int(raw);
     int code = 0;
     {
@@ -177,10 +178,32 @@ void DecoderCore::decodeIrFrame(const IrPacketView& view, IrRecord& record)
                                              capacity);
         break;
     default:
-        return; // queued with unfilled values
+        return; // queued with its values 0
     }
     if (decoded != int(raw / 2))
         std::printf("decode ir frame error\n");
+}
+
+void DecoderCore::recycle(IrRecord& record)
+{
+    constexpr size_t kSpares = 4;
+    if (record.values && m_spareRecords.size() < kSpares)
+        m_spareRecords.push_back(std::move(record));
+}
+
+void DecoderCore::takeBuffer(IrRecord& record, uint32_t values)
+{
+    for (size_t i = 0; i < m_spareRecords.size(); ++i) {
+        if (m_spareRecords[i].capacity >= values) {
+            record.values = std::move(m_spareRecords[i].values);
+            record.capacity = m_spareRecords[i].capacity;
+            std::swap(m_spareRecords[i], m_spareRecords.back());
+            m_spareRecords.pop_back();
+            return;
+        }
+    }
+    record.values.reset(new uint16_t[values]);
+    record.capacity = values;
 }
 
 void DecoderCore::queueIrRecord(IrRecord record)
@@ -229,7 +252,7 @@ void DecoderCore::deliverIr(int index)
         QivraIrFrameData frame;
         frame.dataType = 2;
         frame.size = int32_t(record.rawLength);
-        frame.data = reinterpret_cast<uint8_t*>(record.values.data());
+        frame.data = reinterpret_cast<uint8_t*>(record.values.get());
         m_callbacks.onIrFrame(&frame, m_user);
     }
 }

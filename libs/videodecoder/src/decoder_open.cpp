@@ -204,6 +204,7 @@ void DecoderCore::release()
     m_deltaDecoder.reset();
     m_rangeDecoder.reset();
     emptyQueues();
+    m_spareRecords.clear();
     m_path.clear();
     m_options = QivraVideoDecodeOptions();
     m_videoIndex = m_audioIndex = m_irIndex = -1;

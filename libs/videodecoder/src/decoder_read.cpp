@@ -24,17 +24,18 @@ void freeFrames(std::deque<QueuedFrame>& frames, int count)
 
 } // namespace
 
-// Reading pauses while 50 or more video frames are queued.
+// Frees what playback has left behind: video frames more than 20 before the current one,
+// IR records before the first queued frame (never the current one) and audio frames before
+// the current one. Done on every pass, so that memory stays bounded also when reading never
+// gets 50 frames ahead; not while positioning, when earlier frames are being put back. True
+// while 50 or more frames are queued: reading pauses then.
 bool DecoderCore::trimQueues()
 {
     PositionedQueue<QueuedFrame>& video = m_videoQueue;
-    if (video.size() < kQueueLimit)
-        return false;
-    if (video.current > kKeptBehind) {
-        const int extra = video.current - kKeptBehind;
-        freeFrames(video.items, extra);
-        video.current -= extra;
-    } else if (video.current < 0 && m_positioningKind == Positioning::Seek) {
+    const bool full = video.size() >= kQueueLimit;
+    if (m_positioning) {
+        if (!full || video.current >= 0 || m_positioningKind != Positioning::Seek)
+            return full;
         // Still looking for the seek target: frames that end before it are of no use, and
         // keeping them would stop the reading before the target is found.
         const int64_t target = m_seekTarget;
@@ -42,27 +43,35 @@ bool DecoderCore::trimQueues()
         while (before + 1 < video.size() && video.items[size_t(before + 1)].time <= target)
             ++before;
         freeFrames(video.items, before);
+    } else if (video.current > kKeptBehind) {
+        const int extra = video.current - kKeptBehind;
+        freeFrames(video.items, extra);
+        video.current -= extra;
     }
-    if (!video.empty()) {
-        const int64_t first = video.items.front().time;
-        PositionedQueue<IrRecord>& ir = m_irQueue;
-        while (!ir.empty() && ir.current != 0 && ir.items.front().time < first) {
-            ir.items.pop_front();
-            if (ir.current > 0)
-                --ir.current;
-        }
+    if (video.empty())
+        return full;
+    const int64_t first = video.items.front().time;
+    PositionedQueue<IrRecord>& ir = m_irQueue;
+    while (!ir.empty() && ir.current != 0 && ir.items.front().time < first) {
+        recycle(ir.items.front());
+        ir.items.pop_front();
+        if (ir.current > 0)
+            --ir.current;
     }
-    if (m_audioQueue.current > 0) {
-        freeFrames(m_audioQueue.items, m_audioQueue.current);
-        m_audioQueue.current = 0;
-    } else if (m_audioQueue.current < 0 && m_positioningKind == Positioning::Seek && !video.empty()) {
-        const int64_t first = video.items.front().micros;
-        int before = 0;
-        while (before < m_audioQueue.size() && m_audioQueue.items[size_t(before)].micros < first)
+    PositionedQueue<QueuedFrame>& audio = m_audioQueue;
+    int before = audio.current;
+    if (before < 0) {
+        // Nothing delivered yet: what lies before the first queued picture will not be.
+        const int64_t firstMicros = video.items.front().micros;
+        before = 0;
+        while (before < audio.size() && audio.items[size_t(before)].micros < firstMicros && m_positioning)
             ++before;
-        freeFrames(m_audioQueue.items, before);
     }
-    return true;
+    if (before > 0) {
+        freeFrames(audio.items, before);
+        audio.current = audio.current < 0 ? -1 : 0;
+    }
+    return full;
 }
 
 // One packet read and dispatched; false when there was nothing to do.
