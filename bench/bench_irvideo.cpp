@@ -1,7 +1,8 @@
 // IR video files: the range block code on 640 x 512 frames with two parameter rows (encode and
 // decode must together stay above 500 frames per second on one core), decoding a 640 x 512
 // 25 fps IR video with pacing off (at least ten times real time), and the decoder's memory on
-// a one-hour 320 x 256 file (bounded by its 50 queued frames). The videos are made by
+// a one-hour 320 x 256 file, played through with pacing off and paced at speed 8 (bounded by
+// its 50 queued frames). The videos are made by
 // make_ir_video and kept in BENCH_DIR (default: the temporary folder) for later runs.
 #include <benchmark/benchmark.h>
 
@@ -64,8 +65,9 @@ struct Playback {
     int peakQueued = 0;
 };
 
-// Plays a file to its end with pacing off, converting pictures to RGB24 as a caller would.
-Playback playFast(const std::string& path)
+// Plays a file with pacing off to its end, or paced at `speed` for `seconds`; pictures are
+// converted to RGB24 as a caller would have them.
+Playback play(const std::string& path, double speed = 0, double seconds = 0)
 {
     struct Counts {
         std::mutex mutex;
@@ -86,14 +88,18 @@ Playback playFast(const std::string& path)
         }
     };
     irvideo::DecoderCore core;
-    core.setPacing(false);
+    core.setPacing(speed > 0);
     core.setPath(path.c_str());
     core.setCallbacks(callbacks, &counts);
     const auto start = std::chrono::steady_clock::now();
     Playback result;
     if (core.start()) {
+        core.setSpeed(speed);
         std::unique_lock<std::mutex> lock(counts.mutex);
-        counts.ended.wait(lock, [&] { return counts.done; });
+        if (seconds > 0)
+            counts.ended.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return counts.done; });
+        else
+            counts.ended.wait(lock, [&] { return counts.done; });
     }
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     core.stop();
@@ -140,7 +146,7 @@ void BM_DecodeVideo640x512PacingOff(benchmark::State& state)
     }
     Playback last;
     for (auto _ : state) {
-        last = playFast(path);
+        last = play(path);
         state.SetIterationTime(last.seconds);
     }
     if (last.pictures != frames || last.irFrames != frames)
@@ -165,7 +171,7 @@ void BM_DecodeOneHour320x256Memory(benchmark::State& state)
     for (auto _ : state) {
         resetPeakRss();
         before = statusKb("VmRSS:");
-        last = playFast(path);
+        last = play(path);
         peak = statusKb("VmHWM:");
         state.SetIterationTime(last.seconds);
     }
@@ -177,6 +183,33 @@ void BM_DecodeOneHour320x256Memory(benchmark::State& state)
     state.counters["times_real_time"] = 3600.0 / last.seconds;
 }
 BENCHMARK(BM_DecodeOneHour320x256Memory)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+// Paced at speed 8 the decoder reads ahead until 50 frames are queued: 30 seconds of that (four
+// minutes of the one-hour file) show where its memory settles.
+void BM_PlayOneHour320x256AtSpeed8Memory(benchmark::State& state)
+{
+    const std::string path = video("bench_irvideo_1h_320x256.irqz",
+                                   "--size 320x256 --rows 2 --compression 3 --frames 90000 --fps 25");
+    if (path.empty()) {
+        state.SkipWithError("make_ir_video failed");
+        return;
+    }
+    Playback last;
+    long before = 0;
+    long peak = 0;
+    for (auto _ : state) {
+        resetPeakRss();
+        before = statusKb("VmRSS:");
+        last = play(path, 8, 30);
+        peak = statusKb("VmHWM:");
+        state.SetIterationTime(last.seconds);
+    }
+    state.counters["rss_before_MB"] = before / 1024.0;
+    state.counters["peak_rss_MB"] = peak / 1024.0;
+    state.counters["peak_queued_frames"] = last.peakQueued;
+    state.counters["pictures"] = last.pictures;
+}
+BENCHMARK(BM_PlayOneHour320x256AtSpeed8Memory)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

@@ -73,6 +73,28 @@ int64_t frameTime(const RecordingSpec& spec, int index)
     return int64_t(index * 1000000.0 / spec.fps);
 }
 
+QivraVideoFrameData pictureFrame(const RecordingSpec& spec, std::vector<uint8_t>& bytes, int index)
+{
+    bytes = pictureBytes(spec.width, spec.height, index);
+    QivraVideoFrameData frame;
+    frame.pixelFormat = QIVRA_PIX_RGB24;
+    frame.timestamp = frameTime(spec, index);
+    frame.width = spec.width;
+    frame.height = spec.height;
+    frame.dataSize = int(bytes.size());
+    frame.data = bytes.data();
+    return frame;
+}
+
+QivraIrFrameData irFrameData(std::vector<uint16_t>& values)
+{
+    QivraIrFrameData frame;
+    frame.dataType = 2;
+    frame.size = int(values.size() * 2);
+    frame.data = reinterpret_cast<uint8_t*>(values.data());
+    return frame;
+}
+
 bool record(const RecordingSpec& spec)
 {
     QivraInfraredVideoRecorder recorder;
@@ -93,15 +115,8 @@ bool record(const RecordingSpec& spec)
     int64_t samples = 0;
     const int channels = spec.channels == 1 ? 1 : 2;
     for (int i = 0; i < spec.frames && ok; ++i) {
-        std::vector<uint8_t> picture = pictureBytes(spec.width, spec.height, i);
-        QivraVideoFrameData video;
-        video.pixelFormat = QIVRA_PIX_RGB24;
-        video.timestamp = frameTime(spec, i);
-        video.width = spec.width;
-        video.height = spec.height;
-        video.dataSize = int(picture.size());
-        video.data = picture.data();
-        ok = recorder.writeVideoFrame(video);
+        std::vector<uint8_t> picture;
+        ok = recorder.writeVideoFrame(pictureFrame(spec, picture, i));
         while (ok && spec.audio && samples * 1000000 < (frameTime(spec, i) + 40000) * 44100) {
             std::vector<int16_t> pcm(size_t(1024) * channels, int16_t(samples % 2000));
             QivraAudioFrameData audio;
@@ -117,11 +132,7 @@ bool record(const RecordingSpec& spec)
         }
         if (ok && spec.ir) {
             std::vector<uint16_t> values = irFrameValues(spec, i);
-            QivraIrFrameData frame;
-            frame.dataType = 2;
-            frame.size = int(values.size() * 2);
-            frame.data = reinterpret_cast<uint8_t*>(values.data());
-            ok = recorder.writeIrDataFrame(frame);
+            ok = recorder.writeIrDataFrame(irFrameData(values));
         }
     }
     recorder.finishRecord();

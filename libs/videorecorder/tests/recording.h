@@ -37,6 +37,9 @@ std::vector<uint8_t> pictureBytes(int width, int height, int index);
 QivraIrStreamAllParams streamParams(const RecordingSpec& spec);
 QivraVideoRecordOptions recordOptions(const RecordingSpec& spec);
 int64_t frameTime(const RecordingSpec& spec, int index);
+// The records of picture `index` (its bytes kept in `bytes`) and of an IR frame's values.
+QivraVideoFrameData pictureFrame(const RecordingSpec& spec, std::vector<uint8_t>& bytes, int index);
+QivraIrFrameData irFrameData(std::vector<uint16_t>& values);
 
 // Records the whole spec; false when any call fails.
 bool record(const RecordingSpec& spec);

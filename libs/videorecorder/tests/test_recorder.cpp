@@ -33,28 +33,6 @@ bool isKey(const ProbeSection& packet)
     return packet.get("flags").find('K') != std::string::npos;
 }
 
-QivraVideoFrameData picture(const RecordingSpec& spec, std::vector<uint8_t>& bytes, int index)
-{
-    bytes = pictureBytes(spec.width, spec.height, index);
-    QivraVideoFrameData frame;
-    frame.pixelFormat = QIVRA_PIX_RGB24;
-    frame.timestamp = frameTime(spec, index);
-    frame.width = spec.width;
-    frame.height = spec.height;
-    frame.dataSize = int(bytes.size());
-    frame.data = bytes.data();
-    return frame;
-}
-
-QivraIrFrameData irFrame(std::vector<uint16_t>& values)
-{
-    QivraIrFrameData frame;
-    frame.dataType = 2;
-    frame.size = int(values.size() * 2);
-    frame.data = reinterpret_cast<uint8_t*>(values.data());
-    return frame;
-}
-
 // A recorder set up from a spec and started.
 struct Started {
     explicit Started(const RecordingSpec& s) : spec(s)
@@ -70,12 +48,12 @@ struct Started {
     bool writePicture(int index)
     {
         std::vector<uint8_t> bytes;
-        return recorder.writeVideoFrame(picture(spec, bytes, index));
+        return recorder.writeVideoFrame(pictureFrame(spec, bytes, index));
     }
     bool writeIr(int index)
     {
         std::vector<uint16_t> values = irFrameValues(spec, index);
-        return recorder.writeIrDataFrame(irFrame(values));
+        return recorder.writeIrDataFrame(irFrameData(values));
     }
     RecordingSpec spec;
     QivraInfraredVideoRecorder recorder;
@@ -133,7 +111,7 @@ TEST(PassThrough, PacketsAreTimedFromTheFirstKeyPacketAndKeepTheirOwnParameterSe
         micros.push_back(t);
         ASSERT_TRUE(send(units[size_t(i)], t));
         std::vector<uint16_t> values = irFrameValues(spec, i);
-        ASSERT_TRUE(recorder.writeIrDataFrame(irFrame(values)));
+        ASSERT_TRUE(recorder.writeIrDataFrame(irFrameData(values)));
         t += i == 5 ? 80000 : 40000;
     }
     QivraVideoFrameData wrongSize;
@@ -221,9 +199,9 @@ TEST(Recorder, RefusalsAndSettingsThatDoNotApplyWhileRecording)
     spec.path = dir.file("refusals.irqz");
     QivraInfraredVideoRecorder idle;
     std::vector<uint8_t> bytes;
-    EXPECT_FALSE(idle.writeVideoFrame(picture(spec, bytes, 0)));
+    EXPECT_FALSE(idle.writeVideoFrame(pictureFrame(spec, bytes, 0)));
     std::vector<uint16_t> values = irFrameValues(spec, 0);
-    EXPECT_FALSE(idle.writeIrDataFrame(irFrame(values)));
+    EXPECT_FALSE(idle.writeIrDataFrame(irFrameData(values)));
     EXPECT_FALSE(idle.writeVideoH264Header(bytes.data(), 4));
 
     Started s(spec);
@@ -235,21 +213,21 @@ TEST(Recorder, RefusalsAndSettingsThatDoNotApplyWhileRecording)
     bigger.width = 128;
     s.recorder.setRecordOptions(recordOptions(bigger));
 
-    QivraVideoFrameData frame = picture(spec, bytes, 0);
+    QivraVideoFrameData frame = pictureFrame(spec, bytes, 0);
     frame.width = 128;
     EXPECT_FALSE(s.recorder.writeVideoFrame(frame)) << "size";
-    frame = picture(spec, bytes, 0);
+    frame = pictureFrame(spec, bytes, 0);
     frame.pixelFormat = QIVRA_PIX_BGRA;
     EXPECT_FALSE(s.recorder.writeVideoFrame(frame)) << "pixel format";
-    frame = picture(spec, bytes, 0);
+    frame = pictureFrame(spec, bytes, 0);
     frame.dataSize -= 1;
     EXPECT_FALSE(s.recorder.writeVideoFrame(frame)) << "fewer bytes than the picture needs";
     ASSERT_TRUE(s.writePicture(0));
 
-    QivraIrFrameData tooLarge = irFrame(values);
+    QivraIrFrameData tooLarge = irFrameData(values);
     tooLarge.size = 1920 * 1140 * 4 + 2;
     EXPECT_FALSE(s.recorder.writeIrDataFrame(tooLarge));
-    QivraIrFrameData tooShort = irFrame(values);
+    QivraIrFrameData tooShort = irFrameData(values);
     tooShort.size = 64 * 48 * 2; // the range code needs the parameter rows as well
     EXPECT_FALSE(s.recorder.writeIrDataFrame(tooShort));
     EXPECT_TRUE(s.writeIr(0));
@@ -339,7 +317,7 @@ TEST_P(Sound, PcmBlocksBecomeAacFramesOf1024Samples)
     recorder.setRecordOptions(options);
     ASSERT_TRUE(recorder.initRecorderContext());
     std::vector<uint8_t> bytes;
-    ASSERT_TRUE(recorder.writeVideoFrame(picture(spec, bytes, 0)));
+    ASSERT_TRUE(recorder.writeVideoFrame(pictureFrame(spec, bytes, 0)));
     const int blocks = 40;
     const int bytesPerSample = c.sampleFormat == QIVRA_SAMPLE_S16 ? 2 : 4;
     const int interleaved = c.sampleFormat == QIVRA_SAMPLE_FLTP ? 1 : c.channels;
