@@ -73,7 +73,7 @@ bool parseOptions(int argc, char** argv, Options& o)
         else if (arg == "--header-type")
             ok = args.takeInt(o.headerType) && (o.headerType == 0 || o.headerType == 1);
         else if (arg == "--compression")
-            ok = args.takeInt(o.compression);
+            ok = args.takeInt(o.compression) && (o.compression == 0 || o.compression == 2 || o.compression == 3);
         else if (arg == "--device" && args.hasValue())
             o.device = args.take();
         else if (arg == "--curve")

@@ -44,18 +44,18 @@ IrFrameSource::IrFrameSource(int width, int height, int rows, int headerType)
       m_frame(size_t(width) * (height + rows))
 {
     for (int i = 0; i < kImageCycle; ++i) {
-        SceneSpec spec;
-        spec.kind = "gradient";
-        spec.width = width;
-        spec.height = height;
+        SceneSpec scene;
+        scene.kind = "gradient";
+        scene.width = width;
+        scene.height = height;
         const double a = 2 * M_PI * i / kImageCycle;
         HotSpot spot;
         spot.x = int(width / 2 + width / 4 * std::cos(a));
         spot.y = int(height / 2 + height / 4 * std::sin(a));
         spot.radius = std::max(2, std::min(width, height) / 8);
         spot.peak = 20000;
-        spec.spots.push_back(spot);
-        m_images.push_back(renderScene(spec));
+        scene.spots.push_back(spot);
+        m_images.push_back(renderScene(scene));
     }
 }
 

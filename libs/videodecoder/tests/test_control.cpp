@@ -16,13 +16,13 @@ class Control : public ::testing::Test {
 protected:
     void record(int frames)
     {
-        spec.path = dir.file("control.irqz");
-        spec.frames = frames;
-        spec.compression = 2;
-        spec.userData = "start";
-        ASSERT_TRUE(::record(spec));
+        plan.path = dir.file("control.irqz");
+        plan.frames = frames;
+        plan.compression = 2;
+        plan.userData = "start";
+        ASSERT_TRUE(::record(plan));
         for (int i = 0; i < frames; ++i)
-            expected.push_back(irFrameValues(spec, i));
+            expected.push_back(irFrameValues(plan, i));
     }
 
     void start(int pauseAt, double speed = 8)
@@ -41,7 +41,7 @@ protected:
                 seen.changed.notify_all();
             }
         };
-        decoder.setVideoFilePath(spec.path.c_str());
+        decoder.setVideoFilePath(plan.path.c_str());
         decoder.setDecoderCallbacks(seen.callbacks(), &seen);
         ASSERT_TRUE(decoder.startVideoDecode());
         decoder.setSpeedRate(speed);
@@ -91,7 +91,7 @@ protected:
     }
 
     ScratchDir dir;
-    RecordingSpec spec;
+    RecordingPlan plan;
     std::vector<std::vector<uint16_t>> expected;
     Collector seen;
     std::atomic<int> pauseIndex{-1};
@@ -103,11 +103,11 @@ TEST_F(Control, SeekWithinTheQueuedFramesIsServedFromTheQueue)
     record(60);
     start(15);
     waitPausedAt(15);
-    EXPECT_EQ(nextDelivery([&] { EXPECT_TRUE(decoder.seek(frameTime(spec, 2))); }), 2);
-    EXPECT_EQ(lastPicture(), frameTime(spec, 2));
+    EXPECT_EQ(nextDelivery([&] { EXPECT_TRUE(decoder.seek(frameTime(plan, 2))); }), 2);
+    EXPECT_EQ(lastPicture(), frameTime(plan, 2));
     // A target between two frames gives the first frame at or after it.
-    EXPECT_EQ(nextDelivery([&] { EXPECT_TRUE(decoder.seek(frameTime(spec, 7) + 1000)); }), 8);
-    EXPECT_EQ(lastPicture(), frameTime(spec, 8));
+    EXPECT_EQ(nextDelivery([&] { EXPECT_TRUE(decoder.seek(frameTime(plan, 7) + 1000)); }), 8);
+    EXPECT_EQ(lastPicture(), frameTime(plan, 8));
     // The file was not read again: its first packets came once.
     EXPECT_EQ(seen.userData.size(), 1u);
     decoder.stopVideoDecode();
@@ -118,11 +118,11 @@ TEST_F(Control, SeekOutsideTheQueueReadsTheFileAgainFromAKeyFrame)
     record(120);
     start(5);
     waitPausedAt(5);
-    EXPECT_EQ(nextDelivery([&] { EXPECT_TRUE(decoder.seek(frameTime(spec, 110))); }), 110);
-    EXPECT_EQ(lastPicture(), frameTime(spec, 110));
+    EXPECT_EQ(nextDelivery([&] { EXPECT_TRUE(decoder.seek(frameTime(plan, 110))); }), 110);
+    EXPECT_EQ(lastPicture(), frameTime(plan, 110));
     EXPECT_EQ(nextDelivery([&] { EXPECT_TRUE(decoder.seek(0)); }), 0);
     EXPECT_EQ(lastPicture(), 0);
-    EXPECT_FALSE(decoder.seek(frameTime(spec, 121))) << decoder.getVideoDuration();
+    EXPECT_FALSE(decoder.seek(frameTime(plan, 121))) << decoder.getVideoDuration();
     EXPECT_FALSE(decoder.seek(-40000));
     // Playing on from the target: the frames after it, in order.
     decoder.resume();
@@ -140,7 +140,7 @@ TEST_F(Control, SeekAfterTheEndOpensTheFileAgainAndPlaysOn)
     start(-1);
     ASSERT_TRUE(seen.waitForState(3));
     EXPECT_EQ(lastIr(), 19);
-    EXPECT_TRUE(decoder.seek(frameTime(spec, 10)));
+    EXPECT_TRUE(decoder.seek(frameTime(plan, 10)));
     ASSERT_TRUE(seen.waitForState(3, 2));
     decoder.stopVideoDecode();
     EXPECT_EQ(seen.states, (std::vector<int>{1, 3, 3, 0}));
@@ -156,11 +156,11 @@ TEST_F(Control, StepsWhilePausedMoveOneIrFrameAndTheMatchingPicture)
     start(10);
     waitPausedAt(10);
     EXPECT_EQ(nextDelivery([&] { decoder.prevIrFrame(); }), 9);
-    EXPECT_EQ(lastPicture(), frameTime(spec, 9));
+    EXPECT_EQ(lastPicture(), frameTime(plan, 9));
     EXPECT_EQ(nextDelivery([&] { decoder.prevIrFrame(); }), 8);
     for (int i = 9; i <= 12; ++i) {
         EXPECT_EQ(nextDelivery([&] { decoder.nextIrFrame(); }), i);
-        EXPECT_EQ(lastPicture(), frameTime(spec, i));
+        EXPECT_EQ(lastPicture(), frameTime(plan, i));
     }
     decoder.resume();
     ASSERT_TRUE(seen.waitForState(3));
@@ -179,7 +179,7 @@ TEST_F(Control, StepsBackBeyondTheQueueReadEarlierFramesAgain)
     waitPausedAt(70);
     for (int i = 69; i >= 5; --i) {
         ASSERT_EQ(nextDelivery([&] { decoder.prevIrFrame(); }), i);
-        ASSERT_EQ(lastPicture(), frameTime(spec, i));
+        ASSERT_EQ(lastPicture(), frameTime(plan, i));
     }
     EXPECT_EQ(nextDelivery([&] { decoder.nextIrFrame(); }), 6);
     decoder.stopVideoDecode();

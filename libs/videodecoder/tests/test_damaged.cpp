@@ -49,16 +49,16 @@ bool play(const std::string& path, Collector& seen)
 TEST(Damaged, BrokenIrPacketsAreIgnoredAndTheRestPlays)
 {
     ScratchDir dir;
-    RecordingSpec spec;
-    spec.path = dir.file("damaged.irqz");
-    spec.frames = 30;
-    spec.compression = 3;
-    spec.curve = {1, 2, 3, 4};
-    spec.objects = {AnalysisObjectInfo()};
-    spec.objects[0].name = "R";
-    ASSERT_TRUE(record(spec));
-    std::vector<uint8_t> file = readFile(spec.path);
-    const std::vector<DataPacket> packets = dataPackets(spec.path);
+    RecordingPlan plan;
+    plan.path = dir.file("damaged.irqz");
+    plan.frames = 30;
+    plan.compression = 3;
+    plan.curve = {1, 2, 3, 4};
+    plan.objects = {AnalysisObjectInfo()};
+    plan.objects[0].name = "R";
+    ASSERT_TRUE(record(plan));
+    std::vector<uint8_t> file = readFile(plan.path);
+    const std::vector<DataPacket> packets = dataPackets(plan.path);
     ASSERT_EQ(packets.size(), 33u);
     ASSERT_EQ(packets[1].kind, 2u);
     ASSERT_EQ(packets[2].kind, 3u);
@@ -77,10 +77,10 @@ TEST(Damaged, BrokenIrPacketsAreIgnoredAndTheRestPlays)
     put32(file, at(13) + 20, 0xFFFFFF00u);     // text length beyond the packet
     std::memset(file.data() + at(15) + 40 + 12, 200, 16); // block widths the payload cannot hold
     put32(file, at(17) + 16, uint32_t(packets[frame0 + 17].size - 40 - 1)); // stored one short
-    ASSERT_TRUE(writeFile(spec.path, file));
+    ASSERT_TRUE(writeFile(plan.path, file));
 
     Collector seen;
-    ASSERT_TRUE(play(spec.path, seen));
+    ASSERT_TRUE(play(plan.path, seen));
     // Frames 3, 5, 7 and 9 are ignored; 11, 15 and 17 are delivered as far as they decoded.
     ASSERT_EQ(seen.irFrames.size(), 26u);
     std::vector<int> delivered;
@@ -93,7 +93,7 @@ TEST(Damaged, BrokenIrPacketsAreIgnoredAndTheRestPlays)
         if (i == 11) {
             EXPECT_EQ(seen.irFrames[k].size(), 5u);
         } else if (i != 15 && i != 17) {
-            EXPECT_EQ(seen.irFrames[k], irFrameValues(spec, i)) << "frame " << i;
+            EXPECT_EQ(seen.irFrames[k], irFrameValues(plan, i)) << "frame " << i;
         }
     }
     EXPECT_EQ(seen.streamInfos, std::vector<int>{4});
@@ -104,50 +104,50 @@ TEST(Damaged, ScrambledPayloadsOfEitherCodeNeverCrash)
 {
     for (const int code : {2, 3}) {
         ScratchDir dir;
-        RecordingSpec spec;
-        spec.path = dir.file("scrambled.irqz");
-        spec.frames = 20;
-        spec.compression = code;
-        ASSERT_TRUE(record(spec));
-        std::vector<uint8_t> file = readFile(spec.path);
+        RecordingPlan plan;
+        plan.path = dir.file("scrambled.irqz");
+        plan.frames = 20;
+        plan.compression = code;
+        ASSERT_TRUE(record(plan));
+        std::vector<uint8_t> file = readFile(plan.path);
         std::mt19937 random{unsigned(code)};
-        for (const DataPacket& p : dataPackets(spec.path)) {
+        for (const DataPacket& p : dataPackets(plan.path)) {
             if (p.kind != 0)
                 continue;
             for (int n = 0; n < 40; ++n)
                 file[p.pos + 40 + random() % (p.size - 40)] = uint8_t(random());
         }
-        ASSERT_TRUE(writeFile(spec.path, file));
+        ASSERT_TRUE(writeFile(plan.path, file));
         Collector seen;
-        ASSERT_TRUE(play(spec.path, seen)) << code;
+        ASSERT_TRUE(play(plan.path, seen)) << code;
         EXPECT_EQ(seen.irFrames.size(), 20u) << code;
         for (const std::vector<uint16_t>& frame : seen.irFrames)
-            EXPECT_EQ(frame.size(), irFrameValues(spec, 0).size());
+            EXPECT_EQ(frame.size(), irFrameValues(plan, 0).size());
     }
 }
 
 // A cut file either does not open or plays a beginning of its frames, bit-exact.
-void expectPrefix(const std::string& path, const RecordingSpec& spec, const std::string& what, bool mustOpen)
+void expectPrefix(const std::string& path, const RecordingPlan& plan, const std::string& what, bool mustOpen)
 {
     Collector seen;
     const bool opened = play(path, seen);
     if (mustOpen) {
         EXPECT_TRUE(opened) << what;
     }
-    EXPECT_LE(seen.irFrames.size(), size_t(spec.frames)) << what;
+    EXPECT_LE(seen.irFrames.size(), size_t(plan.frames)) << what;
     for (size_t k = 0; k + 1 < seen.irFrames.size(); ++k)
-        EXPECT_EQ(seen.irFrames[k], irFrameValues(spec, int(k))) << what << " frame " << k;
+        EXPECT_EQ(seen.irFrames[k], irFrameValues(plan, int(k))) << what << " frame " << k;
 }
 
 TEST(Damaged, TruncatedFilesDoNotOpenOrEndEarly)
 {
     ScratchDir dir;
-    RecordingSpec spec;
-    spec.path = dir.file("whole.irqz");
-    spec.frames = 30;
-    ASSERT_TRUE(record(spec));
+    RecordingPlan plan;
+    plan.path = dir.file("whole.irqz");
+    plan.frames = 30;
+    ASSERT_TRUE(record(plan));
     // As recorded the index comes last: without it nothing opens.
-    const std::vector<uint8_t> whole = readFile(spec.path);
+    const std::vector<uint8_t> whole = readFile(plan.path);
     for (const double part : {0.0, 0.1, 0.5, 0.9}) {
         const std::string path = dir.file("cut.irqz");
         ASSERT_TRUE(writeFile(path, std::vector<uint8_t>(whole.begin(), whole.begin() + long(whole.size() * part))));
@@ -156,19 +156,19 @@ TEST(Damaged, TruncatedFilesDoNotOpenOrEndEarly)
     }
     const std::string path = dir.file("tail.irqz");
     ASSERT_TRUE(writeFile(path, std::vector<uint8_t>(whole.begin(), whole.end() - 40)));
-    expectPrefix(path, spec, "index cut", false);
+    expectPrefix(path, plan, "index cut", false);
 
     // With the index in front, a cut in the frame data ends the playback early.
     const std::string front = dir.file("front.irqz");
     bool remuxed = false;
-    runCommand("ffmpeg -v error -i '" + spec.path + "' -map 0 -c copy -movflags faststart -f mp4 '" + front + "'",
+    runCommand("ffmpeg -v error -i '" + plan.path + "' -map 0 -c copy -movflags faststart -f mp4 '" + front + "'",
                &remuxed);
     ASSERT_TRUE(remuxed);
     const std::vector<uint8_t> moved = readFile(front);
     for (const double part : {0.3, 0.6, 0.95}) {
         const std::string cut = dir.file("frontcut.irqz");
         ASSERT_TRUE(writeFile(cut, std::vector<uint8_t>(moved.begin(), moved.begin() + long(moved.size() * part))));
-        expectPrefix(cut, spec, "data cut at " + std::to_string(part), true);
+        expectPrefix(cut, plan, "data cut at " + std::to_string(part), true);
     }
 }
 

@@ -26,9 +26,9 @@ protected:
         });
     }
 
-    void startOn(const RecordingSpec& spec, double speed)
+    void startOn(const RecordingPlan& plan, double speed)
     {
-        core.setPath(spec.path.c_str());
+        core.setPath(plan.path.c_str());
         seen.afterPicture = [this](int64_t timestamp) {
             std::lock_guard<std::mutex> lock(seen.mutex);
             presented.push_back({timestamp, clock.load()});
@@ -80,23 +80,23 @@ class PacingSpeed : public Pacing, public ::testing::WithParamInterface<double> 
 TEST_P(PacingSpeed, EachFrameComesAtItsIntervalDividedByTheSpeed)
 {
     const double speed = GetParam();
-    RecordingSpec spec;
-    spec.path = dir.file("pace.irqz");
-    spec.frames = 20;
+    RecordingPlan plan;
+    plan.path = dir.file("pace.irqz");
+    plan.frames = 20;
     // Irregular intervals: 40 ms, one of 80 ms and one of 120 ms.
     for (int i = 0, t = 0; i < 20; ++i) {
-        spec.times.push_back(t);
+        plan.times.push_back(t);
         t += i == 6 ? 80000 : i == 12 ? 120000 : 40000;
     }
-    ASSERT_TRUE(record(spec));
-    startOn(spec, speed);
+    ASSERT_TRUE(record(plan));
+    startOn(plan, speed);
     settle(400); // the whole file is read and queued at the first moment
     runUntil(20, 10 * 1000000);
     core.stop();
     ASSERT_EQ(presented.size(), 20u);
     for (size_t i = 0; i < 20; ++i) {
-        EXPECT_EQ(presented[i].timestamp, spec.times[i]);
-        EXPECT_EQ(presented[i].clock, kStart + int64_t(double(spec.times[i]) / speed)) << "frame " << i;
+        EXPECT_EQ(presented[i].timestamp, plan.times[i]);
+        EXPECT_EQ(presented[i].clock, kStart + int64_t(double(plan.times[i]) / speed)) << "frame " << i;
     }
     // Every IR frame came with its picture.
     EXPECT_EQ(seen.irFrames.size(), 20u);
@@ -106,12 +106,12 @@ INSTANTIATE_TEST_SUITE_P(Speeds, PacingSpeed, ::testing::Values(1.0, 2.0, 0.5));
 
 TEST_F(Pacing, IntervalsAboveTwoSecondsAreNotWaitedFor)
 {
-    RecordingSpec spec;
-    spec.path = dir.file("gap.irqz");
-    spec.frames = 8;
-    spec.times = {0, 40000, 80000, 3080000, 3120000, 3160000, 3200000, 3240000};
-    ASSERT_TRUE(record(spec));
-    startOn(spec, 1.0);
+    RecordingPlan plan;
+    plan.path = dir.file("gap.irqz");
+    plan.frames = 8;
+    plan.times = {0, 40000, 80000, 3080000, 3120000, 3160000, 3200000, 3240000};
+    ASSERT_TRUE(record(plan));
+    startOn(plan, 1.0);
     settle(400);
     runUntil(8, 10 * 1000000);
     core.stop();
@@ -125,12 +125,12 @@ TEST_F(Pacing, IntervalsAboveTwoSecondsAreNotWaitedFor)
 
 TEST_F(Pacing, WithoutPacingEveryFrameComesAtOnce)
 {
-    RecordingSpec spec;
-    spec.path = dir.file("fast.irqz");
-    spec.frames = 30;
-    ASSERT_TRUE(record(spec));
+    RecordingPlan plan;
+    plan.path = dir.file("fast.irqz");
+    plan.frames = 30;
+    ASSERT_TRUE(record(plan));
     core.setPacing(false);
-    startOn(spec, 1.0);
+    startOn(plan, 1.0);
     ASSERT_TRUE(seen.waitFor([&] { return presented.size() == 30 && seen.states.size() >= 2; }));
     core.stop();
     for (const Presented& p : presented)
@@ -138,7 +138,7 @@ TEST_F(Pacing, WithoutPacingEveryFrameComesAtOnce)
     EXPECT_EQ(seen.states, (std::vector<int>{1, 3, 0}));
     ASSERT_EQ(seen.irFrames.size(), 30u);
     for (int i = 0; i < 30; ++i)
-        EXPECT_EQ(seen.irFrames[size_t(i)], irFrameValues(spec, i));
+        EXPECT_EQ(seen.irFrames[size_t(i)], irFrameValues(plan, i));
 }
 
 } // namespace

@@ -38,24 +38,24 @@ TEST_P(PlayBack, EveryIrFrameComesBackBitExact)
 {
     const PlayCase c = GetParam();
     ScratchDir dir;
-    RecordingSpec spec;
-    spec.path = dir.file("play.irqz");
-    spec.frames = 40;
-    spec.compression = c.compression;
-    spec.headerType = c.headerType;
-    spec.headerLength = c.headerLength;
-    spec.device = c.device;
+    RecordingPlan plan;
+    plan.path = dir.file("play.irqz");
+    plan.frames = 40;
+    plan.compression = c.compression;
+    plan.headerType = c.headerType;
+    plan.headerLength = c.headerLength;
+    plan.device = c.device;
     for (int i = 0; i < c.objects; ++i)
-        spec.objects.push_back(objectAt(i, i + 1, "A"));
+        plan.objects.push_back(objectAt(i, i + 1, "A"));
     for (int i = 0; i < c.curve; ++i)
-        spec.curve.push_back(uint16_t(3000 + i));
-    spec.userData = "{\"user\":true}";
-    ASSERT_TRUE(record(spec));
+        plan.curve.push_back(uint16_t(3000 + i));
+    plan.userData = "{\"user\":true}";
+    ASSERT_TRUE(record(plan));
 
     Collector seen;
     QivraInfraredVideoDecoder::GlobalInit();
     QivraInfraredVideoDecoder decoder;
-    decoder.setVideoFilePath(spec.path.c_str());
+    decoder.setVideoFilePath(plan.path.c_str());
     decoder.setDecoderCallbacks(seen.callbacks(), &seen);
     ASSERT_TRUE(decoder.startVideoDecode());
     EXPECT_FALSE(decoder.startVideoDecode()) << "already running";
@@ -73,10 +73,10 @@ TEST_P(PlayBack, EveryIrFrameComesBackBitExact)
     EXPECT_EQ(seen.states, (std::vector<int>{1, 3, 0}));
     ASSERT_EQ(seen.irFrames.size(), 40u);
     for (int i = 0; i < 40; ++i)
-        ASSERT_EQ(seen.irFrames[size_t(i)], irFrameValues(spec, i)) << "IR frame " << i;
+        ASSERT_EQ(seen.irFrames[size_t(i)], irFrameValues(plan, i)) << "IR frame " << i;
     ASSERT_EQ(seen.pictures.size(), 40u);
     for (int i = 0; i < 40; ++i) {
-        EXPECT_EQ(seen.pictures[size_t(i)].timestamp, frameTime(spec, i));
+        EXPECT_EQ(seen.pictures[size_t(i)].timestamp, frameTime(plan, i));
         EXPECT_EQ(seen.pictures[size_t(i)].width, 64);
         EXPECT_EQ(seen.pictures[size_t(i)].dataSize, 64 * 48 * 3);
     }
@@ -88,7 +88,7 @@ TEST_P(PlayBack, EveryIrFrameComesBackBitExact)
     if (c.objects > 0)
         expectedInfo.push_back(4); // once: the same objects follow every frame
     EXPECT_EQ(seen.streamInfos, expectedInfo);
-    EXPECT_EQ(seen.userData, std::vector<std::string>{spec.userData});
+    EXPECT_EQ(seen.userData, std::vector<std::string>{plan.userData});
 
     const QivraIrStreamAllParams params = decoder.getIrStreamParams();
     if (!c.device.empty()) {
@@ -125,14 +125,14 @@ INSTANTIATE_TEST_SUITE_P(Recordings, PlayBack,
 TEST(Decoder, FileWithoutIrStreamPlaysWithoutIrCallbacks)
 {
     ScratchDir dir;
-    RecordingSpec spec;
-    spec.path = dir.file("plain.mp4");
-    spec.ir = false;
-    spec.frames = 12;
-    ASSERT_TRUE(record(spec));
+    RecordingPlan plan;
+    plan.path = dir.file("plain.mp4");
+    plan.ir = false;
+    plan.frames = 12;
+    ASSERT_TRUE(record(plan));
     Collector seen;
     QivraInfraredVideoDecoder decoder;
-    decoder.setVideoFilePath(spec.path.c_str());
+    decoder.setVideoFilePath(plan.path.c_str());
     decoder.setDecoderCallbacks(seen.callbacks(), &seen);
     ASSERT_TRUE(decoder.startVideoDecode());
     EXPECT_FALSE(decoder.hasIrDataStream());
@@ -148,15 +148,15 @@ TEST(Decoder, FileWithoutIrStreamPlaysWithoutIrCallbacks)
 TEST(Decoder, SoundComesInTheRequestedFormatAtTheStreamsRate)
 {
     ScratchDir dir;
-    RecordingSpec spec;
-    spec.path = dir.file("sound.irqz");
-    spec.audio = true;
-    spec.frames = 25;
-    ASSERT_TRUE(record(spec));
+    RecordingPlan plan;
+    plan.path = dir.file("sound.irqz");
+    plan.audio = true;
+    plan.frames = 25;
+    ASSERT_TRUE(record(plan));
     for (const int channels : {1, 2}) {
         Collector seen;
         QivraInfraredVideoDecoder decoder;
-        decoder.setVideoFilePath(spec.path.c_str());
+        decoder.setVideoFilePath(plan.path.c_str());
         QivraVideoDecodeOptions options;
         options.pixelFormat = QIVRA_PIX_BGRA;
         options.sampleFormat = QIVRA_SAMPLE_S16;
@@ -195,16 +195,16 @@ TEST(Decoder, SoundComesInTheRequestedFormatAtTheStreamsRate)
 TEST(Decoder, PicturesMatchWhatWasRecorded)
 {
     ScratchDir dir;
-    RecordingSpec spec;
-    spec.path = dir.file("pictures.irqz");
-    spec.width = 96;
-    spec.height = 64;
-    spec.frames = 5;
-    ASSERT_TRUE(record(spec));
+    RecordingPlan plan;
+    plan.path = dir.file("pictures.irqz");
+    plan.width = 96;
+    plan.height = 64;
+    plan.frames = 5;
+    ASSERT_TRUE(record(plan));
     Collector seen;
     seen.keepPictureData = true;
     QivraInfraredVideoDecoder decoder;
-    decoder.setVideoFilePath(spec.path.c_str());
+    decoder.setVideoFilePath(plan.path.c_str());
     decoder.setDecoderCallbacks(seen.callbacks(), &seen);
     ASSERT_TRUE(decoder.startVideoDecode());
     decoder.setSpeedRate(8);
@@ -225,10 +225,10 @@ TEST(Decoder, PicturesMatchWhatWasRecorded)
 TEST(Decoder, SpeedFactorsOutsideTheRangeAreIgnoredAndStartResetsIt)
 {
     ScratchDir dir;
-    RecordingSpec spec;
-    spec.path = dir.file("speed.irqz");
-    spec.frames = 3;
-    ASSERT_TRUE(record(spec));
+    RecordingPlan plan;
+    plan.path = dir.file("speed.irqz");
+    plan.frames = 3;
+    ASSERT_TRUE(record(plan));
     QivraInfraredVideoDecoder decoder;
     EXPECT_DOUBLE_EQ(decoder.speedRate(), 1.0);
     for (const double f : {10.0, 0.05, 8.01})
@@ -238,7 +238,7 @@ TEST(Decoder, SpeedFactorsOutsideTheRangeAreIgnoredAndStartResetsIt)
     EXPECT_DOUBLE_EQ(decoder.speedRate(), 0.1);
     decoder.setSpeedRate(8);
     EXPECT_DOUBLE_EQ(decoder.speedRate(), 8.0);
-    decoder.setVideoFilePath(spec.path.c_str());
+    decoder.setVideoFilePath(plan.path.c_str());
     ASSERT_TRUE(decoder.startVideoDecode());
     EXPECT_DOUBLE_EQ(decoder.speedRate(), 1.0);
     decoder.stopVideoDecode();

@@ -8,13 +8,13 @@
 #include <fstream>
 #include <iterator>
 
-std::vector<uint16_t> irFrameValues(const RecordingSpec& spec, int index)
+std::vector<uint16_t> irFrameValues(const RecordingPlan& plan, int index)
 {
-    std::vector<uint16_t> values(size_t(spec.irWidth) * spec.irHeight + size_t(spec.headerLength));
+    std::vector<uint16_t> values(size_t(plan.irWidth) * plan.irHeight + size_t(plan.headerLength));
     uint32_t state = 2166136261u ^ uint32_t(index * 16777619);
     for (size_t i = 0; i < values.size(); ++i) {
-        const int x = int(i % size_t(spec.irWidth));
-        const int y = int(i / size_t(spec.irWidth));
+        const int x = int(i % size_t(plan.irWidth));
+        const int y = int(i / size_t(plan.irWidth));
         state = state * 1664525u + 1013904223u;
         // A slow scene with a little noise, and now and then a full-range value.
         int v = 7000 + x * 11 + y * 5 + index * 3 + int(state >> 29);
@@ -33,54 +33,54 @@ std::vector<uint8_t> pictureBytes(int width, int height, int index)
     return rgb;
 }
 
-QivraIrStreamAllParams streamParams(const RecordingSpec& spec)
+QivraIrStreamAllParams streamParams(const RecordingPlan& plan)
 {
     QivraIrStreamAllParams params;
     initIrStreamParams(params);
-    params.stream_param.ir_video_width = spec.irWidth;
-    params.stream_param.ir_video_height = spec.irHeight;
-    params.stream_param.ir_data_header_length = spec.headerLength;
-    params.stream_param.ir_data_header_type = spec.headerType;
+    params.stream_param.ir_video_width = plan.irWidth;
+    params.stream_param.ir_video_height = plan.irHeight;
+    params.stream_param.ir_data_header_length = plan.headerLength;
+    params.stream_param.ir_data_header_type = plan.headerType;
     params.stream_param.data_format = 2;
-    params.stream_param.compress_format = spec.compression;
-    params.curve_param.curve_data_length = int(spec.curve.size());
-    params.curve_param.curve_data = spec.curve.empty() ? nullptr : const_cast<uint16_t*>(spec.curve.data());
+    params.stream_param.compress_format = plan.compression;
+    params.curve_param.curve_data_length = int(plan.curve.size());
+    params.curve_param.curve_data = plan.curve.empty() ? nullptr : const_cast<uint16_t*>(plan.curve.data());
     return params;
 }
 
-QivraVideoRecordOptions recordOptions(const RecordingSpec& spec)
+QivraVideoRecordOptions recordOptions(const RecordingPlan& plan)
 {
     QivraVideoRecordOptions options;
     options.pixelFormat = QIVRA_PIX_RGB24;
-    options.width = spec.width;
-    options.height = spec.height;
-    options.frameRate = spec.fps;
-    options.audioPresent = spec.audio;
-    if (spec.audio) {
+    options.width = plan.width;
+    options.height = plan.height;
+    options.frameRate = plan.fps;
+    options.audioPresent = plan.audio;
+    if (plan.audio) {
         options.audioInputKind = 10;
         options.sampleFormat = QIVRA_SAMPLE_S16;
         options.sampleRate = 44100;
-        options.channels = spec.channels;
+        options.channels = plan.channels;
     }
-    options.irDataPresent = spec.ir;
+    options.irDataPresent = plan.ir;
     return options;
 }
 
-int64_t frameTime(const RecordingSpec& spec, int index)
+int64_t frameTime(const RecordingPlan& plan, int index)
 {
-    if (size_t(index) < spec.times.size())
-        return spec.times[size_t(index)];
-    return int64_t(index * 1000000.0 / spec.fps);
+    if (size_t(index) < plan.times.size())
+        return plan.times[size_t(index)];
+    return int64_t(index * 1000000.0 / plan.fps);
 }
 
-QivraVideoFrameData pictureFrame(const RecordingSpec& spec, std::vector<uint8_t>& bytes, int index)
+QivraVideoFrameData pictureFrame(const RecordingPlan& plan, std::vector<uint8_t>& bytes, int index)
 {
-    bytes = pictureBytes(spec.width, spec.height, index);
+    bytes = pictureBytes(plan.width, plan.height, index);
     QivraVideoFrameData frame;
     frame.pixelFormat = QIVRA_PIX_RGB24;
-    frame.timestamp = frameTime(spec, index);
-    frame.width = spec.width;
-    frame.height = spec.height;
+    frame.timestamp = frameTime(plan, index);
+    frame.width = plan.width;
+    frame.height = plan.height;
     frame.dataSize = int(bytes.size());
     frame.data = bytes.data();
     return frame;
@@ -95,29 +95,29 @@ QivraIrFrameData irFrameData(std::vector<uint16_t>& values)
     return frame;
 }
 
-bool record(const RecordingSpec& spec)
+bool record(const RecordingPlan& plan)
 {
     QivraInfraredVideoRecorder recorder;
-    recorder.setVideoFilePath(spec.path.c_str());
-    recorder.setRecordOptions(recordOptions(spec));
-    if (spec.ir)
-        recorder.setIrStreamParams(streamParams(spec));
+    recorder.setVideoFilePath(plan.path.c_str());
+    recorder.setRecordOptions(recordOptions(plan));
+    if (plan.ir)
+        recorder.setIrStreamParams(streamParams(plan));
     QivraDeviceInfo device;
-    device.device_name = spec.device;
+    device.device_name = plan.device;
     recorder.setDeviceInfo(device);
-    recorder.setAnalysisObjects(spec.objects);
+    recorder.setAnalysisObjects(plan.objects);
     if (!recorder.initRecorderContext())
         return false;
-    if (!spec.userData.empty())
-        recorder.setIrUserCustomParams(reinterpret_cast<const uint8_t*>(spec.userData.data()),
-                                       int(spec.userData.size()));
+    if (!plan.userData.empty())
+        recorder.setIrUserCustomParams(reinterpret_cast<const uint8_t*>(plan.userData.data()),
+                                       int(plan.userData.size()));
     bool ok = true;
     int64_t samples = 0;
-    const int channels = spec.channels == 1 ? 1 : 2;
-    for (int i = 0; i < spec.frames && ok; ++i) {
+    const int channels = plan.channels == 1 ? 1 : 2;
+    for (int i = 0; i < plan.frames && ok; ++i) {
         std::vector<uint8_t> picture;
-        ok = recorder.writeVideoFrame(pictureFrame(spec, picture, i));
-        while (ok && spec.audio && samples * 1000000 < (frameTime(spec, i) + 40000) * 44100) {
+        ok = recorder.writeVideoFrame(pictureFrame(plan, picture, i));
+        while (ok && plan.audio && samples * 1000000 < (frameTime(plan, i) + 40000) * 44100) {
             std::vector<int16_t> pcm(size_t(1024) * channels, int16_t(samples % 2000));
             QivraAudioFrameData audio;
             audio.inputKind = 10;
@@ -130,8 +130,8 @@ bool record(const RecordingSpec& spec)
             ok = recorder.writeAudioFrame(audio);
             samples += 1024;
         }
-        if (ok && spec.ir) {
-            std::vector<uint16_t> values = irFrameValues(spec, i);
+        if (ok && plan.ir) {
+            std::vector<uint16_t> values = irFrameValues(plan, i);
             ok = recorder.writeIrDataFrame(irFrameData(values));
         }
     }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-struct RecordingSpec {
+struct RecordingPlan {
     std::string path;
     int width = 64;
     int height = 48;
@@ -31,18 +31,18 @@ struct RecordingSpec {
 };
 
 // The IR frame of index i: W x H values plus the parameter values, in stream order.
-std::vector<uint16_t> irFrameValues(const RecordingSpec& spec, int index);
+std::vector<uint16_t> irFrameValues(const RecordingPlan& plan, int index);
 // A grey-level RGB24 picture that changes with the index.
 std::vector<uint8_t> pictureBytes(int width, int height, int index);
-QivraIrStreamAllParams streamParams(const RecordingSpec& spec);
-QivraVideoRecordOptions recordOptions(const RecordingSpec& spec);
-int64_t frameTime(const RecordingSpec& spec, int index);
+QivraIrStreamAllParams streamParams(const RecordingPlan& plan);
+QivraVideoRecordOptions recordOptions(const RecordingPlan& plan);
+int64_t frameTime(const RecordingPlan& plan, int index);
 // The records of picture `index` (its bytes kept in `bytes`) and of an IR frame's values.
-QivraVideoFrameData pictureFrame(const RecordingSpec& spec, std::vector<uint8_t>& bytes, int index);
+QivraVideoFrameData pictureFrame(const RecordingPlan& plan, std::vector<uint8_t>& bytes, int index);
 QivraIrFrameData irFrameData(std::vector<uint16_t>& values);
 
-// Records the whole spec; false when any call fails.
-bool record(const RecordingSpec& spec);
+// Records the whole plan; false when any call fails.
+bool record(const RecordingPlan& plan);
 
 // A folder under /tmp that is removed with everything in it.
 class ScratchDir {

@@ -37,17 +37,17 @@ TEST_P(FileStreams, VideoFirstThenAudioThenIrDataAndTheTagOnlyWithADeviceName)
 {
     const StreamCase c = GetParam();
     ScratchDir dir;
-    RecordingSpec spec;
-    spec.path = dir.file("streams.irqz");
-    spec.device = c.device;
-    spec.audio = c.audio;
-    spec.channels = c.channels;
-    spec.ir = c.ir;
-    spec.fps = c.fps;
-    spec.frames = 6;
-    ASSERT_TRUE(record(spec));
+    RecordingPlan plan;
+    plan.path = dir.file("streams.irqz");
+    plan.device = c.device;
+    plan.audio = c.audio;
+    plan.channels = c.channels;
+    plan.ir = c.ir;
+    plan.fps = c.fps;
+    plan.frames = 6;
+    ASSERT_TRUE(record(plan));
 
-    const std::vector<ProbeSection> streams = probeStreams(spec.path);
+    const std::vector<ProbeSection> streams = probeStreams(plan.path);
     ASSERT_EQ(streams.size(), size_t(1 + c.audio + c.ir));
     const ProbeSection& video = streams[0];
     EXPECT_EQ(video.get("codec_type"), "video");
@@ -75,7 +75,7 @@ TEST_P(FileStreams, VideoFirstThenAudioThenIrDataAndTheTagOnlyWithADeviceName)
         EXPECT_EQ(data.get("codec_name"), "bin_data");
         EXPECT_EQ(data.get("time_base"), "1/90000");
     }
-    const ProbeSection format = probeFormat(spec.path);
+    const ProbeSection format = probeFormat(plan.path);
     EXPECT_NE(format.get("format_name").find("mp4"), std::string::npos);
     EXPECT_EQ(format.get("TAG:Qivra Device Type"), c.device);
     EXPECT_EQ(format.fields.count("TAG:Qivra Device Type"), c.device.empty() ? 0u : 1u);
@@ -90,16 +90,16 @@ INSTANTIATE_TEST_SUITE_P(Recordings, FileStreams,
 TEST(FileLayout, StartPacketsCarryDeviceParametersAndCurveAtTimeZero)
 {
     ScratchDir dir;
-    RecordingSpec spec;
-    spec.path = dir.file("start.irqz");
-    spec.frames = 3;
-    spec.userData = "{\"custom\":1}";
+    RecordingPlan plan;
+    plan.path = dir.file("start.irqz");
+    plan.frames = 3;
+    plan.userData = "{\"custom\":1}";
     for (int i = 0; i < 256; ++i)
-        spec.curve.push_back(uint16_t(6000 + 4 * i));
+        plan.curve.push_back(uint16_t(6000 + 4 * i));
     QivraInfraredVideoRecorder recorder;
-    recorder.setVideoFilePath(spec.path.c_str());
-    recorder.setRecordOptions(recordOptions(spec));
-    QivraIrStreamAllParams params = streamParams(spec);
+    recorder.setVideoFilePath(plan.path.c_str());
+    recorder.setRecordOptions(recordOptions(plan));
+    QivraIrStreamAllParams params = streamParams(plan);
     params.gis_param.GPSOn = 1;
     params.gis_param.GPSLatitudeT = 30.5;
     params.gis_param.GPSLongitudeT = -120.25;
@@ -109,10 +109,10 @@ TEST(FileLayout, StartPacketsCarryDeviceParametersAndCurveAtTimeZero)
     QivraDeviceInfo device{"QV-TEST", "SN-7", "Qivra", "1.2", "3"};
     recorder.setDeviceInfo(device);
     ASSERT_TRUE(recorder.initRecorderContext());
-    recorder.setIrUserCustomParams(reinterpret_cast<const uint8_t*>(spec.userData.data()), int(spec.userData.size()));
+    recorder.setIrUserCustomParams(reinterpret_cast<const uint8_t*>(plan.userData.data()), int(plan.userData.size()));
     recorder.finishRecord(); // no frame at all
 
-    const std::vector<ProbeSection> packets = probeDataPackets(spec.path);
+    const std::vector<ProbeSection> packets = probeDataPackets(plan.path);
     ASSERT_EQ(packets.size(), 4u);
     const uint32_t kinds[] = {1, 2, 3, 6};
     for (size_t i = 0; i < 4; ++i) {
@@ -152,19 +152,19 @@ TEST(FileLayout, StartPacketsCarryDeviceParametersAndCurveAtTimeZero)
     EXPECT_EQ(packets[2].number("size"), 552);
     for (int i = 0; i < 256; ++i)
         ASSERT_EQ(packets[2].data[size_t(40 + 2 * i)] | packets[2].data[size_t(41 + 2 * i)] << 8, 6000 + 4 * i);
-    EXPECT_EQ(payloadText(packets[3]), spec.userData);
+    EXPECT_EQ(payloadText(packets[3]), plan.userData);
 }
 
 TEST(FileLayout, WithoutADeviceNameNeitherDeviceNorParameterPackets)
 {
     ScratchDir dir;
-    RecordingSpec spec;
-    spec.path = dir.file("anonymous.irqz");
-    spec.device = "";
-    spec.frames = 2;
-    spec.curve = {1, 2, 3};
-    ASSERT_TRUE(record(spec));
-    const std::vector<ProbeSection> packets = probeDataPackets(spec.path);
+    RecordingPlan plan;
+    plan.path = dir.file("anonymous.irqz");
+    plan.device = "";
+    plan.frames = 2;
+    plan.curve = {1, 2, 3};
+    ASSERT_TRUE(record(plan));
+    const std::vector<ProbeSection> packets = probeDataPackets(plan.path);
     ASSERT_EQ(packets.size(), 3u);
     EXPECT_EQ(irHeader(packets[0].data).kind, 3u);
     EXPECT_EQ(irHeader(packets[1].data).kind, 0u);
@@ -175,16 +175,16 @@ TEST(FileLayout, WithoutADeviceNameNeitherDeviceNorParameterPackets)
 TEST(FileLayout, RawFrameOf640x512WithTwoParameterRowsIs657920Bytes)
 {
     ScratchDir dir;
-    RecordingSpec spec;
-    spec.path = dir.file("raw.irqz");
-    spec.irWidth = 640;
-    spec.irHeight = 512;
-    spec.headerLength = 1280;
-    spec.compression = 0;
-    spec.frames = 2;
-    ASSERT_TRUE(record(spec));
-    const std::vector<ProbeSection> packets = probe("-select_streams d -show_packets", spec.path, "PACKET");
-    const std::vector<uint8_t> file = readFile(spec.path);
+    RecordingPlan plan;
+    plan.path = dir.file("raw.irqz");
+    plan.irWidth = 640;
+    plan.irHeight = 512;
+    plan.headerLength = 1280;
+    plan.compression = 0;
+    plan.frames = 2;
+    ASSERT_TRUE(record(plan));
+    const std::vector<ProbeSection> packets = probe("-select_streams d -show_packets", plan.path, "PACKET");
+    const std::vector<uint8_t> file = readFile(plan.path);
     ASSERT_EQ(packets.size(), 4u); // device, parameters, two frames
     for (int i = 0; i < 2; ++i) {
         const ProbeSection& p = packets[size_t(2 + i)];
@@ -196,7 +196,7 @@ TEST(FileLayout, RawFrameOf640x512WithTwoParameterRowsIs657920Bytes)
         EXPECT_EQ(h.rawLength, 657920u);
         EXPECT_EQ(h.storedLength, 657920u);
         EXPECT_EQ(h.textLength, 0u);
-        const std::vector<uint16_t> frame = irFrameValues(spec, i);
+        const std::vector<uint16_t> frame = irFrameValues(plan, i);
         EXPECT_EQ(std::memcmp(bytes.data() + 40, frame.data(), 657920), 0);
     }
 }
@@ -204,8 +204,8 @@ TEST(FileLayout, RawFrameOf640x512WithTwoParameterRowsIs657920Bytes)
 TEST(FileLayout, AnalysisObjectTextFollowsEveryFrameWhileObjectsAreHeld)
 {
     ScratchDir dir;
-    RecordingSpec spec;
-    spec.path = dir.file("objects.irqz");
+    RecordingPlan plan;
+    plan.path = dir.file("objects.irqz");
     AnalysisObjectInfo object;
     object.name = "R1";
     object.analyserType = 3;
@@ -217,15 +217,15 @@ TEST(FileLayout, AnalysisObjectTextFollowsEveryFrameWhileObjectsAreHeld)
     object.avgTemp = 300;
     object.minTemp = 200;
     object.points = {{1, 2}, {10, 11}};
-    spec.objects = {object};
-    spec.frames = 2;
-    ASSERT_TRUE(record(spec));
+    plan.objects = {object};
+    plan.frames = 2;
+    ASSERT_TRUE(record(plan));
     const std::string expected =
         "{\"analysis_objects\":[{\"alarmAvgTemp\":0,\"alarmMaxTemp\":0,\"alarmMinTemp\":0,\"alarmType\":0,"
         "\"analyserType\":3,\"avgTemp\":300,\"distance\":20,\"emiss\":95,\"emissType\":0,\"humidity\":50,"
         "\"markType\":0,\"maxTemp\":400,\"minTemp\":200,\"name\":\"R1\",\"points\":[{\"x\":1,\"y\":2},"
         "{\"x\":10,\"y\":11}],\"reflectTemp\":250,\"showType\":0}]}";
-    const std::vector<ProbeSection> packets = probeDataPackets(spec.path);
+    const std::vector<ProbeSection> packets = probeDataPackets(plan.path);
     ASSERT_EQ(packets.size(), 4u);
     for (size_t i = 2; i < 4; ++i) {
         const IrHeader h = irHeader(packets[i].data);
@@ -251,15 +251,15 @@ TEST_P(FrameCodes, PacketsDecodeToTheFramesWritten)
 {
     const CodeCase c = GetParam();
     ScratchDir dir;
-    RecordingSpec spec;
-    spec.path = dir.file("codes.irqz");
-    spec.compression = c.compression;
-    spec.headerType = c.headerType;
-    spec.headerLength = c.headerLength;
-    spec.device = c.device;
-    spec.frames = 30;
-    ASSERT_TRUE(record(spec));
-    std::vector<ProbeSection> packets = probeDataPackets(spec.path);
+    RecordingPlan plan;
+    plan.path = dir.file("codes.irqz");
+    plan.compression = c.compression;
+    plan.headerType = c.headerType;
+    plan.headerLength = c.headerLength;
+    plan.device = c.device;
+    plan.frames = 30;
+    ASSERT_TRUE(record(plan));
+    std::vector<ProbeSection> packets = probeDataPackets(plan.path);
     packets.erase(std::remove_if(packets.begin(), packets.end(),
                                  [](const ProbeSection& p) { return irHeader(p.data).kind != 0; }),
                   packets.end());
@@ -271,7 +271,7 @@ TEST_P(FrameCodes, PacketsDecodeToTheFramesWritten)
     for (int i = 0; i < 30; ++i) {
         const std::vector<uint8_t>& p = packets[size_t(i)].data;
         const IrHeader h = irHeader(p);
-        const std::vector<uint16_t> frame = irFrameValues(spec, i);
+        const std::vector<uint16_t> frame = irFrameValues(plan, i);
         EXPECT_EQ(h.rawLength, frame.size() * 2);
         ASSERT_EQ(p.size(), 40 + h.storedLength);
         std::vector<uint16_t> out(frame.size() + 64 * 4, 0);
@@ -293,7 +293,7 @@ TEST_P(FrameCodes, PacketsDecodeToTheFramesWritten)
     }
     if (c.compression == 2) {
         // Every 24th frame from the first, and the IR frame written after each video key frame.
-        const std::vector<ProbeSection> video = probeVideoPackets(spec.path);
+        const std::vector<ProbeSection> video = probeVideoPackets(plan.path);
         ASSERT_EQ(video.size(), 30u);
         std::vector<int> expected;
         for (int i = 0; i < 30; ++i) {

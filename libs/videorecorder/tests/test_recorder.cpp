@@ -33,29 +33,29 @@ bool isKey(const ProbeSection& packet)
     return packet.get("flags").find('K') != std::string::npos;
 }
 
-// A recorder set up from a spec and started.
+// A recorder set up from a plan and started.
 struct Started {
-    explicit Started(const RecordingSpec& s) : spec(s)
+    explicit Started(const RecordingPlan& s) : plan(s)
     {
-        recorder.setVideoFilePath(spec.path.c_str());
-        recorder.setRecordOptions(recordOptions(spec));
-        recorder.setIrStreamParams(streamParams(spec));
+        recorder.setVideoFilePath(plan.path.c_str());
+        recorder.setRecordOptions(recordOptions(plan));
+        recorder.setIrStreamParams(streamParams(plan));
         QivraDeviceInfo device;
-        device.device_name = spec.device;
+        device.device_name = plan.device;
         recorder.setDeviceInfo(device);
         started = recorder.initRecorderContext();
     }
     bool writePicture(int index)
     {
         std::vector<uint8_t> bytes;
-        return recorder.writeVideoFrame(pictureFrame(spec, bytes, index));
+        return recorder.writeVideoFrame(pictureFrame(plan, bytes, index));
     }
     bool writeIr(int index)
     {
-        std::vector<uint16_t> values = irFrameValues(spec, index);
+        std::vector<uint16_t> values = irFrameValues(plan, index);
         return recorder.writeIrDataFrame(irFrameData(values));
     }
-    RecordingSpec spec;
+    RecordingPlan plan;
     QivraInfraredVideoRecorder recorder;
     bool started = false;
 };
@@ -79,17 +79,17 @@ TEST(PassThrough, PacketsAreTimedFromTheFirstKeyPacketAndKeepTheirOwnParameterSe
     ASSERT_NE(units[0][4] & 0x1F, 1);
     ASSERT_EQ(units[1][4] & 0x1F, 1);
 
-    RecordingSpec spec;
-    spec.path = dir.file("passed.irqz");
-    spec.width = 160;
-    spec.height = 120;
-    spec.compression = 2;
+    RecordingPlan plan;
+    plan.path = dir.file("passed.irqz");
+    plan.width = 160;
+    plan.height = 120;
+    plan.compression = 2;
     QivraInfraredVideoRecorder recorder;
-    recorder.setVideoFilePath(spec.path.c_str());
-    QivraVideoRecordOptions options = recordOptions(spec);
+    recorder.setVideoFilePath(plan.path.c_str());
+    QivraVideoRecordOptions options = recordOptions(plan);
     options.pixelFormat = QIVRA_PIX_H264;
     recorder.setRecordOptions(options);
-    recorder.setIrStreamParams(streamParams(spec));
+    recorder.setIrStreamParams(streamParams(plan));
     recorder.setDeviceInfo(QivraDeviceInfo{"QV-TEST", "", "", "", ""});
     ASSERT_TRUE(recorder.initRecorderContext());
 
@@ -110,7 +110,7 @@ TEST(PassThrough, PacketsAreTimedFromTheFirstKeyPacketAndKeepTheirOwnParameterSe
     for (int i = 0; i < 20; ++i) {
         micros.push_back(t);
         ASSERT_TRUE(send(units[size_t(i)], t));
-        std::vector<uint16_t> values = irFrameValues(spec, i);
+        std::vector<uint16_t> values = irFrameValues(plan, i);
         ASSERT_TRUE(recorder.writeIrDataFrame(irFrameData(values)));
         t += i == 5 ? 80000 : 40000;
     }
@@ -123,7 +123,7 @@ TEST(PassThrough, PacketsAreTimedFromTheFirstKeyPacketAndKeepTheirOwnParameterSe
     EXPECT_FALSE(recorder.writeVideoFrame(wrongSize));
     recorder.finishRecord();
 
-    const std::vector<ProbeSection> video = probeVideoPackets(spec.path);
+    const std::vector<ProbeSection> video = probeVideoPackets(plan.path);
     ASSERT_EQ(video.size(), 20u);
     for (size_t i = 0; i < 20; ++i) {
         EXPECT_EQ(video[i].number("pts"), (micros[i] - micros[0]) * 9 / 100) << i;
@@ -133,16 +133,16 @@ TEST(PassThrough, PacketsAreTimedFromTheFirstKeyPacketAndKeepTheirOwnParameterSe
         }
     }
     // The stream is described by its own parameter sets, not by the recorder's encoder.
-    const std::vector<ProbeSection> streams = probeStreams(spec.path);
+    const std::vector<ProbeSection> streams = probeStreams(plan.path);
     EXPECT_EQ(streams[0].get("profile"), "Constrained Baseline");
     bool clean = false;
-    EXPECT_EQ(runCommand("ffmpeg -v error -i '" + spec.path + "' -f null - 2>&1", &clean), "");
+    EXPECT_EQ(runCommand("ffmpeg -v error -i '" + plan.path + "' -f null - 2>&1", &clean), "");
     EXPECT_TRUE(clean);
 
     // Each IR frame carries the time of the video packet written before it; packets reach the
     // file one call late, so that is the previous one. A video key packet written makes the
     // next IR frame a key frame.
-    const std::vector<ProbeSection> frames = framePackets(spec.path);
+    const std::vector<ProbeSection> frames = framePackets(plan.path);
     ASSERT_EQ(frames.size(), 20u);
     std::vector<int> keys;
     for (size_t i = 0; i < 20; ++i) {
@@ -156,10 +156,10 @@ TEST(PassThrough, PacketsAreTimedFromTheFirstKeyPacketAndKeepTheirOwnParameterSe
 TEST(Recorder, SoundAndIrFramesBeforeTheFirstPictureAreDroppedUserDataIsNot)
 {
     ScratchDir dir;
-    RecordingSpec spec;
-    spec.path = dir.file("early.irqz");
-    spec.audio = true;
-    Started s(spec);
+    RecordingPlan plan;
+    plan.path = dir.file("early.irqz");
+    plan.audio = true;
+    Started s(plan);
     ASSERT_TRUE(s.started);
     std::vector<int16_t> pcm(2048, 100);
     QivraAudioFrameData audio;
@@ -181,13 +181,13 @@ TEST(Recorder, SoundAndIrFramesBeforeTheFirstPictureAreDroppedUserDataIsNot)
     ASSERT_TRUE(s.writeIr(2));
     s.recorder.finishRecord();
 
-    EXPECT_EQ(kinds(spec.path), (std::vector<uint32_t>{1, 2, 6, 0, 0}));
-    const std::vector<ProbeSection> packets = probeDataPackets(spec.path);
+    EXPECT_EQ(kinds(plan.path), (std::vector<uint32_t>{1, 2, 6, 0, 0}));
+    const std::vector<ProbeSection> packets = probeDataPackets(plan.path);
     EXPECT_EQ(packets[2].number("pts"), 0);
     EXPECT_EQ(std::string(packets[2].data.begin() + 40, packets[2].data.end()), "early");
     // The block before the first picture was dropped: the audio track has no sample, and the
     // muxer writes no empty track.
-    const std::vector<ProbeSection> streams = probeStreams(spec.path);
+    const std::vector<ProbeSection> streams = probeStreams(plan.path);
     ASSERT_EQ(streams.size(), 2u);
     EXPECT_EQ(streams[1].get("codec_type"), "data");
 }
@@ -195,31 +195,31 @@ TEST(Recorder, SoundAndIrFramesBeforeTheFirstPictureAreDroppedUserDataIsNot)
 TEST(Recorder, RefusalsAndSettingsThatDoNotApplyWhileRecording)
 {
     ScratchDir dir;
-    RecordingSpec spec;
-    spec.path = dir.file("refusals.irqz");
+    RecordingPlan plan;
+    plan.path = dir.file("refusals.irqz");
     QivraInfraredVideoRecorder idle;
     std::vector<uint8_t> bytes;
-    EXPECT_FALSE(idle.writeVideoFrame(pictureFrame(spec, bytes, 0)));
-    std::vector<uint16_t> values = irFrameValues(spec, 0);
+    EXPECT_FALSE(idle.writeVideoFrame(pictureFrame(plan, bytes, 0)));
+    std::vector<uint16_t> values = irFrameValues(plan, 0);
     EXPECT_FALSE(idle.writeIrDataFrame(irFrameData(values)));
     EXPECT_FALSE(idle.writeVideoH264Header(bytes.data(), 4));
 
-    Started s(spec);
+    Started s(plan);
     ASSERT_TRUE(s.started);
     EXPECT_FALSE(s.recorder.initRecorderContext()) << "a second start";
     EXPECT_FALSE(s.recorder.writeVideoH264Header(bytes.data(), 4)) << "not a pass-through recording";
     s.recorder.setVideoFilePath(dir.file("other.irqz").c_str());
-    RecordingSpec bigger = spec;
+    RecordingPlan bigger = plan;
     bigger.width = 128;
     s.recorder.setRecordOptions(recordOptions(bigger));
 
-    QivraVideoFrameData frame = pictureFrame(spec, bytes, 0);
+    QivraVideoFrameData frame = pictureFrame(plan, bytes, 0);
     frame.width = 128;
     EXPECT_FALSE(s.recorder.writeVideoFrame(frame)) << "size";
-    frame = pictureFrame(spec, bytes, 0);
+    frame = pictureFrame(plan, bytes, 0);
     frame.pixelFormat = QIVRA_PIX_BGRA;
     EXPECT_FALSE(s.recorder.writeVideoFrame(frame)) << "pixel format";
-    frame = pictureFrame(spec, bytes, 0);
+    frame = pictureFrame(plan, bytes, 0);
     frame.dataSize -= 1;
     EXPECT_FALSE(s.recorder.writeVideoFrame(frame)) << "fewer bytes than the picture needs";
     ASSERT_TRUE(s.writePicture(0));
@@ -235,39 +235,39 @@ TEST(Recorder, RefusalsAndSettingsThatDoNotApplyWhileRecording)
     s.recorder.finishRecord();
 
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"refusals.irqz"});
-    const std::vector<ProbeSection> streams = probeStreams(spec.path);
+    const std::vector<ProbeSection> streams = probeStreams(plan.path);
     EXPECT_EQ(streams[0].number("width"), 64);
     EXPECT_EQ(streams[0].number("nb_frames"), 1);
-    EXPECT_EQ(framePackets(spec.path).size(), 1u);
+    EXPECT_EQ(framePackets(plan.path).size(), 1u);
 }
 
 TEST(Recorder, FramesOfAnUnknownCodeLeaveNothingInTheFile)
 {
     ScratchDir dir;
-    RecordingSpec spec;
-    spec.path = dir.file("code5.irqz");
-    spec.compression = 5;
-    spec.frames = 3;
-    ASSERT_TRUE(record(spec));
-    EXPECT_EQ(kinds(spec.path), (std::vector<uint32_t>{1, 2}));
+    RecordingPlan plan;
+    plan.path = dir.file("code5.irqz");
+    plan.compression = 5;
+    plan.frames = 3;
+    ASSERT_TRUE(record(plan));
+    EXPECT_EQ(kinds(plan.path), (std::vector<uint32_t>{1, 2}));
 }
 
 TEST(Recorder, ParametersAndObjectsSetDuringTheRecordingTakeEffectThere)
 {
     ScratchDir dir;
-    RecordingSpec spec;
-    spec.path = dir.file("changes.irqz");
+    RecordingPlan plan;
+    plan.path = dir.file("changes.irqz");
     AnalysisObjectInfo object;
     object.name = "P1";
     object.points = {{3, 4}};
-    Started s(spec);
+    Started s(plan);
     ASSERT_TRUE(s.started);
     s.recorder.setAnalysisObjects({object});
     ASSERT_TRUE(s.writePicture(0));
     ASSERT_TRUE(s.writeIr(0));
     ASSERT_TRUE(s.writePicture(1));
     std::vector<uint16_t> curve = {7, 8, 9};
-    QivraIrStreamAllParams params = streamParams(spec);
+    QivraIrStreamAllParams params = streamParams(plan);
     params.curve_param.curve_data = curve.data();
     params.curve_param.curve_data_length = 3;
     params.palette_param.paletteIndex = 5;
@@ -277,9 +277,9 @@ TEST(Recorder, ParametersAndObjectsSetDuringTheRecordingTakeEffectThere)
     ASSERT_TRUE(s.writeIr(1));
     s.recorder.finishRecord();
 
-    const std::vector<ProbeSection> packets = probeDataPackets(spec.path);
+    const std::vector<ProbeSection> packets = probeDataPackets(plan.path);
     ASSERT_EQ(packets.size(), 6u);
-    EXPECT_EQ(kinds(spec.path), (std::vector<uint32_t>{1, 2, 0, 2, 3, 0}));
+    EXPECT_EQ(kinds(plan.path), (std::vector<uint32_t>{1, 2, 0, 2, 3, 0}));
     EXPECT_GT(irHeader(packets[2].data).textLength, 0u);
     EXPECT_EQ(irHeader(packets[5].data).textLength, 0u);
     const std::string text(packets[3].data.begin() + 40, packets[3].data.end());
@@ -287,7 +287,7 @@ TEST(Recorder, ParametersAndObjectsSetDuringTheRecordingTakeEffectThere)
     EXPECT_EQ(packets[4].data, std::vector<uint8_t>({40, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 6, 0, 0, 0, 6, 0, 0, 0,
                                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                                      7, 0, 8, 0, 9, 0}));
-    const int64_t second = probeVideoPackets(spec.path)[1].number("pts");
+    const int64_t second = probeVideoPackets(plan.path)[1].number("pts");
     EXPECT_EQ(packets[3].number("pts"), second);
     EXPECT_EQ(packets[4].number("pts"), second);
 }
@@ -305,19 +305,19 @@ TEST_P(Sound, PcmBlocksBecomeAacFramesOf1024Samples)
 {
     const SoundCase c = GetParam();
     ScratchDir dir;
-    RecordingSpec spec;
-    spec.path = dir.file("sound.mp4");
-    spec.audio = true;
-    spec.channels = c.channels;
-    spec.ir = false;
+    RecordingPlan plan;
+    plan.path = dir.file("sound.mp4");
+    plan.audio = true;
+    plan.channels = c.channels;
+    plan.ir = false;
     QivraInfraredVideoRecorder recorder;
-    recorder.setVideoFilePath(spec.path.c_str());
-    QivraVideoRecordOptions options = recordOptions(spec);
+    recorder.setVideoFilePath(plan.path.c_str());
+    QivraVideoRecordOptions options = recordOptions(plan);
     options.sampleFormat = c.sampleFormat;
     recorder.setRecordOptions(options);
     ASSERT_TRUE(recorder.initRecorderContext());
     std::vector<uint8_t> bytes;
-    ASSERT_TRUE(recorder.writeVideoFrame(pictureFrame(spec, bytes, 0)));
+    ASSERT_TRUE(recorder.writeVideoFrame(pictureFrame(plan, bytes, 0)));
     const int blocks = 40;
     const int bytesPerSample = c.sampleFormat == QIVRA_SAMPLE_S16 ? 2 : 4;
     const int interleaved = c.sampleFormat == QIVRA_SAMPLE_FLTP ? 1 : c.channels;
@@ -343,7 +343,7 @@ TEST_P(Sound, PcmBlocksBecomeAacFramesOf1024Samples)
     }
     recorder.finishRecord();
 
-    const std::vector<ProbeSection> streams = probeStreams(spec.path);
+    const std::vector<ProbeSection> streams = probeStreams(plan.path);
     ASSERT_EQ(streams.size(), 2u);
     EXPECT_EQ(streams[1].get("channel_layout"), c.channels == 1 ? "mono" : "stereo");
     // The encoder keeps up to two frames back, and they are not flushed.
@@ -362,28 +362,28 @@ INSTANTIATE_TEST_SUITE_P(Blocks, Sound,
 TEST(Recorder, TheFileTakesItsNameOnlyWhenComplete)
 {
     ScratchDir dir;
-    RecordingSpec spec;
-    spec.path = dir.file("kept.irqz");
-    ASSERT_TRUE(writeFile(spec.path, {'o', 'l', 'd'}));
+    RecordingPlan plan;
+    plan.path = dir.file("kept.irqz");
+    ASSERT_TRUE(writeFile(plan.path, {'o', 'l', 'd'}));
 
-    RecordingSpec odd = spec;
+    RecordingPlan odd = plan;
     odd.width = 65; // the H.264 encoder takes no odd width
     Started failed(odd);
     EXPECT_FALSE(failed.started);
-    EXPECT_EQ(readFile(spec.path), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(readFile(plan.path), (std::vector<uint8_t>{'o', 'l', 'd'}));
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"kept.irqz"});
 
-    Started s(spec);
+    Started s(plan);
     ASSERT_TRUE(s.started);
     ASSERT_TRUE(s.writePicture(0));
     ASSERT_TRUE(s.writeIr(0));
-    EXPECT_EQ(readFile(spec.path), (std::vector<uint8_t>{'o', 'l', 'd'})) << "while recording";
+    EXPECT_EQ(readFile(plan.path), (std::vector<uint8_t>{'o', 'l', 'd'})) << "while recording";
     EXPECT_EQ(dir.entries().size(), 2u);
     s.recorder.finishRecord();
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"kept.irqz"});
-    EXPECT_EQ(probeStreams(spec.path).size(), 2u);
+    EXPECT_EQ(probeStreams(plan.path).size(), 2u);
 
-    RecordingSpec nowhere = spec;
+    RecordingPlan nowhere = plan;
     nowhere.path = dir.file("missing/folder.irqz");
     EXPECT_FALSE(Started(nowhere).started);
 }
