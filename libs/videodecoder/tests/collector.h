@@ -48,6 +48,9 @@ struct Collector {
     std::function<void(int64_t)> afterPicture;
 };
 
+// Plays a file to its end at speed 8 into `seen`; false when it does not open or never ends.
+bool playToEnd(const std::string& path, Collector& seen);
+
 // The index of the frame that recorded these values, or -1.
 template <typename Frames>
 int indexOf(const Frames& frames, const std::vector<uint16_t>& values)

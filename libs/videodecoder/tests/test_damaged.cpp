@@ -32,20 +32,6 @@ void put32(std::vector<uint8_t>& file, size_t at, uint32_t value)
     std::memcpy(file.data() + at, &value, 4);
 }
 
-// Plays the file to its end at speed 8; false when it does not open.
-bool play(const std::string& path, Collector& seen)
-{
-    QivraInfraredVideoDecoder decoder;
-    decoder.setVideoFilePath(path.c_str());
-    decoder.setDecoderCallbacks(seen.callbacks(), &seen);
-    if (!decoder.startVideoDecode())
-        return false;
-    decoder.setSpeedRate(8);
-    EXPECT_TRUE(seen.waitForState(3));
-    decoder.stopVideoDecode();
-    return true;
-}
-
 TEST(Damaged, BrokenIrPacketsAreIgnoredAndTheRestPlays)
 {
     ScratchDir dir;
@@ -80,7 +66,7 @@ TEST(Damaged, BrokenIrPacketsAreIgnoredAndTheRestPlays)
     ASSERT_TRUE(writeFile(plan.path, file));
 
     Collector seen;
-    ASSERT_TRUE(play(plan.path, seen));
+    ASSERT_TRUE(playToEnd(plan.path, seen));
     // Frames 3, 5, 7 and 9 are ignored; 11, 15 and 17 are delivered as far as they decoded.
     ASSERT_EQ(seen.irFrames.size(), 26u);
     std::vector<int> delivered;
@@ -119,7 +105,7 @@ TEST(Damaged, ScrambledPayloadsOfEitherCodeNeverCrash)
         }
         ASSERT_TRUE(writeFile(plan.path, file));
         Collector seen;
-        ASSERT_TRUE(play(plan.path, seen)) << code;
+        ASSERT_TRUE(playToEnd(plan.path, seen)) << code;
         EXPECT_EQ(seen.irFrames.size(), 20u) << code;
         for (const std::vector<uint16_t>& frame : seen.irFrames)
             EXPECT_EQ(frame.size(), irFrameValues(plan, 0).size());
@@ -130,7 +116,7 @@ TEST(Damaged, ScrambledPayloadsOfEitherCodeNeverCrash)
 void expectPrefix(const std::string& path, const RecordingPlan& plan, const std::string& what, bool mustOpen)
 {
     Collector seen;
-    const bool opened = play(path, seen);
+    const bool opened = playToEnd(path, seen);
     if (mustOpen) {
         EXPECT_TRUE(opened) << what;
     }
@@ -152,7 +138,7 @@ TEST(Damaged, TruncatedFilesDoNotOpenOrEndEarly)
         const std::string path = dir.file("cut.irqz");
         ASSERT_TRUE(writeFile(path, std::vector<uint8_t>(whole.begin(), whole.begin() + long(whole.size() * part))));
         Collector seen;
-        EXPECT_FALSE(play(path, seen)) << part;
+        EXPECT_FALSE(playToEnd(path, seen)) << part;
     }
     const std::string path = dir.file("tail.irqz");
     ASSERT_TRUE(writeFile(path, std::vector<uint8_t>(whole.begin(), whole.end() - 40)));
