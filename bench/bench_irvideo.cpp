@@ -156,30 +156,39 @@ void BM_DecodeVideo640x512PacingOff(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeVideo640x512PacingOff)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_DecodeOneHour320x256Memory(benchmark::State& state)
+// Plays the one-hour 320 x 256 file (see play) and sets the memory counters: resident size
+// before and its peak during the playback, and the most frames ever queued.
+bool playOneHour(benchmark::State& state, double speed, double seconds, Playback& last)
 {
-    const int frames = 25 * 3600;
     const std::string path = video("bench_irvideo_1h_320x256.irqz",
                                    "--size 320x256 --rows 2 --compression 3 --frames 90000 --fps 25");
     if (path.empty()) {
         state.SkipWithError("make_ir_video failed");
-        return;
+        return false;
     }
-    Playback last;
     long before = 0;
     long peak = 0;
     for (auto _ : state) {
         resetPeakRss();
         before = statusKb("VmRSS:");
-        last = play(path);
+        last = play(path, speed, seconds);
         peak = statusKb("VmHWM:");
         state.SetIterationTime(last.seconds);
     }
-    if (last.pictures != frames || last.irFrames != frames)
-        state.SkipWithError("not every frame came");
     state.counters["rss_before_MB"] = before / 1024.0;
     state.counters["peak_rss_MB"] = peak / 1024.0;
     state.counters["peak_queued_frames"] = last.peakQueued;
+    return true;
+}
+
+void BM_DecodeOneHour320x256Memory(benchmark::State& state)
+{
+    const int frames = 25 * 3600;
+    Playback last;
+    if (!playOneHour(state, 0, 0, last))
+        return;
+    if (last.pictures != frames || last.irFrames != frames)
+        state.SkipWithError("not every frame came");
     state.counters["times_real_time"] = 3600.0 / last.seconds;
 }
 BENCHMARK(BM_DecodeOneHour320x256Memory)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
@@ -188,26 +197,9 @@ BENCHMARK(BM_DecodeOneHour320x256Memory)->UseManualTime()->Unit(benchmark::kSeco
 // minutes of the one-hour file) show where its memory settles.
 void BM_PlayOneHour320x256AtSpeed8Memory(benchmark::State& state)
 {
-    const std::string path = video("bench_irvideo_1h_320x256.irqz",
-                                   "--size 320x256 --rows 2 --compression 3 --frames 90000 --fps 25");
-    if (path.empty()) {
-        state.SkipWithError("make_ir_video failed");
-        return;
-    }
     Playback last;
-    long before = 0;
-    long peak = 0;
-    for (auto _ : state) {
-        resetPeakRss();
-        before = statusKb("VmRSS:");
-        last = play(path, 8, 30);
-        peak = statusKb("VmHWM:");
-        state.SetIterationTime(last.seconds);
-    }
-    state.counters["rss_before_MB"] = before / 1024.0;
-    state.counters["peak_rss_MB"] = peak / 1024.0;
-    state.counters["peak_queued_frames"] = last.peakQueued;
-    state.counters["pictures"] = last.pictures;
+    if (playOneHour(state, 8, 30, last))
+        state.counters["pictures"] = last.pictures;
 }
 BENCHMARK(BM_PlayOneHour320x256AtSpeed8Memory)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
