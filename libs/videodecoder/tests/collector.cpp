@@ -103,16 +103,3 @@ size_t Collector::pictureCount()
     std::lock_guard<std::mutex> lock(mutex);
     return pictures.size();
 }
-
-bool playToEnd(const std::string& path, Collector& seen)
-{
-    QivraInfraredVideoDecoder decoder;
-    decoder.setVideoFilePath(path.c_str());
-    decoder.setDecoderCallbacks(seen.callbacks(), &seen);
-    if (!decoder.startVideoDecode())
-        return false;
-    decoder.setSpeedRate(8);
-    const bool ended = seen.waitForState(3);
-    decoder.stopVideoDecode();
-    return ended;
-}

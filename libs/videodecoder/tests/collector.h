@@ -48,7 +48,8 @@ struct Collector {
     std::function<void(int64_t)> afterPicture;
 };
 
-// Plays a file to its end at speed 8 into `seen`; false when it does not open or never ends.
+// Plays a file to its end at speed 8 into `seen` (play_to_end.cpp); false when it does not open
+// or never ends.
 bool playToEnd(const std::string& path, Collector& seen);
 
 // The index of the frame that recorded these values, or -1.
