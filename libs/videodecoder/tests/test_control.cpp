@@ -14,8 +14,9 @@ namespace {
 // IR frame `pauseAt`.
 class Control : public ::testing::Test {
 protected:
-    void record(int frames)
+    void record(int frames, bool stillPicture = false)
     {
+        plan.stillPicture = stillPicture;
         plan.path = dir.file("control.irqz");
         plan.frames = frames;
         plan.compression = 2;
@@ -132,6 +133,19 @@ TEST_F(Control, SeekOutsideTheQueueReadsTheFileAgainFromAKeyFrame)
     ASSERT_GE(n, 120u);
     for (size_t k = 0; k < 119; ++k)
         ASSERT_EQ(seen.irFrames[n - 119 + k], expected[k + 1]) << k;
+}
+
+// One key frame for the whole file: the target lies far more than 50 frames after it, so the
+// frames before the target must make room while the decoder looks for it.
+TEST_F(Control, SeekFarFromTheKeyFrameFindsItsTarget)
+{
+    record(200, true);
+    start(5);
+    waitPausedAt(5);
+    EXPECT_EQ(nextDelivery([&] { EXPECT_TRUE(decoder.seek(frameTime(plan, 180))); }), 180);
+    EXPECT_EQ(lastPicture(), frameTime(plan, 180));
+    decoder.stopVideoDecode();
+    EXPECT_TRUE(seen.errors.empty());
 }
 
 TEST_F(Control, SeekAfterTheEndOpensTheFileAgainAndPlaysOn)

@@ -11,7 +11,7 @@
 std::vector<uint16_t> irFrameValues(const RecordingPlan& plan, int index)
 {
     std::vector<uint16_t> values(size_t(plan.irWidth) * plan.irHeight + size_t(plan.headerLength));
-    uint32_t state = 2166136261u ^ uint32_t(index * 16777619);
+    uint32_t state = 2166136261u ^ (uint32_t(index) * 16777619u);
     for (size_t i = 0; i < values.size(); ++i) {
         const int x = int(i % size_t(plan.irWidth));
         const int y = int(i / size_t(plan.irWidth));
@@ -75,7 +75,7 @@ int64_t frameTime(const RecordingPlan& plan, int index)
 
 QivraVideoFrameData pictureFrame(const RecordingPlan& plan, std::vector<uint8_t>& bytes, int index)
 {
-    bytes = pictureBytes(plan.width, plan.height, index);
+    bytes = pictureBytes(plan.width, plan.height, plan.stillPicture ? 0 : index);
     QivraVideoFrameData frame;
     frame.pixelFormat = QIVRA_PIX_RGB24;
     frame.timestamp = frameTime(plan, index);

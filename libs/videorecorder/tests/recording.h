@@ -28,6 +28,8 @@ struct RecordingPlan {
     std::string userData;
     // Frame times in microseconds; empty: i x 1,000,000 / fps.
     std::vector<int64_t> times;
+    // One picture throughout: the encoder then makes a key frame only every 250 frames.
+    bool stillPicture = false;
 };
 
 // The IR frame of index i: W x H values plus the parameter values, in stream order.
