@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache git
   clang libclang-rt-14-dev
   # Qt 5
-  qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev
+  qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libsqlite3-dev libqt5svg5-dev
   libqt5charts5-dev libqt5datavisualization5-dev qtmultimedia5-dev
   qttools5-dev qttools5-dev-tools libxkbcommon-dev
   # media, vision, networking, formats
