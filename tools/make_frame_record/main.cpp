@@ -18,7 +18,7 @@ const char* const kUsage =
     "usage: make_frame_record [options] OUTPUT.irqz\n"
     "  --model NAME      device type of the header (default 384*288-D)\n"
     "  --size WxH        frame size (default 64x48)\n"
-    "  --frames N        number of frames (default 10)\n"
+    "  --frames N        number of frames (default 24: a record of any size opens)\n"
     "  --fps N           frame rate in the header (default 25)\n"
     "  --base Y16        background level at the left edge (default 1500)\n"
     "  --span Y16        rise of the background to the right edge (default 1000)\n"
@@ -36,7 +36,7 @@ struct Options : CommonOptions {
     Options() { distance = 20; }
     int width = 64;
     int height = 48;
-    int frames = 10;
+    int frames = 24;
     int fps = 25;
     int base = 1500;
     int span = 1000;
