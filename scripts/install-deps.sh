@@ -14,7 +14,7 @@ PACKAGES=(
   # media, vision, networking, formats
   ffmpeg libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libopencv-dev libpoco-dev libprotobuf-dev protobuf-compiler libjsoncpp-dev
-  libssl-dev libcurl4-openssl-dev libpoppler-qt5-dev libzip-dev
+  libssl-dev zlib1g-dev libcurl4-openssl-dev libpoppler-qt5-dev libzip-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth libimage-exiftool-perl sqlite3 python3 fonts-dejavu-core
