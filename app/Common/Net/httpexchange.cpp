@@ -1,6 +1,8 @@
 #include "Common/Net/httpexchange.h"
 
 #include <QEventLoop>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -312,7 +314,25 @@ QByteArray requestBytes(const Request &request)
     return bytes;
 }
 
+QMutex s_sourceMutex;
+ReplySource s_replySource;
+
 } // namespace
+
+Outcome parseReply(const QByteArray &reply, qint64 maxBytes, const Sink &sink)
+{
+    ReplyParser parser(maxBytes, sink);
+    for (int at = 0; at < reply.size() && !parser.done(); at += static_cast<int>(kReadBuffer))
+        parser.take(reply.mid(at, static_cast<int>(kReadBuffer)));
+    parser.endOfStream();
+    return parser.outcome();
+}
+
+void setReplySourceForTesting(const ReplySource &source)
+{
+    QMutexLocker lock(&s_sourceMutex);
+    s_replySource = source;
+}
 
 Outcome run(const Request &request, const QDeadlineTimer &deadline, qint64 maxBytes,
             const Sink &sink)
@@ -320,6 +340,13 @@ Outcome run(const Request &request, const QDeadlineTimer &deadline, qint64 maxBy
     const QUrl &url = request.url;
     if (url.scheme() != QLatin1String("http") || url.host().isEmpty() || !url.isValid())
         return Failed;
+    ReplySource source;
+    {
+        QMutexLocker lock(&s_sourceMutex);
+        source = s_replySource;
+    }
+    if (source)
+        return parseReply(source(request), maxBytes, sink);
     ReplyParser parser(maxBytes, sink);
     QTcpSocket socket;
     socket.setReadBufferSize(kReadBuffer);

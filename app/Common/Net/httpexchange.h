@@ -53,4 +53,13 @@ Outcome run(const Request &request, const QDeadlineTimer &deadline, qint64 maxBy
 Outcome fetch(const Request &request, const QDeadlineTimer &deadline, qint64 maxBytes,
               QByteArray *body);
 
+// Parses a whole reply as it would come from a connection that then ends, in
+// pieces of kReadBuffer bytes.
+Outcome parseReply(const QByteArray &reply, qint64 maxBytes, const Sink &sink);
+
+// Test seam: while set, run() sends nothing and parses the bytes this returns
+// for the request as its reply. An empty function restores the network.
+using ReplySource = std::function<QByteArray(const Request &request)>;
+void setReplySourceForTesting(const ReplySource &source);
+
 } // namespace HttpExchange

@@ -1,0 +1,12 @@
+// Loading a file as the program does: an InfraredImage of the file, opened
+// wholly, then every matrix and rendering it hands out.
+#pragma once
+
+#include <QString>
+
+namespace fuzz {
+
+// Loads the file and reads what the image offers; the image is closed again.
+void loadImage(const QString &path);
+
+} // namespace fuzz
