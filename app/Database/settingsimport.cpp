@@ -45,17 +45,25 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db)
 const char *const kSettingColumns[] = {"setting_id", "setting_name", "setting_value",
                                        "setting_value_type", "setting_value_desc"};
 
+// Runs sql with the table name bound to ":table_name".
+bool execForTable(QSqlQuery &query, const QString &sql, const QString &table)
+{
+    if (!query.prepare(sql))
+        return false;
+    query.bindValue(QStringLiteral(":table_name"), table, QSql::In);
+    return query.exec();
+}
+
 // Only a stored table of that name with the setting columns stored in it counts:
 // a view, a virtual table or a computed column runs code of the file's own
 // making when it is read.
 bool isSettingTable(QSqlQuery &query, const QString &table, bool *found)
 {
     *found = false;
-    if (!query.prepare(QStringLiteral(
-            "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = :table_name")))
-        return false;
-    query.bindValue(QStringLiteral(":table_name"), table, QSql::In);
-    if (!query.exec())
+    if (!execForTable(query,
+                      QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND "
+                                     "name = :table_name"),
+                      table))
         return false;
     const bool stored = query.next()
                         && query.value(0).toString().trimmed().startsWith(
@@ -65,11 +73,10 @@ bool isSettingTable(QSqlQuery &query, const QString &table, bool *found)
         return true;
 
     // hidden is 0 for a plain column, 2 or 3 for a computed one.
-    if (!query.prepare(QStringLiteral(
-            "SELECT name FROM pragma_table_xinfo(:table_name) WHERE hidden = 0")))
-        return false;
-    query.bindValue(QStringLiteral(":table_name"), table, QSql::In);
-    if (!query.exec())
+    if (!execForTable(query,
+                      QStringLiteral(
+                          "SELECT name FROM pragma_table_xinfo(:table_name) WHERE hidden = 0"),
+                      table))
         return false;
     QStringList plain;
     while (query.next())

@@ -5,24 +5,21 @@
 #include "imageload.h"
 
 #include "Common/ImageFiles/floatblockfile.h"
-#include "Common/Palette/loadpalettedata.h"
 #include "testdata/imagekindscene.h"
 
-#include <QDir>
 
 namespace {
 
-// The JSON documents of the float-block files among the tools' files.
+// The JSON document of a float-block file; empty for other files.
+QByteArray document(const QString &path)
+{
+    FloatBlock block;
+    return FloatBlockFile::readFile(path, block) ? block.json : QByteArray();
+}
+
 bool jsonSeeds(const QString &source, const QString &seeds)
 {
-    const QDir dir(source);
-    int written = 0;
-    for (const QString &name : dir.entryList(QDir::Files)) {
-        FloatBlock block;
-        if (FloatBlockFile::readFile(dir.filePath(name), block) && !block.json.isEmpty())
-            written += fuzz::writeSeed(seeds, name + QStringLiteral(".json"), block.json) ? 1 : 0;
-    }
-    return written > 0;
+    return fuzz::seedsFromSources(source, seeds, &document);
 }
 
 } // namespace
@@ -30,9 +27,7 @@ bool jsonSeeds(const QString &source, const QString &seeds)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzz::makeSeedsIfAsked(&jsonSeeds);
-    fuzz::ensureApplication();
-    LoadPaletteData::getInstance()->setPaletteMode(false);
-    LoadPaletteData::getInstance()->loadPalettes();
+    fuzz::prepareImageLoading();
     return 0;
 }
 

@@ -4,14 +4,11 @@
 #include "fuzzsupport.h"
 #include "imageload.h"
 
-#include "Common/Palette/loadpalettedata.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzz::makeSeedsIfAsked(&fuzz::copySources);
-    fuzz::ensureApplication();
-    LoadPaletteData::getInstance()->setPaletteMode(false);
-    LoadPaletteData::getInstance()->loadPalettes();
+    fuzz::prepareImageLoading();
     return 0;
 }
 

@@ -6,30 +6,25 @@
 
 #include "Common/ImageFiles/imagefilekinds.h"
 #include "Common/ImageFiles/qivrarecordfile.h"
-#include "Common/Palette/loadpalettedata.h"
 #include "testdata/imagekindscene.h"
 
-#include <QDir>
 #include <QtEndian>
 
 namespace {
 
-// The messages of the protobuf-record files among the tools' files.
+// The message of a protobuf-record file; empty for other files.
+QByteArray message(const QString &path)
+{
+    QivraProto::QivraIrImageData record;
+    if (!QivraRecordFile::readFile(path, record))
+        return QByteArray();
+    const std::string bytes = record.SerializeAsString();
+    return QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+}
+
 bool messageSeeds(const QString &source, const QString &seeds)
 {
-    const QDir dir(source);
-    int written = 0;
-    for (const QString &name : dir.entryList(QDir::Files)) {
-        QivraProto::QivraIrImageData record;
-        if (!QivraRecordFile::readFile(dir.filePath(name), record))
-            continue;
-        const std::string message = record.SerializeAsString();
-        written += fuzz::writeSeed(seeds, name + QStringLiteral(".pb"),
-                                   QByteArray(message.data(), static_cast<int>(message.size())))
-                       ? 1
-                       : 0;
-    }
-    return written > 0;
+    return fuzz::seedsFromSources(source, seeds, &message);
 }
 
 } // namespace
@@ -37,9 +32,7 @@ bool messageSeeds(const QString &source, const QString &seeds)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzz::makeSeedsIfAsked(&messageSeeds);
-    fuzz::ensureApplication();
-    LoadPaletteData::getInstance()->setPaletteMode(false);
-    LoadPaletteData::getInstance()->loadPalettes();
+    fuzz::prepareImageLoading();
     return 0;
 }
 

@@ -69,4 +69,14 @@ bool copySources(const QString &source, const QString &seeds)
     return ok;
 }
 
+bool seedsFromSources(const QString &source, const QString &seeds,
+                      QByteArray (*part)(const QString &path))
+{
+    const QDir dir(source);
+    int written = 0;
+    for (const QString &name : dir.entryList(QDir::Files))
+        written += writeSeed(seeds, name, part(dir.filePath(name))) ? 1 : 0;
+    return written > 0;
+}
+
 } // namespace fuzz

@@ -33,5 +33,9 @@ void makeSeedsIfAsked(SeedMaker make);
 bool writeSeed(const QString &seeds, const QString &name, const QByteArray &bytes);
 // A seed maker that takes every file of the source folder as it is.
 bool copySources(const QString &source, const QString &seeds);
+// Writes what part() takes out of each file of the source folder (nothing when
+// it gives an empty array), named after the file; false when none gave anything.
+bool seedsFromSources(const QString &source, const QString &seeds,
+                      QByteArray (*part)(const QString &path));
 
 } // namespace fuzz

@@ -1,10 +1,20 @@
 #include "imageload.h"
 
+#include "fuzzsupport.h"
+
 #include "Common/Image/infraredimage.h"
+#include "Common/Palette/loadpalettedata.h"
 
 #include <QVector>
 
 namespace fuzz {
+
+void prepareImageLoading()
+{
+    ensureApplication();
+    LoadPaletteData::getInstance()->setPaletteMode(false);
+    LoadPaletteData::getInstance()->loadPalettes();
+}
 
 void loadImage(const QString &path)
 {

@@ -6,6 +6,9 @@
 
 namespace fuzz {
 
+// The application object and the palette catalogue, as the program has them before it loads.
+void prepareImageLoading();
+
 // Loads the file and reads what the image offers; the image is closed again.
 void loadImage(const QString &path);
 
