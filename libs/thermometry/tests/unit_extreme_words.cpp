@@ -91,6 +91,9 @@ TEST(ExtremeWords, EveryConverterStaysDefined) {
       {"WN396M", 0},   {"DQE429", 0},   {"UBRO396BH", 0}, {"UBRO396B", 0},  {"UBRO396C", 0},
       {"WN652NH", 0},  {"DQE", 0},      {"KANDU", 0},    {"KANDU431", 0},   {"KANDUVK58A", 0},
       {"MOZEL", 0},    {"KAE627", 0},   {"KAE818-Z", 0}, {"OWa396G", 0},
+      // The tcore-backed converters, the grid and the protobuf kinds.
+      {"KAW864", 0},   {"KAN627", 0},   {"SV652", 0},    {"YR396", 0},      {"MZ7-336-Z", 0},
+      {"VX412", 2},    {"KAW864", 3},
   };
   const std::vector<int16_t> curve = linearCurve();
   const std::vector<MeasureParamBlock> blocks = extremeBlocks();
