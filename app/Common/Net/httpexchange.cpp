@@ -30,8 +30,12 @@ public:
             inflateEnd(&m_stream);
     }
 
+    // One Content-Encoding header at most: a second one is refused.
     bool start(const QByteArray &encoding)
     {
+        if (m_started)
+            return false;
+        m_started = true;
         const QByteArray name = encoding.trimmed().toLower();
         if (name.isEmpty() || name == "identity")
             return true;
@@ -77,6 +81,7 @@ public:
 
 private:
     z_stream m_stream{};
+    bool m_started = false;
     bool m_zlib = false;
     bool m_ended = false;
 };
