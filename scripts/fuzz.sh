@@ -16,10 +16,16 @@ declare -A MAX_LEN=(
   [record_proto]=131072      # the message of a well-formed protobuf-record file
   [settings_import]=262144   # a settings file to import
   [drag_payload]=65536       # the body of both drag payloads
+  [http_replies]=65536       # a raw HTTP reply through the reply parsing alone
   [json_replies]=65536       # a raw HTTP reply to every client request
 )
 TARGETS=(open_file image_kinds infrared_image floatblock_json record_proto settings_import
-         drag_payload json_replies)
+         drag_payload http_replies json_replies)
+# Qt 5.15's JSON parser loses the value of a key that a later duplicate key replaces
+# ({"a":[1],"a":2}), and its frames are too thin for a suppression to find it: the JSON
+# reply target runs without the leak check. The reply parsing itself keeps it
+# (http_replies).
+declare -A NO_LEAK_CHECK=([json_replies]=1)
 
 if [ "${1:-}" = "--list" ]; then
   printf '%s\n' "${TARGETS[@]}"
@@ -87,5 +93,8 @@ else
 fi
 
 mkdir -p "$BUILD/artifacts"
+if [ -n "${NO_LEAK_CHECK[$TARGET]:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+fi
 "$BIN" -runs="$RUNS" -max_len="${MAX_LEN[$TARGET]}" -rss_limit_mb=4096 -timeout=60 \
   -artifact_prefix="$BUILD/artifacts/$TARGET-" "$WORK/corpus"
