@@ -3500,6 +3500,10 @@
         <translation>Nézet alaphelyzetbe</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
+        <translation type="unfinished">The 3D picture could not be saved!</translation>
+    </message>
+    <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>Forgatás: húzás a jobb egérgombbal; nagyítás: görgő</translation>
     </message>

@@ -3500,6 +3500,10 @@
         <translation>視点をリセット</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
+        <translation type="unfinished">The 3D picture could not be saved!</translation>
+    </message>
+    <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>右ボタンでドラッグすると回転、ホイールで拡大・縮小します</translation>
     </message>

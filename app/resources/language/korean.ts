@@ -3500,6 +3500,10 @@
         <translation>시점 초기화</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
+        <translation type="unfinished">The 3D picture could not be saved!</translation>
+    </message>
+    <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>마우스 오른쪽 단추로 끌어 회전하고 휠로 확대/축소합니다</translation>
     </message>

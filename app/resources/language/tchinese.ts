@@ -3500,6 +3500,10 @@
         <translation>重設視角</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
+        <translation type="unfinished">The 3D picture could not be saved!</translation>
+    </message>
+    <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>按住滑鼠右鍵拖曳可旋轉視角，捲動滾輪可縮放</translation>
     </message>

@@ -3500,6 +3500,10 @@
         <translation>Görünümü sıfırla</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
+        <translation type="unfinished">The 3D picture could not be saved!</translation>
+    </message>
+    <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>Döndürmek için sağ fare tuşuyla sürükleyin; yakınlaştırmak için tekerleği kullanın</translation>
     </message>
