@@ -3501,7 +3501,7 @@
     </message>
     <message>
         <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
-        <translation type="unfinished">The 3D picture could not be saved!</translation>
+        <translation>3D画像を保存できませんでした。</translation>
     </message>
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
