@@ -5,1887 +5,1887 @@
     <name>QObject</name>
     <message>
         <source>CLOUD_FOLDER_NAME</source>
-        <translation type="unfinished">Folder name:</translation>
+        <translation>Mappa neve:</translation>
     </message>
     <message>
         <source>CLOUD_MY_FILE</source>
-        <translation type="unfinished">My cloud files</translation>
+        <translation>Felhőbeli fájljaim</translation>
     </message>
     <message>
         <source>CLOUD_PLEASE_ENTER</source>
-        <translation type="unfinished">Please enter...</translation>
+        <translation>Adja meg...</translation>
     </message>
     <message>
         <source>CLOUD_SURPLUS</source>
-        <translation type="unfinished">Remaining</translation>
+        <translation>Fennmaradó</translation>
     </message>
     <message>
         <source>CLOUD_TASK_STANDING_MANAGER</source>
-        <translation type="unfinished">Cloud</translation>
+        <translation>Felhő</translation>
     </message>
     <message>
         <source>CLOUD_TOTAL</source>
-        <translation type="unfinished">Total</translation>
+        <translation>Összesen</translation>
     </message>
     <message>
         <source>CLOUD_FILE_DOWNLOAD_COMPLETE</source>
-        <translation type="unfinished">Download completed</translation>
+        <translation>A letöltés befejeződött</translation>
     </message>
     <message>
         <source>CLOUD_FILE_HANDLE</source>
-        <translation type="unfinished">Operation</translation>
+        <translation>Művelet</translation>
     </message>
     <message>
         <source>CLOUD_FILE_MANAGER</source>
-        <translation type="unfinished">Cloud file management</translation>
+        <translation>Felhőbeli fájlok kezelése</translation>
     </message>
     <message>
         <source>CLOUD_FILE_MOVE_TITLE</source>
-        <translation type="unfinished">Move the file to</translation>
+        <translation>Fájl áthelyezése ide</translation>
     </message>
     <message>
         <source>CLOUD_FILE_MOVE_TO</source>
-        <translation type="unfinished">Move to</translation>
+        <translation>Áthelyezés ide</translation>
     </message>
     <message>
         <source>CLOUD_FILE_NAME_EMPTY</source>
-        <translation type="unfinished">Cannot be null</translation>
+        <translation>Nem lehet üres</translation>
     </message>
     <message>
         <source>CLOUD_FILE_NAME_EXISTS</source>
-        <translation type="unfinished">The name already exists</translation>
+        <translation>Ez a név már létezik</translation>
     </message>
     <message>
         <source>CLOUD_FILE_SELECT_FOLDER</source>
-        <translation type="unfinished">Please select a folder:</translation>
+        <translation>Válasszon mappát:</translation>
     </message>
     <message>
         <source>CLOUD_FILE_SIZE</source>
-        <translation type="unfinished">Cumulative size</translation>
+        <translation>Teljes méret</translation>
     </message>
     <message>
         <source>CLOUD_FILE_TYPE</source>
-        <translation type="unfinished">Types</translation>
+        <translation>Típus</translation>
     </message>
     <message>
         <source>CLOUD_FILE_UPDATE_TIME</source>
-        <translation type="unfinished">Update time</translation>
+        <translation>Frissítés ideje</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_FILE</source>
-        <translation type="unfinished">Import cloud files</translation>
+        <translation>Fájlok importálása a felhőből</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_LAST_DEVICE</source>
-        <translation type="unfinished">Last used device</translation>
+        <translation>Legutóbb használt eszköz</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_TIME</source>
-        <translation type="unfinished">Select time</translation>
+        <translation>Időszak kiválasztása</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_DEVICE</source>
-        <translation type="unfinished">Device</translation>
+        <translation>Eszköz</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_LOGIN_TIME</source>
-        <translation type="unfinished">Login time</translation>
+        <translation>Bejelentkezés ideje</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_MAC</source>
-        <translation type="unfinished">MAC address</translation>
+        <translation>MAC-cím</translation>
     </message>
     <message>
         <source>DOWNLOAD_EXCEL_TEMPLATE</source>
-        <translation type="unfinished">Download Excel templates</translation>
+        <translation>Excel-sablonok letöltése</translation>
     </message>
     <message>
         <source>DOWNLOAD_STANDING_SUCCESS</source>
-        <translation type="unfinished">Ledger downloaded successfully</translation>
+        <translation>A nyilvántartás letöltve</translation>
     </message>
     <message>
         <source>DOWNLOAD_TASK_SUCCESS</source>
-        <translation type="unfinished">Task downloaded successfully</translation>
+        <translation>A feladat letöltve</translation>
     </message>
     <message>
         <source>DOWNLOAD_TEMPLATE_ERROR</source>
-        <translation type="unfinished">Failed to download the template</translation>
+        <translation>A sablon letöltése sikertelen</translation>
     </message>
     <message>
         <source>DOWNLOAD_TEMPLATE_SUCCESS</source>
-        <translation type="unfinished">Template downloaded successfully</translation>
+        <translation>A sablon letöltve</translation>
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_IMAGE</source>
-        <translation type="unfinished">Image attributes</translation>
+        <translation>Kép tulajdonságai</translation>
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_VIDEO</source>
-        <translation type="unfinished">Video attributes</translation>
+        <translation>Videó tulajdonságai</translation>
     </message>
     <message>
         <source>FILE_RENAME</source>
-        <translation type="unfinished">Rename file</translation>
+        <translation>Fájl átnevezése</translation>
     </message>
     <message>
         <source>FILE_RENAME_TIPS</source>
-        <translation type="unfinished">The file name cannot be empty or contain special characters!</translation>
+        <translation>A fájlnév nem lehet üres, és nem tartalmazhat különleges karaktereket!</translation>
     </message>
     <message>
         <source>FILE_MANAGER_BATCH_ANALYSE</source>
-        <translation type="unfinished">Batch analysis</translation>
+        <translation>Kötegelt elemzés</translation>
     </message>
     <message>
         <source>FILE_MANAGER_CLOUD_INPUT</source>
-        <translation type="unfinished">Import from cloud</translation>
+        <translation>Importálás a felhőből</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
-        <translation type="unfinished">Delete album</translation>
+        <translation>Album törlése</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_TIPS</source>
-        <translation type="unfinished">Are you sure you want to delete the selected files?</translation>
+        <translation>Biztosan törli a kijelölt fájlokat?</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DOWNLOAD_FINISHED</source>
-        <translation type="unfinished">The download has been completed. there are %1 files in total, %2 successfully downloaded!</translation>
+        <translation>A letöltés befejeződött: összesen %1 fájl, ebből %2 sikeresen letöltve!</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
-        <translation type="unfinished">Rename</translation>
+        <translation>Átnevezés</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FIRST_SETUP_TIPS</source>
-        <translation type="unfinished">Please add a folder of infrared pictures first</translation>
+        <translation>Először adjon hozzá egy infravörös képeket tartalmazó mappát</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_INPUT</source>
-        <translation type="unfinished">Import folder</translation>
+        <translation>Mappa importálása</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_MANAGER</source>
-        <translation type="unfinished">Album management</translation>
+        <translation>Albumok kezelése</translation>
     </message>
     <message>
         <source>FILE_MANAGER_LABEL</source>
-        <translation type="unfinished">%1 files in total, %2 selected</translation>
+        <translation>Összesen %1 fájl, %2 kijelölve</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NAME</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_FOLDER</source>
-        <translation type="unfinished">New album</translation>
+        <translation>Új album</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_SUB_FOLDER</source>
-        <translation type="unfinished">New Subfolder</translation>
+        <translation>Új almappa</translation>
     </message>
     <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
-        <translation type="unfinished">Open folder</translation>
+        <translation>Mappa megnyitása</translation>
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
-        <translation type="unfinished">Quick report</translation>
+        <translation>Gyorsjelentés</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
-        <translation type="unfinished">Rename album</translation>
+        <translation>Album átnevezése</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT</source>
-        <translation type="unfinished">Select</translation>
+        <translation>Kijelölés</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT_TIPS</source>
-        <translation type="unfinished">Please select a file first</translation>
+        <translation>Először válasszon ki egy fájlt</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_LIST</source>
-        <translation type="unfinished">Display as a list</translation>
+        <translation>Lista nézet</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_THUMB</source>
-        <translation type="unfinished">Show thumbnail</translation>
+        <translation>Miniatűrök</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SMART_ANALYSE</source>
-        <translation type="unfinished">Intelligent analysis</translation>
+        <translation>Intelligens elemzés</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
-        <translation type="unfinished">Favourites</translation>
+        <translation>Kedvencek</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation type="unfinished">Modified time</translation>
+        <translation>Módosítás ideje</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
-        <translation type="unfinished">Device model</translation>
+        <translation>Eszköztípus</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_NAME</source>
-        <translation type="unfinished">File name</translation>
+        <translation>Fájlnév</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_PTIME</source>
-        <translation type="unfinished">Shooting time</translation>
+        <translation>Felvétel ideje</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_SIZE</source>
-        <translation type="unfinished">File size</translation>
+        <translation>Fájlméret</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SPACE_INPUT</source>
-        <translation type="unfinished">Wireless import</translation>
+        <translation>Vezeték nélküli importálás</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_AREA_DIMMING</source>
-        <translation type="unfinished">Area dimming</translation>
+        <translation>Terület sötétítése</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_ALL</source>
-        <translation type="unfinished">Delete all</translation>
+        <translation>Összes törlése</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_SELECT</source>
-        <translation type="unfinished">Delete selected</translation>
+        <translation>Kijelöltek törlése</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_DLINE</source>
-        <translation type="unfinished">Temperature difference line</translation>
+        <translation>Hőmérséklet-különbség vonal</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_ELLIPSE</source>
-        <translation type="unfinished">Ellipse</translation>
+        <translation>Ellipszis</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_POINT</source>
-        <translation type="unfinished">Point</translation>
+        <translation>Pont</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_POLYGON</source>
-        <translation type="unfinished">Polygon</translation>
+        <translation>Sokszög</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_RECT</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>Téglalap</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_SLINE</source>
-        <translation type="unfinished">Line</translation>
+        <translation>Vonal</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_DIAGONAL</source>
-        <translation type="unfinished">Flip diagonally</translation>
+        <translation>Átlós tükrözés</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_HORIZONTAL</source>
-        <translation type="unfinished">Flip horizontally</translation>
+        <translation>Vízszintes tükrözés</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_VERTICALLY</source>
-        <translation type="unfinished">Flip vertically</translation>
+        <translation>Függőleges tükrözés</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_COLLECT</source>
-        <translation type="unfinished">Favourite</translation>
+        <translation>Kedvenc</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_SELECT</source>
-        <translation type="unfinished">Select</translation>
+        <translation>Kijelölés</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_RESET_SIZE</source>
-        <translation type="unfinished">Restore size</translation>
+        <translation>Eredeti méret</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_STROKE_TOOL</source>
-        <translation type="unfinished">Automatic contour</translation>
+        <translation>Automatikus kontúr</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE</source>
-        <translation type="unfinished">Three-phase</translation>
+        <translation>Háromfázisú</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_A</source>
-        <translation type="unfinished">Phase A</translation>
+        <translation>A fázis</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_B</source>
-        <translation type="unfinished">Phase B</translation>
+        <translation>B fázis</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_C</source>
-        <translation type="unfinished">Phase C</translation>
+        <translation>C fázis</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_LEFT</source>
-        <translation type="unfinished">Rotate left</translation>
+        <translation>Forgatás balra</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_RIGHT</source>
-        <translation type="unfinished">Rotate right</translation>
+        <translation>Forgatás jobbra</translation>
     </message>
     <message>
         <source>HELP_PAGE_BACKGROUND_DOWNLOAD</source>
-        <translation type="unfinished">Background Download</translation>
+        <translation>Háttérben</translation>
     </message>
     <message>
         <source>HELP_PAGE_CHECK_TIP</source>
-        <translation type="unfinished">Please wait, checking for updates</translation>
+        <translation>Várjon, frissítések keresése folyamatban</translation>
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOADING_UPDATE</source>
-        <translation type="unfinished">Downloading updates</translation>
+        <translation>Frissítés letöltése</translation>
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOAD_DATA</source>
-        <translation type="unfinished">Download</translation>
+        <translation>Letöltés</translation>
     </message>
     <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
-        <translation type="unfinished">Iteration description</translation>
+        <translation>Változások</translation>
     </message>
     <message>
         <source>HELP_PAGE_LATEST_VERSION</source>
-        <translation type="unfinished">Currently the latest version</translation>
+        <translation>A legújabb verzió van telepítve</translation>
     </message>
     <message>
         <source>HELP_PAGE_LOCAL_SYSTEM_VERSION</source>
-        <translation type="unfinished">Native system</translation>
+        <translation>Operációs rendszer</translation>
     </message>
     <message>
         <source>HELP_PAGE_MONITOR_RESOLUTION</source>
-        <translation type="unfinished">Monitor</translation>
+        <translation>Képernyő</translation>
     </message>
     <message>
         <source>HELP_PAGE_NEW_VERSION</source>
-        <translation type="unfinished">New version</translation>
+        <translation>Új verzió</translation>
     </message>
     <message>
         <source>HELP_PAGE_NOW_VERSION</source>
-        <translation type="unfinished">Current version</translation>
+        <translation>Jelenlegi verzió</translation>
     </message>
     <message>
         <source>HELP_PAGE_OPEN_LINK</source>
-        <translation type="unfinished">Open link</translation>
+        <translation>Hivatkozás megnyitása</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_ADDRESS</source>
-        <translation type="unfinished">Software address</translation>
+        <translation>Szoftver címe</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_LANGUAGE</source>
-        <translation type="unfinished">Software language</translation>
+        <translation>Szoftver nyelve</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_VERSION</source>
-        <translation type="unfinished">Software version</translation>
+        <translation>Szoftververzió</translation>
     </message>
     <message>
         <source>HELP_PAGE_START_CHECK</source>
-        <translation type="unfinished">Check for updates on startup</translation>
+        <translation>Frissítések keresése indításkor</translation>
     </message>
     <message>
         <source>HELP_PAGE_START_NOW</source>
-        <translation type="unfinished">Restart now</translation>
+        <translation>Újraindítás</translation>
     </message>
     <message>
         <source>HELP_PAGE_SYSTEM_LANGUAGE</source>
-        <translation type="unfinished">System language</translation>
+        <translation>Rendszer nyelve</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CHECK</source>
-        <translation type="unfinished">Check for updates</translation>
+        <translation>Frissítések keresése</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CLOSE</source>
-        <translation type="unfinished">Disable</translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_DOWNLOAD</source>
-        <translation type="unfinished">Download and install</translation>
+        <translation>Letöltés és telepítés</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_IGNORE</source>
-        <translation type="unfinished">Ignored</translation>
+        <translation>Kihagyás</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_OPERATE</source>
-        <translation type="unfinished">Update now</translation>
+        <translation>Frissítés</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_TITLE</source>
-        <translation type="unfinished">Version update</translation>
+        <translation>Verziófrissítés</translation>
     </message>
     <message>
         <source>HELP_PAGE_USER_MANUAL</source>
-        <translation type="unfinished">Instructions for use</translation>
+        <translation>Használati útmutató</translation>
     </message>
     <message>
         <source>HELP_PAGE_VERSION_UPDATE</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Frissítés</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_FILE</source>
-        <translation type="unfinished">The picture file cannot be found!</translation>
+        <translation>A képfájl nem található!</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_SAVE_FILE</source>
-        <translation type="unfinished">The file to be saved cannot be found!</translation>
+        <translation>A mentendő fájl nem található!</translation>
     </message>
     <message>
         <source>IMAGE_HISTOGRAM_OBJECT_INVALID</source>
-        <translation type="unfinished">The histogram is not available for this analysis object!</translation>
+        <translation>Ehhez az elemzési objektumhoz nem érhető el hisztogram!</translation>
     </message>
     <message>
         <source>IMAGE_TEMP_TREND</source>
-        <translation type="unfinished">Temperature trend</translation>
+        <translation>Hőmérséklet-trend</translation>
     </message>
     <message>
         <source>IMAGE_TEMP_TREND_ANALYSIS</source>
-        <translation type="unfinished">Temperature trend analysis</translation>
+        <translation>Hőmérséklet-trend elemzése</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_CUSTOM_MODE</source>
-        <translation type="unfinished">General</translation>
+        <translation>Általános</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR1</source>
-        <translation type="unfinished">Too many imported pictures, please import again!</translation>
+        <translation>Túl sok importált kép, importálja újra!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR2</source>
-        <translation type="unfinished">Too many pictures in the folder, unable to import!</translation>
+        <translation>Túl sok kép van a mappában, az importálás nem lehetséges!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_IMAGE_TREND</source>
-        <translation type="unfinished">Generate trend graph</translation>
+        <translation>Trenddiagram</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_PANORAMA</source>
-        <translation type="unfinished">Create panorama</translation>
+        <translation>Panorámakép</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT</source>
-        <translation type="unfinished">Picture splicing</translation>
+        <translation>Képek összefűzése</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT_TIPS</source>
-        <translation type="unfinished">Suggestion: degree of overlap between adjacent image areas ≥30%, and preferably panoramic effect.</translation>
+        <translation>Javaslat: a szomszédos képterületek átfedése ≥30%, lehetőleg panorámafelvétellel.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_MODE</source>
-        <translation type="unfinished">Mode</translation>
+        <translation>Mód</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_PRECISE_MODE</source>
-        <translation type="unfinished">Precision</translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_REBUILD_IMAGE</source>
-        <translation type="unfinished">Rebuild</translation>
+        <translation>Rekonstrukció</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_RECENT_FILE_INPUT</source>
-        <translation type="unfinished">Recently imported files</translation>
+        <translation>Legutóbb importált fájlok</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SUPER_REBUILD</source>
-        <translation type="unfinished">Super-resolution rebuild</translation>
+        <translation>Szuperfelbontás</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR</source>
-        <translation type="unfinished">Please load a valid image first</translation>
+        <translation>Először töltsön be egy érvényes képet</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
-        <translation type="unfinished">Picture failed to open</translation>
+        <translation>A kép megnyitása sikertelen</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_SAVE_ERROR</source>
-        <translation type="unfinished">Please reconstruct the effective image first</translation>
+        <translation>Először rekonstruáljon egy érvényes képet</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
-        <translation type="unfinished">Image type is inconsistent</translation>
+        <translation>A képtípusok eltérnek</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR2</source>
-        <translation type="unfinished">Image resolution is inconsistent</translation>
+        <translation>A képfelbontások eltérnek</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR3</source>
-        <translation type="unfinished">Failed to obtain temp. information</translation>
+        <translation>A hőmérsékleti adatok lekérése sikertelen</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR4</source>
-        <translation type="unfinished">Failed to obtain y16 information</translation>
+        <translation>Az Y16 adatok lekérése sikertelen</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR5</source>
-        <translation type="unfinished">Stitching failed! please select a valid stitching image</translation>
+        <translation>Az összefűzés sikertelen! Válasszon összefűzhető képeket</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
-        <translation type="unfinished">Splicing failed</translation>
+        <translation>Az összefűzés sikertelen</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR</source>
-        <translation type="unfinished">Please make effective picture stitching first</translation>
+        <translation>Először fűzze össze sikeresen a képeket</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_ERROR</source>
-        <translation type="unfinished">Please check the curve type first</translation>
+        <translation>Először jelölje be a görbe típusát</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
-        <translation type="unfinished">Please select a photo first</translation>
+        <translation>Először válasszon ki egy képet</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR2</source>
-        <translation type="unfinished">Please select at least two photos</translation>
+        <translation>Válasszon ki legalább két képet</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR4</source>
-        <translation type="unfinished">The same date can't generate trend by time. it has been switched to the default trend chart. please confirm!</translation>
+        <translation>Azonos dátumnál nem készíthető időbeli trend; az alapértelmezett trenddiagramra váltottunk. Ellenőrizze!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
-        <translation type="unfinished">Analysis</translation>
+        <translation>Elemzés</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_DATE_SORE</source>
-        <translation type="unfinished">Time order</translation>
+        <translation>Időrend</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AMBER_TYPE</source>
-        <translation type="unfinished">Amber</translation>
+        <translation>Borostyán</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_BATCH</source>
-        <translation type="unfinished">Batch analysis settings</translation>
+        <translation>Kötegelt elemzés beállításai</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_OBJECT</source>
-        <translation type="unfinished">Analysis object setting</translation>
+        <translation>Elemzési objektum beállítása</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ARCTIC_TYPE</source>
-        <translation type="unfinished">North pole</translation>
+        <translation>Sarkvidék</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES</source>
-        <translation type="unfinished">Voice notes</translation>
+        <translation>Hangjegyzet</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>Fekete meleg</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLUE_HOT</source>
-        <translation type="unfinished">Blue hot</translation>
+        <translation>Kék meleg</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BODY_DRT</source>
-        <translation type="unfinished">Bodydrt</translation>
+        <translation>Emberi test</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CANCEL_COLLECT</source>
-        <translation type="unfinished">Removed from favourites</translation>
+        <translation>Eltávolítva a kedvencek közül</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLLECT_SUCCESS</source>
-        <translation type="unfinished">Added to favourites</translation>
+        <translation>Hozzáadva a kedvencekhez</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR</source>
-        <translation type="unfinished">Color</translation>
+        <translation>Szín</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_NEW_PALETTE</source>
-        <translation type="unfinished">Custom ribbon</translation>
+        <translation>Egyéni paletta</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FIVE</source>
-        <translation type="unfinished">Custom 5</translation>
+        <translation>Egyéni 5</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FOUR</source>
-        <translation type="unfinished">Custom 4</translation>
+        <translation>Egyéni 4</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ONE</source>
-        <translation type="unfinished">Custom 1</translation>
+        <translation>Egyéni 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
-        <translation type="unfinished">Custom 3</translation>
+        <translation>Egyéni 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TITLE</source>
-        <translation type="unfinished">Custom ribbon(5 at most)</translation>
+        <translation>Egyéni paletták (legfeljebb 5)</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TWO</source>
-        <translation type="unfinished">Custom 2</translation>
+        <translation>Egyéni 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_DIAGRAM</source>
-        <translation type="unfinished">Temp. curve</translation>
+        <translation>Hőm. görbe</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_HISTOGRAM</source>
-        <translation type="unfinished">Histogram</translation>
+        <translation>Hisztogram</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DEFINE_TYPE</source>
-        <translation type="unfinished">Custom ribbon</translation>
+        <translation>Egyéni paletta</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DIAGRAM_ERROR</source>
-        <translation type="unfinished">Please select a line analysis object first!</translation>
+        <translation>Először válasszon ki egy vonal típusú elemzési objektumot!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
-        <translation type="unfinished">Export data</translation>
+        <translation>Adatexport</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation type="unfinished">Export report</translation>
+        <translation>Jelentés exportálása</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FROM_IMAGE</source>
-        <translation type="unfinished">From the picture</translation>
+        <translation>A képből</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
-        <translation type="unfinished">Full temperature matrix</translation>
+        <translation>Hőmérsékletmátrix (teljes kép)</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_GREEN_HOT</source>
-        <translation type="unfinished">Green hot</translation>
+        <translation>Zöld meleg</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HIGH_LIGHT</source>
-        <translation type="unfinished">Highlight</translation>
+        <translation>Kiemelés</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HISTOGRAM_ERROR</source>
-        <translation type="unfinished">Please select an area analysis object first!</translation>
+        <translation>Először válasszon ki egy terület típusú elemzési objektumot!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HOT_IRON</source>
-        <translation type="unfinished">Hot iron</translation>
+        <translation>Izzó vas</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ICE_FIRE</source>
-        <translation type="unfinished">Ice fire</translation>
+        <translation>Jég és tűz</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_FUSION</source>
-        <translation type="unfinished">Picture fusion</translation>
+        <translation>Képfúzió</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_INPUT</source>
-        <translation type="unfinished">Import jpg</translation>
+        <translation>JPG importálása</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVE</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Mentés</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVEAS</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>Mentés másként</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IN_LIST</source>
-        <translation type="unfinished">In the list</translation>
+        <translation>A listában</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IRON_RED</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>Vasvörös</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ITEM_ALTITUDE</source>
-        <translation type="unfinished">Altitude</translation>
+        <translation>Tengerszint feletti magasság</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_LAVA_TYPE</source>
-        <translation type="unfinished">Fulgurite</translation>
+        <translation>Láva</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_CARE</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>Orvosi</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ONE</source>
-        <translation type="unfinished">Medical1</translation>
+        <translation>Orvosi 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_TWO</source>
-        <translation type="unfinished">Medical2</translation>
+        <translation>Orvosi 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ZERO</source>
-        <translation type="unfinished">Medical0</translation>
+        <translation>Orvosi 0</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_AVERAGE</source>
-        <translation type="unfinished">Name + AvgT</translation>
+        <translation>Név + átl.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_HIGH</source>
-        <translation type="unfinished">Name + MaxT</translation>
+        <translation>Név + max.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_LOW</source>
-        <translation type="unfinished">Name + MinT</translation>
+        <translation>Név + min.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NO_OBJECT</source>
-        <translation type="unfinished">Please add an analysis object first!</translation>
+        <translation>Először adjon hozzá egy elemzési objektumot!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OBJECT_DATA</source>
-        <translation type="unfinished">Analysis object data</translation>
+        <translation>Elemzési objektumok adatai</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OPEN_FAIL</source>
-        <translation type="unfinished">Failed to open the picture!</translation>
+        <translation>A kép megnyitása sikertelen!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POINT_DESCRIPTION</source>
-        <translation type="unfinished">Image registration description:</translation>
+        <translation>Képillesztés leírása:</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POS_NOTES</source>
-        <translation type="unfinished">Location notes</translation>
+        <translation>Helyjegyzet</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_CONTRAST</source>
-        <translation type="unfinished">Rainbow contrast</translation>
+        <translation>Szivárvány kontraszt</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_ONE</source>
-        <translation type="unfinished">Rainbow 1</translation>
+        <translation>Szivárvány 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_THREE</source>
-        <translation type="unfinished">Rainbow3</translation>
+        <translation>Szivárvány 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TWO</source>
-        <translation type="unfinished">Rainbow 2</translation>
+        <translation>Szivárvány 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TYPE</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>Szivárvány</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RECT_TEMP_MATRIX</source>
-        <translation type="unfinished">Area temperature matrix</translation>
+        <translation>Hőmérsékletmátrix (terület)</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RED_HOT</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>Vörös meleg</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RESET</source>
-        <translation type="unfinished">Redo</translation>
+        <translation>Ismét</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_REVERSE_ICE_FIRE</source>
-        <translation type="unfinished">Reverseicefire</translation>
+        <translation>Tűz és jég</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SAVING</source>
-        <translation type="unfinished">Saving...</translation>
+        <translation>Mentés...</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SCALE_HIDE</source>
-        <translation type="unfinished">Hide</translation>
+        <translation>Elrejtés</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SELECT_PALETTE</source>
-        <translation type="unfinished">Select ribbon</translation>
+        <translation>Paletta kiválasztása</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SEPIA_TYPE</source>
-        <translation type="unfinished">Sepia</translation>
+        <translation>Szépia</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_AVERAGE</source>
-        <translation type="unfinished">AvgT</translation>
+        <translation>Átl.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_HIGH</source>
-        <translation type="unfinished">MaxT</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_LOW</source>
-        <translation type="unfinished">MinT</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_NAME</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_STEPS_TYPE</source>
-        <translation type="unfinished">Steps</translation>
+        <translation>Lépcsők</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEMPER_LINE</source>
-        <translation type="unfinished">Temperature line</translation>
+        <translation>Hőmérsékletvonal</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEXT_NOTES</source>
-        <translation type="unfinished">Text notes</translation>
+        <translation>Szöveges jegyzet</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_THREED_MODE</source>
-        <translation type="unfinished">3D view</translation>
+        <translation>3D nézet</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TIEM_POSITION</source>
-        <translation type="unfinished">Time and position</translation>
+        <translation>Idő és hely</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_ONE</source>
-        <translation type="unfinished">Tint1</translation>
+        <translation>Árnyalat 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_THREE</source>
-        <translation type="unfinished">Tint3</translation>
+        <translation>Árnyalat 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TWO</source>
-        <translation type="unfinished">Tint2</translation>
+        <translation>Árnyalat 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TYPE</source>
-        <translation type="unfinished">Tint</translation>
+        <translation>Árnyalat</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WHITE_HOT</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>Fehér meleg</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WINTER_TYPE</source>
-        <translation type="unfinished">Winter</translation>
+        <translation>Tél</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
-        <translation type="unfinished">Next step</translation>
+        <translation>Tovább</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_IMAGE_TIP</source>
-        <translation type="unfinished">This image cannot be fused!</translation>
+        <translation>Ez a kép nem használható fúzióhoz!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_WIZARD</source>
-        <translation type="unfinished">Picture fusion wizard</translation>
+        <translation>Képfúziós varázsló</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_TIP</source>
-        <translation type="unfinished">1. Click a point on the infrared picture. 2. Click the same point on the visible picture. 3. Repeat for all three points.</translation>
+        <translation>1. Kattintson egy pontra az infravörös képen. 2. Kattintson ugyanarra a pontra a látható képen. 3. Ismételje meg mindhárom pontra.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
-        <translation type="unfinished">Point 1</translation>
+        <translation>1. pont</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>
-        <translation type="unfinished">Point 3</translation>
+        <translation>3. pont</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TIP</source>
-        <translation type="unfinished">Please select the correct location point!</translation>
+        <translation>Válassza ki a helyes pontot!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TWO</source>
-        <translation type="unfinished">Point 2</translation>
+        <translation>2. pont</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
-        <translation type="unfinished">The fused picture could not be saved!</translation>
+        <translation>A fúziós kép mentése sikertelen!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
-        <translation type="unfinished">Pictures cannot be covered!</translation>
+        <translation>A képek nem írhatók felül!</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_LENS</source>
-        <translation type="unfinished">Lens</translation>
+        <translation>Objektív</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_MARK</source>
-        <translation type="unfinished">Notes</translation>
+        <translation>Jegyzetek</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_TITLE</source>
-        <translation type="unfinished">Picture parameters</translation>
+        <translation>Kép paraméterei</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_SN</source>
-        <translation type="unfinished">Serial number</translation>
+        <translation>Sorozatszám</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_TYPE</source>
-        <translation type="unfinished">Model</translation>
+        <translation>Típus</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_EMISS_TYPE</source>
-        <translation type="unfinished">Emissivity type</translation>
+        <translation>ε típusa</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_FILE_SIZE</source>
-        <translation type="unfinished">File size</translation>
+        <translation>Fájlméret</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_HIGH_TEMP_LENS</source>
-        <translation type="unfinished">High temp lens</translation>
+        <translation>Magas hőm. objektív</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_IR_RESOLUTION</source>
-        <translation type="unfinished">IR resolution</translation>
+        <translation>IR-felbontás</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_AREA</source>
-        <translation type="unfinished">Measuring area</translation>
+        <translation>Mérési terület</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_RANGE</source>
-        <translation type="unfinished">Measuring range</translation>
+        <translation>Tartomány</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MICRO_LENS</source>
-        <translation type="unfinished">Micro lens</translation>
+        <translation>Makróobjektív</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MODIFY_TIME</source>
-        <translation type="unfinished">Modified date</translation>
+        <translation>Módosítva</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_SHOOT_TIME</source>
-        <translation type="unfinished">Shooting time</translation>
+        <translation>Felvétel ideje</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_STANDARD_LENS</source>
-        <translation type="unfinished">Standard lens</translation>
+        <translation>Normál objektív</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_TELELENS</source>
-        <translation type="unfinished">Telelens</translation>
+        <translation>Teleobjektív</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_VL_RESOLUTION</source>
-        <translation type="unfinished">Visible resolution</translation>
+        <translation>Látható felb.</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_WIDE_ANGLE_LENS</source>
-        <translation type="unfinished">Wide angle lens</translation>
+        <translation>Nagy látószögű objektív</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_X2_TELELENS</source>
-        <translation type="unfinished">X2 telelens</translation>
+        <translation>2×-es teleobjektív</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation type="unfinished">Atmospheric transmissivity</translation>
+        <translation>Légk. áteresztés</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>
-        <translation type="unfinished">Emissivity</translation>
+        <translation>Emisszió</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_TITLE</source>
-        <translation type="unfinished">Measurement parameters</translation>
+        <translation>Mérési paraméterek</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_FULL_DISTANCE</source>
-        <translation type="unfinished">Distance</translation>
+        <translation>Távolság</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_LIGHT_TRANSMISSIVITY</source>
-        <translation type="unfinished">Optical transmissivity</translation>
+        <translation>Opt. áteresztés</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_REFLECT_TEMPER</source>
-        <translation type="unfinished">Reflected temperature</translation>
+        <translation>Visszav. hőm.</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_RELATIVE_HUMIDITY</source>
-        <translation type="unfinished">Relative humidity</translation>
+        <translation>Páratartalom</translation>
     </message>
     <message>
         <source>INSERT_COLUMN_LEFT</source>
-        <translation type="unfinished">Insert column on the left</translation>
+        <translation>Oszlop beszúrása balra</translation>
     </message>
     <message>
         <source>INSERT_COLUMN_RIGHT</source>
-        <translation type="unfinished">Insert column on the right</translation>
+        <translation>Oszlop beszúrása jobbra</translation>
     </message>
     <message>
         <source>INSERT_ROW_DOWN</source>
-        <translation type="unfinished">Insert row below</translation>
+        <translation>Sor beszúrása alá</translation>
     </message>
     <message>
         <source>INSERT_ROW_UP</source>
-        <translation type="unfinished">Insert row above</translation>
+        <translation>Sor beszúrása fölé</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_DATA_ANALYSIS</source>
-        <translation type="unfinished">Data analysis</translation>
+        <translation>Adatelemzés</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL</source>
-        <translation type="unfinished">Defect level</translation>
+        <translation>Hiba szintje</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_ERROR</source>
-        <translation type="unfinished">Malfunction</translation>
+        <translation>Üzemzavar</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_HIGH</source>
-        <translation type="unfinished">Emergency flaw</translation>
+        <translation>Sürgős hiba</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_LOW</source>
-        <translation type="unfinished">General flaw</translation>
+        <translation>Általános hiba</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_MID</source>
-        <translation type="unfinished">Serious flaw</translation>
+        <translation>Súlyos hiba</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NORMAL</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normál</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NOTHING</source>
-        <translation type="unfinished">No action needed</translation>
+        <translation>Nincs teendő</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT</source>
-        <translation type="unfinished">Suggestion</translation>
+        <translation>Javaslat</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_1</source>
-        <translation type="unfinished">Check the internal connections of the equipment and arrange a power-off test</translation>
+        <translation>Ellenőrizze a berendezés belső csatlakozásait, és tervezzen feszültségmentes vizsgálatot</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_2</source>
-        <translation type="unfinished">Check the insulation of the equipment and arrange a power-off test</translation>
+        <translation>Ellenőrizze a berendezés szigetelését, és tervezzen feszültségmentes vizsgálatot</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_3</source>
-        <translation type="unfinished">Check the equipment body for overheating and arrange a power-off test</translation>
+        <translation>Ellenőrizze a berendezés testének túlmelegedését, és tervezzen feszültségmentes vizsgálatot</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_4</source>
-        <translation type="unfinished">Check for dielectric loss and moisture and arrange a power-off test</translation>
+        <translation>Ellenőrizze a dielektromos veszteséget és a nedvesedést, és tervezzen feszültségmentes vizsgálatot</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_5</source>
-        <translation type="unfinished">Check for abnormal dielectric loss and arrange a power-off test as soon as possible</translation>
+        <translation>Ellenőrizze, nincs-e rendellenes dielektromos veszteség, és mielőbb tervezzen feszültségmentes vizsgálatot</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_6</source>
-        <translation type="unfinished">Check the composite insulator for ageing and replace it if necessary</translation>
+        <translation>Ellenőrizze a kompozit szigetelő öregedését, és szükség esetén cserélje ki</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_1</source>
-        <translation type="unfinished">Reduce the load immediately or stop operation for maintenance</translation>
+        <translation>Azonnal csökkentse a terhelést, vagy állítsa le karbantartásra</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_2</source>
-        <translation type="unfinished">Stop operation immediately and repair the contacts</translation>
+        <translation>Azonnal kapcsolja ki, és javítsa meg az érintkezőket</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_3</source>
-        <translation type="unfinished">Stop operation immediately and replace the fuse</translation>
+        <translation>Azonnal kapcsolja ki, és cserélje ki a biztosítót</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_4</source>
-        <translation type="unfinished">Stop operation immediately and check the winding</translation>
+        <translation>Azonnal kapcsolja ki, és ellenőrizze a tekercselést</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_5</source>
-        <translation type="unfinished">Stop operation immediately and check the magnetic shielding</translation>
+        <translation>Azonnal kapcsolja ki, és ellenőrizze a mágneses árnyékolást</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_1</source>
-        <translation type="unfinished">Strengthen monitoring and arrange maintenance when convenient</translation>
+        <translation>Fokozza a felügyeletet, és alkalmas időpontban tervezzen karbantartást</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_2</source>
-        <translation type="unfinished">Strengthen monitoring of the contacts and arrange maintenance when convenient</translation>
+        <translation>Fokozottan felügyelje az érintkezőket, és alkalmas időpontban tervezzen karbantartást</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_3</source>
-        <translation type="unfinished">Strengthen monitoring of the fuse and arrange maintenance when convenient</translation>
+        <translation>Fokozottan felügyelje a biztosítót, és alkalmas időpontban tervezzen karbantartást</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_4</source>
-        <translation type="unfinished">Strengthen monitoring of the winding temperature</translation>
+        <translation>Fokozottan felügyelje a tekercselés hőmérsékletét</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_5</source>
-        <translation type="unfinished">Strengthen monitoring and check the magnetic leakage when convenient</translation>
+        <translation>Fokozza a felügyeletet, és alkalmas időpontban ellenőrizze a szórt mágneses teret</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_6</source>
-        <translation type="unfinished">Measure the insulator again and replace it if the value is confirmed</translation>
+        <translation>Mérje meg újra a szigetelőt, és ha az érték beigazolódik, cserélje ki</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_1</source>
-        <translation type="unfinished">Arrange maintenance as soon as possible</translation>
+        <translation>Mielőbb tervezzen karbantartást</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_2</source>
-        <translation type="unfinished">Repair the contacts as soon as possible</translation>
+        <translation>Mielőbb javítsa meg az érintkezőket</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_3</source>
-        <translation type="unfinished">Replace the fuse as soon as possible</translation>
+        <translation>Mielőbb cserélje ki a biztosítót</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_4</source>
-        <translation type="unfinished">Check the winding as soon as possible</translation>
+        <translation>Mielőbb ellenőrizze a tekercselést</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_5</source>
-        <translation type="unfinished">Check the magnetic shielding as soon as possible</translation>
+        <translation>Mielőbb ellenőrizze a mágneses árnyékolást</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE</source>
-        <translation type="unfinished">Defect type</translation>
+        <translation>Hiba típusa</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_1</source>
-        <translation type="unfinished">Poor contact</translation>
+        <translation>Rossz érintkezés</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_10</source>
-        <translation type="unfinished">Composite insulator deterioration</translation>
+        <translation>Kompozit szigetelő öregedése</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_11</source>
-        <translation type="unfinished">Cable terminal heating</translation>
+        <translation>Kábelvégelzáró melegedése</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_2</source>
-        <translation type="unfinished">Internal connection fault</translation>
+        <translation>Belső csatlakozás hibája</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_3</source>
-        <translation type="unfinished">Dielectric loss heating</translation>
+        <translation>Dielektromos veszteség okozta melegedés</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_4</source>
-        <translation type="unfinished">Poor fuse contact</translation>
+        <translation>Biztosító rossz érintkezése</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_5</source>
-        <translation type="unfinished">Eddy current heating</translation>
+        <translation>Örvényáram okozta melegedés</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_6</source>
-        <translation type="unfinished">Magnetic leakage heating</translation>
+        <translation>Szórt mágneses tér okozta melegedés</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_7</source>
-        <translation type="unfinished">Insulation overheating</translation>
+        <translation>Szigetelés túlmelegedése</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_8</source>
-        <translation type="unfinished">Low-value insulator</translation>
+        <translation>Csökkent szigetelésű szigetelő</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_9</source>
-        <translation type="unfinished">Zero-value insulator</translation>
+        <translation>Átütött (nulla értékű) szigetelő</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT</source>
-        <translation type="unfinished">Device type</translation>
+        <translation>Berendezés típusa</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1</source>
-        <translation type="unfinished">Connection of electrical equipment and metal parts</translation>
+        <translation>Villamos berendezés és fém alkatrész csatlakozása</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10</source>
-        <translation type="unfinished">Dry-type reactor</translation>
+        <translation>Száraz fojtótekercs</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10_1</source>
-        <translation type="unfinished">Coil</translation>
+        <translation>Tekercs</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11</source>
-        <translation type="unfinished">Transformer</translation>
+        <translation>Transzformátor</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11_1</source>
-        <translation type="unfinished">Tank</translation>
+        <translation>Tartály</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12</source>
-        <translation type="unfinished">Motor</translation>
+        <translation>Villanymotor</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_1</source>
-        <translation type="unfinished">Stator winding</translation>
+        <translation>Állórész-tekercselés</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_2</source>
-        <translation type="unfinished">Bearing</translation>
+        <translation>Csapágy</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13</source>
-        <translation type="unfinished">Current transformer</translation>
+        <translation>Áramváltó</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_1</source>
-        <translation type="unfinished">Internal connection</translation>
+        <translation>Belső csatlakozás</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_2</source>
-        <translation type="unfinished">Body</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14</source>
-        <translation type="unfinished">Voltage transformer</translation>
+        <translation>Feszültségváltó</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14_1</source>
-        <translation type="unfinished">Body</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_15</source>
-        <translation type="unfinished">Coupling capacitor</translation>
+        <translation>Csatolókondenzátor</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_16</source>
-        <translation type="unfinished">High-voltage bushing</translation>
+        <translation>Nagyfeszültségű átvezető</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_17</source>
-        <translation type="unfinished">Zinc oxide arrester</translation>
+        <translation>Cink-oxid túlfeszültség-levezető</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18</source>
-        <translation type="unfinished">Insulator</translation>
+        <translation>Szigetelő</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_1</source>
-        <translation type="unfinished">Porcelain insulator</translation>
+        <translation>Porcelán szigetelő</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_2</source>
-        <translation type="unfinished">Composite insulator</translation>
+        <translation>Kompozit szigetelő</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_19</source>
-        <translation type="unfinished">Cable terminal</translation>
+        <translation>Kábelvégelzáró</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1_1</source>
-        <translation type="unfinished">Joints and clamps</translation>
+        <translation>Kötések és szorítók</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2</source>
-        <translation type="unfinished">Connection of metal parts</translation>
+        <translation>Fém alkatrészek csatlakozása</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_1</source>
-        <translation type="unfinished">Joints and clamps</translation>
+        <translation>Kötések és szorítók</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_2</source>
-        <translation type="unfinished">Tension clamp</translation>
+        <translation>Feszítőszorító</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_3</source>
-        <translation type="unfinished">Splicing sleeve</translation>
+        <translation>Toldóhüvely</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_4</source>
-        <translation type="unfinished">Repair sleeve</translation>
+        <translation>Javítóhüvely</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_5</source>
-        <translation type="unfinished">Parallel groove clamp</translation>
+        <translation>Párhuzamos hornyú szorító</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_6</source>
-        <translation type="unfinished">Jumper clamp</translation>
+        <translation>Áthidalószorító</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_7</source>
-        <translation type="unfinished">T-clamp and equipment clamp</translation>
+        <translation>T-szorító és készülékszorító</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3</source>
-        <translation type="unfinished">Isolating switch</translation>
+        <translation>Szakaszoló</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_1</source>
-        <translation type="unfinished">Rotating head</translation>
+        <translation>Forgófej</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_2</source>
-        <translation type="unfinished">Blade contact</translation>
+        <translation>Késes érintkező</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4</source>
-        <translation type="unfinished">Metal conductor</translation>
+        <translation>Fémvezető</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4_1</source>
-        <translation type="unfinished">Conductor</translation>
+        <translation>Vezető</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_5</source>
-        <translation type="unfinished">Busbar</translation>
+        <translation>Gyűjtősín</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6</source>
-        <translation type="unfinished">Circuit breaker</translation>
+        <translation>Megszakító</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_1</source>
-        <translation type="unfinished">Moving and static contacts</translation>
+        <translation>Mozgó és álló érintkezők</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_2</source>
-        <translation type="unfinished">Intermediate contact</translation>
+        <translation>Közbenső érintkező</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7</source>
-        <translation type="unfinished">Tap changer</translation>
+        <translation>Fokozatkapcsoló</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_1</source>
-        <translation type="unfinished">Contacts</translation>
+        <translation>Érintkezők</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_2</source>
-        <translation type="unfinished">Internal connection</translation>
+        <translation>Belső csatlakozás</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_3</source>
-        <translation type="unfinished">Insulation</translation>
+        <translation>Szigetelés</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8</source>
-        <translation type="unfinished">Bushing</translation>
+        <translation>Átvezető</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8_1</source>
-        <translation type="unfinished">Column head</translation>
+        <translation>Átvezető feje</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9</source>
-        <translation type="unfinished">Capacitor</translation>
+        <translation>Kondenzátor</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9_1</source>
-        <translation type="unfinished">Fuse</translation>
+        <translation>Olvadóbetét</translation>
     </message>
     <message>
         <source>LEDGER_ADD_TASK</source>
-        <translation type="unfinished">Add task</translation>
+        <translation>Feladat hozzáadása</translation>
     </message>
     <message>
         <source>LEDGER_ANALYSIS_OBJECTS_TWO_LEAST</source>
-        <translation type="unfinished">Analysis objects (at least two)</translation>
+        <translation>Elemzési objektumok (legalább kettő)</translation>
     </message>
     <message>
         <source>LEDGER_AUTOTRACE</source>
-        <translation type="unfinished">Automatic contour</translation>
+        <translation>Automatikus kontúr</translation>
     </message>
     <message>
         <source>LEDGER_MODIFY_TASK</source>
-        <translation type="unfinished">Modify task</translation>
+        <translation>Feladat módosítása</translation>
     </message>
     <message>
         <source>LEDGER_NEW_TASK</source>
-        <translation type="unfinished">New task</translation>
+        <translation>Új feladat</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_LOCATION</source>
-        <translation type="unfinished">Please enter the task location...</translation>
+        <translation>Adja meg a feladat helyszínét...</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_NAME</source>
-        <translation type="unfinished">Please enter the task name</translation>
+        <translation>Adja meg a feladat nevét</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_ALBUM</source>
-        <translation type="unfinished">Please select an album</translation>
+        <translation>Válasszon albumot</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_TASK_TIPS</source>
-        <translation type="unfinished">Please select a task before uploading!</translation>
+        <translation>Feltöltés előtt válasszon feladatot!</translation>
     </message>
     <message>
         <source>LEDGER_SAVE_AND_CONTINUE</source>
-        <translation type="unfinished">Save and continue</translation>
+        <translation>Mentés és folytatás</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_ALBUM</source>
-        <translation type="unfinished">Album selected</translation>
+        <translation>Kiválasztott album</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_DATE</source>
-        <translation type="unfinished">Select date</translation>
+        <translation>Dátum kiválasztása</translation>
     </message>
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
-        <translation type="unfinished">Task synchronization upload</translation>
+        <translation>Feladatok szinkronizálása és feltöltése</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation type="unfinished">Task synchronization</translation>
+        <translation>Feladatok szinkronizálása</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
-        <translation type="unfinished">Task to be synchronized</translation>
+        <translation>Szinkronizálandó feladatok</translation>
     </message>
     <message>
         <source>LEDGER_TASK_ALBUM_LIST</source>
-        <translation type="unfinished">Task album list</translation>
+        <translation>A feladat albumai</translation>
     </message>
     <message>
         <source>LEDGER_TASK_LOCATION</source>
-        <translation type="unfinished">Task location</translation>
+        <translation>Feladat helyszíne</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME</source>
-        <translation type="unfinished">Task name</translation>
+        <translation>Feladat neve</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME_REPEAT_TIPS</source>
-        <translation type="unfinished">Duplicate task name, please modify the task name!</translation>
+        <translation>Ilyen nevű feladat már létezik, módosítsa a nevet!</translation>
     </message>
     <message>
         <source>LEDGER_TASK_TIME</source>
-        <translation type="unfinished">Task time</translation>
+        <translation>Feladat ideje</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_FAIL_TIPS</source>
-        <translation type="unfinished">Upload failed, please try again!</translation>
+        <translation>A feltöltés sikertelen, próbálja újra!</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_SUCCESS_TIPS</source>
-        <translation type="unfinished">Uploading succeeded!</translation>
+        <translation>A feltöltés sikerült!</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_ACCOUNT_PASSWORD_ERROR</source>
-        <translation type="unfinished">Username or password is incorrect!</translation>
+        <translation>Hibás felhasználónév vagy jelszó!</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_AUTO_LOGIN</source>
-        <translation type="unfinished">Auto login</translation>
+        <translation>Automatikus bejelentkezés</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_ACCOUNT</source>
-        <translation type="unfinished">Enter your mobile no.or email</translation>
+        <translation>Telefonszám vagy e-mail-cím</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_PASSWORD</source>
-        <translation type="unfinished">Please enter password</translation>
+        <translation>Adja meg a jelszót</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_LOGIN</source>
-        <translation type="unfinished">Please login</translation>
+        <translation>Jelentkezzen be</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_REMEMBER_PASSWORD</source>
-        <translation type="unfinished">Remember password</translation>
+        <translation>Jelszó megjegyzése</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_TIME_OUT</source>
-        <translation type="unfinished">The server cannot be connected!</translation>
+        <translation>Nem lehet csatlakozni a kiszolgálóhoz!</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_AVG_TEMPER</source>
-        <translation type="unfinished">Average temp.</translation>
+        <translation>Átl. hőm.</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_BAR_TITLE</source>
-        <translation type="unfinished">Temperature measurement</translation>
+        <translation>Mérési eredmények</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_CENTER_TEMPER</source>
-        <translation type="unfinished">Center temp.</translation>
+        <translation>Középponti hőm.</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MAX_TEMPER</source>
-        <translation type="unfinished">Max temp.</translation>
+        <translation>Max. hőm.</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MIN_TEMPER</source>
-        <translation type="unfinished">Min temp.</translation>
+        <translation>Min. hőm.</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_CHANGE_ACCOUNT</source>
-        <translation type="unfinished">Switch account</translation>
+        <translation>Fiókváltás</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_HELP</source>
-        <translation type="unfinished">Help</translation>
+        <translation>Súgó</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGIN</source>
-        <translation type="unfinished">Login</translation>
+        <translation>Bejelentkezés</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGOUT</source>
-        <translation type="unfinished">Logging out</translation>
+        <translation>Kijelentkezés</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_SETTING</source>
-        <translation type="unfinished">Setting</translation>
+        <translation>Beállítások</translation>
     </message>
     <message>
         <source>MENU_WINDOW_FILE_MANAGER</source>
-        <translation type="unfinished">File</translation>
+        <translation>Fájlok</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ALGORITHM</source>
-        <translation type="unfinished">Picture optimization</translation>
+        <translation>Képjavítás</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ANALYSE</source>
-        <translation type="unfinished">Picture</translation>
+        <translation>Kép</translation>
     </message>
     <message>
         <source>MENU_WINDOW_REPORT_EDIT</source>
-        <translation type="unfinished">Report</translation>
+        <translation>Jelentés</translation>
     </message>
     <message>
         <source>MENU_WINDOW_TASK_STANDING</source>
-        <translation type="unfinished">Task Account</translation>
+        <translation>Feladatok</translation>
     </message>
     <message>
         <source>MENU_WINDOW_VIDEO_ANALYSE</source>
-        <translation type="unfinished">Video</translation>
+        <translation>Videó</translation>
     </message>
     <message>
         <source>MOTOR_A_INSULATION_ALLOWABLE_105_TEMPERATURE</source>
-        <translation type="unfinished">Class A insulation, allowable 105℃</translation>
+        <translation>A szigetelési osztály, megengedett 105℃</translation>
     </message>
     <message>
         <source>MOTOR_B_INSULATION_ALLOWABLE_130_TEMPERATURE</source>
-        <translation type="unfinished">Class B insulation, allowable 130℃</translation>
+        <translation>B szigetelési osztály, megengedett 130℃</translation>
     </message>
     <message>
         <source>MOTOR_E_INSULATION_ALLOWABLE_120_TEMPERATURE</source>
-        <translation type="unfinished">Class E insulation, allowable 120℃</translation>
+        <translation>E szigetelési osztály, megengedett 120℃</translation>
     </message>
     <message>
         <source>MOTOR_F_INSULATION_ALLOWABLE_155_TEMPERATURE</source>
-        <translation type="unfinished">Class F insulation, allowable 155℃</translation>
+        <translation>F szigetelési osztály, megengedett 155℃</translation>
     </message>
     <message>
         <source>MOTOR_H_INSULATION_ALLOWABLE_180_TEMPERATURE</source>
-        <translation type="unfinished">Class H insulation, allowable 180℃</translation>
+        <translation>H szigetelési osztály, megengedett 180℃</translation>
     </message>
     <message>
         <source>NODE_ADD_AFTER</source>
-        <translation type="unfinished">Add node after</translation>
+        <translation>Csomópont hozzáadása utána</translation>
     </message>
     <message>
         <source>NODE_ADD_CHILD</source>
-        <translation type="unfinished">Add child node</translation>
+        <translation>Gyermek-csomópont hozzáadása</translation>
     </message>
     <message>
         <source>NODE_MOVE_DOWN</source>
-        <translation type="unfinished">Move down</translation>
+        <translation>Lefelé</translation>
     </message>
     <message>
         <source>NODE_MOVE_UP</source>
-        <translation type="unfinished">Move up</translation>
+        <translation>Felfelé</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ADHESIVE_TAPE</source>
-        <translation type="unfinished">Rubber belt</translation>
+        <translation>Ragasztószalag</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ALUMINUM</source>
-        <translation type="unfinished">Aluminum plate</translation>
+        <translation>Alumínium</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ASPHALT</source>
-        <translation type="unfinished">Asphalt</translation>
+        <translation>Aszfalt</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_ALUMINUM</source>
-        <translation type="unfinished">Black aluminium</translation>
+        <translation>Fekete alumínium</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_PAPER</source>
-        <translation type="unfinished">Black paper</translation>
+        <translation>Fekete papír</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BRICK</source>
-        <translation type="unfinished">Brick</translation>
+        <translation>Tégla</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CAST_IRON</source>
-        <translation type="unfinished">Cast iron</translation>
+        <translation>Öntöttvas</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CONCRETE</source>
-        <translation type="unfinished">Concrete</translation>
+        <translation>Beton</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER</source>
-        <translation type="unfinished">Copper plate</translation>
+        <translation>Réz</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER_OXIDE</source>
-        <translation type="unfinished">Copper oxide</translation>
+        <translation>Réz-oxid</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_GYPSUM</source>
-        <translation type="unfinished">Plaster</translation>
+        <translation>Gipsz</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PAINT</source>
-        <translation type="unfinished">Paint</translation>
+        <translation>Festék</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PLASTIC</source>
-        <translation type="unfinished">PVC</translation>
+        <translation>PVC</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_POLY_CARBONATE</source>
-        <translation type="unfinished">Polycarbonate</translation>
+        <translation>Polikarbonát</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUBBER</source>
-        <translation type="unfinished">Rubber</translation>
+        <translation>Gumi</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUST</source>
-        <translation type="unfinished">Rust</translation>
+        <translation>Rozsda</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SKIN</source>
-        <translation type="unfinished">Human skin</translation>
+        <translation>Emberi bőr</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SOIL</source>
-        <translation type="unfinished">Soil</translation>
+        <translation>Talaj</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_STAINLESS_STEEL</source>
-        <translation type="unfinished">Stainless steel</translation>
+        <translation>Rozsdamentes</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WATER</source>
-        <translation type="unfinished">Water</translation>
+        <translation>Víz</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WOOD</source>
-        <translation type="unfinished">Wood</translation>
+        <translation>Fa</translation>
     </message>
     <message>
         <source>PAGE_ARTICLE</source>
-        <translation type="unfinished">entries</translation>
+        <translation>tétel</translation>
     </message>
     <message>
         <source>PAGE_GO_TO</source>
-        <translation type="unfinished">Go to</translation>
+        <translation>Ugrás</translation>
     </message>
     <message>
         <source>PAGE_PAGE</source>
-        <translation type="unfinished">Page</translation>
+        <translation>Oldal</translation>
     </message>
     <message>
         <source>PAGE_TOTAL</source>
-        <translation type="unfinished">Total</translation>
+        <translation>Összesen</translation>
     </message>
     <message>
         <source>PUBLIC_ALL</source>
-        <translation type="unfinished">All</translation>
+        <translation>Mind</translation>
     </message>
     <message>
         <source>PUBLIC_CLEAN</source>
-        <translation type="unfinished">Clear</translation>
+        <translation>Ürítés</translation>
     </message>
     <message>
         <source>PUBLIC_COPY</source>
-        <translation type="unfinished">Copy</translation>
+        <translation>Másolás</translation>
     </message>
     <message>
         <source>PUBLIC_END_DATE</source>
-        <translation type="unfinished">End date</translation>
+        <translation>Vég</translation>
     </message>
     <message>
         <source>PUBLIC_GPS_UNIT_DEGREE</source>
-        <translation type="unfinished">°</translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>PUBLIC_GPS_UNIT_MINUTE</source>
-        <translation type="unfinished">'</translation>
+        <translation>'</translation>
     </message>
     <message>
         <source>PUBLIC_GPS_UNIT_SECOND</source>
-        <translation type="unfinished">&quot;</translation>
+        <translation>&quot;</translation>
     </message>
     <message>
         <source>PUBLIC_IMPORT_EXCEL</source>
-        <translation type="unfinished">Import Excel</translation>
+        <translation>Excel importálása</translation>
     </message>
     <message>
         <source>PUBLIC_NEW_NAME</source>
-        <translation type="unfinished">New name</translation>
+        <translation>Új név</translation>
     </message>
     <message>
         <source>PUBLIC_NO_DATA</source>
-        <translation type="unfinished">No data</translation>
+        <translation>Nincs adat</translation>
     </message>
     <message>
         <source>PUBLIC_REAL_TIME</source>
-        <translation type="unfinished">Actual time</translation>
+        <translation>Tényleges idő</translation>
     </message>
     <message>
         <source>PUBLIC_RENAME</source>
-        <translation type="unfinished">Rename</translation>
+        <translation>Átnevezés</translation>
     </message>
     <message>
         <source>PUBLIC_SAVE_SUCCESS</source>
-        <translation type="unfinished">Saved</translation>
+        <translation>Mentve</translation>
     </message>
     <message>
         <source>PUBLIC_SEARCH</source>
-        <translation type="unfinished">Search</translation>
+        <translation>Keresés</translation>
     </message>
     <message>
         <source>PUBLIC_STANDING</source>
-        <translation type="unfinished">Ledger</translation>
+        <translation>Nyilvántartás</translation>
     </message>
     <message>
         <source>PUBLIC_START_DATE</source>
-        <translation type="unfinished">Start date</translation>
+        <translation>Kezdet</translation>
     </message>
     <message>
         <source>PUBLIC_STATE</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Állapot</translation>
     </message>
     <message>
         <source>PUBLIC_STATE_SYNCHRONIZED</source>
-        <translation type="unfinished">Synchronized</translation>
+        <translation>Szinkronizálva</translation>
     </message>
     <message>
         <source>PUBLIC_SYSTEM_TIME</source>
-        <translation type="unfinished">System time</translation>
+        <translation>Rendszeridő</translation>
     </message>
     <message>
         <source>PUBLIC_TASK</source>
-        <translation type="unfinished">Task</translation>
+        <translation>Feladat</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_CELSIUS</source>
-        <translation type="unfinished">℃</translation>
+        <translation>℃</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_FAHRENHEIT</source>
-        <translation type="unfinished">℉</translation>
+        <translation>℉</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_KELVIN</source>
-        <translation type="unfinished">K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>PUBLIC_TOTAL_TIME</source>
-        <translation type="unfinished">Cumulative time</translation>
+        <translation>Teljes időtartam</translation>
     </message>
     <message>
         <source>PUBLIC_UNKNOW</source>
-        <translation type="unfinished">Unknown</translation>
+        <translation>Ismeretlen</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_AUTO</source>
-        <translation type="unfinished">Auto</translation>
+        <translation>Automatikus</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CLEAR</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Törlés</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CONFIRM</source>
-        <translation type="unfinished">Confirm</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_HIDE</source>
-        <translation type="unfinished">Hide</translation>
+        <translation>Elrejtés</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_LAST_PROCESS</source>
-        <translation type="unfinished">Back</translation>
+        <translation>Vissza</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_MANUAL</source>
-        <translation type="unfinished">Manual</translation>
+        <translation>Kézi</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_OPEN</source>
-        <translation type="unfinished">Open</translation>
+        <translation>Megnyitás</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_QUIT</source>
-        <translation type="unfinished">Quit</translation>
+        <translation>Kilépés</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_RECOVER</source>
-        <translation type="unfinished">Restore</translation>
+        <translation>Visszaállítás</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_REFRESH</source>
-        <translation type="unfinished">Refresh</translation>
+        <translation>Frissítés</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVE</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Mentés</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVEAS</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>Mentés másként</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SELECT</source>
-        <translation type="unfinished">Select</translation>
+        <translation>Kiválasztás</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SHOW</source>
-        <translation type="unfinished">Show</translation>
+        <translation>Megjelenítés</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_TIPS</source>
-        <translation type="unfinished">Tips</translation>
+        <translation>Tájékoztatás</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_UNSAVE</source>
-        <translation type="unfinished">Don't save</translation>
+        <translation>Ne mentse</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation type="unfinished">Auto crop</translation>
+        <translation>Vágás</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_COPYRIGHT</source>
@@ -1893,95 +1893,95 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_DELTA</source>
-        <translation type="unfinished">Difference</translation>
+        <translation>Különbség</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_DOWNLOAD</source>
-        <translation type="unfinished">Download</translation>
+        <translation>Letöltés</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_GENERATE_TIME</source>
-        <translation type="unfinished">Build time</translation>
+        <translation>Létrehozás ideje</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_TIPS</source>
-        <translation type="unfinished">Tip</translation>
+        <translation>Tájékoztatás</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_WARN</source>
-        <translation type="unfinished">Warning</translation>
+        <translation>Figyelmeztetés</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MOUSE</source>
-        <translation type="unfinished">Mouse</translation>
+        <translation>Egér</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_POINT</source>
-        <translation type="unfinished">Point</translation>
+        <translation>Pont</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RECT</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>Téglalap</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RECT_POINT_MOUSE</source>
-        <translation type="unfinished">Rectangle + point + mouse</translation>
+        <translation>Téglalap + pont + egér</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RE_SELECTED</source>
-        <translation type="unfinished">Reselect</translation>
+        <translation>Újbóli kiválasztás</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SELECTED_ALL</source>
-        <translation type="unfinished">Select all</translation>
+        <translation>Összes kijelölése</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SERIAL_NUMBER</source>
-        <translation type="unfinished">S/n</translation>
+        <translation>Ssz.</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Temp</source>
-        <translation type="unfinished">Temp</translation>
+        <translation>Hőm.</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Time</source>
-        <translation type="unfinished">Time</translation>
+        <translation>Idő</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_MORVE</source>
-        <translation type="unfinished">MORVE Fervista</translation>
+        <translation>MORVE Fervista</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_SARDEL</source>
-        <translation type="unfinished">Sardel RX report</translation>
+        <translation>Sardel RX report</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_PUBLIC</source>
-        <translation type="unfinished">Fervista</translation>
+        <translation>Fervista</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_DORVAN</source>
-        <translation type="unfinished">DORVAN THERMAL</translation>
+        <translation>DORVAN THERMAL</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_TAVR</source>
-        <translation type="unfinished">Tavrel HeatReview 3</translation>
+        <translation>Tavrel HeatReview 3</translation>
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
-        <translation type="unfinished">Please select at least one picture to create a report!</translation>
+        <translation>A jelentéshez válasszon ki legalább egy képet!</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation type="unfinished">Are you sure you want to delete this page?</translation>
+        <translation>Biztosan törli ezt az oldalt?</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation type="unfinished">The cover page cannot be deleted!</translation>
+        <translation>A fedőlap nem törölhető!</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation type="unfinished">The report must keep at least one page!</translation>
+        <translation>A jelentésnek legalább egy oldalt meg kell tartania!</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>
@@ -1993,1543 +1993,1543 @@
     </message>
     <message>
         <source>REPORT_IMPORT_HISTORY_WARNING</source>
-        <translation type="unfinished">The history report cannot be opened!</translation>
+        <translation>A korábbi jelentés nem nyitható meg!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
-        <translation type="unfinished">Only infrared pictures can be inserted here!</translation>
+        <translation>Ide csak infravörös kép szúrható be!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation type="unfinished">Only visible-light pictures can be inserted here!</translation>
+        <translation>Ide csak látható kép szúrható be!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation type="unfinished">This picture has no visible-light companion!</translation>
+        <translation>Ehhez a képhez nem tartozik látható kép!</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
-        <translation type="unfinished">Local picture</translation>
+        <translation>Helyi kép</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
-        <translation type="unfinished">Intelligent analysis result</translation>
+        <translation>Az intelligens elemzés eredménye</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_TEXT_ELEMENT</source>
-        <translation type="unfinished">Please enter text</translation>
+        <translation>Írja be a szöveget</translation>
     </message>
     <message>
         <source>REPORT_RECENT_SAVE_REPORT</source>
-        <translation type="unfinished">Recently saved reports</translation>
+        <translation>Legutóbb mentett jelentések</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ABNORMAL_NORMAL_DIFF</source>
-        <translation type="unfinished">Difference between abnormal and normal</translation>
+        <translation>Rendellenes és normál különbsége</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ABNORMAL_PHASE</source>
-        <translation type="unfinished">Abnormal phase</translation>
+        <translation>Rendellenes fázis</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ABS_TEMPERATURE</source>
-        <translation type="unfinished">Absolute temperature</translation>
+        <translation>Abszolút hőmérséklet</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_FOOTER</source>
-        <translation type="unfinished">Add footer</translation>
+        <translation>Élőláb hozzáadása</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_HEADER</source>
-        <translation type="unfinished">Add header</translation>
+        <translation>Élőfej hozzáadása</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_NUMBER</source>
-        <translation type="unfinished">Add page number</translation>
+        <translation>Oldalszám hozzáadása</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_CENTRE</source>
-        <translation type="unfinished">Centre</translation>
+        <translation>Közép</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_LEFT</source>
-        <translation type="unfinished">Left</translation>
+        <translation>Bal</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_RIGHT</source>
-        <translation type="unfinished">Right</translation>
+        <translation>Jobb</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ANALYZE_OBJECT</source>
-        <translation type="unfinished">Analysis object</translation>
+        <translation>Elemzési objektum</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_A_PHASE</source>
-        <translation type="unfinished">Phase A</translation>
+        <translation>A fázis</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_BAD_SEVERITY</source>
-        <translation type="unfinished">Defect severity</translation>
+        <translation>Hiba súlyossága</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_B_PHASE</source>
-        <translation type="unfinished">Phase B</translation>
+        <translation>B fázis</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CELL_SPAN</source>
-        <translation type="unfinished">Merge cells</translation>
+        <translation>Cellák egyesítése</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CHART_PARAMS</source>
-        <translation type="unfinished">Chart parameters</translation>
+        <translation>Diagram paraméterei</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_COMPARED_OBJECTS</source>
-        <translation type="unfinished">Compared objects</translation>
+        <translation>Összehasonlított objektumok</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_C_PHASE</source>
-        <translation type="unfinished">Phase C</translation>
+        <translation>C fázis</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYED_CONTENTS</source>
-        <translation type="unfinished">Displayed contents</translation>
+        <translation>Megjelenített tartalom</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYE_DATE_TIME</source>
-        <translation type="unfinished">Show date and time</translation>
+        <translation>Dátum és idő megjelenítése</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ENV_TEMPERATURE</source>
-        <translation type="unfinished">Ambient temperature</translation>
+        <translation>Környezeti hőmérséklet</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_HORIZEN_MARGIN</source>
-        <translation type="unfinished">Horizontal margin</translation>
+        <translation>Vízszintes margó</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_PARAMS</source>
-        <translation type="unfinished">Picture parameters</translation>
+        <translation>Kép paraméterei</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE</source>
-        <translation type="unfinished">Picture type</translation>
+        <translation>Képtípus</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_IR</source>
-        <translation type="unfinished">Infrared</translation>
+        <translation>Infravörös</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_NORMAL</source>
-        <translation type="unfinished">Ordinary picture</translation>
+        <translation>Egyszerű kép</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_VL</source>
-        <translation type="unfinished">Visible light</translation>
+        <translation>Látható</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_INSERT_LOGO</source>
-        <translation type="unfinished">Insert logo</translation>
+        <translation>Logó választása</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IS_BAD</source>
-        <translation type="unfinished">Defective</translation>
+        <translation>Hibás</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DEFAULT</source>
-        <translation type="unfinished">Default logo</translation>
+        <translation>Alap logó</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DUMMY</source>
-        <translation type="unfinished">Custom logo</translation>
+        <translation>Egyéni logó</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_POSITION</source>
-        <translation type="unfinished">Logo position</translation>
+        <translation>Logó helye</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_MEASUREMENT_NAME</source>
-        <translation type="unfinished">Measurement name</translation>
+        <translation>Mérés neve</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_MEASUREMENT_OBJECT</source>
-        <translation type="unfinished">Measured object</translation>
+        <translation>Mért objektum</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_MEASUREMENT_TEMPERATURE</source>
-        <translation type="unfinished">Measured temperature</translation>
+        <translation>Mért hőmérséklet</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_NORMAL_PHASE</source>
-        <translation type="unfinished">Normal phase</translation>
+        <translation>Normál fázis</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_MARGIN</source>
-        <translation type="unfinished">Page margins</translation>
+        <translation>Oldalmargók</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_PARAMS</source>
-        <translation type="unfinished">Page parameters</translation>
+        <translation>Oldal paraméterei</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATED_IMAGE</source>
-        <translation type="unfinished">Related picture</translation>
+        <translation>Kapcsolódó kép</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATIVE_DIFF</source>
-        <translation type="unfinished">Relative temperature difference</translation>
+        <translation>Relatív hőmérséklet-különbség</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SELECT_LOGO_PATH</source>
-        <translation type="unfinished">Select logo file</translation>
+        <translation>Logófájl kiválasztása</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SETTINGS</source>
-        <translation type="unfinished">Attributes</translation>
+        <translation>Tulajdonságok</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_CELL_ATTRIBUTES</source>
-        <translation type="unfinished">Cell attributes</translation>
+        <translation>Cella tulajdonságai</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_COLUMNS</source>
-        <translation type="unfinished">Columns</translation>
+        <translation>Oszlopok</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_PARAMS</source>
-        <translation type="unfinished">Table parameters</translation>
+        <translation>Táblázat paraméterei</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_ROWS</source>
-        <translation type="unfinished">Rows</translation>
+        <translation>Sorok</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE</source>
-        <translation type="unfinished">Table type</translation>
+        <translation>Táblázattípus</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_COMPARE</source>
-        <translation type="unfinished">Comparison table</translation>
+        <translation>Összehasonlító táblázat</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_COMPREHENSIVE</source>
-        <translation type="unfinished">Comprehensive inspection table</translation>
+        <translation>Átfogó vizsgálati táblázat</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_DETECTION_TARGET</source>
-        <translation type="unfinished">Inspection target table</translation>
+        <translation>Vizsgált objektumok táblázata</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_DETECT_THERMAL</source>
-        <translation type="unfinished">Thermal inspection table</translation>
+        <translation>Termográfiai vizsgálati táblázat</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_NORMAL</source>
-        <translation type="unfinished">Ordinary table</translation>
+        <translation>Egyszerű táblázat</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_OBJECT</source>
-        <translation type="unfinished">Analysis object table</translation>
+        <translation>Elemzési objektumok táblázata</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_OBJECT_RISE</source>
-        <translation type="unfinished">Temperature rise table</translation>
+        <translation>Hőmérséklet-emelkedési táblázat</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_PARAM</source>
-        <translation type="unfinished">Parameter table</translation>
+        <translation>Paramétertáblázat</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_RELATIVE</source>
-        <translation type="unfinished">Relative temperature difference table</translation>
+        <translation>Relatív hőmérséklet-különbség táblázat</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_SURFACE</source>
-        <translation type="unfinished">Surface temperature table</translation>
+        <translation>Felületi hőmérséklet táblázat</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEMPERATURE_DIFF</source>
-        <translation type="unfinished">Temperature difference</translation>
+        <translation>Hőmérséklet-különbség</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEMP_TYPE</source>
-        <translation type="unfinished">Temperature type</translation>
+        <translation>Hőmérséklet típusa</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_NORMAL</source>
-        <translation type="unfinished">Ordinary text</translation>
+        <translation>Egyszerű szöveg</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_PARAMS</source>
-        <translation type="unfinished">Text parameters</translation>
+        <translation>Szöveg paraméterei</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_REMARK</source>
-        <translation type="unfinished">Remark</translation>
+        <translation>Megjegyzés</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_TYPE</source>
-        <translation type="unfinished">Text type</translation>
+        <translation>Szövegtípus</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_THERMAL_NUMBER</source>
-        <translation type="unfinished">Thermal picture number</translation>
+        <translation>Hőkép száma</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_VERTICAL_MARGIN</source>
-        <translation type="unfinished">Vertical margin</translation>
+        <translation>Függőleges margó</translation>
     </message>
     <message>
         <source>REPORT_EDIT_ADD_TEMPLATE</source>
-        <translation type="unfinished">Add template</translation>
+        <translation>Sablon hozzáadása</translation>
     </message>
     <message>
         <source>REPORT_EDIT_DELETE_SELECT</source>
-        <translation type="unfinished">Delete selected</translation>
+        <translation>Kijelöltek törlése</translation>
     </message>
     <message>
         <source>REPORT_EDIT_FILE_INPUT</source>
-        <translation type="unfinished">Import files</translation>
+        <translation>Fájlok importálása</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_ARROW</source>
-        <translation type="unfinished">Insert arrow</translation>
+        <translation>Nyíl beszúrása</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_IMAGE</source>
-        <translation type="unfinished">Insert picture</translation>
+        <translation>Kép beszúrása</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TABLE</source>
-        <translation type="unfinished">Insert table</translation>
+        <translation>Táblázat beszúrása</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TEXT</source>
-        <translation type="unfinished">Insert text</translation>
+        <translation>Szöveg beszúrása</translation>
     </message>
     <message>
         <source>REPORT_EDIT_NEW_REPORT</source>
-        <translation type="unfinished">New report</translation>
+        <translation>Új jelentés</translation>
     </message>
     <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
-        <translation type="unfinished">Print report</translation>
+        <translation>Jelentés nyomtatása</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVEAS_REPORT</source>
-        <translation type="unfinished">Save report as</translation>
+        <translation>Jelentés mentése másként</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVE_REPORT</source>
-        <translation type="unfinished">Save report</translation>
+        <translation>Jelentés mentése</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER</source>
-        <translation type="unfinished">Footer</translation>
+        <translation>Élőláb</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER_ADD</source>
-        <translation type="unfinished">Click to add a footer</translation>
+        <translation>Kattintson élőláb hozzáadásához</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER</source>
-        <translation type="unfinished">Header</translation>
+        <translation>Élőfej</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER_ADD</source>
-        <translation type="unfinished">Click to add a header</translation>
+        <translation>Kattintson élőfej hozzáadásához</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_DEFAULT</source>
-        <translation type="unfinished">New default page</translation>
+        <translation>Új alapértelmezett oldal</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_LAST_TEMPLATE</source>
-        <translation type="unfinished">New page from the last template</translation>
+        <translation>Új oldal a legutóbbi sablonból</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_TEMPLATE</source>
-        <translation type="unfinished">New page from a template</translation>
+        <translation>Új oldal sablonból</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation type="unfinished">The report has been modified. Do you want to save it?</translation>
+        <translation>A jelentés módosult. Menti?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation type="unfinished">Saving the report, please wait...</translation>
+        <translation>A jelentés mentése folyamatban, várjon...</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation type="unfinished">The report was saved successfully!</translation>
+        <translation>A jelentés mentése sikerült!</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP4</source>
-        <translation type="unfinished">Failed to save the report!</translation>
+        <translation>A jelentés mentése sikertelen!</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP5</source>
-        <translation type="unfinished">The file is in use by another program. Please close it and try again!</translation>
+        <translation>A fájlt egy másik program használja. Zárja be, és próbálja újra!</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Összehasonlítás</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_DETECT_COMPREHENSIVE</source>
-        <translation type="unfinished">Comprehensive inspection</translation>
+        <translation>Átfogó vizsgálat</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_DETECT_THERMAL</source>
-        <translation type="unfinished">Thermal inspection</translation>
+        <translation>Termográfiai vizsgálat</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NORMAL</source>
-        <translation type="unfinished">Table</translation>
+        <translation>Táblázat</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NOTES</source>
-        <translation type="unfinished">Notes</translation>
+        <translation>Megjegyzések</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_OBJECT</source>
-        <translation type="unfinished">Analysis objects</translation>
+        <translation>Elemzési objektumok</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_PARAM</source>
-        <translation type="unfinished">Parameters</translation>
+        <translation>Paraméterek</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_RELATIVE</source>
-        <translation type="unfinished">Relative temperature difference</translation>
+        <translation>Relatív hőmérséklet-különbség</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_SURFACE</source>
-        <translation type="unfinished">Surface temperature</translation>
+        <translation>Felületi hőmérséklet</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_CONTENT</source>
-        <translation type="unfinished">Add content page</translation>
+        <translation>Tartalomoldal hozzáadása</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_COVER</source>
-        <translation type="unfinished">Add cover page</translation>
+        <translation>Fedőlap hozzáadása</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_PAGE_QUANTITY</source>
-        <translation type="unfinished">Number of pages to add</translation>
+        <translation>Hozzáadandó oldalak száma</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_CONTENT_PAGE</source>
-        <translation type="unfinished">Content page</translation>
+        <translation>Tartalomoldal</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_COVER_PAGE</source>
-        <translation type="unfinished">Cover page</translation>
+        <translation>Fedőlap</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
-        <translation type="unfinished">Default</translation>
+        <translation>Alapértelmezett</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DELETE_PAGE</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Törlés</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
-        <translation type="unfinished">Export template</translation>
+        <translation>Sablon exportálása</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT_WARNING</source>
-        <translation type="unfinished">Failed to export the template!</translation>
+        <translation>A sablon exportálása sikertelen!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
-        <translation type="unfinished">Import template</translation>
+        <translation>Sablon importálása</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
-        <translation type="unfinished">Failed to import the template!</translation>
+        <translation>A sablon importálása sikertelen!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_MANAGE</source>
-        <translation type="unfinished">Template management</translation>
+        <translation>Sablonok kezelése</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SELECT</source>
-        <translation type="unfinished">Select template</translation>
+        <translation>Sablon kiválasztása</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SET_DEFAULT</source>
-        <translation type="unfinished">Set as default</translation>
+        <translation>Beállítás alapértelmezettként</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation type="unfinished">A built-in template cannot be deleted!</translation>
+        <translation>Beépített sablon nem törölhető!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation type="unfinished">Are you sure you want to delete this template?</translation>
+        <translation>Biztosan törli ezt a sablont?</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation type="unfinished">A template with this name already exists!</translation>
+        <translation>Ilyen nevű sablon már létezik!</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>
-        <translation type="unfinished">Content pictures</translation>
+        <translation>Tartalomképek</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_PAGE</source>
-        <translation type="unfinished">Content page</translation>
+        <translation>Tartalomoldal</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_COVER_PAGE</source>
-        <translation type="unfinished">Cover page</translation>
+        <translation>Fedőlap</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_FINISHED_TIPS</source>
-        <translation type="unfinished">The report has been exported. Do you want to open it?</translation>
+        <translation>A jelentés exportálása megtörtént. Megnyitja?</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_MORE</source>
-        <translation type="unfinished">Export more</translation>
+        <translation>További exportálás</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
-        <translation type="unfinished">Default position of analysis objects</translation>
+        <translation>Elemzési objektumok alapértelmezett helye</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_LINE_CUROUS</source>
-        <translation type="unfinished">Cursor of line analysis objects</translation>
+        <translation>Vonal típusú elemzési objektumok kurzora</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW</source>
-        <translation type="unfinished">Show analysis object coordinates</translation>
+        <translation>Elemzési objektumok koordinátáinak megjelenítése</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CHOOSE_FILE</source>
-        <translation type="unfinished">Choose file</translation>
+        <translation>Tallózás</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_COLOR</source>
-        <translation type="unfinished">Cursor colour</translation>
+        <translation>Kurzor színe</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_INFO</source>
-        <translation type="unfinished">Cursor information</translation>
+        <translation>Kurzoradatok</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DEFAULT_LINK_LOCAL_FILE</source>
-        <translation type="unfinished">Also delete local files when deleting a folder</translation>
+        <translation>Mappa törlésekor a helyi fájlok törlése is</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DISTANCE_UNIT_SETTING</source>
-        <translation type="unfinished">Distance unit</translation>
+        <translation>Távolság mértékegysége</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_FILE</source>
-        <translation type="unfinished">Export settings</translation>
+        <translation>Exportálás</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_SPECIAL_SETTING</source>
-        <translation type="unfinished">Export personal settings</translation>
+        <translation>Személyes beállítások exportálása</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_COLOR</source>
-        <translation type="unfinished">Font colour</translation>
+        <translation>Betűszín</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_SIZE</source>
-        <translation type="unfinished">Font size</translation>
+        <translation>Betűméret</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_GLOBAL_CUROUS</source>
-        <translation type="unfinished">Global temperature scale</translation>
+        <translation>Közös skála</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_HISTORY_RETRACT_NUM</source>
-        <translation type="unfinished">Undo steps</translation>
+        <translation>Visszavonási lépések</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_IMPAORT_SPECIAL_SETTING</source>
-        <translation type="unfinished">Import personal settings</translation>
+        <translation>Személyes beállítások importálása</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_LANGUAGE_SETTING</source>
-        <translation type="unfinished">Language</translation>
+        <translation>Nyelv</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ONEKEY_RECOVER</source>
-        <translation type="unfinished">Restore with one click</translation>
+        <translation>Alaphelyzet</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PIC_CUROUS</source>
-        <translation type="unfinished">Picture temperature scale</translation>
+        <translation>Kép skálája</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PRECISE_UNIT_SETTING</source>
-        <translation type="unfinished">Temperature precision</translation>
+        <translation>Hőmérséklet pontossága</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_RECOVER_FACTORY_SETTING</source>
-        <translation type="unfinished">Restore factory settings</translation>
+        <translation>Gyári beállítások visszaállítása</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SETTING</source>
-        <translation type="unfinished">Personal settings</translation>
+        <translation>Személyes beállítások</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation type="unfinished">System language</translation>
+        <translation>Rendszer nyelve</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>
-        <translation type="unfinished">System parameters</translation>
+        <translation>Rendszerparaméterek</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_UNIT</source>
-        <translation type="unfinished">System units</translation>
+        <translation>Mértékegységek</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_TEMP_UNIT_SETTING</source>
-        <translation type="unfinished">Temperature unit</translation>
+        <translation>Hőmérséklet mértékegysége</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_CODE</source>
-        <translation type="unfinished">Yard</translation>
+        <translation>Yard</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_INCH</source>
-        <translation type="unfinished">Inch</translation>
+        <translation>Hüvelyk</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_METER</source>
-        <translation type="unfinished">Metre</translation>
+        <translation>Méter</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CHOOSE_MULTIPLE_OBJ</source>
-        <translation type="unfinished">Select multiple objects</translation>
+        <translation>Több objektum kijelölése</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Törlés</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
-        <translation type="unfinished">Disable shortcut (resume after restart)</translation>
+        <translation>Billentyűparancsok tiltása (újraindításig)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
-        <translation type="unfinished">General</translation>
+        <translation>Általános</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_MENU</source>
-        <translation type="unfinished">Menu bar</translation>
+        <translation>Menüsor</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_NAME</source>
-        <translation type="unfinished">Function module</translation>
+        <translation>Funkciócsoport</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_PIC_TOOLBAR</source>
-        <translation type="unfinished">Picture tool bar</translation>
+        <translation>Kép eszköztára</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_REPORT_EDITBAR</source>
-        <translation type="unfinished">Report edit bar</translation>
+        <translation>Jelentésszerkesztő sáv</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_VIDEO_TOOLBAR</source>
-        <translation type="unfinished">Video tool bar</translation>
+        <translation>Videó eszköztára</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_NAME</source>
-        <translation type="unfinished">Function</translation>
+        <translation>Funkció</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
-        <translation type="unfinished">Shortcut</translation>
+        <translation>Billentyűparancs</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
-        <translation type="unfinished">Click a shortcut and press the new key combination</translation>
+        <translation>Kattintson egy billentyűparancsra, és nyomja meg az új billentyűkombinációt</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS2</source>
-        <translation type="unfinished">A marked shortcut conflicts with another one</translation>
+        <translation>Egy megjelölt billentyűparancs ütközik egy másikkal</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_CHOOSE_CUROUS</source>
-        <translation type="unfinished">Select cursor</translation>
+        <translation>Kurzor kiválasztása</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_LINE</source>
-        <translation type="unfinished">Draw line</translation>
+        <translation>Vonal rajzolása</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_MARK</source>
-        <translation type="unfinished">Three-phase mark</translation>
+        <translation>Háromfázisú jelölés</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_POINT</source>
-        <translation type="unfinished">Draw point</translation>
+        <translation>Pont rajzolása</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_RECOVER_SIZE</source>
-        <translation type="unfinished">Restore size</translation>
+        <translation>Eredeti méret</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation type="unfinished">Restore defaults</translation>
+        <translation>Alapértékek</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>
-        <translation type="unfinished">Insert analysis object</translation>
+        <translation>Elemzési objektum beszúrása</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_GRAPH</source>
-        <translation type="unfinished">Insert chart</translation>
+        <translation>Diagram beszúrása</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_HISTOGRAM</source>
-        <translation type="unfinished">Insert histogram</translation>
+        <translation>Hisztogram beszúrása</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_SETTING</source>
-        <translation type="unfinished">Shortcut settings</translation>
+        <translation>Billentyűparancsok</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_NEXT_FRAME</source>
-        <translation type="unfinished">Next frame</translation>
+        <translation>Következő képkocka</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_PREV_FRAME</source>
-        <translation type="unfinished">Previous frame</translation>
+        <translation>Előző képkocka</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_SKIP_FRAME</source>
-        <translation type="unfinished">Frame jump</translation>
+        <translation>Képkocka-ugrás</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_START_OR_PAUSE</source>
-        <translation type="unfinished">Play / pause</translation>
+        <translation>Lejátszás / szünet</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_STOP</source>
-        <translation type="unfinished">Stop recording</translation>
+        <translation>Felvétel leállítása</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_ENGLISH</source>
-        <translation type="unfinished">English</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_FRENCH</source>
-        <translation type="unfinished">Français</translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_GERMAN</source>
-        <translation type="unfinished">Deutsch</translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_HUNGARIAN</source>
-        <translation type="unfinished">Magyar</translation>
+        <translation>Magyar</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_ITALIAN</source>
-        <translation type="unfinished">Italiano</translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_JAPANESE</source>
-        <translation type="unfinished">日本語</translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_KOREAN</source>
-        <translation type="unfinished">한국어</translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_POLISH</source>
-        <translation type="unfinished">Polski</translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_PORTUGUESE</source>
-        <translation type="unfinished">Português</translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_RUSSIAN</source>
-        <translation type="unfinished">Русский</translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_SCHINESE</source>
-        <translation type="unfinished">简体中文</translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_SPANISH</source>
-        <translation type="unfinished">Español</translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_TCHINESE</source>
-        <translation type="unfinished">繁體中文</translation>
+        <translation>繁體中文</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_TURKEY</source>
-        <translation type="unfinished">Türkçe</translation>
+        <translation>Türkçe</translation>
     </message>
     <message>
         <source>SETTING_PAGE_MOUSE_CUROUS</source>
-        <translation type="unfinished">Mouse cursor</translation>
+        <translation>Egérmutató</translation>
     </message>
     <message>
         <source>SETTING_PAGE_PALETTE_SAVE</source>
-        <translation type="unfinished">Palette bar</translation>
+        <translation>Paletta</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT</source>
-        <translation type="unfinished">Load intelligent analysis data automatically</translation>
+        <translation>Intelligens elemzési adatok automatikus betöltése</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_LOGO</source>
-        <translation type="unfinished">Default logo</translation>
+        <translation>Alapértelmezett logó</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_SETTING</source>
-        <translation type="unfinished">Report defaults</translation>
+        <translation>Jelentés alapbeállításai</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DISTANCE</source>
-        <translation type="unfinished">Distance</translation>
+        <translation>Távolság</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EMISS</source>
-        <translation type="unfinished">Emissivity</translation>
+        <translation>Emisszió</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EXPORT_AUTO_SAVE</source>
-        <translation type="unfinished">Open the report after export</translation>
+        <translation>Jelentés megnyitása exportálás után</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_OBJ_PARAM_INFO</source>
-        <translation type="unfinished">Analysis object parameters</translation>
+        <translation>Elemzési objektumok paraméterei</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DATE</source>
-        <translation type="unfinished">Shooting date</translation>
+        <translation>Felvétel napja</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DEVTYPE</source>
-        <translation type="unfinished">Device model</translation>
+        <translation>Eszköztípus</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_FILE_NAME</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_GPS</source>
-        <translation type="unfinished">GPS</translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_PARAM_INFO</source>
-        <translation type="unfinished">Picture parameters</translation>
+        <translation>Kép paraméterei</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_TIME</source>
-        <translation type="unfinished">Shooting time</translation>
+        <translation>Felvétel ideje</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_DATE</source>
-        <translation type="unfinished">Report date</translation>
+        <translation>Jelentés kelte</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_TIME</source>
-        <translation type="unfinished">Report time</translation>
+        <translation>Jelentés ideje</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SAVE_FORMAT</source>
-        <translation type="unfinished">Report format</translation>
+        <translation>Jelentés formátuma</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SETTING</source>
-        <translation type="unfinished">Report settings</translation>
+        <translation>Jelentésbeállítások</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_TEMP_DIFF_INFO</source>
-        <translation type="unfinished">Analysis object labels</translation>
+        <translation>Elemzési objektumok feliratai</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_CUROUS_MAX_MIN</source>
-        <translation type="unfinished">MaxT + MinT</translation>
+        <translation>Max. + min.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_CELSIUS</source>
-        <translation type="unfinished">Celsius (℃)</translation>
+        <translation>Celsius-fok (℃)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_FAHRENHEIT</source>
-        <translation type="unfinished">Fahrenheit (℉)</translation>
+        <translation>Fahrenheit-fok (℉)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_KELVIN</source>
-        <translation type="unfinished">Kelvin (K)</translation>
+        <translation>Kelvin (K)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
-        <translation type="unfinished">Are you sure you want to restore the factory settings?</translation>
+        <translation>Biztosan visszaállítja a gyári beállításokat?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY_SUCCESS</source>
-        <translation type="unfinished">The factory settings have been restored</translation>
+        <translation>A gyári beállítások visszaállítva</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>
-        <translation type="unfinished">The information has been modified, do you want to save it?</translation>
+        <translation>Az adatok módosultak. Menti?</translation>
     </message>
     <message>
         <source>STANDING_CHECK_NAME</source>
-        <translation type="unfinished">Search by ledger name</translation>
+        <translation>Keresés nyilvántartásnév szerint</translation>
     </message>
     <message>
         <source>STANDING_CREATE_TASK</source>
-        <translation type="unfinished">Create task</translation>
+        <translation>Feladat létrehozása</translation>
     </message>
     <message>
         <source>STANDING_DATA</source>
-        <translation type="unfinished">Ledger data</translation>
+        <translation>Nyilvántartási adatok</translation>
     </message>
     <message>
         <source>STANDING_DETAIL</source>
-        <translation type="unfinished">Details</translation>
+        <translation>Részletek</translation>
     </message>
     <message>
         <source>STANDING_ERROR_MESSAGE</source>
-        <translation type="unfinished">Default ledger directory structure or content error</translation>
+        <translation>Az alapértelmezett nyilvántartás mappaszerkezete vagy tartalma hibás</translation>
     </message>
     <message>
         <source>STANDING_NAME</source>
-        <translation type="unfinished">Ledger name</translation>
+        <translation>Nyilvántartás neve</translation>
     </message>
     <message>
         <source>STANDING_NAME_ERROR</source>
-        <translation type="unfinished">Ledger name cannot be empty</translation>
+        <translation>A nyilvántartás neve nem lehet üres</translation>
     </message>
     <message>
         <source>STANDING_NAME_LABEL</source>
-        <translation type="unfinished">Ledger name:</translation>
+        <translation>Nyilvántartás neve:</translation>
     </message>
     <message>
         <source>STANDING_STRUCTURE</source>
-        <translation type="unfinished">Ledger structure</translation>
+        <translation>Nyilvántartás szerkezete</translation>
     </message>
     <message>
         <source>TASK_ADDRESS</source>
-        <translation type="unfinished">Task location:</translation>
+        <translation>Feladat helyszíne:</translation>
     </message>
     <message>
         <source>TASK_CATALOG_SYNC_FAIL</source>
-        <translation type="unfinished">Synchronizing the task catalog to the device failed</translation>
+        <translation>A feladatkatalógus szinkronizálása az eszközzel sikertelen</translation>
     </message>
     <message>
         <source>TASK_CATALOG_SYNC_SUCCESS</source>
-        <translation type="unfinished">Synchronizing the task catalog to the device succeeded</translation>
+        <translation>A feladatkatalógus szinkronizálva az eszközzel</translation>
     </message>
     <message>
         <source>TASK_DATA</source>
-        <translation type="unfinished">Task data</translation>
+        <translation>Feladatadatok</translation>
     </message>
     <message>
         <source>TASK_DEVICE_TYPE</source>
-        <translation type="unfinished">Device</translation>
+        <translation>Eszköz</translation>
     </message>
     <message>
         <source>TASK_EXPORT</source>
-        <translation type="unfinished">Export tasks</translation>
+        <translation>Feladatok exportálása</translation>
     </message>
     <message>
         <source>TASK_MY_TASK_LIST</source>
-        <translation type="unfinished">My task list</translation>
+        <translation>Feladataim</translation>
     </message>
     <message>
         <source>TASK_NAME</source>
-        <translation type="unfinished">Task name:</translation>
+        <translation>Feladat neve:</translation>
     </message>
     <message>
         <source>TASK_PATROL_PERSON</source>
-        <translation type="unfinished">Inspection personnel:</translation>
+        <translation>Vizsgálatot végzők:</translation>
     </message>
     <message>
         <source>TASK_PLEASE_ENTER_KEY</source>
-        <translation type="unfinished">Please enter the keywords</translation>
+        <translation>Adja meg a kulcsszavakat</translation>
     </message>
     <message>
         <source>TASK_SYNC_TO_LOCAL</source>
-        <translation type="unfinished">Synchronize to local</translation>
+        <translation>Szinkronizálás helyileg</translation>
     </message>
     <message>
         <source>TASK_TIME</source>
-        <translation type="unfinished">Task time:</translation>
+        <translation>Feladat ideje:</translation>
     </message>
     <message>
         <source>TEMPLATE_CIRCUIT_BREAKER</source>
-        <translation type="unfinished">Breaker</translation>
+        <translation>Megszakító</translation>
     </message>
     <message>
         <source>TEMPLATE_CITY</source>
-        <translation type="unfinished">##City</translation>
+        <translation>##Város</translation>
     </message>
     <message>
         <source>TEMPLATE_CONSERVATOR</source>
-        <translation type="unfinished">Oil conservator</translation>
+        <translation>Olajtágulási tartály</translation>
     </message>
     <message>
         <source>TEMPLATE_DISCONNECTOR</source>
-        <translation type="unfinished">Isolation switch</translation>
+        <translation>Szakaszoló</translation>
     </message>
     <message>
         <source>TEMPLATE_HV_BUSHING</source>
-        <translation type="unfinished">High voltage casing</translation>
+        <translation>Nagyfeszültségű átvezető</translation>
     </message>
     <message>
         <source>TEMPLATE_HV_TRANSFORMER</source>
-        <translation type="unfinished">High voltage transformer</translation>
+        <translation>Nagyfeszültségű transzformátor</translation>
     </message>
     <message>
         <source>TEMPLATE_MAIN_TRANSFORMER</source>
-        <translation type="unfinished">Main transformer</translation>
+        <translation>Főtranszformátor</translation>
     </message>
     <message>
         <source>TEMPLATE_MV_BUSHING</source>
-        <translation type="unfinished">Medium voltage bushing</translation>
+        <translation>Középfeszültségű átvezető</translation>
     </message>
     <message>
         <source>TEMPLATE_RADIATOR</source>
-        <translation type="unfinished">Radiator</translation>
+        <translation>Radiátor</translation>
     </message>
     <message>
         <source>TEMPLATE_SUBSTATION</source>
-        <translation type="unfinished">##550KV substation</translation>
+        <translation>##550 kV-os alállomás</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_FOCUS</source>
-        <translation type="unfinished">Auto focus</translation>
+        <translation>Autofókusz</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_SCREENSHOT</source>
-        <translation type="unfinished">Auto capture</translation>
+        <translation>Automatikus felvétel</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_TYPE</source>
-        <translation type="unfinished">Auto capture mode</translation>
+        <translation>Automatikus felvétel módja</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_BLACK_AND_WHITE_MODE</source>
-        <translation type="unfinished">Black and white</translation>
+        <translation>Fekete-fehér</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECTED_TIME</source>
-        <translation type="unfinished">Connected time</translation>
+        <translation>Kapcsolat időtartama</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_BREAK</source>
-        <translation type="unfinished">The connection was interrupted and the server did not return</translation>
+        <translation>A kapcsolat megszakadt, a kiszolgáló nem válaszol</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_DEVICE</source>
-        <translation type="unfinished">Connect device</translation>
+        <translation>Eszköz csatlakoztatása</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_FAILED</source>
-        <translation type="unfinished">Failed to connect to device...</translation>
+        <translation>Nem sikerült csatlakozni az eszközhöz...</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_NAME</source>
-        <translation type="unfinished">Device name</translation>
+        <translation>Eszköz neve</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_TYPE</source>
-        <translation type="unfinished">Choose connection method</translation>
+        <translation>Csatlakozás módja</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTRAST_TEMPER</source>
-        <translation type="unfinished">Contrast temperature</translation>
+        <translation>Összehasonlító hőmérséklet</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTROL_DEVICE</source>
-        <translation type="unfinished">Equipment control</translation>
+        <translation>Eszközvezérlés</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
-        <translation type="unfinished">Please add an analysis object first!</translation>
+        <translation>Először adjon hozzá egy elemzési objektumot!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>
-        <translation type="unfinished">Data function</translation>
+        <translation>Adatfunkciók</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_OBJECT_SELECT</source>
-        <translation type="unfinished">Select data objects</translation>
+        <translation>Adatobjektumok kiválasztása</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_CONNECTED</source>
-        <translation type="unfinished">Connected</translation>
+        <translation>Csatlakoztatva</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_DISCONNECT</source>
-        <translation type="unfinished">Disconnect</translation>
+        <translation>Leválasztás</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_NOTCONNECTED</source>
-        <translation type="unfinished">Not connected</translation>
+        <translation>Nincs csatlakoztatva</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_POS</source>
-        <translation type="unfinished">Export location</translation>
+        <translation>Exportálás helye</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_TYPE</source>
-        <translation type="unfinished">Export type</translation>
+        <translation>Exportálás típusa</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FAR_FOCUS</source>
-        <translation type="unfinished">Far</translation>
+        <translation>Távol</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FIRE_PROTECT_MODE</source>
-        <translation type="unfinished">Basic fire protection</translation>
+        <translation>Alapszintű tűzvédelem</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FIRE_SCENE_MODE</source>
-        <translation type="unfinished">Fire</translation>
+        <translation>Tűz</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FOCUS_CONTROL</source>
-        <translation type="unfinished">Focus control</translation>
+        <translation>Fókuszvezérlés</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FRAME_TYPE</source>
-        <translation type="unfinished">Fixed frame capture mode</translation>
+        <translation>Rögzített képkockás felvételi mód</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_ALARM</source>
-        <translation type="unfinished">High temp. alarm</translation>
+        <translation>Magas hőm. riasztás</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_LOW_ALARM</source>
-        <translation type="unfinished">High  +Low  temp. alarm</translation>
+        <translation>Magas + alacsony hőm. riasztás</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_TEMPER</source>
-        <translation type="unfinished">High temp</translation>
+        <translation>Magas hőm.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_IMAGE_COUNT</source>
-        <translation type="unfinished">Number of snapshots</translation>
+        <translation>Felvételek száma</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_IMAGE_MODE</source>
-        <translation type="unfinished">Image mode</translation>
+        <translation>Képmód</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_ADDRESS</source>
-        <translation type="unfinished">Invalid ip address!</translation>
+        <translation>Érvénytelen IP-cím!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_VIDEO</source>
-        <translation type="unfinished">Invalid video selection!</translation>
+        <translation>Érvénytelen videóválasztás!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_ALARM</source>
-        <translation type="unfinished">Low temp. alarm</translation>
+        <translation>Alacsony hőm. riasztás</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_TEMPER</source>
-        <translation type="unfinished">Low temp</translation>
+        <translation>Alacsony hőm.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_COMPEN</source>
-        <translation type="unfinished">Manual compensation</translation>
+        <translation>Kézi kompenzáció</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SCENE</source>
-        <translation type="unfinished">Scene</translation>
+        <translation>Jelenet</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SHUTTER</source>
-        <translation type="unfinished">Shutter</translation>
+        <translation>Zár</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MEAR_FOCUS</source>
-        <translation type="unfinished">Near</translation>
+        <translation>Közel</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_NO_ALARM</source>
-        <translation type="unfinished">No alarm</translation>
+        <translation>Nincs riasztás</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_CURVE</source>
-        <translation type="unfinished">Analysis object temp. curve</translation>
+        <translation>Elemzési objektumok hőm. görbéje</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_FULL</source>
-        <translation type="unfinished">The analysis object reaches the upper limit...</translation>
+        <translation>Az elemzési objektumok száma elérte a felső határt...</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_NAME</source>
-        <translation type="unfinished">Object name</translation>
+        <translation>Objektum neve</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TEMPER</source>
-        <translation type="unfinished">Object temperature</translation>
+        <translation>Objektum hőmérséklete</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TYPE</source>
-        <translation type="unfinished">Object type</translation>
+        <translation>Objektum típusa</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_DISTANCE</source>
-        <translation type="unfinished">Distance</translation>
+        <translation>Távolság</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_EMISSIVITY</source>
-        <translation type="unfinished">Emissivity</translation>
+        <translation>Emissziós tényező</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_HUMIDITY</source>
-        <translation type="unfinished">Humidity</translation>
+        <translation>Páratartalom</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_BOTTOM</source>
-        <translation type="unfinished">Below</translation>
+        <translation>Lent</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_CENTER</source>
-        <translation type="unfinished">Middle</translation>
+        <translation>Középen</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_LEFT</source>
-        <translation type="unfinished">Left</translation>
+        <translation>Balra</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_RIGHT</source>
-        <translation type="unfinished">Right</translation>
+        <translation>Jobbra</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_TOP</source>
-        <translation type="unfinished">Above</translation>
+        <translation>Fent</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_RECORD</source>
-        <translation type="unfinished">Open recording</translation>
+        <translation>Felvétel megnyitása</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_VIDEO_FAILED</source>
-        <translation type="unfinished">Failed to open the recording file...</translation>
+        <translation>A felvételfájl megnyitása sikertelen...</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_HUE</source>
-        <translation type="unfinished">Hue</translation>
+        <translation>Színárnyalat</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_LIGHT</source>
-        <translation type="unfinished">Brightness</translation>
+        <translation>Fényerő</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_SATURATION</source>
-        <translation type="unfinished">Saturation</translation>
+        <translation>Telítettség</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PATH_BROWSER</source>
-        <translation type="unfinished">Browse</translation>
+        <translation>Tallózás</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PAUSE_PLAYING</source>
-        <translation type="unfinished">Time out</translation>
+        <translation>Szünet</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
-        <translation type="unfinished">Playback speed</translation>
+        <translation>Lejátszási sebesség</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_FILE</source>
-        <translation type="unfinished">Video file</translation>
+        <translation>Videófájl</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
-        <translation type="unfinished">Recording saved</translation>
+        <translation>Felvétel mentve</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>
-        <translation type="unfinished">Reflected temperature</translation>
+        <translation>Visszavert hőmérséklet</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SAVE_IMAGE</source>
-        <translation type="unfinished">Save picture</translation>
+        <translation>Kép mentése</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_FAILED</source>
-        <translation type="unfinished">Screenshot failed</translation>
+        <translation>Az állókép készítése sikertelen</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_PATH</source>
-        <translation type="unfinished">Snapshot storage path</translation>
+        <translation>Pillanatképek mentési helye</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_SUCCESS</source>
-        <translation type="unfinished">Screenshot saved</translation>
+        <translation>Állókép mentve</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>
-        <translation type="unfinished">Search and rescue</translation>
+        <translation>Kutatás-mentés</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_ALL_OBJECT</source>
-        <translation type="unfinished">Select all objects</translation>
+        <translation>Összes objektum kijelölése</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_OBJECT</source>
-        <translation type="unfinished">Please select an analysis object!</translation>
+        <translation>Válasszon ki egy elemzési objektumot!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_HAXIS</source>
-        <translation type="unfinished">Show horizontal axis</translation>
+        <translation>Vízszintes tengely megjelenítése</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
-        <translation type="unfinished">Display position</translation>
+        <translation>Megjelenítés helye</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_VAXIS</source>
-        <translation type="unfinished">Show vertical axis</translation>
+        <translation>Függőleges tengely megjelenítése</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SPACE_TIME</source>
-        <translation type="unfinished">Snapshot interval time</translation>
+        <translation>Pillanatképek időköze</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STAND_MODE</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>Szabványos</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_CAPTURE</source>
-        <translation type="unfinished">Start capture</translation>
+        <translation>Felvétel indítása</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_PLAYING</source>
-        <translation type="unfinished">Play</translation>
+        <translation>Lejátszás</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_RECORDING</source>
-        <translation type="unfinished">Start recording</translation>
+        <translation>Rögzítés indítása</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_TIME</source>
-        <translation type="unfinished">Starting time</translation>
+        <translation>Kezdés ideje</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_CAPTURE</source>
-        <translation type="unfinished">Stop capture</translation>
+        <translation>Felvétel leállítása</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_RECORDING</source>
-        <translation type="unfinished">Stop recording</translation>
+        <translation>Rögzítés leállítása</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
-        <translation type="unfinished">End time</translation>
+        <translation>Befejezés ideje</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TAKE_PICTURE</source>
-        <translation type="unfinished">Take screenshot</translation>
+        <translation>Állókép</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_ALARM</source>
-        <translation type="unfinished">Alarm</translation>
+        <translation>Riasztás</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_CURVE</source>
-        <translation type="unfinished">Temperature curve</translation>
+        <translation>Hőmérsékletgörbe</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_THERMAL_DETECTION_MODE</source>
-        <translation type="unfinished">Thermal detection</translation>
+        <translation>Hőérzékelés</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TIME_SPACE</source>
-        <translation type="unfinished">Time interval</translation>
+        <translation>Időköz</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation type="unfinished">Custom</translation>
+        <translation>Egyéni</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>Szabvány</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SECOND</source>
-        <translation type="unfinished">S</translation>
+        <translation>mp</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SHEETS</source>
-        <translation type="unfinished">Pictures</translation>
+        <translation>db</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_VIDEO_PARAM</source>
-        <translation type="unfinished">Video parameters</translation>
+        <translation>Videó paraméterei</translation>
     </message>
     <message>
         <source>ADD_STANDING</source>
-        <translation type="unfinished">Add ledger</translation>
+        <translation>Nyilvántartás hozzáadása</translation>
     </message>
     <message>
         <source>CATALOG_SYNC_TO_DEVICE</source>
-        <translation type="unfinished">Synchronize the catalog to the device</translation>
+        <translation>Katalógus szinkronizálása az eszközzel</translation>
     </message>
     <message>
         <source>CATALOG_UPLOAD_CLOUD</source>
-        <translation type="unfinished">Upload the catalog to the cloud</translation>
+        <translation>Katalógus feltöltése a felhőbe</translation>
     </message>
     <message>
         <source>CONNECT_JOINT_ELECTRICAL_EQUIPMENT_AND_METAL_COMPONENT</source>
-        <translation type="unfinished">Joint of electrical equipment and metal component</translation>
+        <translation>Villamos berendezés és fém alkatrész kötése</translation>
     </message>
     <message>
         <source>CONNECT_JOINT_METAL_PART_METAL_PARTS</source>
-        <translation type="unfinished">Joint of metal parts</translation>
+        <translation>Fém alkatrészek kötése</translation>
     </message>
     <message>
         <source>DELETE_ENTIRE_COLUMN</source>
-        <translation type="unfinished">Delete entire column</translation>
+        <translation>Teljes oszlop törlése</translation>
     </message>
     <message>
         <source>DELETE_ENTIRE_ROW</source>
-        <translation type="unfinished">Delete entire row</translation>
+        <translation>Teljes sor törlése</translation>
     </message>
     <message>
         <source>DEVICE_TASK_STANDING_MANAGER</source>
-        <translation type="unfinished">Devices</translation>
+        <translation>Eszközök</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_CONTENT_TIPS</source>
-        <translation type="unfinished">Please select the report content</translation>
+        <translation>Válassza ki a jelentés tartalmát</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_IMAGE_TIPS</source>
-        <translation type="unfinished">Please select the pictures for the report</translation>
+        <translation>Válassza ki a jelentés képeit</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
-        <translation type="unfinished">Are you sure you want to delete the selected folder?</translation>
+        <translation>Biztosan törli a kijelölt mappát?</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_TIPS</source>
-        <translation type="unfinished">Please select a folder first</translation>
+        <translation>Először válasszon ki egy mappát</translation>
     </message>
     <message>
         <source>FUSE</source>
-        <translation type="unfinished">Fuse</translation>
+        <translation>Biztosító</translation>
     </message>
     <message>
         <source>LOCAL_STANDING_MANAGER</source>
-        <translation type="unfinished">Local ledger management</translation>
+        <translation>Helyi nyilvántartások kezelése</translation>
     </message>
     <message>
         <source>LOCAL_TASK_MANAGER</source>
-        <translation type="unfinished">Local task management</translation>
+        <translation>Helyi feladatok kezelése</translation>
     </message>
     <message>
         <source>LOGOUT_DIALOG_TIPS</source>
-        <translation type="unfinished">Do you want to log out of the current account?</translation>
+        <translation>Kijelentkezik a jelenlegi fiókból?</translation>
     </message>
     <message>
         <source>METAL_INSULATED_WIRE_OR_RUBBER_CABLE</source>
-        <translation type="unfinished">Metal insulated wire or rubber cable</translation>
+        <translation>Szigetelt fémhuzal vagy gumikábel</translation>
     </message>
     <message>
         <source>NETWORK_ANOMALY</source>
-        <translation type="unfinished">Network error. Please try again later</translation>
+        <translation>Hálózati hiba. Próbálja újra később</translation>
     </message>
     <message>
         <source>NO_PICTURE_SELECTED</source>
-        <translation type="unfinished">Image not selected</translation>
+        <translation>Nincs kiválasztott kép</translation>
     </message>
     <message>
         <source>PALETTE_SYNC_FAIL</source>
-        <translation type="unfinished">Synchronizing to the device failed</translation>
+        <translation>A szinkronizálás az eszközzel sikertelen</translation>
     </message>
     <message>
         <source>PALETTE_SYNC_SUCCESS</source>
-        <translation type="unfinished">Synchronizing to the device succeeded</translation>
+        <translation>Szinkronizálva az eszközzel</translation>
     </message>
     <message>
         <source>PALETTE_SYNC_TO_DEVICE</source>
-        <translation type="unfinished">Synchronize to the device</translation>
+        <translation>Szinkronizálás az eszközzel</translation>
     </message>
     <message>
         <source>RRPORT_ATTRIBUTES_HAVE_BAD</source>
-        <translation type="unfinished">Defect found</translation>
+        <translation>Hiba található</translation>
     </message>
     <message>
         <source>STAND_CATALOG_SYNC_FAIL</source>
-        <translation type="unfinished">Synchronizing the ledger catalog to the device failed</translation>
+        <translation>A nyilvántartási katalógus szinkronizálása az eszközzel sikertelen</translation>
     </message>
     <message>
         <source>STAND_CATALOG_SYNC_SUCCESS</source>
-        <translation type="unfinished">Synchronizing the ledger catalog to the device succeeded</translation>
+        <translation>A nyilvántartási katalógus szinkronizálva az eszközzel</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATABASE_OPEN_FAIL</source>
-        <translation type="unfinished">Failed to open database file!</translation>
+        <translation>Az adatbázisfájl megnyitása sikertelen!</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATA_FOLDER_READ_ONLY</source>
-        <translation type="unfinished">Settings cannot be saved: the data folder %1 is read-only.</translation>
+        <translation>A beállítások nem menthetők: a(z) %1 adatmappa írásvédett.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_INVALID_FILE</source>
-        <translation type="unfinished">Drag an invalid file, please select an infrared picture or video file!</translation>
+        <translation>Érvénytelen fájlt húzott ide, válasszon infravörös képet vagy videófájlt!</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_MORE_FILES</source>
-        <translation type="unfinished">Currently only supports dragging a single file...</translation>
+        <translation>Egyszerre csak egy fájl húzható ide...</translation>
     </message>
     <message>
         <source>THREE_DIMEN_FAIL_TIP</source>
-        <translation type="unfinished">Failed to build the 3D view!</translation>
+        <translation>A 3D nézet létrehozása sikertelen!</translation>
     </message>
     <message>
         <source>THREE_DIMEN_RESER_PERSPECTIVE</source>
-        <translation type="unfinished">Reset view</translation>
+        <translation>Nézet alaphelyzetbe</translation>
     </message>
     <message>
         <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
-        <translation type="unfinished">The 3D picture could not be saved!</translation>
+        <translation>A 3D-kép mentése sikertelen!</translation>
     </message>
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
-        <translation type="unfinished">Drag with the right mouse button to turn the view; use the wheel to zoom</translation>
+        <translation>Forgatás: húzás a jobb egérgombbal; nagyítás: görgő</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
-        <translation type="unfinished">Thumbnails</translation>
+        <translation>Miniatűrök</translation>
     </message>
     <message>
         <source>TIME_LAST_ONE_MONTH</source>
-        <translation type="unfinished">Last month</translation>
+        <translation>Előző hónap</translation>
     </message>
     <message>
         <source>TIME_LAST_ONE_WEEK</source>
-        <translation type="unfinished">Last week</translation>
+        <translation>Előző hét</translation>
     </message>
     <message>
         <source>TIME_LAST_THREE_MONTH</source>
-        <translation type="unfinished">Last three months</translation>
+        <translation>Előző 3 hónap</translation>
     </message>
     <message>
         <source>TITLE_SELECT_STANDING</source>
-        <translation type="unfinished">Select ledger</translation>
+        <translation>Nyilvántartás kiválasztása</translation>
     </message>
     <message>
         <source>TITLE_STANDING_NAME</source>
-        <translation type="unfinished">Ledger name</translation>
+        <translation>Nyilvántartás neve</translation>
     </message>
 </context>
 </TS>

@@ -5,1887 +5,1887 @@
     <name>QObject</name>
     <message>
         <source>CLOUD_FOLDER_NAME</source>
-        <translation type="unfinished">Folder name:</translation>
+        <translation>폴더 이름:</translation>
     </message>
     <message>
         <source>CLOUD_MY_FILE</source>
-        <translation type="unfinished">My cloud files</translation>
+        <translation>내 클라우드 파일</translation>
     </message>
     <message>
         <source>CLOUD_PLEASE_ENTER</source>
-        <translation type="unfinished">Please enter...</translation>
+        <translation>입력하십시오...</translation>
     </message>
     <message>
         <source>CLOUD_SURPLUS</source>
-        <translation type="unfinished">Remaining</translation>
+        <translation>남은 용량</translation>
     </message>
     <message>
         <source>CLOUD_TASK_STANDING_MANAGER</source>
-        <translation type="unfinished">Cloud</translation>
+        <translation>클라우드</translation>
     </message>
     <message>
         <source>CLOUD_TOTAL</source>
-        <translation type="unfinished">Total</translation>
+        <translation>합계</translation>
     </message>
     <message>
         <source>CLOUD_FILE_DOWNLOAD_COMPLETE</source>
-        <translation type="unfinished">Download completed</translation>
+        <translation>다운로드 완료</translation>
     </message>
     <message>
         <source>CLOUD_FILE_HANDLE</source>
-        <translation type="unfinished">Operation</translation>
+        <translation>작업</translation>
     </message>
     <message>
         <source>CLOUD_FILE_MANAGER</source>
-        <translation type="unfinished">Cloud file management</translation>
+        <translation>클라우드 파일 관리</translation>
     </message>
     <message>
         <source>CLOUD_FILE_MOVE_TITLE</source>
-        <translation type="unfinished">Move the file to</translation>
+        <translation>파일 이동 위치</translation>
     </message>
     <message>
         <source>CLOUD_FILE_MOVE_TO</source>
-        <translation type="unfinished">Move to</translation>
+        <translation>이동</translation>
     </message>
     <message>
         <source>CLOUD_FILE_NAME_EMPTY</source>
-        <translation type="unfinished">Cannot be null</translation>
+        <translation>비워 둘 수 없습니다</translation>
     </message>
     <message>
         <source>CLOUD_FILE_NAME_EXISTS</source>
-        <translation type="unfinished">The name already exists</translation>
+        <translation>이미 있는 이름입니다</translation>
     </message>
     <message>
         <source>CLOUD_FILE_SELECT_FOLDER</source>
-        <translation type="unfinished">Please select a folder:</translation>
+        <translation>폴더를 선택하십시오:</translation>
     </message>
     <message>
         <source>CLOUD_FILE_SIZE</source>
-        <translation type="unfinished">Cumulative size</translation>
+        <translation>전체 크기</translation>
     </message>
     <message>
         <source>CLOUD_FILE_TYPE</source>
-        <translation type="unfinished">Types</translation>
+        <translation>유형</translation>
     </message>
     <message>
         <source>CLOUD_FILE_UPDATE_TIME</source>
-        <translation type="unfinished">Update time</translation>
+        <translation>업데이트 시간</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_FILE</source>
-        <translation type="unfinished">Import cloud files</translation>
+        <translation>클라우드 파일 가져오기</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_LAST_DEVICE</source>
-        <translation type="unfinished">Last used device</translation>
+        <translation>최근 사용한 장치</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_TIME</source>
-        <translation type="unfinished">Select time</translation>
+        <translation>기간 선택</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_DEVICE</source>
-        <translation type="unfinished">Device</translation>
+        <translation>장치</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_LOGIN_TIME</source>
-        <translation type="unfinished">Login time</translation>
+        <translation>로그인 시간</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_MAC</source>
-        <translation type="unfinished">MAC address</translation>
+        <translation>MAC 주소</translation>
     </message>
     <message>
         <source>DOWNLOAD_EXCEL_TEMPLATE</source>
-        <translation type="unfinished">Download Excel templates</translation>
+        <translation>Excel 템플릿 다운로드</translation>
     </message>
     <message>
         <source>DOWNLOAD_STANDING_SUCCESS</source>
-        <translation type="unfinished">Ledger downloaded successfully</translation>
+        <translation>대장을 다운로드했습니다</translation>
     </message>
     <message>
         <source>DOWNLOAD_TASK_SUCCESS</source>
-        <translation type="unfinished">Task downloaded successfully</translation>
+        <translation>작업을 다운로드했습니다</translation>
     </message>
     <message>
         <source>DOWNLOAD_TEMPLATE_ERROR</source>
-        <translation type="unfinished">Failed to download the template</translation>
+        <translation>템플릿을 다운로드하지 못했습니다</translation>
     </message>
     <message>
         <source>DOWNLOAD_TEMPLATE_SUCCESS</source>
-        <translation type="unfinished">Template downloaded successfully</translation>
+        <translation>템플릿을 다운로드했습니다</translation>
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_IMAGE</source>
-        <translation type="unfinished">Image attributes</translation>
+        <translation>이미지 속성</translation>
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_VIDEO</source>
-        <translation type="unfinished">Video attributes</translation>
+        <translation>동영상 속성</translation>
     </message>
     <message>
         <source>FILE_RENAME</source>
-        <translation type="unfinished">Rename file</translation>
+        <translation>파일 이름 변경</translation>
     </message>
     <message>
         <source>FILE_RENAME_TIPS</source>
-        <translation type="unfinished">The file name cannot be empty or contain special characters!</translation>
+        <translation>파일 이름은 비워 둘 수 없으며 특수 문자를 포함할 수 없습니다.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_BATCH_ANALYSE</source>
-        <translation type="unfinished">Batch analysis</translation>
+        <translation>일괄 분석</translation>
     </message>
     <message>
         <source>FILE_MANAGER_CLOUD_INPUT</source>
-        <translation type="unfinished">Import from cloud</translation>
+        <translation>클라우드에서 가져오기</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
-        <translation type="unfinished">Delete album</translation>
+        <translation>앨범 삭제</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_TIPS</source>
-        <translation type="unfinished">Are you sure you want to delete the selected files?</translation>
+        <translation>선택한 파일을 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DOWNLOAD_FINISHED</source>
-        <translation type="unfinished">The download has been completed. there are %1 files in total, %2 successfully downloaded!</translation>
+        <translation>다운로드가 완료되었습니다. 총 %1개 파일 중 %2개를 다운로드했습니다.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
-        <translation type="unfinished">Rename</translation>
+        <translation>이름 변경</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FIRST_SETUP_TIPS</source>
-        <translation type="unfinished">Please add a folder of infrared pictures first</translation>
+        <translation>먼저 적외선 이미지가 있는 폴더를 추가하십시오</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_INPUT</source>
-        <translation type="unfinished">Import folder</translation>
+        <translation>폴더 가져오기</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_MANAGER</source>
-        <translation type="unfinished">Album management</translation>
+        <translation>앨범 관리</translation>
     </message>
     <message>
         <source>FILE_MANAGER_LABEL</source>
-        <translation type="unfinished">%1 files in total, %2 selected</translation>
+        <translation>총 %1개 파일, %2개 선택됨</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NAME</source>
-        <translation type="unfinished">Name</translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_FOLDER</source>
-        <translation type="unfinished">New album</translation>
+        <translation>새 앨범</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_SUB_FOLDER</source>
-        <translation type="unfinished">New Subfolder</translation>
+        <translation>새 하위 폴더</translation>
     </message>
     <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
-        <translation type="unfinished">Open folder</translation>
+        <translation>폴더 열기</translation>
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
-        <translation type="unfinished">Quick report</translation>
+        <translation>빠른 보고서</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
-        <translation type="unfinished">Rename album</translation>
+        <translation>앨범 이름 변경</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT</source>
-        <translation type="unfinished">Select</translation>
+        <translation>선택</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT_TIPS</source>
-        <translation type="unfinished">Please select a file first</translation>
+        <translation>먼저 파일을 선택하십시오</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_LIST</source>
-        <translation type="unfinished">Display as a list</translation>
+        <translation>목록 보기</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_THUMB</source>
-        <translation type="unfinished">Show thumbnail</translation>
+        <translation>썸네일 보기</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SMART_ANALYSE</source>
-        <translation type="unfinished">Intelligent analysis</translation>
+        <translation>지능형 분석</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
-        <translation type="unfinished">Favourites</translation>
+        <translation>즐겨찾기</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation type="unfinished">Modified time</translation>
+        <translation>수정 시간</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
-        <translation type="unfinished">Device model</translation>
+        <translation>장치 모델</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_NAME</source>
-        <translation type="unfinished">File name</translation>
+        <translation>파일 이름</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_PTIME</source>
-        <translation type="unfinished">Shooting time</translation>
+        <translation>촬영 시간</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_SIZE</source>
-        <translation type="unfinished">File size</translation>
+        <translation>파일 크기</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SPACE_INPUT</source>
-        <translation type="unfinished">Wireless import</translation>
+        <translation>무선 가져오기</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_AREA_DIMMING</source>
-        <translation type="unfinished">Area dimming</translation>
+        <translation>영역 디밍</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_ALL</source>
-        <translation type="unfinished">Delete all</translation>
+        <translation>모두 삭제</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_SELECT</source>
-        <translation type="unfinished">Delete selected</translation>
+        <translation>선택 항목 삭제</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_DLINE</source>
-        <translation type="unfinished">Temperature difference line</translation>
+        <translation>온도차 선</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_ELLIPSE</source>
-        <translation type="unfinished">Ellipse</translation>
+        <translation>타원</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_POINT</source>
-        <translation type="unfinished">Point</translation>
+        <translation>점</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_POLYGON</source>
-        <translation type="unfinished">Polygon</translation>
+        <translation>다각형</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_RECT</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>사각형</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_SLINE</source>
-        <translation type="unfinished">Line</translation>
+        <translation>선</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_DIAGONAL</source>
-        <translation type="unfinished">Flip diagonally</translation>
+        <translation>대각선 뒤집기</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_HORIZONTAL</source>
-        <translation type="unfinished">Flip horizontally</translation>
+        <translation>좌우 뒤집기</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_VERTICALLY</source>
-        <translation type="unfinished">Flip vertically</translation>
+        <translation>상하 뒤집기</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_COLLECT</source>
-        <translation type="unfinished">Favourite</translation>
+        <translation>즐겨찾기</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_SELECT</source>
-        <translation type="unfinished">Select</translation>
+        <translation>선택</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_RESET_SIZE</source>
-        <translation type="unfinished">Restore size</translation>
+        <translation>원래 크기</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_STROKE_TOOL</source>
-        <translation type="unfinished">Automatic contour</translation>
+        <translation>자동 윤곽</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE</source>
-        <translation type="unfinished">Three-phase</translation>
+        <translation>3상</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_A</source>
-        <translation type="unfinished">Phase A</translation>
+        <translation>A상</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_B</source>
-        <translation type="unfinished">Phase B</translation>
+        <translation>B상</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_C</source>
-        <translation type="unfinished">Phase C</translation>
+        <translation>C상</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_LEFT</source>
-        <translation type="unfinished">Rotate left</translation>
+        <translation>왼쪽으로 회전</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_RIGHT</source>
-        <translation type="unfinished">Rotate right</translation>
+        <translation>오른쪽으로 회전</translation>
     </message>
     <message>
         <source>HELP_PAGE_BACKGROUND_DOWNLOAD</source>
-        <translation type="unfinished">Background Download</translation>
+        <translation>백그라운드 다운로드</translation>
     </message>
     <message>
         <source>HELP_PAGE_CHECK_TIP</source>
-        <translation type="unfinished">Please wait, checking for updates</translation>
+        <translation>업데이트를 확인하는 중입니다. 잠시 기다리십시오</translation>
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOADING_UPDATE</source>
-        <translation type="unfinished">Downloading updates</translation>
+        <translation>업데이트 다운로드 중</translation>
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOAD_DATA</source>
-        <translation type="unfinished">Download</translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
-        <translation type="unfinished">Iteration description</translation>
+        <translation>변경 내역</translation>
     </message>
     <message>
         <source>HELP_PAGE_LATEST_VERSION</source>
-        <translation type="unfinished">Currently the latest version</translation>
+        <translation>최신 버전입니다</translation>
     </message>
     <message>
         <source>HELP_PAGE_LOCAL_SYSTEM_VERSION</source>
-        <translation type="unfinished">Native system</translation>
+        <translation>운영 체제</translation>
     </message>
     <message>
         <source>HELP_PAGE_MONITOR_RESOLUTION</source>
-        <translation type="unfinished">Monitor</translation>
+        <translation>모니터</translation>
     </message>
     <message>
         <source>HELP_PAGE_NEW_VERSION</source>
-        <translation type="unfinished">New version</translation>
+        <translation>새 버전</translation>
     </message>
     <message>
         <source>HELP_PAGE_NOW_VERSION</source>
-        <translation type="unfinished">Current version</translation>
+        <translation>현재 버전</translation>
     </message>
     <message>
         <source>HELP_PAGE_OPEN_LINK</source>
-        <translation type="unfinished">Open link</translation>
+        <translation>링크 열기</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_ADDRESS</source>
-        <translation type="unfinished">Software address</translation>
+        <translation>소프트웨어 주소</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_LANGUAGE</source>
-        <translation type="unfinished">Software language</translation>
+        <translation>소프트웨어 언어</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_VERSION</source>
-        <translation type="unfinished">Software version</translation>
+        <translation>소프트웨어 버전</translation>
     </message>
     <message>
         <source>HELP_PAGE_START_CHECK</source>
-        <translation type="unfinished">Check for updates on startup</translation>
+        <translation>시작할 때 업데이트 확인</translation>
     </message>
     <message>
         <source>HELP_PAGE_START_NOW</source>
-        <translation type="unfinished">Restart now</translation>
+        <translation>지금 다시 시작</translation>
     </message>
     <message>
         <source>HELP_PAGE_SYSTEM_LANGUAGE</source>
-        <translation type="unfinished">System language</translation>
+        <translation>시스템 언어</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CHECK</source>
-        <translation type="unfinished">Check for updates</translation>
+        <translation>업데이트 확인</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CLOSE</source>
-        <translation type="unfinished">Disable</translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_DOWNLOAD</source>
-        <translation type="unfinished">Download and install</translation>
+        <translation>다운로드 및 설치</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_IGNORE</source>
-        <translation type="unfinished">Ignored</translation>
+        <translation>무시</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_OPERATE</source>
-        <translation type="unfinished">Update now</translation>
+        <translation>지금 업데이트</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_TITLE</source>
-        <translation type="unfinished">Version update</translation>
+        <translation>버전 업데이트</translation>
     </message>
     <message>
         <source>HELP_PAGE_USER_MANUAL</source>
-        <translation type="unfinished">Instructions for use</translation>
+        <translation>사용 설명서</translation>
     </message>
     <message>
         <source>HELP_PAGE_VERSION_UPDATE</source>
-        <translation type="unfinished">Update</translation>
+        <translation>업데이트</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_FILE</source>
-        <translation type="unfinished">The picture file cannot be found!</translation>
+        <translation>이미지 파일을 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_SAVE_FILE</source>
-        <translation type="unfinished">The file to be saved cannot be found!</translation>
+        <translation>저장할 파일을 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>IMAGE_HISTOGRAM_OBJECT_INVALID</source>
-        <translation type="unfinished">The histogram is not available for this analysis object!</translation>
+        <translation>이 분석 개체에는 히스토그램을 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>IMAGE_TEMP_TREND</source>
-        <translation type="unfinished">Temperature trend</translation>
+        <translation>온도 추세</translation>
     </message>
     <message>
         <source>IMAGE_TEMP_TREND_ANALYSIS</source>
-        <translation type="unfinished">Temperature trend analysis</translation>
+        <translation>온도 추세 분석</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_CUSTOM_MODE</source>
-        <translation type="unfinished">General</translation>
+        <translation>일반</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR1</source>
-        <translation type="unfinished">Too many imported pictures, please import again!</translation>
+        <translation>가져온 이미지가 너무 많습니다. 다시 가져오십시오.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR2</source>
-        <translation type="unfinished">Too many pictures in the folder, unable to import!</translation>
+        <translation>폴더에 이미지가 너무 많아 가져올 수 없습니다.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_IMAGE_TREND</source>
-        <translation type="unfinished">Generate trend graph</translation>
+        <translation>추세 그래프 생성</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_PANORAMA</source>
-        <translation type="unfinished">Create panorama</translation>
+        <translation>파노라마 생성</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT</source>
-        <translation type="unfinished">Picture splicing</translation>
+        <translation>이미지 스티칭</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT_TIPS</source>
-        <translation type="unfinished">Suggestion: degree of overlap between adjacent image areas ≥30%, and preferably panoramic effect.</translation>
+        <translation>권장: 인접한 이미지 영역의 겹침 ≥30%, 가능하면 파노라마 촬영.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_MODE</source>
-        <translation type="unfinished">Mode</translation>
+        <translation>모드</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_PRECISE_MODE</source>
-        <translation type="unfinished">Precision</translation>
+        <translation>정밀</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_REBUILD_IMAGE</source>
-        <translation type="unfinished">Rebuild</translation>
+        <translation>재구성</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_RECENT_FILE_INPUT</source>
-        <translation type="unfinished">Recently imported files</translation>
+        <translation>최근 가져온 파일</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SUPER_REBUILD</source>
-        <translation type="unfinished">Super-resolution rebuild</translation>
+        <translation>초해상도 재구성</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR</source>
-        <translation type="unfinished">Please load a valid image first</translation>
+        <translation>먼저 유효한 이미지를 불러오십시오</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
-        <translation type="unfinished">Picture failed to open</translation>
+        <translation>이미지를 열지 못했습니다</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_SAVE_ERROR</source>
-        <translation type="unfinished">Please reconstruct the effective image first</translation>
+        <translation>먼저 유효한 이미지를 재구성하십시오</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
-        <translation type="unfinished">Image type is inconsistent</translation>
+        <translation>이미지 유형이 일치하지 않습니다</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR2</source>
-        <translation type="unfinished">Image resolution is inconsistent</translation>
+        <translation>이미지 해상도가 일치하지 않습니다</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR3</source>
-        <translation type="unfinished">Failed to obtain temp. information</translation>
+        <translation>온도 정보를 가져오지 못했습니다</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR4</source>
-        <translation type="unfinished">Failed to obtain y16 information</translation>
+        <translation>Y16 정보를 가져오지 못했습니다</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR5</source>
-        <translation type="unfinished">Stitching failed! please select a valid stitching image</translation>
+        <translation>스티칭에 실패했습니다. 스티칭할 수 있는 이미지를 선택하십시오</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
-        <translation type="unfinished">Splicing failed</translation>
+        <translation>스티칭 실패</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR</source>
-        <translation type="unfinished">Please make effective picture stitching first</translation>
+        <translation>먼저 이미지 스티칭을 완료하십시오</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_ERROR</source>
-        <translation type="unfinished">Please check the curve type first</translation>
+        <translation>먼저 곡선 유형을 선택하십시오</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
-        <translation type="unfinished">Please select a photo first</translation>
+        <translation>먼저 이미지를 선택하십시오</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR2</source>
-        <translation type="unfinished">Please select at least two photos</translation>
+        <translation>이미지를 두 개 이상 선택하십시오</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR4</source>
-        <translation type="unfinished">The same date can't generate trend by time. it has been switched to the default trend chart. please confirm!</translation>
+        <translation>날짜가 같으면 시간별 추세를 만들 수 없어 기본 추세 그래프로 전환했습니다. 확인하십시오.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
-        <translation type="unfinished">Analysis</translation>
+        <translation>분석</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_DATE_SORE</source>
-        <translation type="unfinished">Time order</translation>
+        <translation>시간순</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AMBER_TYPE</source>
-        <translation type="unfinished">Amber</translation>
+        <translation>호박색</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_BATCH</source>
-        <translation type="unfinished">Batch analysis settings</translation>
+        <translation>일괄 분석 설정</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_OBJECT</source>
-        <translation type="unfinished">Analysis object setting</translation>
+        <translation>분석 개체 설정</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ARCTIC_TYPE</source>
-        <translation type="unfinished">North pole</translation>
+        <translation>북극</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES</source>
-        <translation type="unfinished">Voice notes</translation>
+        <translation>음성 메모</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>흑색 고온</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLUE_HOT</source>
-        <translation type="unfinished">Blue hot</translation>
+        <translation>청색 고온</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BODY_DRT</source>
-        <translation type="unfinished">Bodydrt</translation>
+        <translation>인체</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CANCEL_COLLECT</source>
-        <translation type="unfinished">Removed from favourites</translation>
+        <translation>즐겨찾기에서 제거했습니다</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLLECT_SUCCESS</source>
-        <translation type="unfinished">Added to favourites</translation>
+        <translation>즐겨찾기에 추가했습니다</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR</source>
-        <translation type="unfinished">Color</translation>
+        <translation>색상</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_NEW_PALETTE</source>
-        <translation type="unfinished">Custom ribbon</translation>
+        <translation>사용자 팔레트</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FIVE</source>
-        <translation type="unfinished">Custom 5</translation>
+        <translation>사용자 5</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FOUR</source>
-        <translation type="unfinished">Custom 4</translation>
+        <translation>사용자 4</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ONE</source>
-        <translation type="unfinished">Custom 1</translation>
+        <translation>사용자 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
-        <translation type="unfinished">Custom 3</translation>
+        <translation>사용자 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TITLE</source>
-        <translation type="unfinished">Custom ribbon(5 at most)</translation>
+        <translation>사용자 팔레트(최대 5개)</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TWO</source>
-        <translation type="unfinished">Custom 2</translation>
+        <translation>사용자 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_DIAGRAM</source>
-        <translation type="unfinished">Temp. curve</translation>
+        <translation>온도 곡선</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_HISTOGRAM</source>
-        <translation type="unfinished">Histogram</translation>
+        <translation>히스토그램</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DEFINE_TYPE</source>
-        <translation type="unfinished">Custom ribbon</translation>
+        <translation>사용자 팔레트</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DIAGRAM_ERROR</source>
-        <translation type="unfinished">Please select a line analysis object first!</translation>
+        <translation>먼저 선 분석 개체를 선택하십시오.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
-        <translation type="unfinished">Export data</translation>
+        <translation>데이터 내보내기</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation type="unfinished">Export report</translation>
+        <translation>보고서 내보내기</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FROM_IMAGE</source>
-        <translation type="unfinished">From the picture</translation>
+        <translation>이미지에서</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
-        <translation type="unfinished">Full temperature matrix</translation>
+        <translation>전체 온도 행렬</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_GREEN_HOT</source>
-        <translation type="unfinished">Green hot</translation>
+        <translation>녹색 고온</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HIGH_LIGHT</source>
-        <translation type="unfinished">Highlight</translation>
+        <translation>강조</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HISTOGRAM_ERROR</source>
-        <translation type="unfinished">Please select an area analysis object first!</translation>
+        <translation>먼저 영역 분석 개체를 선택하십시오.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HOT_IRON</source>
-        <translation type="unfinished">Hot iron</translation>
+        <translation>달군 쇠</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ICE_FIRE</source>
-        <translation type="unfinished">Ice fire</translation>
+        <translation>얼음과 불</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_FUSION</source>
-        <translation type="unfinished">Picture fusion</translation>
+        <translation>이미지 융합</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_INPUT</source>
-        <translation type="unfinished">Import jpg</translation>
+        <translation>JPG 가져오기</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVE</source>
-        <translation type="unfinished">Save</translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVEAS</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>다른 이름으로 저장</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IN_LIST</source>
-        <translation type="unfinished">In the list</translation>
+        <translation>목록에서</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IRON_RED</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>아이언 레드</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ITEM_ALTITUDE</source>
-        <translation type="unfinished">Altitude</translation>
+        <translation>고도</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_LAVA_TYPE</source>
-        <translation type="unfinished">Fulgurite</translation>
+        <translation>용암</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_CARE</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>의료</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ONE</source>
-        <translation type="unfinished">Medical1</translation>
+        <translation>의료 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_TWO</source>
-        <translation type="unfinished">Medical2</translation>
+        <translation>의료 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ZERO</source>
-        <translation type="unfinished">Medical0</translation>
+        <translation>의료 0</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_AVERAGE</source>
-        <translation type="unfinished">Name + AvgT</translation>
+        <translation>이름 + 평균</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_HIGH</source>
-        <translation type="unfinished">Name + MaxT</translation>
+        <translation>이름 + 최고</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_LOW</source>
-        <translation type="unfinished">Name + MinT</translation>
+        <translation>이름 + 최저</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NO_OBJECT</source>
-        <translation type="unfinished">Please add an analysis object first!</translation>
+        <translation>먼저 분석 개체를 추가하십시오.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OBJECT_DATA</source>
-        <translation type="unfinished">Analysis object data</translation>
+        <translation>분석 개체 데이터</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OPEN_FAIL</source>
-        <translation type="unfinished">Failed to open the picture!</translation>
+        <translation>이미지를 열지 못했습니다.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POINT_DESCRIPTION</source>
-        <translation type="unfinished">Image registration description:</translation>
+        <translation>이미지 정합 설명:</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POS_NOTES</source>
-        <translation type="unfinished">Location notes</translation>
+        <translation>위치 메모</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_CONTRAST</source>
-        <translation type="unfinished">Rainbow contrast</translation>
+        <translation>무지개 대비</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_ONE</source>
-        <translation type="unfinished">Rainbow 1</translation>
+        <translation>무지개 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_THREE</source>
-        <translation type="unfinished">Rainbow3</translation>
+        <translation>무지개 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TWO</source>
-        <translation type="unfinished">Rainbow 2</translation>
+        <translation>무지개 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TYPE</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>무지개</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RECT_TEMP_MATRIX</source>
-        <translation type="unfinished">Area temperature matrix</translation>
+        <translation>영역 온도 행렬</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RED_HOT</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>적색 고온</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RESET</source>
-        <translation type="unfinished">Redo</translation>
+        <translation>다시 실행</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_REVERSE_ICE_FIRE</source>
-        <translation type="unfinished">Reverseicefire</translation>
+        <translation>불과 얼음</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SAVING</source>
-        <translation type="unfinished">Saving...</translation>
+        <translation>저장 중...</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SCALE_HIDE</source>
-        <translation type="unfinished">Hide</translation>
+        <translation>숨기기</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SELECT_PALETTE</source>
-        <translation type="unfinished">Select ribbon</translation>
+        <translation>팔레트 선택</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SEPIA_TYPE</source>
-        <translation type="unfinished">Sepia</translation>
+        <translation>세피아</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_AVERAGE</source>
-        <translation type="unfinished">AvgT</translation>
+        <translation>평균</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_HIGH</source>
-        <translation type="unfinished">MaxT</translation>
+        <translation>최고</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_LOW</source>
-        <translation type="unfinished">MinT</translation>
+        <translation>최저</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_NAME</source>
-        <translation type="unfinished">Name</translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_STEPS_TYPE</source>
-        <translation type="unfinished">Steps</translation>
+        <translation>계단</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEMPER_LINE</source>
-        <translation type="unfinished">Temperature line</translation>
+        <translation>온도 선</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEXT_NOTES</source>
-        <translation type="unfinished">Text notes</translation>
+        <translation>텍스트 메모</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_THREED_MODE</source>
-        <translation type="unfinished">3D view</translation>
+        <translation>3D 보기</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TIEM_POSITION</source>
-        <translation type="unfinished">Time and position</translation>
+        <translation>시간 및 위치</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_ONE</source>
-        <translation type="unfinished">Tint1</translation>
+        <translation>색조 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_THREE</source>
-        <translation type="unfinished">Tint3</translation>
+        <translation>색조 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TWO</source>
-        <translation type="unfinished">Tint2</translation>
+        <translation>색조 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TYPE</source>
-        <translation type="unfinished">Tint</translation>
+        <translation>색조</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WHITE_HOT</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>백색 고온</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WINTER_TYPE</source>
-        <translation type="unfinished">Winter</translation>
+        <translation>겨울</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
-        <translation type="unfinished">Next step</translation>
+        <translation>다음</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_IMAGE_TIP</source>
-        <translation type="unfinished">This image cannot be fused!</translation>
+        <translation>이 이미지는 융합할 수 없습니다.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_WIZARD</source>
-        <translation type="unfinished">Picture fusion wizard</translation>
+        <translation>이미지 융합 마법사</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_TIP</source>
-        <translation type="unfinished">1. Click a point on the infrared picture. 2. Click the same point on the visible picture. 3. Repeat for all three points.</translation>
+        <translation>1. 적외선 이미지에서 한 점을 클릭합니다. 2. 가시광 이미지에서 같은 점을 클릭합니다. 3. 세 점 모두 반복합니다.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
-        <translation type="unfinished">Point 1</translation>
+        <translation>점 1</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>
-        <translation type="unfinished">Point 3</translation>
+        <translation>점 3</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TIP</source>
-        <translation type="unfinished">Please select the correct location point!</translation>
+        <translation>올바른 위치의 점을 선택하십시오.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TWO</source>
-        <translation type="unfinished">Point 2</translation>
+        <translation>점 2</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
-        <translation type="unfinished">The fused picture could not be saved!</translation>
+        <translation>융합 이미지를 저장하지 못했습니다.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
-        <translation type="unfinished">Pictures cannot be covered!</translation>
+        <translation>이미지를 덮어쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_LENS</source>
-        <translation type="unfinished">Lens</translation>
+        <translation>렌즈</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_MARK</source>
-        <translation type="unfinished">Notes</translation>
+        <translation>메모</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_TITLE</source>
-        <translation type="unfinished">Picture parameters</translation>
+        <translation>이미지 매개변수</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_SN</source>
-        <translation type="unfinished">Serial number</translation>
+        <translation>일련번호</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_TYPE</source>
-        <translation type="unfinished">Model</translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_EMISS_TYPE</source>
-        <translation type="unfinished">Emissivity type</translation>
+        <translation>ε 유형</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_FILE_SIZE</source>
-        <translation type="unfinished">File size</translation>
+        <translation>파일 크기</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_HIGH_TEMP_LENS</source>
-        <translation type="unfinished">High temp lens</translation>
+        <translation>고온 렌즈</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_IR_RESOLUTION</source>
-        <translation type="unfinished">IR resolution</translation>
+        <translation>적외선 해상도</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_AREA</source>
-        <translation type="unfinished">Measuring area</translation>
+        <translation>측정 영역</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_RANGE</source>
-        <translation type="unfinished">Measuring range</translation>
+        <translation>측정 범위</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MICRO_LENS</source>
-        <translation type="unfinished">Micro lens</translation>
+        <translation>매크로 렌즈</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MODIFY_TIME</source>
-        <translation type="unfinished">Modified date</translation>
+        <translation>수정 날짜</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_SHOOT_TIME</source>
-        <translation type="unfinished">Shooting time</translation>
+        <translation>촬영 시간</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_STANDARD_LENS</source>
-        <translation type="unfinished">Standard lens</translation>
+        <translation>표준 렌즈</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_TELELENS</source>
-        <translation type="unfinished">Telelens</translation>
+        <translation>망원 렌즈</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_VL_RESOLUTION</source>
-        <translation type="unfinished">Visible resolution</translation>
+        <translation>가시광 해상도</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_WIDE_ANGLE_LENS</source>
-        <translation type="unfinished">Wide angle lens</translation>
+        <translation>광각 렌즈</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_X2_TELELENS</source>
-        <translation type="unfinished">X2 telelens</translation>
+        <translation>2배 망원 렌즈</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation type="unfinished">Atmospheric transmissivity</translation>
+        <translation>대기 투과율</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>
-        <translation type="unfinished">Emissivity</translation>
+        <translation>방사율</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_TITLE</source>
-        <translation type="unfinished">Measurement parameters</translation>
+        <translation>측정 매개변수</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_FULL_DISTANCE</source>
-        <translation type="unfinished">Distance</translation>
+        <translation>거리</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_LIGHT_TRANSMISSIVITY</source>
-        <translation type="unfinished">Optical transmissivity</translation>
+        <translation>광학 투과율</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_REFLECT_TEMPER</source>
-        <translation type="unfinished">Reflected temperature</translation>
+        <translation>반사 온도</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_RELATIVE_HUMIDITY</source>
-        <translation type="unfinished">Relative humidity</translation>
+        <translation>상대 습도</translation>
     </message>
     <message>
         <source>INSERT_COLUMN_LEFT</source>
-        <translation type="unfinished">Insert column on the left</translation>
+        <translation>왼쪽에 열 삽입</translation>
     </message>
     <message>
         <source>INSERT_COLUMN_RIGHT</source>
-        <translation type="unfinished">Insert column on the right</translation>
+        <translation>오른쪽에 열 삽입</translation>
     </message>
     <message>
         <source>INSERT_ROW_DOWN</source>
-        <translation type="unfinished">Insert row below</translation>
+        <translation>아래에 행 삽입</translation>
     </message>
     <message>
         <source>INSERT_ROW_UP</source>
-        <translation type="unfinished">Insert row above</translation>
+        <translation>위에 행 삽입</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_DATA_ANALYSIS</source>
-        <translation type="unfinished">Data analysis</translation>
+        <translation>데이터 분석</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL</source>
-        <translation type="unfinished">Defect level</translation>
+        <translation>결함 등급</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_ERROR</source>
-        <translation type="unfinished">Malfunction</translation>
+        <translation>고장</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_HIGH</source>
-        <translation type="unfinished">Emergency flaw</translation>
+        <translation>긴급 결함</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_LOW</source>
-        <translation type="unfinished">General flaw</translation>
+        <translation>일반 결함</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_MID</source>
-        <translation type="unfinished">Serious flaw</translation>
+        <translation>중대 결함</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NORMAL</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>정상</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NOTHING</source>
-        <translation type="unfinished">No action needed</translation>
+        <translation>조치 불필요</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT</source>
-        <translation type="unfinished">Suggestion</translation>
+        <translation>처리 권고</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_1</source>
-        <translation type="unfinished">Check the internal connections of the equipment and arrange a power-off test</translation>
+        <translation>설비 내부 접속을 점검하고 정전 시험을 계획하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_2</source>
-        <translation type="unfinished">Check the insulation of the equipment and arrange a power-off test</translation>
+        <translation>설비의 절연 상태를 점검하고 정전 시험을 계획하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_3</source>
-        <translation type="unfinished">Check the equipment body for overheating and arrange a power-off test</translation>
+        <translation>설비 본체의 과열 여부를 점검하고 정전 시험을 계획하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_4</source>
-        <translation type="unfinished">Check for dielectric loss and moisture and arrange a power-off test</translation>
+        <translation>유전 손실과 흡습 상태를 점검하고 정전 시험을 계획하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_5</source>
-        <translation type="unfinished">Check for abnormal dielectric loss and arrange a power-off test as soon as possible</translation>
+        <translation>유전 손실 이상 여부를 점검하고 가능한 한 빨리 정전 시험을 계획하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_6</source>
-        <translation type="unfinished">Check the composite insulator for ageing and replace it if necessary</translation>
+        <translation>복합 애자의 노화 여부를 점검하고 필요하면 교체하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_1</source>
-        <translation type="unfinished">Reduce the load immediately or stop operation for maintenance</translation>
+        <translation>즉시 부하를 줄이거나 정지하여 정비하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_2</source>
-        <translation type="unfinished">Stop operation immediately and repair the contacts</translation>
+        <translation>즉시 정지하고 접점을 정비하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_3</source>
-        <translation type="unfinished">Stop operation immediately and replace the fuse</translation>
+        <translation>즉시 정지하고 퓨즈를 교체하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_4</source>
-        <translation type="unfinished">Stop operation immediately and check the winding</translation>
+        <translation>즉시 정지하고 권선을 점검하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_5</source>
-        <translation type="unfinished">Stop operation immediately and check the magnetic shielding</translation>
+        <translation>즉시 정지하고 자기 차폐를 점검하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_1</source>
-        <translation type="unfinished">Strengthen monitoring and arrange maintenance when convenient</translation>
+        <translation>감시를 강화하고 적절한 시기에 정비를 계획하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_2</source>
-        <translation type="unfinished">Strengthen monitoring of the contacts and arrange maintenance when convenient</translation>
+        <translation>접점 감시를 강화하고 적절한 시기에 정비를 계획하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_3</source>
-        <translation type="unfinished">Strengthen monitoring of the fuse and arrange maintenance when convenient</translation>
+        <translation>퓨즈 감시를 강화하고 적절한 시기에 정비를 계획하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_4</source>
-        <translation type="unfinished">Strengthen monitoring of the winding temperature</translation>
+        <translation>권선 온도 감시를 강화하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_5</source>
-        <translation type="unfinished">Strengthen monitoring and check the magnetic leakage when convenient</translation>
+        <translation>감시를 강화하고 적절한 시기에 누설 자속을 점검하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_6</source>
-        <translation type="unfinished">Measure the insulator again and replace it if the value is confirmed</translation>
+        <translation>애자를 재측정하고 값이 확인되면 교체하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_1</source>
-        <translation type="unfinished">Arrange maintenance as soon as possible</translation>
+        <translation>가능한 한 빨리 정비를 계획하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_2</source>
-        <translation type="unfinished">Repair the contacts as soon as possible</translation>
+        <translation>가능한 한 빨리 접점을 정비하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_3</source>
-        <translation type="unfinished">Replace the fuse as soon as possible</translation>
+        <translation>가능한 한 빨리 퓨즈를 교체하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_4</source>
-        <translation type="unfinished">Check the winding as soon as possible</translation>
+        <translation>가능한 한 빨리 권선을 점검하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_5</source>
-        <translation type="unfinished">Check the magnetic shielding as soon as possible</translation>
+        <translation>가능한 한 빨리 자기 차폐를 점검하십시오</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE</source>
-        <translation type="unfinished">Defect type</translation>
+        <translation>결함 유형</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_1</source>
-        <translation type="unfinished">Poor contact</translation>
+        <translation>접촉 불량</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_10</source>
-        <translation type="unfinished">Composite insulator deterioration</translation>
+        <translation>복합 애자 열화</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_11</source>
-        <translation type="unfinished">Cable terminal heating</translation>
+        <translation>케이블 종단부 발열</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_2</source>
-        <translation type="unfinished">Internal connection fault</translation>
+        <translation>내부 접속 결함</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_3</source>
-        <translation type="unfinished">Dielectric loss heating</translation>
+        <translation>유전 손실 발열</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_4</source>
-        <translation type="unfinished">Poor fuse contact</translation>
+        <translation>퓨즈 접촉 불량</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_5</source>
-        <translation type="unfinished">Eddy current heating</translation>
+        <translation>와전류 발열</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_6</source>
-        <translation type="unfinished">Magnetic leakage heating</translation>
+        <translation>누설 자속 발열</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_7</source>
-        <translation type="unfinished">Insulation overheating</translation>
+        <translation>절연 과열</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_8</source>
-        <translation type="unfinished">Low-value insulator</translation>
+        <translation>저저항 애자</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_9</source>
-        <translation type="unfinished">Zero-value insulator</translation>
+        <translation>영저항 애자</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT</source>
-        <translation type="unfinished">Device type</translation>
+        <translation>설비 유형</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1</source>
-        <translation type="unfinished">Connection of electrical equipment and metal parts</translation>
+        <translation>전기 설비와 금속 부품의 접속</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10</source>
-        <translation type="unfinished">Dry-type reactor</translation>
+        <translation>건식 리액터</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10_1</source>
-        <translation type="unfinished">Coil</translation>
+        <translation>코일</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11</source>
-        <translation type="unfinished">Transformer</translation>
+        <translation>변압기</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11_1</source>
-        <translation type="unfinished">Tank</translation>
+        <translation>외함</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12</source>
-        <translation type="unfinished">Motor</translation>
+        <translation>전동기</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_1</source>
-        <translation type="unfinished">Stator winding</translation>
+        <translation>고정자 권선</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_2</source>
-        <translation type="unfinished">Bearing</translation>
+        <translation>베어링</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13</source>
-        <translation type="unfinished">Current transformer</translation>
+        <translation>변류기</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_1</source>
-        <translation type="unfinished">Internal connection</translation>
+        <translation>내부 접속</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_2</source>
-        <translation type="unfinished">Body</translation>
+        <translation>본체</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14</source>
-        <translation type="unfinished">Voltage transformer</translation>
+        <translation>계기용 변압기</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14_1</source>
-        <translation type="unfinished">Body</translation>
+        <translation>본체</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_15</source>
-        <translation type="unfinished">Coupling capacitor</translation>
+        <translation>결합 커패시터</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_16</source>
-        <translation type="unfinished">High-voltage bushing</translation>
+        <translation>고압 부싱</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_17</source>
-        <translation type="unfinished">Zinc oxide arrester</translation>
+        <translation>산화아연 피뢰기</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18</source>
-        <translation type="unfinished">Insulator</translation>
+        <translation>애자</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_1</source>
-        <translation type="unfinished">Porcelain insulator</translation>
+        <translation>자기 애자</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_2</source>
-        <translation type="unfinished">Composite insulator</translation>
+        <translation>복합 애자</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_19</source>
-        <translation type="unfinished">Cable terminal</translation>
+        <translation>케이블 종단부</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1_1</source>
-        <translation type="unfinished">Joints and clamps</translation>
+        <translation>접속부 및 클램프</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2</source>
-        <translation type="unfinished">Connection of metal parts</translation>
+        <translation>금속 부품 간 접속</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_1</source>
-        <translation type="unfinished">Joints and clamps</translation>
+        <translation>접속부 및 클램프</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_2</source>
-        <translation type="unfinished">Tension clamp</translation>
+        <translation>인장 클램프</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_3</source>
-        <translation type="unfinished">Splicing sleeve</translation>
+        <translation>접속 슬리브</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_4</source>
-        <translation type="unfinished">Repair sleeve</translation>
+        <translation>보수 슬리브</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_5</source>
-        <translation type="unfinished">Parallel groove clamp</translation>
+        <translation>병렬 그루브 클램프</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_6</source>
-        <translation type="unfinished">Jumper clamp</translation>
+        <translation>점퍼 클램프</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_7</source>
-        <translation type="unfinished">T-clamp and equipment clamp</translation>
+        <translation>T형 클램프 및 기기 클램프</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3</source>
-        <translation type="unfinished">Isolating switch</translation>
+        <translation>단로기</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_1</source>
-        <translation type="unfinished">Rotating head</translation>
+        <translation>회전 헤드</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_2</source>
-        <translation type="unfinished">Blade contact</translation>
+        <translation>블레이드 접점</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4</source>
-        <translation type="unfinished">Metal conductor</translation>
+        <translation>금속 도체</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4_1</source>
-        <translation type="unfinished">Conductor</translation>
+        <translation>도체</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_5</source>
-        <translation type="unfinished">Busbar</translation>
+        <translation>모선</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6</source>
-        <translation type="unfinished">Circuit breaker</translation>
+        <translation>차단기</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_1</source>
-        <translation type="unfinished">Moving and static contacts</translation>
+        <translation>가동 접점 및 고정 접점</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_2</source>
-        <translation type="unfinished">Intermediate contact</translation>
+        <translation>중간 접점</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7</source>
-        <translation type="unfinished">Tap changer</translation>
+        <translation>탭 절환기</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_1</source>
-        <translation type="unfinished">Contacts</translation>
+        <translation>접점</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_2</source>
-        <translation type="unfinished">Internal connection</translation>
+        <translation>내부 접속</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_3</source>
-        <translation type="unfinished">Insulation</translation>
+        <translation>절연</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8</source>
-        <translation type="unfinished">Bushing</translation>
+        <translation>부싱</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8_1</source>
-        <translation type="unfinished">Column head</translation>
+        <translation>부싱 헤드</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9</source>
-        <translation type="unfinished">Capacitor</translation>
+        <translation>커패시터</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9_1</source>
-        <translation type="unfinished">Fuse</translation>
+        <translation>퓨즈</translation>
     </message>
     <message>
         <source>LEDGER_ADD_TASK</source>
-        <translation type="unfinished">Add task</translation>
+        <translation>작업 추가</translation>
     </message>
     <message>
         <source>LEDGER_ANALYSIS_OBJECTS_TWO_LEAST</source>
-        <translation type="unfinished">Analysis objects (at least two)</translation>
+        <translation>분석 개체(2개 이상)</translation>
     </message>
     <message>
         <source>LEDGER_AUTOTRACE</source>
-        <translation type="unfinished">Automatic contour</translation>
+        <translation>자동 윤곽</translation>
     </message>
     <message>
         <source>LEDGER_MODIFY_TASK</source>
-        <translation type="unfinished">Modify task</translation>
+        <translation>작업 수정</translation>
     </message>
     <message>
         <source>LEDGER_NEW_TASK</source>
-        <translation type="unfinished">New task</translation>
+        <translation>새 작업</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_LOCATION</source>
-        <translation type="unfinished">Please enter the task location...</translation>
+        <translation>작업 장소를 입력하십시오...</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_NAME</source>
-        <translation type="unfinished">Please enter the task name</translation>
+        <translation>작업 이름을 입력하십시오</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_ALBUM</source>
-        <translation type="unfinished">Please select an album</translation>
+        <translation>앨범을 선택하십시오</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_TASK_TIPS</source>
-        <translation type="unfinished">Please select a task before uploading!</translation>
+        <translation>업로드하기 전에 작업을 선택하십시오.</translation>
     </message>
     <message>
         <source>LEDGER_SAVE_AND_CONTINUE</source>
-        <translation type="unfinished">Save and continue</translation>
+        <translation>저장 후 계속</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_ALBUM</source>
-        <translation type="unfinished">Album selected</translation>
+        <translation>선택한 앨범</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_DATE</source>
-        <translation type="unfinished">Select date</translation>
+        <translation>날짜 선택</translation>
     </message>
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
-        <translation type="unfinished">Task synchronization upload</translation>
+        <translation>작업 동기화 업로드</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation type="unfinished">Task synchronization</translation>
+        <translation>작업 동기화</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
-        <translation type="unfinished">Task to be synchronized</translation>
+        <translation>동기화할 작업</translation>
     </message>
     <message>
         <source>LEDGER_TASK_ALBUM_LIST</source>
-        <translation type="unfinished">Task album list</translation>
+        <translation>작업 앨범 목록</translation>
     </message>
     <message>
         <source>LEDGER_TASK_LOCATION</source>
-        <translation type="unfinished">Task location</translation>
+        <translation>작업 장소</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME</source>
-        <translation type="unfinished">Task name</translation>
+        <translation>작업 이름</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME_REPEAT_TIPS</source>
-        <translation type="unfinished">Duplicate task name, please modify the task name!</translation>
+        <translation>작업 이름이 중복됩니다. 작업 이름을 수정하십시오.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_TIME</source>
-        <translation type="unfinished">Task time</translation>
+        <translation>작업 시간</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_FAIL_TIPS</source>
-        <translation type="unfinished">Upload failed, please try again!</translation>
+        <translation>업로드하지 못했습니다. 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_SUCCESS_TIPS</source>
-        <translation type="unfinished">Uploading succeeded!</translation>
+        <translation>업로드했습니다.</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_ACCOUNT_PASSWORD_ERROR</source>
-        <translation type="unfinished">Username or password is incorrect!</translation>
+        <translation>사용자 이름 또는 비밀번호가 올바르지 않습니다.</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_AUTO_LOGIN</source>
-        <translation type="unfinished">Auto login</translation>
+        <translation>자동 로그인</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_ACCOUNT</source>
-        <translation type="unfinished">Enter your mobile no.or email</translation>
+        <translation>휴대폰 번호 또는 이메일 입력</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_PASSWORD</source>
-        <translation type="unfinished">Please enter password</translation>
+        <translation>비밀번호를 입력하십시오</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_LOGIN</source>
-        <translation type="unfinished">Please login</translation>
+        <translation>로그인하십시오</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_REMEMBER_PASSWORD</source>
-        <translation type="unfinished">Remember password</translation>
+        <translation>비밀번호 저장</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_TIME_OUT</source>
-        <translation type="unfinished">The server cannot be connected!</translation>
+        <translation>서버에 연결할 수 없습니다.</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_AVG_TEMPER</source>
-        <translation type="unfinished">Average temp.</translation>
+        <translation>평균 온도</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_BAR_TITLE</source>
-        <translation type="unfinished">Temperature measurement</translation>
+        <translation>측정 결과</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_CENTER_TEMPER</source>
-        <translation type="unfinished">Center temp.</translation>
+        <translation>중심 온도</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MAX_TEMPER</source>
-        <translation type="unfinished">Max temp.</translation>
+        <translation>최고 온도</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MIN_TEMPER</source>
-        <translation type="unfinished">Min temp.</translation>
+        <translation>최저 온도</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_CHANGE_ACCOUNT</source>
-        <translation type="unfinished">Switch account</translation>
+        <translation>계정 전환</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_HELP</source>
-        <translation type="unfinished">Help</translation>
+        <translation>도움말</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGIN</source>
-        <translation type="unfinished">Login</translation>
+        <translation>로그인</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGOUT</source>
-        <translation type="unfinished">Logging out</translation>
+        <translation>로그아웃</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_SETTING</source>
-        <translation type="unfinished">Setting</translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>MENU_WINDOW_FILE_MANAGER</source>
-        <translation type="unfinished">File</translation>
+        <translation>파일</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ALGORITHM</source>
-        <translation type="unfinished">Picture optimization</translation>
+        <translation>이미지 최적화</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ANALYSE</source>
-        <translation type="unfinished">Picture</translation>
+        <translation>이미지</translation>
     </message>
     <message>
         <source>MENU_WINDOW_REPORT_EDIT</source>
-        <translation type="unfinished">Report</translation>
+        <translation>보고서</translation>
     </message>
     <message>
         <source>MENU_WINDOW_TASK_STANDING</source>
-        <translation type="unfinished">Task Account</translation>
+        <translation>작업 대장</translation>
     </message>
     <message>
         <source>MENU_WINDOW_VIDEO_ANALYSE</source>
-        <translation type="unfinished">Video</translation>
+        <translation>동영상</translation>
     </message>
     <message>
         <source>MOTOR_A_INSULATION_ALLOWABLE_105_TEMPERATURE</source>
-        <translation type="unfinished">Class A insulation, allowable 105℃</translation>
+        <translation>A종 절연, 허용 온도 105℃</translation>
     </message>
     <message>
         <source>MOTOR_B_INSULATION_ALLOWABLE_130_TEMPERATURE</source>
-        <translation type="unfinished">Class B insulation, allowable 130℃</translation>
+        <translation>B종 절연, 허용 온도 130℃</translation>
     </message>
     <message>
         <source>MOTOR_E_INSULATION_ALLOWABLE_120_TEMPERATURE</source>
-        <translation type="unfinished">Class E insulation, allowable 120℃</translation>
+        <translation>E종 절연, 허용 온도 120℃</translation>
     </message>
     <message>
         <source>MOTOR_F_INSULATION_ALLOWABLE_155_TEMPERATURE</source>
-        <translation type="unfinished">Class F insulation, allowable 155℃</translation>
+        <translation>F종 절연, 허용 온도 155℃</translation>
     </message>
     <message>
         <source>MOTOR_H_INSULATION_ALLOWABLE_180_TEMPERATURE</source>
-        <translation type="unfinished">Class H insulation, allowable 180℃</translation>
+        <translation>H종 절연, 허용 온도 180℃</translation>
     </message>
     <message>
         <source>NODE_ADD_AFTER</source>
-        <translation type="unfinished">Add node after</translation>
+        <translation>뒤에 노드 추가</translation>
     </message>
     <message>
         <source>NODE_ADD_CHILD</source>
-        <translation type="unfinished">Add child node</translation>
+        <translation>하위 노드 추가</translation>
     </message>
     <message>
         <source>NODE_MOVE_DOWN</source>
-        <translation type="unfinished">Move down</translation>
+        <translation>아래로 이동</translation>
     </message>
     <message>
         <source>NODE_MOVE_UP</source>
-        <translation type="unfinished">Move up</translation>
+        <translation>위로 이동</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ADHESIVE_TAPE</source>
-        <translation type="unfinished">Rubber belt</translation>
+        <translation>테이프</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ALUMINUM</source>
-        <translation type="unfinished">Aluminum plate</translation>
+        <translation>알루미늄판</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ASPHALT</source>
-        <translation type="unfinished">Asphalt</translation>
+        <translation>아스팔트</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_ALUMINUM</source>
-        <translation type="unfinished">Black aluminium</translation>
+        <translation>흑색 알루미늄</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_PAPER</source>
-        <translation type="unfinished">Black paper</translation>
+        <translation>검은 종이</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BRICK</source>
-        <translation type="unfinished">Brick</translation>
+        <translation>벽돌</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CAST_IRON</source>
-        <translation type="unfinished">Cast iron</translation>
+        <translation>주철</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CONCRETE</source>
-        <translation type="unfinished">Concrete</translation>
+        <translation>콘크리트</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER</source>
-        <translation type="unfinished">Copper plate</translation>
+        <translation>동판</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER_OXIDE</source>
-        <translation type="unfinished">Copper oxide</translation>
+        <translation>산화구리</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_GYPSUM</source>
-        <translation type="unfinished">Plaster</translation>
+        <translation>석고</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PAINT</source>
-        <translation type="unfinished">Paint</translation>
+        <translation>페인트</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PLASTIC</source>
-        <translation type="unfinished">PVC</translation>
+        <translation>PVC</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_POLY_CARBONATE</source>
-        <translation type="unfinished">Polycarbonate</translation>
+        <translation>폴리카보네이트</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUBBER</source>
-        <translation type="unfinished">Rubber</translation>
+        <translation>고무</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUST</source>
-        <translation type="unfinished">Rust</translation>
+        <translation>녹</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SKIN</source>
-        <translation type="unfinished">Human skin</translation>
+        <translation>사람 피부</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SOIL</source>
-        <translation type="unfinished">Soil</translation>
+        <translation>흙</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_STAINLESS_STEEL</source>
-        <translation type="unfinished">Stainless steel</translation>
+        <translation>스테인리스강</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WATER</source>
-        <translation type="unfinished">Water</translation>
+        <translation>물</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WOOD</source>
-        <translation type="unfinished">Wood</translation>
+        <translation>목재</translation>
     </message>
     <message>
         <source>PAGE_ARTICLE</source>
-        <translation type="unfinished">entries</translation>
+        <translation>건</translation>
     </message>
     <message>
         <source>PAGE_GO_TO</source>
-        <translation type="unfinished">Go to</translation>
+        <translation>이동</translation>
     </message>
     <message>
         <source>PAGE_PAGE</source>
-        <translation type="unfinished">Page</translation>
+        <translation>페이지</translation>
     </message>
     <message>
         <source>PAGE_TOTAL</source>
-        <translation type="unfinished">Total</translation>
+        <translation>총</translation>
     </message>
     <message>
         <source>PUBLIC_ALL</source>
-        <translation type="unfinished">All</translation>
+        <translation>전체</translation>
     </message>
     <message>
         <source>PUBLIC_CLEAN</source>
-        <translation type="unfinished">Clear</translation>
+        <translation>지우기</translation>
     </message>
     <message>
         <source>PUBLIC_COPY</source>
-        <translation type="unfinished">Copy</translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>PUBLIC_END_DATE</source>
-        <translation type="unfinished">End date</translation>
+        <translation>종료 날짜</translation>
     </message>
     <message>
         <source>PUBLIC_GPS_UNIT_DEGREE</source>
-        <translation type="unfinished">°</translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>PUBLIC_GPS_UNIT_MINUTE</source>
-        <translation type="unfinished">'</translation>
+        <translation>'</translation>
     </message>
     <message>
         <source>PUBLIC_GPS_UNIT_SECOND</source>
-        <translation type="unfinished">&quot;</translation>
+        <translation>&quot;</translation>
     </message>
     <message>
         <source>PUBLIC_IMPORT_EXCEL</source>
-        <translation type="unfinished">Import Excel</translation>
+        <translation>Excel 가져오기</translation>
     </message>
     <message>
         <source>PUBLIC_NEW_NAME</source>
-        <translation type="unfinished">New name</translation>
+        <translation>새 이름</translation>
     </message>
     <message>
         <source>PUBLIC_NO_DATA</source>
-        <translation type="unfinished">No data</translation>
+        <translation>데이터 없음</translation>
     </message>
     <message>
         <source>PUBLIC_REAL_TIME</source>
-        <translation type="unfinished">Actual time</translation>
+        <translation>실제 시간</translation>
     </message>
     <message>
         <source>PUBLIC_RENAME</source>
-        <translation type="unfinished">Rename</translation>
+        <translation>이름 변경</translation>
     </message>
     <message>
         <source>PUBLIC_SAVE_SUCCESS</source>
-        <translation type="unfinished">Saved</translation>
+        <translation>저장됨</translation>
     </message>
     <message>
         <source>PUBLIC_SEARCH</source>
-        <translation type="unfinished">Search</translation>
+        <translation>검색</translation>
     </message>
     <message>
         <source>PUBLIC_STANDING</source>
-        <translation type="unfinished">Ledger</translation>
+        <translation>대장</translation>
     </message>
     <message>
         <source>PUBLIC_START_DATE</source>
-        <translation type="unfinished">Start date</translation>
+        <translation>시작 날짜</translation>
     </message>
     <message>
         <source>PUBLIC_STATE</source>
-        <translation type="unfinished">Status</translation>
+        <translation>상태</translation>
     </message>
     <message>
         <source>PUBLIC_STATE_SYNCHRONIZED</source>
-        <translation type="unfinished">Synchronized</translation>
+        <translation>동기화됨</translation>
     </message>
     <message>
         <source>PUBLIC_SYSTEM_TIME</source>
-        <translation type="unfinished">System time</translation>
+        <translation>시스템 시간</translation>
     </message>
     <message>
         <source>PUBLIC_TASK</source>
-        <translation type="unfinished">Task</translation>
+        <translation>작업</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_CELSIUS</source>
-        <translation type="unfinished">℃</translation>
+        <translation>℃</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_FAHRENHEIT</source>
-        <translation type="unfinished">℉</translation>
+        <translation>℉</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_KELVIN</source>
-        <translation type="unfinished">K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>PUBLIC_TOTAL_TIME</source>
-        <translation type="unfinished">Cumulative time</translation>
+        <translation>누적 시간</translation>
     </message>
     <message>
         <source>PUBLIC_UNKNOW</source>
-        <translation type="unfinished">Unknown</translation>
+        <translation>알 수 없음</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_AUTO</source>
-        <translation type="unfinished">Auto</translation>
+        <translation>자동</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CLEAR</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CONFIRM</source>
-        <translation type="unfinished">Confirm</translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_HIDE</source>
-        <translation type="unfinished">Hide</translation>
+        <translation>숨기기</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_LAST_PROCESS</source>
-        <translation type="unfinished">Back</translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_MANUAL</source>
-        <translation type="unfinished">Manual</translation>
+        <translation>수동</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_OPEN</source>
-        <translation type="unfinished">Open</translation>
+        <translation>열기</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_QUIT</source>
-        <translation type="unfinished">Quit</translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_RECOVER</source>
-        <translation type="unfinished">Restore</translation>
+        <translation>복원</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_REFRESH</source>
-        <translation type="unfinished">Refresh</translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVE</source>
-        <translation type="unfinished">Save</translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVEAS</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>다른 이름으로 저장</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SELECT</source>
-        <translation type="unfinished">Select</translation>
+        <translation>선택</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SHOW</source>
-        <translation type="unfinished">Show</translation>
+        <translation>표시</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_TIPS</source>
-        <translation type="unfinished">Tips</translation>
+        <translation>안내</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_UNSAVE</source>
-        <translation type="unfinished">Don't save</translation>
+        <translation>저장 안 함</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation type="unfinished">Auto crop</translation>
+        <translation>자르기</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_COPYRIGHT</source>
@@ -1893,95 +1893,95 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_DELTA</source>
-        <translation type="unfinished">Difference</translation>
+        <translation>차이</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_DOWNLOAD</source>
-        <translation type="unfinished">Download</translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_GENERATE_TIME</source>
-        <translation type="unfinished">Build time</translation>
+        <translation>생성 시간</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_TIPS</source>
-        <translation type="unfinished">Tip</translation>
+        <translation>안내</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_WARN</source>
-        <translation type="unfinished">Warning</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MOUSE</source>
-        <translation type="unfinished">Mouse</translation>
+        <translation>마우스</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_POINT</source>
-        <translation type="unfinished">Point</translation>
+        <translation>점</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RECT</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>사각형</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RECT_POINT_MOUSE</source>
-        <translation type="unfinished">Rectangle + point + mouse</translation>
+        <translation>사각형 + 점 + 마우스</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RE_SELECTED</source>
-        <translation type="unfinished">Reselect</translation>
+        <translation>다시 선택</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SELECTED_ALL</source>
-        <translation type="unfinished">Select all</translation>
+        <translation>모두 선택</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SERIAL_NUMBER</source>
-        <translation type="unfinished">S/n</translation>
+        <translation>번호</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Temp</source>
-        <translation type="unfinished">Temp</translation>
+        <translation>온도</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Time</source>
-        <translation type="unfinished">Time</translation>
+        <translation>시간</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_MORVE</source>
-        <translation type="unfinished">MORVE Fervista</translation>
+        <translation>MORVE Fervista</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_SARDEL</source>
-        <translation type="unfinished">Sardel RX report</translation>
+        <translation>Sardel RX report</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_PUBLIC</source>
-        <translation type="unfinished">Fervista</translation>
+        <translation>Fervista</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_DORVAN</source>
-        <translation type="unfinished">DORVAN THERMAL</translation>
+        <translation>DORVAN THERMAL</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_TAVR</source>
-        <translation type="unfinished">Tavrel HeatReview 3</translation>
+        <translation>Tavrel HeatReview 3</translation>
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
-        <translation type="unfinished">Please select at least one picture to create a report!</translation>
+        <translation>보고서를 만들려면 이미지를 하나 이상 선택하십시오.</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation type="unfinished">Are you sure you want to delete this page?</translation>
+        <translation>이 페이지를 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation type="unfinished">The cover page cannot be deleted!</translation>
+        <translation>표지는 삭제할 수 없습니다.</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation type="unfinished">The report must keep at least one page!</translation>
+        <translation>보고서에는 페이지가 하나 이상 있어야 합니다.</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>
@@ -1993,1543 +1993,1543 @@
     </message>
     <message>
         <source>REPORT_IMPORT_HISTORY_WARNING</source>
-        <translation type="unfinished">The history report cannot be opened!</translation>
+        <translation>이전 보고서를 열 수 없습니다.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
-        <translation type="unfinished">Only infrared pictures can be inserted here!</translation>
+        <translation>여기에는 적외선 이미지만 삽입할 수 있습니다.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation type="unfinished">Only visible-light pictures can be inserted here!</translation>
+        <translation>여기에는 가시광 이미지만 삽입할 수 있습니다.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation type="unfinished">This picture has no visible-light companion!</translation>
+        <translation>이 이미지에 대응하는 가시광 이미지가 없습니다.</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
-        <translation type="unfinished">Local picture</translation>
+        <translation>로컬 이미지</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
-        <translation type="unfinished">Intelligent analysis result</translation>
+        <translation>지능형 분석 결과</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_TEXT_ELEMENT</source>
-        <translation type="unfinished">Please enter text</translation>
+        <translation>텍스트를 입력하십시오</translation>
     </message>
     <message>
         <source>REPORT_RECENT_SAVE_REPORT</source>
-        <translation type="unfinished">Recently saved reports</translation>
+        <translation>최근 저장한 보고서</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ABNORMAL_NORMAL_DIFF</source>
-        <translation type="unfinished">Difference between abnormal and normal</translation>
+        <translation>이상상과 정상상의 온도차</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ABNORMAL_PHASE</source>
-        <translation type="unfinished">Abnormal phase</translation>
+        <translation>이상상</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ABS_TEMPERATURE</source>
-        <translation type="unfinished">Absolute temperature</translation>
+        <translation>절대 온도</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_FOOTER</source>
-        <translation type="unfinished">Add footer</translation>
+        <translation>바닥글 추가</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_HEADER</source>
-        <translation type="unfinished">Add header</translation>
+        <translation>머리글 추가</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_NUMBER</source>
-        <translation type="unfinished">Add page number</translation>
+        <translation>페이지 번호 추가</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_CENTRE</source>
-        <translation type="unfinished">Centre</translation>
+        <translation>가운데</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_LEFT</source>
-        <translation type="unfinished">Left</translation>
+        <translation>왼쪽</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_RIGHT</source>
-        <translation type="unfinished">Right</translation>
+        <translation>오른쪽</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ANALYZE_OBJECT</source>
-        <translation type="unfinished">Analysis object</translation>
+        <translation>분석 개체</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_A_PHASE</source>
-        <translation type="unfinished">Phase A</translation>
+        <translation>A상</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_BAD_SEVERITY</source>
-        <translation type="unfinished">Defect severity</translation>
+        <translation>결함 심각도</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_B_PHASE</source>
-        <translation type="unfinished">Phase B</translation>
+        <translation>B상</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CELL_SPAN</source>
-        <translation type="unfinished">Merge cells</translation>
+        <translation>셀 병합</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CHART_PARAMS</source>
-        <translation type="unfinished">Chart parameters</translation>
+        <translation>차트 매개변수</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_COMPARED_OBJECTS</source>
-        <translation type="unfinished">Compared objects</translation>
+        <translation>비교 개체</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_C_PHASE</source>
-        <translation type="unfinished">Phase C</translation>
+        <translation>C상</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYED_CONTENTS</source>
-        <translation type="unfinished">Displayed contents</translation>
+        <translation>표시 내용</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYE_DATE_TIME</source>
-        <translation type="unfinished">Show date and time</translation>
+        <translation>날짜 및 시간 표시</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ENV_TEMPERATURE</source>
-        <translation type="unfinished">Ambient temperature</translation>
+        <translation>주변 온도</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_HORIZEN_MARGIN</source>
-        <translation type="unfinished">Horizontal margin</translation>
+        <translation>가로 여백</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_PARAMS</source>
-        <translation type="unfinished">Picture parameters</translation>
+        <translation>이미지 매개변수</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE</source>
-        <translation type="unfinished">Picture type</translation>
+        <translation>이미지 유형</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_IR</source>
-        <translation type="unfinished">Infrared</translation>
+        <translation>적외선</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_NORMAL</source>
-        <translation type="unfinished">Ordinary picture</translation>
+        <translation>일반 이미지</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_VL</source>
-        <translation type="unfinished">Visible light</translation>
+        <translation>가시광</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_INSERT_LOGO</source>
-        <translation type="unfinished">Insert logo</translation>
+        <translation>로고 삽입</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IS_BAD</source>
-        <translation type="unfinished">Defective</translation>
+        <translation>결함 여부</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DEFAULT</source>
-        <translation type="unfinished">Default logo</translation>
+        <translation>기본 로고</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DUMMY</source>
-        <translation type="unfinished">Custom logo</translation>
+        <translation>사용자 로고</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_POSITION</source>
-        <translation type="unfinished">Logo position</translation>
+        <translation>로고 위치</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_MEASUREMENT_NAME</source>
-        <translation type="unfinished">Measurement name</translation>
+        <translation>측정 이름</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_MEASUREMENT_OBJECT</source>
-        <translation type="unfinished">Measured object</translation>
+        <translation>측정 대상</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_MEASUREMENT_TEMPERATURE</source>
-        <translation type="unfinished">Measured temperature</translation>
+        <translation>측정 온도</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_NORMAL_PHASE</source>
-        <translation type="unfinished">Normal phase</translation>
+        <translation>정상상</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_MARGIN</source>
-        <translation type="unfinished">Page margins</translation>
+        <translation>페이지 여백</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_PARAMS</source>
-        <translation type="unfinished">Page parameters</translation>
+        <translation>페이지 매개변수</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATED_IMAGE</source>
-        <translation type="unfinished">Related picture</translation>
+        <translation>연결 이미지</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATIVE_DIFF</source>
-        <translation type="unfinished">Relative temperature difference</translation>
+        <translation>상대 온도차</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SELECT_LOGO_PATH</source>
-        <translation type="unfinished">Select logo file</translation>
+        <translation>로고 파일 선택</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SETTINGS</source>
-        <translation type="unfinished">Attributes</translation>
+        <translation>속성</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_CELL_ATTRIBUTES</source>
-        <translation type="unfinished">Cell attributes</translation>
+        <translation>셀 속성</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_COLUMNS</source>
-        <translation type="unfinished">Columns</translation>
+        <translation>열 수</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_PARAMS</source>
-        <translation type="unfinished">Table parameters</translation>
+        <translation>표 매개변수</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_ROWS</source>
-        <translation type="unfinished">Rows</translation>
+        <translation>행 수</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE</source>
-        <translation type="unfinished">Table type</translation>
+        <translation>표 유형</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_COMPARE</source>
-        <translation type="unfinished">Comparison table</translation>
+        <translation>비교표</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_COMPREHENSIVE</source>
-        <translation type="unfinished">Comprehensive inspection table</translation>
+        <translation>종합 점검표</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_DETECTION_TARGET</source>
-        <translation type="unfinished">Inspection target table</translation>
+        <translation>점검 대상표</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_DETECT_THERMAL</source>
-        <translation type="unfinished">Thermal inspection table</translation>
+        <translation>열화상 점검표</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_NORMAL</source>
-        <translation type="unfinished">Ordinary table</translation>
+        <translation>일반 표</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_OBJECT</source>
-        <translation type="unfinished">Analysis object table</translation>
+        <translation>분석 개체 표</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_OBJECT_RISE</source>
-        <translation type="unfinished">Temperature rise table</translation>
+        <translation>온도 상승표</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_PARAM</source>
-        <translation type="unfinished">Parameter table</translation>
+        <translation>매개변수 표</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_RELATIVE</source>
-        <translation type="unfinished">Relative temperature difference table</translation>
+        <translation>상대 온도차 표</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_SURFACE</source>
-        <translation type="unfinished">Surface temperature table</translation>
+        <translation>표면 온도 표</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEMPERATURE_DIFF</source>
-        <translation type="unfinished">Temperature difference</translation>
+        <translation>온도차</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEMP_TYPE</source>
-        <translation type="unfinished">Temperature type</translation>
+        <translation>온도 유형</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_NORMAL</source>
-        <translation type="unfinished">Ordinary text</translation>
+        <translation>일반 텍스트</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_PARAMS</source>
-        <translation type="unfinished">Text parameters</translation>
+        <translation>텍스트 매개변수</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_REMARK</source>
-        <translation type="unfinished">Remark</translation>
+        <translation>비고</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_TYPE</source>
-        <translation type="unfinished">Text type</translation>
+        <translation>텍스트 유형</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_THERMAL_NUMBER</source>
-        <translation type="unfinished">Thermal picture number</translation>
+        <translation>열화상 번호</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_VERTICAL_MARGIN</source>
-        <translation type="unfinished">Vertical margin</translation>
+        <translation>세로 여백</translation>
     </message>
     <message>
         <source>REPORT_EDIT_ADD_TEMPLATE</source>
-        <translation type="unfinished">Add template</translation>
+        <translation>템플릿 추가</translation>
     </message>
     <message>
         <source>REPORT_EDIT_DELETE_SELECT</source>
-        <translation type="unfinished">Delete selected</translation>
+        <translation>선택 항목 삭제</translation>
     </message>
     <message>
         <source>REPORT_EDIT_FILE_INPUT</source>
-        <translation type="unfinished">Import files</translation>
+        <translation>파일 가져오기</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_ARROW</source>
-        <translation type="unfinished">Insert arrow</translation>
+        <translation>화살표 삽입</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_IMAGE</source>
-        <translation type="unfinished">Insert picture</translation>
+        <translation>이미지 삽입</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TABLE</source>
-        <translation type="unfinished">Insert table</translation>
+        <translation>표 삽입</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TEXT</source>
-        <translation type="unfinished">Insert text</translation>
+        <translation>텍스트 삽입</translation>
     </message>
     <message>
         <source>REPORT_EDIT_NEW_REPORT</source>
-        <translation type="unfinished">New report</translation>
+        <translation>새 보고서</translation>
     </message>
     <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
-        <translation type="unfinished">Print report</translation>
+        <translation>보고서 인쇄</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVEAS_REPORT</source>
-        <translation type="unfinished">Save report as</translation>
+        <translation>보고서를 다른 이름으로 저장</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVE_REPORT</source>
-        <translation type="unfinished">Save report</translation>
+        <translation>보고서 저장</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER</source>
-        <translation type="unfinished">Footer</translation>
+        <translation>바닥글</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER_ADD</source>
-        <translation type="unfinished">Click to add a footer</translation>
+        <translation>클릭하여 바닥글 추가</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER</source>
-        <translation type="unfinished">Header</translation>
+        <translation>머리글</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER_ADD</source>
-        <translation type="unfinished">Click to add a header</translation>
+        <translation>클릭하여 머리글 추가</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_DEFAULT</source>
-        <translation type="unfinished">New default page</translation>
+        <translation>새 기본 페이지</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_LAST_TEMPLATE</source>
-        <translation type="unfinished">New page from the last template</translation>
+        <translation>최근 템플릿으로 새 페이지</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_TEMPLATE</source>
-        <translation type="unfinished">New page from a template</translation>
+        <translation>템플릿으로 새 페이지</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation type="unfinished">The report has been modified. Do you want to save it?</translation>
+        <translation>보고서가 수정되었습니다. 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation type="unfinished">Saving the report, please wait...</translation>
+        <translation>보고서를 저장하는 중입니다. 잠시 기다리십시오...</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation type="unfinished">The report was saved successfully!</translation>
+        <translation>보고서를 저장했습니다.</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP4</source>
-        <translation type="unfinished">Failed to save the report!</translation>
+        <translation>보고서를 저장하지 못했습니다.</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP5</source>
-        <translation type="unfinished">The file is in use by another program. Please close it and try again!</translation>
+        <translation>다른 프로그램이 파일을 사용 중입니다. 닫은 후 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>비교</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_DETECT_COMPREHENSIVE</source>
-        <translation type="unfinished">Comprehensive inspection</translation>
+        <translation>종합 점검</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_DETECT_THERMAL</source>
-        <translation type="unfinished">Thermal inspection</translation>
+        <translation>열화상 점검</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NORMAL</source>
-        <translation type="unfinished">Table</translation>
+        <translation>표</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NOTES</source>
-        <translation type="unfinished">Notes</translation>
+        <translation>비고</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_OBJECT</source>
-        <translation type="unfinished">Analysis objects</translation>
+        <translation>분석 개체</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_PARAM</source>
-        <translation type="unfinished">Parameters</translation>
+        <translation>매개변수</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_RELATIVE</source>
-        <translation type="unfinished">Relative temperature difference</translation>
+        <translation>상대 온도차</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_SURFACE</source>
-        <translation type="unfinished">Surface temperature</translation>
+        <translation>표면 온도</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_CONTENT</source>
-        <translation type="unfinished">Add content page</translation>
+        <translation>내용 페이지 추가</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_COVER</source>
-        <translation type="unfinished">Add cover page</translation>
+        <translation>표지 추가</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_PAGE_QUANTITY</source>
-        <translation type="unfinished">Number of pages to add</translation>
+        <translation>추가할 페이지 수</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_CONTENT_PAGE</source>
-        <translation type="unfinished">Content page</translation>
+        <translation>내용 페이지</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_COVER_PAGE</source>
-        <translation type="unfinished">Cover page</translation>
+        <translation>표지</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
-        <translation type="unfinished">Default</translation>
+        <translation>기본값</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DELETE_PAGE</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
-        <translation type="unfinished">Export template</translation>
+        <translation>템플릿 내보내기</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT_WARNING</source>
-        <translation type="unfinished">Failed to export the template!</translation>
+        <translation>템플릿을 내보내지 못했습니다.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
-        <translation type="unfinished">Import template</translation>
+        <translation>템플릿 가져오기</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
-        <translation type="unfinished">Failed to import the template!</translation>
+        <translation>템플릿을 가져오지 못했습니다.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_MANAGE</source>
-        <translation type="unfinished">Template management</translation>
+        <translation>템플릿 관리</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SELECT</source>
-        <translation type="unfinished">Select template</translation>
+        <translation>템플릿 선택</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SET_DEFAULT</source>
-        <translation type="unfinished">Set as default</translation>
+        <translation>기본값으로 설정</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation type="unfinished">A built-in template cannot be deleted!</translation>
+        <translation>기본 제공 템플릿은 삭제할 수 없습니다.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation type="unfinished">Are you sure you want to delete this template?</translation>
+        <translation>이 템플릿을 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation type="unfinished">A template with this name already exists!</translation>
+        <translation>같은 이름의 템플릿이 이미 있습니다.</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>
-        <translation type="unfinished">Content pictures</translation>
+        <translation>내용 이미지</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_PAGE</source>
-        <translation type="unfinished">Content page</translation>
+        <translation>내용 페이지</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_COVER_PAGE</source>
-        <translation type="unfinished">Cover page</translation>
+        <translation>표지</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_FINISHED_TIPS</source>
-        <translation type="unfinished">The report has been exported. Do you want to open it?</translation>
+        <translation>보고서를 내보냈습니다. 여시겠습니까?</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_MORE</source>
-        <translation type="unfinished">Export more</translation>
+        <translation>계속 내보내기</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
-        <translation type="unfinished">Default position of analysis objects</translation>
+        <translation>분석 개체 기본 위치</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_LINE_CUROUS</source>
-        <translation type="unfinished">Cursor of line analysis objects</translation>
+        <translation>선 분석 개체 커서</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW</source>
-        <translation type="unfinished">Show analysis object coordinates</translation>
+        <translation>분석 개체 좌표 표시</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CHOOSE_FILE</source>
-        <translation type="unfinished">Choose file</translation>
+        <translation>파일 선택</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_COLOR</source>
-        <translation type="unfinished">Cursor colour</translation>
+        <translation>커서 색</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_INFO</source>
-        <translation type="unfinished">Cursor information</translation>
+        <translation>커서 정보</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DEFAULT_LINK_LOCAL_FILE</source>
-        <translation type="unfinished">Also delete local files when deleting a folder</translation>
+        <translation>폴더를 삭제할 때 로컬 파일도 삭제</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DISTANCE_UNIT_SETTING</source>
-        <translation type="unfinished">Distance unit</translation>
+        <translation>거리 단위</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_FILE</source>
-        <translation type="unfinished">Export settings</translation>
+        <translation>설정 내보내기</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_SPECIAL_SETTING</source>
-        <translation type="unfinished">Export personal settings</translation>
+        <translation>개인 설정 내보내기</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_COLOR</source>
-        <translation type="unfinished">Font colour</translation>
+        <translation>글꼴 색</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_SIZE</source>
-        <translation type="unfinished">Font size</translation>
+        <translation>글꼴 크기</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_GLOBAL_CUROUS</source>
-        <translation type="unfinished">Global temperature scale</translation>
+        <translation>전체 온도 눈금</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_HISTORY_RETRACT_NUM</source>
-        <translation type="unfinished">Undo steps</translation>
+        <translation>실행 취소 단계</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_IMPAORT_SPECIAL_SETTING</source>
-        <translation type="unfinished">Import personal settings</translation>
+        <translation>개인 설정 가져오기</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_LANGUAGE_SETTING</source>
-        <translation type="unfinished">Language</translation>
+        <translation>언어</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ONEKEY_RECOVER</source>
-        <translation type="unfinished">Restore with one click</translation>
+        <translation>한 번에 복원</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PIC_CUROUS</source>
-        <translation type="unfinished">Picture temperature scale</translation>
+        <translation>이미지 온도 눈금</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PRECISE_UNIT_SETTING</source>
-        <translation type="unfinished">Temperature precision</translation>
+        <translation>온도 정밀도</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_RECOVER_FACTORY_SETTING</source>
-        <translation type="unfinished">Restore factory settings</translation>
+        <translation>공장 설정 복원</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SETTING</source>
-        <translation type="unfinished">Personal settings</translation>
+        <translation>개인 설정</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation type="unfinished">System language</translation>
+        <translation>시스템 언어</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>
-        <translation type="unfinished">System parameters</translation>
+        <translation>시스템 매개변수</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_UNIT</source>
-        <translation type="unfinished">System units</translation>
+        <translation>시스템 단위</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_TEMP_UNIT_SETTING</source>
-        <translation type="unfinished">Temperature unit</translation>
+        <translation>온도 단위</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_CODE</source>
-        <translation type="unfinished">Yard</translation>
+        <translation>야드</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_INCH</source>
-        <translation type="unfinished">Inch</translation>
+        <translation>인치</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_METER</source>
-        <translation type="unfinished">Metre</translation>
+        <translation>미터</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CHOOSE_MULTIPLE_OBJ</source>
-        <translation type="unfinished">Select multiple objects</translation>
+        <translation>여러 개체 선택</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
-        <translation type="unfinished">Disable shortcut (resume after restart)</translation>
+        <translation>단축키 사용 안 함(다시 시작하면 복원)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
-        <translation type="unfinished">General</translation>
+        <translation>일반</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_MENU</source>
-        <translation type="unfinished">Menu bar</translation>
+        <translation>메뉴 모음</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_NAME</source>
-        <translation type="unfinished">Function module</translation>
+        <translation>기능 모듈</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_PIC_TOOLBAR</source>
-        <translation type="unfinished">Picture tool bar</translation>
+        <translation>이미지 도구 모음</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_REPORT_EDITBAR</source>
-        <translation type="unfinished">Report edit bar</translation>
+        <translation>보고서 편집 모음</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_VIDEO_TOOLBAR</source>
-        <translation type="unfinished">Video tool bar</translation>
+        <translation>동영상 도구 모음</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_NAME</source>
-        <translation type="unfinished">Function</translation>
+        <translation>기능</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
-        <translation type="unfinished">Shortcut</translation>
+        <translation>단축키</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
-        <translation type="unfinished">Click a shortcut and press the new key combination</translation>
+        <translation>단축키를 클릭한 다음 새 키 조합을 누르십시오</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS2</source>
-        <translation type="unfinished">A marked shortcut conflicts with another one</translation>
+        <translation>표시된 단축키가 다른 단축키와 충돌합니다</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_CHOOSE_CUROUS</source>
-        <translation type="unfinished">Select cursor</translation>
+        <translation>커서 선택</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_LINE</source>
-        <translation type="unfinished">Draw line</translation>
+        <translation>선 그리기</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_MARK</source>
-        <translation type="unfinished">Three-phase mark</translation>
+        <translation>3상 표시</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_POINT</source>
-        <translation type="unfinished">Draw point</translation>
+        <translation>점 그리기</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_RECOVER_SIZE</source>
-        <translation type="unfinished">Restore size</translation>
+        <translation>원래 크기</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation type="unfinished">Restore defaults</translation>
+        <translation>기본값 복원</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>
-        <translation type="unfinished">Insert analysis object</translation>
+        <translation>분석 개체 삽입</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_GRAPH</source>
-        <translation type="unfinished">Insert chart</translation>
+        <translation>차트 삽입</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_HISTOGRAM</source>
-        <translation type="unfinished">Insert histogram</translation>
+        <translation>히스토그램 삽입</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_SETTING</source>
-        <translation type="unfinished">Shortcut settings</translation>
+        <translation>단축키 설정</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_NEXT_FRAME</source>
-        <translation type="unfinished">Next frame</translation>
+        <translation>다음 프레임</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_PREV_FRAME</source>
-        <translation type="unfinished">Previous frame</translation>
+        <translation>이전 프레임</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_SKIP_FRAME</source>
-        <translation type="unfinished">Frame jump</translation>
+        <translation>프레임 건너뛰기</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_START_OR_PAUSE</source>
-        <translation type="unfinished">Play / pause</translation>
+        <translation>재생 / 일시 정지</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_STOP</source>
-        <translation type="unfinished">Stop recording</translation>
+        <translation>녹화 중지</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_ENGLISH</source>
-        <translation type="unfinished">English</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_FRENCH</source>
-        <translation type="unfinished">Français</translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_GERMAN</source>
-        <translation type="unfinished">Deutsch</translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_HUNGARIAN</source>
-        <translation type="unfinished">Magyar</translation>
+        <translation>Magyar</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_ITALIAN</source>
-        <translation type="unfinished">Italiano</translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_JAPANESE</source>
-        <translation type="unfinished">日本語</translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_KOREAN</source>
-        <translation type="unfinished">한국어</translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_POLISH</source>
-        <translation type="unfinished">Polski</translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_PORTUGUESE</source>
-        <translation type="unfinished">Português</translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_RUSSIAN</source>
-        <translation type="unfinished">Русский</translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_SCHINESE</source>
-        <translation type="unfinished">简体中文</translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_SPANISH</source>
-        <translation type="unfinished">Español</translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_TCHINESE</source>
-        <translation type="unfinished">繁體中文</translation>
+        <translation>繁體中文</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_TURKEY</source>
-        <translation type="unfinished">Türkçe</translation>
+        <translation>Türkçe</translation>
     </message>
     <message>
         <source>SETTING_PAGE_MOUSE_CUROUS</source>
-        <translation type="unfinished">Mouse cursor</translation>
+        <translation>마우스 커서</translation>
     </message>
     <message>
         <source>SETTING_PAGE_PALETTE_SAVE</source>
-        <translation type="unfinished">Palette bar</translation>
+        <translation>팔레트</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT</source>
-        <translation type="unfinished">Load intelligent analysis data automatically</translation>
+        <translation>지능형 분석 데이터 자동 불러오기</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_LOGO</source>
-        <translation type="unfinished">Default logo</translation>
+        <translation>기본 로고</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_SETTING</source>
-        <translation type="unfinished">Report defaults</translation>
+        <translation>보고서 기본 설정</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DISTANCE</source>
-        <translation type="unfinished">Distance</translation>
+        <translation>거리</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EMISS</source>
-        <translation type="unfinished">Emissivity</translation>
+        <translation>방사율</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EXPORT_AUTO_SAVE</source>
-        <translation type="unfinished">Open the report after export</translation>
+        <translation>내보낸 후 보고서 열기</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_OBJ_PARAM_INFO</source>
-        <translation type="unfinished">Analysis object parameters</translation>
+        <translation>분석 개체 매개변수</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DATE</source>
-        <translation type="unfinished">Shooting date</translation>
+        <translation>촬영 날짜</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DEVTYPE</source>
-        <translation type="unfinished">Device model</translation>
+        <translation>장치 모델</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_FILE_NAME</source>
-        <translation type="unfinished">Name</translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_GPS</source>
-        <translation type="unfinished">GPS</translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_PARAM_INFO</source>
-        <translation type="unfinished">Picture parameters</translation>
+        <translation>이미지 매개변수</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_TIME</source>
-        <translation type="unfinished">Shooting time</translation>
+        <translation>촬영 시간</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_DATE</source>
-        <translation type="unfinished">Report date</translation>
+        <translation>보고서 날짜</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_TIME</source>
-        <translation type="unfinished">Report time</translation>
+        <translation>보고서 시간</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SAVE_FORMAT</source>
-        <translation type="unfinished">Report format</translation>
+        <translation>보고서 형식</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SETTING</source>
-        <translation type="unfinished">Report settings</translation>
+        <translation>보고서 설정</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_TEMP_DIFF_INFO</source>
-        <translation type="unfinished">Analysis object labels</translation>
+        <translation>분석 개체 레이블</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_CUROUS_MAX_MIN</source>
-        <translation type="unfinished">MaxT + MinT</translation>
+        <translation>최고 + 최저</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_CELSIUS</source>
-        <translation type="unfinished">Celsius (℃)</translation>
+        <translation>섭씨(℃)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_FAHRENHEIT</source>
-        <translation type="unfinished">Fahrenheit (℉)</translation>
+        <translation>화씨(℉)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_KELVIN</source>
-        <translation type="unfinished">Kelvin (K)</translation>
+        <translation>켈빈(K)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
-        <translation type="unfinished">Are you sure you want to restore the factory settings?</translation>
+        <translation>공장 설정을 복원하시겠습니까?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY_SUCCESS</source>
-        <translation type="unfinished">The factory settings have been restored</translation>
+        <translation>공장 설정을 복원했습니다</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>
-        <translation type="unfinished">The information has been modified, do you want to save it?</translation>
+        <translation>정보가 수정되었습니다. 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>STANDING_CHECK_NAME</source>
-        <translation type="unfinished">Search by ledger name</translation>
+        <translation>대장 이름으로 검색</translation>
     </message>
     <message>
         <source>STANDING_CREATE_TASK</source>
-        <translation type="unfinished">Create task</translation>
+        <translation>작업 만들기</translation>
     </message>
     <message>
         <source>STANDING_DATA</source>
-        <translation type="unfinished">Ledger data</translation>
+        <translation>대장 데이터</translation>
     </message>
     <message>
         <source>STANDING_DETAIL</source>
-        <translation type="unfinished">Details</translation>
+        <translation>세부 정보</translation>
     </message>
     <message>
         <source>STANDING_ERROR_MESSAGE</source>
-        <translation type="unfinished">Default ledger directory structure or content error</translation>
+        <translation>기본 대장의 디렉터리 구조 또는 내용에 오류가 있습니다</translation>
     </message>
     <message>
         <source>STANDING_NAME</source>
-        <translation type="unfinished">Ledger name</translation>
+        <translation>대장 이름</translation>
     </message>
     <message>
         <source>STANDING_NAME_ERROR</source>
-        <translation type="unfinished">Ledger name cannot be empty</translation>
+        <translation>대장 이름은 비워 둘 수 없습니다</translation>
     </message>
     <message>
         <source>STANDING_NAME_LABEL</source>
-        <translation type="unfinished">Ledger name:</translation>
+        <translation>대장 이름:</translation>
     </message>
     <message>
         <source>STANDING_STRUCTURE</source>
-        <translation type="unfinished">Ledger structure</translation>
+        <translation>대장 구조</translation>
     </message>
     <message>
         <source>TASK_ADDRESS</source>
-        <translation type="unfinished">Task location:</translation>
+        <translation>작업 장소:</translation>
     </message>
     <message>
         <source>TASK_CATALOG_SYNC_FAIL</source>
-        <translation type="unfinished">Synchronizing the task catalog to the device failed</translation>
+        <translation>작업 목록을 장치와 동기화하지 못했습니다</translation>
     </message>
     <message>
         <source>TASK_CATALOG_SYNC_SUCCESS</source>
-        <translation type="unfinished">Synchronizing the task catalog to the device succeeded</translation>
+        <translation>작업 목록을 장치와 동기화했습니다</translation>
     </message>
     <message>
         <source>TASK_DATA</source>
-        <translation type="unfinished">Task data</translation>
+        <translation>작업 데이터</translation>
     </message>
     <message>
         <source>TASK_DEVICE_TYPE</source>
-        <translation type="unfinished">Device</translation>
+        <translation>장치</translation>
     </message>
     <message>
         <source>TASK_EXPORT</source>
-        <translation type="unfinished">Export tasks</translation>
+        <translation>작업 내보내기</translation>
     </message>
     <message>
         <source>TASK_MY_TASK_LIST</source>
-        <translation type="unfinished">My task list</translation>
+        <translation>내 작업 목록</translation>
     </message>
     <message>
         <source>TASK_NAME</source>
-        <translation type="unfinished">Task name:</translation>
+        <translation>작업 이름:</translation>
     </message>
     <message>
         <source>TASK_PATROL_PERSON</source>
-        <translation type="unfinished">Inspection personnel:</translation>
+        <translation>점검 담당자:</translation>
     </message>
     <message>
         <source>TASK_PLEASE_ENTER_KEY</source>
-        <translation type="unfinished">Please enter the keywords</translation>
+        <translation>키워드를 입력하십시오</translation>
     </message>
     <message>
         <source>TASK_SYNC_TO_LOCAL</source>
-        <translation type="unfinished">Synchronize to local</translation>
+        <translation>로컬로 동기화</translation>
     </message>
     <message>
         <source>TASK_TIME</source>
-        <translation type="unfinished">Task time:</translation>
+        <translation>작업 시간:</translation>
     </message>
     <message>
         <source>TEMPLATE_CIRCUIT_BREAKER</source>
-        <translation type="unfinished">Breaker</translation>
+        <translation>차단기</translation>
     </message>
     <message>
         <source>TEMPLATE_CITY</source>
-        <translation type="unfinished">##City</translation>
+        <translation>##시</translation>
     </message>
     <message>
         <source>TEMPLATE_CONSERVATOR</source>
-        <translation type="unfinished">Oil conservator</translation>
+        <translation>컨서베이터</translation>
     </message>
     <message>
         <source>TEMPLATE_DISCONNECTOR</source>
-        <translation type="unfinished">Isolation switch</translation>
+        <translation>단로기</translation>
     </message>
     <message>
         <source>TEMPLATE_HV_BUSHING</source>
-        <translation type="unfinished">High voltage casing</translation>
+        <translation>고압 부싱</translation>
     </message>
     <message>
         <source>TEMPLATE_HV_TRANSFORMER</source>
-        <translation type="unfinished">High voltage transformer</translation>
+        <translation>고압 변압기</translation>
     </message>
     <message>
         <source>TEMPLATE_MAIN_TRANSFORMER</source>
-        <translation type="unfinished">Main transformer</translation>
+        <translation>주변압기</translation>
     </message>
     <message>
         <source>TEMPLATE_MV_BUSHING</source>
-        <translation type="unfinished">Medium voltage bushing</translation>
+        <translation>중압 부싱</translation>
     </message>
     <message>
         <source>TEMPLATE_RADIATOR</source>
-        <translation type="unfinished">Radiator</translation>
+        <translation>방열기</translation>
     </message>
     <message>
         <source>TEMPLATE_SUBSTATION</source>
-        <translation type="unfinished">##550KV substation</translation>
+        <translation>##550kV 변전소</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_FOCUS</source>
-        <translation type="unfinished">Auto focus</translation>
+        <translation>자동 초점</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_SCREENSHOT</source>
-        <translation type="unfinished">Auto capture</translation>
+        <translation>자동 캡처</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_TYPE</source>
-        <translation type="unfinished">Auto capture mode</translation>
+        <translation>자동 캡처 모드</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_BLACK_AND_WHITE_MODE</source>
-        <translation type="unfinished">Black and white</translation>
+        <translation>흑백</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECTED_TIME</source>
-        <translation type="unfinished">Connected time</translation>
+        <translation>연결 시간</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_BREAK</source>
-        <translation type="unfinished">The connection was interrupted and the server did not return</translation>
+        <translation>연결이 끊겼으며 서버가 응답하지 않습니다</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_DEVICE</source>
-        <translation type="unfinished">Connect device</translation>
+        <translation>장치 연결</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_FAILED</source>
-        <translation type="unfinished">Failed to connect to device...</translation>
+        <translation>장치에 연결하지 못했습니다...</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_NAME</source>
-        <translation type="unfinished">Device name</translation>
+        <translation>장치 이름</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_TYPE</source>
-        <translation type="unfinished">Choose connection method</translation>
+        <translation>연결 방식 선택</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTRAST_TEMPER</source>
-        <translation type="unfinished">Contrast temperature</translation>
+        <translation>비교 온도</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTROL_DEVICE</source>
-        <translation type="unfinished">Equipment control</translation>
+        <translation>장치 제어</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
-        <translation type="unfinished">Please add an analysis object first!</translation>
+        <translation>먼저 분석 개체를 추가하십시오.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>
-        <translation type="unfinished">Data function</translation>
+        <translation>데이터 기능</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_OBJECT_SELECT</source>
-        <translation type="unfinished">Select data objects</translation>
+        <translation>데이터 개체 선택</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_CONNECTED</source>
-        <translation type="unfinished">Connected</translation>
+        <translation>연결됨</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_DISCONNECT</source>
-        <translation type="unfinished">Disconnect</translation>
+        <translation>연결 해제</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_NOTCONNECTED</source>
-        <translation type="unfinished">Not connected</translation>
+        <translation>연결 안 됨</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_POS</source>
-        <translation type="unfinished">Export location</translation>
+        <translation>내보내기 위치</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_TYPE</source>
-        <translation type="unfinished">Export type</translation>
+        <translation>내보내기 유형</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FAR_FOCUS</source>
-        <translation type="unfinished">Far</translation>
+        <translation>원거리</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FIRE_PROTECT_MODE</source>
-        <translation type="unfinished">Basic fire protection</translation>
+        <translation>기본 소방</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FIRE_SCENE_MODE</source>
-        <translation type="unfinished">Fire</translation>
+        <translation>화재 현장</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FOCUS_CONTROL</source>
-        <translation type="unfinished">Focus control</translation>
+        <translation>초점 제어</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FRAME_TYPE</source>
-        <translation type="unfinished">Fixed frame capture mode</translation>
+        <translation>고정 프레임 캡처 모드</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_ALARM</source>
-        <translation type="unfinished">High temp. alarm</translation>
+        <translation>고온 경보</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_LOW_ALARM</source>
-        <translation type="unfinished">High  +Low  temp. alarm</translation>
+        <translation>고온 + 저온 경보</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_TEMPER</source>
-        <translation type="unfinished">High temp</translation>
+        <translation>고온</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_IMAGE_COUNT</source>
-        <translation type="unfinished">Number of snapshots</translation>
+        <translation>캡처 수</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_IMAGE_MODE</source>
-        <translation type="unfinished">Image mode</translation>
+        <translation>이미지 모드</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_ADDRESS</source>
-        <translation type="unfinished">Invalid ip address!</translation>
+        <translation>잘못된 IP 주소입니다.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_VIDEO</source>
-        <translation type="unfinished">Invalid video selection!</translation>
+        <translation>잘못된 동영상 선택입니다.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_ALARM</source>
-        <translation type="unfinished">Low temp. alarm</translation>
+        <translation>저온 경보</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_TEMPER</source>
-        <translation type="unfinished">Low temp</translation>
+        <translation>저온</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_COMPEN</source>
-        <translation type="unfinished">Manual compensation</translation>
+        <translation>수동 보정</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SCENE</source>
-        <translation type="unfinished">Scene</translation>
+        <translation>장면</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SHUTTER</source>
-        <translation type="unfinished">Shutter</translation>
+        <translation>셔터</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MEAR_FOCUS</source>
-        <translation type="unfinished">Near</translation>
+        <translation>근거리</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_NO_ALARM</source>
-        <translation type="unfinished">No alarm</translation>
+        <translation>경보 없음</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_CURVE</source>
-        <translation type="unfinished">Analysis object temp. curve</translation>
+        <translation>분석 개체 온도 곡선</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_FULL</source>
-        <translation type="unfinished">The analysis object reaches the upper limit...</translation>
+        <translation>분석 개체 수가 상한에 도달했습니다...</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_NAME</source>
-        <translation type="unfinished">Object name</translation>
+        <translation>개체 이름</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TEMPER</source>
-        <translation type="unfinished">Object temperature</translation>
+        <translation>개체 온도</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TYPE</source>
-        <translation type="unfinished">Object type</translation>
+        <translation>개체 유형</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_DISTANCE</source>
-        <translation type="unfinished">Distance</translation>
+        <translation>거리</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_EMISSIVITY</source>
-        <translation type="unfinished">Emissivity</translation>
+        <translation>방사율</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_HUMIDITY</source>
-        <translation type="unfinished">Humidity</translation>
+        <translation>습도</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_BOTTOM</source>
-        <translation type="unfinished">Below</translation>
+        <translation>아래</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_CENTER</source>
-        <translation type="unfinished">Middle</translation>
+        <translation>가운데</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_LEFT</source>
-        <translation type="unfinished">Left</translation>
+        <translation>왼쪽</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_RIGHT</source>
-        <translation type="unfinished">Right</translation>
+        <translation>오른쪽</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_TOP</source>
-        <translation type="unfinished">Above</translation>
+        <translation>위</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_RECORD</source>
-        <translation type="unfinished">Open recording</translation>
+        <translation>녹화 열기</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_VIDEO_FAILED</source>
-        <translation type="unfinished">Failed to open the recording file...</translation>
+        <translation>녹화 파일을 열지 못했습니다...</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_HUE</source>
-        <translation type="unfinished">Hue</translation>
+        <translation>색조</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_LIGHT</source>
-        <translation type="unfinished">Brightness</translation>
+        <translation>밝기</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_SATURATION</source>
-        <translation type="unfinished">Saturation</translation>
+        <translation>채도</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PATH_BROWSER</source>
-        <translation type="unfinished">Browse</translation>
+        <translation>찾아보기</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PAUSE_PLAYING</source>
-        <translation type="unfinished">Time out</translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
-        <translation type="unfinished">Playback speed</translation>
+        <translation>재생 속도</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_FILE</source>
-        <translation type="unfinished">Video file</translation>
+        <translation>녹화 파일</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
-        <translation type="unfinished">Recording saved</translation>
+        <translation>녹화를 저장했습니다</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>
-        <translation type="unfinished">Reflected temperature</translation>
+        <translation>반사 온도</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SAVE_IMAGE</source>
-        <translation type="unfinished">Save picture</translation>
+        <translation>이미지 저장</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_FAILED</source>
-        <translation type="unfinished">Screenshot failed</translation>
+        <translation>스크린샷 실패</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_PATH</source>
-        <translation type="unfinished">Snapshot storage path</translation>
+        <translation>캡처 저장 경로</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_SUCCESS</source>
-        <translation type="unfinished">Screenshot saved</translation>
+        <translation>스크린샷을 저장했습니다</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>
-        <translation type="unfinished">Search and rescue</translation>
+        <translation>수색 구조</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_ALL_OBJECT</source>
-        <translation type="unfinished">Select all objects</translation>
+        <translation>모든 개체 선택</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_OBJECT</source>
-        <translation type="unfinished">Please select an analysis object!</translation>
+        <translation>분석 개체를 선택하십시오.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_HAXIS</source>
-        <translation type="unfinished">Show horizontal axis</translation>
+        <translation>가로축 표시</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
-        <translation type="unfinished">Display position</translation>
+        <translation>표시 위치</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_VAXIS</source>
-        <translation type="unfinished">Show vertical axis</translation>
+        <translation>세로축 표시</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SPACE_TIME</source>
-        <translation type="unfinished">Snapshot interval time</translation>
+        <translation>캡처 간격</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STAND_MODE</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>표준</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_CAPTURE</source>
-        <translation type="unfinished">Start capture</translation>
+        <translation>캡처 시작</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_PLAYING</source>
-        <translation type="unfinished">Play</translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_RECORDING</source>
-        <translation type="unfinished">Start recording</translation>
+        <translation>녹화 시작</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_TIME</source>
-        <translation type="unfinished">Starting time</translation>
+        <translation>시작 시간</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_CAPTURE</source>
-        <translation type="unfinished">Stop capture</translation>
+        <translation>캡처 중지</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_RECORDING</source>
-        <translation type="unfinished">Stop recording</translation>
+        <translation>녹화 중지</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
-        <translation type="unfinished">End time</translation>
+        <translation>종료 시간</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TAKE_PICTURE</source>
-        <translation type="unfinished">Take screenshot</translation>
+        <translation>스크린샷</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_ALARM</source>
-        <translation type="unfinished">Alarm</translation>
+        <translation>경보</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_CURVE</source>
-        <translation type="unfinished">Temperature curve</translation>
+        <translation>온도 곡선</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_THERMAL_DETECTION_MODE</source>
-        <translation type="unfinished">Thermal detection</translation>
+        <translation>열 감지</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TIME_SPACE</source>
-        <translation type="unfinished">Time interval</translation>
+        <translation>시간 간격</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation type="unfinished">Custom</translation>
+        <translation>사용자 정의</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>표준</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SECOND</source>
-        <translation type="unfinished">S</translation>
+        <translation>초</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SHEETS</source>
-        <translation type="unfinished">Pictures</translation>
+        <translation>장</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_VIDEO_PARAM</source>
-        <translation type="unfinished">Video parameters</translation>
+        <translation>동영상 매개변수</translation>
     </message>
     <message>
         <source>ADD_STANDING</source>
-        <translation type="unfinished">Add ledger</translation>
+        <translation>대장 추가</translation>
     </message>
     <message>
         <source>CATALOG_SYNC_TO_DEVICE</source>
-        <translation type="unfinished">Synchronize the catalog to the device</translation>
+        <translation>목록을 장치와 동기화</translation>
     </message>
     <message>
         <source>CATALOG_UPLOAD_CLOUD</source>
-        <translation type="unfinished">Upload the catalog to the cloud</translation>
+        <translation>목록을 클라우드에 업로드</translation>
     </message>
     <message>
         <source>CONNECT_JOINT_ELECTRICAL_EQUIPMENT_AND_METAL_COMPONENT</source>
-        <translation type="unfinished">Joint of electrical equipment and metal component</translation>
+        <translation>전기 설비와 금속 부품의 접속부</translation>
     </message>
     <message>
         <source>CONNECT_JOINT_METAL_PART_METAL_PARTS</source>
-        <translation type="unfinished">Joint of metal parts</translation>
+        <translation>금속 부품 간 접속부</translation>
     </message>
     <message>
         <source>DELETE_ENTIRE_COLUMN</source>
-        <translation type="unfinished">Delete entire column</translation>
+        <translation>열 전체 삭제</translation>
     </message>
     <message>
         <source>DELETE_ENTIRE_ROW</source>
-        <translation type="unfinished">Delete entire row</translation>
+        <translation>행 전체 삭제</translation>
     </message>
     <message>
         <source>DEVICE_TASK_STANDING_MANAGER</source>
-        <translation type="unfinished">Devices</translation>
+        <translation>장치</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_CONTENT_TIPS</source>
-        <translation type="unfinished">Please select the report content</translation>
+        <translation>보고서 내용을 선택하십시오</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_IMAGE_TIPS</source>
-        <translation type="unfinished">Please select the pictures for the report</translation>
+        <translation>보고서에 넣을 이미지를 선택하십시오</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
-        <translation type="unfinished">Are you sure you want to delete the selected folder?</translation>
+        <translation>선택한 폴더를 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_TIPS</source>
-        <translation type="unfinished">Please select a folder first</translation>
+        <translation>먼저 폴더를 선택하십시오</translation>
     </message>
     <message>
         <source>FUSE</source>
-        <translation type="unfinished">Fuse</translation>
+        <translation>퓨즈</translation>
     </message>
     <message>
         <source>LOCAL_STANDING_MANAGER</source>
-        <translation type="unfinished">Local ledger management</translation>
+        <translation>로컬 대장 관리</translation>
     </message>
     <message>
         <source>LOCAL_TASK_MANAGER</source>
-        <translation type="unfinished">Local task management</translation>
+        <translation>로컬 작업 관리</translation>
     </message>
     <message>
         <source>LOGOUT_DIALOG_TIPS</source>
-        <translation type="unfinished">Do you want to log out of the current account?</translation>
+        <translation>현재 계정에서 로그아웃하시겠습니까?</translation>
     </message>
     <message>
         <source>METAL_INSULATED_WIRE_OR_RUBBER_CABLE</source>
-        <translation type="unfinished">Metal insulated wire or rubber cable</translation>
+        <translation>금속 절연 전선 또는 고무 케이블</translation>
     </message>
     <message>
         <source>NETWORK_ANOMALY</source>
-        <translation type="unfinished">Network error. Please try again later</translation>
+        <translation>네트워크 오류입니다. 나중에 다시 시도하십시오</translation>
     </message>
     <message>
         <source>NO_PICTURE_SELECTED</source>
-        <translation type="unfinished">Image not selected</translation>
+        <translation>선택한 이미지가 없습니다</translation>
     </message>
     <message>
         <source>PALETTE_SYNC_FAIL</source>
-        <translation type="unfinished">Synchronizing to the device failed</translation>
+        <translation>장치와 동기화하지 못했습니다</translation>
     </message>
     <message>
         <source>PALETTE_SYNC_SUCCESS</source>
-        <translation type="unfinished">Synchronizing to the device succeeded</translation>
+        <translation>장치와 동기화했습니다</translation>
     </message>
     <message>
         <source>PALETTE_SYNC_TO_DEVICE</source>
-        <translation type="unfinished">Synchronize to the device</translation>
+        <translation>장치와 동기화</translation>
     </message>
     <message>
         <source>RRPORT_ATTRIBUTES_HAVE_BAD</source>
-        <translation type="unfinished">Defect found</translation>
+        <translation>결함 있음</translation>
     </message>
     <message>
         <source>STAND_CATALOG_SYNC_FAIL</source>
-        <translation type="unfinished">Synchronizing the ledger catalog to the device failed</translation>
+        <translation>대장 목록을 장치와 동기화하지 못했습니다</translation>
     </message>
     <message>
         <source>STAND_CATALOG_SYNC_SUCCESS</source>
-        <translation type="unfinished">Synchronizing the ledger catalog to the device succeeded</translation>
+        <translation>대장 목록을 장치와 동기화했습니다</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATABASE_OPEN_FAIL</source>
-        <translation type="unfinished">Failed to open database file!</translation>
+        <translation>데이터베이스 파일을 열지 못했습니다.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATA_FOLDER_READ_ONLY</source>
-        <translation type="unfinished">Settings cannot be saved: the data folder %1 is read-only.</translation>
+        <translation>설정을 저장할 수 없습니다: 데이터 폴더 %1은(는) 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_INVALID_FILE</source>
-        <translation type="unfinished">Drag an invalid file, please select an infrared picture or video file!</translation>
+        <translation>잘못된 파일을 끌어 왔습니다. 적외선 이미지 또는 동영상 파일을 선택하십시오.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_MORE_FILES</source>
-        <translation type="unfinished">Currently only supports dragging a single file...</translation>
+        <translation>현재 한 번에 파일 하나만 끌어 올 수 있습니다...</translation>
     </message>
     <message>
         <source>THREE_DIMEN_FAIL_TIP</source>
-        <translation type="unfinished">Failed to build the 3D view!</translation>
+        <translation>3D 보기를 만들지 못했습니다.</translation>
     </message>
     <message>
         <source>THREE_DIMEN_RESER_PERSPECTIVE</source>
-        <translation type="unfinished">Reset view</translation>
+        <translation>시점 초기화</translation>
     </message>
     <message>
         <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
-        <translation type="unfinished">The 3D picture could not be saved!</translation>
+        <translation>3D 이미지를 저장하지 못했습니다.</translation>
     </message>
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
-        <translation type="unfinished">Drag with the right mouse button to turn the view; use the wheel to zoom</translation>
+        <translation>마우스 오른쪽 단추로 끌어 회전하고 휠로 확대/축소합니다</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
-        <translation type="unfinished">Thumbnails</translation>
+        <translation>썸네일</translation>
     </message>
     <message>
         <source>TIME_LAST_ONE_MONTH</source>
-        <translation type="unfinished">Last month</translation>
+        <translation>최근 1개월</translation>
     </message>
     <message>
         <source>TIME_LAST_ONE_WEEK</source>
-        <translation type="unfinished">Last week</translation>
+        <translation>최근 1주</translation>
     </message>
     <message>
         <source>TIME_LAST_THREE_MONTH</source>
-        <translation type="unfinished">Last three months</translation>
+        <translation>최근 3개월</translation>
     </message>
     <message>
         <source>TITLE_SELECT_STANDING</source>
-        <translation type="unfinished">Select ledger</translation>
+        <translation>대장 선택</translation>
     </message>
     <message>
         <source>TITLE_STANDING_NAME</source>
-        <translation type="unfinished">Ledger name</translation>
+        <translation>대장 이름</translation>
     </message>
 </context>
 </TS>

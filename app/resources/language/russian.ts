@@ -5,1887 +5,1887 @@
     <name>QObject</name>
     <message>
         <source>CLOUD_FOLDER_NAME</source>
-        <translation type="unfinished">Folder name:</translation>
+        <translation>Имя папки:</translation>
     </message>
     <message>
         <source>CLOUD_MY_FILE</source>
-        <translation type="unfinished">My cloud files</translation>
+        <translation>Мои файлы в облаке</translation>
     </message>
     <message>
         <source>CLOUD_PLEASE_ENTER</source>
-        <translation type="unfinished">Please enter...</translation>
+        <translation>Введите...</translation>
     </message>
     <message>
         <source>CLOUD_SURPLUS</source>
-        <translation type="unfinished">Remaining</translation>
+        <translation>Осталось</translation>
     </message>
     <message>
         <source>CLOUD_TASK_STANDING_MANAGER</source>
-        <translation type="unfinished">Cloud</translation>
+        <translation>Облако</translation>
     </message>
     <message>
         <source>CLOUD_TOTAL</source>
-        <translation type="unfinished">Total</translation>
+        <translation>Всего</translation>
     </message>
     <message>
         <source>CLOUD_FILE_DOWNLOAD_COMPLETE</source>
-        <translation type="unfinished">Download completed</translation>
+        <translation>Загрузка завершена</translation>
     </message>
     <message>
         <source>CLOUD_FILE_HANDLE</source>
-        <translation type="unfinished">Operation</translation>
+        <translation>Действие</translation>
     </message>
     <message>
         <source>CLOUD_FILE_MANAGER</source>
-        <translation type="unfinished">Cloud file management</translation>
+        <translation>Файлы в облаке</translation>
     </message>
     <message>
         <source>CLOUD_FILE_MOVE_TITLE</source>
-        <translation type="unfinished">Move the file to</translation>
+        <translation>Переместить файл в</translation>
     </message>
     <message>
         <source>CLOUD_FILE_MOVE_TO</source>
-        <translation type="unfinished">Move to</translation>
+        <translation>Переместить в</translation>
     </message>
     <message>
         <source>CLOUD_FILE_NAME_EMPTY</source>
-        <translation type="unfinished">Cannot be null</translation>
+        <translation>Не может быть пустым</translation>
     </message>
     <message>
         <source>CLOUD_FILE_NAME_EXISTS</source>
-        <translation type="unfinished">The name already exists</translation>
+        <translation>Такое имя уже существует</translation>
     </message>
     <message>
         <source>CLOUD_FILE_SELECT_FOLDER</source>
-        <translation type="unfinished">Please select a folder:</translation>
+        <translation>Выберите папку:</translation>
     </message>
     <message>
         <source>CLOUD_FILE_SIZE</source>
-        <translation type="unfinished">Cumulative size</translation>
+        <translation>Общий размер</translation>
     </message>
     <message>
         <source>CLOUD_FILE_TYPE</source>
-        <translation type="unfinished">Types</translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>CLOUD_FILE_UPDATE_TIME</source>
-        <translation type="unfinished">Update time</translation>
+        <translation>Обновлено</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_FILE</source>
-        <translation type="unfinished">Import cloud files</translation>
+        <translation>Импорт файлов из облака</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_LAST_DEVICE</source>
-        <translation type="unfinished">Last used device</translation>
+        <translation>Последнее устройство</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_TIME</source>
-        <translation type="unfinished">Select time</translation>
+        <translation>Выбор периода</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_DEVICE</source>
-        <translation type="unfinished">Device</translation>
+        <translation>Устройство</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_LOGIN_TIME</source>
-        <translation type="unfinished">Login time</translation>
+        <translation>Время входа</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_MAC</source>
-        <translation type="unfinished">MAC address</translation>
+        <translation>MAC-адрес</translation>
     </message>
     <message>
         <source>DOWNLOAD_EXCEL_TEMPLATE</source>
-        <translation type="unfinished">Download Excel templates</translation>
+        <translation>Скачать шаблоны Excel</translation>
     </message>
     <message>
         <source>DOWNLOAD_STANDING_SUCCESS</source>
-        <translation type="unfinished">Ledger downloaded successfully</translation>
+        <translation>Реестр загружен</translation>
     </message>
     <message>
         <source>DOWNLOAD_TASK_SUCCESS</source>
-        <translation type="unfinished">Task downloaded successfully</translation>
+        <translation>Задание загружено</translation>
     </message>
     <message>
         <source>DOWNLOAD_TEMPLATE_ERROR</source>
-        <translation type="unfinished">Failed to download the template</translation>
+        <translation>Не удалось загрузить шаблон</translation>
     </message>
     <message>
         <source>DOWNLOAD_TEMPLATE_SUCCESS</source>
-        <translation type="unfinished">Template downloaded successfully</translation>
+        <translation>Шаблон загружен</translation>
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_IMAGE</source>
-        <translation type="unfinished">Image attributes</translation>
+        <translation>Свойства изображения</translation>
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_VIDEO</source>
-        <translation type="unfinished">Video attributes</translation>
+        <translation>Свойства видео</translation>
     </message>
     <message>
         <source>FILE_RENAME</source>
-        <translation type="unfinished">Rename file</translation>
+        <translation>Переименовать файл</translation>
     </message>
     <message>
         <source>FILE_RENAME_TIPS</source>
-        <translation type="unfinished">The file name cannot be empty or contain special characters!</translation>
+        <translation>Имя файла не может быть пустым или содержать специальные символы!</translation>
     </message>
     <message>
         <source>FILE_MANAGER_BATCH_ANALYSE</source>
-        <translation type="unfinished">Batch analysis</translation>
+        <translation>Пакетный анализ</translation>
     </message>
     <message>
         <source>FILE_MANAGER_CLOUD_INPUT</source>
-        <translation type="unfinished">Import from cloud</translation>
+        <translation>Импорт из облака</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
-        <translation type="unfinished">Delete album</translation>
+        <translation>Удалить альбом</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_TIPS</source>
-        <translation type="unfinished">Are you sure you want to delete the selected files?</translation>
+        <translation>Удалить выбранные файлы?</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DOWNLOAD_FINISHED</source>
-        <translation type="unfinished">The download has been completed. there are %1 files in total, %2 successfully downloaded!</translation>
+        <translation>Загрузка завершена. Всего файлов: %1, успешно загружено: %2!</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
-        <translation type="unfinished">Rename</translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FIRST_SETUP_TIPS</source>
-        <translation type="unfinished">Please add a folder of infrared pictures first</translation>
+        <translation>Сначала добавьте папку с ИК-изображениями</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_INPUT</source>
-        <translation type="unfinished">Import folder</translation>
+        <translation>Импорт папки</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_MANAGER</source>
-        <translation type="unfinished">Album management</translation>
+        <translation>Управление альбомами</translation>
     </message>
     <message>
         <source>FILE_MANAGER_LABEL</source>
-        <translation type="unfinished">%1 files in total, %2 selected</translation>
+        <translation>Всего файлов: %1, выбрано: %2</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NAME</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_FOLDER</source>
-        <translation type="unfinished">New album</translation>
+        <translation>Новый альбом</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_SUB_FOLDER</source>
-        <translation type="unfinished">New Subfolder</translation>
+        <translation>Новая вложенная папка</translation>
     </message>
     <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
-        <translation type="unfinished">Open folder</translation>
+        <translation>Открыть папку</translation>
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
-        <translation type="unfinished">Quick report</translation>
+        <translation>Быстрый отчёт</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
-        <translation type="unfinished">Rename album</translation>
+        <translation>Переименовать альбом</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT</source>
-        <translation type="unfinished">Select</translation>
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT_TIPS</source>
-        <translation type="unfinished">Please select a file first</translation>
+        <translation>Сначала выберите файл</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_LIST</source>
-        <translation type="unfinished">Display as a list</translation>
+        <translation>Список</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_THUMB</source>
-        <translation type="unfinished">Show thumbnail</translation>
+        <translation>Миниатюры</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SMART_ANALYSE</source>
-        <translation type="unfinished">Intelligent analysis</translation>
+        <translation>Интеллектуальный анализ</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
-        <translation type="unfinished">Favourites</translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation type="unfinished">Modified time</translation>
+        <translation>Время изменения</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
-        <translation type="unfinished">Device model</translation>
+        <translation>Модель устройства</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_NAME</source>
-        <translation type="unfinished">File name</translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_PTIME</source>
-        <translation type="unfinished">Shooting time</translation>
+        <translation>Время съёмки</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_SIZE</source>
-        <translation type="unfinished">File size</translation>
+        <translation>Размер файла</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SPACE_INPUT</source>
-        <translation type="unfinished">Wireless import</translation>
+        <translation>Беспроводной импорт</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_AREA_DIMMING</source>
-        <translation type="unfinished">Area dimming</translation>
+        <translation>Затемнение области</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_ALL</source>
-        <translation type="unfinished">Delete all</translation>
+        <translation>Удалить все</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_SELECT</source>
-        <translation type="unfinished">Delete selected</translation>
+        <translation>Удалить выбранное</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_DLINE</source>
-        <translation type="unfinished">Temperature difference line</translation>
+        <translation>Линия разности температур</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_ELLIPSE</source>
-        <translation type="unfinished">Ellipse</translation>
+        <translation>Эллипс</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_POINT</source>
-        <translation type="unfinished">Point</translation>
+        <translation>Точка</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_POLYGON</source>
-        <translation type="unfinished">Polygon</translation>
+        <translation>Многоугольник</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_RECT</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_SLINE</source>
-        <translation type="unfinished">Line</translation>
+        <translation>Линия</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_DIAGONAL</source>
-        <translation type="unfinished">Flip diagonally</translation>
+        <translation>Отразить по диагонали</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_HORIZONTAL</source>
-        <translation type="unfinished">Flip horizontally</translation>
+        <translation>Отразить по горизонтали</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_VERTICALLY</source>
-        <translation type="unfinished">Flip vertically</translation>
+        <translation>Отразить по вертикали</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_COLLECT</source>
-        <translation type="unfinished">Favourite</translation>
+        <translation>В избранное</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_SELECT</source>
-        <translation type="unfinished">Select</translation>
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_RESET_SIZE</source>
-        <translation type="unfinished">Restore size</translation>
+        <translation>Исходный размер</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_STROKE_TOOL</source>
-        <translation type="unfinished">Automatic contour</translation>
+        <translation>Автоконтур</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE</source>
-        <translation type="unfinished">Three-phase</translation>
+        <translation>Три фазы</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_A</source>
-        <translation type="unfinished">Phase A</translation>
+        <translation>Фаза A</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_B</source>
-        <translation type="unfinished">Phase B</translation>
+        <translation>Фаза B</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_C</source>
-        <translation type="unfinished">Phase C</translation>
+        <translation>Фаза C</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_LEFT</source>
-        <translation type="unfinished">Rotate left</translation>
+        <translation>Повернуть влево</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_RIGHT</source>
-        <translation type="unfinished">Rotate right</translation>
+        <translation>Повернуть вправо</translation>
     </message>
     <message>
         <source>HELP_PAGE_BACKGROUND_DOWNLOAD</source>
-        <translation type="unfinished">Background Download</translation>
+        <translation>Загрузка в фоне</translation>
     </message>
     <message>
         <source>HELP_PAGE_CHECK_TIP</source>
-        <translation type="unfinished">Please wait, checking for updates</translation>
+        <translation>Подождите, идёт поиск обновлений</translation>
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOADING_UPDATE</source>
-        <translation type="unfinished">Downloading updates</translation>
+        <translation>Загрузка обновления</translation>
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOAD_DATA</source>
-        <translation type="unfinished">Download</translation>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
-        <translation type="unfinished">Iteration description</translation>
+        <translation>Список изменений</translation>
     </message>
     <message>
         <source>HELP_PAGE_LATEST_VERSION</source>
-        <translation type="unfinished">Currently the latest version</translation>
+        <translation>Установлена последняя версия</translation>
     </message>
     <message>
         <source>HELP_PAGE_LOCAL_SYSTEM_VERSION</source>
-        <translation type="unfinished">Native system</translation>
+        <translation>Операционная система</translation>
     </message>
     <message>
         <source>HELP_PAGE_MONITOR_RESOLUTION</source>
-        <translation type="unfinished">Monitor</translation>
+        <translation>Монитор</translation>
     </message>
     <message>
         <source>HELP_PAGE_NEW_VERSION</source>
-        <translation type="unfinished">New version</translation>
+        <translation>Новая версия</translation>
     </message>
     <message>
         <source>HELP_PAGE_NOW_VERSION</source>
-        <translation type="unfinished">Current version</translation>
+        <translation>Текущая версия</translation>
     </message>
     <message>
         <source>HELP_PAGE_OPEN_LINK</source>
-        <translation type="unfinished">Open link</translation>
+        <translation>Открыть ссылку</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_ADDRESS</source>
-        <translation type="unfinished">Software address</translation>
+        <translation>Адрес программы</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_LANGUAGE</source>
-        <translation type="unfinished">Software language</translation>
+        <translation>Язык программы</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_VERSION</source>
-        <translation type="unfinished">Software version</translation>
+        <translation>Версия программы</translation>
     </message>
     <message>
         <source>HELP_PAGE_START_CHECK</source>
-        <translation type="unfinished">Check for updates on startup</translation>
+        <translation>Проверять обновления при запуске</translation>
     </message>
     <message>
         <source>HELP_PAGE_START_NOW</source>
-        <translation type="unfinished">Restart now</translation>
+        <translation>Перезапуск</translation>
     </message>
     <message>
         <source>HELP_PAGE_SYSTEM_LANGUAGE</source>
-        <translation type="unfinished">System language</translation>
+        <translation>Язык системы</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CHECK</source>
-        <translation type="unfinished">Check for updates</translation>
+        <translation>Проверить обновления</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CLOSE</source>
-        <translation type="unfinished">Disable</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_DOWNLOAD</source>
-        <translation type="unfinished">Download and install</translation>
+        <translation>Установить</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_IGNORE</source>
-        <translation type="unfinished">Ignored</translation>
+        <translation>Пропустить</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_OPERATE</source>
-        <translation type="unfinished">Update now</translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_TITLE</source>
-        <translation type="unfinished">Version update</translation>
+        <translation>Обновление версии</translation>
     </message>
     <message>
         <source>HELP_PAGE_USER_MANUAL</source>
-        <translation type="unfinished">Instructions for use</translation>
+        <translation>Руководство</translation>
     </message>
     <message>
         <source>HELP_PAGE_VERSION_UPDATE</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Обновление</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_FILE</source>
-        <translation type="unfinished">The picture file cannot be found!</translation>
+        <translation>Файл изображения не найден!</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_SAVE_FILE</source>
-        <translation type="unfinished">The file to be saved cannot be found!</translation>
+        <translation>Сохраняемый файл не найден!</translation>
     </message>
     <message>
         <source>IMAGE_HISTOGRAM_OBJECT_INVALID</source>
-        <translation type="unfinished">The histogram is not available for this analysis object!</translation>
+        <translation>Для этого объекта анализа гистограмма недоступна!</translation>
     </message>
     <message>
         <source>IMAGE_TEMP_TREND</source>
-        <translation type="unfinished">Temperature trend</translation>
+        <translation>Тренд температуры</translation>
     </message>
     <message>
         <source>IMAGE_TEMP_TREND_ANALYSIS</source>
-        <translation type="unfinished">Temperature trend analysis</translation>
+        <translation>Анализ тренда температуры</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_CUSTOM_MODE</source>
-        <translation type="unfinished">General</translation>
+        <translation>Общий</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR1</source>
-        <translation type="unfinished">Too many imported pictures, please import again!</translation>
+        <translation>Импортировано слишком много изображений, повторите импорт!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR2</source>
-        <translation type="unfinished">Too many pictures in the folder, unable to import!</translation>
+        <translation>В папке слишком много изображений, импорт невозможен!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_IMAGE_TREND</source>
-        <translation type="unfinished">Generate trend graph</translation>
+        <translation>Построить тренд</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_PANORAMA</source>
-        <translation type="unfinished">Create panorama</translation>
+        <translation>Панорама</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT</source>
-        <translation type="unfinished">Picture splicing</translation>
+        <translation>Склейка изображений</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT_TIPS</source>
-        <translation type="unfinished">Suggestion: degree of overlap between adjacent image areas ≥30%, and preferably panoramic effect.</translation>
+        <translation>Рекомендация: перекрытие соседних участков изображений ≥30%, лучше всего панорамная съёмка.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_MODE</source>
-        <translation type="unfinished">Mode</translation>
+        <translation>Режим</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_PRECISE_MODE</source>
-        <translation type="unfinished">Precision</translation>
+        <translation>Точный</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_REBUILD_IMAGE</source>
-        <translation type="unfinished">Rebuild</translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_RECENT_FILE_INPUT</source>
-        <translation type="unfinished">Recently imported files</translation>
+        <translation>Недавно импортированные файлы</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SUPER_REBUILD</source>
-        <translation type="unfinished">Super-resolution rebuild</translation>
+        <translation>Сверхразрешение</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR</source>
-        <translation type="unfinished">Please load a valid image first</translation>
+        <translation>Сначала загрузите допустимое изображение</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
-        <translation type="unfinished">Picture failed to open</translation>
+        <translation>Не удалось открыть изображение</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_SAVE_ERROR</source>
-        <translation type="unfinished">Please reconstruct the effective image first</translation>
+        <translation>Сначала восстановите допустимое изображение</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
-        <translation type="unfinished">Image type is inconsistent</translation>
+        <translation>Типы изображений не совпадают</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR2</source>
-        <translation type="unfinished">Image resolution is inconsistent</translation>
+        <translation>Разрешения изображений не совпадают</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR3</source>
-        <translation type="unfinished">Failed to obtain temp. information</translation>
+        <translation>Не удалось получить данные о температуре</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR4</source>
-        <translation type="unfinished">Failed to obtain y16 information</translation>
+        <translation>Не удалось получить данные Y16</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR5</source>
-        <translation type="unfinished">Stitching failed! please select a valid stitching image</translation>
+        <translation>Склейка не удалась! Выберите подходящие изображения</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
-        <translation type="unfinished">Splicing failed</translation>
+        <translation>Склейка не удалась</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR</source>
-        <translation type="unfinished">Please make effective picture stitching first</translation>
+        <translation>Сначала выполните склейку изображений</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_ERROR</source>
-        <translation type="unfinished">Please check the curve type first</translation>
+        <translation>Сначала отметьте тип кривой</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
-        <translation type="unfinished">Please select a photo first</translation>
+        <translation>Сначала выберите изображение</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR2</source>
-        <translation type="unfinished">Please select at least two photos</translation>
+        <translation>Выберите не менее двух изображений</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR4</source>
-        <translation type="unfinished">The same date can't generate trend by time. it has been switched to the default trend chart. please confirm!</translation>
+        <translation>Для одной даты тренд по времени построить нельзя; выбран график тренда по умолчанию. Проверьте!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
-        <translation type="unfinished">Analysis</translation>
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_DATE_SORE</source>
-        <translation type="unfinished">Time order</translation>
+        <translation>По времени</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AMBER_TYPE</source>
-        <translation type="unfinished">Amber</translation>
+        <translation>Янтарь</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_BATCH</source>
-        <translation type="unfinished">Batch analysis settings</translation>
+        <translation>Настройки пакетного анализа</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_OBJECT</source>
-        <translation type="unfinished">Analysis object setting</translation>
+        <translation>Настройка объекта анализа</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ARCTIC_TYPE</source>
-        <translation type="unfinished">North pole</translation>
+        <translation>Арктика</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES</source>
-        <translation type="unfinished">Voice notes</translation>
+        <translation>Голосовая заметка</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>Чёрный-горячий</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLUE_HOT</source>
-        <translation type="unfinished">Blue hot</translation>
+        <translation>Синий-горячий</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BODY_DRT</source>
-        <translation type="unfinished">Bodydrt</translation>
+        <translation>Тело человека</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CANCEL_COLLECT</source>
-        <translation type="unfinished">Removed from favourites</translation>
+        <translation>Удалено из избранного</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLLECT_SUCCESS</source>
-        <translation type="unfinished">Added to favourites</translation>
+        <translation>Добавлено в избранное</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR</source>
-        <translation type="unfinished">Color</translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_NEW_PALETTE</source>
-        <translation type="unfinished">Custom ribbon</translation>
+        <translation>Своя палитра</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FIVE</source>
-        <translation type="unfinished">Custom 5</translation>
+        <translation>Своя 5</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FOUR</source>
-        <translation type="unfinished">Custom 4</translation>
+        <translation>Своя 4</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ONE</source>
-        <translation type="unfinished">Custom 1</translation>
+        <translation>Своя 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
-        <translation type="unfinished">Custom 3</translation>
+        <translation>Своя 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TITLE</source>
-        <translation type="unfinished">Custom ribbon(5 at most)</translation>
+        <translation>Свои палитры (не более 5)</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TWO</source>
-        <translation type="unfinished">Custom 2</translation>
+        <translation>Своя 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_DIAGRAM</source>
-        <translation type="unfinished">Temp. curve</translation>
+        <translation>Кривая темп.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_HISTOGRAM</source>
-        <translation type="unfinished">Histogram</translation>
+        <translation>Гистограмма</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DEFINE_TYPE</source>
-        <translation type="unfinished">Custom ribbon</translation>
+        <translation>Своя палитра</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DIAGRAM_ERROR</source>
-        <translation type="unfinished">Please select a line analysis object first!</translation>
+        <translation>Сначала выберите линейный объект анализа!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
-        <translation type="unfinished">Export data</translation>
+        <translation>Экспорт данных</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation type="unfinished">Export report</translation>
+        <translation>Экспорт отчёта</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FROM_IMAGE</source>
-        <translation type="unfinished">From the picture</translation>
+        <translation>Из изображения</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
-        <translation type="unfinished">Full temperature matrix</translation>
+        <translation>Матрица температур (всё изображение)</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_GREEN_HOT</source>
-        <translation type="unfinished">Green hot</translation>
+        <translation>Зелёный-горячий</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HIGH_LIGHT</source>
-        <translation type="unfinished">Highlight</translation>
+        <translation>Выделить</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HISTOGRAM_ERROR</source>
-        <translation type="unfinished">Please select an area analysis object first!</translation>
+        <translation>Сначала выберите площадной объект анализа!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HOT_IRON</source>
-        <translation type="unfinished">Hot iron</translation>
+        <translation>Раскалённое железо</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ICE_FIRE</source>
-        <translation type="unfinished">Ice fire</translation>
+        <translation>Лёд и пламя</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_FUSION</source>
-        <translation type="unfinished">Picture fusion</translation>
+        <translation>Совмещение изображений</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_INPUT</source>
-        <translation type="unfinished">Import jpg</translation>
+        <translation>Импорт JPG</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVE</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVEAS</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IN_LIST</source>
-        <translation type="unfinished">In the list</translation>
+        <translation>В списке</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IRON_RED</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>Красное железо</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ITEM_ALTITUDE</source>
-        <translation type="unfinished">Altitude</translation>
+        <translation>Высота</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_LAVA_TYPE</source>
-        <translation type="unfinished">Fulgurite</translation>
+        <translation>Лава</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_CARE</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>Медицина</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ONE</source>
-        <translation type="unfinished">Medical1</translation>
+        <translation>Медицина 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_TWO</source>
-        <translation type="unfinished">Medical2</translation>
+        <translation>Медицина 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ZERO</source>
-        <translation type="unfinished">Medical0</translation>
+        <translation>Медицина 0</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_AVERAGE</source>
-        <translation type="unfinished">Name + AvgT</translation>
+        <translation>Имя + Ср.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_HIGH</source>
-        <translation type="unfinished">Name + MaxT</translation>
+        <translation>Имя + Макс.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_LOW</source>
-        <translation type="unfinished">Name + MinT</translation>
+        <translation>Имя + Мин.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NO_OBJECT</source>
-        <translation type="unfinished">Please add an analysis object first!</translation>
+        <translation>Сначала добавьте объект анализа!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OBJECT_DATA</source>
-        <translation type="unfinished">Analysis object data</translation>
+        <translation>Данные объектов анализа</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OPEN_FAIL</source>
-        <translation type="unfinished">Failed to open the picture!</translation>
+        <translation>Не удалось открыть изображение!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POINT_DESCRIPTION</source>
-        <translation type="unfinished">Image registration description:</translation>
+        <translation>Совмещение изображений:</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POS_NOTES</source>
-        <translation type="unfinished">Location notes</translation>
+        <translation>Заметка о месте</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_CONTRAST</source>
-        <translation type="unfinished">Rainbow contrast</translation>
+        <translation>Радуга контраст</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_ONE</source>
-        <translation type="unfinished">Rainbow 1</translation>
+        <translation>Радуга 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_THREE</source>
-        <translation type="unfinished">Rainbow3</translation>
+        <translation>Радуга 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TWO</source>
-        <translation type="unfinished">Rainbow 2</translation>
+        <translation>Радуга 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TYPE</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>Радуга</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RECT_TEMP_MATRIX</source>
-        <translation type="unfinished">Area temperature matrix</translation>
+        <translation>Матрица температур (область)</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RED_HOT</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>Красный-горячий</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RESET</source>
-        <translation type="unfinished">Redo</translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_REVERSE_ICE_FIRE</source>
-        <translation type="unfinished">Reverseicefire</translation>
+        <translation>Пламя и лёд</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SAVING</source>
-        <translation type="unfinished">Saving...</translation>
+        <translation>Сохранение...</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SCALE_HIDE</source>
-        <translation type="unfinished">Hide</translation>
+        <translation>Скрыть</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SELECT_PALETTE</source>
-        <translation type="unfinished">Select ribbon</translation>
+        <translation>Выбор палитры</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SEPIA_TYPE</source>
-        <translation type="unfinished">Sepia</translation>
+        <translation>Сепия</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_AVERAGE</source>
-        <translation type="unfinished">AvgT</translation>
+        <translation>Ср.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_HIGH</source>
-        <translation type="unfinished">MaxT</translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_LOW</source>
-        <translation type="unfinished">MinT</translation>
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_NAME</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_STEPS_TYPE</source>
-        <translation type="unfinished">Steps</translation>
+        <translation>Ступени</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEMPER_LINE</source>
-        <translation type="unfinished">Temperature line</translation>
+        <translation>Линия температур</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEXT_NOTES</source>
-        <translation type="unfinished">Text notes</translation>
+        <translation>Текстовая заметка</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_THREED_MODE</source>
-        <translation type="unfinished">3D view</translation>
+        <translation>3D-вид</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TIEM_POSITION</source>
-        <translation type="unfinished">Time and position</translation>
+        <translation>Время и место</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_ONE</source>
-        <translation type="unfinished">Tint1</translation>
+        <translation>Оттенок 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_THREE</source>
-        <translation type="unfinished">Tint3</translation>
+        <translation>Оттенок 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TWO</source>
-        <translation type="unfinished">Tint2</translation>
+        <translation>Оттенок 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TYPE</source>
-        <translation type="unfinished">Tint</translation>
+        <translation>Оттенок</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WHITE_HOT</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>Белый-горячий</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WINTER_TYPE</source>
-        <translation type="unfinished">Winter</translation>
+        <translation>Зима</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
-        <translation type="unfinished">Next step</translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_IMAGE_TIP</source>
-        <translation type="unfinished">This image cannot be fused!</translation>
+        <translation>Это изображение нельзя совместить!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_WIZARD</source>
-        <translation type="unfinished">Picture fusion wizard</translation>
+        <translation>Мастер совмещения изображений</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_TIP</source>
-        <translation type="unfinished">1. Click a point on the infrared picture. 2. Click the same point on the visible picture. 3. Repeat for all three points.</translation>
+        <translation>1. Щёлкните точку на ИК-изображении. 2. Щёлкните ту же точку на видимом изображении. 3. Повторите для всех трёх точек.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
-        <translation type="unfinished">Point 1</translation>
+        <translation>Точка 1</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>
-        <translation type="unfinished">Point 3</translation>
+        <translation>Точка 3</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TIP</source>
-        <translation type="unfinished">Please select the correct location point!</translation>
+        <translation>Выберите правильную точку!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TWO</source>
-        <translation type="unfinished">Point 2</translation>
+        <translation>Точка 2</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
-        <translation type="unfinished">The fused picture could not be saved!</translation>
+        <translation>Не удалось сохранить совмещённое изображение!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
-        <translation type="unfinished">Pictures cannot be covered!</translation>
+        <translation>Изображения нельзя перезаписывать!</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_LENS</source>
-        <translation type="unfinished">Lens</translation>
+        <translation>Объектив</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_MARK</source>
-        <translation type="unfinished">Notes</translation>
+        <translation>Заметки</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_TITLE</source>
-        <translation type="unfinished">Picture parameters</translation>
+        <translation>Параметры изображения</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_SN</source>
-        <translation type="unfinished">Serial number</translation>
+        <translation>Серийный №</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_TYPE</source>
-        <translation type="unfinished">Model</translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_EMISS_TYPE</source>
-        <translation type="unfinished">Emissivity type</translation>
+        <translation>Тип ε</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_FILE_SIZE</source>
-        <translation type="unfinished">File size</translation>
+        <translation>Размер файла</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_HIGH_TEMP_LENS</source>
-        <translation type="unfinished">High temp lens</translation>
+        <translation>Высокотемп. объектив</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_IR_RESOLUTION</source>
-        <translation type="unfinished">IR resolution</translation>
+        <translation>Разреш. ИК</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_AREA</source>
-        <translation type="unfinished">Measuring area</translation>
+        <translation>Область</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_RANGE</source>
-        <translation type="unfinished">Measuring range</translation>
+        <translation>Диапазон</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MICRO_LENS</source>
-        <translation type="unfinished">Micro lens</translation>
+        <translation>Макрообъектив</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MODIFY_TIME</source>
-        <translation type="unfinished">Modified date</translation>
+        <translation>Изменено</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_SHOOT_TIME</source>
-        <translation type="unfinished">Shooting time</translation>
+        <translation>Время съёмки</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_STANDARD_LENS</source>
-        <translation type="unfinished">Standard lens</translation>
+        <translation>Стандартный объектив</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_TELELENS</source>
-        <translation type="unfinished">Telelens</translation>
+        <translation>Телеобъектив</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_VL_RESOLUTION</source>
-        <translation type="unfinished">Visible resolution</translation>
+        <translation>Разреш. вид.</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_WIDE_ANGLE_LENS</source>
-        <translation type="unfinished">Wide angle lens</translation>
+        <translation>Широкоугольный объектив</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_X2_TELELENS</source>
-        <translation type="unfinished">X2 telelens</translation>
+        <translation>Телеобъектив 2×</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation type="unfinished">Atmospheric transmissivity</translation>
+        <translation>Пропуск. атм.</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>
-        <translation type="unfinished">Emissivity</translation>
+        <translation>Коэф. излуч.</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_TITLE</source>
-        <translation type="unfinished">Measurement parameters</translation>
+        <translation>Параметры измерения</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_FULL_DISTANCE</source>
-        <translation type="unfinished">Distance</translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_LIGHT_TRANSMISSIVITY</source>
-        <translation type="unfinished">Optical transmissivity</translation>
+        <translation>Пропуск. опт.</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_REFLECT_TEMPER</source>
-        <translation type="unfinished">Reflected temperature</translation>
+        <translation>Отраж. темп.</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_RELATIVE_HUMIDITY</source>
-        <translation type="unfinished">Relative humidity</translation>
+        <translation>Отн. влажность</translation>
     </message>
     <message>
         <source>INSERT_COLUMN_LEFT</source>
-        <translation type="unfinished">Insert column on the left</translation>
+        <translation>Вставить столбец слева</translation>
     </message>
     <message>
         <source>INSERT_COLUMN_RIGHT</source>
-        <translation type="unfinished">Insert column on the right</translation>
+        <translation>Вставить столбец справа</translation>
     </message>
     <message>
         <source>INSERT_ROW_DOWN</source>
-        <translation type="unfinished">Insert row below</translation>
+        <translation>Вставить строку ниже</translation>
     </message>
     <message>
         <source>INSERT_ROW_UP</source>
-        <translation type="unfinished">Insert row above</translation>
+        <translation>Вставить строку выше</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_DATA_ANALYSIS</source>
-        <translation type="unfinished">Data analysis</translation>
+        <translation>Анализ данных</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL</source>
-        <translation type="unfinished">Defect level</translation>
+        <translation>Уровень дефекта</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_ERROR</source>
-        <translation type="unfinished">Malfunction</translation>
+        <translation>Неисправность</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_HIGH</source>
-        <translation type="unfinished">Emergency flaw</translation>
+        <translation>Критический дефект</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_LOW</source>
-        <translation type="unfinished">General flaw</translation>
+        <translation>Общий дефект</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_MID</source>
-        <translation type="unfinished">Serious flaw</translation>
+        <translation>Серьёзный дефект</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NORMAL</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NOTHING</source>
-        <translation type="unfinished">No action needed</translation>
+        <translation>Действий не требуется</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT</source>
-        <translation type="unfinished">Suggestion</translation>
+        <translation>Рекомендация</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_1</source>
-        <translation type="unfinished">Check the internal connections of the equipment and arrange a power-off test</translation>
+        <translation>Проверить внутренние соединения оборудования и запланировать испытание со снятием напряжения</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_2</source>
-        <translation type="unfinished">Check the insulation of the equipment and arrange a power-off test</translation>
+        <translation>Проверить изоляцию оборудования и запланировать испытание со снятием напряжения</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_3</source>
-        <translation type="unfinished">Check the equipment body for overheating and arrange a power-off test</translation>
+        <translation>Проверить корпус оборудования на перегрев и запланировать испытание со снятием напряжения</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_4</source>
-        <translation type="unfinished">Check for dielectric loss and moisture and arrange a power-off test</translation>
+        <translation>Проверить диэлектрические потери и увлажнение, запланировать испытание со снятием напряжения</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_5</source>
-        <translation type="unfinished">Check for abnormal dielectric loss and arrange a power-off test as soon as possible</translation>
+        <translation>Проверить, нет ли повышенных диэлектрических потерь, и как можно скорее запланировать испытание со снятием напряжения</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_6</source>
-        <translation type="unfinished">Check the composite insulator for ageing and replace it if necessary</translation>
+        <translation>Проверить полимерный изолятор на старение и при необходимости заменить</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_1</source>
-        <translation type="unfinished">Reduce the load immediately or stop operation for maintenance</translation>
+        <translation>Немедленно снизить нагрузку или вывести в ремонт</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_2</source>
-        <translation type="unfinished">Stop operation immediately and repair the contacts</translation>
+        <translation>Немедленно отключить и отремонтировать контакты</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_3</source>
-        <translation type="unfinished">Stop operation immediately and replace the fuse</translation>
+        <translation>Немедленно отключить и заменить плавкую вставку</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_4</source>
-        <translation type="unfinished">Stop operation immediately and check the winding</translation>
+        <translation>Немедленно отключить и проверить обмотку</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_5</source>
-        <translation type="unfinished">Stop operation immediately and check the magnetic shielding</translation>
+        <translation>Немедленно отключить и проверить магнитное экранирование</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_1</source>
-        <translation type="unfinished">Strengthen monitoring and arrange maintenance when convenient</translation>
+        <translation>Усилить контроль и провести ремонт при удобном случае</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_2</source>
-        <translation type="unfinished">Strengthen monitoring of the contacts and arrange maintenance when convenient</translation>
+        <translation>Усилить контроль контактов и провести ремонт при удобном случае</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_3</source>
-        <translation type="unfinished">Strengthen monitoring of the fuse and arrange maintenance when convenient</translation>
+        <translation>Усилить контроль плавкой вставки и провести ремонт при удобном случае</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_4</source>
-        <translation type="unfinished">Strengthen monitoring of the winding temperature</translation>
+        <translation>Усилить контроль температуры обмотки</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_5</source>
-        <translation type="unfinished">Strengthen monitoring and check the magnetic leakage when convenient</translation>
+        <translation>Усилить контроль и при удобном случае проверить поля рассеяния</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_6</source>
-        <translation type="unfinished">Measure the insulator again and replace it if the value is confirmed</translation>
+        <translation>Повторно измерить изолятор и заменить при подтверждении значения</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_1</source>
-        <translation type="unfinished">Arrange maintenance as soon as possible</translation>
+        <translation>Как можно скорее провести ремонт</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_2</source>
-        <translation type="unfinished">Repair the contacts as soon as possible</translation>
+        <translation>Как можно скорее отремонтировать контакты</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_3</source>
-        <translation type="unfinished">Replace the fuse as soon as possible</translation>
+        <translation>Как можно скорее заменить плавкую вставку</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_4</source>
-        <translation type="unfinished">Check the winding as soon as possible</translation>
+        <translation>Как можно скорее проверить обмотку</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_5</source>
-        <translation type="unfinished">Check the magnetic shielding as soon as possible</translation>
+        <translation>Как можно скорее проверить магнитное экранирование</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE</source>
-        <translation type="unfinished">Defect type</translation>
+        <translation>Тип дефекта</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_1</source>
-        <translation type="unfinished">Poor contact</translation>
+        <translation>Плохой контакт</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_10</source>
-        <translation type="unfinished">Composite insulator deterioration</translation>
+        <translation>Старение полимерного изолятора</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_11</source>
-        <translation type="unfinished">Cable terminal heating</translation>
+        <translation>Нагрев кабельной муфты</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_2</source>
-        <translation type="unfinished">Internal connection fault</translation>
+        <translation>Дефект внутреннего соединения</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_3</source>
-        <translation type="unfinished">Dielectric loss heating</translation>
+        <translation>Нагрев от диэлектрических потерь</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_4</source>
-        <translation type="unfinished">Poor fuse contact</translation>
+        <translation>Плохой контакт предохранителя</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_5</source>
-        <translation type="unfinished">Eddy current heating</translation>
+        <translation>Нагрев вихревыми токами</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_6</source>
-        <translation type="unfinished">Magnetic leakage heating</translation>
+        <translation>Нагрев полями рассеяния</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_7</source>
-        <translation type="unfinished">Insulation overheating</translation>
+        <translation>Перегрев изоляции</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_8</source>
-        <translation type="unfinished">Low-value insulator</translation>
+        <translation>Изолятор с пониженным сопротивлением</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_9</source>
-        <translation type="unfinished">Zero-value insulator</translation>
+        <translation>Нулевой изолятор</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT</source>
-        <translation type="unfinished">Device type</translation>
+        <translation>Тип оборудования</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1</source>
-        <translation type="unfinished">Connection of electrical equipment and metal parts</translation>
+        <translation>Соединение электрооборудования с металлическими частями</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10</source>
-        <translation type="unfinished">Dry-type reactor</translation>
+        <translation>Сухой реактор</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10_1</source>
-        <translation type="unfinished">Coil</translation>
+        <translation>Катушка</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11</source>
-        <translation type="unfinished">Transformer</translation>
+        <translation>Трансформатор</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11_1</source>
-        <translation type="unfinished">Tank</translation>
+        <translation>Бак</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12</source>
-        <translation type="unfinished">Motor</translation>
+        <translation>Электродвигатель</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_1</source>
-        <translation type="unfinished">Stator winding</translation>
+        <translation>Обмотка статора</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_2</source>
-        <translation type="unfinished">Bearing</translation>
+        <translation>Подшипник</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13</source>
-        <translation type="unfinished">Current transformer</translation>
+        <translation>Трансформатор тока</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_1</source>
-        <translation type="unfinished">Internal connection</translation>
+        <translation>Внутреннее соединение</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_2</source>
-        <translation type="unfinished">Body</translation>
+        <translation>Корпус</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14</source>
-        <translation type="unfinished">Voltage transformer</translation>
+        <translation>Трансформатор напряжения</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14_1</source>
-        <translation type="unfinished">Body</translation>
+        <translation>Корпус</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_15</source>
-        <translation type="unfinished">Coupling capacitor</translation>
+        <translation>Конденсатор связи</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_16</source>
-        <translation type="unfinished">High-voltage bushing</translation>
+        <translation>Высоковольтный ввод</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_17</source>
-        <translation type="unfinished">Zinc oxide arrester</translation>
+        <translation>ОПН (оксидно-цинковый)</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18</source>
-        <translation type="unfinished">Insulator</translation>
+        <translation>Изолятор</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_1</source>
-        <translation type="unfinished">Porcelain insulator</translation>
+        <translation>Фарфоровый изолятор</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_2</source>
-        <translation type="unfinished">Composite insulator</translation>
+        <translation>Полимерный изолятор</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_19</source>
-        <translation type="unfinished">Cable terminal</translation>
+        <translation>Кабельная муфта</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1_1</source>
-        <translation type="unfinished">Joints and clamps</translation>
+        <translation>Соединения и зажимы</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2</source>
-        <translation type="unfinished">Connection of metal parts</translation>
+        <translation>Соединение металлических частей</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_1</source>
-        <translation type="unfinished">Joints and clamps</translation>
+        <translation>Соединения и зажимы</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_2</source>
-        <translation type="unfinished">Tension clamp</translation>
+        <translation>Натяжной зажим</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_3</source>
-        <translation type="unfinished">Splicing sleeve</translation>
+        <translation>Соединительная гильза</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_4</source>
-        <translation type="unfinished">Repair sleeve</translation>
+        <translation>Ремонтная гильза</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_5</source>
-        <translation type="unfinished">Parallel groove clamp</translation>
+        <translation>Плашечный зажим</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_6</source>
-        <translation type="unfinished">Jumper clamp</translation>
+        <translation>Зажим шлейфа</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_7</source>
-        <translation type="unfinished">T-clamp and equipment clamp</translation>
+        <translation>Ответвительный и аппаратный зажим</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3</source>
-        <translation type="unfinished">Isolating switch</translation>
+        <translation>Разъединитель</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_1</source>
-        <translation type="unfinished">Rotating head</translation>
+        <translation>Поворотная головка</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_2</source>
-        <translation type="unfinished">Blade contact</translation>
+        <translation>Ножевой контакт</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4</source>
-        <translation type="unfinished">Metal conductor</translation>
+        <translation>Металлический провод</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4_1</source>
-        <translation type="unfinished">Conductor</translation>
+        <translation>Провод</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_5</source>
-        <translation type="unfinished">Busbar</translation>
+        <translation>Шина</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6</source>
-        <translation type="unfinished">Circuit breaker</translation>
+        <translation>Выключатель</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_1</source>
-        <translation type="unfinished">Moving and static contacts</translation>
+        <translation>Подвижный и неподвижный контакты</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_2</source>
-        <translation type="unfinished">Intermediate contact</translation>
+        <translation>Промежуточный контакт</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7</source>
-        <translation type="unfinished">Tap changer</translation>
+        <translation>Переключатель ответвлений</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_1</source>
-        <translation type="unfinished">Contacts</translation>
+        <translation>Контакты</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_2</source>
-        <translation type="unfinished">Internal connection</translation>
+        <translation>Внутреннее соединение</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_3</source>
-        <translation type="unfinished">Insulation</translation>
+        <translation>Изоляция</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8</source>
-        <translation type="unfinished">Bushing</translation>
+        <translation>Ввод</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8_1</source>
-        <translation type="unfinished">Column head</translation>
+        <translation>Головка ввода</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9</source>
-        <translation type="unfinished">Capacitor</translation>
+        <translation>Конденсатор</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9_1</source>
-        <translation type="unfinished">Fuse</translation>
+        <translation>Плавкая вставка</translation>
     </message>
     <message>
         <source>LEDGER_ADD_TASK</source>
-        <translation type="unfinished">Add task</translation>
+        <translation>Добавить задание</translation>
     </message>
     <message>
         <source>LEDGER_ANALYSIS_OBJECTS_TWO_LEAST</source>
-        <translation type="unfinished">Analysis objects (at least two)</translation>
+        <translation>Объекты анализа (не менее двух)</translation>
     </message>
     <message>
         <source>LEDGER_AUTOTRACE</source>
-        <translation type="unfinished">Automatic contour</translation>
+        <translation>Автоконтур</translation>
     </message>
     <message>
         <source>LEDGER_MODIFY_TASK</source>
-        <translation type="unfinished">Modify task</translation>
+        <translation>Изменить задание</translation>
     </message>
     <message>
         <source>LEDGER_NEW_TASK</source>
-        <translation type="unfinished">New task</translation>
+        <translation>Новое задание</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_LOCATION</source>
-        <translation type="unfinished">Please enter the task location...</translation>
+        <translation>Введите место задания...</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_NAME</source>
-        <translation type="unfinished">Please enter the task name</translation>
+        <translation>Введите название задания</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_ALBUM</source>
-        <translation type="unfinished">Please select an album</translation>
+        <translation>Выберите альбом</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_TASK_TIPS</source>
-        <translation type="unfinished">Please select a task before uploading!</translation>
+        <translation>Перед выгрузкой выберите задание!</translation>
     </message>
     <message>
         <source>LEDGER_SAVE_AND_CONTINUE</source>
-        <translation type="unfinished">Save and continue</translation>
+        <translation>Сохранить и продолжить</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_ALBUM</source>
-        <translation type="unfinished">Album selected</translation>
+        <translation>Выбранный альбом</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_DATE</source>
-        <translation type="unfinished">Select date</translation>
+        <translation>Выбор даты</translation>
     </message>
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
-        <translation type="unfinished">Task synchronization upload</translation>
+        <translation>Синхронизация и выгрузка заданий</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation type="unfinished">Task synchronization</translation>
+        <translation>Синхронизация заданий</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
-        <translation type="unfinished">Task to be synchronized</translation>
+        <translation>Задания к синхронизации</translation>
     </message>
     <message>
         <source>LEDGER_TASK_ALBUM_LIST</source>
-        <translation type="unfinished">Task album list</translation>
+        <translation>Альбомы задания</translation>
     </message>
     <message>
         <source>LEDGER_TASK_LOCATION</source>
-        <translation type="unfinished">Task location</translation>
+        <translation>Место задания</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME</source>
-        <translation type="unfinished">Task name</translation>
+        <translation>Название задания</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME_REPEAT_TIPS</source>
-        <translation type="unfinished">Duplicate task name, please modify the task name!</translation>
+        <translation>Такое название задания уже есть, измените его!</translation>
     </message>
     <message>
         <source>LEDGER_TASK_TIME</source>
-        <translation type="unfinished">Task time</translation>
+        <translation>Время задания</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_FAIL_TIPS</source>
-        <translation type="unfinished">Upload failed, please try again!</translation>
+        <translation>Выгрузка не удалась, повторите попытку!</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_SUCCESS_TIPS</source>
-        <translation type="unfinished">Uploading succeeded!</translation>
+        <translation>Выгрузка выполнена!</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_ACCOUNT_PASSWORD_ERROR</source>
-        <translation type="unfinished">Username or password is incorrect!</translation>
+        <translation>Неверное имя пользователя или пароль!</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_AUTO_LOGIN</source>
-        <translation type="unfinished">Auto login</translation>
+        <translation>Автовход</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_ACCOUNT</source>
-        <translation type="unfinished">Enter your mobile no.or email</translation>
+        <translation>Номер телефона или e-mail</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_PASSWORD</source>
-        <translation type="unfinished">Please enter password</translation>
+        <translation>Введите пароль</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_LOGIN</source>
-        <translation type="unfinished">Please login</translation>
+        <translation>Войдите в систему</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_REMEMBER_PASSWORD</source>
-        <translation type="unfinished">Remember password</translation>
+        <translation>Запомнить пароль</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_TIME_OUT</source>
-        <translation type="unfinished">The server cannot be connected!</translation>
+        <translation>Нет связи с сервером!</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_AVG_TEMPER</source>
-        <translation type="unfinished">Average temp.</translation>
+        <translation>Ср. темп.</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_BAR_TITLE</source>
-        <translation type="unfinished">Temperature measurement</translation>
+        <translation>Результаты измерения</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_CENTER_TEMPER</source>
-        <translation type="unfinished">Center temp.</translation>
+        <translation>Темп. в центре</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MAX_TEMPER</source>
-        <translation type="unfinished">Max temp.</translation>
+        <translation>Макс. темп.</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MIN_TEMPER</source>
-        <translation type="unfinished">Min temp.</translation>
+        <translation>Мин. темп.</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_CHANGE_ACCOUNT</source>
-        <translation type="unfinished">Switch account</translation>
+        <translation>Сменить учётную запись</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_HELP</source>
-        <translation type="unfinished">Help</translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGIN</source>
-        <translation type="unfinished">Login</translation>
+        <translation>Войти</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGOUT</source>
-        <translation type="unfinished">Logging out</translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_SETTING</source>
-        <translation type="unfinished">Setting</translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>MENU_WINDOW_FILE_MANAGER</source>
-        <translation type="unfinished">File</translation>
+        <translation>Файлы</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ALGORITHM</source>
-        <translation type="unfinished">Picture optimization</translation>
+        <translation>Обработка</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ANALYSE</source>
-        <translation type="unfinished">Picture</translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>MENU_WINDOW_REPORT_EDIT</source>
-        <translation type="unfinished">Report</translation>
+        <translation>Отчёт</translation>
     </message>
     <message>
         <source>MENU_WINDOW_TASK_STANDING</source>
-        <translation type="unfinished">Task Account</translation>
+        <translation>Задания</translation>
     </message>
     <message>
         <source>MENU_WINDOW_VIDEO_ANALYSE</source>
-        <translation type="unfinished">Video</translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>MOTOR_A_INSULATION_ALLOWABLE_105_TEMPERATURE</source>
-        <translation type="unfinished">Class A insulation, allowable 105℃</translation>
+        <translation>Изоляция класса A, допустимо 105℃</translation>
     </message>
     <message>
         <source>MOTOR_B_INSULATION_ALLOWABLE_130_TEMPERATURE</source>
-        <translation type="unfinished">Class B insulation, allowable 130℃</translation>
+        <translation>Изоляция класса B, допустимо 130℃</translation>
     </message>
     <message>
         <source>MOTOR_E_INSULATION_ALLOWABLE_120_TEMPERATURE</source>
-        <translation type="unfinished">Class E insulation, allowable 120℃</translation>
+        <translation>Изоляция класса E, допустимо 120℃</translation>
     </message>
     <message>
         <source>MOTOR_F_INSULATION_ALLOWABLE_155_TEMPERATURE</source>
-        <translation type="unfinished">Class F insulation, allowable 155℃</translation>
+        <translation>Изоляция класса F, допустимо 155℃</translation>
     </message>
     <message>
         <source>MOTOR_H_INSULATION_ALLOWABLE_180_TEMPERATURE</source>
-        <translation type="unfinished">Class H insulation, allowable 180℃</translation>
+        <translation>Изоляция класса H, допустимо 180℃</translation>
     </message>
     <message>
         <source>NODE_ADD_AFTER</source>
-        <translation type="unfinished">Add node after</translation>
+        <translation>Добавить узел после</translation>
     </message>
     <message>
         <source>NODE_ADD_CHILD</source>
-        <translation type="unfinished">Add child node</translation>
+        <translation>Добавить дочерний узел</translation>
     </message>
     <message>
         <source>NODE_MOVE_DOWN</source>
-        <translation type="unfinished">Move down</translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>NODE_MOVE_UP</source>
-        <translation type="unfinished">Move up</translation>
+        <translation>Вверх</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ADHESIVE_TAPE</source>
-        <translation type="unfinished">Rubber belt</translation>
+        <translation>Изолента</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ALUMINUM</source>
-        <translation type="unfinished">Aluminum plate</translation>
+        <translation>Алюминий</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ASPHALT</source>
-        <translation type="unfinished">Asphalt</translation>
+        <translation>Асфальт</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_ALUMINUM</source>
-        <translation type="unfinished">Black aluminium</translation>
+        <translation>Чёрный алюминий</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_PAPER</source>
-        <translation type="unfinished">Black paper</translation>
+        <translation>Чёрная бумага</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BRICK</source>
-        <translation type="unfinished">Brick</translation>
+        <translation>Кирпич</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CAST_IRON</source>
-        <translation type="unfinished">Cast iron</translation>
+        <translation>Чугун</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CONCRETE</source>
-        <translation type="unfinished">Concrete</translation>
+        <translation>Бетон</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER</source>
-        <translation type="unfinished">Copper plate</translation>
+        <translation>Медь</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER_OXIDE</source>
-        <translation type="unfinished">Copper oxide</translation>
+        <translation>Оксид меди</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_GYPSUM</source>
-        <translation type="unfinished">Plaster</translation>
+        <translation>Гипс</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PAINT</source>
-        <translation type="unfinished">Paint</translation>
+        <translation>Краска</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PLASTIC</source>
-        <translation type="unfinished">PVC</translation>
+        <translation>ПВХ</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_POLY_CARBONATE</source>
-        <translation type="unfinished">Polycarbonate</translation>
+        <translation>Поликарбонат</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUBBER</source>
-        <translation type="unfinished">Rubber</translation>
+        <translation>Резина</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUST</source>
-        <translation type="unfinished">Rust</translation>
+        <translation>Ржавчина</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SKIN</source>
-        <translation type="unfinished">Human skin</translation>
+        <translation>Кожа</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SOIL</source>
-        <translation type="unfinished">Soil</translation>
+        <translation>Почва</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_STAINLESS_STEEL</source>
-        <translation type="unfinished">Stainless steel</translation>
+        <translation>Нерж. сталь</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WATER</source>
-        <translation type="unfinished">Water</translation>
+        <translation>Вода</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WOOD</source>
-        <translation type="unfinished">Wood</translation>
+        <translation>Дерево</translation>
     </message>
     <message>
         <source>PAGE_ARTICLE</source>
-        <translation type="unfinished">entries</translation>
+        <translation>записей</translation>
     </message>
     <message>
         <source>PAGE_GO_TO</source>
-        <translation type="unfinished">Go to</translation>
+        <translation>Перейти</translation>
     </message>
     <message>
         <source>PAGE_PAGE</source>
-        <translation type="unfinished">Page</translation>
+        <translation>Стр.</translation>
     </message>
     <message>
         <source>PAGE_TOTAL</source>
-        <translation type="unfinished">Total</translation>
+        <translation>Всего</translation>
     </message>
     <message>
         <source>PUBLIC_ALL</source>
-        <translation type="unfinished">All</translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>PUBLIC_CLEAN</source>
-        <translation type="unfinished">Clear</translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>PUBLIC_COPY</source>
-        <translation type="unfinished">Copy</translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>PUBLIC_END_DATE</source>
-        <translation type="unfinished">End date</translation>
+        <translation>Конец</translation>
     </message>
     <message>
         <source>PUBLIC_GPS_UNIT_DEGREE</source>
-        <translation type="unfinished">°</translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>PUBLIC_GPS_UNIT_MINUTE</source>
-        <translation type="unfinished">'</translation>
+        <translation>'</translation>
     </message>
     <message>
         <source>PUBLIC_GPS_UNIT_SECOND</source>
-        <translation type="unfinished">&quot;</translation>
+        <translation>&quot;</translation>
     </message>
     <message>
         <source>PUBLIC_IMPORT_EXCEL</source>
-        <translation type="unfinished">Import Excel</translation>
+        <translation>Импорт Excel</translation>
     </message>
     <message>
         <source>PUBLIC_NEW_NAME</source>
-        <translation type="unfinished">New name</translation>
+        <translation>Новое имя</translation>
     </message>
     <message>
         <source>PUBLIC_NO_DATA</source>
-        <translation type="unfinished">No data</translation>
+        <translation>Нет данных</translation>
     </message>
     <message>
         <source>PUBLIC_REAL_TIME</source>
-        <translation type="unfinished">Actual time</translation>
+        <translation>Фактическое время</translation>
     </message>
     <message>
         <source>PUBLIC_RENAME</source>
-        <translation type="unfinished">Rename</translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>PUBLIC_SAVE_SUCCESS</source>
-        <translation type="unfinished">Saved</translation>
+        <translation>Сохранено</translation>
     </message>
     <message>
         <source>PUBLIC_SEARCH</source>
-        <translation type="unfinished">Search</translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>PUBLIC_STANDING</source>
-        <translation type="unfinished">Ledger</translation>
+        <translation>Реестр</translation>
     </message>
     <message>
         <source>PUBLIC_START_DATE</source>
-        <translation type="unfinished">Start date</translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <source>PUBLIC_STATE</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>PUBLIC_STATE_SYNCHRONIZED</source>
-        <translation type="unfinished">Synchronized</translation>
+        <translation>Синхронизировано</translation>
     </message>
     <message>
         <source>PUBLIC_SYSTEM_TIME</source>
-        <translation type="unfinished">System time</translation>
+        <translation>Системное время</translation>
     </message>
     <message>
         <source>PUBLIC_TASK</source>
-        <translation type="unfinished">Task</translation>
+        <translation>Задание</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_CELSIUS</source>
-        <translation type="unfinished">℃</translation>
+        <translation>℃</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_FAHRENHEIT</source>
-        <translation type="unfinished">℉</translation>
+        <translation>℉</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_KELVIN</source>
-        <translation type="unfinished">K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>PUBLIC_TOTAL_TIME</source>
-        <translation type="unfinished">Cumulative time</translation>
+        <translation>Общее время</translation>
     </message>
     <message>
         <source>PUBLIC_UNKNOW</source>
-        <translation type="unfinished">Unknown</translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_AUTO</source>
-        <translation type="unfinished">Auto</translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CLEAR</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CONFIRM</source>
-        <translation type="unfinished">Confirm</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_HIDE</source>
-        <translation type="unfinished">Hide</translation>
+        <translation>Скрыть</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_LAST_PROCESS</source>
-        <translation type="unfinished">Back</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_MANUAL</source>
-        <translation type="unfinished">Manual</translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_OPEN</source>
-        <translation type="unfinished">Open</translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_QUIT</source>
-        <translation type="unfinished">Quit</translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_RECOVER</source>
-        <translation type="unfinished">Restore</translation>
+        <translation>Вернуть</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_REFRESH</source>
-        <translation type="unfinished">Refresh</translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVE</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVEAS</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SELECT</source>
-        <translation type="unfinished">Select</translation>
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SHOW</source>
-        <translation type="unfinished">Show</translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_TIPS</source>
-        <translation type="unfinished">Tips</translation>
+        <translation>Подсказка</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_UNSAVE</source>
-        <translation type="unfinished">Don't save</translation>
+        <translation>Не сохранять</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation type="unfinished">Auto crop</translation>
+        <translation>Обрезка</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_COPYRIGHT</source>
@@ -1893,95 +1893,95 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_DELTA</source>
-        <translation type="unfinished">Difference</translation>
+        <translation>Разность</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_DOWNLOAD</source>
-        <translation type="unfinished">Download</translation>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_GENERATE_TIME</source>
-        <translation type="unfinished">Build time</translation>
+        <translation>Время создания</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_TIPS</source>
-        <translation type="unfinished">Tip</translation>
+        <translation>Подсказка</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_WARN</source>
-        <translation type="unfinished">Warning</translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MOUSE</source>
-        <translation type="unfinished">Mouse</translation>
+        <translation>Мышь</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_POINT</source>
-        <translation type="unfinished">Point</translation>
+        <translation>Точка</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RECT</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RECT_POINT_MOUSE</source>
-        <translation type="unfinished">Rectangle + point + mouse</translation>
+        <translation>Прямоугольник + точка + мышь</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RE_SELECTED</source>
-        <translation type="unfinished">Reselect</translation>
+        <translation>Выбрать заново</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SELECTED_ALL</source>
-        <translation type="unfinished">Select all</translation>
+        <translation>Выбрать все</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SERIAL_NUMBER</source>
-        <translation type="unfinished">S/n</translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Temp</source>
-        <translation type="unfinished">Temp</translation>
+        <translation>Темп.</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Time</source>
-        <translation type="unfinished">Time</translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_MORVE</source>
-        <translation type="unfinished">MORVE Fervista</translation>
+        <translation>MORVE Fervista</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_SARDEL</source>
-        <translation type="unfinished">Sardel RX report</translation>
+        <translation>Sardel RX report</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_PUBLIC</source>
-        <translation type="unfinished">Fervista</translation>
+        <translation>Fervista</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_DORVAN</source>
-        <translation type="unfinished">DORVAN THERMAL</translation>
+        <translation>DORVAN THERMAL</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_TAVR</source>
-        <translation type="unfinished">Tavrel HeatReview 3</translation>
+        <translation>Tavrel HeatReview 3</translation>
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
-        <translation type="unfinished">Please select at least one picture to create a report!</translation>
+        <translation>Для создания отчёта выберите хотя бы одно изображение!</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation type="unfinished">Are you sure you want to delete this page?</translation>
+        <translation>Удалить эту страницу?</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation type="unfinished">The cover page cannot be deleted!</translation>
+        <translation>Титульную страницу удалить нельзя!</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation type="unfinished">The report must keep at least one page!</translation>
+        <translation>В отчёте должна остаться хотя бы одна страница!</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>
@@ -1993,1543 +1993,1543 @@
     </message>
     <message>
         <source>REPORT_IMPORT_HISTORY_WARNING</source>
-        <translation type="unfinished">The history report cannot be opened!</translation>
+        <translation>Не удаётся открыть прежний отчёт!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
-        <translation type="unfinished">Only infrared pictures can be inserted here!</translation>
+        <translation>Сюда можно вставить только ИК-изображения!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation type="unfinished">Only visible-light pictures can be inserted here!</translation>
+        <translation>Сюда можно вставить только видимые изображения!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation type="unfinished">This picture has no visible-light companion!</translation>
+        <translation>У этого изображения нет парного видимого изображения!</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
-        <translation type="unfinished">Local picture</translation>
+        <translation>Локальное изображение</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
-        <translation type="unfinished">Intelligent analysis result</translation>
+        <translation>Результат интеллектуального анализа</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_TEXT_ELEMENT</source>
-        <translation type="unfinished">Please enter text</translation>
+        <translation>Введите текст</translation>
     </message>
     <message>
         <source>REPORT_RECENT_SAVE_REPORT</source>
-        <translation type="unfinished">Recently saved reports</translation>
+        <translation>Недавно сохранённые отчёты</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ABNORMAL_NORMAL_DIFF</source>
-        <translation type="unfinished">Difference between abnormal and normal</translation>
+        <translation>Разность аномальной и нормальной</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ABNORMAL_PHASE</source>
-        <translation type="unfinished">Abnormal phase</translation>
+        <translation>Аномальная фаза</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ABS_TEMPERATURE</source>
-        <translation type="unfinished">Absolute temperature</translation>
+        <translation>Абсолютная температура</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_FOOTER</source>
-        <translation type="unfinished">Add footer</translation>
+        <translation>Добавить нижний колонтитул</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_HEADER</source>
-        <translation type="unfinished">Add header</translation>
+        <translation>Добавить верхний колонтитул</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_NUMBER</source>
-        <translation type="unfinished">Add page number</translation>
+        <translation>Добавить номер страницы</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_CENTRE</source>
-        <translation type="unfinished">Centre</translation>
+        <translation>Центр</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_LEFT</source>
-        <translation type="unfinished">Left</translation>
+        <translation>Слева</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_RIGHT</source>
-        <translation type="unfinished">Right</translation>
+        <translation>Справа</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ANALYZE_OBJECT</source>
-        <translation type="unfinished">Analysis object</translation>
+        <translation>Объект анализа</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_A_PHASE</source>
-        <translation type="unfinished">Phase A</translation>
+        <translation>Фаза A</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_BAD_SEVERITY</source>
-        <translation type="unfinished">Defect severity</translation>
+        <translation>Степень дефекта</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_B_PHASE</source>
-        <translation type="unfinished">Phase B</translation>
+        <translation>Фаза B</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CELL_SPAN</source>
-        <translation type="unfinished">Merge cells</translation>
+        <translation>Объединить ячейки</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CHART_PARAMS</source>
-        <translation type="unfinished">Chart parameters</translation>
+        <translation>Параметры диаграммы</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_COMPARED_OBJECTS</source>
-        <translation type="unfinished">Compared objects</translation>
+        <translation>Объекты сравнения</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_C_PHASE</source>
-        <translation type="unfinished">Phase C</translation>
+        <translation>Фаза C</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYED_CONTENTS</source>
-        <translation type="unfinished">Displayed contents</translation>
+        <translation>Отображаемые данные</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYE_DATE_TIME</source>
-        <translation type="unfinished">Show date and time</translation>
+        <translation>Показывать дату и время</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ENV_TEMPERATURE</source>
-        <translation type="unfinished">Ambient temperature</translation>
+        <translation>Температура среды</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_HORIZEN_MARGIN</source>
-        <translation type="unfinished">Horizontal margin</translation>
+        <translation>Поле по горизонтали</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_PARAMS</source>
-        <translation type="unfinished">Picture parameters</translation>
+        <translation>Параметры изображения</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE</source>
-        <translation type="unfinished">Picture type</translation>
+        <translation>Тип изображения</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_IR</source>
-        <translation type="unfinished">Infrared</translation>
+        <translation>ИК</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_NORMAL</source>
-        <translation type="unfinished">Ordinary picture</translation>
+        <translation>Обычное</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_VL</source>
-        <translation type="unfinished">Visible light</translation>
+        <translation>Видимое</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_INSERT_LOGO</source>
-        <translation type="unfinished">Insert logo</translation>
+        <translation>Выбрать логотип</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IS_BAD</source>
-        <translation type="unfinished">Defective</translation>
+        <translation>Дефект</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DEFAULT</source>
-        <translation type="unfinished">Default logo</translation>
+        <translation>Стандартный</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DUMMY</source>
-        <translation type="unfinished">Custom logo</translation>
+        <translation>Свой логотип</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_POSITION</source>
-        <translation type="unfinished">Logo position</translation>
+        <translation>Место логотипа</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_MEASUREMENT_NAME</source>
-        <translation type="unfinished">Measurement name</translation>
+        <translation>Название измерения</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_MEASUREMENT_OBJECT</source>
-        <translation type="unfinished">Measured object</translation>
+        <translation>Объект измерения</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_MEASUREMENT_TEMPERATURE</source>
-        <translation type="unfinished">Measured temperature</translation>
+        <translation>Измеренная температура</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_NORMAL_PHASE</source>
-        <translation type="unfinished">Normal phase</translation>
+        <translation>Нормальная фаза</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_MARGIN</source>
-        <translation type="unfinished">Page margins</translation>
+        <translation>Поля страницы</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_PARAMS</source>
-        <translation type="unfinished">Page parameters</translation>
+        <translation>Параметры страницы</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATED_IMAGE</source>
-        <translation type="unfinished">Related picture</translation>
+        <translation>Связанное изобр.</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATIVE_DIFF</source>
-        <translation type="unfinished">Relative temperature difference</translation>
+        <translation>Относительная разность температур</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SELECT_LOGO_PATH</source>
-        <translation type="unfinished">Select logo file</translation>
+        <translation>Выбрать файл логотипа</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SETTINGS</source>
-        <translation type="unfinished">Attributes</translation>
+        <translation>Свойства</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_CELL_ATTRIBUTES</source>
-        <translation type="unfinished">Cell attributes</translation>
+        <translation>Свойства ячейки</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_COLUMNS</source>
-        <translation type="unfinished">Columns</translation>
+        <translation>Столбцы</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_PARAMS</source>
-        <translation type="unfinished">Table parameters</translation>
+        <translation>Параметры таблицы</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_ROWS</source>
-        <translation type="unfinished">Rows</translation>
+        <translation>Строки</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE</source>
-        <translation type="unfinished">Table type</translation>
+        <translation>Тип таблицы</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_COMPARE</source>
-        <translation type="unfinished">Comparison table</translation>
+        <translation>Сравнение</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_COMPREHENSIVE</source>
-        <translation type="unfinished">Comprehensive inspection table</translation>
+        <translation>Комплексное обследование</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_DETECTION_TARGET</source>
-        <translation type="unfinished">Inspection target table</translation>
+        <translation>Объекты обследования</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_DETECT_THERMAL</source>
-        <translation type="unfinished">Thermal inspection table</translation>
+        <translation>Тепловизионное обследование</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_NORMAL</source>
-        <translation type="unfinished">Ordinary table</translation>
+        <translation>Обычная таблица</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_OBJECT</source>
-        <translation type="unfinished">Analysis object table</translation>
+        <translation>Объекты анализа</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_OBJECT_RISE</source>
-        <translation type="unfinished">Temperature rise table</translation>
+        <translation>Превышение температуры</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_PARAM</source>
-        <translation type="unfinished">Parameter table</translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_RELATIVE</source>
-        <translation type="unfinished">Relative temperature difference table</translation>
+        <translation>Относит. разность температур</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_SURFACE</source>
-        <translation type="unfinished">Surface temperature table</translation>
+        <translation>Температура поверхности</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEMPERATURE_DIFF</source>
-        <translation type="unfinished">Temperature difference</translation>
+        <translation>Разность температур</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEMP_TYPE</source>
-        <translation type="unfinished">Temperature type</translation>
+        <translation>Тип температуры</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_NORMAL</source>
-        <translation type="unfinished">Ordinary text</translation>
+        <translation>Обычный текст</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_PARAMS</source>
-        <translation type="unfinished">Text parameters</translation>
+        <translation>Параметры текста</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_REMARK</source>
-        <translation type="unfinished">Remark</translation>
+        <translation>Примечание</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_TYPE</source>
-        <translation type="unfinished">Text type</translation>
+        <translation>Тип текста</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_THERMAL_NUMBER</source>
-        <translation type="unfinished">Thermal picture number</translation>
+        <translation>№ термограммы</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_VERTICAL_MARGIN</source>
-        <translation type="unfinished">Vertical margin</translation>
+        <translation>Поле по вертикали</translation>
     </message>
     <message>
         <source>REPORT_EDIT_ADD_TEMPLATE</source>
-        <translation type="unfinished">Add template</translation>
+        <translation>Добавить шаблон</translation>
     </message>
     <message>
         <source>REPORT_EDIT_DELETE_SELECT</source>
-        <translation type="unfinished">Delete selected</translation>
+        <translation>Удалить выбранное</translation>
     </message>
     <message>
         <source>REPORT_EDIT_FILE_INPUT</source>
-        <translation type="unfinished">Import files</translation>
+        <translation>Импорт файлов</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_ARROW</source>
-        <translation type="unfinished">Insert arrow</translation>
+        <translation>Вставить стрелку</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_IMAGE</source>
-        <translation type="unfinished">Insert picture</translation>
+        <translation>Вставить изображение</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TABLE</source>
-        <translation type="unfinished">Insert table</translation>
+        <translation>Вставить таблицу</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TEXT</source>
-        <translation type="unfinished">Insert text</translation>
+        <translation>Вставить текст</translation>
     </message>
     <message>
         <source>REPORT_EDIT_NEW_REPORT</source>
-        <translation type="unfinished">New report</translation>
+        <translation>Новый отчёт</translation>
     </message>
     <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
-        <translation type="unfinished">Print report</translation>
+        <translation>Печать отчёта</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVEAS_REPORT</source>
-        <translation type="unfinished">Save report as</translation>
+        <translation>Сохранить отчёт как</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVE_REPORT</source>
-        <translation type="unfinished">Save report</translation>
+        <translation>Сохранить отчёт</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER</source>
-        <translation type="unfinished">Footer</translation>
+        <translation>Нижний колонтитул</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER_ADD</source>
-        <translation type="unfinished">Click to add a footer</translation>
+        <translation>Щёлкните, чтобы добавить нижний колонтитул</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER</source>
-        <translation type="unfinished">Header</translation>
+        <translation>Верхний колонтитул</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER_ADD</source>
-        <translation type="unfinished">Click to add a header</translation>
+        <translation>Щёлкните, чтобы добавить верхний колонтитул</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_DEFAULT</source>
-        <translation type="unfinished">New default page</translation>
+        <translation>Новая стандартная страница</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_LAST_TEMPLATE</source>
-        <translation type="unfinished">New page from the last template</translation>
+        <translation>Новая страница по последнему шаблону</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_TEMPLATE</source>
-        <translation type="unfinished">New page from a template</translation>
+        <translation>Новая страница по шаблону</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation type="unfinished">The report has been modified. Do you want to save it?</translation>
+        <translation>Отчёт изменён. Сохранить его?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation type="unfinished">Saving the report, please wait...</translation>
+        <translation>Сохранение отчёта, подождите...</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation type="unfinished">The report was saved successfully!</translation>
+        <translation>Отчёт сохранён!</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP4</source>
-        <translation type="unfinished">Failed to save the report!</translation>
+        <translation>Не удалось сохранить отчёт!</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP5</source>
-        <translation type="unfinished">The file is in use by another program. Please close it and try again!</translation>
+        <translation>Файл используется другой программой. Закройте её и повторите попытку!</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Сравнение</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_DETECT_COMPREHENSIVE</source>
-        <translation type="unfinished">Comprehensive inspection</translation>
+        <translation>Комплексное обследование</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_DETECT_THERMAL</source>
-        <translation type="unfinished">Thermal inspection</translation>
+        <translation>Тепловизионное обследование</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NORMAL</source>
-        <translation type="unfinished">Table</translation>
+        <translation>Таблица</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NOTES</source>
-        <translation type="unfinished">Notes</translation>
+        <translation>Примечания</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_OBJECT</source>
-        <translation type="unfinished">Analysis objects</translation>
+        <translation>Объекты анализа</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_PARAM</source>
-        <translation type="unfinished">Parameters</translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_RELATIVE</source>
-        <translation type="unfinished">Relative temperature difference</translation>
+        <translation>Относительная разность температур</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_SURFACE</source>
-        <translation type="unfinished">Surface temperature</translation>
+        <translation>Температура поверхности</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_CONTENT</source>
-        <translation type="unfinished">Add content page</translation>
+        <translation>Добавить страницу содержимого</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_COVER</source>
-        <translation type="unfinished">Add cover page</translation>
+        <translation>Добавить титульную страницу</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_PAGE_QUANTITY</source>
-        <translation type="unfinished">Number of pages to add</translation>
+        <translation>Число добавляемых страниц</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_CONTENT_PAGE</source>
-        <translation type="unfinished">Content page</translation>
+        <translation>Страница содержимого</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_COVER_PAGE</source>
-        <translation type="unfinished">Cover page</translation>
+        <translation>Титульная страница</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
-        <translation type="unfinished">Default</translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DELETE_PAGE</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
-        <translation type="unfinished">Export template</translation>
+        <translation>Экспорт шаблона</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT_WARNING</source>
-        <translation type="unfinished">Failed to export the template!</translation>
+        <translation>Не удалось экспортировать шаблон!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
-        <translation type="unfinished">Import template</translation>
+        <translation>Импорт шаблона</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
-        <translation type="unfinished">Failed to import the template!</translation>
+        <translation>Не удалось импортировать шаблон!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_MANAGE</source>
-        <translation type="unfinished">Template management</translation>
+        <translation>Управление шаблонами</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SELECT</source>
-        <translation type="unfinished">Select template</translation>
+        <translation>Выбор шаблона</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SET_DEFAULT</source>
-        <translation type="unfinished">Set as default</translation>
+        <translation>Сделать стандартным</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation type="unfinished">A built-in template cannot be deleted!</translation>
+        <translation>Встроенный шаблон удалить нельзя!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation type="unfinished">Are you sure you want to delete this template?</translation>
+        <translation>Удалить этот шаблон?</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation type="unfinished">A template with this name already exists!</translation>
+        <translation>Шаблон с таким именем уже существует!</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>
-        <translation type="unfinished">Content pictures</translation>
+        <translation>Изображения содержимого</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_PAGE</source>
-        <translation type="unfinished">Content page</translation>
+        <translation>Страница содержимого</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_COVER_PAGE</source>
-        <translation type="unfinished">Cover page</translation>
+        <translation>Титульная страница</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_FINISHED_TIPS</source>
-        <translation type="unfinished">The report has been exported. Do you want to open it?</translation>
+        <translation>Отчёт экспортирован. Открыть его?</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_MORE</source>
-        <translation type="unfinished">Export more</translation>
+        <translation>Экспортировать ещё</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
-        <translation type="unfinished">Default position of analysis objects</translation>
+        <translation>Положение объектов анализа по умолчанию</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_LINE_CUROUS</source>
-        <translation type="unfinished">Cursor of line analysis objects</translation>
+        <translation>Курсор линейных объектов анализа</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW</source>
-        <translation type="unfinished">Show analysis object coordinates</translation>
+        <translation>Показывать координаты объектов анализа</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CHOOSE_FILE</source>
-        <translation type="unfinished">Choose file</translation>
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_COLOR</source>
-        <translation type="unfinished">Cursor colour</translation>
+        <translation>Цвет курсора</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_INFO</source>
-        <translation type="unfinished">Cursor information</translation>
+        <translation>Данные курсора</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DEFAULT_LINK_LOCAL_FILE</source>
-        <translation type="unfinished">Also delete local files when deleting a folder</translation>
+        <translation>При удалении папки удалять и локальные файлы</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DISTANCE_UNIT_SETTING</source>
-        <translation type="unfinished">Distance unit</translation>
+        <translation>Единица расстояния</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_FILE</source>
-        <translation type="unfinished">Export settings</translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_SPECIAL_SETTING</source>
-        <translation type="unfinished">Export personal settings</translation>
+        <translation>Экспорт личных настроек</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_COLOR</source>
-        <translation type="unfinished">Font colour</translation>
+        <translation>Цвет шрифта</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_SIZE</source>
-        <translation type="unfinished">Font size</translation>
+        <translation>Разм. шрифта</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_GLOBAL_CUROUS</source>
-        <translation type="unfinished">Global temperature scale</translation>
+        <translation>Общая шкала</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_HISTORY_RETRACT_NUM</source>
-        <translation type="unfinished">Undo steps</translation>
+        <translation>Шагов отмены</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_IMPAORT_SPECIAL_SETTING</source>
-        <translation type="unfinished">Import personal settings</translation>
+        <translation>Импорт личных настроек</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_LANGUAGE_SETTING</source>
-        <translation type="unfinished">Language</translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ONEKEY_RECOVER</source>
-        <translation type="unfinished">Restore with one click</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PIC_CUROUS</source>
-        <translation type="unfinished">Picture temperature scale</translation>
+        <translation>Шкала изобр.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PRECISE_UNIT_SETTING</source>
-        <translation type="unfinished">Temperature precision</translation>
+        <translation>Точность температуры</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_RECOVER_FACTORY_SETTING</source>
-        <translation type="unfinished">Restore factory settings</translation>
+        <translation>Сброс к заводским настройкам</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SETTING</source>
-        <translation type="unfinished">Personal settings</translation>
+        <translation>Личные настройки</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation type="unfinished">System language</translation>
+        <translation>Язык системы</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>
-        <translation type="unfinished">System parameters</translation>
+        <translation>Параметры системы</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_UNIT</source>
-        <translation type="unfinished">System units</translation>
+        <translation>Единицы измерения</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_TEMP_UNIT_SETTING</source>
-        <translation type="unfinished">Temperature unit</translation>
+        <translation>Единица температуры</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_CODE</source>
-        <translation type="unfinished">Yard</translation>
+        <translation>Ярд</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_INCH</source>
-        <translation type="unfinished">Inch</translation>
+        <translation>Дюйм</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_METER</source>
-        <translation type="unfinished">Metre</translation>
+        <translation>Метр</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CHOOSE_MULTIPLE_OBJ</source>
-        <translation type="unfinished">Select multiple objects</translation>
+        <translation>Выбор нескольких объектов</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
-        <translation type="unfinished">Disable shortcut (resume after restart)</translation>
+        <translation>Откл. сочетания клавиш до перезапуска</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
-        <translation type="unfinished">General</translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_MENU</source>
-        <translation type="unfinished">Menu bar</translation>
+        <translation>Строка меню</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_NAME</source>
-        <translation type="unfinished">Function module</translation>
+        <translation>Раздел</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_PIC_TOOLBAR</source>
-        <translation type="unfinished">Picture tool bar</translation>
+        <translation>Панель изображения</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_REPORT_EDITBAR</source>
-        <translation type="unfinished">Report edit bar</translation>
+        <translation>Панель редактора отчёта</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_VIDEO_TOOLBAR</source>
-        <translation type="unfinished">Video tool bar</translation>
+        <translation>Панель видео</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_NAME</source>
-        <translation type="unfinished">Function</translation>
+        <translation>Функция</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
-        <translation type="unfinished">Shortcut</translation>
+        <translation>Сочетание клавиш</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
-        <translation type="unfinished">Click a shortcut and press the new key combination</translation>
+        <translation>Щёлкните сочетание и нажмите новые клавиши</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS2</source>
-        <translation type="unfinished">A marked shortcut conflicts with another one</translation>
+        <translation>Отмеченное сочетание клавиш уже занято</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_CHOOSE_CUROUS</source>
-        <translation type="unfinished">Select cursor</translation>
+        <translation>Выбор курсора</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_LINE</source>
-        <translation type="unfinished">Draw line</translation>
+        <translation>Нарисовать линию</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_MARK</source>
-        <translation type="unfinished">Three-phase mark</translation>
+        <translation>Метка трёх фаз</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_POINT</source>
-        <translation type="unfinished">Draw point</translation>
+        <translation>Нарисовать точку</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_RECOVER_SIZE</source>
-        <translation type="unfinished">Restore size</translation>
+        <translation>Исходный размер</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation type="unfinished">Restore defaults</translation>
+        <translation>По умолч.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>
-        <translation type="unfinished">Insert analysis object</translation>
+        <translation>Вставить объект анализа</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_GRAPH</source>
-        <translation type="unfinished">Insert chart</translation>
+        <translation>Вставить диаграмму</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_HISTOGRAM</source>
-        <translation type="unfinished">Insert histogram</translation>
+        <translation>Вставить гистограмму</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_SETTING</source>
-        <translation type="unfinished">Shortcut settings</translation>
+        <translation>Сочетания клавиш</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_NEXT_FRAME</source>
-        <translation type="unfinished">Next frame</translation>
+        <translation>Следующий кадр</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_PREV_FRAME</source>
-        <translation type="unfinished">Previous frame</translation>
+        <translation>Предыдущий кадр</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_SKIP_FRAME</source>
-        <translation type="unfinished">Frame jump</translation>
+        <translation>Переход к кадру</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_START_OR_PAUSE</source>
-        <translation type="unfinished">Play / pause</translation>
+        <translation>Воспроизведение / пауза</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_STOP</source>
-        <translation type="unfinished">Stop recording</translation>
+        <translation>Остановить запись</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_ENGLISH</source>
-        <translation type="unfinished">English</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_FRENCH</source>
-        <translation type="unfinished">Français</translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_GERMAN</source>
-        <translation type="unfinished">Deutsch</translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_HUNGARIAN</source>
-        <translation type="unfinished">Magyar</translation>
+        <translation>Magyar</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_ITALIAN</source>
-        <translation type="unfinished">Italiano</translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_JAPANESE</source>
-        <translation type="unfinished">日本語</translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_KOREAN</source>
-        <translation type="unfinished">한국어</translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_POLISH</source>
-        <translation type="unfinished">Polski</translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_PORTUGUESE</source>
-        <translation type="unfinished">Português</translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_RUSSIAN</source>
-        <translation type="unfinished">Русский</translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_SCHINESE</source>
-        <translation type="unfinished">简体中文</translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_SPANISH</source>
-        <translation type="unfinished">Español</translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_TCHINESE</source>
-        <translation type="unfinished">繁體中文</translation>
+        <translation>繁體中文</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_TURKEY</source>
-        <translation type="unfinished">Türkçe</translation>
+        <translation>Türkçe</translation>
     </message>
     <message>
         <source>SETTING_PAGE_MOUSE_CUROUS</source>
-        <translation type="unfinished">Mouse cursor</translation>
+        <translation>Указатель мыши</translation>
     </message>
     <message>
         <source>SETTING_PAGE_PALETTE_SAVE</source>
-        <translation type="unfinished">Palette bar</translation>
+        <translation>Шкала</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT</source>
-        <translation type="unfinished">Load intelligent analysis data automatically</translation>
+        <translation>Загружать данные интеллектуального анализа автоматически</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_LOGO</source>
-        <translation type="unfinished">Default logo</translation>
+        <translation>Стандартный логотип</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_SETTING</source>
-        <translation type="unfinished">Report defaults</translation>
+        <translation>Настройки отчёта по умолчанию</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DISTANCE</source>
-        <translation type="unfinished">Distance</translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EMISS</source>
-        <translation type="unfinished">Emissivity</translation>
+        <translation>Коэф. излуч.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EXPORT_AUTO_SAVE</source>
-        <translation type="unfinished">Open the report after export</translation>
+        <translation>Открывать отчёт после экспорта</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_OBJ_PARAM_INFO</source>
-        <translation type="unfinished">Analysis object parameters</translation>
+        <translation>Параметры объектов анализа</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DATE</source>
-        <translation type="unfinished">Shooting date</translation>
+        <translation>Дата съёмки</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DEVTYPE</source>
-        <translation type="unfinished">Device model</translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_FILE_NAME</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_GPS</source>
-        <translation type="unfinished">GPS</translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_PARAM_INFO</source>
-        <translation type="unfinished">Picture parameters</translation>
+        <translation>Параметры изображения</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_TIME</source>
-        <translation type="unfinished">Shooting time</translation>
+        <translation>Время съёмки</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_DATE</source>
-        <translation type="unfinished">Report date</translation>
+        <translation>Дата отчёта</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_TIME</source>
-        <translation type="unfinished">Report time</translation>
+        <translation>Время отчёта</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SAVE_FORMAT</source>
-        <translation type="unfinished">Report format</translation>
+        <translation>Формат отчёта</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SETTING</source>
-        <translation type="unfinished">Report settings</translation>
+        <translation>Настройки отчёта</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_TEMP_DIFF_INFO</source>
-        <translation type="unfinished">Analysis object labels</translation>
+        <translation>Подписи объектов анализа</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_CUROUS_MAX_MIN</source>
-        <translation type="unfinished">MaxT + MinT</translation>
+        <translation>Макс. + Мин.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_CELSIUS</source>
-        <translation type="unfinished">Celsius (℃)</translation>
+        <translation>Цельсий (℃)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_FAHRENHEIT</source>
-        <translation type="unfinished">Fahrenheit (℉)</translation>
+        <translation>Фаренгейт (℉)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_KELVIN</source>
-        <translation type="unfinished">Kelvin (K)</translation>
+        <translation>Кельвин (K)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
-        <translation type="unfinished">Are you sure you want to restore the factory settings?</translation>
+        <translation>Восстановить заводские настройки?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY_SUCCESS</source>
-        <translation type="unfinished">The factory settings have been restored</translation>
+        <translation>Заводские настройки восстановлены</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>
-        <translation type="unfinished">The information has been modified, do you want to save it?</translation>
+        <translation>Данные изменены. Сохранить?</translation>
     </message>
     <message>
         <source>STANDING_CHECK_NAME</source>
-        <translation type="unfinished">Search by ledger name</translation>
+        <translation>Поиск по названию реестра</translation>
     </message>
     <message>
         <source>STANDING_CREATE_TASK</source>
-        <translation type="unfinished">Create task</translation>
+        <translation>Создать задание</translation>
     </message>
     <message>
         <source>STANDING_DATA</source>
-        <translation type="unfinished">Ledger data</translation>
+        <translation>Данные реестра</translation>
     </message>
     <message>
         <source>STANDING_DETAIL</source>
-        <translation type="unfinished">Details</translation>
+        <translation>Подробности</translation>
     </message>
     <message>
         <source>STANDING_ERROR_MESSAGE</source>
-        <translation type="unfinished">Default ledger directory structure or content error</translation>
+        <translation>Ошибка в структуре папок или содержимом стандартного реестра</translation>
     </message>
     <message>
         <source>STANDING_NAME</source>
-        <translation type="unfinished">Ledger name</translation>
+        <translation>Название реестра</translation>
     </message>
     <message>
         <source>STANDING_NAME_ERROR</source>
-        <translation type="unfinished">Ledger name cannot be empty</translation>
+        <translation>Название реестра не может быть пустым</translation>
     </message>
     <message>
         <source>STANDING_NAME_LABEL</source>
-        <translation type="unfinished">Ledger name:</translation>
+        <translation>Название реестра:</translation>
     </message>
     <message>
         <source>STANDING_STRUCTURE</source>
-        <translation type="unfinished">Ledger structure</translation>
+        <translation>Структура реестра</translation>
     </message>
     <message>
         <source>TASK_ADDRESS</source>
-        <translation type="unfinished">Task location:</translation>
+        <translation>Место задания:</translation>
     </message>
     <message>
         <source>TASK_CATALOG_SYNC_FAIL</source>
-        <translation type="unfinished">Synchronizing the task catalog to the device failed</translation>
+        <translation>Не удалось синхронизировать каталог заданий с устройством</translation>
     </message>
     <message>
         <source>TASK_CATALOG_SYNC_SUCCESS</source>
-        <translation type="unfinished">Synchronizing the task catalog to the device succeeded</translation>
+        <translation>Каталог заданий синхронизирован с устройством</translation>
     </message>
     <message>
         <source>TASK_DATA</source>
-        <translation type="unfinished">Task data</translation>
+        <translation>Данные задания</translation>
     </message>
     <message>
         <source>TASK_DEVICE_TYPE</source>
-        <translation type="unfinished">Device</translation>
+        <translation>Устройство</translation>
     </message>
     <message>
         <source>TASK_EXPORT</source>
-        <translation type="unfinished">Export tasks</translation>
+        <translation>Экспорт заданий</translation>
     </message>
     <message>
         <source>TASK_MY_TASK_LIST</source>
-        <translation type="unfinished">My task list</translation>
+        <translation>Мои задания</translation>
     </message>
     <message>
         <source>TASK_NAME</source>
-        <translation type="unfinished">Task name:</translation>
+        <translation>Название задания:</translation>
     </message>
     <message>
         <source>TASK_PATROL_PERSON</source>
-        <translation type="unfinished">Inspection personnel:</translation>
+        <translation>Исполнители обхода:</translation>
     </message>
     <message>
         <source>TASK_PLEASE_ENTER_KEY</source>
-        <translation type="unfinished">Please enter the keywords</translation>
+        <translation>Введите ключевые слова</translation>
     </message>
     <message>
         <source>TASK_SYNC_TO_LOCAL</source>
-        <translation type="unfinished">Synchronize to local</translation>
+        <translation>Синхронизировать локально</translation>
     </message>
     <message>
         <source>TASK_TIME</source>
-        <translation type="unfinished">Task time:</translation>
+        <translation>Время задания:</translation>
     </message>
     <message>
         <source>TEMPLATE_CIRCUIT_BREAKER</source>
-        <translation type="unfinished">Breaker</translation>
+        <translation>Выключатель</translation>
     </message>
     <message>
         <source>TEMPLATE_CITY</source>
-        <translation type="unfinished">##City</translation>
+        <translation>##Город</translation>
     </message>
     <message>
         <source>TEMPLATE_CONSERVATOR</source>
-        <translation type="unfinished">Oil conservator</translation>
+        <translation>Маслорасширитель</translation>
     </message>
     <message>
         <source>TEMPLATE_DISCONNECTOR</source>
-        <translation type="unfinished">Isolation switch</translation>
+        <translation>Разъединитель</translation>
     </message>
     <message>
         <source>TEMPLATE_HV_BUSHING</source>
-        <translation type="unfinished">High voltage casing</translation>
+        <translation>Высоковольтный ввод</translation>
     </message>
     <message>
         <source>TEMPLATE_HV_TRANSFORMER</source>
-        <translation type="unfinished">High voltage transformer</translation>
+        <translation>Высоковольтный трансформатор</translation>
     </message>
     <message>
         <source>TEMPLATE_MAIN_TRANSFORMER</source>
-        <translation type="unfinished">Main transformer</translation>
+        <translation>Главный трансформатор</translation>
     </message>
     <message>
         <source>TEMPLATE_MV_BUSHING</source>
-        <translation type="unfinished">Medium voltage bushing</translation>
+        <translation>Ввод среднего напряжения</translation>
     </message>
     <message>
         <source>TEMPLATE_RADIATOR</source>
-        <translation type="unfinished">Radiator</translation>
+        <translation>Радиатор</translation>
     </message>
     <message>
         <source>TEMPLATE_SUBSTATION</source>
-        <translation type="unfinished">##550KV substation</translation>
+        <translation>##Подстанция 550 кВ</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_FOCUS</source>
-        <translation type="unfinished">Auto focus</translation>
+        <translation>Автофокус</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_SCREENSHOT</source>
-        <translation type="unfinished">Auto capture</translation>
+        <translation>Автосъёмка</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_TYPE</source>
-        <translation type="unfinished">Auto capture mode</translation>
+        <translation>Режим автосъёмки</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_BLACK_AND_WHITE_MODE</source>
-        <translation type="unfinished">Black and white</translation>
+        <translation>Чёрно-белый</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECTED_TIME</source>
-        <translation type="unfinished">Connected time</translation>
+        <translation>Время подключения</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_BREAK</source>
-        <translation type="unfinished">The connection was interrupted and the server did not return</translation>
+        <translation>Соединение прервано, сервер не отвечает</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_DEVICE</source>
-        <translation type="unfinished">Connect device</translation>
+        <translation>Подключить устройство</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_FAILED</source>
-        <translation type="unfinished">Failed to connect to device...</translation>
+        <translation>Не удалось подключиться к устройству...</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_NAME</source>
-        <translation type="unfinished">Device name</translation>
+        <translation>Имя устройства</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_TYPE</source>
-        <translation type="unfinished">Choose connection method</translation>
+        <translation>Способ подключения</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTRAST_TEMPER</source>
-        <translation type="unfinished">Contrast temperature</translation>
+        <translation>Температура сравнения</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTROL_DEVICE</source>
-        <translation type="unfinished">Equipment control</translation>
+        <translation>Управление устройством</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
-        <translation type="unfinished">Please add an analysis object first!</translation>
+        <translation>Сначала добавьте объект анализа!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>
-        <translation type="unfinished">Data function</translation>
+        <translation>Функции данных</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_OBJECT_SELECT</source>
-        <translation type="unfinished">Select data objects</translation>
+        <translation>Выбор объектов данных</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_CONNECTED</source>
-        <translation type="unfinished">Connected</translation>
+        <translation>Подключено</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_DISCONNECT</source>
-        <translation type="unfinished">Disconnect</translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_NOTCONNECTED</source>
-        <translation type="unfinished">Not connected</translation>
+        <translation>Не подключено</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_POS</source>
-        <translation type="unfinished">Export location</translation>
+        <translation>Папка экспорта</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_TYPE</source>
-        <translation type="unfinished">Export type</translation>
+        <translation>Тип экспорта</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FAR_FOCUS</source>
-        <translation type="unfinished">Far</translation>
+        <translation>Дальше</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FIRE_PROTECT_MODE</source>
-        <translation type="unfinished">Basic fire protection</translation>
+        <translation>Пожарный базовый</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FIRE_SCENE_MODE</source>
-        <translation type="unfinished">Fire</translation>
+        <translation>Пожар</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FOCUS_CONTROL</source>
-        <translation type="unfinished">Focus control</translation>
+        <translation>Фокусировка</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FRAME_TYPE</source>
-        <translation type="unfinished">Fixed frame capture mode</translation>
+        <translation>Режим съёмки по кадрам</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_ALARM</source>
-        <translation type="unfinished">High temp. alarm</translation>
+        <translation>Тревога по высокой темп.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_LOW_ALARM</source>
-        <translation type="unfinished">High  +Low  temp. alarm</translation>
+        <translation>Тревога по высокой и низкой темп.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_TEMPER</source>
-        <translation type="unfinished">High temp</translation>
+        <translation>Высокая темп.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_IMAGE_COUNT</source>
-        <translation type="unfinished">Number of snapshots</translation>
+        <translation>Число снимков</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_IMAGE_MODE</source>
-        <translation type="unfinished">Image mode</translation>
+        <translation>Режим изображения</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_ADDRESS</source>
-        <translation type="unfinished">Invalid ip address!</translation>
+        <translation>Неверный IP-адрес!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_VIDEO</source>
-        <translation type="unfinished">Invalid video selection!</translation>
+        <translation>Неверный выбор видео!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_ALARM</source>
-        <translation type="unfinished">Low temp. alarm</translation>
+        <translation>Тревога по низкой темп.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_TEMPER</source>
-        <translation type="unfinished">Low temp</translation>
+        <translation>Низкая темп.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_COMPEN</source>
-        <translation type="unfinished">Manual compensation</translation>
+        <translation>Ручная компенсация</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SCENE</source>
-        <translation type="unfinished">Scene</translation>
+        <translation>Сцена</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SHUTTER</source>
-        <translation type="unfinished">Shutter</translation>
+        <translation>Затвор</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MEAR_FOCUS</source>
-        <translation type="unfinished">Near</translation>
+        <translation>Ближе</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_NO_ALARM</source>
-        <translation type="unfinished">No alarm</translation>
+        <translation>Без тревоги</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_CURVE</source>
-        <translation type="unfinished">Analysis object temp. curve</translation>
+        <translation>Кривая темп. объектов анализа</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_FULL</source>
-        <translation type="unfinished">The analysis object reaches the upper limit...</translation>
+        <translation>Достигнуто предельное число объектов анализа...</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_NAME</source>
-        <translation type="unfinished">Object name</translation>
+        <translation>Имя объекта</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TEMPER</source>
-        <translation type="unfinished">Object temperature</translation>
+        <translation>Температура объекта</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TYPE</source>
-        <translation type="unfinished">Object type</translation>
+        <translation>Тип объекта</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_DISTANCE</source>
-        <translation type="unfinished">Distance</translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_EMISSIVITY</source>
-        <translation type="unfinished">Emissivity</translation>
+        <translation>Коэффициент излучения</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_HUMIDITY</source>
-        <translation type="unfinished">Humidity</translation>
+        <translation>Влажность</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_BOTTOM</source>
-        <translation type="unfinished">Below</translation>
+        <translation>Снизу</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_CENTER</source>
-        <translation type="unfinished">Middle</translation>
+        <translation>По центру</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_LEFT</source>
-        <translation type="unfinished">Left</translation>
+        <translation>Слева</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_RIGHT</source>
-        <translation type="unfinished">Right</translation>
+        <translation>Справа</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_TOP</source>
-        <translation type="unfinished">Above</translation>
+        <translation>Сверху</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_RECORD</source>
-        <translation type="unfinished">Open recording</translation>
+        <translation>Открыть запись</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_VIDEO_FAILED</source>
-        <translation type="unfinished">Failed to open the recording file...</translation>
+        <translation>Не удалось открыть файл записи...</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_HUE</source>
-        <translation type="unfinished">Hue</translation>
+        <translation>Оттенок</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_LIGHT</source>
-        <translation type="unfinished">Brightness</translation>
+        <translation>Яркость</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_SATURATION</source>
-        <translation type="unfinished">Saturation</translation>
+        <translation>Насыщенность</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PATH_BROWSER</source>
-        <translation type="unfinished">Browse</translation>
+        <translation>Обзор</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PAUSE_PLAYING</source>
-        <translation type="unfinished">Time out</translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
-        <translation type="unfinished">Playback speed</translation>
+        <translation>Скорость воспроизведения</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_FILE</source>
-        <translation type="unfinished">Video file</translation>
+        <translation>Видеофайл</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
-        <translation type="unfinished">Recording saved</translation>
+        <translation>Запись сохранена</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>
-        <translation type="unfinished">Reflected temperature</translation>
+        <translation>Отражённая температура</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SAVE_IMAGE</source>
-        <translation type="unfinished">Save picture</translation>
+        <translation>Сохранить изображение</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_FAILED</source>
-        <translation type="unfinished">Screenshot failed</translation>
+        <translation>Не удалось сделать стоп-кадр</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_PATH</source>
-        <translation type="unfinished">Snapshot storage path</translation>
+        <translation>Папка для снимков</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_SUCCESS</source>
-        <translation type="unfinished">Screenshot saved</translation>
+        <translation>Стоп-кадр сохранён</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>
-        <translation type="unfinished">Search and rescue</translation>
+        <translation>Поиск и спасение</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_ALL_OBJECT</source>
-        <translation type="unfinished">Select all objects</translation>
+        <translation>Выбрать все объекты</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_OBJECT</source>
-        <translation type="unfinished">Please select an analysis object!</translation>
+        <translation>Выберите объект анализа!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_HAXIS</source>
-        <translation type="unfinished">Show horizontal axis</translation>
+        <translation>Показать горизонтальную ось</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
-        <translation type="unfinished">Display position</translation>
+        <translation>Положение</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_VAXIS</source>
-        <translation type="unfinished">Show vertical axis</translation>
+        <translation>Показать вертикальную ось</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SPACE_TIME</source>
-        <translation type="unfinished">Snapshot interval time</translation>
+        <translation>Интервал съёмки</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STAND_MODE</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>Стандартный</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_CAPTURE</source>
-        <translation type="unfinished">Start capture</translation>
+        <translation>Начать съёмку</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_PLAYING</source>
-        <translation type="unfinished">Play</translation>
+        <translation>Воспроизвести</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_RECORDING</source>
-        <translation type="unfinished">Start recording</translation>
+        <translation>Начать запись</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_TIME</source>
-        <translation type="unfinished">Starting time</translation>
+        <translation>Время начала</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_CAPTURE</source>
-        <translation type="unfinished">Stop capture</translation>
+        <translation>Остановить съёмку</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_RECORDING</source>
-        <translation type="unfinished">Stop recording</translation>
+        <translation>Остановить запись</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
-        <translation type="unfinished">End time</translation>
+        <translation>Время окончания</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TAKE_PICTURE</source>
-        <translation type="unfinished">Take screenshot</translation>
+        <translation>Стоп-кадр</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_ALARM</source>
-        <translation type="unfinished">Alarm</translation>
+        <translation>Тревога</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_CURVE</source>
-        <translation type="unfinished">Temperature curve</translation>
+        <translation>Кривая температуры</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_THERMAL_DETECTION_MODE</source>
-        <translation type="unfinished">Thermal detection</translation>
+        <translation>Обнаружение тепла</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TIME_SPACE</source>
-        <translation type="unfinished">Time interval</translation>
+        <translation>Интервал времени</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation type="unfinished">Custom</translation>
+        <translation>Свой</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SECOND</source>
-        <translation type="unfinished">S</translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SHEETS</source>
-        <translation type="unfinished">Pictures</translation>
+        <translation>шт.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_VIDEO_PARAM</source>
-        <translation type="unfinished">Video parameters</translation>
+        <translation>Параметры видео</translation>
     </message>
     <message>
         <source>ADD_STANDING</source>
-        <translation type="unfinished">Add ledger</translation>
+        <translation>Добавить реестр</translation>
     </message>
     <message>
         <source>CATALOG_SYNC_TO_DEVICE</source>
-        <translation type="unfinished">Synchronize the catalog to the device</translation>
+        <translation>Синхронизировать каталог с устройством</translation>
     </message>
     <message>
         <source>CATALOG_UPLOAD_CLOUD</source>
-        <translation type="unfinished">Upload the catalog to the cloud</translation>
+        <translation>Выгрузить каталог в облако</translation>
     </message>
     <message>
         <source>CONNECT_JOINT_ELECTRICAL_EQUIPMENT_AND_METAL_COMPONENT</source>
-        <translation type="unfinished">Joint of electrical equipment and metal component</translation>
+        <translation>Соединение электрооборудования с металлическими частями</translation>
     </message>
     <message>
         <source>CONNECT_JOINT_METAL_PART_METAL_PARTS</source>
-        <translation type="unfinished">Joint of metal parts</translation>
+        <translation>Соединение металлических частей</translation>
     </message>
     <message>
         <source>DELETE_ENTIRE_COLUMN</source>
-        <translation type="unfinished">Delete entire column</translation>
+        <translation>Удалить столбец</translation>
     </message>
     <message>
         <source>DELETE_ENTIRE_ROW</source>
-        <translation type="unfinished">Delete entire row</translation>
+        <translation>Удалить строку</translation>
     </message>
     <message>
         <source>DEVICE_TASK_STANDING_MANAGER</source>
-        <translation type="unfinished">Devices</translation>
+        <translation>Устройства</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_CONTENT_TIPS</source>
-        <translation type="unfinished">Please select the report content</translation>
+        <translation>Выберите содержимое отчёта</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_IMAGE_TIPS</source>
-        <translation type="unfinished">Please select the pictures for the report</translation>
+        <translation>Выберите изображения для отчёта</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
-        <translation type="unfinished">Are you sure you want to delete the selected folder?</translation>
+        <translation>Удалить выбранную папку?</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_TIPS</source>
-        <translation type="unfinished">Please select a folder first</translation>
+        <translation>Сначала выберите папку</translation>
     </message>
     <message>
         <source>FUSE</source>
-        <translation type="unfinished">Fuse</translation>
+        <translation>Предохранитель</translation>
     </message>
     <message>
         <source>LOCAL_STANDING_MANAGER</source>
-        <translation type="unfinished">Local ledger management</translation>
+        <translation>Локальные реестры</translation>
     </message>
     <message>
         <source>LOCAL_TASK_MANAGER</source>
-        <translation type="unfinished">Local task management</translation>
+        <translation>Локальные задания</translation>
     </message>
     <message>
         <source>LOGOUT_DIALOG_TIPS</source>
-        <translation type="unfinished">Do you want to log out of the current account?</translation>
+        <translation>Выйти из текущей учётной записи?</translation>
     </message>
     <message>
         <source>METAL_INSULATED_WIRE_OR_RUBBER_CABLE</source>
-        <translation type="unfinished">Metal insulated wire or rubber cable</translation>
+        <translation>Изолированный металлический провод или резиновый кабель</translation>
     </message>
     <message>
         <source>NETWORK_ANOMALY</source>
-        <translation type="unfinished">Network error. Please try again later</translation>
+        <translation>Ошибка сети. Повторите попытку позже</translation>
     </message>
     <message>
         <source>NO_PICTURE_SELECTED</source>
-        <translation type="unfinished">Image not selected</translation>
+        <translation>Изображение не выбрано</translation>
     </message>
     <message>
         <source>PALETTE_SYNC_FAIL</source>
-        <translation type="unfinished">Synchronizing to the device failed</translation>
+        <translation>Не удалось синхронизировать с устройством</translation>
     </message>
     <message>
         <source>PALETTE_SYNC_SUCCESS</source>
-        <translation type="unfinished">Synchronizing to the device succeeded</translation>
+        <translation>Синхронизировано с устройством</translation>
     </message>
     <message>
         <source>PALETTE_SYNC_TO_DEVICE</source>
-        <translation type="unfinished">Synchronize to the device</translation>
+        <translation>Синхронизировать с устройством</translation>
     </message>
     <message>
         <source>RRPORT_ATTRIBUTES_HAVE_BAD</source>
-        <translation type="unfinished">Defect found</translation>
+        <translation>Есть дефект</translation>
     </message>
     <message>
         <source>STAND_CATALOG_SYNC_FAIL</source>
-        <translation type="unfinished">Synchronizing the ledger catalog to the device failed</translation>
+        <translation>Не удалось синхронизировать каталог реестра с устройством</translation>
     </message>
     <message>
         <source>STAND_CATALOG_SYNC_SUCCESS</source>
-        <translation type="unfinished">Synchronizing the ledger catalog to the device succeeded</translation>
+        <translation>Каталог реестра синхронизирован с устройством</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATABASE_OPEN_FAIL</source>
-        <translation type="unfinished">Failed to open database file!</translation>
+        <translation>Не удалось открыть файл базы данных!</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATA_FOLDER_READ_ONLY</source>
-        <translation type="unfinished">Settings cannot be saved: the data folder %1 is read-only.</translation>
+        <translation>Настройки не могут быть сохранены: папка данных %1 доступна только для чтения.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_INVALID_FILE</source>
-        <translation type="unfinished">Drag an invalid file, please select an infrared picture or video file!</translation>
+        <translation>Перетащен недопустимый файл, выберите ИК-изображение или видеофайл!</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_MORE_FILES</source>
-        <translation type="unfinished">Currently only supports dragging a single file...</translation>
+        <translation>Можно перетащить только один файл...</translation>
     </message>
     <message>
         <source>THREE_DIMEN_FAIL_TIP</source>
-        <translation type="unfinished">Failed to build the 3D view!</translation>
+        <translation>Не удалось построить 3D-вид!</translation>
     </message>
     <message>
         <source>THREE_DIMEN_RESER_PERSPECTIVE</source>
-        <translation type="unfinished">Reset view</translation>
+        <translation>Сбросить вид</translation>
     </message>
     <message>
         <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
-        <translation type="unfinished">The 3D picture could not be saved!</translation>
+        <translation>Не удалось сохранить 3D-изображение!</translation>
     </message>
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
-        <translation type="unfinished">Drag with the right mouse button to turn the view; use the wheel to zoom</translation>
+        <translation>Перетаскивайте правой кнопкой мыши для поворота; колесо — масштаб</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
-        <translation type="unfinished">Thumbnails</translation>
+        <translation>Миниатюры</translation>
     </message>
     <message>
         <source>TIME_LAST_ONE_MONTH</source>
-        <translation type="unfinished">Last month</translation>
+        <translation>За месяц</translation>
     </message>
     <message>
         <source>TIME_LAST_ONE_WEEK</source>
-        <translation type="unfinished">Last week</translation>
+        <translation>За неделю</translation>
     </message>
     <message>
         <source>TIME_LAST_THREE_MONTH</source>
-        <translation type="unfinished">Last three months</translation>
+        <translation>За 3 месяца</translation>
     </message>
     <message>
         <source>TITLE_SELECT_STANDING</source>
-        <translation type="unfinished">Select ledger</translation>
+        <translation>Выбор реестра</translation>
     </message>
     <message>
         <source>TITLE_STANDING_NAME</source>
-        <translation type="unfinished">Ledger name</translation>
+        <translation>Название реестра</translation>
     </message>
 </context>
 </TS>

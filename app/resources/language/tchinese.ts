@@ -5,1887 +5,1887 @@
     <name>QObject</name>
     <message>
         <source>CLOUD_FOLDER_NAME</source>
-        <translation type="unfinished">Folder name:</translation>
+        <translation>資料夾名稱：</translation>
     </message>
     <message>
         <source>CLOUD_MY_FILE</source>
-        <translation type="unfinished">My cloud files</translation>
+        <translation>我的雲端檔案</translation>
     </message>
     <message>
         <source>CLOUD_PLEASE_ENTER</source>
-        <translation type="unfinished">Please enter...</translation>
+        <translation>請輸入...</translation>
     </message>
     <message>
         <source>CLOUD_SURPLUS</source>
-        <translation type="unfinished">Remaining</translation>
+        <translation>剩餘</translation>
     </message>
     <message>
         <source>CLOUD_TASK_STANDING_MANAGER</source>
-        <translation type="unfinished">Cloud</translation>
+        <translation>雲端</translation>
     </message>
     <message>
         <source>CLOUD_TOTAL</source>
-        <translation type="unfinished">Total</translation>
+        <translation>總計</translation>
     </message>
     <message>
         <source>CLOUD_FILE_DOWNLOAD_COMPLETE</source>
-        <translation type="unfinished">Download completed</translation>
+        <translation>下載完成</translation>
     </message>
     <message>
         <source>CLOUD_FILE_HANDLE</source>
-        <translation type="unfinished">Operation</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>CLOUD_FILE_MANAGER</source>
-        <translation type="unfinished">Cloud file management</translation>
+        <translation>雲端檔案管理</translation>
     </message>
     <message>
         <source>CLOUD_FILE_MOVE_TITLE</source>
-        <translation type="unfinished">Move the file to</translation>
+        <translation>將檔案移至</translation>
     </message>
     <message>
         <source>CLOUD_FILE_MOVE_TO</source>
-        <translation type="unfinished">Move to</translation>
+        <translation>移至</translation>
     </message>
     <message>
         <source>CLOUD_FILE_NAME_EMPTY</source>
-        <translation type="unfinished">Cannot be null</translation>
+        <translation>不可空白</translation>
     </message>
     <message>
         <source>CLOUD_FILE_NAME_EXISTS</source>
-        <translation type="unfinished">The name already exists</translation>
+        <translation>名稱已存在</translation>
     </message>
     <message>
         <source>CLOUD_FILE_SELECT_FOLDER</source>
-        <translation type="unfinished">Please select a folder:</translation>
+        <translation>請選擇資料夾：</translation>
     </message>
     <message>
         <source>CLOUD_FILE_SIZE</source>
-        <translation type="unfinished">Cumulative size</translation>
+        <translation>累計大小</translation>
     </message>
     <message>
         <source>CLOUD_FILE_TYPE</source>
-        <translation type="unfinished">Types</translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>CLOUD_FILE_UPDATE_TIME</source>
-        <translation type="unfinished">Update time</translation>
+        <translation>更新時間</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_FILE</source>
-        <translation type="unfinished">Import cloud files</translation>
+        <translation>匯入雲端檔案</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_LAST_DEVICE</source>
-        <translation type="unfinished">Last used device</translation>
+        <translation>最近使用的裝置</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_TIME</source>
-        <translation type="unfinished">Select time</translation>
+        <translation>選擇時間</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_DEVICE</source>
-        <translation type="unfinished">Device</translation>
+        <translation>裝置</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_LOGIN_TIME</source>
-        <translation type="unfinished">Login time</translation>
+        <translation>登入時間</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_MAC</source>
-        <translation type="unfinished">MAC address</translation>
+        <translation>MAC 位址</translation>
     </message>
     <message>
         <source>DOWNLOAD_EXCEL_TEMPLATE</source>
-        <translation type="unfinished">Download Excel templates</translation>
+        <translation>下載 Excel 範本</translation>
     </message>
     <message>
         <source>DOWNLOAD_STANDING_SUCCESS</source>
-        <translation type="unfinished">Ledger downloaded successfully</translation>
+        <translation>台帳下載成功</translation>
     </message>
     <message>
         <source>DOWNLOAD_TASK_SUCCESS</source>
-        <translation type="unfinished">Task downloaded successfully</translation>
+        <translation>任務下載成功</translation>
     </message>
     <message>
         <source>DOWNLOAD_TEMPLATE_ERROR</source>
-        <translation type="unfinished">Failed to download the template</translation>
+        <translation>範本下載失敗</translation>
     </message>
     <message>
         <source>DOWNLOAD_TEMPLATE_SUCCESS</source>
-        <translation type="unfinished">Template downloaded successfully</translation>
+        <translation>範本下載成功</translation>
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_IMAGE</source>
-        <translation type="unfinished">Image attributes</translation>
+        <translation>影像屬性</translation>
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_VIDEO</source>
-        <translation type="unfinished">Video attributes</translation>
+        <translation>影片屬性</translation>
     </message>
     <message>
         <source>FILE_RENAME</source>
-        <translation type="unfinished">Rename file</translation>
+        <translation>重新命名檔案</translation>
     </message>
     <message>
         <source>FILE_RENAME_TIPS</source>
-        <translation type="unfinished">The file name cannot be empty or contain special characters!</translation>
+        <translation>檔案名稱不可空白或包含特殊字元！</translation>
     </message>
     <message>
         <source>FILE_MANAGER_BATCH_ANALYSE</source>
-        <translation type="unfinished">Batch analysis</translation>
+        <translation>批次分析</translation>
     </message>
     <message>
         <source>FILE_MANAGER_CLOUD_INPUT</source>
-        <translation type="unfinished">Import from cloud</translation>
+        <translation>從雲端匯入</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
-        <translation type="unfinished">Delete album</translation>
+        <translation>刪除相簿</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_TIPS</source>
-        <translation type="unfinished">Are you sure you want to delete the selected files?</translation>
+        <translation>確定要刪除所選檔案嗎？</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DOWNLOAD_FINISHED</source>
-        <translation type="unfinished">The download has been completed. there are %1 files in total, %2 successfully downloaded!</translation>
+        <translation>下載完成，共%1個檔案，成功下載%2個！</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
-        <translation type="unfinished">Rename</translation>
+        <translation>重新命名</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FIRST_SETUP_TIPS</source>
-        <translation type="unfinished">Please add a folder of infrared pictures first</translation>
+        <translation>請先新增存放紅外線影像的資料夾</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_INPUT</source>
-        <translation type="unfinished">Import folder</translation>
+        <translation>匯入資料夾</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_MANAGER</source>
-        <translation type="unfinished">Album management</translation>
+        <translation>相簿管理</translation>
     </message>
     <message>
         <source>FILE_MANAGER_LABEL</source>
-        <translation type="unfinished">%1 files in total, %2 selected</translation>
+        <translation>共%1個檔案，已選取%2個</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NAME</source>
-        <translation type="unfinished">Name</translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_FOLDER</source>
-        <translation type="unfinished">New album</translation>
+        <translation>新增相簿</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_SUB_FOLDER</source>
-        <translation type="unfinished">New Subfolder</translation>
+        <translation>新增子資料夾</translation>
     </message>
     <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
-        <translation type="unfinished">Open folder</translation>
+        <translation>開啟資料夾</translation>
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
-        <translation type="unfinished">Quick report</translation>
+        <translation>快速報告</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
-        <translation type="unfinished">Rename album</translation>
+        <translation>重新命名相簿</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT</source>
-        <translation type="unfinished">Select</translation>
+        <translation>選取</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT_TIPS</source>
-        <translation type="unfinished">Please select a file first</translation>
+        <translation>請先選取檔案</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_LIST</source>
-        <translation type="unfinished">Display as a list</translation>
+        <translation>清單檢視</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_THUMB</source>
-        <translation type="unfinished">Show thumbnail</translation>
+        <translation>縮圖檢視</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SMART_ANALYSE</source>
-        <translation type="unfinished">Intelligent analysis</translation>
+        <translation>智慧分析</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
-        <translation type="unfinished">Favourites</translation>
+        <translation>我的最愛</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation type="unfinished">Modified time</translation>
+        <translation>修改時間</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
-        <translation type="unfinished">Device model</translation>
+        <translation>裝置型號</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_NAME</source>
-        <translation type="unfinished">File name</translation>
+        <translation>檔案名稱</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_PTIME</source>
-        <translation type="unfinished">Shooting time</translation>
+        <translation>拍攝時間</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_SIZE</source>
-        <translation type="unfinished">File size</translation>
+        <translation>檔案大小</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SPACE_INPUT</source>
-        <translation type="unfinished">Wireless import</translation>
+        <translation>無線匯入</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_AREA_DIMMING</source>
-        <translation type="unfinished">Area dimming</translation>
+        <translation>區域調光</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_ALL</source>
-        <translation type="unfinished">Delete all</translation>
+        <translation>全部刪除</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_SELECT</source>
-        <translation type="unfinished">Delete selected</translation>
+        <translation>刪除所選</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_DLINE</source>
-        <translation type="unfinished">Temperature difference line</translation>
+        <translation>溫差線</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_ELLIPSE</source>
-        <translation type="unfinished">Ellipse</translation>
+        <translation>橢圓</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_POINT</source>
-        <translation type="unfinished">Point</translation>
+        <translation>點</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_POLYGON</source>
-        <translation type="unfinished">Polygon</translation>
+        <translation>多邊形</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_RECT</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_SLINE</source>
-        <translation type="unfinished">Line</translation>
+        <translation>線</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_DIAGONAL</source>
-        <translation type="unfinished">Flip diagonally</translation>
+        <translation>對角翻轉</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_HORIZONTAL</source>
-        <translation type="unfinished">Flip horizontally</translation>
+        <translation>水平翻轉</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_VERTICALLY</source>
-        <translation type="unfinished">Flip vertically</translation>
+        <translation>垂直翻轉</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_COLLECT</source>
-        <translation type="unfinished">Favourite</translation>
+        <translation>加入最愛</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_SELECT</source>
-        <translation type="unfinished">Select</translation>
+        <translation>選取</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_RESET_SIZE</source>
-        <translation type="unfinished">Restore size</translation>
+        <translation>還原原始大小</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_STROKE_TOOL</source>
-        <translation type="unfinished">Automatic contour</translation>
+        <translation>自動輪廓</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE</source>
-        <translation type="unfinished">Three-phase</translation>
+        <translation>三相</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_A</source>
-        <translation type="unfinished">Phase A</translation>
+        <translation>A相</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_B</source>
-        <translation type="unfinished">Phase B</translation>
+        <translation>B相</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_C</source>
-        <translation type="unfinished">Phase C</translation>
+        <translation>C相</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_LEFT</source>
-        <translation type="unfinished">Rotate left</translation>
+        <translation>向左旋轉</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_RIGHT</source>
-        <translation type="unfinished">Rotate right</translation>
+        <translation>向右旋轉</translation>
     </message>
     <message>
         <source>HELP_PAGE_BACKGROUND_DOWNLOAD</source>
-        <translation type="unfinished">Background Download</translation>
+        <translation>背景下載</translation>
     </message>
     <message>
         <source>HELP_PAGE_CHECK_TIP</source>
-        <translation type="unfinished">Please wait, checking for updates</translation>
+        <translation>正在檢查更新，請稍候</translation>
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOADING_UPDATE</source>
-        <translation type="unfinished">Downloading updates</translation>
+        <translation>正在下載更新</translation>
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOAD_DATA</source>
-        <translation type="unfinished">Download</translation>
+        <translation>下載</translation>
     </message>
     <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
-        <translation type="unfinished">Iteration description</translation>
+        <translation>版本說明</translation>
     </message>
     <message>
         <source>HELP_PAGE_LATEST_VERSION</source>
-        <translation type="unfinished">Currently the latest version</translation>
+        <translation>目前已是最新版本</translation>
     </message>
     <message>
         <source>HELP_PAGE_LOCAL_SYSTEM_VERSION</source>
-        <translation type="unfinished">Native system</translation>
+        <translation>作業系統</translation>
     </message>
     <message>
         <source>HELP_PAGE_MONITOR_RESOLUTION</source>
-        <translation type="unfinished">Monitor</translation>
+        <translation>顯示器</translation>
     </message>
     <message>
         <source>HELP_PAGE_NEW_VERSION</source>
-        <translation type="unfinished">New version</translation>
+        <translation>新版本</translation>
     </message>
     <message>
         <source>HELP_PAGE_NOW_VERSION</source>
-        <translation type="unfinished">Current version</translation>
+        <translation>目前版本</translation>
     </message>
     <message>
         <source>HELP_PAGE_OPEN_LINK</source>
-        <translation type="unfinished">Open link</translation>
+        <translation>開啟連結</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_ADDRESS</source>
-        <translation type="unfinished">Software address</translation>
+        <translation>軟體網址</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_LANGUAGE</source>
-        <translation type="unfinished">Software language</translation>
+        <translation>軟體語言</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_VERSION</source>
-        <translation type="unfinished">Software version</translation>
+        <translation>軟體版本</translation>
     </message>
     <message>
         <source>HELP_PAGE_START_CHECK</source>
-        <translation type="unfinished">Check for updates on startup</translation>
+        <translation>啟動時檢查更新</translation>
     </message>
     <message>
         <source>HELP_PAGE_START_NOW</source>
-        <translation type="unfinished">Restart now</translation>
+        <translation>立即重新啟動</translation>
     </message>
     <message>
         <source>HELP_PAGE_SYSTEM_LANGUAGE</source>
-        <translation type="unfinished">System language</translation>
+        <translation>系統語言</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CHECK</source>
-        <translation type="unfinished">Check for updates</translation>
+        <translation>檢查更新</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CLOSE</source>
-        <translation type="unfinished">Disable</translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_DOWNLOAD</source>
-        <translation type="unfinished">Download and install</translation>
+        <translation>下載並安裝</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_IGNORE</source>
-        <translation type="unfinished">Ignored</translation>
+        <translation>略過</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_OPERATE</source>
-        <translation type="unfinished">Update now</translation>
+        <translation>立即更新</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_TITLE</source>
-        <translation type="unfinished">Version update</translation>
+        <translation>版本更新</translation>
     </message>
     <message>
         <source>HELP_PAGE_USER_MANUAL</source>
-        <translation type="unfinished">Instructions for use</translation>
+        <translation>使用說明</translation>
     </message>
     <message>
         <source>HELP_PAGE_VERSION_UPDATE</source>
-        <translation type="unfinished">Update</translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_FILE</source>
-        <translation type="unfinished">The picture file cannot be found!</translation>
+        <translation>找不到影像檔案！</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_SAVE_FILE</source>
-        <translation type="unfinished">The file to be saved cannot be found!</translation>
+        <translation>找不到要儲存的檔案！</translation>
     </message>
     <message>
         <source>IMAGE_HISTOGRAM_OBJECT_INVALID</source>
-        <translation type="unfinished">The histogram is not available for this analysis object!</translation>
+        <translation>此分析物件不支援直方圖！</translation>
     </message>
     <message>
         <source>IMAGE_TEMP_TREND</source>
-        <translation type="unfinished">Temperature trend</translation>
+        <translation>溫度趨勢</translation>
     </message>
     <message>
         <source>IMAGE_TEMP_TREND_ANALYSIS</source>
-        <translation type="unfinished">Temperature trend analysis</translation>
+        <translation>溫度趨勢分析</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_CUSTOM_MODE</source>
-        <translation type="unfinished">General</translation>
+        <translation>通用</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR1</source>
-        <translation type="unfinished">Too many imported pictures, please import again!</translation>
+        <translation>匯入的影像過多，請重新匯入！</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR2</source>
-        <translation type="unfinished">Too many pictures in the folder, unable to import!</translation>
+        <translation>資料夾中的影像過多，無法匯入！</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_IMAGE_TREND</source>
-        <translation type="unfinished">Generate trend graph</translation>
+        <translation>產生趨勢圖</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_PANORAMA</source>
-        <translation type="unfinished">Create panorama</translation>
+        <translation>產生全景圖</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT</source>
-        <translation type="unfinished">Picture splicing</translation>
+        <translation>影像拼接</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT_TIPS</source>
-        <translation type="unfinished">Suggestion: degree of overlap between adjacent image areas ≥30%, and preferably panoramic effect.</translation>
+        <translation>建議：相鄰影像區域的重疊度≥30%，最好為全景效果。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_MODE</source>
-        <translation type="unfinished">Mode</translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_PRECISE_MODE</source>
-        <translation type="unfinished">Precision</translation>
+        <translation>精確</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_REBUILD_IMAGE</source>
-        <translation type="unfinished">Rebuild</translation>
+        <translation>重建</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_RECENT_FILE_INPUT</source>
-        <translation type="unfinished">Recently imported files</translation>
+        <translation>最近匯入的檔案</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SUPER_REBUILD</source>
-        <translation type="unfinished">Super-resolution rebuild</translation>
+        <translation>超解析度重建</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR</source>
-        <translation type="unfinished">Please load a valid image first</translation>
+        <translation>請先載入有效的影像</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
-        <translation type="unfinished">Picture failed to open</translation>
+        <translation>影像開啟失敗</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_SAVE_ERROR</source>
-        <translation type="unfinished">Please reconstruct the effective image first</translation>
+        <translation>請先重建有效的影像</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
-        <translation type="unfinished">Image type is inconsistent</translation>
+        <translation>影像類型不一致</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR2</source>
-        <translation type="unfinished">Image resolution is inconsistent</translation>
+        <translation>影像解析度不一致</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR3</source>
-        <translation type="unfinished">Failed to obtain temp. information</translation>
+        <translation>取得溫度資訊失敗</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR4</source>
-        <translation type="unfinished">Failed to obtain y16 information</translation>
+        <translation>取得 Y16 資訊失敗</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR5</source>
-        <translation type="unfinished">Stitching failed! please select a valid stitching image</translation>
+        <translation>拼接失敗！請選擇可拼接的有效影像</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
-        <translation type="unfinished">Splicing failed</translation>
+        <translation>拼接失敗</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR</source>
-        <translation type="unfinished">Please make effective picture stitching first</translation>
+        <translation>請先完成有效的影像拼接</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_ERROR</source>
-        <translation type="unfinished">Please check the curve type first</translation>
+        <translation>請先勾選曲線類型</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
-        <translation type="unfinished">Please select a photo first</translation>
+        <translation>請先選擇影像</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR2</source>
-        <translation type="unfinished">Please select at least two photos</translation>
+        <translation>請至少選擇兩張影像</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR4</source>
-        <translation type="unfinished">The same date can't generate trend by time. it has been switched to the default trend chart. please confirm!</translation>
+        <translation>同一日期無法依時間產生趨勢，已切換為預設趨勢圖，請確認！</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
-        <translation type="unfinished">Analysis</translation>
+        <translation>分析</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_DATE_SORE</source>
-        <translation type="unfinished">Time order</translation>
+        <translation>時間順序</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AMBER_TYPE</source>
-        <translation type="unfinished">Amber</translation>
+        <translation>琥珀</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_BATCH</source>
-        <translation type="unfinished">Batch analysis settings</translation>
+        <translation>批次分析設定</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_OBJECT</source>
-        <translation type="unfinished">Analysis object setting</translation>
+        <translation>分析物件設定</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ARCTIC_TYPE</source>
-        <translation type="unfinished">North pole</translation>
+        <translation>北極</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES</source>
-        <translation type="unfinished">Voice notes</translation>
+        <translation>語音備註</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>黑熱</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLUE_HOT</source>
-        <translation type="unfinished">Blue hot</translation>
+        <translation>藍熱</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BODY_DRT</source>
-        <translation type="unfinished">Bodydrt</translation>
+        <translation>人體</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CANCEL_COLLECT</source>
-        <translation type="unfinished">Removed from favourites</translation>
+        <translation>已從我的最愛移除</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLLECT_SUCCESS</source>
-        <translation type="unfinished">Added to favourites</translation>
+        <translation>已加入我的最愛</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR</source>
-        <translation type="unfinished">Color</translation>
+        <translation>顏色</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_NEW_PALETTE</source>
-        <translation type="unfinished">Custom ribbon</translation>
+        <translation>自訂色盤</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FIVE</source>
-        <translation type="unfinished">Custom 5</translation>
+        <translation>自訂5</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FOUR</source>
-        <translation type="unfinished">Custom 4</translation>
+        <translation>自訂4</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ONE</source>
-        <translation type="unfinished">Custom 1</translation>
+        <translation>自訂1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
-        <translation type="unfinished">Custom 3</translation>
+        <translation>自訂3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TITLE</source>
-        <translation type="unfinished">Custom ribbon(5 at most)</translation>
+        <translation>自訂色盤（最多5個）</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TWO</source>
-        <translation type="unfinished">Custom 2</translation>
+        <translation>自訂2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_DIAGRAM</source>
-        <translation type="unfinished">Temp. curve</translation>
+        <translation>溫度曲線</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_HISTOGRAM</source>
-        <translation type="unfinished">Histogram</translation>
+        <translation>直方圖</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DEFINE_TYPE</source>
-        <translation type="unfinished">Custom ribbon</translation>
+        <translation>自訂色盤</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DIAGRAM_ERROR</source>
-        <translation type="unfinished">Please select a line analysis object first!</translation>
+        <translation>請先選擇線類分析物件！</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
-        <translation type="unfinished">Export data</translation>
+        <translation>匯出資料</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation type="unfinished">Export report</translation>
+        <translation>匯出報告</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FROM_IMAGE</source>
-        <translation type="unfinished">From the picture</translation>
+        <translation>來自影像</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
-        <translation type="unfinished">Full temperature matrix</translation>
+        <translation>全圖溫度矩陣</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_GREEN_HOT</source>
-        <translation type="unfinished">Green hot</translation>
+        <translation>綠熱</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HIGH_LIGHT</source>
-        <translation type="unfinished">Highlight</translation>
+        <translation>醒目提示</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HISTOGRAM_ERROR</source>
-        <translation type="unfinished">Please select an area analysis object first!</translation>
+        <translation>請先選擇區域類分析物件！</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HOT_IRON</source>
-        <translation type="unfinished">Hot iron</translation>
+        <translation>熱鐵</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ICE_FIRE</source>
-        <translation type="unfinished">Ice fire</translation>
+        <translation>冰火</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_FUSION</source>
-        <translation type="unfinished">Picture fusion</translation>
+        <translation>影像融合</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_INPUT</source>
-        <translation type="unfinished">Import jpg</translation>
+        <translation>匯入 JPG</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVE</source>
-        <translation type="unfinished">Save</translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVEAS</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>另存新檔</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IN_LIST</source>
-        <translation type="unfinished">In the list</translation>
+        <translation>清單中</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IRON_RED</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>鐵紅</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ITEM_ALTITUDE</source>
-        <translation type="unfinished">Altitude</translation>
+        <translation>海拔</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_LAVA_TYPE</source>
-        <translation type="unfinished">Fulgurite</translation>
+        <translation>熔岩</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_CARE</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>醫療</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ONE</source>
-        <translation type="unfinished">Medical1</translation>
+        <translation>醫療1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_TWO</source>
-        <translation type="unfinished">Medical2</translation>
+        <translation>醫療2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ZERO</source>
-        <translation type="unfinished">Medical0</translation>
+        <translation>醫療0</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_AVERAGE</source>
-        <translation type="unfinished">Name + AvgT</translation>
+        <translation>名稱+平均溫</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_HIGH</source>
-        <translation type="unfinished">Name + MaxT</translation>
+        <translation>名稱+最高溫</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_LOW</source>
-        <translation type="unfinished">Name + MinT</translation>
+        <translation>名稱+最低溫</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NO_OBJECT</source>
-        <translation type="unfinished">Please add an analysis object first!</translation>
+        <translation>請先新增分析物件！</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OBJECT_DATA</source>
-        <translation type="unfinished">Analysis object data</translation>
+        <translation>分析物件資料</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OPEN_FAIL</source>
-        <translation type="unfinished">Failed to open the picture!</translation>
+        <translation>影像開啟失敗！</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POINT_DESCRIPTION</source>
-        <translation type="unfinished">Image registration description:</translation>
+        <translation>影像對位說明：</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POS_NOTES</source>
-        <translation type="unfinished">Location notes</translation>
+        <translation>位置備註</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_CONTRAST</source>
-        <translation type="unfinished">Rainbow contrast</translation>
+        <translation>彩虹對比</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_ONE</source>
-        <translation type="unfinished">Rainbow 1</translation>
+        <translation>彩虹1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_THREE</source>
-        <translation type="unfinished">Rainbow3</translation>
+        <translation>彩虹3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TWO</source>
-        <translation type="unfinished">Rainbow 2</translation>
+        <translation>彩虹2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TYPE</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>彩虹</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RECT_TEMP_MATRIX</source>
-        <translation type="unfinished">Area temperature matrix</translation>
+        <translation>區域溫度矩陣</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RED_HOT</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>紅熱</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RESET</source>
-        <translation type="unfinished">Redo</translation>
+        <translation>取消復原</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_REVERSE_ICE_FIRE</source>
-        <translation type="unfinished">Reverseicefire</translation>
+        <translation>反轉冰火</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SAVING</source>
-        <translation type="unfinished">Saving...</translation>
+        <translation>正在儲存...</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SCALE_HIDE</source>
-        <translation type="unfinished">Hide</translation>
+        <translation>隱藏</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SELECT_PALETTE</source>
-        <translation type="unfinished">Select ribbon</translation>
+        <translation>選擇色盤</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SEPIA_TYPE</source>
-        <translation type="unfinished">Sepia</translation>
+        <translation>棕褐</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_AVERAGE</source>
-        <translation type="unfinished">AvgT</translation>
+        <translation>平均溫</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_HIGH</source>
-        <translation type="unfinished">MaxT</translation>
+        <translation>最高溫</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_LOW</source>
-        <translation type="unfinished">MinT</translation>
+        <translation>最低溫</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_NAME</source>
-        <translation type="unfinished">Name</translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_STEPS_TYPE</source>
-        <translation type="unfinished">Steps</translation>
+        <translation>階梯</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEMPER_LINE</source>
-        <translation type="unfinished">Temperature line</translation>
+        <translation>溫度線</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEXT_NOTES</source>
-        <translation type="unfinished">Text notes</translation>
+        <translation>文字備註</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_THREED_MODE</source>
-        <translation type="unfinished">3D view</translation>
+        <translation>3D 檢視</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TIEM_POSITION</source>
-        <translation type="unfinished">Time and position</translation>
+        <translation>時間與位置</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_ONE</source>
-        <translation type="unfinished">Tint1</translation>
+        <translation>色調1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_THREE</source>
-        <translation type="unfinished">Tint3</translation>
+        <translation>色調3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TWO</source>
-        <translation type="unfinished">Tint2</translation>
+        <translation>色調2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TYPE</source>
-        <translation type="unfinished">Tint</translation>
+        <translation>色調</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WHITE_HOT</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>白熱</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WINTER_TYPE</source>
-        <translation type="unfinished">Winter</translation>
+        <translation>冬季</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
-        <translation type="unfinished">Next step</translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_IMAGE_TIP</source>
-        <translation type="unfinished">This image cannot be fused!</translation>
+        <translation>此影像無法融合！</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_WIZARD</source>
-        <translation type="unfinished">Picture fusion wizard</translation>
+        <translation>影像融合精靈</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_TIP</source>
-        <translation type="unfinished">1. Click a point on the infrared picture. 2. Click the same point on the visible picture. 3. Repeat for all three points.</translation>
+        <translation>1. 在紅外線影像上點選一個位置點；2. 在可見光影像上點選相同的位置點；3. 三個點依序重複以上操作。</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
-        <translation type="unfinished">Point 1</translation>
+        <translation>點1</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>
-        <translation type="unfinished">Point 3</translation>
+        <translation>點3</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TIP</source>
-        <translation type="unfinished">Please select the correct location point!</translation>
+        <translation>請選擇正確的位置點！</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TWO</source>
-        <translation type="unfinished">Point 2</translation>
+        <translation>點2</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
-        <translation type="unfinished">The fused picture could not be saved!</translation>
+        <translation>融合影像儲存失敗！</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
-        <translation type="unfinished">Pictures cannot be covered!</translation>
+        <translation>影像不可被覆寫！</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_LENS</source>
-        <translation type="unfinished">Lens</translation>
+        <translation>鏡頭</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_MARK</source>
-        <translation type="unfinished">Notes</translation>
+        <translation>備註</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_TITLE</source>
-        <translation type="unfinished">Picture parameters</translation>
+        <translation>影像參數</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_SN</source>
-        <translation type="unfinished">Serial number</translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_TYPE</source>
-        <translation type="unfinished">Model</translation>
+        <translation>型號</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_EMISS_TYPE</source>
-        <translation type="unfinished">Emissivity type</translation>
+        <translation>ε類型</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_FILE_SIZE</source>
-        <translation type="unfinished">File size</translation>
+        <translation>檔案大小</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_HIGH_TEMP_LENS</source>
-        <translation type="unfinished">High temp lens</translation>
+        <translation>高溫鏡頭</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_IR_RESOLUTION</source>
-        <translation type="unfinished">IR resolution</translation>
+        <translation>紅外線解析度</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_AREA</source>
-        <translation type="unfinished">Measuring area</translation>
+        <translation>測溫區域</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_RANGE</source>
-        <translation type="unfinished">Measuring range</translation>
+        <translation>測溫範圍</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MICRO_LENS</source>
-        <translation type="unfinished">Micro lens</translation>
+        <translation>微距鏡頭</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MODIFY_TIME</source>
-        <translation type="unfinished">Modified date</translation>
+        <translation>修改日期</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_SHOOT_TIME</source>
-        <translation type="unfinished">Shooting time</translation>
+        <translation>拍攝時間</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_STANDARD_LENS</source>
-        <translation type="unfinished">Standard lens</translation>
+        <translation>標準鏡頭</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_TELELENS</source>
-        <translation type="unfinished">Telelens</translation>
+        <translation>長焦鏡頭</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_VL_RESOLUTION</source>
-        <translation type="unfinished">Visible resolution</translation>
+        <translation>可見光解析度</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_WIDE_ANGLE_LENS</source>
-        <translation type="unfinished">Wide angle lens</translation>
+        <translation>廣角鏡頭</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_X2_TELELENS</source>
-        <translation type="unfinished">X2 telelens</translation>
+        <translation>2倍長焦鏡頭</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation type="unfinished">Atmospheric transmissivity</translation>
+        <translation>大氣穿透率</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>
-        <translation type="unfinished">Emissivity</translation>
+        <translation>發射率</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_TITLE</source>
-        <translation type="unfinished">Measurement parameters</translation>
+        <translation>測溫參數</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_FULL_DISTANCE</source>
-        <translation type="unfinished">Distance</translation>
+        <translation>距離</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_LIGHT_TRANSMISSIVITY</source>
-        <translation type="unfinished">Optical transmissivity</translation>
+        <translation>光學穿透率</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_REFLECT_TEMPER</source>
-        <translation type="unfinished">Reflected temperature</translation>
+        <translation>反射溫度</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_RELATIVE_HUMIDITY</source>
-        <translation type="unfinished">Relative humidity</translation>
+        <translation>相對濕度</translation>
     </message>
     <message>
         <source>INSERT_COLUMN_LEFT</source>
-        <translation type="unfinished">Insert column on the left</translation>
+        <translation>在左側插入欄</translation>
     </message>
     <message>
         <source>INSERT_COLUMN_RIGHT</source>
-        <translation type="unfinished">Insert column on the right</translation>
+        <translation>在右側插入欄</translation>
     </message>
     <message>
         <source>INSERT_ROW_DOWN</source>
-        <translation type="unfinished">Insert row below</translation>
+        <translation>在下方插入列</translation>
     </message>
     <message>
         <source>INSERT_ROW_UP</source>
-        <translation type="unfinished">Insert row above</translation>
+        <translation>在上方插入列</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_DATA_ANALYSIS</source>
-        <translation type="unfinished">Data analysis</translation>
+        <translation>資料分析</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL</source>
-        <translation type="unfinished">Defect level</translation>
+        <translation>缺陷等級</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_ERROR</source>
-        <translation type="unfinished">Malfunction</translation>
+        <translation>故障</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_HIGH</source>
-        <translation type="unfinished">Emergency flaw</translation>
+        <translation>緊急缺陷</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_LOW</source>
-        <translation type="unfinished">General flaw</translation>
+        <translation>一般缺陷</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_MID</source>
-        <translation type="unfinished">Serious flaw</translation>
+        <translation>嚴重缺陷</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NORMAL</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NOTHING</source>
-        <translation type="unfinished">No action needed</translation>
+        <translation>無需處理</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT</source>
-        <translation type="unfinished">Suggestion</translation>
+        <translation>處理建議</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_1</source>
-        <translation type="unfinished">Check the internal connections of the equipment and arrange a power-off test</translation>
+        <translation>檢查設備內部連接，安排停電試驗</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_2</source>
-        <translation type="unfinished">Check the insulation of the equipment and arrange a power-off test</translation>
+        <translation>檢查設備絕緣狀況，安排停電試驗</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_3</source>
-        <translation type="unfinished">Check the equipment body for overheating and arrange a power-off test</translation>
+        <translation>檢查設備本體是否過熱，安排停電試驗</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_4</source>
-        <translation type="unfinished">Check for dielectric loss and moisture and arrange a power-off test</translation>
+        <translation>檢查介質損失與受潮情形，安排停電試驗</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_5</source>
-        <translation type="unfinished">Check for abnormal dielectric loss and arrange a power-off test as soon as possible</translation>
+        <translation>檢查是否有介質損失異常，儘速安排停電試驗</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_6</source>
-        <translation type="unfinished">Check the composite insulator for ageing and replace it if necessary</translation>
+        <translation>檢查複合礙子是否老化，必要時更換</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_1</source>
-        <translation type="unfinished">Reduce the load immediately or stop operation for maintenance</translation>
+        <translation>立即降低負載或停電檢修</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_2</source>
-        <translation type="unfinished">Stop operation immediately and repair the contacts</translation>
+        <translation>立即停電檢修接點</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_3</source>
-        <translation type="unfinished">Stop operation immediately and replace the fuse</translation>
+        <translation>立即停電更換熔絲</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_4</source>
-        <translation type="unfinished">Stop operation immediately and check the winding</translation>
+        <translation>立即停電檢查繞組</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_5</source>
-        <translation type="unfinished">Stop operation immediately and check the magnetic shielding</translation>
+        <translation>立即停電檢查磁屏蔽</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_1</source>
-        <translation type="unfinished">Strengthen monitoring and arrange maintenance when convenient</translation>
+        <translation>加強監測，擇期安排檢修</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_2</source>
-        <translation type="unfinished">Strengthen monitoring of the contacts and arrange maintenance when convenient</translation>
+        <translation>加強接點監測，擇期安排檢修</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_3</source>
-        <translation type="unfinished">Strengthen monitoring of the fuse and arrange maintenance when convenient</translation>
+        <translation>加強熔絲監測，擇期安排檢修</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_4</source>
-        <translation type="unfinished">Strengthen monitoring of the winding temperature</translation>
+        <translation>加強繞組溫度監測</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_5</source>
-        <translation type="unfinished">Strengthen monitoring and check the magnetic leakage when convenient</translation>
+        <translation>加強監測，擇期檢查漏磁情形</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_6</source>
-        <translation type="unfinished">Measure the insulator again and replace it if the value is confirmed</translation>
+        <translation>複測礙子，確認後予以更換</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_1</source>
-        <translation type="unfinished">Arrange maintenance as soon as possible</translation>
+        <translation>儘速安排檢修</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_2</source>
-        <translation type="unfinished">Repair the contacts as soon as possible</translation>
+        <translation>儘速檢修接點</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_3</source>
-        <translation type="unfinished">Replace the fuse as soon as possible</translation>
+        <translation>儘速更換熔絲</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_4</source>
-        <translation type="unfinished">Check the winding as soon as possible</translation>
+        <translation>儘速檢查繞組</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_5</source>
-        <translation type="unfinished">Check the magnetic shielding as soon as possible</translation>
+        <translation>儘速檢查磁屏蔽</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE</source>
-        <translation type="unfinished">Defect type</translation>
+        <translation>缺陷類型</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_1</source>
-        <translation type="unfinished">Poor contact</translation>
+        <translation>接觸不良</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_10</source>
-        <translation type="unfinished">Composite insulator deterioration</translation>
+        <translation>複合礙子劣化</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_11</source>
-        <translation type="unfinished">Cable terminal heating</translation>
+        <translation>電纜終端發熱</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_2</source>
-        <translation type="unfinished">Internal connection fault</translation>
+        <translation>內部連接故障</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_3</source>
-        <translation type="unfinished">Dielectric loss heating</translation>
+        <translation>介質損失發熱</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_4</source>
-        <translation type="unfinished">Poor fuse contact</translation>
+        <translation>熔絲接觸不良</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_5</source>
-        <translation type="unfinished">Eddy current heating</translation>
+        <translation>渦流發熱</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_6</source>
-        <translation type="unfinished">Magnetic leakage heating</translation>
+        <translation>漏磁發熱</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_7</source>
-        <translation type="unfinished">Insulation overheating</translation>
+        <translation>絕緣過熱</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_8</source>
-        <translation type="unfinished">Low-value insulator</translation>
+        <translation>低值礙子</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_9</source>
-        <translation type="unfinished">Zero-value insulator</translation>
+        <translation>零值礙子</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT</source>
-        <translation type="unfinished">Device type</translation>
+        <translation>設備類型</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1</source>
-        <translation type="unfinished">Connection of electrical equipment and metal parts</translation>
+        <translation>電氣設備與金屬元件的連接</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10</source>
-        <translation type="unfinished">Dry-type reactor</translation>
+        <translation>乾式電抗器</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10_1</source>
-        <translation type="unfinished">Coil</translation>
+        <translation>線圈</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11</source>
-        <translation type="unfinished">Transformer</translation>
+        <translation>變壓器</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11_1</source>
-        <translation type="unfinished">Tank</translation>
+        <translation>外箱</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12</source>
-        <translation type="unfinished">Motor</translation>
+        <translation>電動機</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_1</source>
-        <translation type="unfinished">Stator winding</translation>
+        <translation>定子繞組</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_2</source>
-        <translation type="unfinished">Bearing</translation>
+        <translation>軸承</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13</source>
-        <translation type="unfinished">Current transformer</translation>
+        <translation>比流器</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_1</source>
-        <translation type="unfinished">Internal connection</translation>
+        <translation>內部連接</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_2</source>
-        <translation type="unfinished">Body</translation>
+        <translation>本體</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14</source>
-        <translation type="unfinished">Voltage transformer</translation>
+        <translation>比壓器</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14_1</source>
-        <translation type="unfinished">Body</translation>
+        <translation>本體</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_15</source>
-        <translation type="unfinished">Coupling capacitor</translation>
+        <translation>耦合電容器</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_16</source>
-        <translation type="unfinished">High-voltage bushing</translation>
+        <translation>高壓套管</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_17</source>
-        <translation type="unfinished">Zinc oxide arrester</translation>
+        <translation>氧化鋅避雷器</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18</source>
-        <translation type="unfinished">Insulator</translation>
+        <translation>礙子</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_1</source>
-        <translation type="unfinished">Porcelain insulator</translation>
+        <translation>瓷礙子</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_2</source>
-        <translation type="unfinished">Composite insulator</translation>
+        <translation>複合礙子</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_19</source>
-        <translation type="unfinished">Cable terminal</translation>
+        <translation>電纜終端</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1_1</source>
-        <translation type="unfinished">Joints and clamps</translation>
+        <translation>接頭與線夾</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2</source>
-        <translation type="unfinished">Connection of metal parts</translation>
+        <translation>金屬元件之間的連接</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_1</source>
-        <translation type="unfinished">Joints and clamps</translation>
+        <translation>接頭與線夾</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_2</source>
-        <translation type="unfinished">Tension clamp</translation>
+        <translation>耐張線夾</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_3</source>
-        <translation type="unfinished">Splicing sleeve</translation>
+        <translation>接續套管</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_4</source>
-        <translation type="unfinished">Repair sleeve</translation>
+        <translation>修補套管</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_5</source>
-        <translation type="unfinished">Parallel groove clamp</translation>
+        <translation>並溝線夾</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_6</source>
-        <translation type="unfinished">Jumper clamp</translation>
+        <translation>跳線線夾</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_7</source>
-        <translation type="unfinished">T-clamp and equipment clamp</translation>
+        <translation>T型線夾與設備線夾</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3</source>
-        <translation type="unfinished">Isolating switch</translation>
+        <translation>隔離開關</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_1</source>
-        <translation type="unfinished">Rotating head</translation>
+        <translation>旋轉頭</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_2</source>
-        <translation type="unfinished">Blade contact</translation>
+        <translation>刀片接點</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4</source>
-        <translation type="unfinished">Metal conductor</translation>
+        <translation>金屬導線</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4_1</source>
-        <translation type="unfinished">Conductor</translation>
+        <translation>導線</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_5</source>
-        <translation type="unfinished">Busbar</translation>
+        <translation>匯流排</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6</source>
-        <translation type="unfinished">Circuit breaker</translation>
+        <translation>斷路器</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_1</source>
-        <translation type="unfinished">Moving and static contacts</translation>
+        <translation>可動與固定接點</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_2</source>
-        <translation type="unfinished">Intermediate contact</translation>
+        <translation>中間接點</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7</source>
-        <translation type="unfinished">Tap changer</translation>
+        <translation>分接頭切換器</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_1</source>
-        <translation type="unfinished">Contacts</translation>
+        <translation>接點</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_2</source>
-        <translation type="unfinished">Internal connection</translation>
+        <translation>內部連接</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_3</source>
-        <translation type="unfinished">Insulation</translation>
+        <translation>絕緣</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8</source>
-        <translation type="unfinished">Bushing</translation>
+        <translation>套管</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8_1</source>
-        <translation type="unfinished">Column head</translation>
+        <translation>套管頭</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9</source>
-        <translation type="unfinished">Capacitor</translation>
+        <translation>電容器</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9_1</source>
-        <translation type="unfinished">Fuse</translation>
+        <translation>熔絲</translation>
     </message>
     <message>
         <source>LEDGER_ADD_TASK</source>
-        <translation type="unfinished">Add task</translation>
+        <translation>新增任務</translation>
     </message>
     <message>
         <source>LEDGER_ANALYSIS_OBJECTS_TWO_LEAST</source>
-        <translation type="unfinished">Analysis objects (at least two)</translation>
+        <translation>分析物件（至少兩個）</translation>
     </message>
     <message>
         <source>LEDGER_AUTOTRACE</source>
-        <translation type="unfinished">Automatic contour</translation>
+        <translation>自動輪廓</translation>
     </message>
     <message>
         <source>LEDGER_MODIFY_TASK</source>
-        <translation type="unfinished">Modify task</translation>
+        <translation>修改任務</translation>
     </message>
     <message>
         <source>LEDGER_NEW_TASK</source>
-        <translation type="unfinished">New task</translation>
+        <translation>建立任務</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_LOCATION</source>
-        <translation type="unfinished">Please enter the task location...</translation>
+        <translation>請輸入任務地點...</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_NAME</source>
-        <translation type="unfinished">Please enter the task name</translation>
+        <translation>請輸入任務名稱</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_ALBUM</source>
-        <translation type="unfinished">Please select an album</translation>
+        <translation>請選擇相簿</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_TASK_TIPS</source>
-        <translation type="unfinished">Please select a task before uploading!</translation>
+        <translation>請先選擇任務再上傳！</translation>
     </message>
     <message>
         <source>LEDGER_SAVE_AND_CONTINUE</source>
-        <translation type="unfinished">Save and continue</translation>
+        <translation>儲存並繼續</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_ALBUM</source>
-        <translation type="unfinished">Album selected</translation>
+        <translation>已選相簿</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_DATE</source>
-        <translation type="unfinished">Select date</translation>
+        <translation>選擇日期</translation>
     </message>
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
-        <translation type="unfinished">Task synchronization upload</translation>
+        <translation>任務同步上傳</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation type="unfinished">Task synchronization</translation>
+        <translation>任務同步</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
-        <translation type="unfinished">Task to be synchronized</translation>
+        <translation>待同步任務</translation>
     </message>
     <message>
         <source>LEDGER_TASK_ALBUM_LIST</source>
-        <translation type="unfinished">Task album list</translation>
+        <translation>任務相簿清單</translation>
     </message>
     <message>
         <source>LEDGER_TASK_LOCATION</source>
-        <translation type="unfinished">Task location</translation>
+        <translation>任務地點</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME</source>
-        <translation type="unfinished">Task name</translation>
+        <translation>任務名稱</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME_REPEAT_TIPS</source>
-        <translation type="unfinished">Duplicate task name, please modify the task name!</translation>
+        <translation>任務名稱重複，請修改任務名稱！</translation>
     </message>
     <message>
         <source>LEDGER_TASK_TIME</source>
-        <translation type="unfinished">Task time</translation>
+        <translation>任務時間</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_FAIL_TIPS</source>
-        <translation type="unfinished">Upload failed, please try again!</translation>
+        <translation>上傳失敗，請重試！</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_SUCCESS_TIPS</source>
-        <translation type="unfinished">Uploading succeeded!</translation>
+        <translation>上傳成功！</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_ACCOUNT_PASSWORD_ERROR</source>
-        <translation type="unfinished">Username or password is incorrect!</translation>
+        <translation>使用者名稱或密碼錯誤！</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_AUTO_LOGIN</source>
-        <translation type="unfinished">Auto login</translation>
+        <translation>自動登入</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_ACCOUNT</source>
-        <translation type="unfinished">Enter your mobile no.or email</translation>
+        <translation>請輸入手機號碼或電子郵件</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_PASSWORD</source>
-        <translation type="unfinished">Please enter password</translation>
+        <translation>請輸入密碼</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_LOGIN</source>
-        <translation type="unfinished">Please login</translation>
+        <translation>請登入</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_REMEMBER_PASSWORD</source>
-        <translation type="unfinished">Remember password</translation>
+        <translation>記住密碼</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_TIME_OUT</source>
-        <translation type="unfinished">The server cannot be connected!</translation>
+        <translation>無法連線到伺服器！</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_AVG_TEMPER</source>
-        <translation type="unfinished">Average temp.</translation>
+        <translation>平均溫度</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_BAR_TITLE</source>
-        <translation type="unfinished">Temperature measurement</translation>
+        <translation>測溫結果</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_CENTER_TEMPER</source>
-        <translation type="unfinished">Center temp.</translation>
+        <translation>中心溫度</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MAX_TEMPER</source>
-        <translation type="unfinished">Max temp.</translation>
+        <translation>最高溫度</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MIN_TEMPER</source>
-        <translation type="unfinished">Min temp.</translation>
+        <translation>最低溫度</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_CHANGE_ACCOUNT</source>
-        <translation type="unfinished">Switch account</translation>
+        <translation>切換帳號</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_HELP</source>
-        <translation type="unfinished">Help</translation>
+        <translation>說明</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGIN</source>
-        <translation type="unfinished">Login</translation>
+        <translation>登入</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGOUT</source>
-        <translation type="unfinished">Logging out</translation>
+        <translation>登出</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_SETTING</source>
-        <translation type="unfinished">Setting</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>MENU_WINDOW_FILE_MANAGER</source>
-        <translation type="unfinished">File</translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ALGORITHM</source>
-        <translation type="unfinished">Picture optimization</translation>
+        <translation>影像最佳化</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ANALYSE</source>
-        <translation type="unfinished">Picture</translation>
+        <translation>影像</translation>
     </message>
     <message>
         <source>MENU_WINDOW_REPORT_EDIT</source>
-        <translation type="unfinished">Report</translation>
+        <translation>報告</translation>
     </message>
     <message>
         <source>MENU_WINDOW_TASK_STANDING</source>
-        <translation type="unfinished">Task Account</translation>
+        <translation>任務台帳</translation>
     </message>
     <message>
         <source>MENU_WINDOW_VIDEO_ANALYSE</source>
-        <translation type="unfinished">Video</translation>
+        <translation>影片</translation>
     </message>
     <message>
         <source>MOTOR_A_INSULATION_ALLOWABLE_105_TEMPERATURE</source>
-        <translation type="unfinished">Class A insulation, allowable 105℃</translation>
+        <translation>A級絕緣，容許溫度105℃</translation>
     </message>
     <message>
         <source>MOTOR_B_INSULATION_ALLOWABLE_130_TEMPERATURE</source>
-        <translation type="unfinished">Class B insulation, allowable 130℃</translation>
+        <translation>B級絕緣，容許溫度130℃</translation>
     </message>
     <message>
         <source>MOTOR_E_INSULATION_ALLOWABLE_120_TEMPERATURE</source>
-        <translation type="unfinished">Class E insulation, allowable 120℃</translation>
+        <translation>E級絕緣，容許溫度120℃</translation>
     </message>
     <message>
         <source>MOTOR_F_INSULATION_ALLOWABLE_155_TEMPERATURE</source>
-        <translation type="unfinished">Class F insulation, allowable 155℃</translation>
+        <translation>F級絕緣，容許溫度155℃</translation>
     </message>
     <message>
         <source>MOTOR_H_INSULATION_ALLOWABLE_180_TEMPERATURE</source>
-        <translation type="unfinished">Class H insulation, allowable 180℃</translation>
+        <translation>H級絕緣，容許溫度180℃</translation>
     </message>
     <message>
         <source>NODE_ADD_AFTER</source>
-        <translation type="unfinished">Add node after</translation>
+        <translation>在後面新增節點</translation>
     </message>
     <message>
         <source>NODE_ADD_CHILD</source>
-        <translation type="unfinished">Add child node</translation>
+        <translation>新增子節點</translation>
     </message>
     <message>
         <source>NODE_MOVE_DOWN</source>
-        <translation type="unfinished">Move down</translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>NODE_MOVE_UP</source>
-        <translation type="unfinished">Move up</translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ADHESIVE_TAPE</source>
-        <translation type="unfinished">Rubber belt</translation>
+        <translation>膠帶</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ALUMINUM</source>
-        <translation type="unfinished">Aluminum plate</translation>
+        <translation>鋁板</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ASPHALT</source>
-        <translation type="unfinished">Asphalt</translation>
+        <translation>瀝青</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_ALUMINUM</source>
-        <translation type="unfinished">Black aluminium</translation>
+        <translation>黑色鋁</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_PAPER</source>
-        <translation type="unfinished">Black paper</translation>
+        <translation>黑紙</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BRICK</source>
-        <translation type="unfinished">Brick</translation>
+        <translation>磚</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CAST_IRON</source>
-        <translation type="unfinished">Cast iron</translation>
+        <translation>鑄鐵</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CONCRETE</source>
-        <translation type="unfinished">Concrete</translation>
+        <translation>混凝土</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER</source>
-        <translation type="unfinished">Copper plate</translation>
+        <translation>銅板</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER_OXIDE</source>
-        <translation type="unfinished">Copper oxide</translation>
+        <translation>氧化銅</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_GYPSUM</source>
-        <translation type="unfinished">Plaster</translation>
+        <translation>石膏</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PAINT</source>
-        <translation type="unfinished">Paint</translation>
+        <translation>油漆</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PLASTIC</source>
-        <translation type="unfinished">PVC</translation>
+        <translation>PVC</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_POLY_CARBONATE</source>
-        <translation type="unfinished">Polycarbonate</translation>
+        <translation>聚碳酸酯</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUBBER</source>
-        <translation type="unfinished">Rubber</translation>
+        <translation>橡膠</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUST</source>
-        <translation type="unfinished">Rust</translation>
+        <translation>鐵鏽</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SKIN</source>
-        <translation type="unfinished">Human skin</translation>
+        <translation>人體皮膚</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SOIL</source>
-        <translation type="unfinished">Soil</translation>
+        <translation>土壤</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_STAINLESS_STEEL</source>
-        <translation type="unfinished">Stainless steel</translation>
+        <translation>不鏽鋼</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WATER</source>
-        <translation type="unfinished">Water</translation>
+        <translation>水</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WOOD</source>
-        <translation type="unfinished">Wood</translation>
+        <translation>木材</translation>
     </message>
     <message>
         <source>PAGE_ARTICLE</source>
-        <translation type="unfinished">entries</translation>
+        <translation>筆</translation>
     </message>
     <message>
         <source>PAGE_GO_TO</source>
-        <translation type="unfinished">Go to</translation>
+        <translation>跳至</translation>
     </message>
     <message>
         <source>PAGE_PAGE</source>
-        <translation type="unfinished">Page</translation>
+        <translation>頁</translation>
     </message>
     <message>
         <source>PAGE_TOTAL</source>
-        <translation type="unfinished">Total</translation>
+        <translation>共</translation>
     </message>
     <message>
         <source>PUBLIC_ALL</source>
-        <translation type="unfinished">All</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>PUBLIC_CLEAN</source>
-        <translation type="unfinished">Clear</translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>PUBLIC_COPY</source>
-        <translation type="unfinished">Copy</translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>PUBLIC_END_DATE</source>
-        <translation type="unfinished">End date</translation>
+        <translation>結束日期</translation>
     </message>
     <message>
         <source>PUBLIC_GPS_UNIT_DEGREE</source>
-        <translation type="unfinished">°</translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>PUBLIC_GPS_UNIT_MINUTE</source>
-        <translation type="unfinished">'</translation>
+        <translation>'</translation>
     </message>
     <message>
         <source>PUBLIC_GPS_UNIT_SECOND</source>
-        <translation type="unfinished">&quot;</translation>
+        <translation>&quot;</translation>
     </message>
     <message>
         <source>PUBLIC_IMPORT_EXCEL</source>
-        <translation type="unfinished">Import Excel</translation>
+        <translation>匯入 Excel</translation>
     </message>
     <message>
         <source>PUBLIC_NEW_NAME</source>
-        <translation type="unfinished">New name</translation>
+        <translation>新名稱</translation>
     </message>
     <message>
         <source>PUBLIC_NO_DATA</source>
-        <translation type="unfinished">No data</translation>
+        <translation>無資料</translation>
     </message>
     <message>
         <source>PUBLIC_REAL_TIME</source>
-        <translation type="unfinished">Actual time</translation>
+        <translation>實際時間</translation>
     </message>
     <message>
         <source>PUBLIC_RENAME</source>
-        <translation type="unfinished">Rename</translation>
+        <translation>重新命名</translation>
     </message>
     <message>
         <source>PUBLIC_SAVE_SUCCESS</source>
-        <translation type="unfinished">Saved</translation>
+        <translation>已儲存</translation>
     </message>
     <message>
         <source>PUBLIC_SEARCH</source>
-        <translation type="unfinished">Search</translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>PUBLIC_STANDING</source>
-        <translation type="unfinished">Ledger</translation>
+        <translation>台帳</translation>
     </message>
     <message>
         <source>PUBLIC_START_DATE</source>
-        <translation type="unfinished">Start date</translation>
+        <translation>開始日期</translation>
     </message>
     <message>
         <source>PUBLIC_STATE</source>
-        <translation type="unfinished">Status</translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>PUBLIC_STATE_SYNCHRONIZED</source>
-        <translation type="unfinished">Synchronized</translation>
+        <translation>已同步</translation>
     </message>
     <message>
         <source>PUBLIC_SYSTEM_TIME</source>
-        <translation type="unfinished">System time</translation>
+        <translation>系統時間</translation>
     </message>
     <message>
         <source>PUBLIC_TASK</source>
-        <translation type="unfinished">Task</translation>
+        <translation>任務</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_CELSIUS</source>
-        <translation type="unfinished">℃</translation>
+        <translation>℃</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_FAHRENHEIT</source>
-        <translation type="unfinished">℉</translation>
+        <translation>℉</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_KELVIN</source>
-        <translation type="unfinished">K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>PUBLIC_TOTAL_TIME</source>
-        <translation type="unfinished">Cumulative time</translation>
+        <translation>累計時間</translation>
     </message>
     <message>
         <source>PUBLIC_UNKNOW</source>
-        <translation type="unfinished">Unknown</translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_AUTO</source>
-        <translation type="unfinished">Auto</translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CLEAR</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CONFIRM</source>
-        <translation type="unfinished">Confirm</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_HIDE</source>
-        <translation type="unfinished">Hide</translation>
+        <translation>隱藏</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_LAST_PROCESS</source>
-        <translation type="unfinished">Back</translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_MANUAL</source>
-        <translation type="unfinished">Manual</translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_OPEN</source>
-        <translation type="unfinished">Open</translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_QUIT</source>
-        <translation type="unfinished">Quit</translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_RECOVER</source>
-        <translation type="unfinished">Restore</translation>
+        <translation>還原</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_REFRESH</source>
-        <translation type="unfinished">Refresh</translation>
+        <translation>重新整理</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVE</source>
-        <translation type="unfinished">Save</translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVEAS</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>另存新檔</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SELECT</source>
-        <translation type="unfinished">Select</translation>
+        <translation>選擇</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SHOW</source>
-        <translation type="unfinished">Show</translation>
+        <translation>顯示</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_TIPS</source>
-        <translation type="unfinished">Tips</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_UNSAVE</source>
-        <translation type="unfinished">Don't save</translation>
+        <translation>不儲存</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation type="unfinished">Auto crop</translation>
+        <translation>自動裁切</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_COPYRIGHT</source>
@@ -1893,95 +1893,95 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_DELTA</source>
-        <translation type="unfinished">Difference</translation>
+        <translation>差值</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_DOWNLOAD</source>
-        <translation type="unfinished">Download</translation>
+        <translation>下載</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_GENERATE_TIME</source>
-        <translation type="unfinished">Build time</translation>
+        <translation>產生時間</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_TIPS</source>
-        <translation type="unfinished">Tip</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_WARN</source>
-        <translation type="unfinished">Warning</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MOUSE</source>
-        <translation type="unfinished">Mouse</translation>
+        <translation>滑鼠</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_POINT</source>
-        <translation type="unfinished">Point</translation>
+        <translation>點</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RECT</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RECT_POINT_MOUSE</source>
-        <translation type="unfinished">Rectangle + point + mouse</translation>
+        <translation>矩形+點+滑鼠</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RE_SELECTED</source>
-        <translation type="unfinished">Reselect</translation>
+        <translation>重新選擇</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SELECTED_ALL</source>
-        <translation type="unfinished">Select all</translation>
+        <translation>全選</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SERIAL_NUMBER</source>
-        <translation type="unfinished">S/n</translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Temp</source>
-        <translation type="unfinished">Temp</translation>
+        <translation>溫度</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Time</source>
-        <translation type="unfinished">Time</translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_MORVE</source>
-        <translation type="unfinished">MORVE Fervista</translation>
+        <translation>MORVE Fervista</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_SARDEL</source>
-        <translation type="unfinished">Sardel RX report</translation>
+        <translation>Sardel RX report</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_PUBLIC</source>
-        <translation type="unfinished">Fervista</translation>
+        <translation>Fervista</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_DORVAN</source>
-        <translation type="unfinished">DORVAN THERMAL</translation>
+        <translation>DORVAN THERMAL</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_TAVR</source>
-        <translation type="unfinished">Tavrel HeatReview 3</translation>
+        <translation>Tavrel HeatReview 3</translation>
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
-        <translation type="unfinished">Please select at least one picture to create a report!</translation>
+        <translation>請至少選擇一張影像來建立報告！</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation type="unfinished">Are you sure you want to delete this page?</translation>
+        <translation>確定要刪除此頁嗎？</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation type="unfinished">The cover page cannot be deleted!</translation>
+        <translation>封面頁不可刪除！</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation type="unfinished">The report must keep at least one page!</translation>
+        <translation>報告至少需保留一頁！</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>
@@ -1993,1491 +1993,1491 @@
     </message>
     <message>
         <source>REPORT_IMPORT_HISTORY_WARNING</source>
-        <translation type="unfinished">The history report cannot be opened!</translation>
+        <translation>無法開啟歷史報告！</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
-        <translation type="unfinished">Only infrared pictures can be inserted here!</translation>
+        <translation>此處只能插入紅外線影像！</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation type="unfinished">Only visible-light pictures can be inserted here!</translation>
+        <translation>此處只能插入可見光影像！</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation type="unfinished">This picture has no visible-light companion!</translation>
+        <translation>此影像沒有對應的可見光影像！</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
-        <translation type="unfinished">Local picture</translation>
+        <translation>本機影像</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
-        <translation type="unfinished">Intelligent analysis result</translation>
+        <translation>智慧分析結果</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_TEXT_ELEMENT</source>
-        <translation type="unfinished">Please enter text</translation>
+        <translation>請輸入文字</translation>
     </message>
     <message>
         <source>REPORT_RECENT_SAVE_REPORT</source>
-        <translation type="unfinished">Recently saved reports</translation>
+        <translation>最近儲存的報告</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ABNORMAL_NORMAL_DIFF</source>
-        <translation type="unfinished">Difference between abnormal and normal</translation>
+        <translation>異常與正常溫差</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ABNORMAL_PHASE</source>
-        <translation type="unfinished">Abnormal phase</translation>
+        <translation>異常相</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ABS_TEMPERATURE</source>
-        <translation type="unfinished">Absolute temperature</translation>
+        <translation>絕對溫度</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_FOOTER</source>
-        <translation type="unfinished">Add footer</translation>
+        <translation>新增頁尾</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_HEADER</source>
-        <translation type="unfinished">Add header</translation>
+        <translation>新增頁首</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_NUMBER</source>
-        <translation type="unfinished">Add page number</translation>
+        <translation>新增頁碼</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_CENTRE</source>
-        <translation type="unfinished">Centre</translation>
+        <translation>置中</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_LEFT</source>
-        <translation type="unfinished">Left</translation>
+        <translation>靠左</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_RIGHT</source>
-        <translation type="unfinished">Right</translation>
+        <translation>靠右</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ANALYZE_OBJECT</source>
-        <translation type="unfinished">Analysis object</translation>
+        <translation>分析物件</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_A_PHASE</source>
-        <translation type="unfinished">Phase A</translation>
+        <translation>A相</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_BAD_SEVERITY</source>
-        <translation type="unfinished">Defect severity</translation>
+        <translation>缺陷嚴重程度</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_B_PHASE</source>
-        <translation type="unfinished">Phase B</translation>
+        <translation>B相</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CELL_SPAN</source>
-        <translation type="unfinished">Merge cells</translation>
+        <translation>合併儲存格</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CHART_PARAMS</source>
-        <translation type="unfinished">Chart parameters</translation>
+        <translation>圖表參數</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_COMPARED_OBJECTS</source>
-        <translation type="unfinished">Compared objects</translation>
+        <translation>比較物件</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_C_PHASE</source>
-        <translation type="unfinished">Phase C</translation>
+        <translation>C相</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYED_CONTENTS</source>
-        <translation type="unfinished">Displayed contents</translation>
+        <translation>顯示內容</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYE_DATE_TIME</source>
-        <translation type="unfinished">Show date and time</translation>
+        <translation>顯示日期與時間</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ENV_TEMPERATURE</source>
-        <translation type="unfinished">Ambient temperature</translation>
+        <translation>環境溫度</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_HORIZEN_MARGIN</source>
-        <translation type="unfinished">Horizontal margin</translation>
+        <translation>水平邊界</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_PARAMS</source>
-        <translation type="unfinished">Picture parameters</translation>
+        <translation>影像參數</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE</source>
-        <translation type="unfinished">Picture type</translation>
+        <translation>影像類型</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_IR</source>
-        <translation type="unfinished">Infrared</translation>
+        <translation>紅外線</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_NORMAL</source>
-        <translation type="unfinished">Ordinary picture</translation>
+        <translation>一般影像</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_VL</source>
-        <translation type="unfinished">Visible light</translation>
+        <translation>可見光</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_INSERT_LOGO</source>
-        <translation type="unfinished">Insert logo</translation>
+        <translation>插入標誌</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IS_BAD</source>
-        <translation type="unfinished">Defective</translation>
+        <translation>是否缺陷</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DEFAULT</source>
-        <translation type="unfinished">Default logo</translation>
+        <translation>預設標誌</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DUMMY</source>
-        <translation type="unfinished">Custom logo</translation>
+        <translation>自訂標誌</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_POSITION</source>
-        <translation type="unfinished">Logo position</translation>
+        <translation>標誌位置</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_MEASUREMENT_NAME</source>
-        <translation type="unfinished">Measurement name</translation>
+        <translation>量測名稱</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_MEASUREMENT_OBJECT</source>
-        <translation type="unfinished">Measured object</translation>
+        <translation>量測對象</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_MEASUREMENT_TEMPERATURE</source>
-        <translation type="unfinished">Measured temperature</translation>
+        <translation>量測溫度</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_NORMAL_PHASE</source>
-        <translation type="unfinished">Normal phase</translation>
+        <translation>正常相</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_MARGIN</source>
-        <translation type="unfinished">Page margins</translation>
+        <translation>頁面邊界</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_PARAMS</source>
-        <translation type="unfinished">Page parameters</translation>
+        <translation>頁面參數</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATED_IMAGE</source>
-        <translation type="unfinished">Related picture</translation>
+        <translation>關聯影像</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATIVE_DIFF</source>
-        <translation type="unfinished">Relative temperature difference</translation>
+        <translation>相對溫差</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SELECT_LOGO_PATH</source>
-        <translation type="unfinished">Select logo file</translation>
+        <translation>選擇標誌檔案</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SETTINGS</source>
-        <translation type="unfinished">Attributes</translation>
+        <translation>屬性設定</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_CELL_ATTRIBUTES</source>
-        <translation type="unfinished">Cell attributes</translation>
+        <translation>儲存格屬性</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_COLUMNS</source>
-        <translation type="unfinished">Columns</translation>
+        <translation>欄數</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_PARAMS</source>
-        <translation type="unfinished">Table parameters</translation>
+        <translation>表格參數</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_ROWS</source>
-        <translation type="unfinished">Rows</translation>
+        <translation>列數</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE</source>
-        <translation type="unfinished">Table type</translation>
+        <translation>表格類型</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_COMPARE</source>
-        <translation type="unfinished">Comparison table</translation>
+        <translation>比較表</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_COMPREHENSIVE</source>
-        <translation type="unfinished">Comprehensive inspection table</translation>
+        <translation>綜合檢測表</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_DETECTION_TARGET</source>
-        <translation type="unfinished">Inspection target table</translation>
+        <translation>檢測目標表</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_DETECT_THERMAL</source>
-        <translation type="unfinished">Thermal inspection table</translation>
+        <translation>熱像檢測表</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_NORMAL</source>
-        <translation type="unfinished">Ordinary table</translation>
+        <translation>一般表格</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_OBJECT</source>
-        <translation type="unfinished">Analysis object table</translation>
+        <translation>分析物件表</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_OBJECT_RISE</source>
-        <translation type="unfinished">Temperature rise table</translation>
+        <translation>溫升表</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_PARAM</source>
-        <translation type="unfinished">Parameter table</translation>
+        <translation>參數表</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_RELATIVE</source>
-        <translation type="unfinished">Relative temperature difference table</translation>
+        <translation>相對溫差表</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_SURFACE</source>
-        <translation type="unfinished">Surface temperature table</translation>
+        <translation>表面溫度表</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEMPERATURE_DIFF</source>
-        <translation type="unfinished">Temperature difference</translation>
+        <translation>溫差</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEMP_TYPE</source>
-        <translation type="unfinished">Temperature type</translation>
+        <translation>溫度類型</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_NORMAL</source>
-        <translation type="unfinished">Ordinary text</translation>
+        <translation>一般文字</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_PARAMS</source>
-        <translation type="unfinished">Text parameters</translation>
+        <translation>文字參數</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_REMARK</source>
-        <translation type="unfinished">Remark</translation>
+        <translation>備註</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_TYPE</source>
-        <translation type="unfinished">Text type</translation>
+        <translation>文字類型</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_THERMAL_NUMBER</source>
-        <translation type="unfinished">Thermal picture number</translation>
+        <translation>熱像圖編號</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_VERTICAL_MARGIN</source>
-        <translation type="unfinished">Vertical margin</translation>
+        <translation>垂直邊界</translation>
     </message>
     <message>
         <source>REPORT_EDIT_ADD_TEMPLATE</source>
-        <translation type="unfinished">Add template</translation>
+        <translation>新增範本</translation>
     </message>
     <message>
         <source>REPORT_EDIT_DELETE_SELECT</source>
-        <translation type="unfinished">Delete selected</translation>
+        <translation>刪除所選</translation>
     </message>
     <message>
         <source>REPORT_EDIT_FILE_INPUT</source>
-        <translation type="unfinished">Import files</translation>
+        <translation>匯入檔案</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_ARROW</source>
-        <translation type="unfinished">Insert arrow</translation>
+        <translation>插入箭頭</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_IMAGE</source>
-        <translation type="unfinished">Insert picture</translation>
+        <translation>插入影像</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TABLE</source>
-        <translation type="unfinished">Insert table</translation>
+        <translation>插入表格</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TEXT</source>
-        <translation type="unfinished">Insert text</translation>
+        <translation>插入文字</translation>
     </message>
     <message>
         <source>REPORT_EDIT_NEW_REPORT</source>
-        <translation type="unfinished">New report</translation>
+        <translation>建立報告</translation>
     </message>
     <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
-        <translation type="unfinished">Print report</translation>
+        <translation>列印報告</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVEAS_REPORT</source>
-        <translation type="unfinished">Save report as</translation>
+        <translation>報告另存新檔</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVE_REPORT</source>
-        <translation type="unfinished">Save report</translation>
+        <translation>儲存報告</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER</source>
-        <translation type="unfinished">Footer</translation>
+        <translation>頁尾</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER_ADD</source>
-        <translation type="unfinished">Click to add a footer</translation>
+        <translation>按一下以新增頁尾</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER</source>
-        <translation type="unfinished">Header</translation>
+        <translation>頁首</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER_ADD</source>
-        <translation type="unfinished">Click to add a header</translation>
+        <translation>按一下以新增頁首</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_DEFAULT</source>
-        <translation type="unfinished">New default page</translation>
+        <translation>新增預設頁</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_LAST_TEMPLATE</source>
-        <translation type="unfinished">New page from the last template</translation>
+        <translation>以上次的範本新增頁面</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_TEMPLATE</source>
-        <translation type="unfinished">New page from a template</translation>
+        <translation>以範本新增頁面</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation type="unfinished">The report has been modified. Do you want to save it?</translation>
+        <translation>報告已修改，是否儲存？</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation type="unfinished">Saving the report, please wait...</translation>
+        <translation>正在儲存報告，請稍候...</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation type="unfinished">The report was saved successfully!</translation>
+        <translation>報告儲存成功！</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP4</source>
-        <translation type="unfinished">Failed to save the report!</translation>
+        <translation>報告儲存失敗！</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP5</source>
-        <translation type="unfinished">The file is in use by another program. Please close it and try again!</translation>
+        <translation>檔案正由其他程式使用中，請關閉後重試！</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>比較</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_DETECT_COMPREHENSIVE</source>
-        <translation type="unfinished">Comprehensive inspection</translation>
+        <translation>綜合檢測</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_DETECT_THERMAL</source>
-        <translation type="unfinished">Thermal inspection</translation>
+        <translation>熱像檢測</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NORMAL</source>
-        <translation type="unfinished">Table</translation>
+        <translation>表格</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NOTES</source>
-        <translation type="unfinished">Notes</translation>
+        <translation>備註</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_OBJECT</source>
-        <translation type="unfinished">Analysis objects</translation>
+        <translation>分析物件</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_PARAM</source>
-        <translation type="unfinished">Parameters</translation>
+        <translation>參數</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_RELATIVE</source>
-        <translation type="unfinished">Relative temperature difference</translation>
+        <translation>相對溫差</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_SURFACE</source>
-        <translation type="unfinished">Surface temperature</translation>
+        <translation>表面溫度</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_CONTENT</source>
-        <translation type="unfinished">Add content page</translation>
+        <translation>新增內容頁</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_COVER</source>
-        <translation type="unfinished">Add cover page</translation>
+        <translation>新增封面頁</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_PAGE_QUANTITY</source>
-        <translation type="unfinished">Number of pages to add</translation>
+        <translation>新增頁數</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_CONTENT_PAGE</source>
-        <translation type="unfinished">Content page</translation>
+        <translation>內容頁</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_COVER_PAGE</source>
-        <translation type="unfinished">Cover page</translation>
+        <translation>封面頁</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
-        <translation type="unfinished">Default</translation>
+        <translation>預設</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DELETE_PAGE</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
-        <translation type="unfinished">Export template</translation>
+        <translation>匯出範本</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT_WARNING</source>
-        <translation type="unfinished">Failed to export the template!</translation>
+        <translation>範本匯出失敗！</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
-        <translation type="unfinished">Import template</translation>
+        <translation>匯入範本</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
-        <translation type="unfinished">Failed to import the template!</translation>
+        <translation>範本匯入失敗！</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_MANAGE</source>
-        <translation type="unfinished">Template management</translation>
+        <translation>範本管理</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SELECT</source>
-        <translation type="unfinished">Select template</translation>
+        <translation>選擇範本</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SET_DEFAULT</source>
-        <translation type="unfinished">Set as default</translation>
+        <translation>設為預設</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation type="unfinished">A built-in template cannot be deleted!</translation>
+        <translation>內建範本不可刪除！</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation type="unfinished">Are you sure you want to delete this template?</translation>
+        <translation>確定要刪除此範本嗎？</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation type="unfinished">A template with this name already exists!</translation>
+        <translation>已有同名範本！</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>
-        <translation type="unfinished">Content pictures</translation>
+        <translation>內容影像</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_PAGE</source>
-        <translation type="unfinished">Content page</translation>
+        <translation>內容頁</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_COVER_PAGE</source>
-        <translation type="unfinished">Cover page</translation>
+        <translation>封面頁</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_FINISHED_TIPS</source>
-        <translation type="unfinished">The report has been exported. Do you want to open it?</translation>
+        <translation>報告已匯出，是否開啟？</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_MORE</source>
-        <translation type="unfinished">Export more</translation>
+        <translation>繼續匯出</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
-        <translation type="unfinished">Default position of analysis objects</translation>
+        <translation>分析物件預設位置</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_LINE_CUROUS</source>
-        <translation type="unfinished">Cursor of line analysis objects</translation>
+        <translation>線分析物件游標</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW</source>
-        <translation type="unfinished">Show analysis object coordinates</translation>
+        <translation>顯示分析物件座標</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CHOOSE_FILE</source>
-        <translation type="unfinished">Choose file</translation>
+        <translation>選擇檔案</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_COLOR</source>
-        <translation type="unfinished">Cursor colour</translation>
+        <translation>游標顏色</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_INFO</source>
-        <translation type="unfinished">Cursor information</translation>
+        <translation>游標資訊</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DEFAULT_LINK_LOCAL_FILE</source>
-        <translation type="unfinished">Also delete local files when deleting a folder</translation>
+        <translation>刪除資料夾時一併刪除本機檔案</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DISTANCE_UNIT_SETTING</source>
-        <translation type="unfinished">Distance unit</translation>
+        <translation>距離單位</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_FILE</source>
-        <translation type="unfinished">Export settings</translation>
+        <translation>匯出設定</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_SPECIAL_SETTING</source>
-        <translation type="unfinished">Export personal settings</translation>
+        <translation>匯出個人化設定</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_COLOR</source>
-        <translation type="unfinished">Font colour</translation>
+        <translation>字型顏色</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_SIZE</source>
-        <translation type="unfinished">Font size</translation>
+        <translation>字型大小</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_GLOBAL_CUROUS</source>
-        <translation type="unfinished">Global temperature scale</translation>
+        <translation>全域溫標</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_HISTORY_RETRACT_NUM</source>
-        <translation type="unfinished">Undo steps</translation>
+        <translation>復原步數</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_IMPAORT_SPECIAL_SETTING</source>
-        <translation type="unfinished">Import personal settings</translation>
+        <translation>匯入個人化設定</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_LANGUAGE_SETTING</source>
-        <translation type="unfinished">Language</translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ONEKEY_RECOVER</source>
-        <translation type="unfinished">Restore with one click</translation>
+        <translation>一鍵還原</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PIC_CUROUS</source>
-        <translation type="unfinished">Picture temperature scale</translation>
+        <translation>影像溫標</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PRECISE_UNIT_SETTING</source>
-        <translation type="unfinished">Temperature precision</translation>
+        <translation>溫度精確度</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_RECOVER_FACTORY_SETTING</source>
-        <translation type="unfinished">Restore factory settings</translation>
+        <translation>還原原廠設定</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SETTING</source>
-        <translation type="unfinished">Personal settings</translation>
+        <translation>個人化設定</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation type="unfinished">System language</translation>
+        <translation>系統語言</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>
-        <translation type="unfinished">System parameters</translation>
+        <translation>系統參數</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_UNIT</source>
-        <translation type="unfinished">System units</translation>
+        <translation>系統單位</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_TEMP_UNIT_SETTING</source>
-        <translation type="unfinished">Temperature unit</translation>
+        <translation>溫度單位</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_CODE</source>
-        <translation type="unfinished">Yard</translation>
+        <translation>碼</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_INCH</source>
-        <translation type="unfinished">Inch</translation>
+        <translation>英吋</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_METER</source>
-        <translation type="unfinished">Metre</translation>
+        <translation>公尺</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CHOOSE_MULTIPLE_OBJ</source>
-        <translation type="unfinished">Select multiple objects</translation>
+        <translation>多選物件</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
-        <translation type="unfinished">Disable shortcut (resume after restart)</translation>
+        <translation>停用快速鍵（重新啟動後恢復）</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
-        <translation type="unfinished">General</translation>
+        <translation>通用</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_MENU</source>
-        <translation type="unfinished">Menu bar</translation>
+        <translation>選單列</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_NAME</source>
-        <translation type="unfinished">Function module</translation>
+        <translation>功能模組</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_PIC_TOOLBAR</source>
-        <translation type="unfinished">Picture tool bar</translation>
+        <translation>影像工具列</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_REPORT_EDITBAR</source>
-        <translation type="unfinished">Report edit bar</translation>
+        <translation>報告編輯列</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_VIDEO_TOOLBAR</source>
-        <translation type="unfinished">Video tool bar</translation>
+        <translation>影片工具列</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_NAME</source>
-        <translation type="unfinished">Function</translation>
+        <translation>功能</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
-        <translation type="unfinished">Shortcut</translation>
+        <translation>快速鍵</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
-        <translation type="unfinished">Click a shortcut and press the new key combination</translation>
+        <translation>點選快速鍵後按下新的組合鍵</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS2</source>
-        <translation type="unfinished">A marked shortcut conflicts with another one</translation>
+        <translation>標記的快速鍵與其他快速鍵衝突</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_CHOOSE_CUROUS</source>
-        <translation type="unfinished">Select cursor</translation>
+        <translation>選擇游標</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_LINE</source>
-        <translation type="unfinished">Draw line</translation>
+        <translation>繪製線</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_MARK</source>
-        <translation type="unfinished">Three-phase mark</translation>
+        <translation>三相標記</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_POINT</source>
-        <translation type="unfinished">Draw point</translation>
+        <translation>繪製點</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_RECOVER_SIZE</source>
-        <translation type="unfinished">Restore size</translation>
+        <translation>還原原始大小</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation type="unfinished">Restore defaults</translation>
+        <translation>還原預設設定</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>
-        <translation type="unfinished">Insert analysis object</translation>
+        <translation>插入分析物件</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_GRAPH</source>
-        <translation type="unfinished">Insert chart</translation>
+        <translation>插入圖表</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_HISTOGRAM</source>
-        <translation type="unfinished">Insert histogram</translation>
+        <translation>插入直方圖</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_SETTING</source>
-        <translation type="unfinished">Shortcut settings</translation>
+        <translation>快速鍵設定</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_NEXT_FRAME</source>
-        <translation type="unfinished">Next frame</translation>
+        <translation>下一影格</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_PREV_FRAME</source>
-        <translation type="unfinished">Previous frame</translation>
+        <translation>上一影格</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_SKIP_FRAME</source>
-        <translation type="unfinished">Frame jump</translation>
+        <translation>跳格</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_START_OR_PAUSE</source>
-        <translation type="unfinished">Play / pause</translation>
+        <translation>播放/暫停</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_STOP</source>
-        <translation type="unfinished">Stop recording</translation>
+        <translation>停止錄影</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_ENGLISH</source>
-        <translation type="unfinished">English</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_FRENCH</source>
-        <translation type="unfinished">Français</translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_GERMAN</source>
-        <translation type="unfinished">Deutsch</translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_HUNGARIAN</source>
-        <translation type="unfinished">Magyar</translation>
+        <translation>Magyar</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_ITALIAN</source>
-        <translation type="unfinished">Italiano</translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_JAPANESE</source>
-        <translation type="unfinished">日本語</translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_KOREAN</source>
-        <translation type="unfinished">한국어</translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_POLISH</source>
-        <translation type="unfinished">Polski</translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_PORTUGUESE</source>
-        <translation type="unfinished">Português</translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_RUSSIAN</source>
-        <translation type="unfinished">Русский</translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_SCHINESE</source>
-        <translation type="unfinished">简体中文</translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_SPANISH</source>
-        <translation type="unfinished">Español</translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_TCHINESE</source>
-        <translation type="unfinished">繁體中文</translation>
+        <translation>繁體中文</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_TURKEY</source>
-        <translation type="unfinished">Türkçe</translation>
+        <translation>Türkçe</translation>
     </message>
     <message>
         <source>SETTING_PAGE_MOUSE_CUROUS</source>
-        <translation type="unfinished">Mouse cursor</translation>
+        <translation>滑鼠游標</translation>
     </message>
     <message>
         <source>SETTING_PAGE_PALETTE_SAVE</source>
-        <translation type="unfinished">Palette bar</translation>
+        <translation>色盤條</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT</source>
-        <translation type="unfinished">Load intelligent analysis data automatically</translation>
+        <translation>自動載入智慧分析資料</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_LOGO</source>
-        <translation type="unfinished">Default logo</translation>
+        <translation>預設標誌</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_SETTING</source>
-        <translation type="unfinished">Report defaults</translation>
+        <translation>報告預設設定</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DISTANCE</source>
-        <translation type="unfinished">Distance</translation>
+        <translation>距離</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EMISS</source>
-        <translation type="unfinished">Emissivity</translation>
+        <translation>發射率</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EXPORT_AUTO_SAVE</source>
-        <translation type="unfinished">Open the report after export</translation>
+        <translation>匯出後自動開啟報告</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_OBJ_PARAM_INFO</source>
-        <translation type="unfinished">Analysis object parameters</translation>
+        <translation>分析物件參數</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DATE</source>
-        <translation type="unfinished">Shooting date</translation>
+        <translation>拍攝日期</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DEVTYPE</source>
-        <translation type="unfinished">Device model</translation>
+        <translation>裝置型號</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_FILE_NAME</source>
-        <translation type="unfinished">Name</translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_GPS</source>
-        <translation type="unfinished">GPS</translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_PARAM_INFO</source>
-        <translation type="unfinished">Picture parameters</translation>
+        <translation>影像參數</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_TIME</source>
-        <translation type="unfinished">Shooting time</translation>
+        <translation>拍攝時間</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_DATE</source>
-        <translation type="unfinished">Report date</translation>
+        <translation>報告日期</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_TIME</source>
-        <translation type="unfinished">Report time</translation>
+        <translation>報告時間</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SAVE_FORMAT</source>
-        <translation type="unfinished">Report format</translation>
+        <translation>報告格式</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SETTING</source>
-        <translation type="unfinished">Report settings</translation>
+        <translation>報告設定</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_TEMP_DIFF_INFO</source>
-        <translation type="unfinished">Analysis object labels</translation>
+        <translation>分析物件標註</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_CUROUS_MAX_MIN</source>
-        <translation type="unfinished">MaxT + MinT</translation>
+        <translation>最高溫+最低溫</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_CELSIUS</source>
-        <translation type="unfinished">Celsius (℃)</translation>
+        <translation>攝氏（℃）</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_FAHRENHEIT</source>
-        <translation type="unfinished">Fahrenheit (℉)</translation>
+        <translation>華氏（℉）</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_KELVIN</source>
-        <translation type="unfinished">Kelvin (K)</translation>
+        <translation>克氏（K）</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
-        <translation type="unfinished">Are you sure you want to restore the factory settings?</translation>
+        <translation>確定要還原原廠設定嗎？</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY_SUCCESS</source>
-        <translation type="unfinished">The factory settings have been restored</translation>
+        <translation>已還原原廠設定</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>
-        <translation type="unfinished">The information has been modified, do you want to save it?</translation>
+        <translation>資訊已修改，是否儲存？</translation>
     </message>
     <message>
         <source>STANDING_CHECK_NAME</source>
-        <translation type="unfinished">Search by ledger name</translation>
+        <translation>依台帳名稱搜尋</translation>
     </message>
     <message>
         <source>STANDING_CREATE_TASK</source>
-        <translation type="unfinished">Create task</translation>
+        <translation>建立任務</translation>
     </message>
     <message>
         <source>STANDING_DATA</source>
-        <translation type="unfinished">Ledger data</translation>
+        <translation>台帳資料</translation>
     </message>
     <message>
         <source>STANDING_DETAIL</source>
-        <translation type="unfinished">Details</translation>
+        <translation>詳細資料</translation>
     </message>
     <message>
         <source>STANDING_ERROR_MESSAGE</source>
-        <translation type="unfinished">Default ledger directory structure or content error</translation>
+        <translation>預設台帳目錄結構或內容錯誤</translation>
     </message>
     <message>
         <source>STANDING_NAME</source>
-        <translation type="unfinished">Ledger name</translation>
+        <translation>台帳名稱</translation>
     </message>
     <message>
         <source>STANDING_NAME_ERROR</source>
-        <translation type="unfinished">Ledger name cannot be empty</translation>
+        <translation>台帳名稱不可空白</translation>
     </message>
     <message>
         <source>STANDING_NAME_LABEL</source>
-        <translation type="unfinished">Ledger name:</translation>
+        <translation>台帳名稱：</translation>
     </message>
     <message>
         <source>STANDING_STRUCTURE</source>
-        <translation type="unfinished">Ledger structure</translation>
+        <translation>台帳結構</translation>
     </message>
     <message>
         <source>TASK_ADDRESS</source>
-        <translation type="unfinished">Task location:</translation>
+        <translation>任務地點：</translation>
     </message>
     <message>
         <source>TASK_CATALOG_SYNC_FAIL</source>
-        <translation type="unfinished">Synchronizing the task catalog to the device failed</translation>
+        <translation>任務目錄同步至裝置失敗</translation>
     </message>
     <message>
         <source>TASK_CATALOG_SYNC_SUCCESS</source>
-        <translation type="unfinished">Synchronizing the task catalog to the device succeeded</translation>
+        <translation>任務目錄已同步至裝置</translation>
     </message>
     <message>
         <source>TASK_DATA</source>
-        <translation type="unfinished">Task data</translation>
+        <translation>任務資料</translation>
     </message>
     <message>
         <source>TASK_DEVICE_TYPE</source>
-        <translation type="unfinished">Device</translation>
+        <translation>裝置</translation>
     </message>
     <message>
         <source>TASK_EXPORT</source>
-        <translation type="unfinished">Export tasks</translation>
+        <translation>匯出任務</translation>
     </message>
     <message>
         <source>TASK_MY_TASK_LIST</source>
-        <translation type="unfinished">My task list</translation>
+        <translation>我的任務清單</translation>
     </message>
     <message>
         <source>TASK_NAME</source>
-        <translation type="unfinished">Task name:</translation>
+        <translation>任務名稱：</translation>
     </message>
     <message>
         <source>TASK_PATROL_PERSON</source>
-        <translation type="unfinished">Inspection personnel:</translation>
+        <translation>巡檢人員：</translation>
     </message>
     <message>
         <source>TASK_PLEASE_ENTER_KEY</source>
-        <translation type="unfinished">Please enter the keywords</translation>
+        <translation>請輸入關鍵字</translation>
     </message>
     <message>
         <source>TASK_SYNC_TO_LOCAL</source>
-        <translation type="unfinished">Synchronize to local</translation>
+        <translation>同步至本機</translation>
     </message>
     <message>
         <source>TASK_TIME</source>
-        <translation type="unfinished">Task time:</translation>
+        <translation>任務時間：</translation>
     </message>
     <message>
         <source>TEMPLATE_CIRCUIT_BREAKER</source>
-        <translation type="unfinished">Breaker</translation>
+        <translation>斷路器</translation>
     </message>
     <message>
         <source>TEMPLATE_CITY</source>
-        <translation type="unfinished">##City</translation>
+        <translation>##市</translation>
     </message>
     <message>
         <source>TEMPLATE_CONSERVATOR</source>
-        <translation type="unfinished">Oil conservator</translation>
+        <translation>儲油櫃</translation>
     </message>
     <message>
         <source>TEMPLATE_DISCONNECTOR</source>
-        <translation type="unfinished">Isolation switch</translation>
+        <translation>隔離開關</translation>
     </message>
     <message>
         <source>TEMPLATE_HV_BUSHING</source>
-        <translation type="unfinished">High voltage casing</translation>
+        <translation>高壓套管</translation>
     </message>
     <message>
         <source>TEMPLATE_HV_TRANSFORMER</source>
-        <translation type="unfinished">High voltage transformer</translation>
+        <translation>高壓變壓器</translation>
     </message>
     <message>
         <source>TEMPLATE_MAIN_TRANSFORMER</source>
-        <translation type="unfinished">Main transformer</translation>
+        <translation>主變壓器</translation>
     </message>
     <message>
         <source>TEMPLATE_MV_BUSHING</source>
-        <translation type="unfinished">Medium voltage bushing</translation>
+        <translation>中壓套管</translation>
     </message>
     <message>
         <source>TEMPLATE_RADIATOR</source>
-        <translation type="unfinished">Radiator</translation>
+        <translation>散熱器</translation>
     </message>
     <message>
         <source>TEMPLATE_SUBSTATION</source>
-        <translation type="unfinished">##550KV substation</translation>
+        <translation>##550kV變電所</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_FOCUS</source>
-        <translation type="unfinished">Auto focus</translation>
+        <translation>自動對焦</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_SCREENSHOT</source>
-        <translation type="unfinished">Auto capture</translation>
+        <translation>自動拍攝</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_TYPE</source>
-        <translation type="unfinished">Auto capture mode</translation>
+        <translation>自動拍攝模式</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_BLACK_AND_WHITE_MODE</source>
-        <translation type="unfinished">Black and white</translation>
+        <translation>黑白</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECTED_TIME</source>
-        <translation type="unfinished">Connected time</translation>
+        <translation>連線時長</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_BREAK</source>
-        <translation type="unfinished">The connection was interrupted and the server did not return</translation>
+        <translation>連線中斷，伺服器無回應</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_DEVICE</source>
-        <translation type="unfinished">Connect device</translation>
+        <translation>連線裝置</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_FAILED</source>
-        <translation type="unfinished">Failed to connect to device...</translation>
+        <translation>連線裝置失敗...</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_NAME</source>
-        <translation type="unfinished">Device name</translation>
+        <translation>裝置名稱</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_TYPE</source>
-        <translation type="unfinished">Choose connection method</translation>
+        <translation>選擇連線方式</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTRAST_TEMPER</source>
-        <translation type="unfinished">Contrast temperature</translation>
+        <translation>比較溫度</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTROL_DEVICE</source>
-        <translation type="unfinished">Equipment control</translation>
+        <translation>裝置控制</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
-        <translation type="unfinished">Please add an analysis object first!</translation>
+        <translation>請先新增分析物件！</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>
-        <translation type="unfinished">Data function</translation>
+        <translation>資料功能</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_OBJECT_SELECT</source>
-        <translation type="unfinished">Select data objects</translation>
+        <translation>選擇資料物件</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_CONNECTED</source>
-        <translation type="unfinished">Connected</translation>
+        <translation>已連線</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_DISCONNECT</source>
-        <translation type="unfinished">Disconnect</translation>
+        <translation>中斷連線</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_NOTCONNECTED</source>
-        <translation type="unfinished">Not connected</translation>
+        <translation>未連線</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_POS</source>
-        <translation type="unfinished">Export location</translation>
+        <translation>匯出位置</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_TYPE</source>
-        <translation type="unfinished">Export type</translation>
+        <translation>匯出類型</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FAR_FOCUS</source>
-        <translation type="unfinished">Far</translation>
+        <translation>遠</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FIRE_PROTECT_MODE</source>
-        <translation type="unfinished">Basic fire protection</translation>
+        <translation>基礎消防</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FIRE_SCENE_MODE</source>
-        <translation type="unfinished">Fire</translation>
+        <translation>火場</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FOCUS_CONTROL</source>
-        <translation type="unfinished">Focus control</translation>
+        <translation>對焦控制</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FRAME_TYPE</source>
-        <translation type="unfinished">Fixed frame capture mode</translation>
+        <translation>定格拍攝模式</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_ALARM</source>
-        <translation type="unfinished">High temp. alarm</translation>
+        <translation>高溫警報</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_LOW_ALARM</source>
-        <translation type="unfinished">High  +Low  temp. alarm</translation>
+        <translation>高溫+低溫警報</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_TEMPER</source>
-        <translation type="unfinished">High temp</translation>
+        <translation>高溫</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_IMAGE_COUNT</source>
-        <translation type="unfinished">Number of snapshots</translation>
+        <translation>拍攝數量</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_IMAGE_MODE</source>
-        <translation type="unfinished">Image mode</translation>
+        <translation>影像模式</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_ADDRESS</source>
-        <translation type="unfinished">Invalid ip address!</translation>
+        <translation>無效的 IP 位址！</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_VIDEO</source>
-        <translation type="unfinished">Invalid video selection!</translation>
+        <translation>無效的影片選擇！</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_ALARM</source>
-        <translation type="unfinished">Low temp. alarm</translation>
+        <translation>低溫警報</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_TEMPER</source>
-        <translation type="unfinished">Low temp</translation>
+        <translation>低溫</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_COMPEN</source>
-        <translation type="unfinished">Manual compensation</translation>
+        <translation>手動補償</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SCENE</source>
-        <translation type="unfinished">Scene</translation>
+        <translation>場景</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SHUTTER</source>
-        <translation type="unfinished">Shutter</translation>
+        <translation>快門</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MEAR_FOCUS</source>
-        <translation type="unfinished">Near</translation>
+        <translation>近</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_NO_ALARM</source>
-        <translation type="unfinished">No alarm</translation>
+        <translation>不警報</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_CURVE</source>
-        <translation type="unfinished">Analysis object temp. curve</translation>
+        <translation>分析物件溫度曲線</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_FULL</source>
-        <translation type="unfinished">The analysis object reaches the upper limit...</translation>
+        <translation>分析物件已達上限...</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_NAME</source>
-        <translation type="unfinished">Object name</translation>
+        <translation>物件名稱</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TEMPER</source>
-        <translation type="unfinished">Object temperature</translation>
+        <translation>物件溫度</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TYPE</source>
-        <translation type="unfinished">Object type</translation>
+        <translation>物件類型</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_DISTANCE</source>
-        <translation type="unfinished">Distance</translation>
+        <translation>距離</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_EMISSIVITY</source>
-        <translation type="unfinished">Emissivity</translation>
+        <translation>發射率</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_HUMIDITY</source>
-        <translation type="unfinished">Humidity</translation>
+        <translation>濕度</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_BOTTOM</source>
-        <translation type="unfinished">Below</translation>
+        <translation>下方</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_CENTER</source>
-        <translation type="unfinished">Middle</translation>
+        <translation>中間</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_LEFT</source>
-        <translation type="unfinished">Left</translation>
+        <translation>左側</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_RIGHT</source>
-        <translation type="unfinished">Right</translation>
+        <translation>右側</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_TOP</source>
-        <translation type="unfinished">Above</translation>
+        <translation>上方</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_RECORD</source>
-        <translation type="unfinished">Open recording</translation>
+        <translation>開啟錄影</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_VIDEO_FAILED</source>
-        <translation type="unfinished">Failed to open the recording file...</translation>
+        <translation>開啟錄影檔案失敗...</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_HUE</source>
-        <translation type="unfinished">Hue</translation>
+        <translation>色調</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_LIGHT</source>
-        <translation type="unfinished">Brightness</translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_SATURATION</source>
-        <translation type="unfinished">Saturation</translation>
+        <translation>飽和度</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PATH_BROWSER</source>
-        <translation type="unfinished">Browse</translation>
+        <translation>瀏覽</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PAUSE_PLAYING</source>
-        <translation type="unfinished">Time out</translation>
+        <translation>暫停</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
-        <translation type="unfinished">Playback speed</translation>
+        <translation>播放速度</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_FILE</source>
-        <translation type="unfinished">Video file</translation>
+        <translation>錄影檔案</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
-        <translation type="unfinished">Recording saved</translation>
+        <translation>錄影已儲存</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>
-        <translation type="unfinished">Reflected temperature</translation>
+        <translation>反射溫度</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SAVE_IMAGE</source>
-        <translation type="unfinished">Save picture</translation>
+        <translation>儲存影像</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_FAILED</source>
-        <translation type="unfinished">Screenshot failed</translation>
+        <translation>擷圖失敗</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_PATH</source>
-        <translation type="unfinished">Snapshot storage path</translation>
+        <translation>拍攝儲存路徑</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_SUCCESS</source>
-        <translation type="unfinished">Screenshot saved</translation>
+        <translation>擷圖成功</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>
-        <translation type="unfinished">Search and rescue</translation>
+        <translation>搜救</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_ALL_OBJECT</source>
-        <translation type="unfinished">Select all objects</translation>
+        <translation>全選物件</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_OBJECT</source>
-        <translation type="unfinished">Please select an analysis object!</translation>
+        <translation>請選擇分析物件！</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_HAXIS</source>
-        <translation type="unfinished">Show horizontal axis</translation>
+        <translation>顯示橫軸</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
-        <translation type="unfinished">Display position</translation>
+        <translation>顯示位置</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_VAXIS</source>
-        <translation type="unfinished">Show vertical axis</translation>
+        <translation>顯示縱軸</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SPACE_TIME</source>
-        <translation type="unfinished">Snapshot interval time</translation>
+        <translation>拍攝間隔時間</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STAND_MODE</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_CAPTURE</source>
-        <translation type="unfinished">Start capture</translation>
+        <translation>開始拍攝</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_PLAYING</source>
-        <translation type="unfinished">Play</translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_RECORDING</source>
-        <translation type="unfinished">Start recording</translation>
+        <translation>開始錄影</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_TIME</source>
-        <translation type="unfinished">Starting time</translation>
+        <translation>開始時間</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_CAPTURE</source>
-        <translation type="unfinished">Stop capture</translation>
+        <translation>停止拍攝</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_RECORDING</source>
-        <translation type="unfinished">Stop recording</translation>
+        <translation>停止錄影</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
-        <translation type="unfinished">End time</translation>
+        <translation>結束時間</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TAKE_PICTURE</source>
-        <translation type="unfinished">Take screenshot</translation>
+        <translation>擷圖</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_ALARM</source>
-        <translation type="unfinished">Alarm</translation>
+        <translation>警報</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_CURVE</source>
-        <translation type="unfinished">Temperature curve</translation>
+        <translation>溫度曲線</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_THERMAL_DETECTION_MODE</source>
-        <translation type="unfinished">Thermal detection</translation>
+        <translation>熱偵測</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TIME_SPACE</source>
-        <translation type="unfinished">Time interval</translation>
+        <translation>時間間隔</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation type="unfinished">Custom</translation>
+        <translation>自訂</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SECOND</source>
-        <translation type="unfinished">S</translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SHEETS</source>
-        <translation type="unfinished">Pictures</translation>
+        <translation>張</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_VIDEO_PARAM</source>
-        <translation type="unfinished">Video parameters</translation>
+        <translation>影片參數</translation>
     </message>
     <message>
         <source>ADD_STANDING</source>
-        <translation type="unfinished">Add ledger</translation>
+        <translation>新增台帳</translation>
     </message>
     <message>
         <source>CATALOG_SYNC_TO_DEVICE</source>
-        <translation type="unfinished">Synchronize the catalog to the device</translation>
+        <translation>目錄同步至裝置</translation>
     </message>
     <message>
         <source>CATALOG_UPLOAD_CLOUD</source>
-        <translation type="unfinished">Upload the catalog to the cloud</translation>
+        <translation>目錄上傳至雲端</translation>
     </message>
     <message>
         <source>CONNECT_JOINT_ELECTRICAL_EQUIPMENT_AND_METAL_COMPONENT</source>
-        <translation type="unfinished">Joint of electrical equipment and metal component</translation>
+        <translation>電氣設備與金屬元件的連接接頭</translation>
     </message>
     <message>
         <source>CONNECT_JOINT_METAL_PART_METAL_PARTS</source>
-        <translation type="unfinished">Joint of metal parts</translation>
+        <translation>金屬元件之間的連接接頭</translation>
     </message>
     <message>
         <source>DELETE_ENTIRE_COLUMN</source>
-        <translation type="unfinished">Delete entire column</translation>
+        <translation>刪除整欄</translation>
     </message>
     <message>
         <source>DELETE_ENTIRE_ROW</source>
-        <translation type="unfinished">Delete entire row</translation>
+        <translation>刪除整列</translation>
     </message>
     <message>
         <source>DEVICE_TASK_STANDING_MANAGER</source>
-        <translation type="unfinished">Devices</translation>
+        <translation>裝置</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_CONTENT_TIPS</source>
-        <translation type="unfinished">Please select the report content</translation>
+        <translation>請選擇報告內容</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_IMAGE_TIPS</source>
-        <translation type="unfinished">Please select the pictures for the report</translation>
+        <translation>請選擇報告影像</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
-        <translation type="unfinished">Are you sure you want to delete the selected folder?</translation>
+        <translation>確定要刪除所選資料夾嗎？</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_TIPS</source>
-        <translation type="unfinished">Please select a folder first</translation>
+        <translation>請先選擇資料夾</translation>
     </message>
     <message>
         <source>FUSE</source>
-        <translation type="unfinished">Fuse</translation>
+        <translation>保險絲</translation>
     </message>
     <message>
         <source>LOCAL_STANDING_MANAGER</source>
-        <translation type="unfinished">Local ledger management</translation>
+        <translation>本機台帳管理</translation>
     </message>
     <message>
         <source>LOCAL_TASK_MANAGER</source>
-        <translation type="unfinished">Local task management</translation>
+        <translation>本機任務管理</translation>
     </message>
     <message>
         <source>LOGOUT_DIALOG_TIPS</source>
-        <translation type="unfinished">Do you want to log out of the current account?</translation>
+        <translation>是否登出目前帳號？</translation>
     </message>
     <message>
         <source>METAL_INSULATED_WIRE_OR_RUBBER_CABLE</source>
-        <translation type="unfinished">Metal insulated wire or rubber cable</translation>
+        <translation>金屬絕緣導線或橡膠電纜</translation>
     </message>
     <message>
         <source>NETWORK_ANOMALY</source>
-        <translation type="unfinished">Network error. Please try again later</translation>
+        <translation>網路異常，請稍後重試</translation>
     </message>
     <message>
         <source>NO_PICTURE_SELECTED</source>
-        <translation type="unfinished">Image not selected</translation>
+        <translation>未選擇影像</translation>
     </message>
     <message>
         <source>PALETTE_SYNC_FAIL</source>
-        <translation type="unfinished">Synchronizing to the device failed</translation>
+        <translation>同步至裝置失敗</translation>
     </message>
     <message>
         <source>PALETTE_SYNC_SUCCESS</source>
-        <translation type="unfinished">Synchronizing to the device succeeded</translation>
+        <translation>已同步至裝置</translation>
     </message>
     <message>
         <source>PALETTE_SYNC_TO_DEVICE</source>
-        <translation type="unfinished">Synchronize to the device</translation>
+        <translation>同步至裝置</translation>
     </message>
     <message>
         <source>RRPORT_ATTRIBUTES_HAVE_BAD</source>
-        <translation type="unfinished">Defect found</translation>
+        <translation>存在缺陷</translation>
     </message>
     <message>
         <source>STAND_CATALOG_SYNC_FAIL</source>
-        <translation type="unfinished">Synchronizing the ledger catalog to the device failed</translation>
+        <translation>台帳目錄同步至裝置失敗</translation>
     </message>
     <message>
         <source>STAND_CATALOG_SYNC_SUCCESS</source>
-        <translation type="unfinished">Synchronizing the ledger catalog to the device succeeded</translation>
+        <translation>台帳目錄已同步至裝置</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATABASE_OPEN_FAIL</source>
-        <translation type="unfinished">Failed to open database file!</translation>
+        <translation>開啟資料庫檔案失敗！</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATA_FOLDER_READ_ONLY</source>
@@ -3485,51 +3485,51 @@
     </message>
     <message>
         <source>SYSTEM_MESSAGE_INVALID_FILE</source>
-        <translation type="unfinished">Drag an invalid file, please select an infrared picture or video file!</translation>
+        <translation>拖曳的檔案無效，請選擇紅外線影像或影片檔案！</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_MORE_FILES</source>
-        <translation type="unfinished">Currently only supports dragging a single file...</translation>
+        <translation>目前僅支援拖曳單一檔案...</translation>
     </message>
     <message>
         <source>THREE_DIMEN_FAIL_TIP</source>
-        <translation type="unfinished">Failed to build the 3D view!</translation>
+        <translation>3D 檢視產生失敗！</translation>
     </message>
     <message>
         <source>THREE_DIMEN_RESER_PERSPECTIVE</source>
-        <translation type="unfinished">Reset view</translation>
+        <translation>重設視角</translation>
     </message>
     <message>
         <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
-        <translation type="unfinished">The 3D picture could not be saved!</translation>
+        <translation>3D 影像儲存失敗！</translation>
     </message>
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
-        <translation type="unfinished">Drag with the right mouse button to turn the view; use the wheel to zoom</translation>
+        <translation>按住滑鼠右鍵拖曳可旋轉視角，捲動滾輪可縮放</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
-        <translation type="unfinished">Thumbnails</translation>
+        <translation>縮圖</translation>
     </message>
     <message>
         <source>TIME_LAST_ONE_MONTH</source>
-        <translation type="unfinished">Last month</translation>
+        <translation>最近一個月</translation>
     </message>
     <message>
         <source>TIME_LAST_ONE_WEEK</source>
-        <translation type="unfinished">Last week</translation>
+        <translation>最近一週</translation>
     </message>
     <message>
         <source>TIME_LAST_THREE_MONTH</source>
-        <translation type="unfinished">Last three months</translation>
+        <translation>最近三個月</translation>
     </message>
     <message>
         <source>TITLE_SELECT_STANDING</source>
-        <translation type="unfinished">Select ledger</translation>
+        <translation>選擇台帳</translation>
     </message>
     <message>
         <source>TITLE_STANDING_NAME</source>
-        <translation type="unfinished">Ledger name</translation>
+        <translation>台帳名稱</translation>
     </message>
 </context>
 </TS>

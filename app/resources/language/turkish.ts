@@ -5,1887 +5,1887 @@
     <name>QObject</name>
     <message>
         <source>CLOUD_FOLDER_NAME</source>
-        <translation type="unfinished">Folder name:</translation>
+        <translation>Klasör adı:</translation>
     </message>
     <message>
         <source>CLOUD_MY_FILE</source>
-        <translation type="unfinished">My cloud files</translation>
+        <translation>Bulut dosyalarım</translation>
     </message>
     <message>
         <source>CLOUD_PLEASE_ENTER</source>
-        <translation type="unfinished">Please enter...</translation>
+        <translation>Girin...</translation>
     </message>
     <message>
         <source>CLOUD_SURPLUS</source>
-        <translation type="unfinished">Remaining</translation>
+        <translation>Kalan</translation>
     </message>
     <message>
         <source>CLOUD_TASK_STANDING_MANAGER</source>
-        <translation type="unfinished">Cloud</translation>
+        <translation>Bulut</translation>
     </message>
     <message>
         <source>CLOUD_TOTAL</source>
-        <translation type="unfinished">Total</translation>
+        <translation>Toplam</translation>
     </message>
     <message>
         <source>CLOUD_FILE_DOWNLOAD_COMPLETE</source>
-        <translation type="unfinished">Download completed</translation>
+        <translation>İndirme tamamlandı</translation>
     </message>
     <message>
         <source>CLOUD_FILE_HANDLE</source>
-        <translation type="unfinished">Operation</translation>
+        <translation>İşlem</translation>
     </message>
     <message>
         <source>CLOUD_FILE_MANAGER</source>
-        <translation type="unfinished">Cloud file management</translation>
+        <translation>Bulut dosya yönetimi</translation>
     </message>
     <message>
         <source>CLOUD_FILE_MOVE_TITLE</source>
-        <translation type="unfinished">Move the file to</translation>
+        <translation>Dosyayı taşı</translation>
     </message>
     <message>
         <source>CLOUD_FILE_MOVE_TO</source>
-        <translation type="unfinished">Move to</translation>
+        <translation>Şuraya taşı</translation>
     </message>
     <message>
         <source>CLOUD_FILE_NAME_EMPTY</source>
-        <translation type="unfinished">Cannot be null</translation>
+        <translation>Boş olamaz</translation>
     </message>
     <message>
         <source>CLOUD_FILE_NAME_EXISTS</source>
-        <translation type="unfinished">The name already exists</translation>
+        <translation>Bu ad zaten var</translation>
     </message>
     <message>
         <source>CLOUD_FILE_SELECT_FOLDER</source>
-        <translation type="unfinished">Please select a folder:</translation>
+        <translation>Bir klasör seçin:</translation>
     </message>
     <message>
         <source>CLOUD_FILE_SIZE</source>
-        <translation type="unfinished">Cumulative size</translation>
+        <translation>Toplam boyut</translation>
     </message>
     <message>
         <source>CLOUD_FILE_TYPE</source>
-        <translation type="unfinished">Types</translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>CLOUD_FILE_UPDATE_TIME</source>
-        <translation type="unfinished">Update time</translation>
+        <translation>Güncelleme zamanı</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_FILE</source>
-        <translation type="unfinished">Import cloud files</translation>
+        <translation>Buluttan dosya içe aktar</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_LAST_DEVICE</source>
-        <translation type="unfinished">Last used device</translation>
+        <translation>Son kullanılan cihaz</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_TIME</source>
-        <translation type="unfinished">Select time</translation>
+        <translation>Zaman seçin</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_DEVICE</source>
-        <translation type="unfinished">Device</translation>
+        <translation>Cihaz</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_LOGIN_TIME</source>
-        <translation type="unfinished">Login time</translation>
+        <translation>Oturum açma zamanı</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_MAC</source>
-        <translation type="unfinished">MAC address</translation>
+        <translation>MAC adresi</translation>
     </message>
     <message>
         <source>DOWNLOAD_EXCEL_TEMPLATE</source>
-        <translation type="unfinished">Download Excel templates</translation>
+        <translation>Excel şablonlarını indir</translation>
     </message>
     <message>
         <source>DOWNLOAD_STANDING_SUCCESS</source>
-        <translation type="unfinished">Ledger downloaded successfully</translation>
+        <translation>Envanter indirildi</translation>
     </message>
     <message>
         <source>DOWNLOAD_TASK_SUCCESS</source>
-        <translation type="unfinished">Task downloaded successfully</translation>
+        <translation>Görev indirildi</translation>
     </message>
     <message>
         <source>DOWNLOAD_TEMPLATE_ERROR</source>
-        <translation type="unfinished">Failed to download the template</translation>
+        <translation>Şablon indirilemedi</translation>
     </message>
     <message>
         <source>DOWNLOAD_TEMPLATE_SUCCESS</source>
-        <translation type="unfinished">Template downloaded successfully</translation>
+        <translation>Şablon indirildi</translation>
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_IMAGE</source>
-        <translation type="unfinished">Image attributes</translation>
+        <translation>Görüntü özellikleri</translation>
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_VIDEO</source>
-        <translation type="unfinished">Video attributes</translation>
+        <translation>Video özellikleri</translation>
     </message>
     <message>
         <source>FILE_RENAME</source>
-        <translation type="unfinished">Rename file</translation>
+        <translation>Dosyayı yeniden adlandır</translation>
     </message>
     <message>
         <source>FILE_RENAME_TIPS</source>
-        <translation type="unfinished">The file name cannot be empty or contain special characters!</translation>
+        <translation>Dosya adı boş olamaz ve özel karakter içeremez!</translation>
     </message>
     <message>
         <source>FILE_MANAGER_BATCH_ANALYSE</source>
-        <translation type="unfinished">Batch analysis</translation>
+        <translation>Toplu analiz</translation>
     </message>
     <message>
         <source>FILE_MANAGER_CLOUD_INPUT</source>
-        <translation type="unfinished">Import from cloud</translation>
+        <translation>Buluttan içe aktar</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
-        <translation type="unfinished">Delete album</translation>
+        <translation>Albümü sil</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_TIPS</source>
-        <translation type="unfinished">Are you sure you want to delete the selected files?</translation>
+        <translation>Seçili dosyalar silinsin mi?</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DOWNLOAD_FINISHED</source>
-        <translation type="unfinished">The download has been completed. there are %1 files in total, %2 successfully downloaded!</translation>
+        <translation>İndirme tamamlandı: toplam %1 dosya, %2 dosya başarıyla indirildi!</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
-        <translation type="unfinished">Rename</translation>
+        <translation>Yeniden adlandır</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FIRST_SETUP_TIPS</source>
-        <translation type="unfinished">Please add a folder of infrared pictures first</translation>
+        <translation>Önce IR görüntülerin bulunduğu bir klasör ekleyin</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_INPUT</source>
-        <translation type="unfinished">Import folder</translation>
+        <translation>Klasör içe aktar</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_MANAGER</source>
-        <translation type="unfinished">Album management</translation>
+        <translation>Albüm yönetimi</translation>
     </message>
     <message>
         <source>FILE_MANAGER_LABEL</source>
-        <translation type="unfinished">%1 files in total, %2 selected</translation>
+        <translation>Toplam %1 dosya, %2 seçili</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NAME</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_FOLDER</source>
-        <translation type="unfinished">New album</translation>
+        <translation>Yeni albüm</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_SUB_FOLDER</source>
-        <translation type="unfinished">New Subfolder</translation>
+        <translation>Yeni alt klasör</translation>
     </message>
     <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
-        <translation type="unfinished">Open folder</translation>
+        <translation>Klasörü aç</translation>
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
-        <translation type="unfinished">Quick report</translation>
+        <translation>Hızlı rapor</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
-        <translation type="unfinished">Rename album</translation>
+        <translation>Albümü yeniden adlandır</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT</source>
-        <translation type="unfinished">Select</translation>
+        <translation>Seç</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT_TIPS</source>
-        <translation type="unfinished">Please select a file first</translation>
+        <translation>Önce bir dosya seçin</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_LIST</source>
-        <translation type="unfinished">Display as a list</translation>
+        <translation>Liste görünümü</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_THUMB</source>
-        <translation type="unfinished">Show thumbnail</translation>
+        <translation>Küçük resimler</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SMART_ANALYSE</source>
-        <translation type="unfinished">Intelligent analysis</translation>
+        <translation>Akıllı analiz</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
-        <translation type="unfinished">Favourites</translation>
+        <translation>Sık kullanılanlar</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation type="unfinished">Modified time</translation>
+        <translation>Değiştirilme zamanı</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
-        <translation type="unfinished">Device model</translation>
+        <translation>Cihaz modeli</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_NAME</source>
-        <translation type="unfinished">File name</translation>
+        <translation>Dosya adı</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_PTIME</source>
-        <translation type="unfinished">Shooting time</translation>
+        <translation>Çekim zamanı</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_SIZE</source>
-        <translation type="unfinished">File size</translation>
+        <translation>Dosya boyutu</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SPACE_INPUT</source>
-        <translation type="unfinished">Wireless import</translation>
+        <translation>Kablosuz içe aktarma</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_AREA_DIMMING</source>
-        <translation type="unfinished">Area dimming</translation>
+        <translation>Alan karartma</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_ALL</source>
-        <translation type="unfinished">Delete all</translation>
+        <translation>Tümünü sil</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_SELECT</source>
-        <translation type="unfinished">Delete selected</translation>
+        <translation>Seçileni sil</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_DLINE</source>
-        <translation type="unfinished">Temperature difference line</translation>
+        <translation>Sıcaklık farkı çizgisi</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_ELLIPSE</source>
-        <translation type="unfinished">Ellipse</translation>
+        <translation>Elips</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_POINT</source>
-        <translation type="unfinished">Point</translation>
+        <translation>Nokta</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_POLYGON</source>
-        <translation type="unfinished">Polygon</translation>
+        <translation>Çokgen</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_RECT</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>Dikdörtgen</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_SLINE</source>
-        <translation type="unfinished">Line</translation>
+        <translation>Çizgi</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_DIAGONAL</source>
-        <translation type="unfinished">Flip diagonally</translation>
+        <translation>Çapraz çevir</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_HORIZONTAL</source>
-        <translation type="unfinished">Flip horizontally</translation>
+        <translation>Yatay çevir</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_VERTICALLY</source>
-        <translation type="unfinished">Flip vertically</translation>
+        <translation>Dikey çevir</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_COLLECT</source>
-        <translation type="unfinished">Favourite</translation>
+        <translation>Sık kullanılanlara ekle</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_SELECT</source>
-        <translation type="unfinished">Select</translation>
+        <translation>Seç</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_RESET_SIZE</source>
-        <translation type="unfinished">Restore size</translation>
+        <translation>Özgün boyut</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_STROKE_TOOL</source>
-        <translation type="unfinished">Automatic contour</translation>
+        <translation>Otomatik kontur</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE</source>
-        <translation type="unfinished">Three-phase</translation>
+        <translation>Üç faz</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_A</source>
-        <translation type="unfinished">Phase A</translation>
+        <translation>A fazı</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_B</source>
-        <translation type="unfinished">Phase B</translation>
+        <translation>B fazı</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_C</source>
-        <translation type="unfinished">Phase C</translation>
+        <translation>C fazı</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_LEFT</source>
-        <translation type="unfinished">Rotate left</translation>
+        <translation>Sola döndür</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_RIGHT</source>
-        <translation type="unfinished">Rotate right</translation>
+        <translation>Sağa döndür</translation>
     </message>
     <message>
         <source>HELP_PAGE_BACKGROUND_DOWNLOAD</source>
-        <translation type="unfinished">Background Download</translation>
+        <translation>Arka planda indir</translation>
     </message>
     <message>
         <source>HELP_PAGE_CHECK_TIP</source>
-        <translation type="unfinished">Please wait, checking for updates</translation>
+        <translation>Lütfen bekleyin, güncellemeler denetleniyor</translation>
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOADING_UPDATE</source>
-        <translation type="unfinished">Downloading updates</translation>
+        <translation>Güncelleme indiriliyor</translation>
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOAD_DATA</source>
-        <translation type="unfinished">Download</translation>
+        <translation>İndir</translation>
     </message>
     <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
-        <translation type="unfinished">Iteration description</translation>
+        <translation>Sürüm notları</translation>
     </message>
     <message>
         <source>HELP_PAGE_LATEST_VERSION</source>
-        <translation type="unfinished">Currently the latest version</translation>
+        <translation>En son sürüm kullanılıyor</translation>
     </message>
     <message>
         <source>HELP_PAGE_LOCAL_SYSTEM_VERSION</source>
-        <translation type="unfinished">Native system</translation>
+        <translation>İşletim sistemi</translation>
     </message>
     <message>
         <source>HELP_PAGE_MONITOR_RESOLUTION</source>
-        <translation type="unfinished">Monitor</translation>
+        <translation>Ekran</translation>
     </message>
     <message>
         <source>HELP_PAGE_NEW_VERSION</source>
-        <translation type="unfinished">New version</translation>
+        <translation>Yeni sürüm</translation>
     </message>
     <message>
         <source>HELP_PAGE_NOW_VERSION</source>
-        <translation type="unfinished">Current version</translation>
+        <translation>Geçerli sürüm</translation>
     </message>
     <message>
         <source>HELP_PAGE_OPEN_LINK</source>
-        <translation type="unfinished">Open link</translation>
+        <translation>Bağlantıyı aç</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_ADDRESS</source>
-        <translation type="unfinished">Software address</translation>
+        <translation>Yazılım adresi</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_LANGUAGE</source>
-        <translation type="unfinished">Software language</translation>
+        <translation>Yazılım dili</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_VERSION</source>
-        <translation type="unfinished">Software version</translation>
+        <translation>Yazılım sürümü</translation>
     </message>
     <message>
         <source>HELP_PAGE_START_CHECK</source>
-        <translation type="unfinished">Check for updates on startup</translation>
+        <translation>Başlangıçta güncellemeleri denetle</translation>
     </message>
     <message>
         <source>HELP_PAGE_START_NOW</source>
-        <translation type="unfinished">Restart now</translation>
+        <translation>Şimdi kur</translation>
     </message>
     <message>
         <source>HELP_PAGE_SYSTEM_LANGUAGE</source>
-        <translation type="unfinished">System language</translation>
+        <translation>Sistem dili</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CHECK</source>
-        <translation type="unfinished">Check for updates</translation>
+        <translation>Güncellemeleri denetle</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CLOSE</source>
-        <translation type="unfinished">Disable</translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_DOWNLOAD</source>
-        <translation type="unfinished">Download and install</translation>
+        <translation>İndir ve kur</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_IGNORE</source>
-        <translation type="unfinished">Ignored</translation>
+        <translation>Yoksay</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_OPERATE</source>
-        <translation type="unfinished">Update now</translation>
+        <translation>Güncelle</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_TITLE</source>
-        <translation type="unfinished">Version update</translation>
+        <translation>Sürüm güncelleme</translation>
     </message>
     <message>
         <source>HELP_PAGE_USER_MANUAL</source>
-        <translation type="unfinished">Instructions for use</translation>
+        <translation>Kullanım kılavuzu</translation>
     </message>
     <message>
         <source>HELP_PAGE_VERSION_UPDATE</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Güncelleme</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_FILE</source>
-        <translation type="unfinished">The picture file cannot be found!</translation>
+        <translation>Görüntü dosyası bulunamadı!</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_SAVE_FILE</source>
-        <translation type="unfinished">The file to be saved cannot be found!</translation>
+        <translation>Kaydedilecek dosya bulunamadı!</translation>
     </message>
     <message>
         <source>IMAGE_HISTOGRAM_OBJECT_INVALID</source>
-        <translation type="unfinished">The histogram is not available for this analysis object!</translation>
+        <translation>Bu analiz nesnesi için histogram kullanılamaz!</translation>
     </message>
     <message>
         <source>IMAGE_TEMP_TREND</source>
-        <translation type="unfinished">Temperature trend</translation>
+        <translation>Sıcaklık eğilimi</translation>
     </message>
     <message>
         <source>IMAGE_TEMP_TREND_ANALYSIS</source>
-        <translation type="unfinished">Temperature trend analysis</translation>
+        <translation>Sıcaklık eğilimi analizi</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_CUSTOM_MODE</source>
-        <translation type="unfinished">General</translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR1</source>
-        <translation type="unfinished">Too many imported pictures, please import again!</translation>
+        <translation>Çok fazla görüntü içe aktarıldı, lütfen yeniden içe aktarın!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR2</source>
-        <translation type="unfinished">Too many pictures in the folder, unable to import!</translation>
+        <translation>Klasörde çok fazla görüntü var, içe aktarılamıyor!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_IMAGE_TREND</source>
-        <translation type="unfinished">Generate trend graph</translation>
+        <translation>Grafik oluştur</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_PANORAMA</source>
-        <translation type="unfinished">Create panorama</translation>
+        <translation>Panorama oluştur</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT</source>
-        <translation type="unfinished">Picture splicing</translation>
+        <translation>Görüntü birleştirme</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT_TIPS</source>
-        <translation type="unfinished">Suggestion: degree of overlap between adjacent image areas ≥30%, and preferably panoramic effect.</translation>
+        <translation>Öneri: komşu görüntü alanları en az yüzde 30 örtüşmeli, tercihen panorama çekimi yapılmalı.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_MODE</source>
-        <translation type="unfinished">Mode</translation>
+        <translation>Mod</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_PRECISE_MODE</source>
-        <translation type="unfinished">Precision</translation>
+        <translation>Hassas</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_REBUILD_IMAGE</source>
-        <translation type="unfinished">Rebuild</translation>
+        <translation>Yeniden oluştur</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_RECENT_FILE_INPUT</source>
-        <translation type="unfinished">Recently imported files</translation>
+        <translation>Son içe aktarılan dosyalar</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SUPER_REBUILD</source>
-        <translation type="unfinished">Super-resolution rebuild</translation>
+        <translation>Süper çözünürlük</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR</source>
-        <translation type="unfinished">Please load a valid image first</translation>
+        <translation>Önce geçerli bir görüntü yükleyin</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
-        <translation type="unfinished">Picture failed to open</translation>
+        <translation>Görüntü açılamadı</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_SAVE_ERROR</source>
-        <translation type="unfinished">Please reconstruct the effective image first</translation>
+        <translation>Önce geçerli bir görüntüyü yeniden oluşturun</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
-        <translation type="unfinished">Image type is inconsistent</translation>
+        <translation>Görüntü türleri uyuşmuyor</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR2</source>
-        <translation type="unfinished">Image resolution is inconsistent</translation>
+        <translation>Görüntü çözünürlükleri uyuşmuyor</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR3</source>
-        <translation type="unfinished">Failed to obtain temp. information</translation>
+        <translation>Sıcaklık bilgisi alınamadı</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR4</source>
-        <translation type="unfinished">Failed to obtain y16 information</translation>
+        <translation>Y16 bilgisi alınamadı</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR5</source>
-        <translation type="unfinished">Stitching failed! please select a valid stitching image</translation>
+        <translation>Birleştirme başarısız! Lütfen birleştirilebilir görüntüler seçin</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
-        <translation type="unfinished">Splicing failed</translation>
+        <translation>Birleştirme başarısız</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR</source>
-        <translation type="unfinished">Please make effective picture stitching first</translation>
+        <translation>Önce görüntüleri başarıyla birleştirin</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_ERROR</source>
-        <translation type="unfinished">Please check the curve type first</translation>
+        <translation>Önce eğri türünü işaretleyin</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
-        <translation type="unfinished">Please select a photo first</translation>
+        <translation>Önce bir görüntü seçin</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR2</source>
-        <translation type="unfinished">Please select at least two photos</translation>
+        <translation>En az iki görüntü seçin</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR4</source>
-        <translation type="unfinished">The same date can't generate trend by time. it has been switched to the default trend chart. please confirm!</translation>
+        <translation>Aynı tarih için zamana göre eğilim oluşturulamaz; varsayılan eğilim grafiğine geçildi. Lütfen onaylayın!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
-        <translation type="unfinished">Analysis</translation>
+        <translation>Analiz</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_DATE_SORE</source>
-        <translation type="unfinished">Time order</translation>
+        <translation>Zaman sırası</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AMBER_TYPE</source>
-        <translation type="unfinished">Amber</translation>
+        <translation>Kehribar</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_BATCH</source>
-        <translation type="unfinished">Batch analysis settings</translation>
+        <translation>Toplu analiz ayarları</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_OBJECT</source>
-        <translation type="unfinished">Analysis object setting</translation>
+        <translation>Analiz nesnesi ayarı</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ARCTIC_TYPE</source>
-        <translation type="unfinished">North pole</translation>
+        <translation>Kutup</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES</source>
-        <translation type="unfinished">Voice notes</translation>
+        <translation>Sesli not</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>Siyah sıcak</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLUE_HOT</source>
-        <translation type="unfinished">Blue hot</translation>
+        <translation>Mavi sıcak</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BODY_DRT</source>
-        <translation type="unfinished">Bodydrt</translation>
+        <translation>İnsan vücudu</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CANCEL_COLLECT</source>
-        <translation type="unfinished">Removed from favourites</translation>
+        <translation>Sık kullanılanlardan çıkarıldı</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLLECT_SUCCESS</source>
-        <translation type="unfinished">Added to favourites</translation>
+        <translation>Sık kullanılanlara eklendi</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR</source>
-        <translation type="unfinished">Color</translation>
+        <translation>Renk</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_NEW_PALETTE</source>
-        <translation type="unfinished">Custom ribbon</translation>
+        <translation>Özel palet</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FIVE</source>
-        <translation type="unfinished">Custom 5</translation>
+        <translation>Özel 5</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FOUR</source>
-        <translation type="unfinished">Custom 4</translation>
+        <translation>Özel 4</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ONE</source>
-        <translation type="unfinished">Custom 1</translation>
+        <translation>Özel 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
-        <translation type="unfinished">Custom 3</translation>
+        <translation>Özel 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TITLE</source>
-        <translation type="unfinished">Custom ribbon(5 at most)</translation>
+        <translation>Özel paletler (en fazla 5)</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TWO</source>
-        <translation type="unfinished">Custom 2</translation>
+        <translation>Özel 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_DIAGRAM</source>
-        <translation type="unfinished">Temp. curve</translation>
+        <translation>Sıcaklık eğrisi</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_HISTOGRAM</source>
-        <translation type="unfinished">Histogram</translation>
+        <translation>Histogram</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DEFINE_TYPE</source>
-        <translation type="unfinished">Custom ribbon</translation>
+        <translation>Özel palet</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DIAGRAM_ERROR</source>
-        <translation type="unfinished">Please select a line analysis object first!</translation>
+        <translation>Önce bir çizgi analiz nesnesi seçin!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
-        <translation type="unfinished">Export data</translation>
+        <translation>Verileri dışa aktar</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation type="unfinished">Export report</translation>
+        <translation>Raporu dışa aktar</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FROM_IMAGE</source>
-        <translation type="unfinished">From the picture</translation>
+        <translation>Görüntüden</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
-        <translation type="unfinished">Full temperature matrix</translation>
+        <translation>Sıcaklık matrisi (tüm görüntü)</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_GREEN_HOT</source>
-        <translation type="unfinished">Green hot</translation>
+        <translation>Yeşil sıcak</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HIGH_LIGHT</source>
-        <translation type="unfinished">Highlight</translation>
+        <translation>Vurgula</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HISTOGRAM_ERROR</source>
-        <translation type="unfinished">Please select an area analysis object first!</translation>
+        <translation>Önce bir alan analiz nesnesi seçin!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HOT_IRON</source>
-        <translation type="unfinished">Hot iron</translation>
+        <translation>Kızgın demir</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ICE_FIRE</source>
-        <translation type="unfinished">Ice fire</translation>
+        <translation>Buz ve ateş</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_FUSION</source>
-        <translation type="unfinished">Picture fusion</translation>
+        <translation>Görüntü füzyonu</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_INPUT</source>
-        <translation type="unfinished">Import jpg</translation>
+        <translation>JPG içe aktar</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVE</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVEAS</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>Farklı kaydet</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IN_LIST</source>
-        <translation type="unfinished">In the list</translation>
+        <translation>Listede</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IRON_RED</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>Demir kırmızı</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ITEM_ALTITUDE</source>
-        <translation type="unfinished">Altitude</translation>
+        <translation>Rakım</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_LAVA_TYPE</source>
-        <translation type="unfinished">Fulgurite</translation>
+        <translation>Lav</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_CARE</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>Tıbbi</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ONE</source>
-        <translation type="unfinished">Medical1</translation>
+        <translation>Tıbbi 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_TWO</source>
-        <translation type="unfinished">Medical2</translation>
+        <translation>Tıbbi 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ZERO</source>
-        <translation type="unfinished">Medical0</translation>
+        <translation>Tıbbi 0</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_AVERAGE</source>
-        <translation type="unfinished">Name + AvgT</translation>
+        <translation>Ad + Ort.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_HIGH</source>
-        <translation type="unfinished">Name + MaxT</translation>
+        <translation>Ad + Maks.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_LOW</source>
-        <translation type="unfinished">Name + MinT</translation>
+        <translation>Ad + Min.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NO_OBJECT</source>
-        <translation type="unfinished">Please add an analysis object first!</translation>
+        <translation>Önce bir analiz nesnesi ekleyin!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OBJECT_DATA</source>
-        <translation type="unfinished">Analysis object data</translation>
+        <translation>Analiz nesnesi verileri</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OPEN_FAIL</source>
-        <translation type="unfinished">Failed to open the picture!</translation>
+        <translation>Görüntü açılamadı!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POINT_DESCRIPTION</source>
-        <translation type="unfinished">Image registration description:</translation>
+        <translation>Görüntü hizalama açıklaması:</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POS_NOTES</source>
-        <translation type="unfinished">Location notes</translation>
+        <translation>Konum notu</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_CONTRAST</source>
-        <translation type="unfinished">Rainbow contrast</translation>
+        <translation>Gökkuşağı kontrast</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_ONE</source>
-        <translation type="unfinished">Rainbow 1</translation>
+        <translation>Gökkuşağı 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_THREE</source>
-        <translation type="unfinished">Rainbow3</translation>
+        <translation>Gökkuşağı 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TWO</source>
-        <translation type="unfinished">Rainbow 2</translation>
+        <translation>Gökkuşağı 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TYPE</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>Gökkuşağı</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RECT_TEMP_MATRIX</source>
-        <translation type="unfinished">Area temperature matrix</translation>
+        <translation>Sıcaklık matrisi (alan)</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RED_HOT</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>Kırmızı sıcak</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RESET</source>
-        <translation type="unfinished">Redo</translation>
+        <translation>Yinele</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_REVERSE_ICE_FIRE</source>
-        <translation type="unfinished">Reverseicefire</translation>
+        <translation>Ateş ve buz</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SAVING</source>
-        <translation type="unfinished">Saving...</translation>
+        <translation>Kaydediliyor...</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SCALE_HIDE</source>
-        <translation type="unfinished">Hide</translation>
+        <translation>Gizle</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SELECT_PALETTE</source>
-        <translation type="unfinished">Select ribbon</translation>
+        <translation>Palet seç</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SEPIA_TYPE</source>
-        <translation type="unfinished">Sepia</translation>
+        <translation>Sepya</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_AVERAGE</source>
-        <translation type="unfinished">AvgT</translation>
+        <translation>Ort.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_HIGH</source>
-        <translation type="unfinished">MaxT</translation>
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_LOW</source>
-        <translation type="unfinished">MinT</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_NAME</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_STEPS_TYPE</source>
-        <translation type="unfinished">Steps</translation>
+        <translation>Basamaklar</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEMPER_LINE</source>
-        <translation type="unfinished">Temperature line</translation>
+        <translation>Sıcaklık çizgisi</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEXT_NOTES</source>
-        <translation type="unfinished">Text notes</translation>
+        <translation>Metin notu</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_THREED_MODE</source>
-        <translation type="unfinished">3D view</translation>
+        <translation>3B görünüm</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TIEM_POSITION</source>
-        <translation type="unfinished">Time and position</translation>
+        <translation>Zaman ve konum</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_ONE</source>
-        <translation type="unfinished">Tint1</translation>
+        <translation>Renk tonu 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_THREE</source>
-        <translation type="unfinished">Tint3</translation>
+        <translation>Renk tonu 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TWO</source>
-        <translation type="unfinished">Tint2</translation>
+        <translation>Renk tonu 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TYPE</source>
-        <translation type="unfinished">Tint</translation>
+        <translation>Renk tonu</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WHITE_HOT</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>Beyaz sıcak</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WINTER_TYPE</source>
-        <translation type="unfinished">Winter</translation>
+        <translation>Kış</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
-        <translation type="unfinished">Next step</translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_IMAGE_TIP</source>
-        <translation type="unfinished">This image cannot be fused!</translation>
+        <translation>Bu görüntü füzyon için kullanılamaz!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_WIZARD</source>
-        <translation type="unfinished">Picture fusion wizard</translation>
+        <translation>Görüntü füzyonu sihirbazı</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_TIP</source>
-        <translation type="unfinished">1. Click a point on the infrared picture. 2. Click the same point on the visible picture. 3. Repeat for all three points.</translation>
+        <translation>1. IR görüntüde bir noktaya tıklayın. 2. Görünür görüntüde aynı noktaya tıklayın. 3. Üç noktanın tümü için tekrarlayın.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
-        <translation type="unfinished">Point 1</translation>
+        <translation>Nokta 1</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>
-        <translation type="unfinished">Point 3</translation>
+        <translation>Nokta 3</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TIP</source>
-        <translation type="unfinished">Please select the correct location point!</translation>
+        <translation>Lütfen doğru noktayı seçin!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TWO</source>
-        <translation type="unfinished">Point 2</translation>
+        <translation>Nokta 2</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
-        <translation type="unfinished">The fused picture could not be saved!</translation>
+        <translation>Füzyon görüntüsü kaydedilemedi!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
-        <translation type="unfinished">Pictures cannot be covered!</translation>
+        <translation>Görüntülerin üzerine yazılamaz!</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_LENS</source>
-        <translation type="unfinished">Lens</translation>
+        <translation>Lens</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_MARK</source>
-        <translation type="unfinished">Notes</translation>
+        <translation>Notlar</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_TITLE</source>
-        <translation type="unfinished">Picture parameters</translation>
+        <translation>Görüntü parametreleri</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_SN</source>
-        <translation type="unfinished">Serial number</translation>
+        <translation>Seri numarası</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_TYPE</source>
-        <translation type="unfinished">Model</translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_EMISS_TYPE</source>
-        <translation type="unfinished">Emissivity type</translation>
+        <translation>ε türü</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_FILE_SIZE</source>
-        <translation type="unfinished">File size</translation>
+        <translation>Dosya boyutu</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_HIGH_TEMP_LENS</source>
-        <translation type="unfinished">High temp lens</translation>
+        <translation>Yüksek sıcaklık lensi</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_IR_RESOLUTION</source>
-        <translation type="unfinished">IR resolution</translation>
+        <translation>IR çözünürlük</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_AREA</source>
-        <translation type="unfinished">Measuring area</translation>
+        <translation>Ölçüm alanı</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_RANGE</source>
-        <translation type="unfinished">Measuring range</translation>
+        <translation>Ölçüm aralığı</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MICRO_LENS</source>
-        <translation type="unfinished">Micro lens</translation>
+        <translation>Makro lens</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MODIFY_TIME</source>
-        <translation type="unfinished">Modified date</translation>
+        <translation>Değiştirildi</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_SHOOT_TIME</source>
-        <translation type="unfinished">Shooting time</translation>
+        <translation>Çekim zamanı</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_STANDARD_LENS</source>
-        <translation type="unfinished">Standard lens</translation>
+        <translation>Standart lens</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_TELELENS</source>
-        <translation type="unfinished">Telelens</translation>
+        <translation>Telefoto lens</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_VL_RESOLUTION</source>
-        <translation type="unfinished">Visible resolution</translation>
+        <translation>Görünür çöz.</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_WIDE_ANGLE_LENS</source>
-        <translation type="unfinished">Wide angle lens</translation>
+        <translation>Geniş açı lens</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_X2_TELELENS</source>
-        <translation type="unfinished">X2 telelens</translation>
+        <translation>2× telefoto lens</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation type="unfinished">Atmospheric transmissivity</translation>
+        <translation>Atm. geçirgenlik</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>
-        <translation type="unfinished">Emissivity</translation>
+        <translation>Yayınırlık</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_TITLE</source>
-        <translation type="unfinished">Measurement parameters</translation>
+        <translation>Ölçüm parametreleri</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_FULL_DISTANCE</source>
-        <translation type="unfinished">Distance</translation>
+        <translation>Mesafe</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_LIGHT_TRANSMISSIVITY</source>
-        <translation type="unfinished">Optical transmissivity</translation>
+        <translation>Optik geçirgenlik</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_REFLECT_TEMPER</source>
-        <translation type="unfinished">Reflected temperature</translation>
+        <translation>Yansıyan sıc.</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_RELATIVE_HUMIDITY</source>
-        <translation type="unfinished">Relative humidity</translation>
+        <translation>Bağıl nem</translation>
     </message>
     <message>
         <source>INSERT_COLUMN_LEFT</source>
-        <translation type="unfinished">Insert column on the left</translation>
+        <translation>Sola sütun ekle</translation>
     </message>
     <message>
         <source>INSERT_COLUMN_RIGHT</source>
-        <translation type="unfinished">Insert column on the right</translation>
+        <translation>Sağa sütun ekle</translation>
     </message>
     <message>
         <source>INSERT_ROW_DOWN</source>
-        <translation type="unfinished">Insert row below</translation>
+        <translation>Alta satır ekle</translation>
     </message>
     <message>
         <source>INSERT_ROW_UP</source>
-        <translation type="unfinished">Insert row above</translation>
+        <translation>Üste satır ekle</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_DATA_ANALYSIS</source>
-        <translation type="unfinished">Data analysis</translation>
+        <translation>Veri analizi</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL</source>
-        <translation type="unfinished">Defect level</translation>
+        <translation>Kusur düzeyi</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_ERROR</source>
-        <translation type="unfinished">Malfunction</translation>
+        <translation>Arıza</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_HIGH</source>
-        <translation type="unfinished">Emergency flaw</translation>
+        <translation>Acil kusur</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_LOW</source>
-        <translation type="unfinished">General flaw</translation>
+        <translation>Genel kusur</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_MID</source>
-        <translation type="unfinished">Serious flaw</translation>
+        <translation>Ciddi kusur</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NORMAL</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NOTHING</source>
-        <translation type="unfinished">No action needed</translation>
+        <translation>İşlem gerekmez</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT</source>
-        <translation type="unfinished">Suggestion</translation>
+        <translation>Öneri</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_1</source>
-        <translation type="unfinished">Check the internal connections of the equipment and arrange a power-off test</translation>
+        <translation>Ekipmanın iç bağlantılarını kontrol edin ve enerjisiz test planlayın</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_2</source>
-        <translation type="unfinished">Check the insulation of the equipment and arrange a power-off test</translation>
+        <translation>Ekipmanın yalıtımını kontrol edin ve enerjisiz test planlayın</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_3</source>
-        <translation type="unfinished">Check the equipment body for overheating and arrange a power-off test</translation>
+        <translation>Ekipman gövdesinde aşırı ısınmayı kontrol edin ve enerjisiz test planlayın</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_4</source>
-        <translation type="unfinished">Check for dielectric loss and moisture and arrange a power-off test</translation>
+        <translation>Dielektrik kaybı ve nemlenmeyi kontrol edin, enerjisiz test planlayın</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_5</source>
-        <translation type="unfinished">Check for abnormal dielectric loss and arrange a power-off test as soon as possible</translation>
+        <translation>Anormal dielektrik kaybı kontrol edin ve en kısa sürede enerjisiz test planlayın</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_6</source>
-        <translation type="unfinished">Check the composite insulator for ageing and replace it if necessary</translation>
+        <translation>Kompozit izolatörü yaşlanma açısından kontrol edin, gerekirse değiştirin</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_1</source>
-        <translation type="unfinished">Reduce the load immediately or stop operation for maintenance</translation>
+        <translation>Yükü hemen azaltın veya bakım için devre dışı bırakın</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_2</source>
-        <translation type="unfinished">Stop operation immediately and repair the contacts</translation>
+        <translation>Hemen devre dışı bırakın ve kontakları onarın</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_3</source>
-        <translation type="unfinished">Stop operation immediately and replace the fuse</translation>
+        <translation>Hemen devre dışı bırakın ve sigortayı değiştirin</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_4</source>
-        <translation type="unfinished">Stop operation immediately and check the winding</translation>
+        <translation>Hemen devre dışı bırakın ve sargıyı kontrol edin</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_5</source>
-        <translation type="unfinished">Stop operation immediately and check the magnetic shielding</translation>
+        <translation>Hemen devre dışı bırakın ve manyetik ekranlamayı kontrol edin</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_1</source>
-        <translation type="unfinished">Strengthen monitoring and arrange maintenance when convenient</translation>
+        <translation>İzlemeyi sıklaştırın ve uygun bir zamanda bakım planlayın</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_2</source>
-        <translation type="unfinished">Strengthen monitoring of the contacts and arrange maintenance when convenient</translation>
+        <translation>Kontakların izlenmesini sıklaştırın ve uygun bir zamanda bakım planlayın</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_3</source>
-        <translation type="unfinished">Strengthen monitoring of the fuse and arrange maintenance when convenient</translation>
+        <translation>Sigortanın izlenmesini sıklaştırın ve uygun bir zamanda bakım planlayın</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_4</source>
-        <translation type="unfinished">Strengthen monitoring of the winding temperature</translation>
+        <translation>Sargı sıcaklığının izlenmesini sıklaştırın</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_5</source>
-        <translation type="unfinished">Strengthen monitoring and check the magnetic leakage when convenient</translation>
+        <translation>İzlemeyi sıklaştırın ve uygun bir zamanda kaçak akıyı kontrol edin</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_6</source>
-        <translation type="unfinished">Measure the insulator again and replace it if the value is confirmed</translation>
+        <translation>İzolatörü yeniden ölçün, değer doğrulanırsa değiştirin</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_1</source>
-        <translation type="unfinished">Arrange maintenance as soon as possible</translation>
+        <translation>En kısa sürede bakım planlayın</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_2</source>
-        <translation type="unfinished">Repair the contacts as soon as possible</translation>
+        <translation>Kontakları en kısa sürede onarın</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_3</source>
-        <translation type="unfinished">Replace the fuse as soon as possible</translation>
+        <translation>Sigortayı en kısa sürede değiştirin</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_4</source>
-        <translation type="unfinished">Check the winding as soon as possible</translation>
+        <translation>Sargıyı en kısa sürede kontrol edin</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_5</source>
-        <translation type="unfinished">Check the magnetic shielding as soon as possible</translation>
+        <translation>Manyetik ekranlamayı en kısa sürede kontrol edin</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE</source>
-        <translation type="unfinished">Defect type</translation>
+        <translation>Kusur türü</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_1</source>
-        <translation type="unfinished">Poor contact</translation>
+        <translation>Kötü temas</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_10</source>
-        <translation type="unfinished">Composite insulator deterioration</translation>
+        <translation>Kompozit izolatör bozulması</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_11</source>
-        <translation type="unfinished">Cable terminal heating</translation>
+        <translation>Kablo başlığı ısınması</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_2</source>
-        <translation type="unfinished">Internal connection fault</translation>
+        <translation>İç bağlantı arızası</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_3</source>
-        <translation type="unfinished">Dielectric loss heating</translation>
+        <translation>Dielektrik kayıp ısınması</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_4</source>
-        <translation type="unfinished">Poor fuse contact</translation>
+        <translation>Sigortada kötü temas</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_5</source>
-        <translation type="unfinished">Eddy current heating</translation>
+        <translation>Girdap akımı ısınması</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_6</source>
-        <translation type="unfinished">Magnetic leakage heating</translation>
+        <translation>Kaçak akı ısınması</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_7</source>
-        <translation type="unfinished">Insulation overheating</translation>
+        <translation>Yalıtımda aşırı ısınma</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_8</source>
-        <translation type="unfinished">Low-value insulator</translation>
+        <translation>Düşük değerli izolatör</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_9</source>
-        <translation type="unfinished">Zero-value insulator</translation>
+        <translation>Sıfır değerli izolatör</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT</source>
-        <translation type="unfinished">Device type</translation>
+        <translation>Ekipman türü</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1</source>
-        <translation type="unfinished">Connection of electrical equipment and metal parts</translation>
+        <translation>Elektrik ekipmanı ile metal parça bağlantısı</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10</source>
-        <translation type="unfinished">Dry-type reactor</translation>
+        <translation>Kuru tip reaktör</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10_1</source>
-        <translation type="unfinished">Coil</translation>
+        <translation>Bobin</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11</source>
-        <translation type="unfinished">Transformer</translation>
+        <translation>Transformatör</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11_1</source>
-        <translation type="unfinished">Tank</translation>
+        <translation>Kazan</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12</source>
-        <translation type="unfinished">Motor</translation>
+        <translation>Elektrik motoru</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_1</source>
-        <translation type="unfinished">Stator winding</translation>
+        <translation>Stator sargısı</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_2</source>
-        <translation type="unfinished">Bearing</translation>
+        <translation>Rulman</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13</source>
-        <translation type="unfinished">Current transformer</translation>
+        <translation>Akım transformatörü</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_1</source>
-        <translation type="unfinished">Internal connection</translation>
+        <translation>İç bağlantı</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_2</source>
-        <translation type="unfinished">Body</translation>
+        <translation>Gövde</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14</source>
-        <translation type="unfinished">Voltage transformer</translation>
+        <translation>Gerilim transformatörü</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14_1</source>
-        <translation type="unfinished">Body</translation>
+        <translation>Gövde</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_15</source>
-        <translation type="unfinished">Coupling capacitor</translation>
+        <translation>Kuplaj kondansatörü</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_16</source>
-        <translation type="unfinished">High-voltage bushing</translation>
+        <translation>Yüksek gerilim buşingi</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_17</source>
-        <translation type="unfinished">Zinc oxide arrester</translation>
+        <translation>Çinko oksit parafudr</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18</source>
-        <translation type="unfinished">Insulator</translation>
+        <translation>İzolatör</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_1</source>
-        <translation type="unfinished">Porcelain insulator</translation>
+        <translation>Porselen izolatör</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_2</source>
-        <translation type="unfinished">Composite insulator</translation>
+        <translation>Kompozit izolatör</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_19</source>
-        <translation type="unfinished">Cable terminal</translation>
+        <translation>Kablo başlığı</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1_1</source>
-        <translation type="unfinished">Joints and clamps</translation>
+        <translation>Ekler ve klemensler</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2</source>
-        <translation type="unfinished">Connection of metal parts</translation>
+        <translation>Metal parça bağlantısı</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_1</source>
-        <translation type="unfinished">Joints and clamps</translation>
+        <translation>Ekler ve klemensler</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_2</source>
-        <translation type="unfinished">Tension clamp</translation>
+        <translation>Gergi klemensi</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_3</source>
-        <translation type="unfinished">Splicing sleeve</translation>
+        <translation>Ek manşonu</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_4</source>
-        <translation type="unfinished">Repair sleeve</translation>
+        <translation>Onarım manşonu</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_5</source>
-        <translation type="unfinished">Parallel groove clamp</translation>
+        <translation>Paralel oluklu klemens</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_6</source>
-        <translation type="unfinished">Jumper clamp</translation>
+        <translation>Köprü klemensi</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_7</source>
-        <translation type="unfinished">T-clamp and equipment clamp</translation>
+        <translation>T klemens ve cihaz klemensi</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3</source>
-        <translation type="unfinished">Isolating switch</translation>
+        <translation>Ayırıcı</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_1</source>
-        <translation type="unfinished">Rotating head</translation>
+        <translation>Döner başlık</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_2</source>
-        <translation type="unfinished">Blade contact</translation>
+        <translation>Bıçak kontak</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4</source>
-        <translation type="unfinished">Metal conductor</translation>
+        <translation>Metal iletken</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4_1</source>
-        <translation type="unfinished">Conductor</translation>
+        <translation>İletken</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_5</source>
-        <translation type="unfinished">Busbar</translation>
+        <translation>Bara</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6</source>
-        <translation type="unfinished">Circuit breaker</translation>
+        <translation>Kesici</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_1</source>
-        <translation type="unfinished">Moving and static contacts</translation>
+        <translation>Hareketli ve sabit kontaklar</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_2</source>
-        <translation type="unfinished">Intermediate contact</translation>
+        <translation>Ara kontak</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7</source>
-        <translation type="unfinished">Tap changer</translation>
+        <translation>Kademe değiştirici</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_1</source>
-        <translation type="unfinished">Contacts</translation>
+        <translation>Kontaklar</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_2</source>
-        <translation type="unfinished">Internal connection</translation>
+        <translation>İç bağlantı</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_3</source>
-        <translation type="unfinished">Insulation</translation>
+        <translation>Yalıtım</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8</source>
-        <translation type="unfinished">Bushing</translation>
+        <translation>Buşing</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8_1</source>
-        <translation type="unfinished">Column head</translation>
+        <translation>Buşing başlığı</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9</source>
-        <translation type="unfinished">Capacitor</translation>
+        <translation>Kondansatör</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9_1</source>
-        <translation type="unfinished">Fuse</translation>
+        <translation>Sigorta</translation>
     </message>
     <message>
         <source>LEDGER_ADD_TASK</source>
-        <translation type="unfinished">Add task</translation>
+        <translation>Görev ekle</translation>
     </message>
     <message>
         <source>LEDGER_ANALYSIS_OBJECTS_TWO_LEAST</source>
-        <translation type="unfinished">Analysis objects (at least two)</translation>
+        <translation>Analiz nesneleri (en az iki)</translation>
     </message>
     <message>
         <source>LEDGER_AUTOTRACE</source>
-        <translation type="unfinished">Automatic contour</translation>
+        <translation>Otomatik kontur</translation>
     </message>
     <message>
         <source>LEDGER_MODIFY_TASK</source>
-        <translation type="unfinished">Modify task</translation>
+        <translation>Görevi düzenle</translation>
     </message>
     <message>
         <source>LEDGER_NEW_TASK</source>
-        <translation type="unfinished">New task</translation>
+        <translation>Yeni görev</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_LOCATION</source>
-        <translation type="unfinished">Please enter the task location...</translation>
+        <translation>Görev konumunu girin...</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_NAME</source>
-        <translation type="unfinished">Please enter the task name</translation>
+        <translation>Görev adını girin</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_ALBUM</source>
-        <translation type="unfinished">Please select an album</translation>
+        <translation>Bir albüm seçin</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_TASK_TIPS</source>
-        <translation type="unfinished">Please select a task before uploading!</translation>
+        <translation>Yüklemeden önce bir görev seçin!</translation>
     </message>
     <message>
         <source>LEDGER_SAVE_AND_CONTINUE</source>
-        <translation type="unfinished">Save and continue</translation>
+        <translation>Kaydet ve devam et</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_ALBUM</source>
-        <translation type="unfinished">Album selected</translation>
+        <translation>Seçili albüm</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_DATE</source>
-        <translation type="unfinished">Select date</translation>
+        <translation>Tarih seçin</translation>
     </message>
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
-        <translation type="unfinished">Task synchronization upload</translation>
+        <translation>Görev eşitleme ve yükleme</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation type="unfinished">Task synchronization</translation>
+        <translation>Görev eşitleme</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
-        <translation type="unfinished">Task to be synchronized</translation>
+        <translation>Eşitlenecek görevler</translation>
     </message>
     <message>
         <source>LEDGER_TASK_ALBUM_LIST</source>
-        <translation type="unfinished">Task album list</translation>
+        <translation>Görev albümleri</translation>
     </message>
     <message>
         <source>LEDGER_TASK_LOCATION</source>
-        <translation type="unfinished">Task location</translation>
+        <translation>Görev konumu</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME</source>
-        <translation type="unfinished">Task name</translation>
+        <translation>Görev adı</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME_REPEAT_TIPS</source>
-        <translation type="unfinished">Duplicate task name, please modify the task name!</translation>
+        <translation>Bu görev adı zaten var, lütfen değiştirin!</translation>
     </message>
     <message>
         <source>LEDGER_TASK_TIME</source>
-        <translation type="unfinished">Task time</translation>
+        <translation>Görev zamanı</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_FAIL_TIPS</source>
-        <translation type="unfinished">Upload failed, please try again!</translation>
+        <translation>Yükleme başarısız, lütfen yeniden deneyin!</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_SUCCESS_TIPS</source>
-        <translation type="unfinished">Uploading succeeded!</translation>
+        <translation>Yükleme başarılı!</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_ACCOUNT_PASSWORD_ERROR</source>
-        <translation type="unfinished">Username or password is incorrect!</translation>
+        <translation>Kullanıcı adı veya parola yanlış!</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_AUTO_LOGIN</source>
-        <translation type="unfinished">Auto login</translation>
+        <translation>Otomatik oturum aç</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_ACCOUNT</source>
-        <translation type="unfinished">Enter your mobile no.or email</translation>
+        <translation>Cep telefonu veya e-posta girin</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_PASSWORD</source>
-        <translation type="unfinished">Please enter password</translation>
+        <translation>Parolayı girin</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_LOGIN</source>
-        <translation type="unfinished">Please login</translation>
+        <translation>Lütfen oturum açın</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_REMEMBER_PASSWORD</source>
-        <translation type="unfinished">Remember password</translation>
+        <translation>Parolayı hatırla</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_TIME_OUT</source>
-        <translation type="unfinished">The server cannot be connected!</translation>
+        <translation>Sunucuya bağlanılamıyor!</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_AVG_TEMPER</source>
-        <translation type="unfinished">Average temp.</translation>
+        <translation>Ort. sıcaklık</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_BAR_TITLE</source>
-        <translation type="unfinished">Temperature measurement</translation>
+        <translation>Ölçüm sonuçları</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_CENTER_TEMPER</source>
-        <translation type="unfinished">Center temp.</translation>
+        <translation>Merkez sıcaklık</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MAX_TEMPER</source>
-        <translation type="unfinished">Max temp.</translation>
+        <translation>Maks. sıcaklık</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MIN_TEMPER</source>
-        <translation type="unfinished">Min temp.</translation>
+        <translation>Min. sıcaklık</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_CHANGE_ACCOUNT</source>
-        <translation type="unfinished">Switch account</translation>
+        <translation>Hesap değiştir</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_HELP</source>
-        <translation type="unfinished">Help</translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGIN</source>
-        <translation type="unfinished">Login</translation>
+        <translation>Oturum aç</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGOUT</source>
-        <translation type="unfinished">Logging out</translation>
+        <translation>Oturumu kapat</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_SETTING</source>
-        <translation type="unfinished">Setting</translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>MENU_WINDOW_FILE_MANAGER</source>
-        <translation type="unfinished">File</translation>
+        <translation>Dosyalar</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ALGORITHM</source>
-        <translation type="unfinished">Picture optimization</translation>
+        <translation>İyileştirme</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ANALYSE</source>
-        <translation type="unfinished">Picture</translation>
+        <translation>Görüntü</translation>
     </message>
     <message>
         <source>MENU_WINDOW_REPORT_EDIT</source>
-        <translation type="unfinished">Report</translation>
+        <translation>Rapor</translation>
     </message>
     <message>
         <source>MENU_WINDOW_TASK_STANDING</source>
-        <translation type="unfinished">Task Account</translation>
+        <translation>Görevler</translation>
     </message>
     <message>
         <source>MENU_WINDOW_VIDEO_ANALYSE</source>
-        <translation type="unfinished">Video</translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>MOTOR_A_INSULATION_ALLOWABLE_105_TEMPERATURE</source>
-        <translation type="unfinished">Class A insulation, allowable 105℃</translation>
+        <translation>A sınıfı yalıtım, izin verilen 105℃</translation>
     </message>
     <message>
         <source>MOTOR_B_INSULATION_ALLOWABLE_130_TEMPERATURE</source>
-        <translation type="unfinished">Class B insulation, allowable 130℃</translation>
+        <translation>B sınıfı yalıtım, izin verilen 130℃</translation>
     </message>
     <message>
         <source>MOTOR_E_INSULATION_ALLOWABLE_120_TEMPERATURE</source>
-        <translation type="unfinished">Class E insulation, allowable 120℃</translation>
+        <translation>E sınıfı yalıtım, izin verilen 120℃</translation>
     </message>
     <message>
         <source>MOTOR_F_INSULATION_ALLOWABLE_155_TEMPERATURE</source>
-        <translation type="unfinished">Class F insulation, allowable 155℃</translation>
+        <translation>F sınıfı yalıtım, izin verilen 155℃</translation>
     </message>
     <message>
         <source>MOTOR_H_INSULATION_ALLOWABLE_180_TEMPERATURE</source>
-        <translation type="unfinished">Class H insulation, allowable 180℃</translation>
+        <translation>H sınıfı yalıtım, izin verilen 180℃</translation>
     </message>
     <message>
         <source>NODE_ADD_AFTER</source>
-        <translation type="unfinished">Add node after</translation>
+        <translation>Sonrasına düğüm ekle</translation>
     </message>
     <message>
         <source>NODE_ADD_CHILD</source>
-        <translation type="unfinished">Add child node</translation>
+        <translation>Alt düğüm ekle</translation>
     </message>
     <message>
         <source>NODE_MOVE_DOWN</source>
-        <translation type="unfinished">Move down</translation>
+        <translation>Aşağı taşı</translation>
     </message>
     <message>
         <source>NODE_MOVE_UP</source>
-        <translation type="unfinished">Move up</translation>
+        <translation>Yukarı taşı</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ADHESIVE_TAPE</source>
-        <translation type="unfinished">Rubber belt</translation>
+        <translation>Bant</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ALUMINUM</source>
-        <translation type="unfinished">Aluminum plate</translation>
+        <translation>Alüminyum</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ASPHALT</source>
-        <translation type="unfinished">Asphalt</translation>
+        <translation>Asfalt</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_ALUMINUM</source>
-        <translation type="unfinished">Black aluminium</translation>
+        <translation>Siyah alüminyum</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_PAPER</source>
-        <translation type="unfinished">Black paper</translation>
+        <translation>Siyah kâğıt</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BRICK</source>
-        <translation type="unfinished">Brick</translation>
+        <translation>Tuğla</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CAST_IRON</source>
-        <translation type="unfinished">Cast iron</translation>
+        <translation>Dökme demir</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CONCRETE</source>
-        <translation type="unfinished">Concrete</translation>
+        <translation>Beton</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER</source>
-        <translation type="unfinished">Copper plate</translation>
+        <translation>Bakır</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER_OXIDE</source>
-        <translation type="unfinished">Copper oxide</translation>
+        <translation>Bakır oksit</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_GYPSUM</source>
-        <translation type="unfinished">Plaster</translation>
+        <translation>Alçı</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PAINT</source>
-        <translation type="unfinished">Paint</translation>
+        <translation>Boya</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PLASTIC</source>
-        <translation type="unfinished">PVC</translation>
+        <translation>PVC</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_POLY_CARBONATE</source>
-        <translation type="unfinished">Polycarbonate</translation>
+        <translation>Polikarbonat</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUBBER</source>
-        <translation type="unfinished">Rubber</translation>
+        <translation>Kauçuk</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUST</source>
-        <translation type="unfinished">Rust</translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SKIN</source>
-        <translation type="unfinished">Human skin</translation>
+        <translation>İnsan cildi</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SOIL</source>
-        <translation type="unfinished">Soil</translation>
+        <translation>Toprak</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_STAINLESS_STEEL</source>
-        <translation type="unfinished">Stainless steel</translation>
+        <translation>Paslanmaz çelik</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WATER</source>
-        <translation type="unfinished">Water</translation>
+        <translation>Su</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WOOD</source>
-        <translation type="unfinished">Wood</translation>
+        <translation>Ahşap</translation>
     </message>
     <message>
         <source>PAGE_ARTICLE</source>
-        <translation type="unfinished">entries</translation>
+        <translation>kayıt</translation>
     </message>
     <message>
         <source>PAGE_GO_TO</source>
-        <translation type="unfinished">Go to</translation>
+        <translation>Git</translation>
     </message>
     <message>
         <source>PAGE_PAGE</source>
-        <translation type="unfinished">Page</translation>
+        <translation>Sayfa</translation>
     </message>
     <message>
         <source>PAGE_TOTAL</source>
-        <translation type="unfinished">Total</translation>
+        <translation>Toplam</translation>
     </message>
     <message>
         <source>PUBLIC_ALL</source>
-        <translation type="unfinished">All</translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>PUBLIC_CLEAN</source>
-        <translation type="unfinished">Clear</translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>PUBLIC_COPY</source>
-        <translation type="unfinished">Copy</translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>PUBLIC_END_DATE</source>
-        <translation type="unfinished">End date</translation>
+        <translation>Bitiş</translation>
     </message>
     <message>
         <source>PUBLIC_GPS_UNIT_DEGREE</source>
-        <translation type="unfinished">°</translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>PUBLIC_GPS_UNIT_MINUTE</source>
-        <translation type="unfinished">'</translation>
+        <translation>'</translation>
     </message>
     <message>
         <source>PUBLIC_GPS_UNIT_SECOND</source>
-        <translation type="unfinished">&quot;</translation>
+        <translation>&quot;</translation>
     </message>
     <message>
         <source>PUBLIC_IMPORT_EXCEL</source>
-        <translation type="unfinished">Import Excel</translation>
+        <translation>Excel içe aktar</translation>
     </message>
     <message>
         <source>PUBLIC_NEW_NAME</source>
-        <translation type="unfinished">New name</translation>
+        <translation>Yeni ad</translation>
     </message>
     <message>
         <source>PUBLIC_NO_DATA</source>
-        <translation type="unfinished">No data</translation>
+        <translation>Veri yok</translation>
     </message>
     <message>
         <source>PUBLIC_REAL_TIME</source>
-        <translation type="unfinished">Actual time</translation>
+        <translation>Gerçek zaman</translation>
     </message>
     <message>
         <source>PUBLIC_RENAME</source>
-        <translation type="unfinished">Rename</translation>
+        <translation>Yeniden adlandır</translation>
     </message>
     <message>
         <source>PUBLIC_SAVE_SUCCESS</source>
-        <translation type="unfinished">Saved</translation>
+        <translation>Kaydedildi</translation>
     </message>
     <message>
         <source>PUBLIC_SEARCH</source>
-        <translation type="unfinished">Search</translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>PUBLIC_STANDING</source>
-        <translation type="unfinished">Ledger</translation>
+        <translation>Envanter</translation>
     </message>
     <message>
         <source>PUBLIC_START_DATE</source>
-        <translation type="unfinished">Start date</translation>
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>PUBLIC_STATE</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>PUBLIC_STATE_SYNCHRONIZED</source>
-        <translation type="unfinished">Synchronized</translation>
+        <translation>Eşitlendi</translation>
     </message>
     <message>
         <source>PUBLIC_SYSTEM_TIME</source>
-        <translation type="unfinished">System time</translation>
+        <translation>Sistem saati</translation>
     </message>
     <message>
         <source>PUBLIC_TASK</source>
-        <translation type="unfinished">Task</translation>
+        <translation>Görev</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_CELSIUS</source>
-        <translation type="unfinished">℃</translation>
+        <translation>℃</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_FAHRENHEIT</source>
-        <translation type="unfinished">℉</translation>
+        <translation>℉</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_KELVIN</source>
-        <translation type="unfinished">K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>PUBLIC_TOTAL_TIME</source>
-        <translation type="unfinished">Cumulative time</translation>
+        <translation>Toplam süre</translation>
     </message>
     <message>
         <source>PUBLIC_UNKNOW</source>
-        <translation type="unfinished">Unknown</translation>
+        <translation>Bilinmiyor</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_AUTO</source>
-        <translation type="unfinished">Auto</translation>
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CANCEL</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CLEAR</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CONFIRM</source>
-        <translation type="unfinished">Confirm</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_HIDE</source>
-        <translation type="unfinished">Hide</translation>
+        <translation>Gizle</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_LAST_PROCESS</source>
-        <translation type="unfinished">Back</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_MANUAL</source>
-        <translation type="unfinished">Manual</translation>
+        <translation>Elle</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_OPEN</source>
-        <translation type="unfinished">Open</translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_QUIT</source>
-        <translation type="unfinished">Quit</translation>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_RECOVER</source>
-        <translation type="unfinished">Restore</translation>
+        <translation>Geri yükle</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_REFRESH</source>
-        <translation type="unfinished">Refresh</translation>
+        <translation>Yenile</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVE</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVEAS</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>Farklı kaydet</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SELECT</source>
-        <translation type="unfinished">Select</translation>
+        <translation>Seç</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SHOW</source>
-        <translation type="unfinished">Show</translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_TIPS</source>
-        <translation type="unfinished">Tips</translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_UNSAVE</source>
-        <translation type="unfinished">Don't save</translation>
+        <translation>Kaydetme</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation type="unfinished">Auto crop</translation>
+        <translation>Kırp</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_COPYRIGHT</source>
@@ -1893,95 +1893,95 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_DELTA</source>
-        <translation type="unfinished">Difference</translation>
+        <translation>Fark</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_DOWNLOAD</source>
-        <translation type="unfinished">Download</translation>
+        <translation>İndir</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_GENERATE_TIME</source>
-        <translation type="unfinished">Build time</translation>
+        <translation>Oluşturma zamanı</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_TIPS</source>
-        <translation type="unfinished">Tip</translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_WARN</source>
-        <translation type="unfinished">Warning</translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MOUSE</source>
-        <translation type="unfinished">Mouse</translation>
+        <translation>Fare</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_POINT</source>
-        <translation type="unfinished">Point</translation>
+        <translation>Nokta</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RECT</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>Dikdörtgen</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RECT_POINT_MOUSE</source>
-        <translation type="unfinished">Rectangle + point + mouse</translation>
+        <translation>Dikdörtgen + nokta + fare</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RE_SELECTED</source>
-        <translation type="unfinished">Reselect</translation>
+        <translation>Yeniden seç</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SELECTED_ALL</source>
-        <translation type="unfinished">Select all</translation>
+        <translation>Tümünü seç</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SERIAL_NUMBER</source>
-        <translation type="unfinished">S/n</translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Temp</source>
-        <translation type="unfinished">Temp</translation>
+        <translation>Sıcaklık</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Time</source>
-        <translation type="unfinished">Time</translation>
+        <translation>Zaman</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_MORVE</source>
-        <translation type="unfinished">MORVE Fervista</translation>
+        <translation>MORVE Fervista</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_SARDEL</source>
-        <translation type="unfinished">Sardel RX report</translation>
+        <translation>Sardel RX report</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_PUBLIC</source>
-        <translation type="unfinished">Fervista</translation>
+        <translation>Fervista</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_DORVAN</source>
-        <translation type="unfinished">DORVAN THERMAL</translation>
+        <translation>DORVAN THERMAL</translation>
     </message>
     <message>
         <source>PUBLIC_VERSION_TYPE_TAVR</source>
-        <translation type="unfinished">Tavrel HeatReview 3</translation>
+        <translation>Tavrel HeatReview 3</translation>
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
-        <translation type="unfinished">Please select at least one picture to create a report!</translation>
+        <translation>Rapor oluşturmak için en az bir görüntü seçin!</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation type="unfinished">Are you sure you want to delete this page?</translation>
+        <translation>Bu sayfa silinsin mi?</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation type="unfinished">The cover page cannot be deleted!</translation>
+        <translation>Kapak sayfası silinemez!</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation type="unfinished">The report must keep at least one page!</translation>
+        <translation>Raporda en az bir sayfa kalmalıdır!</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>
@@ -1993,1543 +1993,1543 @@
     </message>
     <message>
         <source>REPORT_IMPORT_HISTORY_WARNING</source>
-        <translation type="unfinished">The history report cannot be opened!</translation>
+        <translation>Önceki rapor açılamıyor!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
-        <translation type="unfinished">Only infrared pictures can be inserted here!</translation>
+        <translation>Buraya yalnızca IR görüntüler eklenebilir!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation type="unfinished">Only visible-light pictures can be inserted here!</translation>
+        <translation>Buraya yalnızca görünür görüntüler eklenebilir!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation type="unfinished">This picture has no visible-light companion!</translation>
+        <translation>Bu görüntünün eşleşen görünür görüntüsü yok!</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
-        <translation type="unfinished">Local picture</translation>
+        <translation>Yerel görüntü</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
-        <translation type="unfinished">Intelligent analysis result</translation>
+        <translation>Akıllı analiz sonucu</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_TEXT_ELEMENT</source>
-        <translation type="unfinished">Please enter text</translation>
+        <translation>Metin girin</translation>
     </message>
     <message>
         <source>REPORT_RECENT_SAVE_REPORT</source>
-        <translation type="unfinished">Recently saved reports</translation>
+        <translation>Son kaydedilen raporlar</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ABNORMAL_NORMAL_DIFF</source>
-        <translation type="unfinished">Difference between abnormal and normal</translation>
+        <translation>Anormal ile normal arasındaki fark</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ABNORMAL_PHASE</source>
-        <translation type="unfinished">Abnormal phase</translation>
+        <translation>Anormal faz</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ABS_TEMPERATURE</source>
-        <translation type="unfinished">Absolute temperature</translation>
+        <translation>Mutlak sıcaklık</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_FOOTER</source>
-        <translation type="unfinished">Add footer</translation>
+        <translation>Altbilgi ekle</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_HEADER</source>
-        <translation type="unfinished">Add header</translation>
+        <translation>Üstbilgi ekle</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_NUMBER</source>
-        <translation type="unfinished">Add page number</translation>
+        <translation>Sayfa numarası ekle</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_CENTRE</source>
-        <translation type="unfinished">Centre</translation>
+        <translation>Orta</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_LEFT</source>
-        <translation type="unfinished">Left</translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_RIGHT</source>
-        <translation type="unfinished">Right</translation>
+        <translation>Sağ</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ANALYZE_OBJECT</source>
-        <translation type="unfinished">Analysis object</translation>
+        <translation>Analiz nesnesi</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_A_PHASE</source>
-        <translation type="unfinished">Phase A</translation>
+        <translation>A fazı</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_BAD_SEVERITY</source>
-        <translation type="unfinished">Defect severity</translation>
+        <translation>Kusur önem derecesi</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_B_PHASE</source>
-        <translation type="unfinished">Phase B</translation>
+        <translation>B fazı</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CELL_SPAN</source>
-        <translation type="unfinished">Merge cells</translation>
+        <translation>Hücreleri birleştir</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CHART_PARAMS</source>
-        <translation type="unfinished">Chart parameters</translation>
+        <translation>Grafik parametreleri</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_COMPARED_OBJECTS</source>
-        <translation type="unfinished">Compared objects</translation>
+        <translation>Karşılaştırılan nesneler</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_C_PHASE</source>
-        <translation type="unfinished">Phase C</translation>
+        <translation>C fazı</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYED_CONTENTS</source>
-        <translation type="unfinished">Displayed contents</translation>
+        <translation>Gösterilen içerik</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYE_DATE_TIME</source>
-        <translation type="unfinished">Show date and time</translation>
+        <translation>Tarih ve saati göster</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ENV_TEMPERATURE</source>
-        <translation type="unfinished">Ambient temperature</translation>
+        <translation>Ortam sıcaklığı</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_HORIZEN_MARGIN</source>
-        <translation type="unfinished">Horizontal margin</translation>
+        <translation>Yatay kenar boşluğu</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_PARAMS</source>
-        <translation type="unfinished">Picture parameters</translation>
+        <translation>Görüntü parametreleri</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE</source>
-        <translation type="unfinished">Picture type</translation>
+        <translation>Görüntü türü</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_IR</source>
-        <translation type="unfinished">Infrared</translation>
+        <translation>Kızılötesi</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_NORMAL</source>
-        <translation type="unfinished">Ordinary picture</translation>
+        <translation>Sıradan görüntü</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_VL</source>
-        <translation type="unfinished">Visible light</translation>
+        <translation>Görünür</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_INSERT_LOGO</source>
-        <translation type="unfinished">Insert logo</translation>
+        <translation>Logo seç</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IS_BAD</source>
-        <translation type="unfinished">Defective</translation>
+        <translation>Kusurlu</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DEFAULT</source>
-        <translation type="unfinished">Default logo</translation>
+        <translation>Varsayılan logo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DUMMY</source>
-        <translation type="unfinished">Custom logo</translation>
+        <translation>Özel logo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_POSITION</source>
-        <translation type="unfinished">Logo position</translation>
+        <translation>Logo konumu</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_MEASUREMENT_NAME</source>
-        <translation type="unfinished">Measurement name</translation>
+        <translation>Ölçüm adı</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_MEASUREMENT_OBJECT</source>
-        <translation type="unfinished">Measured object</translation>
+        <translation>Ölçülen nesne</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_MEASUREMENT_TEMPERATURE</source>
-        <translation type="unfinished">Measured temperature</translation>
+        <translation>Ölçülen sıcaklık</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_NORMAL_PHASE</source>
-        <translation type="unfinished">Normal phase</translation>
+        <translation>Normal faz</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_MARGIN</source>
-        <translation type="unfinished">Page margins</translation>
+        <translation>Sayfa kenar boşlukları</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_PARAMS</source>
-        <translation type="unfinished">Page parameters</translation>
+        <translation>Sayfa parametreleri</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATED_IMAGE</source>
-        <translation type="unfinished">Related picture</translation>
+        <translation>İlgili görüntü</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATIVE_DIFF</source>
-        <translation type="unfinished">Relative temperature difference</translation>
+        <translation>Bağıl sıcaklık farkı</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SELECT_LOGO_PATH</source>
-        <translation type="unfinished">Select logo file</translation>
+        <translation>Logo dosyası seç</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SETTINGS</source>
-        <translation type="unfinished">Attributes</translation>
+        <translation>Özellikler</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_CELL_ATTRIBUTES</source>
-        <translation type="unfinished">Cell attributes</translation>
+        <translation>Hücre özellikleri</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_COLUMNS</source>
-        <translation type="unfinished">Columns</translation>
+        <translation>Sütunlar</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_PARAMS</source>
-        <translation type="unfinished">Table parameters</translation>
+        <translation>Tablo parametreleri</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_ROWS</source>
-        <translation type="unfinished">Rows</translation>
+        <translation>Satırlar</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE</source>
-        <translation type="unfinished">Table type</translation>
+        <translation>Tablo türü</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_COMPARE</source>
-        <translation type="unfinished">Comparison table</translation>
+        <translation>Karşılaştırma tablosu</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_COMPREHENSIVE</source>
-        <translation type="unfinished">Comprehensive inspection table</translation>
+        <translation>Kapsamlı muayene tablosu</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_DETECTION_TARGET</source>
-        <translation type="unfinished">Inspection target table</translation>
+        <translation>Muayene hedefi tablosu</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_DETECT_THERMAL</source>
-        <translation type="unfinished">Thermal inspection table</translation>
+        <translation>Termal muayene tablosu</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_NORMAL</source>
-        <translation type="unfinished">Ordinary table</translation>
+        <translation>Sıradan tablo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_OBJECT</source>
-        <translation type="unfinished">Analysis object table</translation>
+        <translation>Analiz nesnesi tablosu</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_OBJECT_RISE</source>
-        <translation type="unfinished">Temperature rise table</translation>
+        <translation>Sıcaklık artışı tablosu</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_PARAM</source>
-        <translation type="unfinished">Parameter table</translation>
+        <translation>Parametre tablosu</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_RELATIVE</source>
-        <translation type="unfinished">Relative temperature difference table</translation>
+        <translation>Bağıl sıcaklık farkı tablosu</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_SURFACE</source>
-        <translation type="unfinished">Surface temperature table</translation>
+        <translation>Yüzey sıcaklığı tablosu</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEMPERATURE_DIFF</source>
-        <translation type="unfinished">Temperature difference</translation>
+        <translation>Sıcaklık farkı</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEMP_TYPE</source>
-        <translation type="unfinished">Temperature type</translation>
+        <translation>Sıcaklık türü</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_NORMAL</source>
-        <translation type="unfinished">Ordinary text</translation>
+        <translation>Sıradan metin</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_PARAMS</source>
-        <translation type="unfinished">Text parameters</translation>
+        <translation>Metin parametreleri</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_REMARK</source>
-        <translation type="unfinished">Remark</translation>
+        <translation>Açıklama</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_TYPE</source>
-        <translation type="unfinished">Text type</translation>
+        <translation>Metin türü</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_THERMAL_NUMBER</source>
-        <translation type="unfinished">Thermal picture number</translation>
+        <translation>Termogram no.</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_VERTICAL_MARGIN</source>
-        <translation type="unfinished">Vertical margin</translation>
+        <translation>Dikey kenar boşluğu</translation>
     </message>
     <message>
         <source>REPORT_EDIT_ADD_TEMPLATE</source>
-        <translation type="unfinished">Add template</translation>
+        <translation>Şablon ekle</translation>
     </message>
     <message>
         <source>REPORT_EDIT_DELETE_SELECT</source>
-        <translation type="unfinished">Delete selected</translation>
+        <translation>Seçileni sil</translation>
     </message>
     <message>
         <source>REPORT_EDIT_FILE_INPUT</source>
-        <translation type="unfinished">Import files</translation>
+        <translation>Dosya içe aktar</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_ARROW</source>
-        <translation type="unfinished">Insert arrow</translation>
+        <translation>Ok ekle</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_IMAGE</source>
-        <translation type="unfinished">Insert picture</translation>
+        <translation>Görüntü ekle</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TABLE</source>
-        <translation type="unfinished">Insert table</translation>
+        <translation>Tablo ekle</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TEXT</source>
-        <translation type="unfinished">Insert text</translation>
+        <translation>Metin ekle</translation>
     </message>
     <message>
         <source>REPORT_EDIT_NEW_REPORT</source>
-        <translation type="unfinished">New report</translation>
+        <translation>Yeni rapor</translation>
     </message>
     <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
-        <translation type="unfinished">Print report</translation>
+        <translation>Raporu yazdır</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVEAS_REPORT</source>
-        <translation type="unfinished">Save report as</translation>
+        <translation>Raporu farklı kaydet</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVE_REPORT</source>
-        <translation type="unfinished">Save report</translation>
+        <translation>Raporu kaydet</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER</source>
-        <translation type="unfinished">Footer</translation>
+        <translation>Altbilgi</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER_ADD</source>
-        <translation type="unfinished">Click to add a footer</translation>
+        <translation>Altbilgi eklemek için tıklayın</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER</source>
-        <translation type="unfinished">Header</translation>
+        <translation>Üstbilgi</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER_ADD</source>
-        <translation type="unfinished">Click to add a header</translation>
+        <translation>Üstbilgi eklemek için tıklayın</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_DEFAULT</source>
-        <translation type="unfinished">New default page</translation>
+        <translation>Yeni varsayılan sayfa</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_LAST_TEMPLATE</source>
-        <translation type="unfinished">New page from the last template</translation>
+        <translation>Son şablondan yeni sayfa</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_TEMPLATE</source>
-        <translation type="unfinished">New page from a template</translation>
+        <translation>Şablondan yeni sayfa</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation type="unfinished">The report has been modified. Do you want to save it?</translation>
+        <translation>Rapor değiştirildi. Kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation type="unfinished">Saving the report, please wait...</translation>
+        <translation>Rapor kaydediliyor, lütfen bekleyin...</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation type="unfinished">The report was saved successfully!</translation>
+        <translation>Rapor kaydedildi!</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP4</source>
-        <translation type="unfinished">Failed to save the report!</translation>
+        <translation>Rapor kaydedilemedi!</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP5</source>
-        <translation type="unfinished">The file is in use by another program. Please close it and try again!</translation>
+        <translation>Dosya başka bir program tarafından kullanılıyor. Lütfen kapatıp yeniden deneyin!</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Karşılaştırma</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_DETECT_COMPREHENSIVE</source>
-        <translation type="unfinished">Comprehensive inspection</translation>
+        <translation>Kapsamlı muayene</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_DETECT_THERMAL</source>
-        <translation type="unfinished">Thermal inspection</translation>
+        <translation>Termal muayene</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NORMAL</source>
-        <translation type="unfinished">Table</translation>
+        <translation>Tablo</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NOTES</source>
-        <translation type="unfinished">Notes</translation>
+        <translation>Notlar</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_OBJECT</source>
-        <translation type="unfinished">Analysis objects</translation>
+        <translation>Analiz nesneleri</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_PARAM</source>
-        <translation type="unfinished">Parameters</translation>
+        <translation>Parametreler</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_RELATIVE</source>
-        <translation type="unfinished">Relative temperature difference</translation>
+        <translation>Bağıl sıcaklık farkı</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_SURFACE</source>
-        <translation type="unfinished">Surface temperature</translation>
+        <translation>Yüzey sıcaklığı</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_CONTENT</source>
-        <translation type="unfinished">Add content page</translation>
+        <translation>İçerik sayfası ekle</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_COVER</source>
-        <translation type="unfinished">Add cover page</translation>
+        <translation>Kapak sayfası ekle</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_PAGE_QUANTITY</source>
-        <translation type="unfinished">Number of pages to add</translation>
+        <translation>Eklenecek sayfa sayısı</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_CONTENT_PAGE</source>
-        <translation type="unfinished">Content page</translation>
+        <translation>İçerik sayfası</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_COVER_PAGE</source>
-        <translation type="unfinished">Cover page</translation>
+        <translation>Kapak sayfası</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
-        <translation type="unfinished">Default</translation>
+        <translation>Varsayılan</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DELETE_PAGE</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
-        <translation type="unfinished">Export template</translation>
+        <translation>Şablonu dışa aktar</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT_WARNING</source>
-        <translation type="unfinished">Failed to export the template!</translation>
+        <translation>Şablon dışa aktarılamadı!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
-        <translation type="unfinished">Import template</translation>
+        <translation>Şablon içe aktar</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
-        <translation type="unfinished">Failed to import the template!</translation>
+        <translation>Şablon içe aktarılamadı!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_MANAGE</source>
-        <translation type="unfinished">Template management</translation>
+        <translation>Şablon yönetimi</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SELECT</source>
-        <translation type="unfinished">Select template</translation>
+        <translation>Şablon seç</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SET_DEFAULT</source>
-        <translation type="unfinished">Set as default</translation>
+        <translation>Varsayılan yap</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation type="unfinished">A built-in template cannot be deleted!</translation>
+        <translation>Yerleşik şablon silinemez!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation type="unfinished">Are you sure you want to delete this template?</translation>
+        <translation>Bu şablon silinsin mi?</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation type="unfinished">A template with this name already exists!</translation>
+        <translation>Bu adda bir şablon zaten var!</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>
-        <translation type="unfinished">Content pictures</translation>
+        <translation>İçerik görüntüleri</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_PAGE</source>
-        <translation type="unfinished">Content page</translation>
+        <translation>İçerik sayfası</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_COVER_PAGE</source>
-        <translation type="unfinished">Cover page</translation>
+        <translation>Kapak sayfası</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_FINISHED_TIPS</source>
-        <translation type="unfinished">The report has been exported. Do you want to open it?</translation>
+        <translation>Rapor dışa aktarıldı. Açmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_MORE</source>
-        <translation type="unfinished">Export more</translation>
+        <translation>Daha fazla dışa aktar</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
-        <translation type="unfinished">Default position of analysis objects</translation>
+        <translation>Analiz nesnelerinin varsayılan konumu</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_LINE_CUROUS</source>
-        <translation type="unfinished">Cursor of line analysis objects</translation>
+        <translation>Çizgi analiz nesnelerinin imleci</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW</source>
-        <translation type="unfinished">Show analysis object coordinates</translation>
+        <translation>Analiz nesnesi koordinatlarını göster</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CHOOSE_FILE</source>
-        <translation type="unfinished">Choose file</translation>
+        <translation>Dosya seç</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_COLOR</source>
-        <translation type="unfinished">Cursor colour</translation>
+        <translation>İmleç rengi</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_INFO</source>
-        <translation type="unfinished">Cursor information</translation>
+        <translation>İmleç bilgisi</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DEFAULT_LINK_LOCAL_FILE</source>
-        <translation type="unfinished">Also delete local files when deleting a folder</translation>
+        <translation>Klasör silinirken yerel dosyaları da sil</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DISTANCE_UNIT_SETTING</source>
-        <translation type="unfinished">Distance unit</translation>
+        <translation>Mesafe birimi</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_FILE</source>
-        <translation type="unfinished">Export settings</translation>
+        <translation>Dışa aktar</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_SPECIAL_SETTING</source>
-        <translation type="unfinished">Export personal settings</translation>
+        <translation>Kişisel ayarları dışa aktar</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_COLOR</source>
-        <translation type="unfinished">Font colour</translation>
+        <translation>Yazı rengi</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_SIZE</source>
-        <translation type="unfinished">Font size</translation>
+        <translation>Yazı boyutu</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_GLOBAL_CUROUS</source>
-        <translation type="unfinished">Global temperature scale</translation>
+        <translation>Genel ölçek</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_HISTORY_RETRACT_NUM</source>
-        <translation type="unfinished">Undo steps</translation>
+        <translation>Geri alma adımları</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_IMPAORT_SPECIAL_SETTING</source>
-        <translation type="unfinished">Import personal settings</translation>
+        <translation>Kişisel ayarları içe aktar</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_LANGUAGE_SETTING</source>
-        <translation type="unfinished">Language</translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ONEKEY_RECOVER</source>
-        <translation type="unfinished">Restore with one click</translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PIC_CUROUS</source>
-        <translation type="unfinished">Picture temperature scale</translation>
+        <translation>Görüntü ölçeği</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PRECISE_UNIT_SETTING</source>
-        <translation type="unfinished">Temperature precision</translation>
+        <translation>Sıcaklık hassasiyeti</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_RECOVER_FACTORY_SETTING</source>
-        <translation type="unfinished">Restore factory settings</translation>
+        <translation>Fabrika ayarlarına dön</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SETTING</source>
-        <translation type="unfinished">Personal settings</translation>
+        <translation>Kişisel ayarlar</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation type="unfinished">System language</translation>
+        <translation>Sistem dili</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>
-        <translation type="unfinished">System parameters</translation>
+        <translation>Sistem parametreleri</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_UNIT</source>
-        <translation type="unfinished">System units</translation>
+        <translation>Sistem birimleri</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_TEMP_UNIT_SETTING</source>
-        <translation type="unfinished">Temperature unit</translation>
+        <translation>Sıcaklık birimi</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_CODE</source>
-        <translation type="unfinished">Yard</translation>
+        <translation>Yarda</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_INCH</source>
-        <translation type="unfinished">Inch</translation>
+        <translation>İnç</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_METER</source>
-        <translation type="unfinished">Metre</translation>
+        <translation>Metre</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CHOOSE_MULTIPLE_OBJ</source>
-        <translation type="unfinished">Select multiple objects</translation>
+        <translation>Birden çok nesne seç</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
-        <translation type="unfinished">Disable shortcut (resume after restart)</translation>
+        <translation>Kısayolları kapat (yeniden başlatana dek)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
-        <translation type="unfinished">General</translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_MENU</source>
-        <translation type="unfinished">Menu bar</translation>
+        <translation>Menü çubuğu</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_NAME</source>
-        <translation type="unfinished">Function module</translation>
+        <translation>İşlev modülü</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_PIC_TOOLBAR</source>
-        <translation type="unfinished">Picture tool bar</translation>
+        <translation>Görüntü araç çubuğu</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_REPORT_EDITBAR</source>
-        <translation type="unfinished">Report edit bar</translation>
+        <translation>Rapor düzenleme çubuğu</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_VIDEO_TOOLBAR</source>
-        <translation type="unfinished">Video tool bar</translation>
+        <translation>Video araç çubuğu</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_NAME</source>
-        <translation type="unfinished">Function</translation>
+        <translation>İşlev</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
-        <translation type="unfinished">Shortcut</translation>
+        <translation>Kısayol</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
-        <translation type="unfinished">Click a shortcut and press the new key combination</translation>
+        <translation>Bir kısayola tıklayın ve yeni tuş bileşimine basın</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS2</source>
-        <translation type="unfinished">A marked shortcut conflicts with another one</translation>
+        <translation>İşaretli kısayol başka bir kısayolla çakışıyor</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_CHOOSE_CUROUS</source>
-        <translation type="unfinished">Select cursor</translation>
+        <translation>İmleç seç</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_LINE</source>
-        <translation type="unfinished">Draw line</translation>
+        <translation>Çizgi çiz</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_MARK</source>
-        <translation type="unfinished">Three-phase mark</translation>
+        <translation>Üç faz işareti</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_POINT</source>
-        <translation type="unfinished">Draw point</translation>
+        <translation>Nokta çiz</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_RECOVER_SIZE</source>
-        <translation type="unfinished">Restore size</translation>
+        <translation>Özgün boyut</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation type="unfinished">Restore defaults</translation>
+        <translation>Varsayılan</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>
-        <translation type="unfinished">Insert analysis object</translation>
+        <translation>Analiz nesnesi ekle</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_GRAPH</source>
-        <translation type="unfinished">Insert chart</translation>
+        <translation>Grafik ekle</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_HISTOGRAM</source>
-        <translation type="unfinished">Insert histogram</translation>
+        <translation>Histogram ekle</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_SETTING</source>
-        <translation type="unfinished">Shortcut settings</translation>
+        <translation>Kısayol ayarları</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_NEXT_FRAME</source>
-        <translation type="unfinished">Next frame</translation>
+        <translation>Sonraki kare</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_PREV_FRAME</source>
-        <translation type="unfinished">Previous frame</translation>
+        <translation>Önceki kare</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_SKIP_FRAME</source>
-        <translation type="unfinished">Frame jump</translation>
+        <translation>Kare atlama</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_START_OR_PAUSE</source>
-        <translation type="unfinished">Play / pause</translation>
+        <translation>Oynat / duraklat</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_STOP</source>
-        <translation type="unfinished">Stop recording</translation>
+        <translation>Kaydı durdur</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_ENGLISH</source>
-        <translation type="unfinished">English</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_FRENCH</source>
-        <translation type="unfinished">Français</translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_GERMAN</source>
-        <translation type="unfinished">Deutsch</translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_HUNGARIAN</source>
-        <translation type="unfinished">Magyar</translation>
+        <translation>Magyar</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_ITALIAN</source>
-        <translation type="unfinished">Italiano</translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_JAPANESE</source>
-        <translation type="unfinished">日本語</translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_KOREAN</source>
-        <translation type="unfinished">한국어</translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_POLISH</source>
-        <translation type="unfinished">Polski</translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_PORTUGUESE</source>
-        <translation type="unfinished">Português</translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_RUSSIAN</source>
-        <translation type="unfinished">Русский</translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_SCHINESE</source>
-        <translation type="unfinished">简体中文</translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_SPANISH</source>
-        <translation type="unfinished">Español</translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_TCHINESE</source>
-        <translation type="unfinished">繁體中文</translation>
+        <translation>繁體中文</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_TURKEY</source>
-        <translation type="unfinished">Türkçe</translation>
+        <translation>Türkçe</translation>
     </message>
     <message>
         <source>SETTING_PAGE_MOUSE_CUROUS</source>
-        <translation type="unfinished">Mouse cursor</translation>
+        <translation>Fare imleci</translation>
     </message>
     <message>
         <source>SETTING_PAGE_PALETTE_SAVE</source>
-        <translation type="unfinished">Palette bar</translation>
+        <translation>Palet</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT</source>
-        <translation type="unfinished">Load intelligent analysis data automatically</translation>
+        <translation>Akıllı analiz verilerini otomatik yükle</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_LOGO</source>
-        <translation type="unfinished">Default logo</translation>
+        <translation>Varsayılan logo</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_SETTING</source>
-        <translation type="unfinished">Report defaults</translation>
+        <translation>Rapor varsayılanları</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DISTANCE</source>
-        <translation type="unfinished">Distance</translation>
+        <translation>Mesafe</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EMISS</source>
-        <translation type="unfinished">Emissivity</translation>
+        <translation>Yayınırlık</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EXPORT_AUTO_SAVE</source>
-        <translation type="unfinished">Open the report after export</translation>
+        <translation>Dışa aktarmadan sonra raporu aç</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_OBJ_PARAM_INFO</source>
-        <translation type="unfinished">Analysis object parameters</translation>
+        <translation>Analiz nesnesi parametreleri</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DATE</source>
-        <translation type="unfinished">Shooting date</translation>
+        <translation>Çekim tarihi</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DEVTYPE</source>
-        <translation type="unfinished">Device model</translation>
+        <translation>Cihaz modeli</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_FILE_NAME</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_GPS</source>
-        <translation type="unfinished">GPS</translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_PARAM_INFO</source>
-        <translation type="unfinished">Picture parameters</translation>
+        <translation>Görüntü parametreleri</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_TIME</source>
-        <translation type="unfinished">Shooting time</translation>
+        <translation>Çekim zamanı</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_DATE</source>
-        <translation type="unfinished">Report date</translation>
+        <translation>Rapor tarihi</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_TIME</source>
-        <translation type="unfinished">Report time</translation>
+        <translation>Rapor zamanı</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SAVE_FORMAT</source>
-        <translation type="unfinished">Report format</translation>
+        <translation>Rapor biçimi</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SETTING</source>
-        <translation type="unfinished">Report settings</translation>
+        <translation>Rapor ayarları</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_TEMP_DIFF_INFO</source>
-        <translation type="unfinished">Analysis object labels</translation>
+        <translation>Analiz nesnesi etiketleri</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_CUROUS_MAX_MIN</source>
-        <translation type="unfinished">MaxT + MinT</translation>
+        <translation>Maks. + Min.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_CELSIUS</source>
-        <translation type="unfinished">Celsius (℃)</translation>
+        <translation>Santigrat (℃)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_FAHRENHEIT</source>
-        <translation type="unfinished">Fahrenheit (℉)</translation>
+        <translation>Fahrenhayt (℉)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_KELVIN</source>
-        <translation type="unfinished">Kelvin (K)</translation>
+        <translation>Kelvin (K)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
-        <translation type="unfinished">Are you sure you want to restore the factory settings?</translation>
+        <translation>Fabrika ayarlarına dönülsün mü?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY_SUCCESS</source>
-        <translation type="unfinished">The factory settings have been restored</translation>
+        <translation>Fabrika ayarlarına dönüldü</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>
-        <translation type="unfinished">The information has been modified, do you want to save it?</translation>
+        <translation>Bilgiler değiştirildi. Kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>STANDING_CHECK_NAME</source>
-        <translation type="unfinished">Search by ledger name</translation>
+        <translation>Envanter adına göre ara</translation>
     </message>
     <message>
         <source>STANDING_CREATE_TASK</source>
-        <translation type="unfinished">Create task</translation>
+        <translation>Görev oluştur</translation>
     </message>
     <message>
         <source>STANDING_DATA</source>
-        <translation type="unfinished">Ledger data</translation>
+        <translation>Envanter verileri</translation>
     </message>
     <message>
         <source>STANDING_DETAIL</source>
-        <translation type="unfinished">Details</translation>
+        <translation>Ayrıntılar</translation>
     </message>
     <message>
         <source>STANDING_ERROR_MESSAGE</source>
-        <translation type="unfinished">Default ledger directory structure or content error</translation>
+        <translation>Varsayılan envanterin dizin yapısı veya içeriği hatalı</translation>
     </message>
     <message>
         <source>STANDING_NAME</source>
-        <translation type="unfinished">Ledger name</translation>
+        <translation>Envanter adı</translation>
     </message>
     <message>
         <source>STANDING_NAME_ERROR</source>
-        <translation type="unfinished">Ledger name cannot be empty</translation>
+        <translation>Envanter adı boş olamaz</translation>
     </message>
     <message>
         <source>STANDING_NAME_LABEL</source>
-        <translation type="unfinished">Ledger name:</translation>
+        <translation>Envanter adı:</translation>
     </message>
     <message>
         <source>STANDING_STRUCTURE</source>
-        <translation type="unfinished">Ledger structure</translation>
+        <translation>Envanter yapısı</translation>
     </message>
     <message>
         <source>TASK_ADDRESS</source>
-        <translation type="unfinished">Task location:</translation>
+        <translation>Görev konumu:</translation>
     </message>
     <message>
         <source>TASK_CATALOG_SYNC_FAIL</source>
-        <translation type="unfinished">Synchronizing the task catalog to the device failed</translation>
+        <translation>Görev kataloğu cihazla eşitlenemedi</translation>
     </message>
     <message>
         <source>TASK_CATALOG_SYNC_SUCCESS</source>
-        <translation type="unfinished">Synchronizing the task catalog to the device succeeded</translation>
+        <translation>Görev kataloğu cihazla eşitlendi</translation>
     </message>
     <message>
         <source>TASK_DATA</source>
-        <translation type="unfinished">Task data</translation>
+        <translation>Görev verileri</translation>
     </message>
     <message>
         <source>TASK_DEVICE_TYPE</source>
-        <translation type="unfinished">Device</translation>
+        <translation>Cihaz</translation>
     </message>
     <message>
         <source>TASK_EXPORT</source>
-        <translation type="unfinished">Export tasks</translation>
+        <translation>Görevleri dışa aktar</translation>
     </message>
     <message>
         <source>TASK_MY_TASK_LIST</source>
-        <translation type="unfinished">My task list</translation>
+        <translation>Görevlerim</translation>
     </message>
     <message>
         <source>TASK_NAME</source>
-        <translation type="unfinished">Task name:</translation>
+        <translation>Görev adı:</translation>
     </message>
     <message>
         <source>TASK_PATROL_PERSON</source>
-        <translation type="unfinished">Inspection personnel:</translation>
+        <translation>Muayene personeli:</translation>
     </message>
     <message>
         <source>TASK_PLEASE_ENTER_KEY</source>
-        <translation type="unfinished">Please enter the keywords</translation>
+        <translation>Anahtar sözcük girin</translation>
     </message>
     <message>
         <source>TASK_SYNC_TO_LOCAL</source>
-        <translation type="unfinished">Synchronize to local</translation>
+        <translation>Yerele eşitle</translation>
     </message>
     <message>
         <source>TASK_TIME</source>
-        <translation type="unfinished">Task time:</translation>
+        <translation>Görev zamanı:</translation>
     </message>
     <message>
         <source>TEMPLATE_CIRCUIT_BREAKER</source>
-        <translation type="unfinished">Breaker</translation>
+        <translation>Kesici</translation>
     </message>
     <message>
         <source>TEMPLATE_CITY</source>
-        <translation type="unfinished">##City</translation>
+        <translation>##Şehir</translation>
     </message>
     <message>
         <source>TEMPLATE_CONSERVATOR</source>
-        <translation type="unfinished">Oil conservator</translation>
+        <translation>Genleşme deposu</translation>
     </message>
     <message>
         <source>TEMPLATE_DISCONNECTOR</source>
-        <translation type="unfinished">Isolation switch</translation>
+        <translation>Ayırıcı</translation>
     </message>
     <message>
         <source>TEMPLATE_HV_BUSHING</source>
-        <translation type="unfinished">High voltage casing</translation>
+        <translation>Yüksek gerilim buşingi</translation>
     </message>
     <message>
         <source>TEMPLATE_HV_TRANSFORMER</source>
-        <translation type="unfinished">High voltage transformer</translation>
+        <translation>Yüksek gerilim transformatörü</translation>
     </message>
     <message>
         <source>TEMPLATE_MAIN_TRANSFORMER</source>
-        <translation type="unfinished">Main transformer</translation>
+        <translation>Ana transformatör</translation>
     </message>
     <message>
         <source>TEMPLATE_MV_BUSHING</source>
-        <translation type="unfinished">Medium voltage bushing</translation>
+        <translation>Orta gerilim buşingi</translation>
     </message>
     <message>
         <source>TEMPLATE_RADIATOR</source>
-        <translation type="unfinished">Radiator</translation>
+        <translation>Radyatör</translation>
     </message>
     <message>
         <source>TEMPLATE_SUBSTATION</source>
-        <translation type="unfinished">##550KV substation</translation>
+        <translation>##550 kV trafo merkezi</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_FOCUS</source>
-        <translation type="unfinished">Auto focus</translation>
+        <translation>Otomatik odak</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_SCREENSHOT</source>
-        <translation type="unfinished">Auto capture</translation>
+        <translation>Otomatik çekim</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_TYPE</source>
-        <translation type="unfinished">Auto capture mode</translation>
+        <translation>Otomatik çekim modu</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_BLACK_AND_WHITE_MODE</source>
-        <translation type="unfinished">Black and white</translation>
+        <translation>Siyah beyaz</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECTED_TIME</source>
-        <translation type="unfinished">Connected time</translation>
+        <translation>Bağlantı süresi</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_BREAK</source>
-        <translation type="unfinished">The connection was interrupted and the server did not return</translation>
+        <translation>Bağlantı kesildi, sunucu yanıt vermiyor</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_DEVICE</source>
-        <translation type="unfinished">Connect device</translation>
+        <translation>Cihaza bağlan</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_FAILED</source>
-        <translation type="unfinished">Failed to connect to device...</translation>
+        <translation>Cihaza bağlanılamadı...</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_NAME</source>
-        <translation type="unfinished">Device name</translation>
+        <translation>Cihaz adı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_TYPE</source>
-        <translation type="unfinished">Choose connection method</translation>
+        <translation>Bağlantı yöntemi seçin</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTRAST_TEMPER</source>
-        <translation type="unfinished">Contrast temperature</translation>
+        <translation>Karşılaştırma sıcaklığı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTROL_DEVICE</source>
-        <translation type="unfinished">Equipment control</translation>
+        <translation>Cihaz denetimi</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
-        <translation type="unfinished">Please add an analysis object first!</translation>
+        <translation>Önce bir analiz nesnesi ekleyin!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>
-        <translation type="unfinished">Data function</translation>
+        <translation>Veri işlevi</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_OBJECT_SELECT</source>
-        <translation type="unfinished">Select data objects</translation>
+        <translation>Veri nesnelerini seç</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_CONNECTED</source>
-        <translation type="unfinished">Connected</translation>
+        <translation>Bağlı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_DISCONNECT</source>
-        <translation type="unfinished">Disconnect</translation>
+        <translation>Bağlantıyı kes</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_NOTCONNECTED</source>
-        <translation type="unfinished">Not connected</translation>
+        <translation>Bağlı değil</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_POS</source>
-        <translation type="unfinished">Export location</translation>
+        <translation>Dışa aktarma konumu</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_TYPE</source>
-        <translation type="unfinished">Export type</translation>
+        <translation>Dışa aktarma türü</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FAR_FOCUS</source>
-        <translation type="unfinished">Far</translation>
+        <translation>Uzak</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FIRE_PROTECT_MODE</source>
-        <translation type="unfinished">Basic fire protection</translation>
+        <translation>Temel yangın koruma</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FIRE_SCENE_MODE</source>
-        <translation type="unfinished">Fire</translation>
+        <translation>Yangın</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FOCUS_CONTROL</source>
-        <translation type="unfinished">Focus control</translation>
+        <translation>Odak denetimi</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FRAME_TYPE</source>
-        <translation type="unfinished">Fixed frame capture mode</translation>
+        <translation>Sabit kare çekim modu</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_ALARM</source>
-        <translation type="unfinished">High temp. alarm</translation>
+        <translation>Yüksek sıcaklık alarmı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_LOW_ALARM</source>
-        <translation type="unfinished">High  +Low  temp. alarm</translation>
+        <translation>Yüksek + düşük sıcaklık alarmı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_TEMPER</source>
-        <translation type="unfinished">High temp</translation>
+        <translation>Yüksek sıcaklık</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_IMAGE_COUNT</source>
-        <translation type="unfinished">Number of snapshots</translation>
+        <translation>Çekim sayısı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_IMAGE_MODE</source>
-        <translation type="unfinished">Image mode</translation>
+        <translation>Görüntü modu</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_ADDRESS</source>
-        <translation type="unfinished">Invalid ip address!</translation>
+        <translation>Geçersiz IP adresi!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_VIDEO</source>
-        <translation type="unfinished">Invalid video selection!</translation>
+        <translation>Geçersiz video seçimi!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_ALARM</source>
-        <translation type="unfinished">Low temp. alarm</translation>
+        <translation>Düşük sıcaklık alarmı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_TEMPER</source>
-        <translation type="unfinished">Low temp</translation>
+        <translation>Düşük sıcaklık</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_COMPEN</source>
-        <translation type="unfinished">Manual compensation</translation>
+        <translation>Elle dengeleme</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SCENE</source>
-        <translation type="unfinished">Scene</translation>
+        <translation>Sahne</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SHUTTER</source>
-        <translation type="unfinished">Shutter</translation>
+        <translation>Deklanşör</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MEAR_FOCUS</source>
-        <translation type="unfinished">Near</translation>
+        <translation>Yakın</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_NO_ALARM</source>
-        <translation type="unfinished">No alarm</translation>
+        <translation>Alarm yok</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_CURVE</source>
-        <translation type="unfinished">Analysis object temp. curve</translation>
+        <translation>Analiz nesnesi sıcaklık eğrisi</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_FULL</source>
-        <translation type="unfinished">The analysis object reaches the upper limit...</translation>
+        <translation>Analiz nesnesi sınırına ulaşıldı...</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_NAME</source>
-        <translation type="unfinished">Object name</translation>
+        <translation>Nesne adı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TEMPER</source>
-        <translation type="unfinished">Object temperature</translation>
+        <translation>Nesne sıcaklığı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TYPE</source>
-        <translation type="unfinished">Object type</translation>
+        <translation>Nesne türü</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_DISTANCE</source>
-        <translation type="unfinished">Distance</translation>
+        <translation>Mesafe</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_EMISSIVITY</source>
-        <translation type="unfinished">Emissivity</translation>
+        <translation>Yayınırlık</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_HUMIDITY</source>
-        <translation type="unfinished">Humidity</translation>
+        <translation>Nem</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_BOTTOM</source>
-        <translation type="unfinished">Below</translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_CENTER</source>
-        <translation type="unfinished">Middle</translation>
+        <translation>Orta</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_LEFT</source>
-        <translation type="unfinished">Left</translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_RIGHT</source>
-        <translation type="unfinished">Right</translation>
+        <translation>Sağ</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_TOP</source>
-        <translation type="unfinished">Above</translation>
+        <translation>Üst</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_RECORD</source>
-        <translation type="unfinished">Open recording</translation>
+        <translation>Kaydı aç</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_VIDEO_FAILED</source>
-        <translation type="unfinished">Failed to open the recording file...</translation>
+        <translation>Kayıt dosyası açılamadı...</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_HUE</source>
-        <translation type="unfinished">Hue</translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_LIGHT</source>
-        <translation type="unfinished">Brightness</translation>
+        <translation>Parlaklık</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_SATURATION</source>
-        <translation type="unfinished">Saturation</translation>
+        <translation>Doygunluk</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PATH_BROWSER</source>
-        <translation type="unfinished">Browse</translation>
+        <translation>Gözat</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PAUSE_PLAYING</source>
-        <translation type="unfinished">Time out</translation>
+        <translation>Duraklat</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
-        <translation type="unfinished">Playback speed</translation>
+        <translation>Oynatma hızı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_FILE</source>
-        <translation type="unfinished">Video file</translation>
+        <translation>Video dosyası</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
-        <translation type="unfinished">Recording saved</translation>
+        <translation>Kayıt kaydedildi</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>
-        <translation type="unfinished">Reflected temperature</translation>
+        <translation>Yansıyan sıcaklık</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SAVE_IMAGE</source>
-        <translation type="unfinished">Save picture</translation>
+        <translation>Görüntüyü kaydet</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_FAILED</source>
-        <translation type="unfinished">Screenshot failed</translation>
+        <translation>Anlık görüntü alınamadı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_PATH</source>
-        <translation type="unfinished">Snapshot storage path</translation>
+        <translation>Çekim kayıt yolu</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_SUCCESS</source>
-        <translation type="unfinished">Screenshot saved</translation>
+        <translation>Anlık görüntü kaydedildi</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>
-        <translation type="unfinished">Search and rescue</translation>
+        <translation>Arama kurtarma</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_ALL_OBJECT</source>
-        <translation type="unfinished">Select all objects</translation>
+        <translation>Tüm nesneleri seç</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_OBJECT</source>
-        <translation type="unfinished">Please select an analysis object!</translation>
+        <translation>Bir analiz nesnesi seçin!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_HAXIS</source>
-        <translation type="unfinished">Show horizontal axis</translation>
+        <translation>Yatay ekseni göster</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
-        <translation type="unfinished">Display position</translation>
+        <translation>Gösterim konumu</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_VAXIS</source>
-        <translation type="unfinished">Show vertical axis</translation>
+        <translation>Dikey ekseni göster</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SPACE_TIME</source>
-        <translation type="unfinished">Snapshot interval time</translation>
+        <translation>Çekim aralığı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STAND_MODE</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>Standart</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_CAPTURE</source>
-        <translation type="unfinished">Start capture</translation>
+        <translation>Çekimi başlat</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_PLAYING</source>
-        <translation type="unfinished">Play</translation>
+        <translation>Oynat</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_RECORDING</source>
-        <translation type="unfinished">Start recording</translation>
+        <translation>Kaydı başlat</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_TIME</source>
-        <translation type="unfinished">Starting time</translation>
+        <translation>Başlangıç zamanı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_CAPTURE</source>
-        <translation type="unfinished">Stop capture</translation>
+        <translation>Çekimi durdur</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_RECORDING</source>
-        <translation type="unfinished">Stop recording</translation>
+        <translation>Kaydı durdur</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
-        <translation type="unfinished">End time</translation>
+        <translation>Bitiş zamanı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TAKE_PICTURE</source>
-        <translation type="unfinished">Take screenshot</translation>
+        <translation>Anlık görüntü</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_ALARM</source>
-        <translation type="unfinished">Alarm</translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_CURVE</source>
-        <translation type="unfinished">Temperature curve</translation>
+        <translation>Sıcaklık eğrisi</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_THERMAL_DETECTION_MODE</source>
-        <translation type="unfinished">Thermal detection</translation>
+        <translation>Isı algılama</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TIME_SPACE</source>
-        <translation type="unfinished">Time interval</translation>
+        <translation>Zaman aralığı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation type="unfinished">Custom</translation>
+        <translation>Özel</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>Standart</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SECOND</source>
-        <translation type="unfinished">S</translation>
+        <translation>sn</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SHEETS</source>
-        <translation type="unfinished">Pictures</translation>
+        <translation>adet</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_VIDEO_PARAM</source>
-        <translation type="unfinished">Video parameters</translation>
+        <translation>Video parametreleri</translation>
     </message>
     <message>
         <source>ADD_STANDING</source>
-        <translation type="unfinished">Add ledger</translation>
+        <translation>Envanter ekle</translation>
     </message>
     <message>
         <source>CATALOG_SYNC_TO_DEVICE</source>
-        <translation type="unfinished">Synchronize the catalog to the device</translation>
+        <translation>Kataloğu cihazla eşitle</translation>
     </message>
     <message>
         <source>CATALOG_UPLOAD_CLOUD</source>
-        <translation type="unfinished">Upload the catalog to the cloud</translation>
+        <translation>Kataloğu buluta yükle</translation>
     </message>
     <message>
         <source>CONNECT_JOINT_ELECTRICAL_EQUIPMENT_AND_METAL_COMPONENT</source>
-        <translation type="unfinished">Joint of electrical equipment and metal component</translation>
+        <translation>Elektrik ekipmanı ile metal parça bağlantı eki</translation>
     </message>
     <message>
         <source>CONNECT_JOINT_METAL_PART_METAL_PARTS</source>
-        <translation type="unfinished">Joint of metal parts</translation>
+        <translation>Metal parçalar arası bağlantı eki</translation>
     </message>
     <message>
         <source>DELETE_ENTIRE_COLUMN</source>
-        <translation type="unfinished">Delete entire column</translation>
+        <translation>Sütunu sil</translation>
     </message>
     <message>
         <source>DELETE_ENTIRE_ROW</source>
-        <translation type="unfinished">Delete entire row</translation>
+        <translation>Satırı sil</translation>
     </message>
     <message>
         <source>DEVICE_TASK_STANDING_MANAGER</source>
-        <translation type="unfinished">Devices</translation>
+        <translation>Cihazlar</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_CONTENT_TIPS</source>
-        <translation type="unfinished">Please select the report content</translation>
+        <translation>Rapor içeriğini seçin</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_IMAGE_TIPS</source>
-        <translation type="unfinished">Please select the pictures for the report</translation>
+        <translation>Rapor için görüntüleri seçin</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
-        <translation type="unfinished">Are you sure you want to delete the selected folder?</translation>
+        <translation>Seçili klasör silinsin mi?</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_TIPS</source>
-        <translation type="unfinished">Please select a folder first</translation>
+        <translation>Önce bir klasör seçin</translation>
     </message>
     <message>
         <source>FUSE</source>
-        <translation type="unfinished">Fuse</translation>
+        <translation>Sigorta</translation>
     </message>
     <message>
         <source>LOCAL_STANDING_MANAGER</source>
-        <translation type="unfinished">Local ledger management</translation>
+        <translation>Yerel envanter yönetimi</translation>
     </message>
     <message>
         <source>LOCAL_TASK_MANAGER</source>
-        <translation type="unfinished">Local task management</translation>
+        <translation>Yerel görev yönetimi</translation>
     </message>
     <message>
         <source>LOGOUT_DIALOG_TIPS</source>
-        <translation type="unfinished">Do you want to log out of the current account?</translation>
+        <translation>Geçerli hesaptan çıkış yapılsın mı?</translation>
     </message>
     <message>
         <source>METAL_INSULATED_WIRE_OR_RUBBER_CABLE</source>
-        <translation type="unfinished">Metal insulated wire or rubber cable</translation>
+        <translation>Yalıtımlı metal tel veya kauçuk kablo</translation>
     </message>
     <message>
         <source>NETWORK_ANOMALY</source>
-        <translation type="unfinished">Network error. Please try again later</translation>
+        <translation>Ağ hatası. Lütfen daha sonra yeniden deneyin</translation>
     </message>
     <message>
         <source>NO_PICTURE_SELECTED</source>
-        <translation type="unfinished">Image not selected</translation>
+        <translation>Görüntü seçilmedi</translation>
     </message>
     <message>
         <source>PALETTE_SYNC_FAIL</source>
-        <translation type="unfinished">Synchronizing to the device failed</translation>
+        <translation>Cihazla eşitleme başarısız</translation>
     </message>
     <message>
         <source>PALETTE_SYNC_SUCCESS</source>
-        <translation type="unfinished">Synchronizing to the device succeeded</translation>
+        <translation>Cihazla eşitlendi</translation>
     </message>
     <message>
         <source>PALETTE_SYNC_TO_DEVICE</source>
-        <translation type="unfinished">Synchronize to the device</translation>
+        <translation>Cihazla eşitle</translation>
     </message>
     <message>
         <source>RRPORT_ATTRIBUTES_HAVE_BAD</source>
-        <translation type="unfinished">Defect found</translation>
+        <translation>Kusur bulundu</translation>
     </message>
     <message>
         <source>STAND_CATALOG_SYNC_FAIL</source>
-        <translation type="unfinished">Synchronizing the ledger catalog to the device failed</translation>
+        <translation>Envanter kataloğu cihazla eşitlenemedi</translation>
     </message>
     <message>
         <source>STAND_CATALOG_SYNC_SUCCESS</source>
-        <translation type="unfinished">Synchronizing the ledger catalog to the device succeeded</translation>
+        <translation>Envanter kataloğu cihazla eşitlendi</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATABASE_OPEN_FAIL</source>
-        <translation type="unfinished">Failed to open database file!</translation>
+        <translation>Veritabanı dosyası açılamadı!</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATA_FOLDER_READ_ONLY</source>
-        <translation type="unfinished">Settings cannot be saved: the data folder %1 is read-only.</translation>
+        <translation>Ayarlar kaydedilemiyor: %1 veri klasörü salt okunur.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_INVALID_FILE</source>
-        <translation type="unfinished">Drag an invalid file, please select an infrared picture or video file!</translation>
+        <translation>Geçersiz dosya sürüklendi, lütfen bir IR görüntü veya video dosyası seçin!</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_MORE_FILES</source>
-        <translation type="unfinished">Currently only supports dragging a single file...</translation>
+        <translation>Şu anda yalnızca tek dosya sürüklenebilir...</translation>
     </message>
     <message>
         <source>THREE_DIMEN_FAIL_TIP</source>
-        <translation type="unfinished">Failed to build the 3D view!</translation>
+        <translation>3B görünüm oluşturulamadı!</translation>
     </message>
     <message>
         <source>THREE_DIMEN_RESER_PERSPECTIVE</source>
-        <translation type="unfinished">Reset view</translation>
+        <translation>Görünümü sıfırla</translation>
     </message>
     <message>
         <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
-        <translation type="unfinished">The 3D picture could not be saved!</translation>
+        <translation>3B görüntü kaydedilemedi!</translation>
     </message>
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
-        <translation type="unfinished">Drag with the right mouse button to turn the view; use the wheel to zoom</translation>
+        <translation>Döndürmek için sağ fare tuşuyla sürükleyin; yakınlaştırmak için tekerleği kullanın</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
-        <translation type="unfinished">Thumbnails</translation>
+        <translation>Küçük resimler</translation>
     </message>
     <message>
         <source>TIME_LAST_ONE_MONTH</source>
-        <translation type="unfinished">Last month</translation>
+        <translation>Son 1 ay</translation>
     </message>
     <message>
         <source>TIME_LAST_ONE_WEEK</source>
-        <translation type="unfinished">Last week</translation>
+        <translation>Son 1 hafta</translation>
     </message>
     <message>
         <source>TIME_LAST_THREE_MONTH</source>
-        <translation type="unfinished">Last three months</translation>
+        <translation>Son 3 ay</translation>
     </message>
     <message>
         <source>TITLE_SELECT_STANDING</source>
-        <translation type="unfinished">Select ledger</translation>
+        <translation>Envanter seç</translation>
     </message>
     <message>
         <source>TITLE_STANDING_NAME</source>
-        <translation type="unfinished">Ledger name</translation>
+        <translation>Envanter adı</translation>
     </message>
 </context>
 </TS>
