@@ -142,6 +142,18 @@ TEST_F(ExportData, AnImageOfPointsOffersThemOnlyForOtherFunctions)
     EXPECT_EQ(rowIds(&onlyPoints), (QList<qint64> {1, 2}));
 }
 
+TEST_F(ExportData, NewObjectsAreListedForTheFunctionShown)
+{
+    chooseItem(functions(), 4);
+    tick(3);
+    dialog.setAnalysers(everyKind());
+    EXPECT_EQ(functions()->currentIndex(), 4);
+    EXPECT_EQ(dialog.getExportFunction(), 4);
+    EXPECT_EQ(rowIds(&dialog), (QList<qint64>{3}));
+    EXPECT_TRUE(dialog.getSelectedAnalysers().isEmpty());
+    EXPECT_FALSE(boxOf(rowOf(&dialog, 3))->isChecked());
+}
+
 TEST_F(ExportData, ConfirmNeedsAFolderAndEnoughTickedObjects)
 {
     chooseItem(functions(), 3);
