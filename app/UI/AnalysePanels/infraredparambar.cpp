@@ -7,6 +7,7 @@
 #include "Common/Core/numbers.h"
 #include "Common/Core/translator.h"
 #include "Database/tablecommonsetting.h"
+#include "UI/AnalysePanels/emissivitylists.h"
 #include "UI/AnalysePanels/panelpictures.h"
 #include "UI/AnalysePanels/paramentry.h"
 #include "UI/Common/customcombobox.h"
@@ -22,23 +23,8 @@
 
 namespace {
 
-const int kMaterialCount = 21;
+using EmissivityLists::kMaterialCount;
 const int kDefaultEmissEntry = 97; // 0.98
-
-// Text IDs of the materials, in the order of the emissivity table.
-const char *const kMaterialIds[kMaterialCount] = {
-    "NORMAL_EMISS_WATER",          "NORMAL_EMISS_STAINLESS_STEEL",
-    "NORMAL_EMISS_ALUMINUM",       "NORMAL_EMISS_BLACK_ALUMINUM",
-    "NORMAL_EMISS_ASPHALT",        "NORMAL_EMISS_BLACK_PAPER",
-    "NORMAL_EMISS_CONCRETE",       "NORMAL_EMISS_CAST_IRON",
-    "NORMAL_EMISS_GYPSUM",         "NORMAL_EMISS_RUBBER",
-    "NORMAL_EMISS_WOOD",           "NORMAL_EMISS_BRICK",
-    "NORMAL_EMISS_ADHESIVE_TAPE",  "NORMAL_EMISS_COPPER",
-    "NORMAL_EMISS_SKIN",           "NORMAL_EMISS_PLASTIC",
-    "NORMAL_EMISS_POLY_CARBONATE", "NORMAL_EMISS_COPPER_OXIDE",
-    "NORMAL_EMISS_RUST",           "NORMAL_EMISS_PAINT",
-    "NORMAL_EMISS_SOIL",
-};
 
 // Atmospheric temperature of a record that gives none.
 const int kNoAtmosTemp = -1;
@@ -116,10 +102,8 @@ InfraredParamBar::InfraredParamBar(QWidget *parent) : QFrame(parent)
     for (QFrame *row : {m_rowDistance, m_rowReflect, m_rowHumidity, m_rowAtmos, m_rowOptics})
         setRowActive(row, false);
 
-    for (int n = 1; n <= 100; ++n)
-        m_comboEmiss->addItem(QString::number(n / 100.0, 'f', 2));
-    for (const char *id : kMaterialIds)
-        m_comboMaterial->addItem(QIcon(), uiText(QLatin1String(id)));
+    EmissivityLists::fillValues(m_comboEmiss);
+    EmissivityLists::fillMaterials(m_comboMaterial);
     m_radioCustom->setChecked(true);
     m_comboMaterial->hide();
     m_comboEmiss->setCurrentIndex(kDefaultEmissEntry);
@@ -516,9 +500,7 @@ void InfraredParamBar::onEmissTypeChange(int index)
         return;
     m_comboMaterial->setToolTip(m_comboMaterial->currentText());
     m_param.emiss_type = index + 1;
-    // In single precision: 0.95 gives 95.
-    const float hundredths = Emission::instance()->getEmissivity(index) * 100.0f;
-    m_param.emiss = Numbers::truncSaturating(hundredths);
+    m_param.emiss = EmissivityLists::materialHundredths(index);
     emitEmissivity();
 }
 
@@ -643,8 +625,7 @@ void InfraredParamBar::updateWidgetsText()
     setElided(m_labelAtmos, uiText(QStringLiteral("INFRARED_PARAM_ATMOS_TRANSMISSIVITY")));
     setElided(m_labelOptics, uiText(QStringLiteral("INFRARED_PARAM_LIGHT_TRANSMISSIVITY")));
     setElided(m_labelEmissType, uiText(QStringLiteral("IMAGE_PARAM_EMISS_TYPE")));
-    for (int i = 0; i < m_comboMaterial->count() && i < kMaterialCount; ++i)
-        m_comboMaterial->setItemText(i, uiText(QLatin1String(kMaterialIds[i])));
+    EmissivityLists::translateMaterials(m_comboMaterial);
     m_comboMaterial->setToolTip(m_comboMaterial->currentText());
 }
 

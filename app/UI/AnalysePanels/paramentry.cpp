@@ -30,16 +30,28 @@ bool temperatureRange(int unit, TenthsRange &range)
     }
 }
 
+// The largest distance of an analysis object in tenths of each unit, in
+// unit-code order: 100.0 m, 3937.0 in, 109.4 yd.
+const int kObjectDistanceTenths[] = {1000, 39370, 1094};
+
+// The typed number in tenths of its unit, rounded to one decimal through its
+// text form; false when the text is no number.
+bool typedTenths(const QString &text, int &tenths)
+{
+    bool ok = false;
+    const float typed = text.toFloat(&ok);
+    if (ok)
+        tenths = CommonFunction::toTenths(typed);
+    return ok;
+}
+
 } // namespace
 
 Temperature readTemperature(const QString &text, int unit)
 {
     Temperature entry;
-    bool ok = false;
-    const float typed = text.toFloat(&ok);
-    if (!ok)
+    if (!typedTenths(text, entry.unitTenths))
         return entry;
-    entry.unitTenths = CommonFunction::toTenths(typed);
     TenthsRange range;
     if (!temperatureRange(unit, range) || entry.unitTenths < range.low || entry.unitTenths > range.high) {
         entry.result = Result::Rejected;
@@ -95,6 +107,26 @@ Distance readDistance(const QString &text, int unit, double scale)
     return entry;
 }
 
+Distance readObjectDistance(const QString &text, int unit)
+{
+    Distance entry;
+    int tenths = 0;
+    if (!typedTenths(text, tenths))
+        return entry;
+    entry.result = Result::Rejected;
+    if (unit < Metre || unit > Yard || tenths < 0 || tenths > kObjectDistanceTenths[unit])
+        return entry;
+    const float value = static_cast<float>(tenths / 10.0);
+    if (unit == Inch)
+        entry.stored = Numbers::truncSaturating(CommonFunction::inchToMeter(value) * 10);
+    else if (unit == Yard)
+        entry.stored = Numbers::truncSaturating(CommonFunction::yardToMeter(value) * 10);
+    else
+        entry.stored = tenths;
+    entry.result = Result::Accepted;
+    return entry;
+}
+
 QString temperaturePlaceholder(int unit)
 {
     switch (unit) {
@@ -117,6 +149,12 @@ QString distancePlaceholder(int unit)
     default:
         return QStringLiteral("0.0-1000.0");
     }
+}
+
+QString objectDistancePlaceholder(int unit)
+{
+    const int high = kObjectDistanceTenths[unit == Inch || unit == Yard ? unit : Metre];
+    return QStringLiteral("0.0-%1").arg(high / 10.0, 0, 'f', 1);
 }
 
 const char *temperatureUnitTextId(int unit)

@@ -46,9 +46,16 @@ struct Distance
 
 Distance readDistance(const QString &text, int unit, double scale);
 
+// A typed distance of an analysis object, stored in tenths of a metre. The
+// text is counted in tenths of its unit like a temperature; accepted are 0 to
+// 100.0 m, 0 to 3937.0 in and 0 to 109.4 yd; inches and yards are converted
+// and truncated.
+Distance readObjectDistance(const QString &text, int unit);
+
 // Placeholder texts that show the accepted range of a unit.
 QString temperaturePlaceholder(int unit);
 QString distancePlaceholder(int unit);
+QString objectDistancePlaceholder(int unit);
 
 // Text ID of a temperature unit's symbol; Celsius for an unknown code.
 const char *temperatureUnitTextId(int unit);
