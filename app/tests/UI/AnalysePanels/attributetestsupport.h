@@ -5,6 +5,8 @@
 
 #include "panelstestsupport.h"
 
+#include "Common/ImageFiles/infraredimagerecords.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
@@ -131,4 +133,39 @@ inline bool samePixels(const QImage &a, const QImage &b)
 {
     return a.size() == b.size()
         && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+// An image of the given model: 3.5 m, emissivity 0.95, 60 %, reflected 23 degrees;
+// serial "SN7781-22", range -20 to 150 degrees, 640 x 512 with a 1280 x 1024
+// visible picture, taken 2024-05-17 14:02:33, marked, lens 7 (wide angle).
+inline IMAGE_PARAMETERS sampleImageRecord(const QString &model)
+{
+    IMAGE_PARAMETERS p;
+    p.measure_param.distance = 35;
+    p.measure_param.emiss = 95;
+    p.measure_param.humidity = 60;
+    p.measure_param.reflect_temp = 230;
+    InfraredImageInfo &info = p.image_info;
+    info.camera_model = model;
+    info.serial_number = QStringLiteral("SN7781-22");
+    info.temp_range_min = -20.0f;
+    info.temp_range_max = 150.0f;
+    info.ir_width = 640;
+    info.ir_height = 512;
+    info.vl_width = 1280;
+    info.vl_height = 1024;
+    setCaptureTime(info, QDateTime(QDate(2024, 5, 17), QTime(14, 2, 33)));
+    p.display_param.important_level = 1;
+    p.other_infos.lensID = 7;
+    return p;
+}
+
+inline IMAGE_MEASURE_TEMP_PARAM tempRecord(float maximum, float minimum, float average, float centre)
+{
+    IMAGE_MEASURE_TEMP_PARAM t;
+    t.max_temp = maximum;
+    t.min_temp = minimum;
+    t.avg_temp = average;
+    t.center_temp = centre;
+    return t;
 }

@@ -24,42 +24,6 @@
 
 namespace {
 
-IMAGE_PARAMETERS imageRecord(const QString &model)
-{
-    IMAGE_PARAMETERS p;
-    IMAGE_MEASURE_PARAM &m = p.measure_param;
-    m.distance = 35; // 3.5 m
-    m.emiss = 95;
-    m.humidity = 60;
-    m.reflect_temp = 230;
-    InfraredImageInfo &info = p.image_info;
-    info.camera_model = model;
-    info.serial_number = QStringLiteral("SN7781-22");
-    info.temp_range_min = -20.0f;
-    info.temp_range_max = 150.0f;
-    info.ir_width = 160;
-    info.ir_height = 120;
-    info.year = 2024;
-    info.month = 5;
-    info.day = 17;
-    info.hour = 14;
-    info.minute = 2;
-    info.second = 33;
-    p.display_param.important_level = 1;
-    p.other_infos.lensID = 1;
-    return p;
-}
-
-IMAGE_MEASURE_TEMP_PARAM tempRecord(float maximum, float minimum, float average, float centre)
-{
-    IMAGE_MEASURE_TEMP_PARAM t;
-    t.max_temp = maximum;
-    t.min_temp = minimum;
-    t.avg_temp = average;
-    t.center_temp = centre;
-    return t;
-}
-
 class Attribute : public ::testing::Test
 {
 protected:
@@ -138,7 +102,7 @@ TEST_F(Attribute, FormOfFourBarsInAPanel244PxWide)
 
 TEST_F(Attribute, FillsEveryBarFromTheRecords)
 {
-    const IMAGE_PARAMETERS p = imageRecord(QStringLiteral("KAW864"));
+    const IMAGE_PARAMETERS p = sampleImageRecord(QStringLiteral("KAW864"));
     fill(p, tempRecord(160.0f, -25.5f, 36.64f, 30.0f));
 
     EXPECT_FALSE(thumbnail->showsPlaceholder());
@@ -148,9 +112,9 @@ TEST_F(Attribute, FillsEveryBarFromTheRecords)
 
     EXPECT_EQ(text("ipb_labelDeviceSNNumber"), QStringLiteral("SN7781-22"));
     EXPECT_TRUE(
-        showsElided(child<QLabel>(panel.get(), "ipb_labelLensType"), QStringLiteral("Standard lens")));
+        showsElided(child<QLabel>(panel.get(), "ipb_labelLensType"), QStringLiteral("Wide angle lens")));
     EXPECT_EQ(text("ipb_labelMeasureTemperRangeValue"), QStringLiteral("-20.0~150.0℃"));
-    EXPECT_EQ(text("ipb_labelIRResolutionValue"), QStringLiteral("160*120"));
+    EXPECT_EQ(text("ipb_labelIRResolutionValue"), QStringLiteral("640*512"));
     EXPECT_EQ(text("ipb_labelShootTimeValue"), QStringLiteral("2024-05-17 14:02:33"));
     EXPECT_EQ(text("ipb_labelFileSizeValue"), QStringLiteral("%1KB").arg(QFileInfo(picture).size() / 1024));
 
@@ -171,7 +135,7 @@ TEST_F(Attribute, FillsEveryBarFromTheRecords)
 
 TEST_F(Attribute, SecondaryParametersOnlyWhenTheyDiffer)
 {
-    IMAGE_PARAMETERS p = imageRecord(QStringLiteral("KAW864"));
+    IMAGE_PARAMETERS p = sampleImageRecord(QStringLiteral("KAW864"));
     p.secondary_param.emiss = 80;
     p.secondary_param.emiss_type = 0;
     p.secondary_param.distance = 120;
@@ -196,7 +160,7 @@ TEST_F(Attribute, SecondaryParametersOnlyWhenTheyDiffer)
 TEST_F(Attribute, CameraModulesWidenTheRangeBySevenTenths)
 {
     for (const char *model : {"FTA412", "UBRI445", "UBRI648"}) {
-        fill(imageRecord(QLatin1String(model)), tempRecord(150.8f, -20.6f, 20.0f, 20.0f));
+        fill(sampleImageRecord(QLatin1String(model)), tempRecord(150.8f, -20.6f, 20.0f, 20.0f));
         EXPECT_FLOAT_EQ(measure->upperBound(), 150.7f) << model;
         EXPECT_FLOAT_EQ(measure->lowerBound(), -20.7f) << model;
         if (MeasureParamBar::marksOutOfRange(ConfigInfo::getVersionType())) {
@@ -207,7 +171,7 @@ TEST_F(Attribute, CameraModulesWidenTheRangeBySevenTenths)
 
 TEST_F(Attribute, NewTemperaturesKeepTheRange)
 {
-    fill(imageRecord(QStringLiteral("KAW864")), tempRecord(100.0f, 0.0f, 50.0f, 40.0f));
+    fill(sampleImageRecord(QStringLiteral("KAW864")), tempRecord(100.0f, 0.0f, 50.0f, 40.0f));
     panel->updateMeasureTemp(QVariant::fromValue(tempRecord(200.0f, -30.0f, 60.0f, 45.5f)));
     EXPECT_FLOAT_EQ(measure->upperBound(), 153.0f);
     EXPECT_FLOAT_EQ(measure->lowerBound(), -22.0f);
@@ -225,7 +189,7 @@ TEST_F(Attribute, EmptyOrForeignVariantsFillTheBarsWithDefaults)
 {
     for (const QVariant &foreign : {QVariant(), QVariant(42), QVariant::fromValue(IMAGE_ISO_PARAM())}) {
         SCOPED_TRACE(foreign.typeName() ? foreign.typeName() : "invalid");
-        fill(imageRecord(QStringLiteral("KAW864")), tempRecord(90.0f, 10.0f, 50.0f, 40.0f));
+        fill(sampleImageRecord(QStringLiteral("KAW864")), tempRecord(90.0f, 10.0f, 50.0f, 40.0f));
         panel->onImageItemClicked(foreign, foreign, picture);
 
         if (ConfigInfo::getVersionType() == 1) {
@@ -247,7 +211,7 @@ TEST_F(Attribute, EmptyOrForeignVariantsFillTheBarsWithDefaults)
 
 TEST_F(Attribute, ClearingAndThumbnailOnlyCalls)
 {
-    fill(imageRecord(QStringLiteral("KAW864")), tempRecord(90.0f, 10.0f, 50.0f, 40.0f));
+    fill(sampleImageRecord(QStringLiteral("KAW864")), tempRecord(90.0f, 10.0f, 50.0f, 40.0f));
     panel->setImportantLevel(false);
     EXPECT_TRUE(child<QPushButton>(panel.get(), "ipb_btnMark")->styleSheet().contains("collect_n"));
     panel->setImportantLevel(true);
@@ -284,7 +248,7 @@ TEST_F(Attribute, ClearingAndThumbnailOnlyCalls)
 TEST_F(Attribute, AnInfraredPictureFromThePageReplacesTheFilesPicture)
 {
     const QImage infrared = quadrantPicture(64, 48);
-    panel->onImageItemClickedWithIRImage(QVariant::fromValue(imageRecord(QStringLiteral("KAW864"))),
+    panel->onImageItemClickedWithIRImage(QVariant::fromValue(sampleImageRecord(QStringLiteral("KAW864"))),
                                          QVariant::fromValue(tempRecord(1, 0, 0, 0)), infrared, picture);
     EXPECT_TRUE(samePixels(shownPicture(child<QLabel>(panel.get(), "tb_labelImage")), asThumbnail(infrared)));
     EXPECT_EQ(child<QLabel>(panel.get(), "tb_labelImageName")->toolTip(), QFileInfo(picture).fileName());
@@ -303,7 +267,7 @@ TEST_F(Attribute, ItsThreeSignals)
     QLabel *image = child<QLabel>(panel.get(), "tb_labelImage");
     QTest::mousePress(image, Qt::LeftButton);
     EXPECT_EQ(clicked.count(), 0) << "the placeholder";
-    fill(imageRecord(QStringLiteral("KAW864")), tempRecord(90.0f, 10.0f, 50.0f, 40.0f));
+    fill(sampleImageRecord(QStringLiteral("KAW864")), tempRecord(90.0f, 10.0f, 50.0f, 40.0f));
     QTest::mousePress(image, Qt::LeftButton);
     EXPECT_EQ(clicked.count(), 1);
 
@@ -334,7 +298,7 @@ TEST_F(Attribute, FilledPanelPicture)
 
     const QString radiometric = dir.filePath(QStringLiteral("IRI_20240517_140233_substation.jpg"));
     ASSERT_TRUE(makeRadiometricJpeg(radiometric, QStringLiteral("64x48")));
-    IMAGE_PARAMETERS p = imageRecord(QStringLiteral("KAW864"));
+    IMAGE_PARAMETERS p = sampleImageRecord(QStringLiteral("KAW864"));
     p.image_info.ir_width = 64;
     p.image_info.ir_height = 48;
     panel->setInfraredParamEnabled(true, 10);

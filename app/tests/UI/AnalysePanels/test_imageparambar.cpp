@@ -38,29 +38,6 @@ protected:
         return file;
     }
 
-    static IMAGE_PARAMETERS record()
-    {
-        IMAGE_PARAMETERS p;
-        InfraredImageInfo &info = p.image_info;
-        info.camera_model = QStringLiteral("KAW864");
-        info.serial_number = QStringLiteral("SN-0042");
-        info.temp_range_min = -20.0f;
-        info.temp_range_max = 650.0f;
-        info.ir_width = 640;
-        info.ir_height = 512;
-        info.vl_width = 1280;
-        info.vl_height = 1024;
-        info.year = 2024;
-        info.month = 3;
-        info.day = 9;
-        info.hour = 7;
-        info.minute = 5;
-        info.second = 1;
-        p.display_param.important_level = 1;
-        p.other_infos.lensID = 7;
-        return p;
-    }
-
     QTemporaryDir dir;
     std::unique_ptr<ImageParamBar> bar;
 };
@@ -76,20 +53,21 @@ TEST_F(InfoBar, FillsEveryRowFromTheRecordAndTheFile)
 {
     HeldSetting unit("temperature_unit", 0);
     HeldSetting precision("precision_level", 1);
-    bar->setImageParam(record(), sizedFile(QStringLiteral("IRI_a.jpg"), 5 * 1024 + 100));
+    bar->setImageParam(sampleImageRecord(QStringLiteral("KAW864")),
+                       sizedFile(QStringLiteral("IRI_a.jpg"), 5 * 1024 + 100));
 
     if (ConfigInfo::getVersionType() == 1) {
         EXPECT_EQ(text("ipb_labelDeviceTypeValue"), QStringLiteral("KAW864"));
     }
-    EXPECT_EQ(text("ipb_labelDeviceSNNumber"), QStringLiteral("SN-0042"));
+    EXPECT_EQ(text("ipb_labelDeviceSNNumber"), QStringLiteral("SN7781-22"));
     EXPECT_TRUE(
         showsElided(child<QLabel>(bar.get(), "ipb_labelLensType"), QStringLiteral("Wide angle lens")));
-    EXPECT_EQ(text("ipb_labelMeasureTemperRangeValue"), QStringLiteral("-20.0~650.0℃"));
+    EXPECT_EQ(text("ipb_labelMeasureTemperRangeValue"), QStringLiteral("-20.0~150.0℃"));
     EXPECT_TRUE(text("ipb_labelMeasureAreaValue").isEmpty());
     EXPECT_EQ(text("ipb_labelIRResolutionValue"), QStringLiteral("640*512"));
     EXPECT_EQ(text("ipb_labelVLResolutionValue"), QStringLiteral("1280*1024"));
     EXPECT_EQ(text("ipb_labelFileSizeValue"), QStringLiteral("5KB"));
-    EXPECT_EQ(text("ipb_labelShootTimeValue"), QStringLiteral("2024-03-09 07:05:01"));
+    EXPECT_EQ(text("ipb_labelShootTimeValue"), QStringLiteral("2024-05-17 14:02:33"));
     EXPECT_EQ(text("ipb_labelModifyTimeValue"), QStringLiteral("2023-06-01 12:34:56"));
     EXPECT_TRUE(child<QPushButton>(bar.get(), "ipb_btnMark")->styleSheet().contains("sidebar_collect_s.png"));
 
@@ -212,14 +190,14 @@ TEST_F(InfoBar, RangeFollowsQueuedUnitChangesAlsoAfterClearing)
     announceUnits(2, -1, 2);
     EXPECT_TRUE(text("ipb_labelMeasureTemperRangeValue").isEmpty());
 
-    bar->setImageParam(record(), QString());
-    EXPECT_EQ(text("ipb_labelMeasureTemperRangeValue"), QStringLiteral("-20.0~650.0℃"));
+    bar->setImageParam(sampleImageRecord(QStringLiteral("KAW864")), QString());
+    EXPECT_EQ(text("ipb_labelMeasureTemperRangeValue"), QStringLiteral("-20.0~150.0℃"));
     announceUnits(2, -1, -1);
-    EXPECT_EQ(text("ipb_labelMeasureTemperRangeValue"), QStringLiteral("-4.0~1202.0℉"));
+    EXPECT_EQ(text("ipb_labelMeasureTemperRangeValue"), QStringLiteral("-4.0~302.0℉"));
     announceUnits(-1, -1, 0);
-    EXPECT_EQ(text("ipb_labelMeasureTemperRangeValue"), QStringLiteral("-4~1202℉"));
+    EXPECT_EQ(text("ipb_labelMeasureTemperRangeValue"), QStringLiteral("-4~302℉"));
     announceUnits(1, -1, 2);
-    EXPECT_EQ(text("ipb_labelMeasureTemperRangeValue"), QStringLiteral("253.15~923.15K"));
+    EXPECT_EQ(text("ipb_labelMeasureTemperRangeValue"), QStringLiteral("253.15~423.15K"));
 
     bar->clearInfo();
     for (const char *label : kValueLabels)
@@ -227,7 +205,7 @@ TEST_F(InfoBar, RangeFollowsQueuedUnitChangesAlsoAfterClearing)
     EXPECT_TRUE(child<QPushButton>(bar.get(), "ipb_btnMark")->styleSheet().contains("sidebar_collect_n.png"));
     // The range stays stored and comes back with the next unit change.
     announceUnits(0, -1, -1);
-    EXPECT_EQ(text("ipb_labelMeasureTemperRangeValue"), QStringLiteral("-20.00~650.00℃"));
+    EXPECT_EQ(text("ipb_labelMeasureTemperRangeValue"), QStringLiteral("-20.00~150.00℃"));
 }
 
 TEST_F(InfoBar, CollectMark)

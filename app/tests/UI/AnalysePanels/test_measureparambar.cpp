@@ -20,18 +20,6 @@ const char *const kValues[] = {"mpb_labelMaxTemperValue", "mpb_labelMinTemperVal
 const char *const kUnits[] = {"mpb_labelCentigrade", "mpb_labelCentigrade2", "mpb_labelCentigrade3",
                               "mpb_labelCentigrade4"};
 
-IMAGE_MEASURE_TEMP_PARAM temps(float maximum, float minimum, float average, float centre)
-{
-    IMAGE_MEASURE_TEMP_PARAM t;
-    t.max_temp = maximum;
-    t.min_temp = minimum;
-    t.avg_temp = average;
-    t.center_temp = centre;
-    t.max_x = 3;
-    t.min_y = 4;
-    return t;
-}
-
 class TempBar : public ::testing::Test
 {
 protected:
@@ -68,61 +56,33 @@ TEST_F(TempBar, MarksBeyondTheWidenedRange)
     const float inf = std::numeric_limits<float>::infinity();
     const struct
     {
-        const char *what;
         float maximum, minimum;
         int mode;
         float upper, lower;
         IMAGE_MEASURE_TEMP_PARAM temps;
-        QStringList shown;
+        const char *shown; // maximum|minimum|average|centre
     } cases[] = {
-        {"20..150: 20 - 2 is below 0.98 x 20, 1.02 x 150 above 152",
-         150.0f,
-         20.0f,
-         0,
-         153.0f,
-         18.0f,
-         temps(160.0f, 18.0f, 100.0f, 17.5f),
-         {">153.0", "18.0", "100.0", "<18.0"}},
-        {"-20..50: the smaller of -22 and -20.4",
-         50.0f,
-         -20.0f,
-         0,
-         52.0f,
-         -22.0f,
-         temps(52.5f, -22.5f, 52.0f, -22.0f),
-         {">52.0", "<-22.0", "52.0", "-22.0"}},
-        {"camera modules: 0.7 either side",
-         150.0f,
-         20.0f,
-         1,
-         150.7f,
-         19.3f,
-         temps(150.8f, 19.2f, 150.6f, 19.4f),
-         {">150.7", "<19.3", "150.6", "19.4"}},
-        {"the unset range of the float-block kind",
-         FLT_MAX,
-         FLT_MIN,
-         0,
-         inf,
-         -2.0f,
-         temps(3000.0f, -2.5f, -1.5f, 0.0f),
-         {"3000.0", "<-2.0", "-1.5", "0.0"}},
-        {"a range at 0",
-         0.0f,
-         0.0f,
-         0,
-         2.0f,
-         -2.0f,
-         temps(2.5f, -2.5f, 1.0f, -1.0f),
-         {">2.0", "<-2.0", "1.0", "-1.0"}},
+        // 20 - 2 is below 0.98 x 20; 1.02 x 150 is above 150 + 2.
+        {150.0f, 20.0f, 0, 153.0f, 18.0f, tempRecord(160.0f, 18.0f, 100.0f, 17.5f),
+         ">153.0|18.0|100.0|<18.0"},
+        // The smaller of -22 and -20.4.
+        {50.0f, -20.0f, 0, 52.0f, -22.0f, tempRecord(52.5f, -22.5f, 52.0f, -22.0f),
+         ">52.0|<-22.0|52.0|-22.0"},
+        // Camera modules: 0.7 either side.
+        {150.0f, 20.0f, 1, 150.7f, 19.3f, tempRecord(150.8f, 19.2f, 150.6f, 19.4f),
+         ">150.7|<19.3|150.6|19.4"},
+        // The unset range of the float-block kind.
+        {FLT_MAX, FLT_MIN, 0, inf, -2.0f, tempRecord(3000.0f, -2.5f, -1.5f, 0.0f), "3000.0|<-2.0|-1.5|0.0"},
+        // A range at 0.
+        {0.0f, 0.0f, 0, 2.0f, -2.0f, tempRecord(2.5f, -2.5f, 1.0f, -1.0f), ">2.0|<-2.0|1.0|-1.0"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(testing::Message() << c.minimum << ".." << c.maximum << " mode " << c.mode);
         bar->setMeasureRange(c.maximum, c.minimum, c.mode);
         EXPECT_FLOAT_EQ(bar->upperBound(), c.upper);
         EXPECT_FLOAT_EQ(bar->lowerBound(), c.lower);
         bar->setMeasureTemp(c.temps);
-        EXPECT_EQ(values(), c.shown);
+        EXPECT_EQ(values().join(QLatin1Char('|')), QLatin1String(c.shown));
     }
 }
 
@@ -130,7 +90,7 @@ TEST_F(TempBar, BeforeAnyRangeBothBoundsAreZero)
 {
     EXPECT_EQ(bar->upperBound(), 0.0f);
     EXPECT_EQ(bar->lowerBound(), 0.0f);
-    bar->setMeasureTemp(temps(25.0f, -3.0f, 0.0f, 0.1f));
+    bar->setMeasureTemp(tempRecord(25.0f, -3.0f, 0.0f, 0.1f));
     if (MeasureParamBar::marksOutOfRange(ConfigInfo::getVersionType())) {
         EXPECT_EQ(values(), (QStringList {">0.0", "<0.0", "0.0", ">0.0"}));
     }
@@ -161,7 +121,7 @@ TEST_F(TempBar, UnitAndPrecisionChangesFromTheSettingsWorker)
     if (!MeasureParamBar::marksOutOfRange(ConfigInfo::getVersionType()))
         GTEST_SKIP() << "this edition marks nothing";
     bar->setMeasureRange(150.0f, 20.0f, 0);
-    bar->setMeasureTemp(temps(160.0f, 25.0f, 36.6f, 30.26f));
+    bar->setMeasureTemp(tempRecord(160.0f, 25.0f, 36.6f, 30.26f));
     EXPECT_EQ(values(), (QStringList {">153.0", "25.0", "36.6", "30.3"}));
     for (const char *name : kUnits)
         EXPECT_EQ(child<QLabel>(bar.get(), name)->text(), QStringLiteral("℃"));
@@ -181,7 +141,7 @@ TEST_F(TempBar, ClearedValuesStayEmptyUntilTheNextTemperatures)
     if (!MeasureParamBar::marksOutOfRange(ConfigInfo::getVersionType()))
         GTEST_SKIP() << "this edition marks nothing";
     bar->setMeasureRange(150.0f, 20.0f, 0);
-    bar->setMeasureTemp(temps(160.0f, 25.0f, 36.6f, 30.26f));
+    bar->setMeasureTemp(tempRecord(160.0f, 25.0f, 36.6f, 30.26f));
     bar->clearTemps();
     EXPECT_EQ(values(), (QStringList {"", "", "", ""}));
 
@@ -192,7 +152,7 @@ TEST_F(TempBar, ClearedValuesStayEmptyUntilTheNextTemperatures)
     EXPECT_EQ(values(), (QStringList {"", "", "", ""}));
 
     // The next image shows in the unit and precision changed meanwhile, with the bounds kept.
-    bar->setMeasureTemp(temps(100.0f, 0.0f, 50.0f, 20.0f));
+    bar->setMeasureTemp(tempRecord(100.0f, 0.0f, 50.0f, 20.0f));
     EXPECT_EQ(values(), (QStringList {"212.00", "<64.40", "122.00", "68.00"}));
 }
 
