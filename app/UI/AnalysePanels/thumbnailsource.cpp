@@ -3,6 +3,7 @@
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
 
+#include <QFileInfo>
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <QTransform>
@@ -37,6 +38,9 @@ QImage filePicture(const QString &path)
 
 QImage infraredPicture(const QString &path)
 {
+    // The registry would file a new, pathless image for every missing file.
+    if (!QFileInfo(path).isFile())
+        return QImage();
     InfraredImage *image = ImageManagement::instance()->openImage(path);
     // Open already (the analysis page holds it): its picture as it is.
     if (image->isOpened())

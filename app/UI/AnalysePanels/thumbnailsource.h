@@ -19,7 +19,8 @@ QImage filePicture(const QString &path);
 // The false-colour picture of the infrared image at path, through the
 // registry of open images. An image that is already open gives its picture as
 // it is and stays open; one opened here is closed again (it stays
-// registered). Null when the image cannot be opened or has no picture.
+// registered). Null when the image cannot be opened or has no picture; a
+// path that names no file is not handed to the registry.
 QImage infraredPicture(const QString &path);
 
 } // namespace ThumbnailSource

@@ -187,7 +187,8 @@ TEST_F(Thumbnail, NothingUsableShowsThePlaceholderNotThePreviousPicture)
         file.write("not a picture\n");
     }
     const QString tiny = writeJpeg(QStringLiteral("tiny.jpg"), quadrantPicture(40, 30));
-    for (const QString &file : {text, path(QStringLiteral("missing.jpg")), tiny}) {
+    const int registered = ImageManagement::instance()->getImageMap().size();
+    for (const QString &file : {text, path(QStringLiteral("missing.jpg")), tiny, QString()}) {
         SCOPED_TRACE(file.toStdString());
         bar->setImagePath(picture);
         ASSERT_FALSE(bar->showsPlaceholder());
@@ -195,6 +196,8 @@ TEST_F(Thumbnail, NothingUsableShowsThePlaceholderNotThePreviousPicture)
         EXPECT_TRUE(bar->showsPlaceholder());
         EXPECT_TRUE(showsElided(name, QFileInfo(file).fileName())) << "the name follows the path";
     }
+    // The two files were looked at through the registry; the missing and the empty path were not.
+    EXPECT_EQ(ImageManagement::instance()->getImageMap().size(), registered + 2);
 }
 
 TEST_F(Thumbnail, PressesOnlyOnARealPicture)
