@@ -215,15 +215,18 @@ struct IMAGE_MEASURE_TEMP_PARAM
     float center_temp = 0.0f;
 };
 
-// Settings of the electrical fault analysis, kept unchanged and never saved.
+// Settings of the electrical fault analysis, kept unchanged and never saved:
+// mode (0 automatic contour, 1 analysis objects), device type (0 nothing
+// stored) and part, the temperatures T0, T1 and T2 in degrees Celsius, and
+// the category, level and advice texts as shown.
 struct SmartAnalysisInfo
 {
     int mode = 0;
     int list_index1 = 0;
     int list_index2 = 0;
-    int value1 = 0;
-    int value2 = 0;
-    int value3 = 0;
+    float value1 = 0.0f;
+    float value2 = 0.0f;
+    float value3 = 0.0f;
     QString line1;
     QString line2;
     QString text;

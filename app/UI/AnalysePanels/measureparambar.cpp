@@ -5,6 +5,7 @@
 #include "Common/Core/globalattribute.h"
 #include "Common/Core/translator.h"
 #include "Database/tablecommonsetting.h"
+#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/AnalysePanels/panelbar.h"
 #include "UI/AnalysePanels/paramentry.h"
 #include "UI/Common/uiresources.h"
@@ -58,13 +59,6 @@ MeasureParamBar::MeasureParamBar(QWidget *parent) : QFrame(parent)
             &MeasureParamBar::onUpdatePrecisionUnit);
 }
 
-QLabel *MeasureParamBar::addLabel(const char *name, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
 void MeasureParamBar::buildForm()
 {
     setObjectName(QStringLiteral("MeasureParamBar"));
@@ -111,9 +105,9 @@ void MeasureParamBar::buildForm()
     };
     for (int row = Maximum; row <= Centre; ++row) {
         QWidget *parent = row == Centre ? centre : function;
-        m_captions[row] = addLabel(names[row][0], parent);
-        m_values[row] = addLabel(names[row][1], parent);
-        m_units[row] = addLabel(names[row][2], parent);
+        m_captions[row] = namedWidget<QLabel>(parent, names[row][0]);
+        m_values[row] = namedWidget<QLabel>(parent, names[row][1]);
+        m_units[row] = namedWidget<QLabel>(parent, names[row][2]);
         if (row == Centre) {
             centreLayout->addWidget(m_captions[row]);
             centreLayout->addSpacerItem(

@@ -47,7 +47,6 @@ private slots:
 
 private:
     void buildForm();
-    QLabel *addLabel(const char *name, QWidget *parent);
     void showValue(QLabel *label, float celsius);
 
     float m_upper = 0.0f;
