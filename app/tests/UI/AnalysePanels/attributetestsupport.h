@@ -89,21 +89,31 @@ inline bool makeRadiometricJpeg(const QString &path, const QString &size)
         == 0;
 }
 
-// Zeroes the width in the picture's frame header (SOF0), so that the JPEG
-// picture can no longer be decoded while every section in front of it stays.
+// Zeroes the width in the picture's frame header, so that the JPEG picture can
+// no longer be decoded while every section in front of it stays. The segments
+// are walked from the start, so that bytes inside the sections are not taken
+// for a marker.
 inline bool breakJpegPicture(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return false;
     QByteArray bytes = file.readAll();
-    const int sof = bytes.indexOf(QByteArray("\xff\xc0", 2));
-    // Marker, length (2), precision (1), height (2), width (2).
-    if (sof < 0 || sof + 9 > bytes.size())
-        return false;
-    bytes[sof + 7] = 0;
-    bytes[sof + 8] = 0;
-    return file.seek(0) && file.write(bytes) == bytes.size();
+    const auto byteAt = [&bytes](int i) { return uchar(bytes.at(i)); };
+    int at = 2; // after the start-of-image marker
+    while (at + 9 <= bytes.size() && byteAt(at) == 0xff) {
+        const uchar marker = byteAt(at + 1);
+        const bool frameHeader =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frameHeader) {
+            // Marker, length (2), precision (1), height (2), width (2).
+            bytes[at + 7] = 0;
+            bytes[at + 8] = 0;
+            return file.seek(0) && file.write(bytes) == bytes.size();
+        }
+        at += 2 + (byteAt(at + 2) << 8 | byteAt(at + 3));
+    }
+    return false;
 }
 
 // A file of exactly size bytes whose modification time is modified.
