@@ -5,12 +5,8 @@
 // rendering, closing, scaling to 150 px). Offscreen.
 #include <benchmark/benchmark.h>
 
-#include "Common/Core/commonfunction.h"
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/AnalysePanels/imageattribute.h"
-#include "UI/AnalysePanels/imageparambar.h"
-#include "UI/AnalysePanels/infraredparambar.h"
-#include "UI/AnalysePanels/measureparambar.h"
 #include "UI/AnalysePanels/thumbnailsource.h"
 
 #include <QApplication>
@@ -101,21 +97,12 @@ void BM_AttributeFillBars(benchmark::State &state)
         return;
     ImageAttribute panel;
     panel.show();
-    auto *info = panel.findChild<ImageParamBar *>(QStringLiteral("imageParamBar"));
-    auto *params = panel.findChild<InfraredParamBar *>(QStringLiteral("infraredParamBar"));
-    auto *measure = panel.findChild<MeasureParamBar *>(QStringLiteral("measureParamBar"));
-    IMAGE_PARAMETERS p = imageRecord();
+    const QVariant param = QVariant::fromValue(imageRecord());
     int i = 0;
     for (auto _ : state) {
-        const QVariant param = QVariant::fromValue(p);
         const QVariant temp = QVariant::fromValue(tempRecord(i++));
-        const IMAGE_PARAMETERS unwrapped = recordFromVariant<IMAGE_PARAMETERS>(param);
-        const QString &model = unwrapped.image_info.camera_model;
-        info->setImageParam(unwrapped, f->radiometric);
-        params->setMeasureParam(unwrapped.measure_param, model);
-        measure->setMeasureRange(unwrapped.image_info.temp_range_max, unwrapped.image_info.temp_range_min,
-                                 CommonFunction::isModuleProduct(model) ? 1 : 0);
-        measure->setMeasureTemp(recordFromVariant<IMAGE_MEASURE_TEMP_PARAM>(temp));
+        panel.showImageFacts(recordFromVariant<IMAGE_PARAMETERS>(param),
+                             recordFromVariant<IMAGE_MEASURE_TEMP_PARAM>(temp), f->radiometric);
         QCoreApplication::processEvents();
     }
 }

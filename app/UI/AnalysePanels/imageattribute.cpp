@@ -95,11 +95,15 @@ void ImageAttribute::updateWidgetsText()
 
 void ImageAttribute::onImageItemClicked(QVariant param, QVariant temp, QString path)
 {
-    const IMAGE_PARAMETERS params = recordFromVariant<IMAGE_PARAMETERS>(param);
-    const IMAGE_MEASURE_TEMP_PARAM temps = recordFromVariant<IMAGE_MEASURE_TEMP_PARAM>(temp);
-    const QString &model = params.image_info.camera_model;
-
     m_thumbnailBar->setImagePath(path);
+    showImageFacts(recordFromVariant<IMAGE_PARAMETERS>(param),
+                   recordFromVariant<IMAGE_MEASURE_TEMP_PARAM>(temp), path);
+}
+
+void ImageAttribute::showImageFacts(const IMAGE_PARAMETERS &params, const IMAGE_MEASURE_TEMP_PARAM &temps,
+                                    const QString &path)
+{
+    const QString &model = params.image_info.camera_model;
     m_imageParamBar->setImageParam(params, path);
     if (params.secondary_param.state == 2)
         m_infraredParamBar->setAnalyserMeasureParam(model, params.measure_param, params.secondary_param);

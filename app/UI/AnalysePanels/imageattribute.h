@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/ImageFiles/infraredimagerecords.h"
+
 #include <QImage>
 #include <QString>
 #include <QVariant>
@@ -30,6 +32,9 @@ public:
     // New temperatures for the measured temperature bar; its range stays.
     void updateMeasureTemp(const QVariant &temp);
     void setImportantLevel(bool marked);
+    // Every bar but the thumbnail: facts, measurement parameters, range and temperatures.
+    void showImageFacts(const IMAGE_PARAMETERS &params, const IMAGE_MEASURE_TEMP_PARAM &temps,
+                        const QString &path);
 
     // Width the panel keeps.
     static constexpr int kPanelWidth = 244;
