@@ -1,0 +1,59 @@
+#include "UI/AnalysePanels/thumbnailsource.h"
+
+#include "Common/Image/imagemanagement.h"
+#include "Common/Image/infraredimage.h"
+
+#include <QFileInfo>
+#include <QImageIOHandler>
+#include <QImageReader>
+#include <QTransform>
+
+namespace ThumbnailSource {
+
+QImage filePicture(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
+        return QImage();
+    QImage picture;
+    if (!reader.read(&picture) || picture.width() < kMinimumSide || picture.height() < kMinimumSide)
+        return QImage();
+    qreal degrees = 0;
+    switch (reader.transformation()) {
+    case QImageIOHandler::TransformationRotate270:
+        degrees = -90;
+        break;
+    case QImageIOHandler::TransformationRotate90:
+        degrees = 90;
+        break;
+    case QImageIOHandler::TransformationRotate180:
+        degrees = 180;
+        break;
+    default:
+        return picture;
+    }
+    return picture.transformed(QTransform().rotate(degrees));
+}
+
+QImage infraredPicture(const QString &path)
+{
+    // The registry would file a new, pathless image for every missing file.
+    if (!QFileInfo(path).isFile())
+        return QImage();
+    InfraredImage *image = ImageManagement::instance()->openImage(path);
+    // Open already (the analysis page holds it): its picture as it is.
+    if (image->isOpened())
+        return image->getInfraredImage();
+    if (image->openPictureWithoutAnalyser()) {
+        const QImage picture = image->getInfraredImage();
+        image->closePicture();
+        return picture;
+    }
+    // Opened by another thread in the meantime.
+    if (image->isOpened())
+        return image->getInfraredImage();
+    return QImage();
+}
+
+} // namespace ThumbnailSource

@@ -1,0 +1,318 @@
+// The attribute panel on its own: its form, every bar filled from records and
+// a file, the secondary parameters, the module products' margins, new
+// temperatures under the old range, empty and foreign QVariants, clearing, the
+// three signals, and a rendered picture of the filled panel.
+
+#include "attributetestsupport.h"
+
+#include "Common/Core/configinfo.h"
+#include "UI/AnalysePanels/imageattribute.h"
+#include "UI/AnalysePanels/imageparambar.h"
+#include "UI/AnalysePanels/infraredparambar.h"
+#include "UI/AnalysePanels/measureparambar.h"
+#include "UI/AnalysePanels/thumbnailbar.h"
+#include "UI/Common/uiresources.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+class Attribute : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        unit = std::make_unique<HeldSetting>("temperature_unit", 0);
+        distance = std::make_unique<HeldSetting>("distance_unit", 0);
+        precision = std::make_unique<HeldSetting>("precision_level", 1);
+        panel = std::make_unique<ImageAttribute>();
+        panel->resize(244, 1200);
+        panel->show();
+        thumbnail = panel->findChild<ThumbnailBar *>(QStringLiteral("thumbnailBar"));
+        params = panel->findChild<InfraredParamBar *>(QStringLiteral("infraredParamBar"));
+        measure = panel->findChild<MeasureParamBar *>(QStringLiteral("measureParamBar"));
+        info = panel->findChild<ImageParamBar *>(QStringLiteral("imageParamBar"));
+        ASSERT_TRUE(thumbnail && params && measure && info);
+        picture = dir.filePath(QStringLiteral("IRI_20240517_140233.jpg"));
+        ASSERT_TRUE(quadrantPicture(160, 120).save(picture, "JPG", 95));
+    }
+    void TearDown() override
+    {
+        panel.reset();
+        announceUnits(0, 0, 1);
+    }
+
+    QString text(const char *label) const { return child<QLabel>(panel.get(), label)->text(); }
+    QStringList temps() const
+    {
+        return {text("mpb_labelMaxTemperValue"), text("mpb_labelMinTemperValue"),
+                text("mpb_labelAvgTemperValue"), text("mpb_labelCenterTemperValue")};
+    }
+    void fill(const IMAGE_PARAMETERS &p, const IMAGE_MEASURE_TEMP_PARAM &t)
+    {
+        panel->onImageItemClicked(QVariant::fromValue(p), QVariant::fromValue(t), picture);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<HeldSetting> unit, distance, precision;
+    std::unique_ptr<ImageAttribute> panel;
+    ThumbnailBar *thumbnail = nullptr;
+    InfraredParamBar *params = nullptr;
+    MeasureParamBar *measure = nullptr;
+    ImageParamBar *info = nullptr;
+    QString picture;
+};
+
+TEST_F(Attribute, FormOfFourBarsInAPanel244PxWide)
+{
+    EXPECT_EQ(panel->objectName(), QStringLiteral("ImageAttribute"));
+    EXPECT_EQ(panel->width(), 244);
+    EXPECT_EQ(panel->minimumWidth(), 244);
+    EXPECT_EQ(panel->maximumWidth(), 244);
+    EXPECT_EQ(child(panel.get(), "attributeTitle")->height(), 26);
+    EXPECT_EQ(child(panel.get(), "btnRightHide")->size(), QSize(22, 22));
+    EXPECT_EQ(text("attributeTitleText"), QStringLiteral("Image attributes"));
+    auto *area = panel->findChild<QScrollArea *>(QStringLiteral("attributeArea"));
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(area->widgetResizable());
+    QWidget *content = area->widget();
+    EXPECT_EQ(content->objectName(), QStringLiteral("attributeWidget"));
+    EXPECT_LE(content->maximumWidth(), 244);
+    // Top to bottom: thumbnail, parameters, temperatures, information, with 12 px between.
+    auto *layout = qobject_cast<QVBoxLayout *>(content->layout());
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->spacing(), 12);
+    const QList<QWidget *> order = {thumbnail, params, measure, info};
+    for (int i = 0; i < order.size(); ++i)
+        EXPECT_EQ(layout->itemAt(i)->widget(), order[i]) << i;
+    EXPECT_LE(thumbnail->height(), 201);
+    EXPECT_LT(thumbnail->y(), params->y());
+    EXPECT_LT(params->y(), measure->y());
+    EXPECT_LT(measure->y(), info->y());
+}
+
+TEST_F(Attribute, FillsEveryBarFromTheRecords)
+{
+    const IMAGE_PARAMETERS p = sampleImageRecord(QStringLiteral("KAW864"));
+    fill(p, tempRecord(160.0f, -25.5f, 36.64f, 30.0f));
+
+    EXPECT_FALSE(thumbnail->showsPlaceholder());
+    EXPECT_EQ(shownPicture(child<QLabel>(panel.get(), "tb_labelImage")).height(), 150);
+    EXPECT_TRUE(showsElided(child<QLabel>(panel.get(), "tb_labelImageName"),
+                            QStringLiteral("IRI_20240517_140233.jpg")));
+
+    EXPECT_EQ(text("ipb_labelDeviceSNNumber"), QStringLiteral("SN7781-22"));
+    EXPECT_TRUE(
+        showsElided(child<QLabel>(panel.get(), "ipb_labelLensType"), QStringLiteral("Wide angle lens")));
+    EXPECT_EQ(text("ipb_labelMeasureTemperRangeValue"), QStringLiteral("-20.0~150.0℃"));
+    EXPECT_EQ(text("ipb_labelIRResolutionValue"), QStringLiteral("640*512"));
+    EXPECT_EQ(text("ipb_labelShootTimeValue"), QStringLiteral("2024-05-17 14:02:33"));
+    EXPECT_EQ(text("ipb_labelFileSizeValue"), QStringLiteral("%1KB").arg(QFileInfo(picture).size() / 1024));
+
+    const IMAGE_MEASURE_PARAM shown = params->measureParam();
+    EXPECT_EQ(shown.distance, 35);
+    EXPECT_EQ(shown.emiss, 95);
+    EXPECT_EQ(shown.humidity, 60);
+    EXPECT_EQ(child<QLineEdit>(panel.get(), "irpb_editFullImageDistance")->text(), QStringLiteral("3.5"));
+    EXPECT_EQ(child<QLineEdit>(panel.get(), "irpb_editReflectTemper")->text(), QStringLiteral("23.0"));
+
+    // Range -20..150 in mode 0: bounds -22 and 153.
+    EXPECT_FLOAT_EQ(measure->upperBound(), 153.0f);
+    EXPECT_FLOAT_EQ(measure->lowerBound(), -22.0f);
+    if (MeasureParamBar::marksOutOfRange(ConfigInfo::getVersionType())) {
+        EXPECT_EQ(temps(), (QStringList {">153.0", "<-22.0", "36.6", "30.0"}));
+    }
+}
+
+TEST_F(Attribute, SecondaryParametersOnlyWhenTheyDiffer)
+{
+    IMAGE_PARAMETERS p = sampleImageRecord(QStringLiteral("KAW864"));
+    p.secondary_param.emiss = 80;
+    p.secondary_param.emiss_type = 0;
+    p.secondary_param.distance = 120;
+    p.secondary_param.humidity = 30;
+    p.secondary_param.reflect_temp = 450;
+
+    for (int state : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "secondary state " << state);
+        p.secondary_param.state = state;
+        fill(p, IMAGE_MEASURE_TEMP_PARAM());
+        const IMAGE_MEASURE_PARAM shown = params->measureParam();
+        const bool secondary = state == 2;
+        EXPECT_EQ(shown.emiss, secondary ? 80 : 95);
+        EXPECT_EQ(shown.distance, secondary ? 120 : 35);
+        EXPECT_EQ(shown.humidity, secondary ? 30 : 60);
+        EXPECT_EQ(shown.reflect_temp, secondary ? 450 : 230);
+        EXPECT_EQ(child<QLineEdit>(panel.get(), "irpb_editFullImageDistance")->text(),
+                  secondary ? QStringLiteral("12.0") : QStringLiteral("3.5"));
+    }
+}
+
+TEST_F(Attribute, CameraModulesWidenTheRangeBySevenTenths)
+{
+    for (const char *model : {"FTA412", "UBRI445", "UBRI648"}) {
+        fill(sampleImageRecord(QLatin1String(model)), tempRecord(150.8f, -20.6f, 20.0f, 20.0f));
+        EXPECT_FLOAT_EQ(measure->upperBound(), 150.7f) << model;
+        EXPECT_FLOAT_EQ(measure->lowerBound(), -20.7f) << model;
+        if (MeasureParamBar::marksOutOfRange(ConfigInfo::getVersionType())) {
+            EXPECT_EQ(temps(), (QStringList {">150.7", "-20.6", "20.0", "20.0"})) << model;
+        }
+    }
+}
+
+TEST_F(Attribute, NewTemperaturesKeepTheRange)
+{
+    fill(sampleImageRecord(QStringLiteral("KAW864")), tempRecord(100.0f, 0.0f, 50.0f, 40.0f));
+    panel->updateMeasureTemp(QVariant::fromValue(tempRecord(200.0f, -30.0f, 60.0f, 45.5f)));
+    EXPECT_FLOAT_EQ(measure->upperBound(), 153.0f);
+    EXPECT_FLOAT_EQ(measure->lowerBound(), -22.0f);
+    if (MeasureParamBar::marksOutOfRange(ConfigInfo::getVersionType())) {
+        EXPECT_EQ(temps(), (QStringList {">153.0", "<-22.0", "60.0", "45.5"}));
+    }
+    // The other bars keep the image.
+    EXPECT_EQ(text("ipb_labelDeviceSNNumber"), QStringLiteral("SN7781-22"));
+    // Anything but temperatures reads as zeros.
+    panel->updateMeasureTemp(QVariant(QStringLiteral("20.5")));
+    EXPECT_EQ(temps(), (QStringList {"0.0", "0.0", "0.0", "0.0"}));
+}
+
+TEST_F(Attribute, EmptyOrForeignVariantsFillTheBarsWithDefaults)
+{
+    for (const QVariant &foreign : {QVariant(), QVariant(42), QVariant::fromValue(IMAGE_ISO_PARAM())}) {
+        SCOPED_TRACE(foreign.typeName() ? foreign.typeName() : "invalid");
+        fill(sampleImageRecord(QStringLiteral("KAW864")), tempRecord(90.0f, 10.0f, 50.0f, 40.0f));
+        panel->onImageItemClicked(foreign, foreign, picture);
+
+        if (ConfigInfo::getVersionType() == 1) {
+            EXPECT_EQ(text("ipb_labelDeviceTypeValue"), QStringLiteral("Camera"));
+        }
+        EXPECT_TRUE(text("ipb_labelDeviceSNNumber").isEmpty());
+        EXPECT_TRUE(text("ipb_labelLensType").isEmpty());
+        EXPECT_EQ(text("ipb_labelIRResolutionValue"), QStringLiteral("0*0"));
+        EXPECT_EQ(text("ipb_labelVLResolutionValue"), QStringLiteral("0*0"));
+        EXPECT_TRUE(text("ipb_labelShootTimeValue").isEmpty());
+        // The records' default range is the unset pair, beyond what the bar shows.
+        EXPECT_TRUE(text("ipb_labelMeasureTemperRangeValue").isEmpty());
+        EXPECT_EQ(temps(), (QStringList {"0.0", "0.0", "0.0", "0.0"}));
+        EXPECT_EQ(params->measureParam().emiss, 0);
+        EXPECT_FALSE(thumbnail->showsPlaceholder()) << "the thumbnail of the path";
+        EXPECT_EQ(child<QLabel>(panel.get(), "tb_labelImageName")->toolTip(), QFileInfo(picture).fileName());
+    }
+}
+
+TEST_F(Attribute, ClearingAndThumbnailOnlyCalls)
+{
+    fill(sampleImageRecord(QStringLiteral("KAW864")), tempRecord(90.0f, 10.0f, 50.0f, 40.0f));
+    panel->setImportantLevel(false);
+    EXPECT_TRUE(child<QPushButton>(panel.get(), "ipb_btnMark")->styleSheet().contains("collect_n"));
+    panel->setImportantLevel(true);
+    EXPECT_TRUE(child<QPushButton>(panel.get(), "ipb_btnMark")->styleSheet().contains("collect_s"));
+
+    // Only the thumbnail changes.
+    const QString other = dir.filePath(QStringLiteral("other.jpg"));
+    ASSERT_TRUE(quadrantPicture(320, 240).save(other, "JPG"));
+    panel->onSendImage(other);
+    EXPECT_EQ(text("tb_labelImageName"), QStringLiteral("other.jpg"));
+    EXPECT_EQ(text("ipb_labelDeviceSNNumber"), QStringLiteral("SN7781-22"));
+    EXPECT_EQ(temps()[3], QStringLiteral("40.0"));
+
+    panel->setThumbnailImage(quadrantPicture(300, 150));
+    EXPECT_EQ(shownPicture(child<QLabel>(panel.get(), "tb_labelImage")).size(), QSize(300, 150));
+    panel->setThumbnailIrImage(quadrantPicture(200, 100));
+    EXPECT_EQ(shownPicture(child<QLabel>(panel.get(), "tb_labelImage")).size(), QSize(300, 150));
+
+    panel->onClearImageInfo();
+    EXPECT_TRUE(thumbnail->showsPlaceholder());
+    EXPECT_TRUE(text("tb_labelImageName").isEmpty());
+    for (const char *label : {"ipb_labelDeviceTypeValue", "ipb_labelDeviceSNNumber",
+                              "ipb_labelIRResolutionValue", "ipb_labelMeasureTemperRangeValue"})
+        EXPECT_TRUE(text(label).isEmpty()) << label;
+    EXPECT_EQ(temps(), (QStringList {"", "", "", ""}));
+    EXPECT_TRUE(child<QLineEdit>(panel.get(), "irpb_editFullImageDistance")->text().isEmpty());
+    EXPECT_FALSE(child<QLineEdit>(panel.get(), "irpb_editFullImageDistance")->isEnabled());
+
+    // A precision change does not bring the cleared image back.
+    announceUnits(-1, -1, 2);
+    EXPECT_EQ(temps(), (QStringList {"", "", "", ""}));
+}
+
+TEST_F(Attribute, AnInfraredPictureFromThePageReplacesTheFilesPicture)
+{
+    const QImage infrared = quadrantPicture(64, 48);
+    panel->onImageItemClickedWithIRImage(QVariant::fromValue(sampleImageRecord(QStringLiteral("KAW864"))),
+                                         QVariant::fromValue(tempRecord(1, 0, 0, 0)), infrared, picture);
+    EXPECT_TRUE(samePixels(shownPicture(child<QLabel>(panel.get(), "tb_labelImage")), asThumbnail(infrared)));
+    EXPECT_EQ(child<QLabel>(panel.get(), "tb_labelImageName")->toolTip(), QFileInfo(picture).fileName());
+    EXPECT_EQ(text("ipb_labelDeviceSNNumber"), QStringLiteral("SN7781-22"));
+}
+
+TEST_F(Attribute, ItsThreeSignals)
+{
+    QSignalSpy hide(panel.get(), &ImageAttribute::sglClickHideButton);
+    QSignalSpy clicked(panel.get(), &ImageAttribute::sglImageClicked);
+    QSignalSpy changed(panel.get(), &ImageAttribute::sglMeasureParamChange);
+
+    QTest::mouseClick(child<QPushButton>(panel.get(), "btnRightHide"), Qt::LeftButton);
+    EXPECT_EQ(hide.count(), 1);
+
+    QLabel *image = child<QLabel>(panel.get(), "tb_labelImage");
+    QTest::mousePress(image, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 0) << "the placeholder";
+    fill(sampleImageRecord(QStringLiteral("KAW864")), tempRecord(90.0f, 10.0f, 50.0f, 40.0f));
+    QTest::mousePress(image, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
+
+    // An edit of the parameter bar leaves the panel as the whole record.
+    panel->setInfraredParamEnabled(true, 10);
+    QLineEdit *humidity = child<QLineEdit>(panel.get(), "irpb_editRelativeHumidity");
+    ASSERT_TRUE(humidity->isEnabled());
+    enterText(humidity, QStringLiteral("75"));
+    ASSERT_EQ(changed.count(), 1);
+    const IMAGE_MEASURE_PARAM sent = recordFromVariant<IMAGE_MEASURE_PARAM>(changed.at(0).at(0));
+    EXPECT_EQ(sent.humidity, 75);
+    EXPECT_EQ(sent.distance, 35);
+    EXPECT_EQ(sent.emiss, 95);
+
+    panel->setInfraredParamEnabled(false, 0);
+    EXPECT_FALSE(humidity->isEnabled());
+}
+
+TEST_F(Attribute, FilledPanelPicture)
+{
+    // In the program's own style sheet, on the dark ground of the pages that hold the panel.
+    initUiResources();
+    QFile sheet(QStringLiteral(":/qss/stylesheet.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(
+        QString::fromUtf8(sheet.readAll())
+        + QStringLiteral("#attributeWidget, #attributeTitle { background-color: rgb(38, 38, 38); }"));
+
+    const QString radiometric = dir.filePath(QStringLiteral("IRI_20240517_140233_substation.jpg"));
+    ASSERT_TRUE(makeRadiometricJpeg(radiometric, QStringLiteral("64x48")));
+    IMAGE_PARAMETERS p = sampleImageRecord(QStringLiteral("KAW864"));
+    p.image_info.ir_width = 64;
+    p.image_info.ir_height = 48;
+    panel->setInfraredParamEnabled(true, 10);
+    panel->onImageItemClicked(QVariant::fromValue(p),
+                              QVariant::fromValue(tempRecord(160.0f, 18.5f, 36.6f, 30.0f)), radiometric);
+    QCoreApplication::sendPostedEvents();
+    const QImage shot = renderWidget(panel.get());
+    qApp->setStyleSheet(QString());
+    ASSERT_TRUE(shot.save(artefactPath("attribute_panel.png")));
+    EXPECT_EQ(shot.width(), 244);
+    EXPECT_FALSE(thumbnail->showsPlaceholder());
+    // Every bar fits the panel.
+    for (QWidget *bar : std::initializer_list<QWidget *> {thumbnail, measure, info})
+        EXPECT_LE(bar->width(), 244) << bar->objectName().toStdString();
+}
+
+} // namespace

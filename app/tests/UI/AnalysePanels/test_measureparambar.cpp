@@ -1,0 +1,176 @@
+// The measured temperature bar: bounds of the measuring range widened by the
+// margins, the ">" and "<" marks, a new bar's values per precision setting,
+// unit and precision changes announced from a worker thread, and clearing.
+
+#include "attributetestsupport.h"
+
+#include "Common/Core/configinfo.h"
+#include "UI/AnalysePanels/measureparambar.h"
+
+#include <QPushButton>
+
+#include <cfloat>
+#include <limits>
+#include <memory>
+
+namespace {
+
+const char *const kValues[] = {"mpb_labelMaxTemperValue", "mpb_labelMinTemperValue",
+                               "mpb_labelAvgTemperValue", "mpb_labelCenterTemperValue"};
+const char *const kUnits[] = {"mpb_labelCentigrade", "mpb_labelCentigrade2", "mpb_labelCentigrade3",
+                              "mpb_labelCentigrade4"};
+
+class TempBar : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        unit = std::make_unique<HeldSetting>("temperature_unit", 0);
+        precision = std::make_unique<HeldSetting>("precision_level", 1);
+        bar = std::make_unique<MeasureParamBar>();
+        bar->show();
+    }
+    void TearDown() override
+    {
+        bar.reset();
+        announceUnits(0, -1, 1);
+    }
+
+    QStringList values() const
+    {
+        QStringList shown;
+        for (const char *name : kValues)
+            shown << child<QLabel>(bar.get(), name)->text();
+        return shown;
+    }
+
+    std::unique_ptr<HeldSetting> unit;
+    std::unique_ptr<HeldSetting> precision;
+    std::unique_ptr<MeasureParamBar> bar;
+};
+
+TEST_F(TempBar, MarksBeyondTheWidenedRange)
+{
+    if (!MeasureParamBar::marksOutOfRange(ConfigInfo::getVersionType()))
+        GTEST_SKIP() << "this edition marks nothing";
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct
+    {
+        float maximum, minimum;
+        int mode;
+        float upper, lower;
+        IMAGE_MEASURE_TEMP_PARAM temps;
+        const char *shown; // maximum|minimum|average|centre
+    } cases[] = {
+        // 20 - 2 is below 0.98 x 20; 1.02 x 150 is above 150 + 2.
+        {150.0f, 20.0f, 0, 153.0f, 18.0f, tempRecord(160.0f, 18.0f, 100.0f, 17.5f),
+         ">153.0|18.0|100.0|<18.0"},
+        // The smaller of -22 and -20.4.
+        {50.0f, -20.0f, 0, 52.0f, -22.0f, tempRecord(52.5f, -22.5f, 52.0f, -22.0f),
+         ">52.0|<-22.0|52.0|-22.0"},
+        // Camera modules: 0.7 either side.
+        {150.0f, 20.0f, 1, 150.7f, 19.3f, tempRecord(150.8f, 19.2f, 150.6f, 19.4f),
+         ">150.7|<19.3|150.6|19.4"},
+        // The unset range of the float-block kind.
+        {FLT_MAX, FLT_MIN, 0, inf, -2.0f, tempRecord(3000.0f, -2.5f, -1.5f, 0.0f), "3000.0|<-2.0|-1.5|0.0"},
+        // A range at 0.
+        {0.0f, 0.0f, 0, 2.0f, -2.0f, tempRecord(2.5f, -2.5f, 1.0f, -1.0f), ">2.0|<-2.0|1.0|-1.0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.minimum << ".." << c.maximum << " mode " << c.mode);
+        bar->setMeasureRange(c.maximum, c.minimum, c.mode);
+        EXPECT_FLOAT_EQ(bar->upperBound(), c.upper);
+        EXPECT_FLOAT_EQ(bar->lowerBound(), c.lower);
+        bar->setMeasureTemp(c.temps);
+        EXPECT_EQ(values().join(QLatin1Char('|')), QLatin1String(c.shown));
+    }
+}
+
+TEST_F(TempBar, BeforeAnyRangeBothBoundsAreZero)
+{
+    EXPECT_EQ(bar->upperBound(), 0.0f);
+    EXPECT_EQ(bar->lowerBound(), 0.0f);
+    bar->setMeasureTemp(tempRecord(25.0f, -3.0f, 0.0f, 0.1f));
+    if (MeasureParamBar::marksOutOfRange(ConfigInfo::getVersionType())) {
+        EXPECT_EQ(values(), (QStringList {">0.0", "<0.0", "0.0", ">0.0"}));
+    }
+}
+
+TEST_F(TempBar, NewBarsShowZerosInTheirPrecision)
+{
+    bar.reset();
+    const struct
+    {
+        int precision;
+        const char *shown;
+    } cases[] = {{0, ""}, {1, "0.0"}, {2, "0.00"}};
+    for (const auto &c : cases) {
+        HeldSetting held("precision_level", c.precision);
+        MeasureParamBar fresh;
+        for (const char *name : kValues)
+            EXPECT_EQ(child<QLabel>(&fresh, name)->text(), QLatin1String(c.shown)) << c.precision;
+    }
+    HeldSetting fahrenheit("temperature_unit", 2);
+    MeasureParamBar fresh;
+    for (const char *name : kUnits)
+        EXPECT_EQ(child<QLabel>(&fresh, name)->text(), QStringLiteral("℉"));
+}
+
+TEST_F(TempBar, UnitAndPrecisionChangesFromTheSettingsWorker)
+{
+    if (!MeasureParamBar::marksOutOfRange(ConfigInfo::getVersionType()))
+        GTEST_SKIP() << "this edition marks nothing";
+    bar->setMeasureRange(150.0f, 20.0f, 0);
+    bar->setMeasureTemp(tempRecord(160.0f, 25.0f, 36.6f, 30.26f));
+    EXPECT_EQ(values(), (QStringList {">153.0", "25.0", "36.6", "30.3"}));
+    for (const char *name : kUnits)
+        EXPECT_EQ(child<QLabel>(bar.get(), name)->text(), QStringLiteral("℃"));
+
+    announceUnits(2, -1, -1);
+    EXPECT_EQ(values(), (QStringList {">307.4", "77.0", "97.9", "86.5"}));
+    for (const char *name : kUnits)
+        EXPECT_EQ(child<QLabel>(bar.get(), name)->text(), QStringLiteral("℉"));
+    announceUnits(1, -1, 2);
+    EXPECT_EQ(values(), (QStringList {">426.15", "298.15", "309.75", "303.41"}));
+    announceUnits(0, -1, 0);
+    EXPECT_EQ(values(), (QStringList {">153", "25", "37", "30"}));
+}
+
+TEST_F(TempBar, ClearedValuesStayEmptyUntilTheNextTemperatures)
+{
+    if (!MeasureParamBar::marksOutOfRange(ConfigInfo::getVersionType()))
+        GTEST_SKIP() << "this edition marks nothing";
+    bar->setMeasureRange(150.0f, 20.0f, 0);
+    bar->setMeasureTemp(tempRecord(160.0f, 25.0f, 36.6f, 30.26f));
+    bar->clearTemps();
+    EXPECT_EQ(values(), (QStringList {"", "", "", ""}));
+
+    // Neither a unit nor a precision change brings the previous image back.
+    announceUnits(2, -1, -1);
+    EXPECT_EQ(values(), (QStringList {"", "", "", ""}));
+    announceUnits(-1, -1, 2);
+    EXPECT_EQ(values(), (QStringList {"", "", "", ""}));
+
+    // The next image shows in the unit and precision changed meanwhile, with the bounds kept.
+    bar->setMeasureTemp(tempRecord(100.0f, 0.0f, 50.0f, 20.0f));
+    EXPECT_EQ(values(), (QStringList {"212.00", "<64.40", "122.00", "68.00"}));
+}
+
+TEST_F(TempBar, TitleCaptionsAndFold)
+{
+    EXPECT_TRUE(
+        showsElided(child<QLabel>(bar.get(), "mpb_labelTitle"), QStringLiteral("Temperature measurement")));
+    EXPECT_EQ(child<QLabel>(bar.get(), "mpb_labelTitle")->width(), 180);
+    EXPECT_EQ(child<QLabel>(bar.get(), "mpb_labelMaxTemper")->text(), QStringLiteral("Max temp."));
+    EXPECT_EQ(child<QLabel>(bar.get(), "mpb_labelCenterTemper")->toolTip(), QStringLiteral("Center temp."));
+    auto *fold = child<QPushButton>(bar.get(), "btnFold");
+    QTest::mouseClick(fold, Qt::LeftButton);
+    EXPECT_TRUE(bar->isFolded());
+    EXPECT_TRUE(fold->isChecked());
+    EXPECT_FALSE(child(bar.get(), "mpb_FunctionFrame")->isVisible());
+    QTest::mouseClick(fold, Qt::LeftButton);
+    EXPECT_FALSE(bar->isFolded());
+    EXPECT_TRUE(child(bar.get(), "mpb_FunctionFrame")->isVisible());
+}
+
+} // namespace
