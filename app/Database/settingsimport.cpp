@@ -62,3 +62,31 @@ bool SettingsImport::readSettingsFile(const QString &path, ImportedSettings *out
         *out = settings;
     return ok;
 }
+
+bool SettingsImport::readShortcutSettings(const QString &path, QList<ShortcutSettingData> *out)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+
+    QMutexLocker lock(&s_importMutex);
+    QList<ShortcutSettingData> rows;
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), SPECIAL_SETTING_NAME);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            ok = TableShortcutsSetting::readRows(query, &rows);
+            if (!ok)
+                FERVISTA_DB_WARN(query);
+        } else {
+            qWarning().noquote() << "xxxx" << db.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(SPECIAL_SETTING_NAME);
+    if (ok)
+        *out = rows;
+    return ok;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Database/settingdata.h"
+#include "Database/tableshortcutssetting.h"
 
 #include <QList>
 #include <QString>
@@ -20,4 +21,9 @@ public:
     // reads CommonSetting and ReportSetting. False, with out untouched, when the
     // file is missing, is no database, or lacks one of SPECIAL_SETTING_TABLES.
     static bool readSettingsFile(const QString &path, ImportedSettings *out);
+
+    // Reads ShortcutsSetting of such a file the same way, under the same
+    // connection name. False, with out untouched, when the file is missing,
+    // is no database, or the table cannot be read.
+    static bool readShortcutSettings(const QString &path, QList<ShortcutSettingData> *out);
 };
