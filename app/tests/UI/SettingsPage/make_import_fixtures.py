@@ -12,7 +12,8 @@ Writes into OUTPUT_FOLDER:
   index-range.db    temperature_unit 7 and reports_format -3, indexes no item stands for
   hotkeys.db        menu hotkeys: help "Ctrl+S" (held by the fixed save key), report "5"
                     (refused), setting "Ctrl+Z" (reserved), picture "F9" (free), video
-                    "F2" (free once picture moved); video tool bar skip frame "Enter"
+                    "F2" (free once picture moved); video tool bar skip frame "Enter" (its
+                    own factory key)
   text.db           a text file with the name of a database
 """
 import shutil

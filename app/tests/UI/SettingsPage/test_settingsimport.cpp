@@ -198,17 +198,20 @@ TEST_F(ImportTest, MissingRowsAndOddValues)
 
 TEST_F(ImportTest, ImportedHotkeysAreJudgedLikeCapturedOnes)
 {
-    // The fixture also moves skip frame back to its own factory key "Enter".
+    // From the exported values (help F8, skip frame Ctrl+E) to the hotkeys fixture.
+    page->importSettingsFile(fixture("unchanged.db"));
     page->importSettingsFile(fixture("hotkeys.db"));
     const auto text = [this](const char *name) { return w<HotKeyLineEdit>(name)->hotKeyText(); };
-    EXPECT_EQ(text("lineHkeyHelp"), QStringLiteral("F7")); // held by the fixed save key
-    EXPECT_EQ(text("lineHkeyReportEdit"), QStringLiteral("F4")); // refused
-    EXPECT_EQ(text("lineHkeySetting"), QStringLiteral("F6")); // reserved
+    EXPECT_EQ(text("lineHkeyHelp"), QStringLiteral("F8"));       // Ctrl+S is the fixed save key
+    EXPECT_EQ(text("lineHkeyReportEdit"), QStringLiteral("F4")); // 5 cannot be a hotkey
+    EXPECT_EQ(text("lineHkeySetting"), QStringLiteral("F6"));    // Ctrl+Z is reserved
     EXPECT_EQ(text("lineHkeyPicAnalyze"), QStringLiteral("F9"));
+    // Free once the picture key has moved, earlier in the import.
     EXPECT_EQ(text("lineHkeyVideoAnalyze"), QStringLiteral("F2"));
+    // A shortcut's own factory key is taken though it cannot be captured.
     EXPECT_EQ(text("lineHkeySkipFrame"), QStringLiteral("Enter"));
     EXPECT_EQ(page->hotKeyTexts().value("shortcut_menu_pic_analyze"), QStringLiteral("F9"));
-    EXPECT_EQ(page->hotKeyTexts().value("shortcut_menu_help"), QStringLiteral("F7"));
+    EXPECT_EQ(page->hotKeyTexts().value("shortcut_menu_help"), QStringLiteral("F8"));
     // No two shortcuts share a key.
     QStringList keys = page->hotKeyTexts().values();
     keys.removeAll(QString());
