@@ -4,6 +4,7 @@
 #include "Common/Core/configinfo.h"
 #include "Common/Palette/loadpalettedata.h"
 #include "Common/Core/translator.h"
+#include "Common/Image/imagemanagement.h"
 #include "Database/databaseconnection.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/MainWindow/mainwindow.h"
@@ -11,9 +12,31 @@
 #include "Utils/Logger/qzmessagelogger.h"
 #include "Utils/SingleApplication/singleapplication.h"
 
+#include <QTemporaryFile>
 #include <QtDebug>
 
 #include <memory>
+
+namespace {
+
+// A data folder that exists but takes no new file keeps nothing the user changes (settings,
+// log); the program is still useful for viewing, so it says so once and goes on.
+void warnWhenDataFolderIsReadOnly()
+{
+    const QString folder = CommonFunction::getAppDataPath();
+    if (folder.isEmpty())
+        return;
+    QTemporaryFile probe(folder + QStringLiteral("/.writable-XXXXXX"));
+    if (probe.open())
+        return;
+    qWarning().noquote() << "data folder" << folder << "is read-only; settings cannot be saved";
+    CustomWarningBox box;
+    box.setTitle(Translator::getText("PUBLIC_MODULE_MESSAGE_TIPS"));
+    box.setText(Translator::getText("SYSTEM_MESSAGE_DATA_FOLDER_READ_ONLY").arg(folder));
+    box.exec();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -45,6 +68,7 @@ int main(int argc, char **argv)
         return -1;
     }
     DatabaseConnection::initTables();
+    warnWhenDataFolderIsReadOnly();
 
     // The report templates (ReportPageTemplateManager::loadTemplates) are
     // registered here once the report document is part of the program.
@@ -54,12 +78,14 @@ int main(int argc, char **argv)
     palettes->loadPalettes();
 
     auto window = std::make_unique<MainWindow>();
-    QObject::connect(&app, &SingleApplication::showApplication, window.get(), &QWidget::show);
+    QObject::connect(&app, &SingleApplication::showApplication, window.get(), &MainWindow::showAgain);
     window->show();
     const int result = app.exec();
 
     DatabaseConnection::closeAll();
     window.reset();
+    // The open images close into QFileAnalysis, which must still be alive then.
+    ImageManagement::shutdown();
     qInfo().noquote() << "Fervista leaving with" << result;
     return result;
 }

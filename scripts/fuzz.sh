@@ -21,19 +21,18 @@ fi
 trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$WORK/corpus" "$WORK/scratch"
 
-# Seeds: files from the project's own tools, one per parameter-block layout, and records.
+# Seeds: files from the project's own tools, one per parameter-block layout they write (the
+# full layout's models are refused by the tools), and records long enough to open.
 TOOL="$BUILD/bin/make_radiometric_jpeg"
 "$TOOL" --size 16x12 --model "384*288-D" "$WORK/corpus/extended.jpg"
 "$TOOL" --size 16x12 --model "640*480-KAEZ" --extras --gps "$WORK/corpus/extended-extras.jpg"
-"$TOOL" --size 12x8 --model "OWa396G" --scene gradient "$WORK/corpus/full.jpg"
-"$TOOL" --size 12x8 --model "VX429" --extras "$WORK/corpus/packed.jpg"
-"$TOOL" --size 8x6 --model "T3" --scene flat "$WORK/corpus/short.jpg"
-"$TOOL" --size 192x176 --model "T3" --scene gradient "$WORK/corpus/multi-segment.jpg"
+"$TOOL" --size 12x8 --model "VX412" --extras "$WORK/corpus/packed.jpg"
+"$TOOL" --size 8x6 --model "DQE652" --scene flat "$WORK/corpus/short.jpg"
+"$TOOL" --size 192x176 --model "DQE652" --scene gradient "$WORK/corpus/multi-segment.jpg"
 RECORDER="$BUILD/bin/make_frame_record"
-"$RECORDER" --size 16x12 --frames 14 --model "KAE616" --gps --analyser "$WORK/corpus/extended.irqz"
-"$RECORDER" --size 12x8 --frames 18 --model "OWa396G" "$WORK/corpus/full.irqz"
-"$RECORDER" --size 12x8 --frames 16 --model "VX652" --analyser "$WORK/corpus/vx.irqz"
-"$RECORDER" --size 8x6 --frames 20 --model "T3" --gps "$WORK/corpus/short.irqz"
+"$RECORDER" --size 16x12 --frames 30 --model "KAE616" --gps --analyser "$WORK/corpus/extended.irqz"
+"$RECORDER" --size 12x8 --frames 50 --model "VX652" --analyser "$WORK/corpus/vx.irqz"
+"$RECORDER" --size 8x6 --frames 80 --model "DQE652" --gps "$WORK/corpus/short.irqz"
 
 export QFA_FUZZ_DIR="$WORK/scratch"
 "$BUILD/bin/fuzz_open_file" -runs="$RUNS" -max_len=131072 -rss_limit_mb=4096 \

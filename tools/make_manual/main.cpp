@@ -6,6 +6,8 @@
 //
 // SOURCE_FOLDER holds en/ and zh_CN/ with Markdown chapters and release-notes.md.
 
+#include "tooloptions/optionparser.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +22,7 @@
 #include <QTextDocumentFragment>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -132,14 +135,20 @@ bool writeManual(const QStringList &chapters, const QString &path)
 
 int main(int argc, char **argv)
 {
+    std::string sourceArgument;
+    std::string outputArgument;
+    OptionParser options("make_manual", "SOURCE_FOLDER OUTPUT_FOLDER",
+                         "Builds the user manual PDF and the release notes the help page reads.\n"
+                         "SOURCE_FOLDER holds en/ and zh_CN/ with Markdown chapters and release-notes.md.");
+    options.argument("SOURCE_FOLDER", [&](const std::string &v) { return (sourceArgument = v, true); });
+    options.argument("OUTPUT_FOLDER", [&](const std::string &v) { return (outputArgument = v, true); });
+    const int parsed = options.parse(argc, argv);
+    if (parsed != OptionParser::Continue)
+        return parsed;
+
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: make_manual SOURCE_FOLDER OUTPUT_FOLDER\n");
-        return 2;
-    }
-    const QDir source(args.at(1));
-    const QString output = args.at(2);
+    const QDir source(QString::fromLocal8Bit(sourceArgument.c_str()));
+    const QString output = QString::fromLocal8Bit(outputArgument.c_str());
     if (!QDir().mkpath(output)) {
         std::fprintf(stderr, "make_manual: cannot create %s\n", qPrintable(output));
         return 1;

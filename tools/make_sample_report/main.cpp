@@ -1,21 +1,27 @@
 // make_sample_report OUTDIR: writes OUTDIR/sample.docx and OUTDIR/sample.pdf, the sample report
 // through the document builder's two file back ends.
 #include "samplereport.h"
+#include "tooloptions/optionparser.h"
 
 #include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <string>
 
 int main(int argc, char **argv)
 {
+    std::string outdir;
+    OptionParser options("make_sample_report", "OUTDIR",
+                         "Writes OUTDIR/sample.docx and OUTDIR/sample.pdf, the sample report through the\n"
+                         "document builder's two file back ends.");
+    options.argument("OUTDIR", [&](const std::string &v) { return (outdir = v, true); });
+    const int parsed = options.parse(argc, argv);
+    if (parsed != OptionParser::Continue)
+        return parsed;
+
     QGuiApplication application(argc, argv);
-    const QStringList arguments = application.arguments();
-    if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: make_sample_report OUTDIR\n");
-        return 2;
-    }
-    const QDir folder(arguments.at(1));
+    const QDir folder(QString::fromLocal8Bit(outdir.c_str()));
     if (!QDir().mkpath(folder.absolutePath())) {
         std::fprintf(stderr, "make_sample_report: cannot create %s\n", qPrintable(folder.absolutePath()));
         return 1;

@@ -1,6 +1,7 @@
 #include "Common/Core/configinfo.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/translator.h"
 
 #include <QMutexLocker>
 #include <QSettings>
@@ -61,7 +62,8 @@ void ConfigInfo::load()
     QSettings settings(path, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     m_ipAddress = settings.value(GroupIpAddress, QString()).toString();
-    m_language = settings.value(GroupLanguage, QStringLiteral("schinese")).toString();
+    // Written by hand in any case; kept, and written back, as the program writes it.
+    m_language = canonicalLanguageName(settings.value(GroupLanguage, QStringLiteral("schinese")).toString());
     m_geometry = QSize(settings.value(GroupWidth, 0).toInt(), settings.value(GroupHeight, 0).toInt());
     m_cloudServerAddress = settings.value(GroupCloudServer, defaultCloudServerAddress()).toString();
     m_defaultTemplate = settings.value(GroupDefaultTemplate, QString()).toString();
@@ -153,7 +155,7 @@ void ConfigInfo::setLanguage(const QString &language)
 {
     {
         QMutexLocker lock(&m_mutex);
-        m_language = language;
+        m_language = canonicalLanguageName(language);
     }
     save();
 }

@@ -26,6 +26,16 @@ const QMap<int, QString> languageTableEdition8 = {
     {4, QStringLiteral("korean")},
 };
 
+QString canonicalLanguageName(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    for (const QString &known : languageTable) {
+        if (known.compare(trimmed, Qt::CaseInsensitive) == 0)
+            return known;
+    }
+    return name;
+}
+
 Translator::Translator()
 {
     initLanguageResources();
@@ -52,7 +62,7 @@ QString Translator::getText(const char *id)
 
 void Translator::loadLanguage(const QString &name)
 {
-    installLanguageFile(name + QStringLiteral(".qm"));
+    installLanguageFile(canonicalLanguageName(name) + QStringLiteral(".qm"));
 }
 
 void Translator::changeLanguage(const QString &name)

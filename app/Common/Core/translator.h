@@ -11,6 +11,10 @@ class QTranslator;
 extern const QMap<int, QString> languageTable;
 extern const QMap<int, QString> languageTableEdition8;
 
+// The language name as the program writes it (lower case, as in languageTable) for a name
+// written in any case; a name of no language comes back unchanged.
+QString canonicalLanguageName(const QString &name);
+
 // Turns text IDs into the texts of the installed language. The catalogues are
 // compiled in under ":/language/", one per language name.
 class Translator : public QObject
@@ -24,7 +28,7 @@ public:
     // holds it; empty for a null id. Takes no lock.
     static QString getText(const char *id);
 
-    // Installs the catalogue of a language name; emits nothing.
+    // Installs the catalogue of a language name (in any case); emits nothing.
     void loadLanguage(const QString &name);
     // loadLanguage, then sglLanguageChanged.
     void changeLanguage(const QString &name);

@@ -8,17 +8,15 @@
 #include <atomic>
 #include <memory>
 
-struct ImageManagementDeleter
-{
-    void operator()(ImageManagement *registry) const { delete registry; }
-};
-
 namespace {
 
 std::atomic<ImageManagement *> s_instance{nullptr};
-std::mutex s_instanceMutex;
-// Deletes the registry at process exit.
-std::unique_ptr<ImageManagement, ImageManagementDeleter> s_owner;
+// Never destroyed: instance() and shutdown() may run during static destruction.
+std::mutex &instanceMutex()
+{
+    static std::mutex *mutex = new std::mutex;
+    return *mutex;
+}
 
 // The path itself, or a path inside it taken as a folder.
 bool isUnderPath(const QString &path, const QString &folder)
@@ -48,24 +46,42 @@ ImageManagement *ImageManagement::instance()
     ImageManagement *registry = s_instance.load();
     if (registry)
         return registry;
-    std::lock_guard<std::mutex> lock(s_instanceMutex);
+    std::lock_guard<std::mutex> lock(instanceMutex());
     registry = s_instance.load();
     if (!registry) {
         registry = new ImageManagement;
-        s_owner.reset(registry);
         s_instance.store(registry);
+        // Torn down with the application object at the latest, before static destruction.
+        if (QCoreApplication::instance())
+            qAddPostRoutine(&ImageManagement::shutdown);
     }
     return registry;
+}
+
+void ImageManagement::shutdown()
+{
+    ImageManagement *registry = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(instanceMutex());
+        registry = s_instance.exchange(nullptr);
+    }
+    if (!registry)
+        return;
+    qRemovePostRoutine(&ImageManagement::shutdown);
+    delete registry;
 }
 
 ImageManagement::ImageManagement() = default;
 
 ImageManagement::~ImageManagement()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (InfraredImage *image : qAsConst(m_images))
-        deferredDelete(image);
-    m_images.clear();
+    // Deleted at once: no event loop is left to run deferred deletes.
+    QMap<QString, InfraredImage *> images;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        images.swap(m_images);
+    }
+    qDeleteAll(images);
 }
 
 InfraredImage *ImageManagement::openImage(const QString &path)

@@ -25,6 +25,12 @@ class ImageManagement : public QObject
 
 public:
     static ImageManagement *instance();
+    // Closes and deletes every registered image, then the registry itself, at once. The
+    // program calls it before leaving main, while the libraries the images close into are
+    // still alive; it also runs when the application object is destroyed. The registry is
+    // never deleted during static destruction: one left alive then is simply not deleted.
+    // A later instance() makes a new registry.
+    static void shutdown();
 
     InfraredImage *openImage(const QString &path);
     InfraredImage *getImageByUid(const QString &uid);
@@ -41,8 +47,6 @@ signals:
 private:
     ImageManagement();
     ~ImageManagement() override;
-    friend struct ImageManagementDeleter;
-
     template <typename Match>
     void removeMatching(Match match);
 

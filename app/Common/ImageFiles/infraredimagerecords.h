@@ -9,6 +9,7 @@
 #include <QMetaType>
 #include <QPoint>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 #include <QtGlobal>
 
@@ -214,15 +215,18 @@ struct IMAGE_MEASURE_TEMP_PARAM
     float center_temp = 0.0f;
 };
 
-// Settings of the electrical fault analysis, kept unchanged and never saved.
+// Settings of the electrical fault analysis, kept unchanged and never saved:
+// mode (0 automatic contour, 1 analysis objects), device type (0 nothing
+// stored) and part, the temperatures T0, T1 and T2 in degrees Celsius, and
+// the category, level and advice texts as shown.
 struct SmartAnalysisInfo
 {
     int mode = 0;
     int list_index1 = 0;
     int list_index2 = 0;
-    int value1 = 0;
-    int value2 = 0;
-    int value3 = 0;
+    float value1 = 0.0f;
+    float value2 = 0.0f;
+    float value3 = 0.0f;
     QString line1;
     QString line2;
     QString text;
@@ -280,3 +284,17 @@ Q_DECLARE_METATYPE(IMAGE_MEASURE_TEMP_PARAM)
 Q_DECLARE_METATYPE(IMAGE_ISO_PARAM)
 Q_DECLARE_METATYPE(IMAGE_MAPPING_PARAM)
 Q_DECLARE_METATYPE(Analyser_T)
+
+// The record a QVariant carries: a copy when it holds T, else what Qt's
+// conversion gives, else the default-constructed record. An empty or foreign
+// QVariant therefore yields the defaults, never an error.
+template <typename T> T recordFromVariant(const QVariant &value)
+{
+    const int type = qMetaTypeId<T>();
+    if (value.userType() == type)
+        return *static_cast<const T *>(value.constData());
+    QVariant converted(value);
+    if (converted.isValid() && converted.convert(type))
+        return *static_cast<const T *>(converted.constData());
+    return T();
+}

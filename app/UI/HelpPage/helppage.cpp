@@ -4,6 +4,7 @@
 #include "Common/Core/configinfo.h"
 #include "Common/Core/translator.h"
 #include "UI/Common/custommoveable.h"
+#include "UI/Common/customwarningbox.h"
 #include "UI/Common/uiresources.h"
 #include "UI/HelpPage/pdfwidget.h"
 
@@ -38,7 +39,6 @@ struct HelpPage::Form
     QStackedWidget *stackedWidget = nullptr;
     QWidget *userManualPage = nullptr;
     PdfWidget *pdfView = nullptr;
-    QLabel *labelManualNotFound = nullptr;
     QWidget *iterationInstructionPage = nullptr;
     QTextBrowser *textIterationLog = nullptr;
     QWidget *versionUpdatePage = nullptr;
@@ -89,17 +89,29 @@ QPushButton *pageButton(QWidget *parent, const char *name)
     return b;
 }
 
+// At least 90 x 30; wider when the text needs it, so no text is cut where there is room.
 QPushButton *bottomButton(QWidget *parent, const char *name)
 {
     auto *b = new QPushButton(parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setFixedSize(90, 30);
+    b->setFixedHeight(30);
+    b->setMinimumWidth(90);
+    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     return b;
 }
 
-void setElidedText(QPushButton *button, const QString &text)
+// The whole text, and the button sized to it; the tool tip carries it too. Only a text wider
+// than the page could hold is elided.
+void setButtonText(QPushButton *button, const QString &text)
 {
-    button->setText(CommonFunction::getElidedText(button->font(), text, button->width()));
+    constexpr int kMaxWidth = 320;
+    constexpr int kPadding = 24;
+    button->ensurePolished();
+    const int needed = button->fontMetrics().horizontalAdvance(text) + kPadding;
+    button->setMinimumWidth(qBound(90, needed, kMaxWidth));
+    button->setText(needed > kMaxWidth
+                        ? CommonFunction::getElidedText(button->font(), text, kMaxWidth - kPadding)
+                        : text);
     button->setToolTip(text);
 }
 
@@ -205,11 +217,6 @@ void HelpPage::buildForm()
     f.pdfView = new PdfWidget(f.userManualPage);
     f.pdfView->setObjectName(QStringLiteral("pdfView"));
     manualLayout->addWidget(f.pdfView);
-    f.labelManualNotFound = label(f.userManualPage, "hp_labelManualNotFound");
-    f.labelManualNotFound->setAlignment(Qt::AlignCenter);
-    f.labelManualNotFound->setWordWrap(true);
-    f.labelManualNotFound->hide();
-    manualLayout->addWidget(f.labelManualNotFound);
     f.stackedWidget->addWidget(f.userManualPage);
 
     f.iterationInstructionPage = new QWidget();
@@ -394,9 +401,9 @@ void HelpPage::updateWidgetsText()
     f.btnUserManual->setText(uiText(QStringLiteral("HELP_PAGE_USER_MANUAL")));
     f.btnIterationInstruction->setText(uiText(QStringLiteral("HELP_PAGE_ITREATION_INSTRUCTION")));
     f.btnVersionUpdate->setText(uiText(QStringLiteral("HELP_PAGE_VERSION_UPDATE")));
-    setElidedText(f.btnDownload, uiText(QStringLiteral("HELP_PAGE_DOWNLOAD_DATA")));
-    setElidedText(f.btnUpdate, uiText(QStringLiteral("HELP_PAGE_UPDATE_CHECK")));
-    setElidedText(f.btnApply, uiText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM")));
+    setButtonText(f.btnDownload, uiText(QStringLiteral("HELP_PAGE_DOWNLOAD_DATA")));
+    setButtonText(f.btnUpdate, uiText(QStringLiteral("HELP_PAGE_UPDATE_CHECK")));
+    setButtonText(f.btnApply, uiText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM")));
     f.labelLocalVersion->setText(uiText(QStringLiteral("HELP_PAGE_LOCAL_SYSTEM_VERSION")));
     f.labelSystemLanguage->setText(uiText(QStringLiteral("HELP_PAGE_SYSTEM_LANGUAGE")));
     f.labelSoftwareLanguage->setText(uiText(QStringLiteral("HELP_PAGE_SOFTWARE_LANGUAGE")));
@@ -405,7 +412,6 @@ void HelpPage::updateWidgetsText()
     f.labelSoftwareVersion->setText(uiText(QStringLiteral("HELP_PAGE_SOFTWARE_VERSION")));
     f.labelDownloadUpdate->setText(uiText(QStringLiteral("HELP_PAGE_UPDATE_TITLE")));
     f.btnDownloadUpdate->setText(uiText(QStringLiteral("HELP_PAGE_UPDATE_OPERATE")));
-    f.labelManualNotFound->setText(uiText(QStringLiteral("HELP_PAGE_USER_MANUAL_NOT_FOUND")));
 }
 
 void HelpPage::showEvent(QShowEvent *event)
@@ -465,12 +471,9 @@ void HelpPage::loadUserManual()
 {
     Form &f = *m_form;
     const QString path = userManualPath();
+    // Without the file the page stays empty.
     if (QFileInfo(path).isFile())
         f.pdfView->loadPdf(path);
-    // A missing or unreadable manual says so instead of leaving the page blank.
-    const bool shown = QFileInfo(path).isFile() && f.pdfView->pageCount() > 0;
-    f.pdfView->setVisible(shown);
-    f.labelManualNotFound->setVisible(!shown);
 }
 
 void HelpPage::loadIterationLog()
@@ -545,9 +548,15 @@ QString HelpPage::getSoftwareLanguage() const
 
 void HelpPage::onDownloadPdf()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, uiText(QStringLiteral("PUBLIC_MODULE_APP_SAVE")), QString(),
-        QStringLiteral("Text files (*.pdf)"));
+    // Without a manual there is nothing to save: say so rather than ask for a file name.
+    if (!QFileInfo(userManualPath()).isFile()) {
+        CustomWarningBox box(this);
+        box.setText(QStringLiteral("IMAGE_CANNOT_FIND_FILE"));
+        box.exec();
+        return;
+    }
+    const QString path = QFileDialog::getSaveFileName(this, uiText(QStringLiteral("PUBLIC_MODULE_APP_SAVE")),
+                                                      QString(), QStringLiteral("Text files (*.pdf)"));
     if (path.isEmpty())
         return;
     saveUserManualCopy(path);

@@ -6,9 +6,11 @@
 #include "UI/Common/uiresources.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -28,6 +30,32 @@ struct LoginDialog::Form
 
 namespace {
 
+// The style sheet gives a field's hint the colour of its text; once the style has been applied
+// (the field is shown, or the style changed) the hint gets a grey of its own, so a hint never
+// looks like something typed.
+class HintColour : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::StyleChange) {
+            auto *edit = static_cast<QLineEdit *>(watched);
+            QPalette palette = edit->palette();
+            if (palette.color(QPalette::PlaceholderText) != kHint) {
+                palette.setColor(QPalette::PlaceholderText, kHint);
+                edit->setPalette(palette);
+            }
+        }
+        return false;
+    }
+
+private:
+    const QColor kHint {128, 128, 128};
+};
+
 QLineEdit *lineEdit(QWidget *parent, const char *name)
 {
     auto *edit = new QLineEdit(parent);
@@ -37,6 +65,7 @@ QLineEdit *lineEdit(QWidget *parent, const char *name)
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     edit->setFrame(true);
     edit->setClearButtonEnabled(false);
+    edit->installEventFilter(new HintColour(edit));
     return edit;
 }
 
@@ -108,6 +137,11 @@ void LoginDialog::buildForm()
     f.lp_LabelWarning = new QLabel(this);
     f.lp_LabelWarning->setObjectName(QStringLiteral("lp_LabelWarning"));
     f.lp_LabelWarning->setLayoutDirection(Qt::LeftToRight);
+    // The line keeps its place while hidden, so the fields do not move when an error shows.
+    f.lp_LabelWarning->setFixedHeight(18);
+    QSizePolicy keep = f.lp_LabelWarning->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    f.lp_LabelWarning->setSizePolicy(keep);
     body->addWidget(f.lp_LabelWarning);
     body->addItem(new QSpacerItem(20, 16, QSizePolicy::Minimum, QSizePolicy::Fixed));
 
@@ -160,6 +194,9 @@ void LoginDialog::initConnections()
             &LoginDialog::updateWidgetsText);
     connect(f.btnLoginClose, &QPushButton::clicked, this, [this]() { emit sglDoHideLoginDialog(); });
     connect(f.lp_BtnLogin, &QPushButton::clicked, this, &LoginDialog::onLogin);
+    // An error goes as soon as the user changes what it was about.
+    for (QLineEdit *edit : {f.lp_LineEditAccount, f.lp_LineEditPassword})
+        connect(edit, &QLineEdit::textEdited, f.lp_LabelWarning, &QLabel::hide);
 }
 
 void LoginDialog::updateWidgetsText()

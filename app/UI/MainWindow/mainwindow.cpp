@@ -165,6 +165,14 @@ void MainWindow::initWindow()
     m_messageBox = new CustomMessageBox(this);
 }
 
+void MainWindow::showAgain()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 void MainWindow::onShowMinMainWindow()
 {
     showMinimized();

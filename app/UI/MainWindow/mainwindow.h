@@ -36,6 +36,9 @@ signals:
     void sglDragInvalidFile();
 
 public slots:
+    // A later start handed over to this instance: the window comes back from minimised
+    // or hidden, in front, with the focus.
+    void showAgain();
     void onShowMinMainWindow();
     void onShowMaxMainWindow();
     void onCloseMainWindow();

@@ -428,10 +428,6 @@
         <translation>Instructions for use</translation>
     </message>
     <message>
-        <source>HELP_PAGE_USER_MANUAL_NOT_FOUND</source>
-        <translation>The user manual was not found.</translation>
-    </message>
-    <message>
         <source>HELP_PAGE_VERSION_UPDATE</source>
         <translation>Update</translation>
     </message>
@@ -914,6 +910,10 @@
     <message>
         <source>IMAGE_FUSION_POINT_TWO</source>
         <translation>Point 2</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
+        <translation>The fused picture could not be saved!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
@@ -3482,6 +3482,10 @@
     <message>
         <source>SYSTEM_MESSAGE_DATABASE_OPEN_FAIL</source>
         <translation>Failed to open database file!</translation>
+    </message>
+    <message>
+        <source>SYSTEM_MESSAGE_DATA_FOLDER_READ_ONLY</source>
+        <translation>Settings cannot be saved: the data folder %1 is read-only.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_INVALID_FILE</source>

@@ -428,10 +428,6 @@
         <translation>使用说明</translation>
     </message>
     <message>
-        <source>HELP_PAGE_USER_MANUAL_NOT_FOUND</source>
-        <translation>未找到用户手册。</translation>
-    </message>
-    <message>
         <source>HELP_PAGE_VERSION_UPDATE</source>
         <translation>更新</translation>
     </message>
@@ -914,6 +910,10 @@
     <message>
         <source>IMAGE_FUSION_POINT_TWO</source>
         <translation>点2</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
+        <translation>融合图片保存失败！</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
@@ -3482,6 +3482,10 @@
     <message>
         <source>SYSTEM_MESSAGE_DATABASE_OPEN_FAIL</source>
         <translation>打开数据库文件失败！</translation>
+    </message>
+    <message>
+        <source>SYSTEM_MESSAGE_DATA_FOLDER_READ_ONLY</source>
+        <translation>设置无法保存：数据文件夹 %1 是只读的。</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_INVALID_FILE</source>

@@ -428,10 +428,6 @@
         <translation type="unfinished">Instructions for use</translation>
     </message>
     <message>
-        <source>HELP_PAGE_USER_MANUAL_NOT_FOUND</source>
-        <translation type="unfinished">The user manual was not found.</translation>
-    </message>
-    <message>
         <source>HELP_PAGE_VERSION_UPDATE</source>
         <translation type="unfinished">Update</translation>
     </message>
@@ -914,6 +910,10 @@
     <message>
         <source>IMAGE_FUSION_POINT_TWO</source>
         <translation type="unfinished">Point 2</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
+        <translation type="unfinished">The fused picture could not be saved!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
@@ -3482,6 +3482,10 @@
     <message>
         <source>SYSTEM_MESSAGE_DATABASE_OPEN_FAIL</source>
         <translation type="unfinished">Failed to open database file!</translation>
+    </message>
+    <message>
+        <source>SYSTEM_MESSAGE_DATA_FOLDER_READ_ONLY</source>
+        <translation>設定無法儲存：資料夾 %1 是唯讀的。</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_INVALID_FILE</source>

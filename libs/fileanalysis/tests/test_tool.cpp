@@ -21,7 +21,7 @@ int runTool(const std::string& arguments)
 TEST_F(FileTest, ToolWritesAHotSpotScene)
 {
     const std::string path = tmp.path("scene.jpg");
-    ASSERT_EQ(runTool("--model '640*480-KAEZ' --size 40x30 --hot 10,5,4,12000 --emissivity 93 "
+    ASSERT_EQ(runTool("--model '640*480-KAEZ' --size 40x30 --spot 10,5,4 --hot 130 --emissivity 93 "
                       "--extras --gps '" + path + "'"),
               0);
     ASSERT_EQ(openFile(path.c_str()), 2);
@@ -33,16 +33,20 @@ TEST_F(FileTest, ToolWritesAHotSpotScene)
     EXPECT_EQ(info.emissivity, 93);
     EXPECT_EQ(info.image.maxX, 10);
     EXPECT_EQ(info.image.maxY, 5);
-    EXPECT_EQ(info.image.maxTemperature, 1300); // level 12000 on the tool's curve
+    EXPECT_EQ(info.image.maxTemperature, 1300); // the hot spot's 130 degrees
     EXPECT_EQ(info.image.minX, 0);
 
     uint32_t n = 0;
     const uint16_t* y16 = getFileY16Info(&n);
     ASSERT_EQ(n, 1200u);
-    EXPECT_EQ(y16[5 * 40 + 10], 12000);
-    EXPECT_EQ(y16[0], 8000);
+    // The picture reads back as its scene: 130 degrees at the spot, 20 at the left edge
+    // (the radiance table's emissivity step: within 0.4 degree).
+    ASSERT_EQ(startMeasure(), 1);
+    EXPECT_NEAR(getPointTemperature(10, 5), 130.0f, 0.4f);
+    EXPECT_NEAR(getPointTemperature(0, 0), 20.0f, 0.4f);
+    EXPECT_NEAR(getTemperatureWithY16(y16[5 * 40 + 10]), 130.0f, 0.4f);
     ASSERT_NE(getFileCurveInfo(&n), nullptr);
-    EXPECT_EQ(n, 2000u);
+    EXPECT_EQ(n, 6000u); // one entry per 0.1 degree from -40
     const FileVLMark* mark = getFileVLMarksInfo(&n);
     ASSERT_EQ(n, 1u);
     ASSERT_GT(mark->length, 4u);
@@ -72,7 +76,7 @@ TEST_F(FileTest, ToolScenesForEveryLayout)
     const struct {
         const char* model;
         size_t blockBytes;
-    } cases[] = {{"384*288-D", 2132}, {"OWa396G", 2236}, {"VX429", 2022}, {"T3", 2024}};
+    } cases[] = {{"384*288-D", 2132}, {"VX412", 2022}, {"DQE652", 2024}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);
         const std::string path = tmp.path("layout.jpg");
@@ -80,12 +84,19 @@ TEST_F(FileTest, ToolScenesForEveryLayout)
         EXPECT_EQ(sectionsAfterExif(readFile(path))[0xE2].size(), c.blockBytes);
         ASSERT_EQ(openFile(path.c_str()), 2);
         uint32_t n = 0;
-        const uint16_t* y16 = getFileY16Info(&n);
+        ASSERT_NE(getFileY16Info(&n), nullptr);
         ASSERT_EQ(n, 128u);
-        EXPECT_EQ(y16[0], 8000);
-        EXPECT_EQ(y16[15], 10000);
+        // The gradient runs from 20 degrees at the left edge to 35 at the right.
+        ASSERT_EQ(startMeasure(), 1);
+        EXPECT_NEAR(getPointTemperature(0, 0), 20.0f, 0.4f);
+        EXPECT_NEAR(getPointTemperature(15, 0), 35.0f, 0.4f);
         closeFile();
     }
+    // The full layout's models keep their coefficients beyond the measure part the writer
+    // takes: the tool refuses them rather than write a picture that reads wrong.
+    const std::string path = tmp.path("full.jpg");
+    EXPECT_EQ(runTool("--model OWa396G '" + path + "'"), 2);
+    EXPECT_FALSE(fileExists(path));
 }
 
 TEST_F(FileTest, ToolRefusesBadArguments)
@@ -116,7 +127,6 @@ TEST_F(FileTest, RecordToolWritesAMovingHotSpot)
         // The hot spot moves from the left edge to the right edge.
         const size_t hot = size_t(std::max_element(y16, y16 + n) - y16);
         EXPECT_EQ(int(hot % 40), f == 0 ? 0 : 39);
-        EXPECT_EQ(y16[hot], 4000);
         const FileAnalyser* analysers = getRecordCurrFrameAnalysersData(&n);
         ASSERT_EQ(n, 1u);
         EXPECT_STREQ(analysers[0].name, "Ar1");
@@ -124,10 +134,9 @@ TEST_F(FileTest, RecordToolWritesAMovingHotSpot)
         ASSERT_EQ(getRecordCurrFrameGPSData(gps), 1);
         EXPECT_EQ(gps[0], 1);
         EXPECT_EQ(gps[4], 31500 + f);
-        // The curve of the first frame serves them all: level 4000 is about 30 degrees.
+        // The curve of the first frame serves them all: the spot reads its 65 degrees.
         const float t = getRecordCurrFramePointTemperature(int(hot % 40), int(hot / 40));
-        EXPECT_GT(t, 20.0f);
-        EXPECT_LT(t, 45.0f);
+        EXPECT_NEAR(t, 65.0f, 0.4f);
     }
     closeRecord();
 }

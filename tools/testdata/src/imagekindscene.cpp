@@ -1,8 +1,10 @@
 #include "testdata/imagekindscene.h"
 
+#include "Common/ImageFiles/imagefilekinds.h"
 #include "Common/ImageFiles/qivrarecordfile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,9 +15,7 @@
 
 namespace ImageKindScene {
 
-namespace {
-
-float sceneTemperature(int x, int y, int width, int height)
+float degrees(int x, int y, int width, int height)
 {
     const float dx = x - width / 2.0f;
     const float dy = y - height / 2.0f;
@@ -23,6 +23,20 @@ float sceneTemperature(int x, int y, int width, int height)
     const float radius = std::min(width, height) / 4.0f;
     return r < radius ? 60.0f - r * 0.5f : 20.0f + 0.01f * float(x + y);
 }
+
+namespace {
+
+float sceneTemperature(int x, int y, int width, int height)
+{
+    return degrees(x, y, width, height);
+}
+
+// The curve table of the records: four curves of kCurveEntries levels, entry i the level of
+// kCurveFirstDegree + i / 10 degrees.
+constexpr int kCurveEntries = 800;
+constexpr int kCurveLevel0 = 8000;
+constexpr int kCurveLevelStep = 5;
+constexpr float kCurveFirstDegree = 0.0f;
 
 } // namespace
 
@@ -139,18 +153,34 @@ QivraProto::QivraIrImageData qivraCurveRecord(int width, int height, const QStri
     QivraProto::QivraIrImageData record = qivraRecord(width, height, model);
     auto *measure = record.mutable_imagemeasuredata();
     const int curves = 4;
-    const int entries = 800;
-    std::string curve(size_t(curves) * entries * 2, '\0');
+    std::string curve(size_t(curves) * kCurveEntries * 2, '\0');
     for (int c = 0; c < curves; ++c)
-        for (int i = 0; i < entries; ++i)
-            qToLittleEndian<quint16>(quint16(8000 + 5 * i),
-                                     reinterpret_cast<uchar *>(&curve[size_t(c * entries + i) * 2]));
+        for (int i = 0; i < kCurveEntries; ++i)
+            qToLittleEndian<quint16>(quint16(kCurveLevel0 + kCurveLevelStep * i),
+                                     reinterpret_cast<uchar *>(&curve[size_t(c * kCurveEntries + i) * 2]));
     measure->set_curvearray(curve);
-    measure->set_curvelength(entries * 2);
+    measure->set_curvelength(kCurveEntries * 2);
     measure->set_curvecount(curves);
-    QJsonObject json{{"fMinTemp", 0.0},     {"fMaxTemp", 150.0},    {"fEmissivity", 0.95},
-                     {"fRealDistance", 2.0}, {"fReflectivity", 21.0}, {"fTransmittance", 1.0},
-                     {"fNearKf", 1.0},      {"fFarKf", 1.0},        {"ucMtVersion", 3}};
+    // The conversion reads entry p as p / 10 degrees above the first: the first entry above the
+    // raw value. One level below entry p reads as p, the scene's temperature to the tenth.
+    std::string frame(size_t(width) * height * 2, '\0');
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const long p = std::lround((sceneTemperature(x, y, width, height) - kCurveFirstDegree) * 10.0f);
+            const qint16 raw = qint16(kCurveLevel0 + kCurveLevelStep * p - 1);
+            qToLittleEndian<qint16>(raw, reinterpret_cast<uchar *>(&frame[size_t(y * width + x) * 2]));
+        }
+    measure->set_bufferarray(frame);
+    measure->set_bufferlen(int(frame.size()));
+    QJsonObject json{{"fMinTemp", double(kCurveFirstDegree)},
+                     {"fMaxTemp", 150.0},
+                     {"fEmissivity", 0.95},
+                     {"fRealDistance", 2.0},
+                     {"fReflectivity", 21.0},
+                     {"fTransmittance", 1.0},
+                     {"fNearKf", 1.0},
+                     {"fFarKf", 1.0},
+                     {"ucMtVersion", 3}};
     measure->set_measuretempparamjsonstring(
         QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString());
     return record;
@@ -160,12 +190,47 @@ QByteArray damagedRx04File(int width, int height)
 {
     // "RX04-" then eight characters, then five placeholder bytes that become
     // invalid UTF-8 in the written file.
-    auto record = qivraRecord(width, height, QStringLiteral("RX04-A1B2C3D4ZZZZZ"));
+    auto record = qivraCurveRecord(width, height, QStringLiteral("RX04-A1B2C3D4ZZZZZ"));
     QByteArray content = QivraRecordFile::buildContent(pictureJpeg(width, height), record);
     const int at = content.indexOf("RX04-A1B2C3D4ZZZZZ");
     for (int i = 13; i < 18; ++i)
         content[at + i] = char(0xFF);
     return content;
+}
+
+std::string writeExifFloatBlock(const QString &path, const RadiometricJpeg::Spec &spec)
+{
+    const QString picturePath = path + QStringLiteral(".radiometric.jpg");
+    const std::string fault = RadiometricJpeg::write(QFile::encodeName(picturePath).toStdString(), spec);
+    if (!fault.empty())
+        return fault;
+    QFile file(picturePath);
+    const bool read = file.open(QIODevice::ReadOnly);
+    const QByteArray picture = read ? file.readAll() : QByteArray();
+    file.close();
+    QFile::remove(picturePath);
+    if (picture.isEmpty())
+        return "cannot read the radiometric picture back";
+
+    FloatBlock block;
+    block.leadingWord = 0x0102;
+    block.width = quint16(spec.scene.width);
+    block.height = quint16(spec.scene.height);
+    block.captureTime = "20240517093012";
+    const std::vector<float> scene = DegreeScene::render(spec.scene);
+    block.temperatures = QVector<float>(scene.begin(), scene.end());
+    block.emissivity = spec.environment.emissivity / 100.0f;
+    block.ambient = 23.5f;
+    block.lensAngle = 25;
+    block.distance = spec.environment.distance / 10;
+    block.humidity = quint8(spec.environment.humidity);
+    block.reflected = spec.environment.reflected / 10.0f;
+    block.manufacturer = "Fervista Test Works";
+    block.deviceName = QByteArray::fromStdString(spec.model);
+    block.serialNumber = "SN0043";
+    if (!ImageFileKinds::writeFileAtomically(path, block.buildContent(picture)))
+        return "cannot write " + QFile::encodeName(path).toStdString();
+    return std::string();
 }
 
 QByteArray withUnknownField(const QByteArray &message)

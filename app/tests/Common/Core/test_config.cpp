@@ -123,6 +123,41 @@ TEST(ConfigInfoFile, HandWrittenFileAndForeignGroups)
     EXPECT_EQ(raw.value("geometry/width").toString(), QStringLiteral("0"));
 }
 
+TEST(ConfigInfoFile, LanguageNamesInAnyCase)
+{
+    struct Case
+    {
+        const char *written;
+        const char *read;
+    };
+    const Case cases[] = {
+        {"english", "english"},   {"English", "english"},     {"ENGLISH", "english"},
+        {"SChinese", "schinese"}, {"tChinese", "tchinese"},   {"Portuguese", "portuguese"},
+        {" German ", "german"},   {"klingon", "klingon"},     {"Englisch", "Englisch"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.written);
+        ScopedDataHome home;
+        ASSERT_TRUE(CommonFunction::createDirectory(home.path() + "/Fervista"));
+        {
+            QFile file(iniPath(home));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+            QTextStream out(&file);
+            out << "[language]\nlanguage=\"" << c.written << "\"\n";
+        }
+        ConfigInfo config;
+        EXPECT_EQ(config.getLanguage(), QString::fromLatin1(c.read));
+        // The next save writes the name as the program spells it.
+        config.setFirstSetup(1);
+        QSettings raw(iniPath(home), QSettings::IniFormat);
+        EXPECT_EQ(raw.value("language/language").toString(), QString::fromLatin1(c.read));
+    }
+    ScopedDataHome home;
+    ConfigInfo config;
+    config.setLanguage(QStringLiteral("French"));
+    EXPECT_EQ(config.getLanguage(), QStringLiteral("french"));
+}
+
 TEST(ConfigInfoFile, NoDataFolderNoFile)
 {
     ScopedDataHome home;

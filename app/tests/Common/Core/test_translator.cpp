@@ -3,42 +3,14 @@
 #include "testsupport.h"
 
 #include "Common/Core/translator.h"
+#include "cataloguesource.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QMap>
 #include <QSignalSpy>
-#include <QXmlStreamReader>
-
-#ifndef FERVISTA_LANGUAGE_SOURCES
-#error "FERVISTA_LANGUAGE_SOURCES must name the folder of the .ts files"
-#endif
 
 namespace {
-
-// Source text to translation of a catalogue source; empty for unfinished ones.
-QMap<QString, QString> readCatalogueSource(const QString &language)
-{
-    QMap<QString, QString> messages;
-    QFile file(QStringLiteral(FERVISTA_LANGUAGE_SOURCES "/") + language + QStringLiteral(".ts"));
-    if (!file.open(QIODevice::ReadOnly))
-        return messages;
-    QXmlStreamReader xml(&file);
-    QString source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            messages.insert(source, xml.readElementText());
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return messages;
-}
 
 const char *const NeverTranslated[] = {"PUBLIC_MODULE_COPYRIGHT",
                                        "REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE",
@@ -67,16 +39,23 @@ TEST(Translator, EveryCatalogueHoldsTheSameIds)
         EXPECT_FALSE(english.contains(id)) << id;
 }
 
-TEST(Translator, EnglishAndChineseAreComplete)
+// The languages listed as complete (English and Simplified Chinese always):
+// every entry translated, apart from the IDs no language translates.
+TEST(Translator, CheckedLanguagesAreComplete)
 {
-    for (const char *language : {"english", "schinese"}) {
+    const QStringList checked = readCheckedLanguages();
+    EXPECT_TRUE(checked.contains(QStringLiteral("english")));
+    EXPECT_TRUE(checked.contains(QStringLiteral("schinese")));
+    for (const QString &language : checked) {
         const QMap<QString, QString> catalogue = readCatalogueSource(language);
+        EXPECT_FALSE(catalogue.isEmpty()) << language.toStdString();
         for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it) {
             const bool untranslated =
                 std::find_if(std::begin(NeverTranslated), std::end(NeverTranslated),
                              [&](const char *id) { return it.key() == QLatin1String(id); })
                 != std::end(NeverTranslated);
-            EXPECT_EQ(it.value().isEmpty(), untranslated) << language << " " << it.key().toStdString();
+            EXPECT_EQ(it.value().isEmpty(), untranslated)
+                << language.toStdString() << " " << it.key().toStdString();
         }
     }
 }
@@ -114,8 +93,11 @@ TEST(Translator, KnownTexts)
         {"schinese", "PUBLIC_MODULE_APP_CONFIRM", "确认"},
         {"schinese", "PUBLIC_MODULE_APP_CANCEL", "取消"},
         {"schinese", "SYSTEM_MESSAGE_DATABASE_OPEN_FAIL", "打开数据库文件失败！"},
-        {"german", "PUBLIC_MODULE_APP_CONFIRM", "Confirm"}, // English until translated
+        {"german", "PUBLIC_MODULE_APP_CONFIRM", "OK"},
         {"schinese", "PUBLIC_MODULE_COPYRIGHT", "PUBLIC_MODULE_COPYRIGHT"},
+        // Language names in any case, as a hand-written configuration file may hold them.
+        {"English", "PUBLIC_MODULE_MESSAGE_TIPS", "Tip"},
+        {"SCHINESE", "PUBLIC_MODULE_APP_CANCEL", "取消"},
     };
     for (const auto &c : cases) {
         Translator::instance()->loadLanguage(c.language);

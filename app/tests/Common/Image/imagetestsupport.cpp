@@ -2,6 +2,7 @@
 
 #include "Common/Image/fileanalysissession.h"
 #include "Common/Palette/loadpalettedata.h"
+#include "testdata/radiometricjpeg.h"
 #include "testdata/scene.h"
 
 #include <QFile>
@@ -149,28 +150,8 @@ bool writeRadiometric(const QString &path, const RadiometricSpec &spec)
     putInt(measurePart, 40, -201);
     putInt(measurePart, 52, 10);
 
-    SaveExifInfo exif{};
-    exif.make = "Fervista";
-    exif.model = spec.model.c_str();
-    exif.orientation = 1;
-    exif.xResolution = 72;
-    exif.yResolution = 72;
-    exif.resolutionUnit = 2;
-    exif.altitudeRef = -1;
-    if (spec.gps) {
-        exif.gpsPresent = 1;
-        exif.gpsVersion = "2.3.0.0";
-        exif.latitudeRef = spec.latitudeRef;
-        exif.latitudeDegrees = 47;
-        exif.latitudeMinutes = 22;
-        exif.latitudeSeconds = 31.5;
-        exif.longitudeRef = spec.longitudeRef;
-        exif.longitudeDegrees = 8;
-        exif.longitudeMinutes = 32;
-        exif.longitudeSeconds = 29.25;
-        exif.altitudeRef = 0;
-        exif.altitude = 408.5;
-    }
+    const SaveExifInfo exif =
+        RadiometricJpeg::exifBlock(spec.model.c_str(), spec.gps, spec.latitudeRef, spec.longitudeRef);
 
     std::vector<FileAnalyser> records;
     std::vector<std::vector<FileAnalyserPoint>> points;

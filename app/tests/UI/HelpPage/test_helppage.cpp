@@ -124,7 +124,6 @@ TEST_F(HelpPageTest, EditionOneOpensOnTheManualAndOffersTheUpdateCheck)
     EXPECT_FALSE(child<QPushButton>(&page, "hp_btnUpdate")->isVisible());
     auto *viewer = child<PdfWidget>(&page, "pdfView");
     EXPECT_TRUE(viewer->isVisible());
-    EXPECT_FALSE(child<QLabel>(&page, "hp_labelManualNotFound")->isVisible());
     ASSERT_EQ(viewer->pages().size(), 3);
     QTRY_VERIFY_WITH_TIMEOUT(!viewer->pages().last()->pageImage().isNull(), kRenderWait);
 
@@ -179,20 +178,23 @@ TEST_F(HelpPageTest, TextsButtonsAndSignals)
     EXPECT_EQ(child<QPushButton>(&page, "hp_btnIterationInstruction")->text(),
               QStringLiteral("Iteration description"));
     EXPECT_EQ(child<QPushButton>(&page, "hp_btnVersionUpdate")->text(), QStringLiteral("Update"));
+    // The bottom buttons show their whole texts: at least 90 wide, wider where the text needs it.
+    QTest::mouseClick(child<QPushButton>(&page, "hp_btnVersionUpdate"), Qt::LeftButton);
     const struct
     {
         const char *button;
         const char *text;
-    } elided[] = {{"hp_btnDownload", "Download"},
-                  {"hp_btnUpdate", "Check for updates"},
-                  {"hp_btnApply", "Confirm"}};
-    for (const auto &e : elided) {
+    } whole[] = {{"hp_btnUpdate", "Check for updates"}, {"hp_btnApply", "Confirm"}};
+    for (const auto &e : whole) {
         auto *button = child<QPushButton>(&page, e.button);
         EXPECT_EQ(button->toolTip(), QString::fromLatin1(e.text));
-        EXPECT_EQ(button->text(),
-                  CommonFunction::getElidedText(button->font(), QString::fromLatin1(e.text), 90));
-        EXPECT_EQ(button->size(), QSize(90, 30));
+        EXPECT_EQ(button->text(), QString::fromLatin1(e.text));
+        EXPECT_EQ(button->height(), 30);
+        EXPECT_GE(button->width(), 90);
+        EXPECT_GT(button->width(), button->fontMetrics().horizontalAdvance(button->text())) << e.button;
     }
+    QTest::mouseClick(child<QPushButton>(&page, "hp_btnUserManual"), Qt::LeftButton);
+    EXPECT_EQ(child<QPushButton>(&page, "hp_btnDownload")->text(), QStringLiteral("Download"));
 
     QSignalSpy hide(&page, &HelpPage::sglDoHideHelpPage);
     QSignalSpy update(&page, &HelpPage::sglShowCheckUpdateDlg);
@@ -206,15 +208,13 @@ TEST_F(HelpPageTest, TextsButtonsAndSignals)
     EXPECT_TRUE(page.isVisible());
 }
 
-TEST_F(HelpPageTest, MissingManualSaysSoAndSavesNothing)
+TEST_F(HelpPageTest, MissingManualLeavesThePageEmptyAndDownloadSaysSo)
 {
     HelpPage page;
     showPage(page);
     EXPECT_EQ(currentPage(page), HelpPage::UserManualPage);
-    auto *notFound = child<QLabel>(&page, "hp_labelManualNotFound");
-    EXPECT_TRUE(notFound->isVisible());
-    EXPECT_EQ(notFound->text(), QStringLiteral("The user manual was not found."));
-    EXPECT_FALSE(child(&page, "pdfView")->isVisible());
+    auto *viewer = child<PdfWidget>(&page, "pdfView");
+    EXPECT_TRUE(viewer->pages().isEmpty());
 
     QTemporaryDir target;
     const QString existing = target.filePath(QStringLiteral("copy.pdf"));
@@ -224,22 +224,39 @@ TEST_F(HelpPageTest, MissingManualSaysSoAndSavesNothing)
     EXPECT_FALSE(HelpPage::saveUserManualCopy(target.filePath(QStringLiteral("new.pdf"))));
     EXPECT_FALSE(QFile::exists(target.filePath(QStringLiteral("new.pdf"))));
 
+    // Download reports the missing file with the common warning instead of asking for a name.
+    QString warning;
+    bool fileDialog = false;
+    QTimer::singleShot(0, &page, [&]() {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        fileDialog = qobject_cast<QFileDialog *>(modal) != nullptr;
+        if (auto *text = modal->findChild<QLabel *>(QStringLiteral("labelCWBText")))
+            warning = text->text();
+        if (auto *confirm = modal->findChild<QPushButton *>(QStringLiteral("btnCWBConfirm")))
+            confirm->click();
+        else
+            static_cast<QDialog *>(modal)->reject();
+    });
+    QTest::mouseClick(child<QPushButton>(&page, "hp_btnDownload"), Qt::LeftButton);
+    EXPECT_FALSE(fileDialog);
+    EXPECT_EQ(warning, QStringLiteral("The picture file cannot be found!"));
+
     // A manual that turns up later is shown on the next visit.
     ASSERT_TRUE(writeA4Pdf(readmeFile(QStringLiteral("FervistaUserManual.pdf")), 2));
     QTest::mouseClick(child<QPushButton>(&page, "hp_btnIterationInstruction"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(&page, "hp_btnUserManual"), Qt::LeftButton);
-    EXPECT_FALSE(notFound->isVisible());
-    EXPECT_TRUE(child(&page, "pdfView")->isVisible());
-    EXPECT_EQ(child<PdfWidget>(&page, "pdfView")->pages().size(), 2);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->pages().size(), 2);
 }
 
-TEST_F(HelpPageTest, UnreadableManualSaysSoToo)
+TEST_F(HelpPageTest, UnreadableManualLeavesThePageEmpty)
 {
     ASSERT_TRUE(writeTextFile(readmeFile(QStringLiteral("FervistaUserManual.pdf")), "not a pdf"));
     HelpPage page;
     showPage(page);
-    EXPECT_TRUE(child(&page, "hp_labelManualNotFound")->isVisible());
-    EXPECT_FALSE(child(&page, "pdfView")->isVisible());
+    EXPECT_TRUE(child<PdfWidget>(&page, "pdfView")->pages().isEmpty());
 }
 
 TEST_F(HelpPageTest, SavingTheManualReplacesTheChosenFile)
@@ -369,7 +386,6 @@ TEST(ShippedManual, HelpPageShowsTheBuiltManualAndReleaseNotes)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     auto *viewer = child<PdfWidget>(&page, "pdfView");
     EXPECT_TRUE(viewer->isVisible());
-    EXPECT_FALSE(child<QLabel>(&page, "hp_labelManualNotFound")->isVisible());
     EXPECT_EQ(viewer->pages().size(), pages.size());
     QTRY_VERIFY_WITH_TIMEOUT(!viewer->pages().first()->pageImage().isNull(), kRenderWait);
 

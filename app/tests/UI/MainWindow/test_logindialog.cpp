@@ -4,8 +4,8 @@
 #include "helptestsupport.h"
 #include "peerserver.h"
 
-#include "Common/Net/cloudgalleryclient.h"
 #include "Common/Core/translator.h"
+#include "Common/Net/cloudgalleryclient.h"
 #include "Database/databaseconnection.h"
 #include "Database/tableuserinfo.h"
 #include "UI/MainWindow/logindialog.h"
@@ -194,6 +194,65 @@ TEST_F(LoginDialogTest, EmptyFieldsAreRefusedWithoutARequest)
     emit Translator::instance()->sglLanguageChanged();
     EXPECT_EQ(d.warning()->text(), QStringLiteral("Username or password is incorrect!"));
     EXPECT_EQ(d.login()->text(), QStringLiteral("Login"));
+}
+
+TEST_F(LoginDialogTest, ErrorLineKeepsItsPlaceAndGoesOnEditing)
+{
+    Dialog d;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d.dialog));
+    const QPoint account = d.account()->pos();
+    const QPoint password = d.password()->pos();
+    const QPoint remember = d.rememberBox()->pos();
+    QTest::mouseClick(d.login(), Qt::LeftButton);
+    ASSERT_TRUE(d.warning()->isVisible());
+    // Nothing moves when the error shows.
+    EXPECT_EQ(d.account()->pos(), account);
+    EXPECT_EQ(d.password()->pos(), password);
+    EXPECT_EQ(d.rememberBox()->pos(), remember);
+    EXPECT_GE(d.warning()->height(), d.warning()->fontMetrics().height());
+
+    // Typing in either field clears it, and nothing moves then either.
+    QTest::mouseClick(d.account(), Qt::LeftButton);
+    QTest::keyClick(d.account(), Qt::Key_A);
+    EXPECT_FALSE(d.warning()->isVisible());
+    EXPECT_EQ(d.rememberBox()->pos(), remember);
+    QTest::mouseClick(d.login(), Qt::LeftButton);
+    EXPECT_EQ(d.warning()->text(), QStringLiteral("Please enter password"));
+    EXPECT_TRUE(d.warning()->isVisible());
+    QTest::mouseClick(d.password(), Qt::LeftButton);
+    QTest::keyClick(d.password(), Qt::Key_X);
+    EXPECT_FALSE(d.warning()->isVisible());
+    EXPECT_TRUE(testPeer()->requests().isEmpty());
+}
+
+// The brightest colour of a field's rendering: its text, the hint's or the typed one.
+QColor brightest(QWidget *field)
+{
+    // Through the dialog: the field itself has no background of its own.
+    QWidget *dialog = field->window();
+    const QImage image = dialog->grab(QRect(field->mapTo(dialog, QPoint(0, 0)), field->size())).toImage();
+    QColor best(0, 0, 0);
+    for (int y = 0; y < image.height() - 2; ++y) // above the underline
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.lightness() > best.lightness())
+                best = c;
+        }
+    return best;
+}
+
+TEST_F(LoginDialogTest, HintsLookApartFromTypedText)
+{
+    Dialog d;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d.dialog));
+    ASSERT_FALSE(d.account()->placeholderText().isEmpty());
+    const QColor hint = brightest(d.account());
+    d.account()->setText(QStringLiteral("WWWWWWWW"));
+    const QColor typed = brightest(d.account());
+    // Typed text is white; the hint is a clearly darker grey, yet readable on the dark field.
+    EXPECT_GE(typed.lightness(), 230);
+    EXPECT_LE(hint.lightness(), 170) << hint.name().toStdString();
+    EXPECT_GE(hint.lightness(), 100) << hint.name().toStdString();
 }
 
 TEST_F(LoginDialogTest, RememberedAccountFillsTheFields)

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -18,6 +19,8 @@
 #include <QUuid>
 
 #include <ostream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -125,6 +128,30 @@ TEST(Startup, WindowCloseEndsWithTheEventLoopsResult)
     EXPECT_FALSE(output.contains("box "));
 }
 
+TEST(Startup, QuittingWithPicturesOpenEndsCleanly)
+{
+    ProgramRun run(FERVISTA_PROBE);
+    // A radiometric JPEG and a float-block picture, both held open when the window closes.
+    const QString radiometric = run.dir.filePath(QStringLiteral("room.jpg"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral(MAKE_RADIOMETRIC_JPEG), {radiometric}), 0);
+    const QString kinds = run.dir.filePath(QStringLiteral("kinds"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral(MAKE_IMAGE_KINDS), {kinds}), 0);
+    const QStringList pictures{radiometric, kinds + QStringLiteral("/floatblock.jpg"),
+                               kinds + QStringLiteral("/record.jpg")};
+    QProcess process;
+    run.start(process, {QStringLiteral("FERVISTA_PROBE_CLOSE=1"),
+                        QStringLiteral("FERVISTA_PROBE_OPEN=") + pictures.join(QLatin1Char(':'))});
+    const QByteArray output = finish(process);
+    const QByteArray errors = process.readAllStandardError();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << errors.constData();
+    EXPECT_EQ(process.exitCode(), 0) << errors.constData();
+    EXPECT_TRUE(output.contains("opened 3")) << output.constData();
+    for (const char *word : {"double free", "corruption", "AddressSanitizer", "runtime error"})
+        EXPECT_FALSE(errors.contains(word)) << errors.constData();
+    // No crash report in the data folder.
+    EXPECT_TRUE(QDir(run.dataFolder() + QStringLiteral("/dump")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
 TEST(Startup, UnwritableDataFolderShowsTheDatabaseFailureAndExitsMinusOne)
 {
     // The data folder cannot be made: a file stands where the folders would go.
@@ -163,6 +190,40 @@ TEST(Startup, DatabaseFailureSpeaksTheConfiguredLanguage)
     EXPECT_FALSE(output.contains("window "));
 }
 
+TEST(Startup, ReadOnlyDataFolderWarnsOnceAndGoesOn)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "runs as root, to whom a read-only folder is still writable: not tested here";
+    ProgramRun run(FERVISTA_PROBE);
+    {
+        // A first run makes the data folder, its database and its configuration.
+        QProcess process;
+        run.start(process, {QStringLiteral("FERVISTA_PROBE_CLOSE=1")});
+        finish(process);
+        ASSERT_EQ(process.exitCode(), 0);
+    }
+    {
+        QSettings config(run.dataFolder() + QStringLiteral("/configinfo.ini"), QSettings::IniFormat);
+        config.setValue(QStringLiteral("language/language"), QStringLiteral("english"));
+    }
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
+    const QStringList folders{run.dataFolder() + QStringLiteral("/db"), run.dataFolder() + QStringLiteral("/logs"),
+                              run.dataFolder()};
+    for (const QString &folder : folders)
+        ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
+
+    QProcess process;
+    run.start(process, {QStringLiteral("FERVISTA_PROBE_CLOSE=1")});
+    const QByteArray output = finish(process);
+    for (const QString &folder : folders)
+        QFile::setPermissions(folder, readOnly | QFile::WriteOwner);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+    const QByteArray box = "box Tip|Settings cannot be saved: the data folder " + run.dataFolder().toUtf8() +
+                           " is read-only.";
+    EXPECT_EQ(output.count(box), 1) << output.constData();
+    EXPECT_TRUE(output.contains("window Fervista|")) << output.constData();
+}
+
 TEST(Startup, SecondStartHandsOverAndLeaves)
 {
     ProgramRun run(FERVISTA_PROBE);
@@ -179,11 +240,29 @@ TEST(Startup, SecondStartHandsOverAndLeaves)
     EXPECT_TRUE(secondOutput.isEmpty()) << secondOutput.constData();
 
     // The first shows itself; the probe then closes it.
-    EXPECT_TRUE(waitForOutput(first, output, "shown-again")) << output.constData();
+    EXPECT_TRUE(waitForOutput(first, output, "shown-again minimised=0 visible=1")) << output.constData();
     output += finish(first);
     EXPECT_EQ(first.exitCode(), 0);
     EXPECT_EQ(countLines(run.dataFolder() + QStringLiteral("/logs/KX17B.log"), "starting"), 1)
         << "the second start writes no log line";
+}
+
+TEST(Startup, SecondStartRestoresAMinimisedWindow)
+{
+    ProgramRun run(FERVISTA_PROBE);
+    QProcess first;
+    run.start(first, {QStringLiteral("FERVISTA_PROBE_MINIMISE=1")});
+    QByteArray output;
+    ASSERT_TRUE(waitForOutput(first, output, "minimised 1")) << output.constData();
+
+    QProcess second;
+    run.start(second);
+    finish(second);
+    EXPECT_EQ(second.exitCode(), 0);
+    // Back from minimised, shown, in front with the focus.
+    EXPECT_TRUE(waitForOutput(first, output, "shown-again minimised=0 visible=1 active=1")) << output.constData();
+    output += finish(first);
+    EXPECT_EQ(first.exitCode(), 0);
 }
 
 } // namespace

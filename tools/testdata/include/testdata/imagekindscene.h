@@ -3,14 +3,21 @@
 #include "Common/ImageFiles/floatblockfile.h"
 
 #include "Common/ImageFiles/proto/PLRX_IMAGE.pb.h"
+#include "testdata/radiometricjpeg.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
 
+#include <string>
+
 // Synthetic scenes written as float-block and protobuf-record image files.
 namespace ImageKindScene {
+
+// The scene of every picture here, in degrees: a disc falling from 60 degrees at its centre
+// (0.5 degree a pixel) on a background of 20 + 0.01 (x + y) degrees.
+float degrees(int x, int y, int width, int height);
 
 // A false-colour JPEG of a warm disc on a cool background.
 QByteArray pictureJpeg(int width, int height);
@@ -23,14 +30,20 @@ FloatBlock floatBlock(int width, int height);
 QivraProto::QivraIrImageData qivraRecord(int width, int height, const QString &model);
 
 // qivraRecord with a usable curve table: four curves of 800 entries, entry i
-// at raw level 8000 + 5 i, with unit curve gains in the JSON text, so a raw
-// value reads as about (raw - 8000) / 50 degrees (the scene's own temperature).
+// at raw level 8000 + 5 i for i / 10 degrees, with unit curve gains in the JSON
+// text and no drift or emissivity correction, and a raw frame that reads as the
+// scene's temperatures to the tenth of a degree.
 QivraProto::QivraIrImageData qivraCurveRecord(int width, int height, const QString &model);
 
-// A record of model "RX04-..." whose device name carries five bytes of invalid
+// A curve record of model "RX04-..." whose device name carries five bytes of invalid
 // UTF-8, as the cameras of that series write it: the message does not parse
 // until the repair clears them.
 QByteArray damagedRx04File(int width, int height);
+
+// A radiometric JPEG of the spec (read through QFileAnalysis) carrying a float
+// block of the same scene and environment behind it: an image file of kind 3.
+// An empty text on success, else what went wrong; the old file is kept then.
+std::string writeExifFloatBlock(const QString &path, const RadiometricJpeg::Spec &spec);
 
 // Unknown top-level field 15 (varint 5) appended to a serialized message.
 QByteArray withUnknownField(const QByteArray &message);

@@ -1,0 +1,79 @@
+// GetContour on a whole 640 x 512 frame of temperatures in hundredths (a warm
+// background with noise and two hot discs), and its steps alone: the rendering
+// of the frame and one step of the level set.
+#include <benchmark/benchmark.h>
+
+#include <IsoContour.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "levelset.h"
+#include "rendering.h"
+
+namespace {
+
+constexpr int kW = 640, kH = 512;
+
+const std::vector<int16_t> &frame()
+{
+    static const std::vector<int16_t> f = [] {
+        std::vector<int16_t> out;
+        std::mt19937 rng(11);
+        std::normal_distribution<float> noise(0.0f, 15.0f);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                float t = 2200.0f + 2.0f * x + y + noise(rng);
+                if ((x - 400) * (x - 400) + (y - 200) * (y - 200) < 60 * 60)
+                    t += 4500.0f;
+                if ((x - 150) * (x - 150) + (y - 380) * (y - 380) < 35 * 35)
+                    t += 3000.0f;
+                out.push_back(int16_t(t));
+            }
+        return out;
+    }();
+    return f;
+}
+
+void GetContourWholeFrame(benchmark::State &state)
+{
+    size_t found = 0;
+    for (auto _ : state) {
+        std::vector<ContourRegionStats> stats;
+        std::vector<std::vector<cv::Point>> contours;
+        GetContour(frame().data(), kH, kW, 0, 0, kW, kH, &stats, &contours);
+        found = contours.size();
+        benchmark::DoNotOptimize(stats.data());
+    }
+    state.counters["contours"] = double(found);
+}
+BENCHMARK(GetContourWholeFrame)->Unit(benchmark::kMillisecond);
+
+void RenderingWholeFrame(benchmark::State &state)
+{
+    std::vector<uint16_t> offset;
+    for (int16_t v : frame())
+        offset.push_back(uint16_t(v + 8192));
+    for (auto _ : state) {
+        isocontour::Rendering r = isocontour::computeRendering(offset.data(), int64_t(offset.size()));
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(RenderingWholeFrame)->Unit(benchmark::kMillisecond);
+
+void LevelSetStepWholeFrame(benchmark::State &state)
+{
+    std::vector<uint8_t> image(size_t(kW) * kH, 80);
+    std::vector<float> phi = isocontour::initialLevelSet(kW, kH);
+    isocontour::LevelSetWork work;
+    for (auto _ : state) {
+        isocontour::evolveStep(image, kW, kH, phi, work);
+        benchmark::DoNotOptimize(phi.data());
+    }
+}
+BENCHMARK(LevelSetStepWholeFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,161 @@
+#include "livedecoder.h"
+
+#include "ffmpegutil.h"
+
+#include <QDateTime>
+#include <QDebug>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/time.h>
+}
+
+LiveDecoder::LiveDecoder(const char *name, Rules rules) : PooledDecoder(name), rules(rules)
+{
+}
+
+LiveDecoder::~LiveDecoder()
+{
+    endLoop();
+}
+
+bool LiveDecoder::finishInit()
+{
+    if (!readStreamInfo() || !findVideoStream() || !openCodec())
+        return false;
+    fillProperty(true, 0);
+    if (!initSaver())
+        return false;
+    markInitialised();
+    return true;
+}
+
+bool LiveDecoder::stopRequested() const
+{
+    const _Decode_State_ state = currentState();
+    return state != StateRunning && state != StatePaused;
+}
+
+bool LiveDecoder::processPacket(const AVPacket *packet)
+{
+    if (savingStream())
+        streamSaver->writeVideoPacket(packet);
+    const int result = decode(packet, [this](AVFrame *picture) { onPicture(picture, true); });
+    if (result < 0) {
+        setError(ffmpegErrorText(result));
+        if (rules.decodeErrorsEnd) {
+            failed = true;
+            return false;
+        }
+        qDebug() << ffmpegErrorText(result).c_str();
+    }
+    return true;
+}
+
+void LiveDecoder::onPicture(AVFrame *picture, bool bounded)
+{
+    if (firstPicturePending) {
+        // The key frame's picture opens the run whatever the interval and the queue hold.
+        firstPicturePending = false;
+        VideoFrame *frame = wrapPicture(picture);
+        frame->frameIndex = 0;
+        frameQueue.push(frame);
+        pictureCounter = 1;
+        return;
+    }
+    if (++intervalCounter % settings.frameDecimation == 0) {
+        intervalCounter = 0;
+        if (!bounded || int64_t(frameQueue.size()) < settings.maxQueuedFrames) {
+            VideoFrame *frame = wrapPicture(picture);
+            frame->frameIndex = pictureCounter;
+            frameQueue.push(frame);
+        } else {
+            av_frame_free(&picture);
+        }
+    } else {
+        av_frame_free(&picture);
+    }
+    ++pictureCounter;
+}
+
+void LiveDecoder::decodeThread()
+{
+    const AVStream *stream = loopVideoStream(className);
+    if (!stream)
+        return;
+    AVPacket *packet = av_packet_alloc();
+    pictureCounter = 0;
+    intervalCounter = 0;
+    firstPicturePending = false;
+    failed = false;
+    bool run = true;
+
+    // Reads one packet, sleeping through "try again"; false ends the loop (stop or failure).
+    const auto readPacket = [&]() -> bool {
+        for (;;) {
+            const int result = av_read_frame(formatContext, packet);
+            if (result >= 0)
+                return true;
+            if (result == AVERROR(EAGAIN)) {
+                av_usleep(10000);
+                if (stopRequested())
+                    return false;
+                continue;
+            }
+            if (!stopRequested()) {
+                setError(ffmpegErrorText(result));
+                failed = true;
+            }
+            return false;
+        }
+    };
+
+    if (rules.waitForKeyFrame) {
+        for (;;) {
+            if (stopRequested() || !readPacket()) {
+                run = false;
+                break;
+            }
+            if (packet->stream_index == stream->index && (packet->flags & AV_PKT_FLAG_KEY))
+                break;
+            av_packet_unref(packet);
+        }
+        if (run) {
+            firstPicturePending = true;
+            run = processPacket(packet);
+        }
+    }
+
+    while (run) {
+        av_packet_unref(packet);
+        const _Decode_State_ state = currentState();
+        if (state == StatePaused) {
+            av_usleep(20000);
+            continue;
+        }
+        if (state != StateRunning)
+            break;
+        if (settings.stopTime > 0 && QDateTime::currentMSecsSinceEpoch() >= settings.stopTime)
+            break;
+        if (!readPacket())
+            break;
+        if (packet->stream_index != stream->index || !acceptPacket(packet))
+            continue;
+        run = processPacket(packet);
+    }
+
+    if (rules.drainAtEnd) {
+        const int result = decode(nullptr, [this](AVFrame *picture) { onPicture(picture, false); });
+        if (result < 0) {
+            setError(ffmpegErrorText(result));
+            failed = true;
+        }
+    }
+    av_packet_free(&packet);
+    // Everything the caller may look at is in place before the final state shows.
+    loopEnded();
+    setFrameCount(pictureCounter);
+    setState(failed ? StateError : StateFinished);
+    qDebug() << (std::string(className) + "::decodeThread finished.").c_str();
+}

@@ -1,0 +1,52 @@
+// "rtsp": an RTSP stream over TCP.
+#include "decoderfactory.h"
+#include "ffmpegutil.h"
+#include "livedecoder.h"
+
+extern "C" {
+#include <libavformat/avformat.h>
+#include <libavutil/dict.h>
+}
+
+namespace {
+
+class RtspDecoder : public LiveDecoder
+{
+public:
+    RtspDecoder() : LiveDecoder("RtspDecoder", Rules {true, true, false}) { }
+
+    bool initDecoder(DecoderSettingsBase &given) override
+    {
+        if (!beginInit(given))
+            return false;
+        formatContext->probesize = 20971520;
+        formatContext->max_analyze_duration = 10000000;
+        AVDictionary *options = nullptr;
+        av_dict_set(&options, "rtsp_transport", "tcp", 0);
+        // Socket time-out in microseconds: no read waits longer than 3 s for the server.
+        av_dict_set(&options, "timeout", "3000000", 0);
+        const int result = avformat_open_input(&formatContext, settings.source.c_str(), nullptr, &options);
+        if (result >= 0)
+            reportUnusedOptions(options, "RtspDecoder");
+        av_dict_free(&options);
+        if (result < 0) {
+            setError(ffmpegErrorText(result));
+            return false;
+        }
+        return finishInit();
+    }
+
+    // Ends the loop in every state, also while it waits for the first key frame or a read.
+    bool stop() override
+    {
+        setState(StateFinished);
+        abortRequested.store(true);
+        waitForLoop();
+        abortRequested.store(false);
+        return true;
+    }
+};
+
+const DecoderRegistration registration("rtsp", []() -> DecoderImplBase * { return new RtspDecoder; });
+
+} // namespace

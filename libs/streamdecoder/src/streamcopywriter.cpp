@@ -1,0 +1,188 @@
+#include "streamcopywriter.h"
+
+#include "ffmpegutil.h"
+#include "tempfile.h"
+
+#include <QDebug>
+
+extern "C" {
+#include <libavformat/avformat.h>
+#include <libavutil/dict.h>
+}
+
+namespace {
+
+bool fail(std::string &errorText, const std::string &text)
+{
+    errorText = text;
+    qDebug() << text.c_str();
+    return false;
+}
+
+} // namespace
+
+StreamCopyWriter::StreamCopyWriter(Target kind, const char *saverName) : kind(kind), saverName(saverName)
+{
+}
+
+StreamCopyWriter::~StreamCopyWriter()
+{
+    release();
+}
+
+bool StreamCopyWriter::init(AVFormatContext *input, std::string &errorText, int32_t &state)
+{
+    release();
+    if (!open(input, errorText)) {
+        release();
+        state = -1;
+        qDebug() << (std::string(saverName) + ":: init output failed").c_str();
+        return false;
+    }
+    state = 1;
+    return true;
+}
+
+bool StreamCopyWriter::open(AVFormatContext *input, std::string &errorText)
+{
+    if (!input)
+        return fail(errorText, "empty input format context");
+    inputContext = input;
+    inputStreamIndex = findFirstVideoStream(input);
+    if (inputStreamIndex < 0)
+        return fail(errorText, "input video stream not find");
+    int result;
+    if (kind == Target::File) {
+        if (target.empty())
+            return fail(errorText, "video save path is empty");
+        result = avformat_alloc_output_context2(&outputContext, nullptr, nullptr, target.c_str());
+    } else {
+        if (target.compare(0, 7, "rtmp://") != 0)
+            return fail(errorText, "wrong rtmp url");
+        result = avformat_alloc_output_context2(&outputContext, nullptr, "flv", target.c_str());
+    }
+    if (result < 0 || !outputContext)
+        return fail(errorText, ffmpegErrorText(result < 0 ? result : AVERROR(ENOMEM)));
+    if (!writeHeader(errorText))
+        return false;
+    const AVStream *stream = outputContext->streams[outputStreamIndex];
+    packetDuration = int64_t(double(stream->avg_frame_rate.den) * stream->time_base.den
+                             / (double(stream->avg_frame_rate.num) * stream->time_base.num));
+    nextDts = 0;
+    return true;
+}
+
+bool StreamCopyWriter::writeHeader(std::string &errorText)
+{
+    const AVStream *input = inputContext->streams[inputStreamIndex];
+    AVStream *output = avformat_new_stream(outputContext, nullptr);
+    if (!output)
+        return fail(errorText, "write header error");
+    outputStreamIndex = output->index;
+    // A stream copy: the input's parameters, no encoder; the muxer picks its own tag and
+    // converts the bitstream where it needs another form (Annex B for MPEG-TS, for example).
+    int result = avcodec_parameters_copy(output->codecpar, input->codecpar);
+    if (result < 0)
+        return fail(errorText, ffmpegErrorText(result));
+    output->codecpar->codec_tag = 0;
+    output->time_base = input->time_base;
+    output->avg_frame_rate = streamFrameRateRational(input, true);
+
+    if (!(outputContext->oformat->flags & AVFMT_NOFILE)) {
+        if (kind == Target::File) {
+            tempPath = createTempBeside(target, errorText);
+            if (tempPath.empty())
+                return fail(errorText, errorText);
+            result = avio_open(&outputContext->pb, tempPath.c_str(), AVIO_FLAG_WRITE);
+        } else {
+            AVDictionary *options = nullptr;
+            av_dict_set(&options, "rw_timeout", "5000000", 0);
+            result = avio_open2(&outputContext->pb, target.c_str(), AVIO_FLAG_WRITE, nullptr, &options);
+            if (result >= 0)
+                reportUnusedOptions(options, saverName);
+            av_dict_free(&options);
+        }
+        if (result < 0)
+            return fail(errorText, ffmpegErrorText(result));
+    }
+    result = avformat_write_header(outputContext, nullptr);
+    if (result < 0)
+        return fail(errorText, ffmpegErrorText(result));
+    return true;
+}
+
+bool StreamCopyWriter::write(const AVPacket *packet, std::string &errorText, int32_t state)
+{
+    if (!outputContext || !packet || state != 1 || packet->stream_index != inputStreamIndex)
+        return false;
+    AVPacket *copy = av_packet_clone(packet);
+    if (!copy)
+        return fail(errorText, ffmpegErrorText(AVERROR(ENOMEM)));
+    const AVRational inputBase = inputContext->streams[inputStreamIndex]->time_base;
+    const AVRational outputBase = outputContext->streams[outputStreamIndex]->time_base;
+    copy->stream_index = outputStreamIndex;
+    copy->duration = packetDuration;
+    copy->dts = nextDts;
+    if (packet->pts != AV_NOPTS_VALUE && packet->dts != AV_NOPTS_VALUE)
+        copy->pts = av_rescale_q(packet->pts - packet->dts, inputBase, outputBase) + nextDts;
+    else
+        copy->pts = nextDts;
+    if (copy->pts < copy->dts)
+        copy->pts = copy->dts;
+    copy->pos = -1;
+    nextDts += packetDuration;
+    const int result = av_interleaved_write_frame(outputContext, copy);
+    av_packet_free(&copy);
+    if (result < 0)
+        return fail(errorText, ffmpegErrorText(result));
+    return true;
+}
+
+void StreamCopyWriter::stop(std::string &errorText, int32_t &state)
+{
+    if (state != 1)
+        return;
+    close(errorText);
+    state = 0;
+}
+
+bool StreamCopyWriter::close(std::string &errorText)
+{
+    if (!outputContext)
+        return true;
+    bool ok = av_interleaved_write_frame(outputContext, nullptr) >= 0;
+    if (kind == Target::File)
+        ok = av_write_trailer(outputContext) >= 0 && ok;
+    if (outputContext->pb) {
+        avio_flush(outputContext->pb);
+        ok = outputContext->pb->error >= 0 && ok;
+        ok = avio_closep(&outputContext->pb) >= 0 && ok;
+    }
+    if (!tempPath.empty()) {
+        if (!ok) {
+            discardTemp(tempPath);
+            tempPath.clear();
+            return fail(errorText, "video file not completed: " + target);
+        }
+        const bool committed = commitTemp(tempPath, target, errorText);
+        tempPath.clear();
+        if (!committed)
+            return fail(errorText, errorText);
+    }
+    return ok;
+}
+
+void StreamCopyWriter::release()
+{
+    if (outputContext) {
+        if (outputContext->pb && !(outputContext->oformat->flags & AVFMT_NOFILE))
+            avio_closep(&outputContext->pb);
+        avformat_free_context(outputContext);
+        outputContext = nullptr;
+    }
+    discardTemp(tempPath);
+    tempPath.clear();
+    inputContext = nullptr;
+    inputStreamIndex = -1;
+    outputStreamIndex = -1;
+}

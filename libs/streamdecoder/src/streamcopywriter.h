@@ -1,0 +1,44 @@
+// Copies the packets of a decoder's video stream, re-timed, into a file or an RTMP server
+// without decoding: the shared work of VideoStreamSaverFile and VideoStreamSaverRtmpPush.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct AVFormatContext;
+struct AVPacket;
+
+class StreamCopyWriter
+{
+public:
+    enum class Target { File, Rtmp };
+
+    StreamCopyWriter(Target kind, const char *saverName);
+    ~StreamCopyWriter();
+    StreamCopyWriter(const StreamCopyWriter &) = delete;
+    StreamCopyWriter &operator=(const StreamCopyWriter &) = delete;
+
+    void setTarget(const std::string &value) { target = value; }
+
+    // The saver operations, on the saver's error text and state (0, 1 or -1).
+    bool init(AVFormatContext *input, std::string &errorText, int32_t &state);
+    bool write(const AVPacket *packet, std::string &errorText, int32_t state);
+    void stop(std::string &errorText, int32_t &state);
+
+private:
+    bool open(AVFormatContext *input, std::string &errorText);
+    bool writeHeader(std::string &errorText);
+    bool close(std::string &errorText);
+    void release();
+
+    const Target kind;
+    const char *saverName;
+    std::string target;
+    std::string tempPath;
+    AVFormatContext *inputContext = nullptr;
+    AVFormatContext *outputContext = nullptr;
+    int inputStreamIndex = -1;
+    int outputStreamIndex = -1;
+    int64_t nextDts = 0;
+    int64_t packetDuration = 0;
+};

@@ -1,0 +1,14 @@
+// Saves go to a temporary file beside the target and are renamed over it when complete.
+#pragma once
+
+#include <string>
+
+// Creates an empty, unique file in the target's folder ("<name>.<random>.part"); returns its
+// path, or an empty string (errorText set) when the folder is not writable.
+std::string createTempBeside(const std::string &target, std::string &errorText);
+
+// Renames temp over target; false (errorText set, temp removed) when that fails.
+bool commitTemp(const std::string &temp, const std::string &target, std::string &errorText);
+
+// Removes temp when it exists.
+void discardTemp(const std::string &temp);

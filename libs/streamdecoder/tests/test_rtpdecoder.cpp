@@ -1,0 +1,201 @@
+// The "rtp" decoder receiving MPEG-TS over RTP from ffmpeg and from the loopback sender
+// (tests/peers/rtp_sender.py).
+
+#include "StreamDecoder.h"
+#include "media.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+namespace {
+
+class Rtp : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { StreamDecoder::globalInit(); }
+
+    // Video only, 25 fps, a key frame every 10 frames, no B-frames.
+    static std::string transportStream(int seconds)
+    {
+        std::vector<std::string> arguments = media::testSource(320, 240, seconds);
+        for (const char *a : {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "10", "-pix_fmt",
+                              "yuv420p", "-f", "mpegts"})
+            arguments.push_back(a);
+        return media::make("clip" + std::to_string(seconds) + ".ts", arguments);
+    }
+
+    DecoderSettingsBase settings(int port)
+    {
+        DecoderSettingsBase s;
+        s.inputType = "rtp";
+        s.rtpPort = port;
+        return s;
+    }
+};
+
+// Waits until a datagram arrives at port, so that a sender is known to be sending.
+bool waitForDatagram(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    address.sin_port = htons(uint16_t(port));
+    bool arrived = false;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0) {
+        pollfd waiting {fd, POLLIN, 0};
+        arrived = ::poll(&waiting, 1, 20000) == 1;
+    }
+    ::close(fd);
+    return arrived;
+}
+
+// ffmpeg pushing a file as RTP with MPEG-TS payload to port, in real time.
+class FfmpegPush
+{
+public:
+    FfmpegPush(const std::string &file, int port, bool loop)
+    {
+        QStringList arguments {"-nostdin", "-v", "error", "-re"};
+        if (loop)
+            arguments << "-stream_loop"
+                      << "-1";
+        arguments << "-i" << QString::fromStdString(file) << "-c"
+                  << "copy"
+                  << "-f"
+                  << "rtp_mpegts" << QString("rtp://127.0.0.1:%1").arg(port);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start("ffmpeg", arguments);
+        process.waitForStarted();
+    }
+    ~FfmpegPush()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    void stop()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+
+private:
+    QProcess process;
+};
+
+TEST_F(Rtp, DecodesAStreamPushedByFfmpeg)
+{
+    const int port = media::freePort(SOCK_DGRAM);
+    FfmpegPush push(transportStream(2), port, true);
+    ASSERT_TRUE(waitForDatagram(port));
+    media::DebugCapture capture;
+    StreamDecoder decoder;
+    DecoderSettingsBase s = settings(port);
+    ASSERT_TRUE(decoder.initDecoder(s));
+    EXPECT_TRUE(capture.contains("rtp input probed: mpegts"));
+    EXPECT_EQ(decoder.videoProperty().width, 320);
+    EXPECT_DOUBLE_EQ(decoder.videoProperty().fps, 25.0);
+    ASSERT_TRUE(decoder.start());
+    const auto frames = media::drain(decoder, [taken = 0](VideoFrame &) mutable { return ++taken < 20; });
+    ASSERT_EQ(frames.size(), 20u);
+    for (size_t i = 1; i < frames.size(); ++i)
+        EXPECT_GT(frames[i]->frameIndex, frames[i - 1]->frameIndex);
+    decoder.seek(0);
+    decoder.getLastFrame();
+    decoder.getNextFrame();
+    EXPECT_TRUE(decoder.stop());
+    EXPECT_TRUE(decoder.state() == StateFinished);
+    EXPECT_GE(decoder.videoProperty().frameCount, 20);
+}
+
+TEST_F(Rtp, WithoutASenderTheProbeFails)
+{
+    media::DebugCapture capture;
+    StreamDecoder decoder;
+    DecoderSettingsBase s = settings(media::freePort(SOCK_DGRAM));
+    EXPECT_FALSE(decoder.initDecoder(s));
+    EXPECT_TRUE(capture.contains("input probe failed:"));
+    EXPECT_EQ(decoder.lastError(), "invalid decoder");
+}
+
+TEST_F(Rtp, ASenderThatStopsEndsTheLoopWithItsFramesKept)
+{
+    const int port = media::freePort(SOCK_DGRAM);
+    FfmpegPush push(transportStream(2), port, true);
+    ASSERT_TRUE(waitForDatagram(port));
+    StreamDecoder decoder;
+    DecoderSettingsBase s = settings(port);
+    s.maxQueuedFrames = 500;
+    ASSERT_TRUE(decoder.initDecoder(s));
+    ASSERT_TRUE(decoder.start());
+    ASSERT_TRUE(media::waitUntil([&] { return decoder.nextFrameReady(); }));
+    push.stop();
+    ASSERT_TRUE(media::waitUntil([&] { return decoder.state() == StateError; }));
+    EXPECT_NE(decoder.lastError(), "no error");
+    EXPECT_FALSE(media::drain(decoder).empty());
+    EXPECT_FALSE(decoder.stop());
+    EXPECT_TRUE(decoder.state() == StateError);
+}
+
+TEST_F(Rtp, LostDatagramsResyncOnTheNextKeyFrame)
+{
+    struct Case
+    {
+        std::string name;
+        std::vector<std::string> shape;
+    };
+    const Case cases[] = {
+        {"gaps", {"--drop-every", "97"}},
+        {"gaps and header shapes",
+         {"--drop-every", "61", "--csrc", "2", "--extension-words", "2", "--padding", "3"}},
+        {"a second sender", {"--intruder"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int port = media::freePort(SOCK_DGRAM);
+        media::Peer sender;
+        std::vector<std::string> arguments {
+            "--file", transportStream(4), "--port", std::to_string(port), "--rate", "600"};
+        arguments.insert(arguments.end(), c.shape.begin(), c.shape.end());
+        ASSERT_TRUE(sender.start("rtp_sender.py", arguments, false));
+        ASSERT_EQ(sender.readLine(), "SENDING");
+        media::DebugCapture capture;
+        StreamDecoder decoder;
+        DecoderSettingsBase s = settings(port);
+        s.maxQueuedFrames = 1000;
+        ASSERT_TRUE(decoder.initDecoder(s));
+        ASSERT_TRUE(decoder.start());
+        const auto frames =
+            media::drain(decoder, [taken = 0](VideoFrame &) mutable { return ++taken < 150; });
+        decoder.stop();
+        // A sender starved for more than the read wait ends the run early (a busy machine).
+        ASSERT_GE(frames.size(), 60u);
+        int jumps = 0;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const AVFrame *picture = frames[i]->getOriginFrame();
+            EXPECT_EQ(picture->decode_error_flags, 0) << i;
+            if (i > 0 && picture->pts != frames[i - 1]->getOriginFrame()->pts + 3600) {
+                ++jumps;
+                EXPECT_EQ(picture->key_frame, 1) << "frame " << i << " follows a discontinuity";
+            }
+        }
+        if (c.name == "a second sender") {
+            EXPECT_FALSE(capture.contains("rtp packets lost:"));
+        } else {
+            EXPECT_TRUE(capture.contains("rtp packets lost:"));
+            EXPECT_GT(jumps, 0);
+        }
+    }
+}
+
+} // namespace

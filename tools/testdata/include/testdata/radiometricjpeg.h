@@ -1,0 +1,33 @@
+// A radiometric JPEG of a scene in degrees, written through QFileAnalysis's own writer.
+#pragma once
+
+#include "QFileAnalysis.h"
+#include "testdata/cameraform.h"
+#include "testdata/degreescene.h"
+
+#include <string>
+
+namespace RadiometricJpeg {
+
+struct Spec
+{
+    DegreeScene::Scene scene;
+    std::string model = "384*288-D";
+    CameraForm::Environment environment;
+    int palette = 0;
+    std::string note; // empty: "Synthetic <kind> scene"
+    bool extras = false; // visible-light picture, voice note, analyser, doodle, custom data
+    bool gps = false;
+};
+
+// The Exif block of the writers' pictures: maker "Fervista", the model, 72 dpi, no date; with
+// gps a fixed position near 47.38 N 8.54 E (the references as given). The texts must outlive
+// the block.
+SaveExifInfo exifBlock(const char *model, bool gps, const char *latitudeRef = "N",
+                       const char *longitudeRef = "E");
+
+// Writes the picture to path (a .jpg); an empty text on success, else what went wrong.
+// Nothing is left at path when the scene cannot be written for the model.
+std::string write(const std::string &path, const Spec &spec);
+
+} // namespace RadiometricJpeg
