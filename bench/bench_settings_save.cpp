@@ -1,7 +1,9 @@
-// The settings page's save on a real settings store: one confirm that changes
+// The settings page's save on a real settings store: a confirm that changes
 // one row against one that changes all 73 rows (written in one transaction),
-// each followed by its announcements. Each iteration flips between two sets of
-// values, so every iteration really writes.
+// each followed by its announcements. As on the page, each save runs on a
+// worker thread of its own, which opens its own connection to the store; for
+// comparison the same saves on one thread that keeps its connection. Each
+// iteration flips between two sets of values, so every iteration really writes.
 #include <benchmark/benchmark.h>
 
 #include "Database/databaseconnection.h"
@@ -10,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <memory>
 
@@ -80,7 +83,17 @@ private:
     SettingValues m_other;
 };
 
-void runSaves(benchmark::State &state, int rows)
+// One save as the page's worker runs it; false when it failed.
+bool save(const SettingValues &values, int rows)
+{
+    const QVector<SettingChange> changes = SettingsSave::changedRows(values, 1);
+    if (changes.size() != rows || !SettingsSave::writeChanges(changes))
+        return false;
+    SettingsSave::announceChanges(changes, false);
+    return true;
+}
+
+void runSaves(benchmark::State &state, int rows, bool workerPerSave)
 {
     Store store;
     if (!store.ok()) {
@@ -93,28 +106,46 @@ void runSaves(benchmark::State &state, int rows)
     for (auto _ : state) {
         const SettingValues &values = flip ? back : forth;
         flip = !flip;
-        const QVector<SettingChange> changes = SettingsSave::changedRows(values, 1);
-        if (changes.size() != rows || !SettingsSave::writeChanges(changes)) {
+        bool saved = false;
+        if (workerPerSave) {
+            std::unique_ptr<QThread> worker(QThread::create([&]() { saved = save(values, rows); }));
+            worker->start();
+            worker->wait();
+        } else {
+            saved = save(values, rows);
+        }
+        if (!saved) {
             state.SkipWithError("save failed");
             return;
         }
-        SettingsSave::announceChanges(changes, false);
     }
     state.counters["rows"] = rows;
 }
 
 void BM_SaveOneChangedRow(benchmark::State &state)
 {
-    runSaves(state, 1);
+    runSaves(state, 1, true);
 }
 
 void BM_SaveAllRowsChanged(benchmark::State &state)
 {
-    runSaves(state, 73);
+    runSaves(state, 73, true);
+}
+
+void BM_SameThreadOneChangedRow(benchmark::State &state)
+{
+    runSaves(state, 1, false);
+}
+
+void BM_SameThreadAllRowsChanged(benchmark::State &state)
+{
+    runSaves(state, 73, false);
 }
 
 BENCHMARK(BM_SaveOneChangedRow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveAllRowsChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SameThreadOneChangedRow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SameThreadAllRowsChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
