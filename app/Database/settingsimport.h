@@ -33,7 +33,8 @@ public:
     static bool readSettingsFile(const QString &path, ImportedSettings *out);
 
     // Reads ShortcutsSetting of such a file the same way, under the same
-    // connection name. False, with out untouched, when the file is missing,
-    // is no database, or the table cannot be read.
+    // connection name and within the same bounds; false, with out untouched,
+    // where readSettingsFile would refuse the file, and when ShortcutsSetting
+    // is missing or not a stored table with the shortcut columns.
     static bool readShortcutSettings(const QString &path, QList<ShortcutSettingData> *out);
 };

@@ -201,12 +201,18 @@ void TableShortcutsSetting::restoreCachedValue(const QString &name, const QVaria
     s_cache.setValue(name, value);
 }
 
-bool TableShortcutsSetting::readRows(QSqlQuery &query, QList<ShortcutSettingData> *rows)
+bool TableShortcutsSetting::readRows(QSqlQuery &query, QList<ShortcutSettingData> *rows, int maxRows)
 {
     rows->clear();
     if (!query.exec(sql().select))
         return false;
-    while (query.next())
+    while (query.next()) {
+        if (maxRows >= 0 && rows->size() >= maxRows) {
+            rows->clear();
+            return false;
+        }
         rows->append(readRow(query));
-    return true;
+    }
+    // A step that failed (a value too long, an interrupted read) ends the rows early.
+    return !query.lastError().isValid();
 }

@@ -54,6 +54,7 @@ public:
     void restoreCachedValue(const QString &name, const QVariant &value);
 
     // Reads every row of the table through query, whatever its connection (also
-    // that of another settings file); false when the statement fails.
-    static bool readRows(QSqlQuery &query, QList<ShortcutSettingData> *rows);
+    // that of another settings file); false when the statement fails. With
+    // maxRows not negative, a table of more rows is refused.
+    static bool readRows(QSqlQuery &query, QList<ShortcutSettingData> *rows, int maxRows = -1);
 };
