@@ -95,6 +95,15 @@ bool isSettingTable(QSqlQuery &query, const QString &table, const QStringList &c
     return true;
 }
 
+// A read of rows that failed: the statement, or a table of too many rows.
+void warnReadFailure(const QSqlQuery &query)
+{
+    if (query.lastError().isValid())
+        FERVISTA_DB_WARN(query);
+    else
+        qWarning().noquote() << "xxxx" << "a setting table holds too many rows";
+}
+
 bool readFrom(const QSqlDatabase &db, ImportedSettings *settings)
 {
     QSqlQuery query(db);
@@ -112,10 +121,7 @@ bool readFrom(const QSqlDatabase &db, ImportedSettings *settings)
                                       SettingsImport::kMaxRowsPerTable)
         || !TableReportSetting::readRows(query, &settings->reportSettings,
                                          SettingsImport::kMaxRowsPerTable)) {
-        if (query.lastError().isValid())
-            FERVISTA_DB_WARN(query);
-        else
-            qWarning().noquote() << "xxxx" << "a setting table holds too many rows";
+        warnReadFailure(query);
         return false;
     }
     return true;
@@ -133,10 +139,7 @@ bool readShortcutsFrom(const QSqlDatabase &db, QList<ShortcutSettingData> *rows)
     if (!found)
         return false;
     if (!TableShortcutsSetting::readRows(query, rows, SettingsImport::kMaxRowsPerTable)) {
-        if (query.lastError().isValid())
-            FERVISTA_DB_WARN(query);
-        else
-            qWarning().noquote() << "xxxx" << "a setting table holds too many rows";
+        warnReadFailure(query);
         return false;
     }
     return true;
