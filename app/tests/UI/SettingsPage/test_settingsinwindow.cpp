@@ -1,28 +1,68 @@
 // Under Xvfb, in the program's window: F6 and the settings button open the
 // settings page centred over the window; choosing English and confirming
-// turns the window English and the choice is in the configuration file that
-// the next start reads.
+// turns the window English, and a second process started on the same data
+// folder, as the program starts, shows its window in English too.
 
 #include "uitestsupport.h"
 
 #include "Common/Core/configinfo.h"
 #include "Common/Core/globalattribute.h"
 #include "Common/Core/translator.h"
+#include "Database/databaseconnection.h"
 #include "Database/tableupdatesetting.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/MainWindow/corewindow.h"
 #include "UI/MainWindow/mainwindow.h"
 #include "UI/MainWindow/menuwindow.h"
 #include "UI/SettingsPage/settingpage.h"
+#include "testmain.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QProcess>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
+
+// Child: starts as the program does (edition, the language of the
+// configuration file, the settings store, the window) and prints the caption
+// of the window's file button.
+int nextStart(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ConfigInfo::initVersionType();
+    Translator::instance()->loadLanguage(ConfigInfo::instance()->getLanguage());
+    if (!DatabaseConnection::open())
+        return 3;
+    DatabaseConnection::initTables();
+    int result = 4;
+    {
+        MainWindow window;
+        if (auto *button = window.coreWindow()->menuWindow()->findChild<QPushButton *>("btnFileManager")) {
+            std::printf("%s\n", button->text().toUtf8().constData());
+            result = 0;
+        }
+    }
+    DatabaseConnection::closeAll();
+    return result;
+}
+
+const bool s_nextStartMode = fervistatest::addChildMode("next-start", &nextStart);
+
+// The file button's caption in a second process on the same data folder.
+QString captionAtNextStart()
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--next-start")});
+    if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return QStringLiteral("<child failed: %1>").arg(QString::fromLocal8Bit(child.readAllStandardError()));
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+}
 
 class SettingsInWindow : public ::testing::Test
 {
@@ -104,4 +144,12 @@ TEST_F(SettingsInWindow, ChoosingEnglishTurnsTheWindowEnglishForGood)
     // What the next start reads.
     ConfigInfo nextStart;
     EXPECT_EQ(nextStart.getLanguage(), QStringLiteral("english"));
+    EXPECT_EQ(captionAtNextStart(), QStringLiteral("File"));
+}
+
+TEST_F(SettingsInWindow, TheNextStartShowsTheStoredLanguage)
+{
+    // Without a confirm, the next start keeps the language of the configuration file.
+    ConfigInfo::instance()->setLanguage(QStringLiteral("schinese"));
+    EXPECT_EQ(captionAtNextStart(), QStringLiteral("文件"));
 }
