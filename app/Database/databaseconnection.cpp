@@ -19,12 +19,17 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QtDebug>
 
+#include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 const QString DatabaseConnection::MAIN_CONNECTION_NAME = QStringLiteral("KX17B");
 
@@ -157,11 +162,45 @@ void DatabaseConnection::closeAll()
 
 bool DatabaseConnection::exportDatabaseFile(const QString &path)
 {
-    const QString source = databaseFilePath();
-    if (source.isEmpty() || path.isEmpty())
+    if (databaseFilePath().isEmpty() || path.isEmpty())
         return false;
-    // QFile::copy never overwrites and writes through a temporary file.
-    return QFile::copy(source, path);
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return false;
+
+    // A consistent snapshot, even while other connections write, goes into an
+    // empty temporary file beside the target and replaces the target only
+    // once it is complete and on disk.
+    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.export-XXXXXX.db"));
+    if (!temp.open()) {
+        qWarning().noquote() << "xxxx" << "cannot create" << temp.fileTemplate();
+        return false;
+    }
+    temp.close();
+    {
+        QSqlQuery query(threadDatabase());
+        if (!query.prepare(QStringLiteral("VACUUM INTO :target"))) {
+            qWarning().noquote() << "xxxx" << query.lastError().text();
+            return false;
+        }
+        query.bindValue(QStringLiteral(":target"), temp.fileName());
+        if (!query.exec()) {
+            qWarning().noquote() << "xxxx" << query.lastError().text();
+            return false;
+        }
+    }
+    QFile written(temp.fileName());
+    if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0) {
+        qWarning().noquote() << "xxxx" << "cannot flush" << temp.fileName();
+        return false;
+    }
+    written.close();
+    if (::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        qWarning().noquote() << "xxxx" << "cannot replace" << path;
+        return false;
+    }
+    temp.setAutoRemove(false);
+    return true;
 }
 
 QString DatabaseConnection::databaseFilePath()

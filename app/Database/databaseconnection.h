@@ -24,7 +24,8 @@ public:
     static QString connectionName();
     // Removes every per-thread connection, then the main connection.
     static void closeAll();
-    // Copies the database file to path; false when path exists or the copy fails.
+    // Writes a consistent copy of the database to path, replacing a file
+    // there; false, with an existing file left as it was, when it fails.
     static bool exportDatabaseFile(const QString &path);
     // Path of the database file opened by open(); empty before.
     static QString databaseFilePath();

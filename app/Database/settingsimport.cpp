@@ -41,9 +41,12 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db)
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
-// The columns both setting tables are read by.
-const char *const kSettingColumns[] = {"setting_id", "setting_name", "setting_value",
-                                       "setting_value_type", "setting_value_desc"};
+// The columns the setting tables are read by; ShortcutsSetting has one more.
+const QStringList kSettingColumns = {QStringLiteral("setting_id"), QStringLiteral("setting_name"),
+                                     QStringLiteral("setting_value"),
+                                     QStringLiteral("setting_value_type"),
+                                     QStringLiteral("setting_value_desc")};
+const QStringList kShortcutColumns = kSettingColumns + QStringList{QStringLiteral("setting_module_index")};
 
 // Runs sql with the table name bound to ":table_name".
 bool execForTable(QSqlQuery &query, const QString &sql, const QString &table)
@@ -54,10 +57,10 @@ bool execForTable(QSqlQuery &query, const QString &sql, const QString &table)
     return query.exec();
 }
 
-// Only a stored table of that name with the setting columns stored in it counts:
+// Only a stored table of that name with the given columns stored in it counts:
 // a view, a virtual table or a computed column runs code of the file's own
 // making when it is read.
-bool isSettingTable(QSqlQuery &query, const QString &table, bool *found)
+bool isSettingTable(QSqlQuery &query, const QString &table, const QStringList &columns, bool *found)
 {
     *found = false;
     if (!execForTable(query,
@@ -84,12 +87,21 @@ bool isSettingTable(QSqlQuery &query, const QString &table, bool *found)
     if (query.lastError().isValid())
         return false;
     query.finish();
-    for (const char *column : kSettingColumns) {
-        if (!plain.contains(QLatin1String(column), Qt::CaseInsensitive))
+    for (const QString &column : columns) {
+        if (!plain.contains(column, Qt::CaseInsensitive))
             return true;
     }
     *found = true;
     return true;
+}
+
+// A read of rows that failed: the statement, or a table of too many rows.
+void warnReadFailure(const QSqlQuery &query)
+{
+    if (query.lastError().isValid())
+        FERVISTA_DB_WARN(query);
+    else
+        qWarning().noquote() << "xxxx" << "a setting table holds too many rows";
 }
 
 bool readFrom(const QSqlDatabase &db, ImportedSettings *settings)
@@ -98,7 +110,7 @@ bool readFrom(const QSqlDatabase &db, ImportedSettings *settings)
     query.setForwardOnly(true);
     for (const QString &table : SPECIAL_SETTING_TABLES) {
         bool found = false;
-        if (!isSettingTable(query, table, &found)) {
+        if (!isSettingTable(query, table, kSettingColumns, &found)) {
             FERVISTA_DB_WARN(query);
             return false;
         }
@@ -109,25 +121,40 @@ bool readFrom(const QSqlDatabase &db, ImportedSettings *settings)
                                       SettingsImport::kMaxRowsPerTable)
         || !TableReportSetting::readRows(query, &settings->reportSettings,
                                          SettingsImport::kMaxRowsPerTable)) {
-        if (query.lastError().isValid())
-            FERVISTA_DB_WARN(query);
-        else
-            qWarning().noquote() << "xxxx" << "a setting table holds too many rows";
+        warnReadFailure(query);
         return false;
     }
     return true;
 }
 
-} // namespace
+bool readShortcutsFrom(const QSqlDatabase &db, QList<ShortcutSettingData> *rows)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    bool found = false;
+    if (!isSettingTable(query, TableShortcutsSetting::TABLE_NAME, kShortcutColumns, &found)) {
+        FERVISTA_DB_WARN(query);
+        return false;
+    }
+    if (!found)
+        return false;
+    if (!TableShortcutsSetting::readRows(query, rows, SettingsImport::kMaxRowsPerTable)) {
+        warnReadFailure(query);
+        return false;
+    }
+    return true;
+}
 
-bool SettingsImport::readSettingsFile(const QString &path, ImportedSettings *out)
+// Opens path read-only under SPECIAL_SETTING_NAME, bounds every value and the
+// work done, and hands the connection to read.
+template <typename Read>
+bool readBounded(const QString &path, Read read)
 {
     // SQLite would create a missing file; only an existing file is read.
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
 
     QMutexLocker lock(&s_importMutex);
-    ImportedSettings settings;
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), SPECIAL_SETTING_NAME);
@@ -135,12 +162,11 @@ bool SettingsImport::readSettingsFile(const QString &path, ImportedSettings *out
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         int progressCalls = 0;
         if (db.open()) {
-            // The whole import is bounded: every text or blob, and the work done.
             sqlite3 *handle = sqliteHandle(db);
             if (handle) {
-                sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
+                sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, SettingsImport::kMaxValueBytes);
                 sqlite3_progress_handler(handle, kProgressOps, &interruptWhenSpent, &progressCalls);
-                ok = readFrom(db, &settings);
+                ok = read(db);
                 sqlite3_progress_handler(handle, 0, nullptr, nullptr);
             } else {
                 qWarning().noquote() << "xxxx" << "not an SQLite connection";
@@ -151,7 +177,25 @@ bool SettingsImport::readSettingsFile(const QString &path, ImportedSettings *out
         db.close();
     }
     QSqlDatabase::removeDatabase(SPECIAL_SETTING_NAME);
-    if (ok)
-        *out = settings;
     return ok;
+}
+
+} // namespace
+
+bool SettingsImport::readSettingsFile(const QString &path, ImportedSettings *out)
+{
+    ImportedSettings settings;
+    if (!readBounded(path, [&settings](const QSqlDatabase &db) { return readFrom(db, &settings); }))
+        return false;
+    *out = settings;
+    return true;
+}
+
+bool SettingsImport::readShortcutSettings(const QString &path, QList<ShortcutSettingData> *out)
+{
+    QList<ShortcutSettingData> rows;
+    if (!readBounded(path, [&rows](const QSqlDatabase &db) { return readShortcutsFrom(db, &rows); }))
+        return false;
+    *out = rows;
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Database/settingdata.h"
+#include "Database/tableshortcutssetting.h"
 
 #include <QList>
 #include <QString>
@@ -30,4 +31,10 @@ public:
     // kMaxRowsPerTable rows or a value longer than kMaxValueBytes, or needs more
     // work than a settings file ever does.
     static bool readSettingsFile(const QString &path, ImportedSettings *out);
+
+    // Reads ShortcutsSetting of such a file the same way, under the same
+    // connection name and within the same bounds; false, with out untouched,
+    // where readSettingsFile would refuse the file, and when ShortcutsSetting
+    // is missing or not a stored table with the shortcut columns.
+    static bool readShortcutSettings(const QString &path, QList<ShortcutSettingData> *out);
 };

@@ -84,7 +84,12 @@ QVariant TableCommonSetting::getDefaultValue(const QString &name) const
     return s_table.defaultValue(name);
 }
 
-void TableCommonSetting::setSettingValue(const QString &name, QVariant value)
+bool TableCommonSetting::setSettingValue(const QString &name, QVariant value)
 {
-    s_table.setValue(FERVISTA_DB_SITE, name, value);
+    return s_table.setValue(FERVISTA_DB_SITE, name, value);
+}
+
+void TableCommonSetting::restoreCachedValue(const QString &name, const QVariant &value)
+{
+    s_table.restoreValue(name, value);
 }

@@ -27,7 +27,10 @@ public:
     QVariant getSettingValue(const QString &name) const;
     SettingData getSetting(const QString &name) const;
     QVariant getDefaultValue(const QString &name) const;
-    void setSettingValue(const QString &name, QVariant value);
+    // False only when the write to the file failed (the cache keeps the value).
+    bool setSettingValue(const QString &name, QVariant value);
+    // Puts a value back into the cache without writing the file.
+    void restoreCachedValue(const QString &name, const QVariant &value);
 
     // Reads every row of the table through query, whatever its connection (also
     // that of another settings file); false when the statement or a row fails,

@@ -94,7 +94,12 @@ QVariant TableReportSetting::getDefaultValue(const QString &name) const
     return s_table.defaultValue(name);
 }
 
-void TableReportSetting::setSettingValue(const QString &name, QVariant value)
+bool TableReportSetting::setSettingValue(const QString &name, QVariant value)
 {
-    s_table.setValue(FERVISTA_DB_SITE, name, value);
+    return s_table.setValue(FERVISTA_DB_SITE, name, value);
+}
+
+void TableReportSetting::restoreCachedValue(const QString &name, const QVariant &value)
+{
+    s_table.restoreValue(name, value);
 }

@@ -191,7 +191,28 @@ QVariant TableShortcutsSetting::getSettingValue(const QString &name) const
     return s_cache.value(name);
 }
 
-void TableShortcutsSetting::setSettingValue(const QString &name, QVariant value)
+bool TableShortcutsSetting::setSettingValue(const QString &name, QVariant value)
 {
-    s_cache.writeValue(FERVISTA_DB_SITE, sql().update, name, value);
+    return s_cache.writeValue(FERVISTA_DB_SITE, sql().update, name, value);
+}
+
+void TableShortcutsSetting::restoreCachedValue(const QString &name, const QVariant &value)
+{
+    s_cache.setValue(name, value);
+}
+
+bool TableShortcutsSetting::readRows(QSqlQuery &query, QList<ShortcutSettingData> *rows, int maxRows)
+{
+    rows->clear();
+    if (!query.exec(sql().select))
+        return false;
+    while (query.next()) {
+        if (maxRows >= 0 && rows->size() >= maxRows) {
+            rows->clear();
+            return false;
+        }
+        rows->append(readRow(query));
+    }
+    // A step that failed (a value too long, an interrupted read) ends the rows early.
+    return !query.lastError().isValid();
 }

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QList>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -47,5 +48,13 @@ public:
     QList<ShortcutSettingData> getAllSettings() const;
     QVariant getDefaultValue(const QString &name) const;
     QVariant getSettingValue(const QString &name) const;
-    void setSettingValue(const QString &name, QVariant value);
+    // False only when the write to the file failed (the cache keeps the value).
+    bool setSettingValue(const QString &name, QVariant value);
+    // Puts a value back into the cache without writing the file.
+    void restoreCachedValue(const QString &name, const QVariant &value);
+
+    // Reads every row of the table through query, whatever its connection (also
+    // that of another settings file); false when the statement fails. With
+    // maxRows not negative, a table of more rows is refused.
+    static bool readRows(QSqlQuery &query, QList<ShortcutSettingData> *rows, int maxRows = -1);
 };

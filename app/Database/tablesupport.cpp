@@ -216,7 +216,7 @@ QVariant SettingTable::defaultValue(const QString &name) const
     return defaultRowValue(m_defaultRows, name);
 }
 
-void SettingTable::setValue(const StatementSite &site, const QString &name, const QVariant &value)
+bool SettingTable::setValue(const StatementSite &site, const QString &name, const QVariant &value)
 {
-    m_cache.writeValue(site, m_updateSql, name, value);
+    return m_cache.writeValue(site, m_updateSql, name, value);
 }

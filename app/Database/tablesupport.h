@@ -184,15 +184,19 @@ public:
 
     // Changes the cached value of the row named name, then writes it with the
     // setting table's UPDATE sql. Nothing happens for a name that no row
-    // carries; a failed write is warned at site and the cache keeps the value.
-    void writeValue(const StatementSite &site, const QString &sql, const QString &name,
+    // carries; a failed write is warned at site, the cache keeps the value and
+    // the result is false.
+    bool writeValue(const StatementSite &site, const QString &sql, const QString &name,
                     const QVariant &value)
     {
         if (!setValue(name, value))
-            return;
+            return true;
         QSqlQuery query(DatabaseConnection::threadDatabase());
-        if (!TableSupport::updateSettingValue(query, sql, name, value))
+        if (!TableSupport::updateSettingValue(query, sql, name, value)) {
             TableSupport::warn(site, query);
+            return false;
+        }
+        return true;
     }
 
 private:
@@ -232,7 +236,9 @@ public:
     // The cached row of that name; the all-zero record when there is none.
     SettingData setting(const QString &name) const;
     QVariant defaultValue(const QString &name) const;
-    void setValue(const StatementSite &site, const QString &name, const QVariant &value);
+    bool setValue(const StatementSite &site, const QString &name, const QVariant &value);
+    // Replaces the cached value only, without writing the file.
+    void restoreValue(const QString &name, const QVariant &value) { m_cache.setValue(name, value); }
 
 private:
     const QString m_tableName;

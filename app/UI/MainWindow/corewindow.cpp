@@ -7,6 +7,7 @@
 #include "UI/HelpPage/helppage.h"
 #include "UI/MainWindow/logindialog.h"
 #include "UI/MainWindow/menuwindow.h"
+#include "UI/SettingsPage/settingpage.h"
 
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -76,9 +77,9 @@ void CoreWindow::buildForm()
 void CoreWindow::initWindow()
 {
     setAttribute(Qt::WA_StyledBackground);
-    // The settings dialog joins these once it is part of the program.
     m_helpPage = new HelpPage(this);
     m_loginDialog = new LoginDialog(this);
+    m_settingPage = new SettingPage(this);
     m_updateDialog = new CheckUpdateDialog(this);
     m_workWindow->setCurrentIndex(FileManagerPageIndex);
     m_currentPage = FileManagerPageIndex;
@@ -103,6 +104,9 @@ void CoreWindow::initDialogConnections()
     connect(m_menuWindow, &MenuWindow::sglDoShowLoginDialog, this, &CoreWindow::showLoginDialog);
     connect(m_loginDialog, &LoginDialog::sglDoHideLoginDialog, m_loginDialog,
             [this]() { m_loginDialog->hide(); });
+    connect(m_menuWindow, &MenuWindow::sglDoShowSettingDialog, this, [this]() { showSettingPage(true); });
+    connect(m_settingPage, &SettingPage::sglDoHideSettingPage, m_settingPage,
+            [this]() { m_settingPage->hide(); });
     connect(QivraOss::instance(), &QivraOss::sigShowLoginDialog, this, &CoreWindow::showLoginDialog);
 }
 
@@ -131,17 +135,22 @@ void CoreWindow::centreOverMainWindow(QWidget *dialog) const
     dialog->move(p.x() + (width() - dialog->width()) / 2, p.y() + (height() - dialog->height()) / 2);
 }
 
+void CoreWindow::showCentredModal(QWidget *dialog) const
+{
+    centreOverMainWindow(dialog);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
 void CoreWindow::showHelpPage(bool show)
 {
     if (!show) {
         m_helpPage->hide();
         return;
     }
-    centreOverMainWindow(m_helpPage);
-    m_helpPage->setWindowModality(Qt::ApplicationModal);
-    m_helpPage->show();
-    m_helpPage->raise();
-    m_helpPage->activateWindow();
+    showCentredModal(m_helpPage);
 }
 
 void CoreWindow::showLoginDialog()
@@ -150,6 +159,15 @@ void CoreWindow::showLoginDialog()
     m_loginDialog->show();
     m_loginDialog->raise();
     m_loginDialog->activateWindow();
+}
+
+void CoreWindow::showSettingPage(bool show)
+{
+    if (!show) {
+        m_settingPage->hide();
+        return;
+    }
+    showCentredModal(m_settingPage);
 }
 
 void CoreWindow::showCheckUpdateDialog(bool show)

@@ -8,6 +8,7 @@ class HelpPage;
 class LoginDialog;
 class MenuWindow;
 class QStackedWidget;
+class SettingPage;
 
 // Fills the main window: the menu bar above the stack of the six work pages
 // (0 file manager, 1 image analysis, 2 video analysis, 3 report editor,
@@ -23,7 +24,8 @@ class QStackedWidget;
 // own and holds no work; a page that lacks a method it should offer never lets unsaved work
 // go.
 //
-// Owns the help page, the login dialog and the update dialog. Once the window
+// Owns the help page, the login dialog, the settings page and the update
+// dialog. Once the window
 // has been shown, the automatic update check (when switched on) and the
 // automatic login start from the event loop; neither runs during construction.
 class CoreWindow : public QWidget
@@ -52,6 +54,7 @@ public:
     // ends the modal state.
     void showHelpPage(bool show);
     void showLoginDialog();
+    void showSettingPage(bool show);
     void showCheckUpdateDialog(bool show);
     void raiseCheckUpdateDialog();
 
@@ -60,6 +63,7 @@ public:
     QStackedWidget *workWindow() const { return m_workWindow; }
     HelpPage *helpPage() const { return m_helpPage; }
     LoginDialog *loginDialog() const { return m_loginDialog; }
+    SettingPage *settingPage() const { return m_settingPage; }
     CheckUpdateDialog *checkUpdateDialog() const { return m_updateDialog; }
 
 signals:
@@ -88,6 +92,7 @@ private:
     void initDialogConnections();
     void runStartupTasks();
     void centreOverMainWindow(QWidget *dialog) const;
+    void showCentredModal(QWidget *dialog) const;
     bool inMenuBar(const QPoint &pos) const;
 
     bool pageBool(int index, const char *method, bool plainAnswer, bool missingAnswer) const;
@@ -102,6 +107,7 @@ private:
     QStackedWidget *m_workWindow = nullptr;
     HelpPage *m_helpPage = nullptr;
     LoginDialog *m_loginDialog = nullptr;
+    SettingPage *m_settingPage = nullptr;
     CheckUpdateDialog *m_updateDialog = nullptr;
     bool m_startupTasksQueued = false;
 };

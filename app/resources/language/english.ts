@@ -2884,6 +2884,10 @@
         <translation>The information has been modified, do you want to save it?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_SAVE_FAIL</source>
+        <translation>The settings could not be saved. Nothing has been changed.</translation>
+    </message>
+    <message>
         <source>STANDING_CHECK_NAME</source>
         <translation>Search by ledger name</translation>
     </message>

@@ -2884,6 +2884,10 @@
         <translation>Les informations ont été modifiées. Les enregistrer ?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_SAVE_FAIL</source>
+        <translation>Impossible d'enregistrer les paramètres. Aucune modification n'a été effectuée.</translation>
+    </message>
+    <message>
         <source>STANDING_CHECK_NAME</source>
         <translation>Rechercher par nom de registre</translation>
     </message>

@@ -2884,6 +2884,10 @@
         <translation>Die Angaben wurden geändert. Speichern?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_SAVE_FAIL</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
         <source>STANDING_CHECK_NAME</source>
         <translation>Nach Registername suchen</translation>
     </message>

@@ -2884,6 +2884,10 @@
         <translation>Az adatok módosultak. Menti?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_SAVE_FAIL</source>
+        <translation type="unfinished">The settings could not be saved. Nothing has been changed.</translation>
+    </message>
+    <message>
         <source>STANDING_CHECK_NAME</source>
         <translation>Keresés nyilvántartásnév szerint</translation>
     </message>

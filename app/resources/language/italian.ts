@@ -2884,6 +2884,10 @@
         <translation>Le informazioni sono state modificate. Salvarle?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_SAVE_FAIL</source>
+        <translation>Impossibile salvare le impostazioni. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
         <source>STANDING_CHECK_NAME</source>
         <translation>Cerca per nome del registro</translation>
     </message>

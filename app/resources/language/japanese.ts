@@ -2884,6 +2884,10 @@
         <translation>情報が変更されています。保存しますか？</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_SAVE_FAIL</source>
+        <translation type="unfinished">The settings could not be saved. Nothing has been changed.</translation>
+    </message>
+    <message>
         <source>STANDING_CHECK_NAME</source>
         <translation>台帳名で検索</translation>
     </message>

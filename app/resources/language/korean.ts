@@ -2884,6 +2884,10 @@
         <translation>정보가 수정되었습니다. 저장하시겠습니까?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_SAVE_FAIL</source>
+        <translation type="unfinished">The settings could not be saved. Nothing has been changed.</translation>
+    </message>
+    <message>
         <source>STANDING_CHECK_NAME</source>
         <translation>대장 이름으로 검색</translation>
     </message>

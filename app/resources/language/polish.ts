@@ -2884,6 +2884,10 @@
         <translation>Dane zostały zmienione. Zapisać je?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_SAVE_FAIL</source>
+        <translation>Nie udało się zapisać ustawień. Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
         <source>STANDING_CHECK_NAME</source>
         <translation>Szukaj po nazwie rejestru</translation>
     </message>

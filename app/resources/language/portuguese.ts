@@ -2884,6 +2884,10 @@
         <translation>A informação foi alterada. Pretende guardá-la?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_SAVE_FAIL</source>
+        <translation>Não foi possível guardar as definições. Nada foi alterado.</translation>
+    </message>
+    <message>
         <source>STANDING_CHECK_NAME</source>
         <translation>Procurar por nome do registo</translation>
     </message>

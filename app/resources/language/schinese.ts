@@ -2884,6 +2884,10 @@
         <translation>信息已修改，是否保存？</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_SAVE_FAIL</source>
+        <translation>设置保存失败，未做任何更改。</translation>
+    </message>
+    <message>
         <source>STANDING_CHECK_NAME</source>
         <translation>按台账名称搜索</translation>
     </message>

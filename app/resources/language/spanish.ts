@@ -2884,6 +2884,10 @@
         <translation>La información se ha modificado. ¿Desea guardarla?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_SAVE_FAIL</source>
+        <translation>No se pudieron guardar los ajustes. No se ha cambiado nada.</translation>
+    </message>
+    <message>
         <source>STANDING_CHECK_NAME</source>
         <translation>Buscar por nombre de registro</translation>
     </message>

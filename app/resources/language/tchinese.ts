@@ -2884,6 +2884,10 @@
         <translation>資訊已修改，是否儲存？</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_SAVE_FAIL</source>
+        <translation type="unfinished">The settings could not be saved. Nothing has been changed.</translation>
+    </message>
+    <message>
         <source>STANDING_CHECK_NAME</source>
         <translation>依台帳名稱搜尋</translation>
     </message>

@@ -2884,6 +2884,10 @@
         <translation>Bilgiler değiştirildi. Kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_SAVE_FAIL</source>
+        <translation type="unfinished">The settings could not be saved. Nothing has been changed.</translation>
+    </message>
+    <message>
         <source>STANDING_CHECK_NAME</source>
         <translation>Envanter adına göre ara</translation>
     </message>

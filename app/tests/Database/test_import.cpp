@@ -11,6 +11,9 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Adds n rows of new names to CommonSetting.
@@ -22,12 +25,42 @@ QString addCommonRows(int n)
         .arg(n);
 }
 
+// Adds n rows of new names to ShortcutsSetting.
+QString addShortcutRows(int n)
+{
+    return QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i "
+                          "< %1) INSERT INTO ShortcutsSetting SELECT 1000 + i, 'extra_' || i, 'F9', "
+                          "1, 0, '' FROM r")
+        .arg(n);
+}
+
 struct HostileFile
 {
     const char *what;
     QStringList statements; // run on the exported copy
     bool imports;
 };
+
+// Runs each file's statements on a copy of exported, then hands the copy and
+// whether it should import to check.
+template <typename Check>
+void forEachHostileCopy(const QString &exported, const QString &folder,
+                        const std::vector<HostileFile> &files, Check check)
+{
+    int index = 0;
+    for (const HostileFile &file : files) {
+        SCOPED_TRACE(file.what);
+        const QString path = folder + QStringLiteral("/hostile-%1.db").arg(index++);
+        ASSERT_TRUE(QFile::copy(exported, path));
+        {
+            RawDatabase raw(path);
+            for (const QString &sql : file.statements)
+                ASSERT_TRUE(raw.exec(sql)) << qPrintable(sql);
+        }
+        check(path, file.imports);
+        EXPECT_FALSE(QSqlDatabase::contains(SPECIAL_SETTING_NAME));
+    }
+}
 
 } // namespace
 
@@ -37,7 +70,7 @@ TEST_F(StoreTest, ImportRefusesHostileSettingsFiles)
     ASSERT_TRUE(DatabaseConnection::exportDatabaseFile(exported));
     const QString dropCommon = QStringLiteral("DROP TABLE CommonSetting");
 
-    const HostileFile files[] = {
+    const std::vector<HostileFile> files = {
         {"the exported file itself", {}, true},
         {"a view named like the table",
          {dropCommon, "CREATE VIEW CommonSetting AS SELECT * FROM ReportSetting"},
@@ -79,21 +112,11 @@ TEST_F(StoreTest, ImportRefusesHostileSettingsFiles)
          false},
     };
 
-    int index = 0;
-    for (const HostileFile &file : files) {
-        SCOPED_TRACE(file.what);
-        const QString path = m_home->path() + QStringLiteral("/hostile-%1.db").arg(index++);
-        ASSERT_TRUE(QFile::copy(exported, path));
-        {
-            RawDatabase raw(path);
-            for (const QString &sql : file.statements)
-                ASSERT_TRUE(raw.exec(sql)) << qPrintable(sql);
-        }
+    forEachHostileCopy(exported, m_home->path(), files, [](const QString &path, bool imports) {
         ImportedSettings settings;
         settings.commonSettings.append(SettingData());
-        EXPECT_EQ(SettingsImport::readSettingsFile(path, &settings), file.imports);
-        EXPECT_FALSE(QSqlDatabase::contains(SPECIAL_SETTING_NAME));
-        if (file.imports) {
+        EXPECT_EQ(SettingsImport::readSettingsFile(path, &settings), imports);
+        if (imports) {
             EXPECT_GE(settings.commonSettings.size(), 15);
             EXPECT_EQ(settings.reportSettings.size(), 30);
         } else {
@@ -101,5 +124,70 @@ TEST_F(StoreTest, ImportRefusesHostileSettingsFiles)
             EXPECT_EQ(settings.commonSettings.size(), 1);
             EXPECT_TRUE(settings.reportSettings.isEmpty());
         }
-    }
+    });
+}
+
+TEST_F(StoreTest, ImportRefusesHostileShortcutTables)
+{
+    const QString exported = m_home->path() + "/exported.db";
+    ASSERT_TRUE(DatabaseConnection::exportDatabaseFile(exported));
+    const QString drop = QStringLiteral("DROP TABLE ShortcutsSetting");
+    const int rows = TableShortcutsSetting().getAllSettings().size();
+    ASSERT_EQ(rows, 34);
+
+    const std::vector<HostileFile> files = {
+        {"the exported file itself", {}, true},
+        {"no table of hotkeys", {drop}, false},
+        {"a view named like the table",
+         {drop, "CREATE VIEW ShortcutsSetting AS SELECT setting_id, setting_name, setting_value, "
+                "setting_value_type, 0 AS setting_module_index, setting_value_desc FROM "
+                "CommonSetting"},
+         false},
+        {"a view that never ends",
+         {drop,
+          "CREATE VIEW ShortcutsSetting AS WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + "
+          "1 FROM r) SELECT i AS setting_id, 'n' || i AS setting_name, 'F9' AS setting_value, 1 AS "
+          "setting_value_type, 0 AS setting_module_index, '' AS setting_value_desc FROM r"},
+         false},
+        {"a computed value column",
+         {drop,
+          "CREATE TABLE ShortcutsSetting (setting_id INTEGER, setting_name TEXT, setting_value "
+          "TEXT AS (hex(zeroblob(1000000))), setting_value_type INTEGER, setting_module_index "
+          "INTEGER, setting_value_desc TEXT)",
+          "INSERT INTO ShortcutsSetting (setting_id, setting_name) VALUES (1, 'shortcut_menu_help')"},
+         false},
+        {"a table without the module column",
+         {drop, "CREATE TABLE ShortcutsSetting (setting_id INTEGER, setting_name TEXT, "
+                "setting_value TEXT, setting_value_type INTEGER, setting_value_desc TEXT)"},
+         false},
+        {"as many rows as a table may hold",
+         {addShortcutRows(SettingsImport::kMaxRowsPerTable - rows)},
+         true},
+        {"one row more than a table may hold",
+         {addShortcutRows(SettingsImport::kMaxRowsPerTable - rows + 1)},
+         false},
+        {"a value longer than allowed",
+         {QStringLiteral("UPDATE ShortcutsSetting SET setting_value = zeroblob(%1) WHERE "
+                         "setting_name = 'shortcut_menu_help'")
+              .arg(SettingsImport::kMaxValueBytes + 1)},
+         false},
+    };
+
+    forEachHostileCopy(exported, m_home->path(), files, [rows](const QString &path, bool imports) {
+        QList<ShortcutSettingData> shortcuts;
+        shortcuts.append(ShortcutSettingData());
+        EXPECT_EQ(SettingsImport::readShortcutSettings(path, &shortcuts), imports);
+        if (imports) {
+            EXPECT_GE(shortcuts.size(), rows);
+            const auto help = std::find_if(shortcuts.cbegin(), shortcuts.cend(), [](const auto &row) {
+                return row.setting_name == QLatin1String("shortcut_menu_help");
+            });
+            ASSERT_NE(help, shortcuts.cend());
+            EXPECT_EQ(help->setting_value.toString(), QStringLiteral("F7"));
+        } else {
+            // A refused file leaves what the caller holds as it was.
+            ASSERT_EQ(shortcuts.size(), 1);
+            EXPECT_TRUE(shortcuts.at(0).setting_name.isEmpty());
+        }
+    });
 }

@@ -289,6 +289,41 @@ TEST_F(StoreTest, FailedWritesReportFailure)
     }
 }
 
+TEST_F(StoreTest, SettingWritesTellWhetherTheFileTookThem)
+{
+    RawDatabase raw(databaseFile());
+    ASSERT_TRUE(raw.exec("CREATE TRIGGER refuse BEFORE UPDATE ON CommonSetting WHEN NEW.setting_name = "
+                         "'palette_save' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    MessageCapture capture;
+    TableCommonSetting common;
+    TableReportSetting report;
+    TableShortcutsSetting shortcuts;
+    EXPECT_TRUE(common.setSettingValue("distance_unit", 2));
+    EXPECT_TRUE(report.setSettingValue("reports_format", 0));
+    EXPECT_TRUE(shortcuts.setSettingValue("shortcut_menu_help", QStringLiteral("F9")));
+    // A name without a row writes nothing and fails nothing.
+    EXPECT_TRUE(common.setSettingValue("no_such_setting", 1));
+    EXPECT_FALSE(common.getSettingValue("no_such_setting").isValid());
+
+    // The refused write: false, the cache keeps the value until it is put back.
+    EXPECT_FALSE(common.setSettingValue("palette_save", 1));
+    EXPECT_EQ(common.getSettingValue("palette_save").toInt(), 1);
+    EXPECT_EQ(raw.rows("SELECT setting_value FROM CommonSetting WHERE setting_name = 'palette_save'")[0][0]
+                  .toString(),
+              QStringLiteral("0"));
+    common.restoreCachedValue("palette_save", 0);
+    EXPECT_EQ(common.getSettingValue("palette_save").toInt(), 0);
+    report.restoreCachedValue("reports_format", 1);
+    shortcuts.restoreCachedValue("shortcut_menu_help", QStringLiteral("F7"));
+    EXPECT_EQ(report.getSettingValue("reports_format").toInt(), 1);
+    EXPECT_EQ(shortcuts.getSettingValue("shortcut_menu_help").toString(), QStringLiteral("F7"));
+    // Putting back writes nothing.
+    EXPECT_EQ(raw.rows("SELECT setting_value FROM ReportSetting WHERE setting_name = 'reports_format'")[0][0]
+                  .toString(),
+              QStringLiteral("0"));
+    EXPECT_EQ(capture.messages().size(), 1);
+}
+
 // ---------------------------------------------------------------- folders
 
 TEST_F(StoreTest, FolderPathsAddDeleteAndReload)
@@ -458,7 +493,7 @@ TEST_F(StoreTest, AutoUpdateSetting)
 
 // ---------------------------------------------------------------- export and import
 
-TEST_F(StoreTest, ExportCopiesTheFileWithoutOverwriting)
+TEST_F(StoreTest, ExportWritesACopyAndReplacesAFileOnlyWhenComplete)
 {
     const QString target = m_home->path() + "/export/copy.db";
     ASSERT_TRUE(QDir().mkpath(m_home->path() + "/export"));
@@ -469,7 +504,15 @@ TEST_F(StoreTest, ExportCopiesTheFileWithoutOverwriting)
         EXPECT_EQ(copy.rows("SELECT COUNT(*) FROM CtrlEditBar")[0][0].toInt(), 61);
     }
 
+    // An existing file is replaced by a complete copy.
     QFile existing(m_home->path() + "/export/existing.db");
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("keep me");
+    existing.close();
+    ASSERT_TRUE(DatabaseConnection::exportDatabaseFile(existing.fileName()));
+    EXPECT_EQ(RawDatabase(existing.fileName()).tables().size(), 12);
+
+    // A copy that cannot be made (no copy inside a transaction) leaves the file as it was.
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("keep me");
     existing.close();
@@ -478,12 +521,18 @@ TEST_F(StoreTest, ExportCopiesTheFileWithoutOverwriting)
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
+    QSqlDatabase db = DatabaseConnection::threadDatabase();
+    ASSERT_TRUE(db.transaction());
     EXPECT_FALSE(DatabaseConnection::exportDatabaseFile(existing.fileName()));
+    db.rollback();
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
     EXPECT_EQ(existing.readAll(), QByteArray("keep me"));
-    QFile db(databaseFile());
-    ASSERT_TRUE(db.open(QIODevice::ReadOnly));
-    EXPECT_EQ(db.readAll(), before);
+    QFile file(databaseFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    // No temporary file stays behind; a folder is never replaced.
+    EXPECT_EQ(QDir(m_home->path() + "/export").entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_FALSE(DatabaseConnection::exportDatabaseFile(m_home->path() + "/export"));
 }
 
 TEST_F(StoreTest, ImportReadsSettingsFromAnotherFile)
@@ -502,6 +551,17 @@ TEST_F(StoreTest, ImportReadsSettingsFromAnotherFile)
     EXPECT_EQ(settings.commonSettings[0].setting_name, QStringLiteral("temperature_unit"));
     EXPECT_EQ(settings.commonSettings[0].setting_value, QVariant(QStringLiteral("2")));
     EXPECT_EQ(settings.reportSettings[0].setting_value, QVariant(QStringLiteral("0")));
+    EXPECT_FALSE(QSqlDatabase::contains(SPECIAL_SETTING_NAME));
+
+    // The hotkeys of the same file, through a connection of their own.
+    TableShortcutsSetting().setSettingValue("shortcut_menu_help", QStringLiteral("Ctrl+F9"));
+    ASSERT_TRUE(DatabaseConnection::exportDatabaseFile(exported));
+    QList<ShortcutSettingData> shortcuts;
+    ASSERT_TRUE(SettingsImport::readShortcutSettings(exported, &shortcuts));
+    ASSERT_EQ(shortcuts.size(), 34);
+    EXPECT_EQ(shortcuts[10].setting_name, QStringLiteral("shortcut_menu_help"));
+    EXPECT_EQ(shortcuts[10].setting_value.toString(), QStringLiteral("Ctrl+F9"));
+    EXPECT_EQ(shortcuts[10].setting_module_index, 1);
     EXPECT_FALSE(QSqlDatabase::contains(SPECIAL_SETTING_NAME));
 
     // Files that cannot be imported.
@@ -534,6 +594,9 @@ TEST_F(StoreTest, ImportReadsSettingsFromAnotherFile)
         untouched.commonSettings.append(SettingData());
         EXPECT_FALSE(SettingsImport::readSettingsFile(c.path, &untouched));
         EXPECT_EQ(untouched.commonSettings.size(), 1);
+        QList<ShortcutSettingData> noShortcuts{ShortcutSettingData()};
+        EXPECT_FALSE(SettingsImport::readShortcutSettings(c.path, &noShortcuts));
+        EXPECT_EQ(noShortcuts.size(), 1);
         EXPECT_FALSE(QSqlDatabase::contains(SPECIAL_SETTING_NAME));
     }
     EXPECT_FALSE(QFile::exists(missing));

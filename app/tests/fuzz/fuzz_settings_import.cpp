@@ -1,4 +1,4 @@
-// libFuzzer target: arbitrary bytes as a settings file to import.
+// libFuzzer target: arbitrary bytes as a settings file to import (settings and hotkeys).
 #include "fuzzsupport.h"
 
 #include "Common/Core/configinfo.h"
@@ -46,6 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ImportedSettings settings;
     if (SettingsImport::readSettingsFile(path, &settings)) {
         volatile int rows = settings.commonSettings.size() + settings.reportSettings.size();
+        (void)rows;
+    }
+    QList<ShortcutSettingData> shortcuts;
+    if (SettingsImport::readShortcutSettings(path, &shortcuts)) {
+        volatile int rows = shortcuts.size();
         (void)rows;
     }
     return 0;

@@ -1,0 +1,169 @@
+// The settings page's texts: captions, combo items and elided captions in the
+// current language, the colours of the colour buttons, and pictures of the
+// three tabs in English and German for a look.
+
+#include "settingspagetestsupport.h"
+
+#include "Common/Core/translator.h"
+#include "UI/SettingsPage/hotkeylineedit.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTest>
+
+#ifndef FERVISTA_SETTINGS_ARTEFACT_DIR
+#error "FERVISTA_SETTINGS_ARTEFACT_DIR must name the screenshot folder"
+#endif
+
+namespace {
+
+QString captionOf(const QWidget *widget)
+{
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    return static_cast<const QAbstractButton *>(widget)->text();
+}
+
+struct Elided
+{
+    const char *object;
+    const char *textId;
+    int width; // once laid out
+};
+
+// Widths from the widgets' documented sizes.
+const Elided kElided[] = {
+    {"checkBPicFileName", "SETTING_PAGE_REPORT_PIC_FILE_NAME", 120 - 18},
+    {"checkBPicRelativeHumidy", "INFRARED_PARAM_RELATIVE_HUMIDITY", 120 - 18},
+    {"checkBObjDistance", "SETTING_PAGE_REPORT_DISTANCE", 120 - 18 - 10},
+    {"checkBObjRelativeHumidy", "INFRARED_PARAM_RELATIVE_HUMIDITY", 120 - 18 - 10},
+    {"lbHkeyChooseCurous", "SETTING_PAGE_HOTKEY_PIC_CHOOSE_CUROUS", 245 - 50},
+    {"lbHkeyVideoStart", "SETTING_PAGE_HOTKEY_VIDEO_START_OR_PAUSE", 245 - 50},
+    {"btnClearHkey", "PUBLIC_MODULE_APP_CLEAR", 90 - 10},
+    {"btnRecoverHkey", "PUBLIC_MODULE_APP_RECOVER", 90 - 10},
+    {"lbTempUnit", "SETTING_PAGE_CUSTOM_TEMP_UNIT_SETTING", 200},
+    {"lbFontSize", "SETTING_PAGE_CUSTOM_FONT_SIZE", 98},
+    {"lbPaletteSaveShow", "SETTING_PAGE_PALETTE_SAVE", 56},
+    {"btnImportSpecialSetting", "SETTING_PAGE_CUSTOM_CHOOSE_FILE", 90},
+    {"lbReportTempInfo", "SETTING_PAGE_REPORT_TEMP_DIFF_INFO", QWIDGETSIZE_MAX},
+};
+
+void expectElided(SettingPage *page)
+{
+    for (const Elided &e : kElided) {
+        SCOPED_TRACE(e.object);
+        QWidget *widget = child(page, e.object);
+        ASSERT_NE(widget, nullptr);
+        const QString full = Translator::getText(e.textId);
+        EXPECT_EQ(widget->toolTip(), full);
+        const QString shown = captionOf(widget);
+        const int width = e.width;
+        if (shown != full) {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+            EXPECT_LE(QFontMetrics(widget->font()).horizontalAdvance(shown), width);
+        } else {
+            EXPECT_TRUE(QFontMetrics(widget->font()).horizontalAdvance(full) <= width
+                        || QFontMetrics(widget->font()).elidedText(full, Qt::ElideRight, width).isEmpty());
+        }
+    }
+}
+
+bool savePicture(const QImage &picture, const QString &name)
+{
+    QDir().mkpath(QStringLiteral(FERVISTA_SETTINGS_ARTEFACT_DIR));
+    return picture.save(QStringLiteral(FERVISTA_SETTINGS_ARTEFACT_DIR "/") + name);
+}
+
+} // namespace
+
+TEST_F(SettingPageTest, CaptionsAndItemsAreInTheCurrentLanguage)
+{
+    showPage();
+    const struct
+    {
+        const char *object;
+        const char *text;
+    } captions[] = {
+        {"lbTitleSetting", "Setting"},
+        {"btnCustomSetting", "Personal settings"},
+        {"btnHotkeySetting", "Shortcut settings"},
+        {"lbTitleSystemUnit", "System units"},
+        {"checkBDeleteFileLinkLocal", "Also delete local files when deleting a folder"},
+        {"lbHkeyTips2", "A marked shortcut conflicts with another one"},
+        {"lbHkeyMenuName", "Shortcut"},
+        {"btnConfirmSetting", "Confirm"},
+    };
+    for (const auto &c : captions)
+        EXPECT_EQ(captionOf(w(c.object)), QString::fromUtf8(c.text)) << c.object;
+    EXPECT_EQ(w("btnCancelSetting")->toolTip(), QStringLiteral("Cancel"));
+    EXPECT_EQ(w("btnCloseSetting")->property("text").toString(), QString());
+    EXPECT_EQ(page->windowTitle(), QStringLiteral("Dialog"));
+
+    auto *language = w<QComboBox>("cbLanguageSetting");
+    EXPECT_EQ(language->itemText(0), QStringLiteral("English"));
+    EXPECT_EQ(language->itemText(1), QStringLiteral("简体中文"));
+    EXPECT_EQ(language->itemText(12), QStringLiteral("Deutsch"));
+    EXPECT_EQ(w<QComboBox>("cbPrecisionUnitSetting")->itemText(2), QStringLiteral("0.00"));
+    EXPECT_EQ(w<QComboBox>("cbReportFormatSetting")->itemText(1), QStringLiteral("Pdf"));
+    QStringList sizes;
+    for (int i = 0; i < w<QComboBox>("cbFontSizeSetting")->count(); ++i)
+        sizes << w<QComboBox>("cbFontSizeSetting")->itemText(i);
+    EXPECT_EQ(sizes, (QStringList {"4", "6", "8", "12", "14", "18", "24"}));
+    EXPECT_EQ(w<QComboBox>("cbRetractNumSetting")->count(), 4);
+    EXPECT_EQ(w<QComboBox>("cbReportTempInfoSetting")->count(), 8);
+    EXPECT_EQ(w<QComboBox>("cbAnalyzeObjPosShow")->count(), 5);
+
+    // After a change of language every text follows, the tool tips too.
+    Translator::instance()->changeLanguage(QStringLiteral("schinese"));
+    EXPECT_EQ(captionOf(w("btnCustomSetting")), QStringLiteral("个性化设置"));
+    EXPECT_EQ(w("btnConfirmSetting")->toolTip(), QStringLiteral("确认"));
+    EXPECT_EQ(w<QComboBox>("cbTempUnitSetting")->itemText(2),
+              Translator::getText("SETTING_PAGE_TEMP_UNIT_FAHRENHEIT"));
+    EXPECT_EQ(w<QComboBox>("cbModuleNameHkey")->itemText(5), QStringLiteral("视频工具栏"));
+    // The languages' own names stay.
+    EXPECT_EQ(language->itemText(12), QStringLiteral("Deutsch"));
+    expectElided(page.get());
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
+    expectElided(page.get());
+}
+
+TEST_F(SettingPageTest, ColourButtonsShowTheAnalysisObjectColours)
+{
+    showPage();
+    const QColor colours[] = {{255, 120, 0}, {255, 255, 0}, {0, 255, 0}, {0, 255, 255},
+                              {0, 0, 255},   {114, 0, 255}, {0, 0, 0},   {255, 255, 255}};
+    const QImage picture = page->grab().toImage();
+    for (int n = 1; n <= 8; ++n) {
+        for (const char *row : {"btnCurousColor", "btnFontColor"}) {
+            const QByteArray name = QByteArray(row) + QByteArray::number(n);
+            QWidget *button = w(name.constData());
+            const QPoint centre = button->mapTo(page.get(), button->rect().center());
+            EXPECT_EQ(QColor(picture.pixel(centre)), colours[n - 1]) << name.constData();
+        }
+    }
+}
+
+TEST_F(SettingPageTest, PicturesOfTheThreeTabs)
+{
+    for (const char *language : {"english", "german"}) {
+        Translator::instance()->changeLanguage(QString::fromLatin1(language));
+        showPage();
+        // A conflict marker on one hotkey, for the look of it.
+        w<HotKeyLineEdit>("lineHkeyHelp")->setWarningShown(true);
+        const char *const tabs[] = {"btnCustomSetting", "btnReportSetting", "btnHotkeySetting"};
+        for (int tab = 0; tab < 3; ++tab) {
+            QTest::mouseClick(w<QPushButton>(tabs[tab]), Qt::LeftButton);
+            const QImage picture = page->grab().toImage();
+            EXPECT_EQ(picture.size(), QSize(1206, 723));
+            EXPECT_TRUE(savePicture(
+                picture, QStringLiteral("settings-%1-%2.png").arg(QLatin1String(language)).arg(tab)));
+        }
+        page->hide();
+    }
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
+}
