@@ -2885,7 +2885,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_SAVE_FAIL</source>
-        <translation type="unfinished">The settings could not be saved. Nothing has been changed.</translation>
+        <translation>設定を保存できませんでした。何も変更されていません。</translation>
     </message>
     <message>
         <source>STANDING_CHECK_NAME</source>

@@ -2885,7 +2885,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_SAVE_FAIL</source>
-        <translation type="unfinished">The settings could not be saved. Nothing has been changed.</translation>
+        <translation>설정을 저장하지 못했습니다. 변경된 내용이 없습니다.</translation>
     </message>
     <message>
         <source>STANDING_CHECK_NAME</source>

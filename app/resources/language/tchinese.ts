@@ -2885,7 +2885,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_SAVE_FAIL</source>
-        <translation type="unfinished">The settings could not be saved. Nothing has been changed.</translation>
+        <translation>設定儲存失敗，未做任何變更。</translation>
     </message>
     <message>
         <source>STANDING_CHECK_NAME</source>
