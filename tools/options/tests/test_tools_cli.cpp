@@ -26,6 +26,7 @@ const Tool kTools[] = {
     {"make_image_kinds", MAKE_IMAGE_KINDS, {}, "missing FOLDER"},
     {"make_manual", MAKE_MANUAL, {"source"}, "missing OUTPUT_FOLDER"},
     {"make_sample_report", MAKE_SAMPLE_REPORT, {}, "missing OUTDIR"},
+    {"make_ir_video", MAKE_IR_VIDEO, {"out.irqz", "--fps"}, "needs a value"},
 };
 
 struct ToolRun

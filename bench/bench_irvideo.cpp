@@ -1,0 +1,208 @@
+// IR video files: the range block code on 640 x 512 frames with two parameter rows (encode and
+// decode must together stay above 500 frames per second on one core), decoding a 640 x 512
+// 25 fps IR video with pacing off (at least ten times real time), and the decoder's memory on
+// a one-hour 320 x 256 file, played through with pacing off and paced at speed 8 (bounded by
+// its 50 queued frames). The videos are made by
+// make_ir_video and kept in BENCH_DIR (default: the temporary folder) for later runs.
+#include <benchmark/benchmark.h>
+
+#include "IrFrameCodec.h"
+#include "decoder_core.h"
+#include "testdata/irvideosources.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string scratchPath(const char* name)
+{
+    const char* dir = std::getenv("BENCH_DIR");
+    return (std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / name).string();
+}
+
+// A video made by the tool once; empty when the tool fails.
+std::string video(const char* name, const std::string& arguments)
+{
+    const std::string path = scratchPath(name);
+    if (std::filesystem::exists(path))
+        return path;
+    const std::string command = std::string(MAKE_IR_VIDEO) + " " + arguments + " '" + path + "' >/dev/null 2>&1";
+    std::fprintf(stderr, "making %s ...\n", path.c_str());
+    return std::system(command.c_str()) == 0 ? path : std::string();
+}
+
+// Kilobytes from /proc/self/status ("VmHWM", "VmRSS").
+long statusKb(const char* key)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(key, 0) == 0)
+            return std::atol(line.c_str() + std::strlen(key) + 1);
+    }
+    return -1;
+}
+
+// Restarts the peak resident size of the process at its current size.
+void resetPeakRss()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+struct Playback {
+    int pictures = 0;
+    int irFrames = 0;
+    double seconds = 0;
+    int peakQueued = 0;
+};
+
+// Plays a file with pacing off to its end, or paced at `speed` for `seconds`; pictures are
+// converted to RGB24 as a caller would have them.
+Playback play(const std::string& path, double speed = 0, double seconds = 0)
+{
+    struct Counts {
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool done = false;
+        int pictures = 0;
+        int irFrames = 0;
+    } counts;
+    QivraDecoderCallbacks callbacks;
+    callbacks.onVideoFrame = [](QivraVideoFrameData*, void* user) { ++static_cast<Counts*>(user)->pictures; };
+    callbacks.onIrFrame = [](QivraIrFrameData*, void* user) { ++static_cast<Counts*>(user)->irFrames; };
+    callbacks.onState = [](int32_t state, void* user) {
+        Counts& c = *static_cast<Counts*>(user);
+        if (state == 3) {
+            std::lock_guard<std::mutex> lock(c.mutex);
+            c.done = true;
+            c.ended.notify_all();
+        }
+    };
+    irvideo::DecoderCore core;
+    core.setPacing(speed > 0);
+    core.setPath(path.c_str());
+    core.setCallbacks(callbacks, &counts);
+    const auto start = std::chrono::steady_clock::now();
+    Playback result;
+    if (core.start()) {
+        core.setSpeed(speed);
+        std::unique_lock<std::mutex> lock(counts.mutex);
+        if (seconds > 0)
+            counts.ended.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return counts.done; });
+        else
+            counts.ended.wait(lock, [&] { return counts.done; });
+    }
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    core.stop();
+    result.pictures = counts.pictures;
+    result.irFrames = counts.irFrames;
+    result.peakQueued = core.peakQueuedFrames();
+    return result;
+}
+
+void BM_RangeCodeRoundTrip640x512(benchmark::State& state)
+{
+    IrFrameSource source(640, 512, 2, 0);
+    IrRangeBlockEncoder encoder(640, 512, 2, 0);
+    IrRangeBlockDecoder decoder;
+    std::vector<uint16_t> out(size_t(640) * 514);
+    int index = 0;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::vector<uint16_t>& frame = source.frame(index++);
+        const uint8_t* packet = nullptr;
+        const int size = encoder.encode(frame.data(), int(frame.size()), packet);
+        if (index == 1)
+            decoder.parseHeader(packet, size);
+        const int values = decoder.decode(packet + 12, size - 12, out.data(), int(out.size()));
+        if (values != int(frame.size()) || out != frame) {
+            state.SkipWithError("the frame did not come back");
+            break;
+        }
+        bytes += size_t(size);
+    }
+    state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["packet_bytes"] = double(bytes) / double(std::max<int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_RangeCodeRoundTrip640x512)->Unit(benchmark::kMicrosecond);
+
+void BM_DecodeVideo640x512PacingOff(benchmark::State& state)
+{
+    const int frames = 500; // 20 seconds at 25 fps
+    const std::string path =
+        video("bench_irvideo_640x512.irqz", "--size 640x512 --rows 2 --compression 3 --frames 500 --fps 25");
+    if (path.empty()) {
+        state.SkipWithError("make_ir_video failed");
+        return;
+    }
+    Playback last;
+    for (auto _ : state) {
+        last = play(path);
+        state.SetIterationTime(last.seconds);
+    }
+    if (last.pictures != frames || last.irFrames != frames)
+        state.SkipWithError("not every frame came");
+    state.counters["times_real_time"] = (frames / 25.0) / last.seconds;
+    state.counters["frames_per_s"] = frames / last.seconds;
+}
+BENCHMARK(BM_DecodeVideo640x512PacingOff)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Plays the one-hour 320 x 256 file (see play) and sets the memory counters: resident size
+// before and its peak during the playback, and the most frames ever queued.
+bool playOneHour(benchmark::State& state, double speed, double seconds, Playback& last)
+{
+    const std::string path = video("bench_irvideo_1h_320x256.irqz",
+                                   "--size 320x256 --rows 2 --compression 3 --frames 90000 --fps 25");
+    if (path.empty()) {
+        state.SkipWithError("make_ir_video failed");
+        return false;
+    }
+    long before = 0;
+    long peak = 0;
+    for (auto _ : state) {
+        resetPeakRss();
+        before = statusKb("VmRSS:");
+        last = play(path, speed, seconds);
+        peak = statusKb("VmHWM:");
+        state.SetIterationTime(last.seconds);
+    }
+    state.counters["rss_before_MB"] = before / 1024.0;
+    state.counters["peak_rss_MB"] = peak / 1024.0;
+    state.counters["peak_queued_frames"] = last.peakQueued;
+    return true;
+}
+
+void BM_DecodeOneHour320x256Memory(benchmark::State& state)
+{
+    const int frames = 25 * 3600;
+    Playback last;
+    if (!playOneHour(state, 0, 0, last))
+        return;
+    if (last.pictures != frames || last.irFrames != frames)
+        state.SkipWithError("not every frame came");
+    state.counters["times_real_time"] = 3600.0 / last.seconds;
+}
+BENCHMARK(BM_DecodeOneHour320x256Memory)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+// Paced at speed 8 the decoder reads ahead until 50 frames are queued: 30 seconds of that (four
+// minutes of the one-hour file) show where its memory settles.
+void BM_PlayOneHour320x256AtSpeed8Memory(benchmark::State& state)
+{
+    Playback last;
+    if (playOneHour(state, 8, 30, last))
+        state.counters["pictures"] = last.pictures;
+}
+BENCHMARK(BM_PlayOneHour320x256AtSpeed8Memory)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();
