@@ -152,8 +152,9 @@ private:
     // when the file is gone or cannot be read.
     InfraredImage *imageWithParameters(const QString &path);
     void analyseCurrent(bool isanalysis);
-    // Renames one file and its companion; false when nothing was renamed.
-    bool renameFile(QListWidgetItem *item, const QString &newName, QStringList *differing);
+    // Renames one file and its companion; returns the file's new path, or
+    // an empty one when nothing was renamed.
+    QString renameFile(const QString &path, const QString &newName, QStringList *differing);
     void showWarning(const QString &textId);
     // A message followed by file names, one a line (at most a few).
     void showFileWarning(const QString &textId, const QStringList &names);

@@ -170,8 +170,12 @@ void FileManager::deleteSelectedFiles()
 
 void FileManager::onRenameButtonClicked()
 {
-    const QList<QListWidgetItem *> items = selectedInListOrder();
-    if (items.isEmpty()) {
+    // Paths, not rows: a scan or search that ends while the dialog is open
+    // rebuilds the rows.
+    QStringList paths;
+    for (const QListWidgetItem *item : selectedInListOrder())
+        paths.append(item->toolTip());
+    if (paths.isEmpty()) {
         showWarning(QStringLiteral("FILE_MANAGER_SELECT_TIPS"));
         return;
     }
@@ -185,10 +189,20 @@ void FileManager::onRenameButtonClicked()
     }
     QStringList failed;
     QStringList differing;
-    for (int i = 0; i < items.size(); ++i) {
-        const QString newName = items.size() == 1 ? name : name + QStringLiteral("[%1]").arg(i + 1);
-        if (!renameFile(items.at(i), newName, &differing))
-            failed.append(items.at(i)->text());
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString newName = paths.size() == 1 ? name : name + QStringLiteral("[%1]").arg(i + 1);
+        const QString newPath = renameFile(paths.at(i), newName, &differing);
+        if (newPath.isEmpty()) {
+            failed.append(FileNaming::fileNameOf(paths.at(i)));
+            continue;
+        }
+        for (int row = 0; row < m_form->fileListWidget->count(); ++row) {
+            QListWidgetItem *item = m_form->fileListWidget->item(row);
+            if (item->toolTip() == paths.at(i)) {
+                item->setText(FileNaming::fileNameOf(newPath));
+                item->setToolTip(newPath);
+            }
+        }
     }
     ImageListManager::instance()->startScan(m_folderPath);
     if (!failed.isEmpty())
@@ -197,15 +211,14 @@ void FileManager::onRenameButtonClicked()
         showFileWarning(QStringLiteral("FILE_MANAGER_RENAME_COMPANION_FAIL"), differing);
 }
 
-bool FileManager::renameFile(QListWidgetItem *item, const QString &newName, QStringList *differing)
+QString FileManager::renameFile(const QString &path, const QString &newName, QStringList *differing)
 {
-    const QString path = item->toolTip();
     const FileNaming::Rename target = FileNaming::renamed(path, newName);
     if (target.path == path)
-        return true;
+        return path;
     if (!QFile::rename(path, target.path)) {
         qWarning() << "cannot rename" << path << "to" << target.path;
-        return false;
+        return QString();
     }
     const bool hasCompanion = !target.companionFrom.isEmpty() && QFileInfo::exists(target.companionFrom)
         && target.companionFrom != target.companionTo;
@@ -213,16 +226,14 @@ bool FileManager::renameFile(QListWidgetItem *item, const QString &newName, QStr
         qWarning() << "cannot rename" << target.companionFrom << "to" << target.companionTo;
         // The pair keeps one name: the image goes back to its old one.
         if (QFile::rename(target.path, path))
-            return false;
+            return QString();
         differing->append(FileNaming::fileNameOf(target.path) + QStringLiteral(" / ")
                           + FileNaming::fileNameOf(target.companionFrom));
     } else if (hasCompanion) {
         repointImages(target.companionFrom, target.companionTo);
     }
     repointImages(path, target.path);
-    item->setText(FileNaming::fileNameOf(target.path));
-    item->setToolTip(target.path);
-    return true;
+    return target.path;
 }
 
 // ---- Text note ----------------------------------------------------------------

@@ -297,6 +297,37 @@ TEST_F(FileActionsTest, ARenameThatFailsLeavesBothFilesAsTheyWereAndSaysSo)
     EXPECT_EQ(row(QStringLiteral("IRI_0002.jpg"))->toolTip(), tree.file(QStringLiteral("IRI_0002.jpg")));
 }
 
+TEST_F(FileActionsTest, RowsRebuiltWhileTheRenameDialogIsOpenDoNotLoseTheRename)
+{
+    TreeCopy tree(QStringLiteral("scan"));
+    ASSERT_TRUE(openFolder(tree.path()));
+    select({QStringLiteral("IRI_0002.jpg")});
+    ModalAnswer<FileRenameDlg> answer([this](FileRenameDlg *dialog) {
+        // A search ends behind the dialog and the rows are made again.
+        const int marked = Qt::UserRole + 100;
+        row(QStringLiteral("IRI_0002.jpg"))->setData(marked, true);
+        view->onSortIndexChanged(0);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (busy->isShowing() || list->count() == 0)
+                    return false;
+                for (int i = 0; i < list->count(); ++i) {
+                    if (list->item(i)->data(marked).toBool())
+                        return false;
+                }
+                return true;
+            },
+            60000));
+        QTest::keyClicks(child<QLineEdit>(dialog, "lineEdit"), QStringLiteral("late"));
+        QTest::mouseClick(child<QPushButton>(dialog, "btnConfirm"), Qt::LeftButton);
+    });
+    view->onRenameButtonClicked();
+    EXPECT_EQ(answer.seen, 1);
+    EXPECT_TRUE(QFileInfo::exists(tree.file(QStringLiteral("IRI_late.jpg"))));
+    EXPECT_FALSE(QFileInfo::exists(tree.file(QStringLiteral("IRI_0002.jpg"))));
+    EXPECT_EQ(row(QStringLiteral("IRI_late.jpg"))->toolTip(), tree.file(QStringLiteral("IRI_late.jpg")));
+}
+
 TEST_F(FileActionsTest, AnOpenImageFollowsItsFileToTheNewName)
 {
     TreeCopy tree(QStringLiteral("pictures"));
