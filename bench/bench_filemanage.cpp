@@ -6,6 +6,7 @@
 // facts (target at least 10 times faster). Offscreen.
 #include <benchmark/benchmark.h>
 
+#include "Common/Core/translator.h"
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/Common/customloadbox.h"
 #include "UI/FileManage/filemanager.h"
@@ -21,36 +22,19 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <chrono>
-#include <memory>
 
 namespace {
 
 const int kImages = 1000;
 
-QApplication *benchApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_filemanage";
-    static char *argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
-        LoadPaletteData::getInstance()->setPaletteMode(false);
-        LoadPaletteData::getInstance()->loadPalettes();
-    }
-    return app.get();
-}
-
 // The folder of the benchmark, made once; empty when the script failed.
 QString imageFolder()
 {
-    static QTemporaryDir *dir = new QTemporaryDir;
+    static QTemporaryDir dir;
     static QString folder;
     if (!folder.isEmpty())
         return folder;
-    const QString out = dir->filePath(QStringLiteral("images"));
+    const QString out = dir.filePath(QStringLiteral("images"));
     QProcess process;
     process.start(QStringLiteral(FERVISTA_PYTHON),
                   {QStringLiteral(FERVISTA_MAKE_FILE_TREE), QStringLiteral("--tools"), QStringLiteral(FERVISTA_TOOLS_DIR),
@@ -76,7 +60,6 @@ bool runUntil(Done done)
 
 void BM_ScanFolder(benchmark::State &state)
 {
-    benchApplication();
     const QString folder = imageFolder();
     if (folder.isEmpty()) {
         state.SkipWithError("make_file_tree.py failed");
@@ -98,7 +81,6 @@ BENCHMARK(BM_ScanFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
 // From the folder's choice until the first 80 thumbnails show.
 void BM_FirstThumbnailsShown(benchmark::State &state)
 {
-    benchApplication();
     const QString folder = imageFolder();
     if (folder.isEmpty()) {
         state.SkipWithError("make_file_tree.py failed");
@@ -123,7 +105,6 @@ BENCHMARK(BM_FirstThumbnailsShown)->Unit(benchmark::kMillisecond)->UseRealTime()
 // One page of 20 thumbnails added at the bottom, on the GUI thread.
 void BM_ThumbnailPageOnGuiThread(benchmark::State &state)
 {
-    benchApplication();
     const QString folder = imageFolder();
     if (folder.isEmpty()) {
         state.SkipWithError("make_file_tree.py failed");
@@ -167,7 +148,6 @@ BENCHMARK(BM_ThumbnailPageOnGuiThread)->Unit(benchmark::kMillisecond)->UseRealTi
 // of them kept from the search before (arg 1).
 void BM_SearchByModel(benchmark::State &state)
 {
-    benchApplication();
     const QString folder = imageFolder();
     if (folder.isEmpty()) {
         state.SkipWithError("make_file_tree.py failed");
@@ -196,4 +176,17 @@ BENCHMARK(BM_SearchByModel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseR
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int appArgc = 1;
+    QApplication app(appArgc, argv);
+    Translator::instance()->loadLanguage(QStringLiteral("english"));
+    LoadPaletteData::getInstance()->setPaletteMode(false);
+    LoadPaletteData::getInstance()->loadPalettes();
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

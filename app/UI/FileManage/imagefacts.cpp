@@ -2,21 +2,39 @@
 
 #include "Common/Image/infraredimage.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QHash>
 
 #include <mutex>
+
+#include <sys/stat.h>
 
 namespace ImageFactsReader {
 
 namespace {
 
+// What tells a changed file: its modification time and its size.
+struct Stamp
+{
+    qint64 modifiedMs = -1; // milliseconds, as the list keeps modification times
+    qint64 size = -1;
+    bool operator==(const Stamp &other) const { return modifiedMs == other.modifiedMs && size == other.size; }
+};
+
 struct Entry
 {
-    QDateTime modified;
-    qint64 size = 0;
+    Stamp stamp;
     ImageFacts facts;
 };
+
+// One stat() call, no time zone work: the kept facts are checked in bulk.
+Stamp stampOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000, qint64(st.st_size)};
+}
 
 // Enough for every file of many scans; the cache starts again beyond it.
 const int kMaxEntries = 200000;
@@ -62,20 +80,20 @@ ImageFacts readFacts(const QString &path)
 
 ImageFacts factsOf(const QString &path)
 {
-    const QFileInfo info(path);
-    const QDateTime modified = info.lastModified();
-    const qint64 size = info.size();
+    const Stamp stamp = stampOf(path);
+    if (stamp.size < 0)
+        return {}; // gone or unreadable: nothing kept
     {
         std::lock_guard<std::mutex> lock(cacheMutex());
         const auto it = cache().constFind(path);
-        if (it != cache().constEnd() && it->modified == modified && it->size == size)
+        if (it != cache().constEnd() && it->stamp == stamp)
             return it->facts;
     }
     const ImageFacts facts = readFacts(path);
     std::lock_guard<std::mutex> lock(cacheMutex());
     if (cache().size() >= kMaxEntries)
         cache().clear();
-    cache().insert(path, {modified, size, facts});
+    cache().insert(path, {stamp, facts});
     return facts;
 }
 

@@ -37,12 +37,12 @@ struct FileManagerTestAccess
 // the program's run; "" when the script failed.
 inline QString masterTree(const QString &kind, int count = 0, const QString &size = QString())
 {
-    static QTemporaryDir *trees = new QTemporaryDir;
+    static QTemporaryDir trees; // removed when the program ends
     static QMap<QString, QString> made;
     const QString key = kind + QLatin1Char('-') + QString::number(count) + QLatin1Char('-') + size;
     if (made.contains(key))
         return made.value(key);
-    const QString out = trees->filePath(key);
+    const QString out = trees.filePath(key);
     QStringList arguments {QStringLiteral(FERVISTA_MAKE_FILE_TREE), QStringLiteral("--tools"),
                            QStringLiteral(FERVISTA_TOOLS_DIR)};
     if (count > 0)
