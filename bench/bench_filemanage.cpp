@@ -58,13 +58,43 @@ bool runUntil(Done done)
     return true;
 }
 
-void BM_ScanFolder(benchmark::State &state)
+// The benchmark's folder, or the benchmark is skipped.
+QString folderOrSkip(benchmark::State &state)
 {
     const QString folder = imageFolder();
-    if (folder.isEmpty()) {
+    if (folder.isEmpty())
         state.SkipWithError("make_file_tree.py failed");
-        return;
+    return folder;
+}
+
+// A shown file list and the wait for its first page.
+struct ShownList
+{
+    ShownList()
+    {
+        view.resize(972, 550);
+        view.show();
+        list = view.findChild<ImageListWidget *>(QStringLiteral("FileListWidget"));
+        busy = view.findChild<CustomLoadBox *>();
     }
+    // Chooses the folder afresh; false when the first thumbnails did not arrive.
+    bool showFirstPage(const QString &folder)
+    {
+        view.onClearFileInfo();
+        view.onItemClicked(folder, QStringLiteral("Bench"));
+        return runUntil([this] { return !busy->isShowing() && list->count() == FileManager::FirstThumbnails; });
+    }
+
+    FileManager view;
+    ImageListWidget *list = nullptr;
+    CustomLoadBox *busy = nullptr;
+};
+
+void BM_ScanFolder(benchmark::State &state)
+{
+    const QString folder = folderOrSkip(state);
+    if (folder.isEmpty())
+        return;
     ImageListManager *manager = ImageListManager::instance();
     int records = 0;
     for (auto _ : state) {
@@ -81,20 +111,12 @@ BENCHMARK(BM_ScanFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
 // From the folder's choice until the first 80 thumbnails show.
 void BM_FirstThumbnailsShown(benchmark::State &state)
 {
-    const QString folder = imageFolder();
-    if (folder.isEmpty()) {
-        state.SkipWithError("make_file_tree.py failed");
+    const QString folder = folderOrSkip(state);
+    if (folder.isEmpty())
         return;
-    }
-    FileManager view;
-    view.resize(972, 550);
-    view.show();
-    auto *list = view.findChild<ImageListWidget *>(QStringLiteral("FileListWidget"));
-    auto *busy = view.findChild<CustomLoadBox *>();
+    ShownList shown;
     for (auto _ : state) {
-        view.onClearFileInfo();
-        view.onItemClicked(folder, QStringLiteral("Bench"));
-        if (!runUntil([&] { return !busy->isShowing() && list->count() == FileManager::FirstThumbnails; })) {
+        if (!shown.showFirstPage(folder)) {
             state.SkipWithError("the thumbnails did not arrive");
             return;
         }
@@ -105,31 +127,21 @@ BENCHMARK(BM_FirstThumbnailsShown)->Unit(benchmark::kMillisecond)->UseRealTime()
 // One page of 20 thumbnails added at the bottom, on the GUI thread.
 void BM_ThumbnailPageOnGuiThread(benchmark::State &state)
 {
-    const QString folder = imageFolder();
-    if (folder.isEmpty()) {
-        state.SkipWithError("make_file_tree.py failed");
+    const QString folder = folderOrSkip(state);
+    if (folder.isEmpty())
         return;
-    }
-    FileManager view;
-    view.resize(972, 550);
-    view.show();
-    auto *list = view.findChild<ImageListWidget *>(QStringLiteral("FileListWidget"));
-    auto *busy = view.findChild<CustomLoadBox *>();
-    auto showFirstPage = [&] {
-        view.onClearFileInfo();
-        view.onItemClicked(folder, QStringLiteral("Bench"));
-        return runUntil([&] { return !busy->isShowing() && list->count() == FileManager::FirstThumbnails; });
-    };
-    if (!showFirstPage()) {
+    ShownList shown;
+    ImageListWidget *list = shown.list;
+    if (!shown.showFirstPage(folder)) {
         state.SkipWithError("the thumbnails did not arrive");
         return;
     }
     for (auto _ : state) {
         if (list->count() >= kImages) {
             state.PauseTiming();
-            const bool shown = showFirstPage();
+            const bool again = shown.showFirstPage(folder);
             state.ResumeTiming();
-            if (!shown) {
+            if (!again) {
                 state.SkipWithError("the thumbnails did not arrive");
                 return;
             }
@@ -148,11 +160,9 @@ BENCHMARK(BM_ThumbnailPageOnGuiThread)->Unit(benchmark::kMillisecond)->UseRealTi
 // of them kept from the search before (arg 1).
 void BM_SearchByModel(benchmark::State &state)
 {
-    const QString folder = imageFolder();
-    if (folder.isEmpty()) {
-        state.SkipWithError("make_file_tree.py failed");
+    const QString folder = folderOrSkip(state);
+    if (folder.isEmpty())
         return;
-    }
     const QList<FileSort> records = ImageListManager::scanFolder(folder);
     const bool kept = state.range(0) == 1;
     ImageFactsReader::clearCache();

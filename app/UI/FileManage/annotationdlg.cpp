@@ -18,10 +18,7 @@ AnnotationDlg::AnnotationDlg(QWidget *parent) : TitleDragDialog(parent)
     outer->setObjectName(QStringLiteral("verticalLayout_4"));
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("annotationFrame"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
+    QFrame *frame = panelFrame(this, "annotationFrame");
     auto *frameLayout = new QVBoxLayout(frame);
     frameLayout->setObjectName(QStringLiteral("verticalLayout"));
     frameLayout->setSpacing(0);
@@ -30,10 +27,7 @@ AnnotationDlg::AnnotationDlg(QWidget *parent) : TitleDragDialog(parent)
     head->setParent(frame);
     frameLayout->addWidget(head);
 
-    auto *work = new QFrame(frame);
-    work->setObjectName(QStringLiteral("WorkFrame"));
-    work->setFrameShape(QFrame::StyledPanel);
-    work->setFrameShadow(QFrame::Raised);
+    QFrame *work = panelFrame(frame, "WorkFrame");
     auto *workLayout = new QVBoxLayout(work);
     workLayout->setObjectName(QStringLiteral("verticalLayout_3"));
     workLayout->setSpacing(0);
@@ -68,12 +62,7 @@ void AnnotationDlg::setText(const QString &text)
 void AnnotationDlg::updateWidgetsText()
 {
     m_title->setText(uiText(QStringLiteral("IMAGE_ANALYSE_TEXT_NOTES")));
-    const QString confirm = uiText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
-    m_confirm->setText(confirm);
-    m_confirm->setToolTip(confirm);
-    const QString cancel = uiText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
-    m_cancel->setText(cancel);
-    m_cancel->setToolTip(cancel);
+    setButtonTexts(m_confirm, m_cancel);
 }
 
 void AnnotationDlg::initConnections()

@@ -27,10 +27,7 @@ FileRenameDlg::FileRenameDlg(QWidget *parent) : TitleDragDialog(parent)
     outer->setContentsMargins(1, 1, 1, 1);
     outer->addWidget(buildTitleBar(&m_title, &m_close));
 
-    auto *work = new QFrame(this);
-    work->setObjectName(QStringLiteral("WorkFrame"));
-    work->setFrameShape(QFrame::StyledPanel);
-    work->setFrameShadow(QFrame::Raised);
+    QFrame *work = panelFrame(this, "WorkFrame");
     auto *workLayout = new QVBoxLayout(work);
     workLayout->setObjectName(QStringLiteral("verticalLayout"));
     workLayout->setSpacing(0);
@@ -42,10 +39,7 @@ FileRenameDlg::FileRenameDlg(QWidget *parent) : TitleDragDialog(parent)
     innerLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     innerLayout->setSpacing(9);
     innerLayout->setContentsMargins(20, 9, 20, 9);
-    auto *line = new QFrame(inner);
-    line->setObjectName(QStringLiteral("lineframe"));
-    line->setFrameShape(QFrame::StyledPanel);
-    line->setFrameShadow(QFrame::Raised);
+    QFrame *line = panelFrame(inner, "lineframe");
     auto *lineLayout = new QHBoxLayout(line);
     lineLayout->setObjectName(QStringLiteral("horizontalLayout"));
     lineLayout->setContentsMargins(0, 0, 0, 0);
@@ -76,12 +70,7 @@ void FileRenameDlg::updateWidgetsText()
     m_title->setText(uiText(QStringLiteral("FILE_MANAGER_FILE_RENAME")));
     m_renameLabel->setText(uiText(QStringLiteral("FILE_RENAME")));
     m_tips->setText(uiText(QStringLiteral("FILE_RENAME_TIPS")));
-    const QString confirm = uiText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
-    m_confirm->setText(confirm);
-    m_confirm->setToolTip(confirm);
-    const QString cancel = uiText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
-    m_cancel->setText(cancel);
-    m_cancel->setToolTip(cancel);
+    setButtonTexts(m_confirm, m_cancel);
 }
 
 void FileRenameDlg::initConnections()

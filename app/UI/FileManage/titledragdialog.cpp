@@ -62,10 +62,7 @@ QWidget *TitleDragDialog::buildTitleBar(QLabel **title, QPushButton **close)
 QFrame *TitleDragDialog::buildButtonFrame(QWidget *parent, int spacing, const QMargins &margins,
                                           QPushButton **confirm, QPushButton **cancel)
 {
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QStringLiteral("boxframe"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
+    QFrame *frame = panelFrame(parent, "boxframe");
     frame->setFixedHeight(40);
     auto *layout = new QHBoxLayout(frame);
     layout->setObjectName(QStringLiteral("horizontalLayout_2"));
@@ -82,6 +79,25 @@ QFrame *TitleDragDialog::buildButtonFrame(QWidget *parent, int spacing, const QM
     (*cancel)->setMinimumSize(80, 25);
     layout->addWidget(*cancel);
     connect(*cancel, &QPushButton::clicked, this, &QDialog::reject);
+    return frame;
+}
+
+void TitleDragDialog::setButtonTexts(QPushButton *confirm, QPushButton *cancel)
+{
+    const QString confirmText = uiText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
+    confirm->setText(confirmText);
+    confirm->setToolTip(confirmText);
+    const QString cancelText = uiText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
+    cancel->setText(cancelText);
+    cancel->setToolTip(cancelText);
+}
+
+QFrame *TitleDragDialog::panelFrame(QWidget *parent, const char *name)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
     return frame;
 }
 

@@ -30,6 +30,10 @@ protected:
     // (at least 80 x 25); Cancel rejects the dialog.
     QFrame *buildButtonFrame(QWidget *parent, int spacing, const QMargins &margins, QPushButton **confirm,
                              QPushButton **cancel);
+    // Texts and tips of the buttons that buildButtonFrame() made.
+    static void setButtonTexts(QPushButton *confirm, QPushButton *cancel);
+    // A frame of that name, drawn as a raised panel.
+    static QFrame *panelFrame(QWidget *parent, const char *name);
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
