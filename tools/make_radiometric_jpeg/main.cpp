@@ -33,6 +33,18 @@ int main(int argc, char **argv)
                  "add a visible-light picture, a voice note, an analyser,\na doodle and custom data",
                  [&] { spec.extras = true; });
     options.flag("--gps", "write GPS values into the Exif block", [&] { spec.gps = true; });
+    options.value("--time", "Y-M-D,h:m:s",
+                  "capture time, six numbers stored unchecked (default now;\na month of 13 gives "
+                  "a time that reads as none)",
+                  [&](const std::string &v) {
+                      int *t = spec.captureTime;
+                      char tail = 0;
+                      return std::sscanf(v.c_str(), "%d-%d-%d,%d:%d:%d%c", &t[0], &t[1], &t[2], &t[3], &t[4],
+                                         &t[5], &tail)
+                          == 6;
+                  });
+    options.value("--importance", "N", "important level, the favourite mark (default 0)",
+                  [&](const std::string &v) { return OptionValue::toInt(v, 0, 1000, spec.importance); });
     options.argument("OUTPUT.jpg", [&](const std::string &v) {
         output = v;
         return v.size() > 4

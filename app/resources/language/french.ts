@@ -140,6 +140,10 @@
         <translation>Importer du cloud</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DELETE_FAIL</source>
+        <translation>Ces fichiers n'ont pas pu être supprimés :</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
         <translation>Supprimer l'album</translation>
     </message>
@@ -184,12 +188,24 @@
         <translation>Nouveau sous-dossier</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_NOTE_SAVE_FAIL</source>
+        <translation>La note texte n'a pas pu être enregistrée :</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
         <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
         <translation>Rapport rapide</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_RENAME_COMPANION_FAIL</source>
+        <translation>L'image visible n'a pas pu être renommée avec son image infrarouge ; ces noms diffèrent désormais :</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_RENAME_FAIL</source>
+        <translation>Ces fichiers n'ont pas pu être renommés :</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>

@@ -140,6 +140,10 @@
         <translation>Aus Cloud importieren</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DELETE_FAIL</source>
+        <translation>Diese Dateien konnten nicht gelöscht werden:</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
         <translation>Album löschen</translation>
     </message>
@@ -184,12 +188,24 @@
         <translation>Neuer Unterordner</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_NOTE_SAVE_FAIL</source>
+        <translation>Die Textnotiz konnte nicht gespeichert werden:</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
         <translation>Schnellbericht</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_RENAME_COMPANION_FAIL</source>
+        <translation>Das Realbild konnte nicht mit seinem Infrarotbild umbenannt werden; diese Namen weichen jetzt voneinander ab:</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_RENAME_FAIL</source>
+        <translation>Diese Dateien konnten nicht umbenannt werden:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>

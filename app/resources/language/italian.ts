@@ -140,6 +140,10 @@
         <translation>Importa dal cloud</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DELETE_FAIL</source>
+        <translation>Impossibile eliminare questi file:</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
         <translation>Elimina album</translation>
     </message>
@@ -184,12 +188,24 @@
         <translation>Nuova sottocartella</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_NOTE_SAVE_FAIL</source>
+        <translation>Impossibile salvare la nota di testo:</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
         <translation>Apri cartella</translation>
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
         <translation>Rapporto rapido</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_RENAME_COMPANION_FAIL</source>
+        <translation>Impossibile rinominare l'immagine visibile insieme alla sua immagine a infrarossi; ora questi nomi differiscono:</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_RENAME_FAIL</source>
+        <translation>Impossibile rinominare questi file:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>

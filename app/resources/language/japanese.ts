@@ -140,6 +140,10 @@
         <translation>クラウドからインポート</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DELETE_FAIL</source>
+        <translation type="unfinished">These files could not be deleted:</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
         <translation>アルバムを削除</translation>
     </message>
@@ -184,12 +188,24 @@
         <translation>新規サブフォルダー</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_NOTE_SAVE_FAIL</source>
+        <translation type="unfinished">The text note could not be saved:</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
         <translation>フォルダーを開く</translation>
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
         <translation>クイックレポート</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_RENAME_COMPANION_FAIL</source>
+        <translation type="unfinished">The visible-light picture could not be renamed with its infrared picture; these names now differ:</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_RENAME_FAIL</source>
+        <translation type="unfinished">These files could not be renamed:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>

@@ -140,6 +140,10 @@
         <translation>Import z chmury</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DELETE_FAIL</source>
+        <translation>Nie można usunąć tych plików:</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
         <translation>Usuń album</translation>
     </message>
@@ -184,12 +188,24 @@
         <translation>Nowy podfolder</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_NOTE_SAVE_FAIL</source>
+        <translation>Nie można zapisać notatki tekstowej:</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
         <translation>Otwórz folder</translation>
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
         <translation>Szybki raport</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_RENAME_COMPANION_FAIL</source>
+        <translation>Nie można zmienić nazwy obrazu wizualnego razem z jego obrazem termowizyjnym; te nazwy są teraz różne:</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_RENAME_FAIL</source>
+        <translation>Nie można zmienić nazwy tych plików:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>

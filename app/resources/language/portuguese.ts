@@ -140,6 +140,10 @@
         <translation>Importar da nuvem</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DELETE_FAIL</source>
+        <translation>Não foi possível eliminar estes ficheiros:</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
         <translation>Eliminar álbum</translation>
     </message>
@@ -184,12 +188,24 @@
         <translation>Nova subpasta</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_NOTE_SAVE_FAIL</source>
+        <translation>Não foi possível guardar a nota de texto:</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
         <translation>Abrir pasta</translation>
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
         <translation>Relatório rápido</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_RENAME_COMPANION_FAIL</source>
+        <translation>Não foi possível mudar o nome da imagem visível com a sua imagem de infravermelhos; estes nomes agora diferem:</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_RENAME_FAIL</source>
+        <translation>Não foi possível mudar o nome destes ficheiros:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>

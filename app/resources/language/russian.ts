@@ -140,6 +140,10 @@
         <translation>Импорт из облака</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DELETE_FAIL</source>
+        <translation type="unfinished">These files could not be deleted:</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
         <translation>Удалить альбом</translation>
     </message>
@@ -184,12 +188,24 @@
         <translation>Новая вложенная папка</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_NOTE_SAVE_FAIL</source>
+        <translation type="unfinished">The text note could not be saved:</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
         <translation>Открыть папку</translation>
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
         <translation>Быстрый отчёт</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_RENAME_COMPANION_FAIL</source>
+        <translation type="unfinished">The visible-light picture could not be renamed with its infrared picture; these names now differ:</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_RENAME_FAIL</source>
+        <translation type="unfinished">These files could not be renamed:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>

@@ -140,6 +140,10 @@
         <translation>云端导入</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DELETE_FAIL</source>
+        <translation>以下文件无法删除：</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
         <translation>删除相册</translation>
     </message>
@@ -184,12 +188,24 @@
         <translation>新建子文件夹</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_NOTE_SAVE_FAIL</source>
+        <translation>文字备注无法保存：</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
         <translation>打开文件夹</translation>
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
         <translation>快速报表</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_RENAME_COMPANION_FAIL</source>
+        <translation>可见光图片无法随红外图片一起重命名，以下文件名现已不一致：</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_RENAME_FAIL</source>
+        <translation>以下文件无法重命名：</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>

@@ -140,6 +140,10 @@
         <translation>Importar de la nube</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DELETE_FAIL</source>
+        <translation>No se pudieron eliminar estos archivos:</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
         <translation>Eliminar álbum</translation>
     </message>
@@ -184,12 +188,24 @@
         <translation>Nueva subcarpeta</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_NOTE_SAVE_FAIL</source>
+        <translation>No se pudo guardar la nota de texto:</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
         <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
         <translation>Informe rápido</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_RENAME_COMPANION_FAIL</source>
+        <translation>No se pudo cambiar el nombre de la imagen visible junto con su imagen infrarroja; estos nombres ahora difieren:</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_RENAME_FAIL</source>
+        <translation>No se pudo cambiar el nombre de estos archivos:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace RadiometricJpeg {
@@ -147,10 +148,13 @@ std::string write(const std::string &path, const Spec &spec)
     putInt(imagePart, 44, tenths(stats.max));
     putInt(imagePart, 48, tenths(stats.min));
     const QDateTime now = QDateTime::currentDateTime();
-    const int when[6] = {now.date().year(), now.date().month(),  now.date().day(),
-                         now.time().hour(), now.time().minute(), now.time().second()};
+    int when[6] = {now.date().year(), now.date().month(),  now.date().day(),
+                   now.time().hour(), now.time().minute(), now.time().second()};
+    if (std::any_of(std::begin(spec.captureTime), std::end(spec.captureTime), [](int v) { return v != 0; }))
+        std::copy(std::begin(spec.captureTime), std::end(spec.captureTime), when);
     for (int i = 0; i < 6; ++i)
         putInt(imagePart, 52 + 4 * size_t(i), when[i]);
+    putInt(imagePart, 96, spec.importance);
     const std::string note = spec.note.empty() ? "Synthetic " + spec.scene.kind + " scene" : spec.note;
     std::memcpy(imagePart.data() + 100, note.data(), std::min<size_t>(note.size(), 999));
 

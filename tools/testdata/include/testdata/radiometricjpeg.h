@@ -18,6 +18,10 @@ struct Spec
     std::string note; // empty: "Synthetic <kind> scene"
     bool extras = false; // visible-light picture, voice note, analyser, doodle, custom data
     bool gps = false;
+    // Capture year, month, day, hour, minute and second as stored, unchecked (a month of 13
+    // makes a time that reads as none); all 0: the time of writing.
+    int captureTime[6] = {0, 0, 0, 0, 0, 0};
+    int importance = 0; // the favourite mark
 };
 
 // The Exif block of the writers' pictures: maker "Fervista", the model, 72 dpi, no date; with
