@@ -1,5 +1,7 @@
 #include "peer_process.h"
 
+#include "tcp_exchange.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -100,4 +102,20 @@ void writeBytes(const std::string &path, const std::vector<uint8_t> &bytes)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::string httpRequest(uint16_t port, const std::string &method, const std::string &path, const std::string &body)
+{
+    const std::string request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                "application/json\r\nContent-Length: " + std::to_string(body.size())
+                                + "\r\nConnection: close\r\n\r\n" + body;
+    livestream::ExchangeLimits limits;
+    limits.replyLimit = 64u << 20;
+    limits.shutdownAfterSend = false;
+    std::vector<uint8_t> reply;
+    if (livestream::tcpExchange("127.0.0.1", port, request, limits, reply) != livestream::ExchangeStatus::Replied)
+        return std::string();
+    const std::string text(reply.begin(), reply.end());
+    const size_t at = text.find("\r\n\r\n");
+    return at == std::string::npos ? std::string() : text.substr(at + 4);
 }

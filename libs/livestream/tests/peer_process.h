@@ -40,3 +40,7 @@ private:
 
 std::vector<uint8_t> readBytes(const std::string &path);
 void writeBytes(const std::string &path, const std::vector<uint8_t> &bytes);
+
+// One HTTP request to a peer on 127.0.0.1; the reply body (empty when none arrived).
+std::string httpRequest(uint16_t port, const std::string &method, const std::string &path,
+                        const std::string &body = std::string());
