@@ -40,7 +40,7 @@ size_t cameraBase64Decode(const char *text, size_t n, uint8_t *out, size_t capac
         }
     }
     out[written] = 0;
-    std::printf("decode length :%ld/n", long(written));
+    std::fprintf(stderr, "decode length :%ld/n", long(written));
     return written;
 }
 

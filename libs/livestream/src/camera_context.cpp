@@ -324,7 +324,7 @@ bool CameraContext::decodeOld(const uint8_t *frame, size_t length)
     const size_t pixels = size_t(width) * size_t(height);
     if (layout.paramLineBytes < kParamWordsRead * 2 || length < layout.paramLineBytes + pixels * 2) {
         debugText("帧头为空...\n");
-        std::printf("Invaild frmae, size is: %d\n", int(std::min<size_t>(length, INT32_MAX)));
+        std::fprintf(stderr, "Invaild frmae, size is: %d\n", int(std::min<size_t>(length, INT32_MAX)));
         return false;
     }
     if (!startsWithMarker(frame, length)) {

@@ -146,7 +146,7 @@ NewProtocolClient::Reply NewProtocolClient::post(const std::string &operation, c
     const std::string path = kPathPrefix + operation;
     const std::string hostPort = ip_ + ":" + std::to_string(port_);
     if (!isIPv4Address(ip_)) {
-        std::printf("Error connecting to server, error code: %d\n", -1);
+        std::fprintf(stderr, "Error connecting to server, error code: %d\n", -1);
         return reply;
     }
     const std::string timestamp = std::to_string(static_cast<long long>(std::time(nullptr)));
@@ -157,7 +157,7 @@ NewProtocolClient::Reply NewProtocolClient::post(const std::string &operation, c
                                 + "\r\nQZ-Timestamp: " + timestamp
                                 + "\r\nQZ-Algorithm: " + requestsign::kAlgorithm + "\r\nQZ-Signature: " + signature
                                 + "\r\nConnection: close\r\n\r\n" + sentBody;
-    std::printf("Send http request %s\n", ("http://" + hostPort + path).c_str());
+    std::fprintf(stderr, "Send http request %s\n", ("http://" + hostPort + path).c_str());
 
     ExchangeLimits limits;
     limits.connectTimeoutMs = timeoutMs_;
@@ -173,7 +173,7 @@ NewProtocolClient::Reply NewProtocolClient::post(const std::string &operation, c
     };
     const ExchangeStatus status = tcpExchange(ip_, port_, request, limits, bytes, complete);
     if (status == ExchangeStatus::NoConnection || status == ExchangeStatus::SendFailed) {
-        std::printf("Error connecting to server, error code: %d\n", int(status));
+        std::fprintf(stderr, "Error connecting to server, error code: %d\n", int(status));
         return reply;
     }
     size_t head = 0;
@@ -182,7 +182,7 @@ NewProtocolClient::Reply NewProtocolClient::post(const std::string &operation, c
                           && std::memcmp(bytes.data(), "HTTP/", 5) == 0;
     if (status != ExchangeStatus::Replied || !haveHead
         || (length >= 0 && bytes.size() - head < size_t(length))) {
-        std::printf("Server closed connection\n");
+        std::fprintf(stderr, "Server closed connection\n");
         return reply;
     }
     const size_t bodyLength = length >= 0 ? size_t(length) : bytes.size() - head;

@@ -210,7 +210,7 @@ void OldProtocolClient::decodeFixParams(const uint8_t *data, size_t length)
         at += itemSize;
     }
     if (!hux)
-        std::printf("decode %d fix param...\n", int(items_.size()));
+        std::fprintf(stderr, "decode %d fix param...\n", int(items_.size()));
 
     const size_t wireHeader = hux ? 8 : 16;
     const int32_t curveCount = header_->curveCount > 0 ? header_->curveCount : 0;
@@ -244,7 +244,7 @@ void OldProtocolClient::decodeFixParams(const uint8_t *data, size_t length)
         curves_.push_back(std::move(curve));
         at += wireHeader + size_t(byteLength);
     }
-    std::printf("decode %d fix curves...\n", int(curves_.size()));
+    std::fprintf(stderr, "decode %d fix curves...\n", int(curves_.size()));
 }
 
 int OldProtocolClient::saveFixParams(const std::string &path)

@@ -111,7 +111,7 @@ ExchangeStatus tcpExchange(const std::string &ip, uint16_t port, const std::stri
 
     Socket socket;
     if (socket.fd() < 0) {
-        std::printf("socket failed with error: %ld\n", long(errno));
+        std::fprintf(stderr, "socket failed with error: %ld\n", long(errno));
         return ExchangeStatus::NoConnection;
     }
     if (!connectWithin(socket.fd(), address, limits.connectTimeoutMs))
@@ -119,12 +119,12 @@ ExchangeStatus tcpExchange(const std::string &ip, uint16_t port, const std::stri
 
     const Clock::time_point sendDeadline = Clock::now() + std::chrono::milliseconds(limits.connectTimeoutMs);
     if (!sendAll(socket.fd(), request, sendDeadline)) {
-        std::printf("send() failed with error: %d\n", errno);
+        std::fprintf(stderr, "send() failed with error: %d\n", errno);
         return ExchangeStatus::SendFailed;
     }
-    std::printf("Bytes Sent: %d\n", int(request.size()));
+    std::fprintf(stderr, "Bytes Sent: %d\n", int(request.size()));
     if (limits.shutdownAfterSend && ::shutdown(socket.fd(), SHUT_WR) != 0) {
-        std::printf("shutdown failed with error: %d\n", errno);
+        std::fprintf(stderr, "shutdown failed with error: %d\n", errno);
         return ExchangeStatus::SendFailed;
     }
 
