@@ -20,6 +20,15 @@ inline void appendInt(std::vector<uint8_t> &out, int32_t v)
         out.push_back(uint8_t(uint32_t(v) >> (8 * i)));
 }
 
+// A 56-byte parameter item: keys k1, k2, k3, then base, base + 1, ... base + 10.
+inline std::vector<int32_t> item(int32_t k1, int32_t k2, int32_t k3, int32_t base)
+{
+    std::vector<int32_t> words = {k1, k2, k3};
+    for (int32_t i = 0; i < 11; ++i)
+        words.push_back(base + i);
+    return words;
+}
+
 // items: whole records (56 or 136 bytes each) as int32 words.
 inline std::vector<uint8_t> calibrationPayload(const std::string &model, int32_t width, int32_t height,
                                                const std::vector<std::vector<int32_t>> &items,

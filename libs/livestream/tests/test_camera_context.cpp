@@ -3,6 +3,7 @@
 #include "camera_context.h"
 
 #include "calibration.h"
+#include "json_helpers.h"
 #include "peer_process.h"
 
 #include <gtest/gtest.h>
@@ -70,14 +71,6 @@ std::vector<uint16_t> pattern(int width, int height, int base)
         for (int x = 0; x < width; ++x)
             out[size_t(y) * size_t(width) + size_t(x)] = uint16_t(base + y * width + x);
     return out;
-}
-
-std::vector<int32_t> item(int32_t k1, int32_t k2, int32_t k3, int32_t base)
-{
-    std::vector<int32_t> words = {k1, k2, k3};
-    for (int32_t i = 0; i < 11; ++i)
-        words.push_back(base + i);
-    return words;
 }
 
 // Parameter-line words of a plain older-protocol frame.
@@ -283,26 +276,6 @@ TEST(HuxFrameDecoding, WordsCalibrationAndImage)
 
 namespace {
 
-Json::Value pairList(std::initializer_list<int> values)
-{
-    Json::Value out(Json::arrayValue);
-    int id = 0;
-    for (int v : values) {
-        Json::Value p;
-        p["id"] = id++;
-        p["value"] = v;
-        out.append(p);
-    }
-    return out;
-}
-
-std::string jsonText(const Json::Value &value)
-{
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return Json::writeString(builder, value);
-}
-
 struct NewCamera
 {
     TempDir dir;
@@ -327,10 +300,10 @@ struct NewCamera
         c["k_f"] = 1000;
         c["k_j"] = 52;
         c["t_k"] = 40;
-        c["distance"] = pairList({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-        c["emission"] = emission.size() ? pairList(emission) : Json::Value(Json::arrayValue);
-        c["k"] = pairList({21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34});
-        c["b"] = pairList({41, 42, 43});
+        c["distance"] = idValueList({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+        c["emission"] = emission.size() ? idValueList(emission) : Json::Value(Json::arrayValue);
+        c["k"] = idValueList({21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34});
+        c["b"] = idValueList({41, 42, 43});
         m["contents"].append(c);
         Json::Value curve;
         curve["gear"] = gear;

@@ -3,6 +3,7 @@
 // parsed into the client's records.
 #include "new_protocol_client.h"
 
+#include "json_helpers.h"
 #include "peer_process.h"
 
 #include <gtest/gtest.h>
@@ -18,23 +19,6 @@ using namespace livestream;
 namespace {
 
 const char *const kAppId = "12345678";
-
-Json::Value parseJson(const std::string &text)
-{
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value value;
-    std::string errors;
-    reader->parse(text.data(), text.data() + text.size(), &value, &errors);
-    return value;
-}
-
-std::string jsonText(const Json::Value &value)
-{
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return Json::writeString(builder, value);
-}
 
 std::string base64Decode(const std::string &text)
 {
@@ -221,19 +205,6 @@ TEST(NewProtocolReplies, NoReplyGivesMinusOne)
 
 namespace {
 
-Json::Value pairs(std::initializer_list<int> values)
-{
-    Json::Value out(Json::arrayValue);
-    int id = 0;
-    for (int v : values) {
-        Json::Value p;
-        p["id"] = id++;
-        p["value"] = v;
-        out.append(p);
-    }
-    return out;
-}
-
 Json::Value baseMeasureMessage(int curveElements)
 {
     Json::Value m;
@@ -250,10 +221,10 @@ Json::Value baseMeasureMessage(int curveElements)
     c["measure_range"]["min"] = -20;
     c["k_f"] = 11;
     c["shutter_cold_start_temp"] = 99;
-    c["distance"] = pairs({1, 2, 3});
-    c["emission"] = pairs({4});
-    c["k"] = pairs({5, 6});
-    c["b"] = pairs({7, 8});
+    c["distance"] = idValueList({1, 2, 3});
+    c["emission"] = idValueList({4});
+    c["k"] = idValueList({5, 6});
+    c["b"] = idValueList({7, 8});
     m["contents"].append(c);
     Json::Value curve;
     curve["index"] = 0;

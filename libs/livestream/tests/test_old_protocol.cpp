@@ -63,14 +63,6 @@ struct OldPeer
     std::vector<std::string> requests() const { return recordedRequests(dir.file("requests")); }
 };
 
-std::vector<int32_t> item(int32_t k1, int32_t k2, int32_t k3, int32_t base)
-{
-    std::vector<int32_t> words = {k1, k2, k3};
-    for (int32_t i = 0; i < 11; ++i)
-        words.push_back(base + i);
-    return words;
-}
-
 std::vector<uint8_t> shortened(std::vector<uint8_t> bytes, size_t by)
 {
     bytes.resize(bytes.size() - by);
