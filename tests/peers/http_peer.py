@@ -7,6 +7,10 @@ update server ("/qz/package/pc/update"), the cloud gallery ("/qz/...",
 --files). Listens on 127.0.0.1 on a free port and prints "PORT <n>" once it
 accepts connections. Exits when its standard input closes.
 
+Also the live camera library's signed commands (setFocus, setPaletteId,
+setRtspServerEnable, shutter: form field sent, JSON text signed) and getters
+(their "message" from state["live"][<operation name>]).
+
 Control requests (never recorded), all JSON:
   POST /_peer/reset            back to the initial state, log and faults cleared
   GET  /_peer/requests         every request received since the last reset
@@ -49,6 +53,13 @@ HUGE_BYTES = 3 * 1024 * 1024 * 1024
 BOMB_BYTES = 1536 * 1024 * 1024
 LARGE_DEFAULT = 200 * 1024 * 1024
 CHUNK = 1024 * 1024
+
+# The newer protocol of the live camera library: commands and their form fields, and the
+# getters whose "message" comes from state["live"][<name>] (set through /_peer/state).
+LIVE_COMMANDS = {"setFocus": "focus_action", "setPaletteId": "palette_id",
+                 "setRtspServerEnable": "enable_server", "shutter": "shutter_mode"}
+LIVE_GETTERS = ("getBaseMeasureParam", "getGpsInfo", "getPaletteId", "getRtspConfigInfo",
+                "getAtmosphericTransmittance", "getOpticalTransmittance")
 
 shutdown = threading.Event()
 lock = threading.Lock()
@@ -310,8 +321,16 @@ class Handler(BaseHTTPRequestHandler):
     # --- camera ---------------------------------------------------------
     def camera(self, path, body, mode):
         text = body.decode("utf-8", errors="replace")
-        setter = path.rsplit("/", 1)[-1].startswith("set")
-        if setter:
+        name = path.rsplit("/", 1)[-1]
+        setter = name.startswith("set") and name not in LIVE_COMMANDS
+        if name in LIVE_COMMANDS:
+            # The live library's commands: a form field sent, its JSON text signed.
+            field, _, value = text.partition("=")
+            if field != LIVE_COMMANDS[name]:
+                self.send(200, {"retmsg": "bad form"})
+                return
+            payload = json.dumps({field: value}, separators=(",", ":"))
+        elif setter:
             if not text.startswith("jsonObject="):
                 self.send(200, {"retmsg": "body without jsonObject"})
                 return
@@ -331,9 +350,12 @@ class Handler(BaseHTTPRequestHandler):
             self.send(200, {"retmsg": "success"})
             return
 
-        name = path.rsplit("/", 1)[-1]
         with lock:
-            if name == "getDeviceInfo":
+            if name in LIVE_COMMANDS:
+                reply = {"retmsg": "success"}
+            elif name in LIVE_GETTERS:
+                reply = {"retmsg": "success", "message": state.get("live", {}).get(name, {})}
+            elif name == "getDeviceInfo":
                 reply = {"retmsg": "success", "message": {"device_name": state["device_name"]}}
             elif name == "getFtpConfigInfo":
                 reply = {"retmsg": "success", "message": state["ftp"]}

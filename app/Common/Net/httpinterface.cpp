@@ -14,7 +14,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include <openssl/evp.h>
+#include "requestsign.h"
 
 #include <atomic>
 #include <exception>
@@ -25,8 +25,7 @@
 
 namespace {
 
-const char *const kAlgorithm = "QZ-Algorithm-Sha256";
-const char *const kSeparator = "\\n"; // a backslash and the letter n, not a line feed
+const char *const kAlgorithm = requestsign::kAlgorithm;
 const char *const kUpdatePath = "/qz/package/pc/update";
 
 std::atomic<int> s_requestTimeout{3000};
@@ -71,25 +70,15 @@ void HttpInterface::setRequestTimeout(int milliseconds)
 
 QString HttpInterface::sha256Hex(const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    if (EVP_Digest(bytes.constData(), static_cast<size_t>(bytes.size()), digest, &size,
-                   EVP_sha256(), nullptr)
-        != 1)
-        return QString();
-    return QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char *>(digest), static_cast<int>(size)).toHex());
+    return QString::fromStdString(requestsign::sha256Hex(text.toUtf8().toStdString()));
 }
 
 QString HttpInterface::requestSignature(const QString &path, const QString &timestamp,
                                         const QString &payload)
 {
-    const QString separator = QString::fromLatin1(kSeparator);
-    const QString canonical = QStringLiteral("POST") + separator + path + separator + timestamp
-                              + separator + applicationId() + separator
-                              + QString::fromLatin1(kAlgorithm) + separator + sha256Hex(payload);
-    return sha256Hex(sha256Hex(canonical));
+    return QString::fromStdString(requestsign::requestSignature(
+        path.toUtf8().toStdString(), timestamp.toUtf8().toStdString(),
+        applicationId().toUtf8().toStdString(), payload.toUtf8().toStdString()));
 }
 
 bool HttpInterface::isValidHost(const QString &host)

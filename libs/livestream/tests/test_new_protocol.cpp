@@ -1,0 +1,349 @@
+// The newer camera protocol against the loopback HTTP peer (tests/peers/http_peer.py), which
+// checks every signature itself: request bodies and headers, statuses, and the replies
+// parsed into the client's records.
+#include "new_protocol_client.h"
+
+#include "json_helpers.h"
+#include "peer_process.h"
+
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace livestream;
+
+namespace {
+
+const char *const kAppId = "12345678";
+
+std::string base64Decode(const std::string &text)
+{
+    static const std::string kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    int bits = 0, value = 0;
+    for (char c : text) {
+        const size_t at = kAlphabet.find(c);
+        if (at == std::string::npos)
+            break;
+        value = ((value << 6) | int(at)) & 0xFFFF;
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out.push_back(char((value >> bits) & 0xFF));
+        }
+    }
+    return out;
+}
+
+struct HttpPeer
+{
+    TempDir dir;
+    PeerProcess peer;
+
+    bool start() { return peer.start("http_peer.py", {"--files", dir.path(), "--app-id", kAppId}); }
+    uint16_t port() const { return peer.port(); }
+    void setLive(const Json::Value &live)
+    {
+        Json::Value state;
+        state["live"] = live;
+        httpRequest(port(), "POST", "/_peer/state", jsonText(state));
+    }
+    void canned(const std::string &operation, const std::string &body)
+    {
+        Json::Value c;
+        c["path"] = "/api/v1/measure/" + operation;
+        c["status"] = 200;
+        c["body"] = body;
+        httpRequest(port(), "POST", "/_peer/canned", jsonText(c));
+    }
+    void fault(const std::string &path, const std::string &mode)
+    {
+        Json::Value f;
+        f["path"] = path;
+        f["mode"] = mode;
+        httpRequest(port(), "POST", "/_peer/fault", jsonText(f));
+    }
+    Json::Value requests() { return parseJson(httpRequest(port(), "GET", "/_peer/requests")); }
+    void reset() { httpRequest(port(), "POST", "/_peer/reset"); }
+};
+
+std::string header(const Json::Value &request, const std::string &name)
+{
+    for (const Json::Value &pair : request["headers"]) {
+        if (pair[0].asString() == name)
+            return pair[1].asString();
+    }
+    return std::string();
+}
+
+} // namespace
+
+TEST(NewProtocolCommands, SignedJsonSentForm)
+{
+    HttpPeer peer;
+    ASSERT_TRUE(peer.start());
+    NewProtocolClient client("127.0.0.1", peer.port(), kAppId);
+    struct Case {
+        const char *operation;
+        std::function<int()> call;
+        const char *sent;
+    };
+    const Case cases[] = {
+        {"setFocus", [&] { return client.setFocus(-1); }, "focus_action=-1"},
+        {"setFocus", [&] { return client.setFocus(2); }, "focus_action=2"},
+        {"setPaletteId", [&] { return client.setPaletteId(7); }, "palette_id=7"},
+        {"setRtspServerEnable", [&] { return client.setRtspServerEnable(2); }, "enable_server=2"},
+        {"shutter", [&] { return client.shutter(0); }, "shutter_mode=0"},
+        {"getDeviceInfo", [&] { std::string name; return client.getDeviceInfo(name); }, "{}"},
+        {"getPaletteId", [&] { CameraPaletteInfo p; return client.getPaletteId(p); }, "{}"},
+    };
+    for (const Case &c : cases) {
+        peer.reset();
+        // 1: the peer found the signature right for the JSON text of the command.
+        EXPECT_EQ(c.call(), 1) << c.operation << " " << c.sent;
+        const Json::Value requests = peer.requests();
+        ASSERT_EQ(requests.size(), 1u) << c.operation;
+        const Json::Value &r = requests[0];
+        EXPECT_EQ(r["method"].asString(), "POST");
+        EXPECT_EQ(r["path"].asString(), std::string("/api/v1/measure/") + c.operation);
+        EXPECT_EQ(base64Decode(r["body"].asString()), c.sent) << c.operation;
+        EXPECT_EQ(header(r, "Content-Type"), "application/x-www-form-urlencoded");
+        EXPECT_EQ(header(r, "QZ-AppId"), kAppId);
+        EXPECT_EQ(header(r, "QZ-Algorithm"), "QZ-Algorithm-Sha256");
+        EXPECT_EQ(header(r, "QZ-Signature").size(), 64u);
+        const std::string stamp = header(r, "QZ-Timestamp");
+        EXPECT_EQ(stamp.find_first_not_of("0123456789"), std::string::npos) << stamp;
+        EXPECT_GE(stamp.size(), 10u) << "seconds, not milliseconds: " << stamp;
+        EXPECT_LE(stamp.size(), 10u) << "seconds, not milliseconds: " << stamp;
+    }
+    // Another application id: the peer refuses the signature.
+    NewProtocolClient stranger("127.0.0.1", peer.port(), "87654321");
+    EXPECT_EQ(stranger.setFocus(1), 0);
+    std::string name;
+    EXPECT_EQ(stranger.getDeviceInfo(name), 0);
+    EXPECT_EQ(name, "");
+}
+
+TEST(NewProtocolReplies, StatusOfUnusualReplies)
+{
+    HttpPeer peer;
+    ASSERT_TRUE(peer.start());
+    NewProtocolClient client("127.0.0.1", peer.port(), kAppId);
+    struct Case {
+        const char *what;
+        const char *operation;
+        const char *body;
+        int status;
+    };
+    const Case cases[] = {
+        {"capital S", "shutter", R"({"retmsg":"Success"})", 0},
+        {"trailing space", "shutter", R"({"retmsg":"success "})", 0},
+        {"number", "shutter", R"({"retmsg":1})", 0},
+        {"not JSON", "shutter", "<html>busy</html>", 0},
+        {"array", "shutter", R"(["success"])", 0},
+        {"missing retmsg", "shutter", R"({"message":{}})", 0},
+        {"empty body, device info", "getDeviceInfo", "", -2},
+        {"empty body, palette", "getPaletteId", "", 0},
+        {"success", "shutter", R"({"retmsg":"success"})", 1},
+        {"name of another type", "getDeviceInfo", R"({"retmsg":"success","message":{"device_name":5}})", 0},
+        {"message of another type", "getPaletteId", R"({"retmsg":"success","message":[1]})", 0},
+    };
+    for (const Case &c : cases) {
+        peer.canned(c.operation, c.body);
+        int status = 99;
+        const std::string op = c.operation;
+        if (op == "shutter") {
+            status = client.shutter(1);
+        } else if (op == "getDeviceInfo") {
+            std::string name = "old";
+            status = client.getDeviceInfo(name);
+            EXPECT_EQ(name, "") << c.what;
+        } else {
+            CameraPaletteInfo palette{1, 1, 1, 1, 1};
+            status = client.getPaletteId(palette);
+            EXPECT_EQ(palette.palette_id, 0) << c.what;
+        }
+        EXPECT_EQ(status, c.status) << c.what;
+    }
+}
+
+TEST(NewProtocolReplies, NoReplyGivesMinusOne)
+{
+    // A refused connection and a camera that does not answer within the time-out.
+    HttpPeer gone;
+    ASSERT_TRUE(gone.start());
+    const uint16_t closedPort = gone.port();
+    gone.peer.stop();
+    HttpPeer slow;
+    ASSERT_TRUE(slow.start());
+    slow.fault("*", "slow");
+    for (uint16_t port : {closedPort, slow.port()}) {
+        NewProtocolClient client("127.0.0.1", port, kAppId);
+        int32_t atmospheric = 5, optical = 5;
+        EXPECT_EQ(client.getAtmosphericTransmittance(atmospheric), -1);
+        EXPECT_EQ(atmospheric, -1);
+        EXPECT_EQ(client.getOpticalTransmittance(optical), -1);
+        EXPECT_EQ(optical, -1);
+        if (port == closedPort) {
+            std::string name;
+            EXPECT_EQ(client.getDeviceInfo(name), -1);
+            EXPECT_EQ(client.setFocus(1), -1);
+            EXPECT_EQ(client.getBaseMeasureParam(), -1);
+            EXPECT_EQ(client.getRtspConfigInfo(), -1);
+            GpsRecord gps{};
+            EXPECT_EQ(client.getGpsInfo(gps), -1);
+        }
+    }
+    // An address that is not a dotted IPv4 address is never sent.
+    NewProtocolClient bad("127.0.0.1:80/x?", 80, kAppId);
+    EXPECT_EQ(bad.shutter(1), -1);
+}
+
+namespace {
+
+Json::Value baseMeasureMessage(int curveElements)
+{
+    Json::Value m;
+    m["header"]["camera_name"] = "KAE616";
+    m["header"]["video_fps"] = 25;
+    m["header"]["video_width"] = 640;
+    m["header"]["video_height"] = 480;
+    Json::Value c;
+    c["index"] = 0;
+    c["measure_gear"] = 1;
+    c["camera_lens"] = 2;
+    c["measure_range"]["index"] = 3;
+    c["measure_range"]["max"] = 150;
+    c["measure_range"]["min"] = -20;
+    c["k_f"] = 11;
+    c["shutter_cold_start_temp"] = 99;
+    c["distance"] = idValueList({1, 2, 3});
+    c["emission"] = idValueList({4});
+    c["k"] = idValueList({5, 6});
+    c["b"] = idValueList({7, 8});
+    m["contents"].append(c);
+    Json::Value curve;
+    curve["index"] = 0;
+    curve["gear"] = 1;
+    curve["lens"] = 2;
+    curve["tempRang"] = 3;
+    curve["curve_length"] = 6;
+    for (int i = 0; i < curveElements; ++i)
+        curve["curve_data"].append(i == 0 ? 300 : (i % 7));
+    m["measure_curves"].append(curve);
+    return m;
+}
+
+} // namespace
+
+TEST(NewProtocolReplies, BaseMeasureParametersAndServices)
+{
+    HttpPeer peer;
+    ASSERT_TRUE(peer.start());
+    Json::Value live;
+    live["getBaseMeasureParam"] = baseMeasureMessage(40000);
+    Json::Value service;
+    service["channel_id"] = 4;
+    Json::Value first, second, other;
+    first["type"] = 0;
+    first["uri"] = "/streamid=3";
+    first["port"] = "8554";
+    first["transfer_type"] = 1;
+    second["type"] = 0;
+    second["uri"] = "/second";
+    second["transfer_type"] = 0;
+    other["type"] = 1;
+    other["uri"] = "/video";
+    service["channel_info"].append(first);
+    service["channel_info"].append(second);
+    service["channel_info"].append(other);
+    live["getRtspConfigInfo"]["service"].append(service);
+    live["getGpsInfo"]["gps_enable"] = 1;
+    live["getGpsInfo"]["altitude"] = 12345;
+    live["getPaletteId"]["palette_id"] = 4;
+    live["getPaletteId"]["palette_flag"] = 1;
+    live["getPaletteId"]["saturability"] = 60;
+    live["getAtmosphericTransmittance"]["atmosphericTransmittance"] = 93;
+    live["getOpticalTransmittance"]["opticalTransmittance"] = 88;
+    peer.setLive(live);
+
+    NewProtocolClient client("127.0.0.1", peer.port(), kAppId);
+    ASSERT_EQ(client.getBaseMeasureParam(), 1);
+    EXPECT_EQ(client.videoHeader().cameraName, "KAE616");
+    EXPECT_EQ(client.videoHeader().fps, 25);
+    EXPECT_EQ(client.videoHeader().height, 480);
+    ASSERT_EQ(client.measureContents().size(), 1u);
+    const MeasureContents c = client.measureContents()[0];
+    EXPECT_EQ(c.range_index, 3);
+    EXPECT_EQ(c.range_min, -20);
+    EXPECT_EQ(c.shutter_cold_start_temp, 99);
+    ASSERT_EQ(c.distance.size(), 3u);
+    EXPECT_EQ(c.distance[2].value, 3);
+    EXPECT_EQ(c.b[1].value, 8);
+    ASSERT_EQ(client.measureCurves().size(), 1u);
+    const MeasureCurve curve = client.measureCurves()[0];
+    // 40000 elements: the first 32768 kept, each cut to a byte (300 -> 44).
+    ASSERT_EQ(curve.data.size(), 32768u);
+    EXPECT_EQ(curve.data[0], 44);
+    EXPECT_EQ(curve.data[32767], 32767 % 7);
+    EXPECT_EQ(curve.values(), (std::vector<uint16_t>{uint16_t(44 | (1 << 8)), uint16_t(2 | (3 << 8)),
+                                                     uint16_t(4 | (5 << 8))}));
+
+    ASSERT_EQ(client.getRtspConfigInfo(), 1);
+    ASSERT_EQ(client.rtspServices().size(), 1u);
+    const RtspService s = client.rtspServices()[0];
+    EXPECT_EQ(s.channel_id, 4);
+    ASSERT_EQ(s.channels.size(), 2u);
+    EXPECT_EQ(s.channels.at(0).uri, "/streamid=3"); // the first of type 0
+    EXPECT_EQ(s.channels.at(0).transfer_type, 1);
+    EXPECT_EQ(s.channels.at(0).port, "8554");
+
+    GpsRecord gps{};
+    ASSERT_EQ(client.getGpsInfo(gps), 1);
+    EXPECT_EQ(gps.gps_enable, 1);
+    EXPECT_EQ(gps.altitude, 12345);
+    CameraPaletteInfo palette{};
+    ASSERT_EQ(client.getPaletteId(palette), 1);
+    EXPECT_EQ(palette.palette_id, 4);
+    EXPECT_EQ(palette.saturability, 60);
+    int32_t atmospheric = 0, optical = 0;
+    EXPECT_EQ(client.getAtmosphericTransmittance(atmospheric), 1);
+    EXPECT_EQ(atmospheric, 93);
+    EXPECT_EQ(client.getOpticalTransmittance(optical), 1);
+    EXPECT_EQ(optical, 88);
+
+    // A failed request after a successful one leaves nothing behind.
+    peer.fault("/api/v1/measure/getBaseMeasureParam", "wrong_message");
+    EXPECT_EQ(client.getBaseMeasureParam(), 0);
+    EXPECT_TRUE(client.measureContents().empty());
+    EXPECT_TRUE(client.measureCurves().empty());
+    EXPECT_EQ(client.videoHeader().cameraName, "");
+    EXPECT_EQ(client.videoHeader().width, 0);
+
+    // A member of another type: status 0, nothing kept.
+    peer.fault("/api/v1/measure/getBaseMeasureParam", "");
+    Json::Value bad = baseMeasureMessage(4);
+    bad["header"]["video_fps"] = "25";
+    live["getBaseMeasureParam"] = bad;
+    peer.setLive(live);
+    EXPECT_EQ(client.getBaseMeasureParam(), 0);
+    EXPECT_TRUE(client.measureCurves().empty());
+    bad = baseMeasureMessage(4);
+    bad["measure_curves"][0]["curve_data"][1] = "x";
+    live["getBaseMeasureParam"] = bad;
+    peer.setLive(live);
+    EXPECT_EQ(client.getBaseMeasureParam(), 0);
+}
+
+TEST(NewProtocolReplies, CurveLengthStaysInsideTheDataArea)
+{
+    MeasureCurve curve;
+    for (int32_t length : {-4, 0, 70000}) {
+        curve.curve_length = length;
+        EXPECT_EQ(curve.values().size(), length > 0 ? 16384u : 0u) << length;
+    }
+}
