@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FAIL</source>
-        <translation type="unfinished">These files could not be deleted:</translation>
+        <translation>Ezeket a fájlokat nem sikerült törölni:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_NOTE_SAVE_FAIL</source>
-        <translation type="unfinished">The text note could not be saved:</translation>
+        <translation>A szöveges jegyzet mentése sikertelen:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
@@ -201,11 +201,11 @@
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_COMPANION_FAIL</source>
-        <translation type="unfinished">The visible-light picture could not be renamed with its infrared picture; these names now differ:</translation>
+        <translation>A látható képet nem sikerült az infravörös képpel együtt átnevezni; ezek a nevek most eltérnek:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FAIL</source>
-        <translation type="unfinished">These files could not be renamed:</translation>
+        <translation>Ezeket a fájlokat nem sikerült átnevezni:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FAIL</source>
-        <translation type="unfinished">These files could not be deleted:</translation>
+        <translation>次のファイルを削除できませんでした：</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_NOTE_SAVE_FAIL</source>
-        <translation type="unfinished">The text note could not be saved:</translation>
+        <translation>テキストメモを保存できませんでした：</translation>
     </message>
     <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
@@ -201,11 +201,11 @@
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_COMPANION_FAIL</source>
-        <translation type="unfinished">The visible-light picture could not be renamed with its infrared picture; these names now differ:</translation>
+        <translation>可視光画像の名前を赤外線画像と一緒に変更できませんでした。次の名前が一致しなくなりました：</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FAIL</source>
-        <translation type="unfinished">These files could not be renamed:</translation>
+        <translation>次のファイルの名前を変更できませんでした：</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FAIL</source>
-        <translation type="unfinished">These files could not be deleted:</translation>
+        <translation>다음 파일을 삭제하지 못했습니다:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_NOTE_SAVE_FAIL</source>
-        <translation type="unfinished">The text note could not be saved:</translation>
+        <translation>텍스트 메모를 저장하지 못했습니다:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
@@ -201,11 +201,11 @@
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_COMPANION_FAIL</source>
-        <translation type="unfinished">The visible-light picture could not be renamed with its infrared picture; these names now differ:</translation>
+        <translation>가시광 이미지를 적외선 이미지와 함께 이름을 바꾸지 못했습니다. 다음 이름이 이제 서로 다릅니다:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FAIL</source>
-        <translation type="unfinished">These files could not be renamed:</translation>
+        <translation>다음 파일의 이름을 바꾸지 못했습니다:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>

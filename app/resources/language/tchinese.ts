@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FAIL</source>
-        <translation type="unfinished">These files could not be deleted:</translation>
+        <translation>以下檔案無法刪除：</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_NOTE_SAVE_FAIL</source>
-        <translation type="unfinished">The text note could not be saved:</translation>
+        <translation>文字備註無法儲存：</translation>
     </message>
     <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
@@ -201,11 +201,11 @@
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_COMPANION_FAIL</source>
-        <translation type="unfinished">The visible-light picture could not be renamed with its infrared picture; these names now differ:</translation>
+        <translation>可見光影像無法隨紅外線影像一併重新命名，以下檔名現已不一致：</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FAIL</source>
-        <translation type="unfinished">These files could not be renamed:</translation>
+        <translation>以下檔案無法重新命名：</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FAIL</source>
-        <translation type="unfinished">These files could not be deleted:</translation>
+        <translation>Bu dosyalar silinemedi:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_NOTE_SAVE_FAIL</source>
-        <translation type="unfinished">The text note could not be saved:</translation>
+        <translation>Metin notu kaydedilemedi:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
@@ -201,11 +201,11 @@
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_COMPANION_FAIL</source>
-        <translation type="unfinished">The visible-light picture could not be renamed with its infrared picture; these names now differ:</translation>
+        <translation>Görünür görüntü, IR görüntüyle birlikte yeniden adlandırılamadı; bu adlar artık farklı:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FAIL</source>
-        <translation type="unfinished">These files could not be renamed:</translation>
+        <translation>Bu dosyalar yeniden adlandırılamadı:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
