@@ -98,7 +98,7 @@ TEST(LiveRadianceTable, KeepsTheKnownPointsAndRises)
         int32_t index;
         int16_t value;
     } points[] = {{0, -450},     {1811, -450},    {1896, 0},       {2282, 1000},    {2939, 2000},
-                  {6123, 5000},  {13471, 10000},  {35970, 20000},  {40049, 21000},  {40959, 21000}};
+                  {6123, 5000},  {13471, 10000},  {22657, 15000},  {35970, 20000},  {40049, 21000},  {40959, 21000}};
     for (const auto &p : points)
         EXPECT_EQ(table.at(p.index), p.value) << "index " << p.index;
     for (int32_t i = 1; i < table.size(); ++i)
