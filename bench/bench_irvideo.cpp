@@ -8,7 +8,7 @@
 
 #include "IrFrameCodec.h"
 #include "decoder_core.h"
-#include "sources.h"
+#include "testdata/irvideosources.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -1,39 +1,99 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer target of QFileAnalysis (radiometric JPEGs and frame-record files)
-# with clang and runs it bounded.
-# Usage: scripts/fuzz.sh [RUNS]   (default 20000)
+# Builds the libFuzzer targets with clang (everything built with AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs one of them bounded, on seeds made by the
+# project's own tools and writers.
+# Usage: scripts/fuzz.sh TARGET [RUNS]   (RUNS: inputs to run, default 20000)
+#        scripts/fuzz.sh --list           the targets, one a line
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-RUNS="${1:-20000}"
+# target: largest input in bytes
+declare -A MAX_LEN=(
+  [open_file]=131072         # radiometric JPEGs and frame records
+  [image_kinds]=262144       # the kind test and both containers, on whole files
+  [infrared_image]=262144    # InfraredImage loads of every kind
+  [floatblock_json]=65536    # the JSON of a well-formed float-block file
+  [record_proto]=131072      # the message of a well-formed protobuf-record file
+  [settings_import]=262144   # a settings file to import
+  [drag_payload]=65536       # the body of both drag payloads
+  [http_replies]=65536       # a raw HTTP reply through the reply parsing alone
+  [json_replies]=65536       # a raw HTTP reply to every client request
+)
+TARGETS=(open_file image_kinds infrared_image floatblock_json record_proto settings_import
+         drag_payload http_replies json_replies)
+# Qt 5.15's JSON parser loses the value of a key that a later duplicate key replaces
+# ({"a":[1],"a":2}), and its frames are too thin for a suppression to find it: the JSON
+# reply target runs without the leak check. The reply parsing itself keeps it
+# (http_replies).
+declare -A NO_LEAK_CHECK=([json_replies]=1)
+
+if [ "${1:-}" = "--list" ]; then
+  printf '%s\n' "${TARGETS[@]}"
+  exit 0
+fi
+TARGET="${1:-}"
+if [ -z "$TARGET" ] || [ -z "${MAX_LEN[$TARGET]:-}" ]; then
+  echo "usage: scripts/fuzz.sh TARGET [RUNS]; targets: ${TARGETS[*]}" >&2
+  exit 2
+fi
+RUNS="${2:-20000}"
+
 bash "$ROOT/scripts/install-deps.sh"
 BUILD="$ROOT/build/fuzz"
+# The shared libraries use the sanitizer runtime of the programs (clang links it into
+# programs only unless it is the shared one).
+RUNTIME="$(clang -print-runtime-dir)"
+LINK="-shared-libasan -Wl,-rpath,$RUNTIME"
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DFERVISTA_FUZZ=ON -DFERVISTA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$BUILD" -j "$JOBS" --target fuzz_open_file make_radiometric_jpeg make_frame_record
+  -DFERVISTA_FUZZ=ON -DFERVISTA_SANITIZE=ON -DFERVISTA_BUILD_TESTS=OFF \
+  -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
+  -DCMAKE_EXE_LINKER_FLAGS="$LINK" -DCMAKE_SHARED_LINKER_FLAGS="$LINK" >/dev/null
+cmake --build "$BUILD" -j "$JOBS" --target "fuzz_$TARGET" make_radiometric_jpeg make_frame_record \
+  make_image_kinds
 
-# Scratch files live in memory when possible: every run writes and saves one.
+# Scratch files live in memory when possible: every run writes one or more.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
-  WORK="$(mktemp -d -p /dev/shm qfa-fuzz.XXXXXX)"
+  WORK="$(mktemp -d -p /dev/shm fervista-fuzz.XXXXXX)"
 else
   WORK="$(mktemp -d)"
 fi
 trap 'rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/corpus" "$WORK/scratch"
+mkdir -p "$WORK/tools" "$WORK/corpus" "$WORK/scratch"
+# libFuzzer's C++ library may load before the shared sanitizer runtime; nothing of it
+# allocates through the runtime's interceptors before that runtime is up.
+export ASAN_OPTIONS="detect_leaks=1:intercept_tls_get_addr=0:verify_asan_link_order=0"
+export LSAN_OPTIONS="suppressions=$ROOT/app/tests/support/lsan.supp"
+export QT_QPA_PLATFORM=offscreen
 
-# Seeds: files from the project's own tools, one per parameter-block layout they write (the
-# full layout's models are refused by the tools), and records long enough to open.
+# Files of the project's tools: one radiometric JPEG per parameter-block layout they write
+# (the full layout's models are refused by them), frame records long enough to open, and the
+# float-block and protobuf-record pictures.
 TOOL="$BUILD/bin/make_radiometric_jpeg"
-"$TOOL" --size 16x12 --model "384*288-D" "$WORK/corpus/extended.jpg"
-"$TOOL" --size 16x12 --model "640*480-KAEZ" --extras --gps "$WORK/corpus/extended-extras.jpg"
-"$TOOL" --size 12x8 --model "VX412" --extras "$WORK/corpus/packed.jpg"
-"$TOOL" --size 8x6 --model "DQE652" --scene flat "$WORK/corpus/short.jpg"
-"$TOOL" --size 192x176 --model "DQE652" --scene gradient "$WORK/corpus/multi-segment.jpg"
+T="$WORK/tools"
+"$TOOL" --size 16x12 --model "384*288-D" "$T/extended.jpg"
+"$TOOL" --size 16x12 --model "640*480-KAEZ" --extras --gps "$T/extended-extras.jpg"
+"$TOOL" --size 12x8 --model "VX412" --extras "$T/packed.jpg"
+"$TOOL" --size 8x6 --model "DQE652" --scene flat "$T/short.jpg"
+"$TOOL" --size 192x176 --model "DQE652" --scene gradient "$T/multi-segment.jpg"
 RECORDER="$BUILD/bin/make_frame_record"
-"$RECORDER" --size 16x12 --frames 30 --model "KAE616" --gps --analyser "$WORK/corpus/extended.irqz"
-"$RECORDER" --size 12x8 --frames 50 --model "VX652" --analyser "$WORK/corpus/vx.irqz"
-"$RECORDER" --size 8x6 --frames 80 --model "DQE652" --gps "$WORK/corpus/short.irqz"
+"$RECORDER" --size 16x12 --frames 30 --model "KAE616" --gps --analyser "$T/extended.irqz"
+"$RECORDER" --size 12x8 --frames 50 --model "VX652" --analyser "$T/vx.irqz"
+"$RECORDER" --size 8x6 --frames 80 --model "DQE652" --gps "$T/short.irqz"
+"$BUILD/bin/make_image_kinds" "$T" >/dev/null
 
-export QFA_FUZZ_DIR="$WORK/scratch"
-"$BUILD/bin/fuzz_open_file" -runs="$RUNS" -max_len=131072 -rss_limit_mb=4096 \
-  -artifact_prefix="$ROOT/build/fuzz/" "$WORK/corpus"
+BIN="$BUILD/bin/fuzz_$TARGET"
+if [ "$TARGET" = "open_file" ]; then
+  cp "$T"/*.jpg "$T"/*.irqz "$WORK/corpus/"
+  export QFA_FUZZ_DIR="$WORK/scratch"
+else
+  # The target turns the tools' files, or its own writers' output, into its seeds.
+  FERVISTA_FUZZ_SEED_SOURCE="$T" FERVISTA_FUZZ_SEEDS="$WORK/corpus" "$BIN"
+  export FERVISTA_FUZZ_DIR="$WORK/scratch"
+fi
+
+mkdir -p "$BUILD/artifacts"
+if [ -n "${NO_LEAK_CHECK[$TARGET]:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+fi
+"$BIN" -runs="$RUNS" -max_len="${MAX_LEN[$TARGET]}" -rss_limit_mb=4096 -timeout=60 \
+  -artifact_prefix="$BUILD/artifacts/$TARGET-" "$WORK/corpus"

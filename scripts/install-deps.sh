@@ -8,16 +8,18 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache git
   clang libclang-rt-14-dev
   # Qt 5
-  qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev
+  qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libsqlite3-dev libqt5svg5-dev
   libqt5charts5-dev libqt5datavisualization5-dev qtmultimedia5-dev
   qttools5-dev qttools5-dev-tools libxkbcommon-dev
   # media, vision, networking, formats
   ffmpeg libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libopencv-dev libpoco-dev libprotobuf-dev protobuf-compiler libjsoncpp-dev
-  libssl-dev libcurl4-openssl-dev libpoppler-qt5-dev libzip-dev
+  libssl-dev zlib1g-dev libcurl4-openssl-dev libpoppler-qt5-dev libzip-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth libimage-exiftool-perl sqlite3 python3 fonts-dejavu-core
+  # Mesa's software OpenGL renderer: the 3-D view under Xvfb
+  libgl1-mesa-dri
   libreoffice-writer-nogui poppler-utils
   # fonts: the CJK family stands in for the style sheet's "Source Han Sans CN"
   fonts-noto-cjk

@@ -10,13 +10,17 @@ bash "$ROOT/scripts/check-includes.sh"
 BUILD="$ROOT/build/test"
 configure_and_build "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DFERVISTA_SANITIZE=ON -DFERVISTA_BUILD_TESTS=ON
 
-# A short bounded fuzz run of the file opener (clang, libFuzzer); the seeds come from our own writer.
-if ! bash "$ROOT/scripts/fuzz.sh" "${FUZZ_RUNS:-3000}" > "$BUILD/fuzz.log" 2>&1; then
-  tail -n 60 "$BUILD/fuzz.log"
-  echo "test.sh: the fuzz run failed (log: $BUILD/fuzz.log)" >&2
-  exit 1
-fi
-tail -n 1 "$BUILD/fuzz.log"
+# A short bounded run of every fuzz target (clang, libFuzzer); the seeds come from our own
+# tools and writers.
+for target in $(bash "$ROOT/scripts/fuzz.sh" --list); do
+  log="$BUILD/fuzz-$target.log"
+  if ! bash "$ROOT/scripts/fuzz.sh" "$target" "${FUZZ_RUNS:-2000}" > "$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "test.sh: the fuzz run of $target failed (log: $log)" >&2
+    exit 1
+  fi
+  echo "fuzz $target: $(tail -n 1 "$log")"
+done
 
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD"

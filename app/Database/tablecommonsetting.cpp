@@ -44,9 +44,9 @@ bool TableCommonSetting::initRows()
     return s_table.initRows(FERVISTA_DB_SITE);
 }
 
-bool TableCommonSetting::readRows(QSqlQuery &query, QList<SettingData> *rows)
+bool TableCommonSetting::readRows(QSqlQuery &query, QList<SettingData> *rows, int maxRows)
 {
-    return s_table.readRows(query, rows);
+    return s_table.readRows(query, rows, maxRows);
 }
 
 bool TableCommonSetting::loadData()

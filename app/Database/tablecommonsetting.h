@@ -30,6 +30,7 @@ public:
     void setSettingValue(const QString &name, QVariant value);
 
     // Reads every row of the table through query, whatever its connection (also
-    // that of another settings file); false when the statement fails.
-    static bool readRows(QSqlQuery &query, QList<SettingData> *rows);
+    // that of another settings file); false when the statement or a row fails,
+    // or when maxRows is not negative and the table holds more rows.
+    static bool readRows(QSqlQuery &query, QList<SettingData> *rows, int maxRows = -1);
 };

@@ -59,9 +59,9 @@ bool TableReportSetting::initRows()
     return s_table.initRows(FERVISTA_DB_SITE);
 }
 
-bool TableReportSetting::readRows(QSqlQuery &query, QList<SettingData> *rows)
+bool TableReportSetting::readRows(QSqlQuery &query, QList<SettingData> *rows, int maxRows)
 {
-    return s_table.readRows(query, rows);
+    return s_table.readRows(query, rows, maxRows);
 }
 
 bool TableReportSetting::loadData()

@@ -164,12 +164,16 @@ bool SettingTable::initRows(const StatementSite &site) const
 }
 
 // The value is kept as the driver gives it.
-bool SettingTable::readRows(QSqlQuery &query, QList<SettingData> *rows) const
+bool SettingTable::readRows(QSqlQuery &query, QList<SettingData> *rows, int maxRows) const
 {
     rows->clear();
     if (!query.exec(m_selectSql))
         return false;
     while (query.next()) {
+        if (maxRows >= 0 && rows->size() >= maxRows) {
+            rows->clear();
+            return false;
+        }
         SettingData data;
         data.setting_id = query.value(QStringLiteral("setting_id")).toInt();
         data.setting_name = query.value(QStringLiteral("setting_name")).toString();
@@ -178,7 +182,8 @@ bool SettingTable::readRows(QSqlQuery &query, QList<SettingData> *rows) const
         data.setting_value_desc = query.value(QStringLiteral("setting_value_desc")).toString();
         rows->append(data);
     }
-    return true;
+    // A step that failed (a value too long, an interrupted read) ends the rows early.
+    return !query.lastError().isValid();
 }
 
 bool SettingTable::loadData(const StatementSite &site)

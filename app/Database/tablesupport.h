@@ -223,8 +223,10 @@ public:
     bool initRows(const StatementSite &site) const;
     bool loadData(const StatementSite &site);
     void initCache();
-    // Reads every row through query, whatever its connection; never warns.
-    bool readRows(QSqlQuery &query, QList<SettingData> *rows) const;
+    // Reads every row through query, whatever its connection; never warns. With
+    // maxRows not negative, a table of more rows is refused (false) once the row
+    // after the last allowed one is reached.
+    bool readRows(QSqlQuery &query, QList<SettingData> *rows, int maxRows = -1) const;
 
     QVariant value(const QString &name) const { return m_cache.value(name); }
     // The cached row of that name; the all-zero record when there is none.

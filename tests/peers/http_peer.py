@@ -19,6 +19,13 @@ Fault modes: "slow" (no reply for a long time), "nonjson" (an HTML page with
 status 200), "wrong_message" (the service's refusal), "missing_data" (success
 without the data member), "http500", "short" (a body shorter than its
 Content-Length), "stall" (half the body, one more byte, then nothing).
+
+Hostile modes (any path; the answer the path would give, delivered badly):
+"redirect" (status 302 with a Location, the usual body), "oversized" (the
+usual JSON answer padded past 16 MiB), "huge" (3 GiB announced by
+Content-Length and sent until the client leaves), "gzip_bomb" (Content-Encoding
+gzip: about 1.5 MB that inflate to a 1.5 GiB JSON answer), "large" (a body of
+state "large_size" bytes, default 200 MiB, streamed; on "/files/download" only).
 """
 
 import argparse
@@ -31,11 +38,17 @@ import secrets
 import sys
 import threading
 import urllib.parse
+import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 SEPARATOR = "\\n"  # backslash and n, as the client joins the canonical text
 ALGORITHM = "QZ-Algorithm-Sha256"
 SLOW_SECONDS = 20.0
+OVERSIZED_PADDING = 17 * 1024 * 1024
+HUGE_BYTES = 3 * 1024 * 1024 * 1024
+BOMB_BYTES = 1536 * 1024 * 1024
+LARGE_DEFAULT = 200 * 1024 * 1024
+CHUNK = 1024 * 1024
 
 shutdown = threading.Event()
 lock = threading.Lock()
@@ -108,6 +121,24 @@ def fault_for(path):
         return faults.get(path) or faults.get("*")
 
 
+bomb_lock = threading.Lock()
+bomb_cache = {}
+
+
+def gzip_bomb():
+    """A gzip member of a JSON success answer whose padding inflates to BOMB_BYTES."""
+    with bomb_lock:
+        if "body" not in bomb_cache:
+            packer = zlib.compressobj(9, zlib.DEFLATED, 31)
+            block = b"a" * CHUNK
+            parts = [packer.compress(b'{"retmsg":"success","message":{"device_name":"')]
+            parts += [packer.compress(block) for _ in range(BOMB_BYTES // CHUNK)]
+            parts.append(packer.compress(b'"}}'))
+            parts.append(packer.flush())
+            bomb_cache["body"] = b"".join(parts)
+        return bomb_cache["body"]
+
+
 class Handler(BaseHTTPRequestHandler):
     server_version = "PeerHTTP/1.0"
 
@@ -120,12 +151,19 @@ class Handler(BaseHTTPRequestHandler):
         return self.rfile.read(length) if length > 0 else b""
 
     def send(self, status, body, content_type="application/json", length=None):
+        hostile = getattr(self, "hostile", None)
+        if hostile == "oversized" and isinstance(body, dict):
+            body = dict(body, padding="x" * OVERSIZED_PADDING)
         if isinstance(body, (dict, list)):
             body = json.dumps(body, ensure_ascii=False, separators=(",", ":")).encode("utf-8")
         elif isinstance(body, str):
             body = body.encode("utf-8")
+        if hostile == "redirect" and status == 200:
+            status = 302
         try:
             self.send_response(status)
+            if status == 302:
+                self.send_header("Location", "http://127.0.0.1:9/moved")
             self.send_header("Content-Type", content_type)
             self.send_header("Content-Length", str(len(body) if length is None else length))
             self.send_header("Connection", "close")
@@ -134,6 +172,45 @@ class Handler(BaseHTTPRequestHandler):
             self.wfile.flush()
         except (BrokenPipeError, ConnectionResetError):
             pass
+
+    def send_stream(self, total, chunks, headers=()):
+        """Status 200, Content-Length total, then the chunks until the client leaves."""
+        try:
+            self.send_response(200)
+            self.send_header("Content-Type", "application/json")
+            for name, value in headers:
+                self.send_header(name, value)
+            self.send_header("Content-Length", str(total))
+            self.send_header("Connection", "close")
+            self.end_headers()
+            for chunk in chunks:
+                if shutdown.is_set():
+                    break
+                self.wfile.write(chunk)
+            self.wfile.flush()
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+        self.close_connection = True
+
+    def send_hostile(self, mode, path):
+        """The modes that replace the answer itself; False for the others."""
+        if mode == "huge":
+            head = b'{"retmsg":"success","message":{"device_name":"'
+            block = b"a" * CHUNK
+            self.send_stream(HUGE_BYTES, [head] + [block] * ((HUGE_BYTES - len(head)) // CHUNK))
+            return True
+        if mode == "gzip_bomb":
+            body = gzip_bomb()
+            self.send_stream(len(body), [body], [("Content-Encoding", "gzip")])
+            return True
+        if mode == "large" and path == "/files/download":
+            with lock:
+                size = int(state.get("large_size", LARGE_DEFAULT))
+            pattern = bytes(range(256)) * (CHUNK // 256)
+            chunks = [pattern] * (size // CHUNK) + [pattern[: size % CHUNK]]
+            self.send_stream(size, chunks)
+            return True
+        return False
 
     def record(self, body):
         url = urllib.parse.urlsplit(self.path)
@@ -156,6 +233,7 @@ class Handler(BaseHTTPRequestHandler):
         self.dispatch()
 
     def dispatch(self):
+        self.hostile = None
         body = self.read_body()
         url = urllib.parse.urlsplit(self.path)
         if url.path.startswith("/_peer/"):
@@ -173,6 +251,9 @@ class Handler(BaseHTTPRequestHandler):
             return
 
         mode = fault_for(path)
+        self.hostile = mode
+        if self.send_hostile(mode, path):
+            return
         if mode == "slow":
             shutdown.wait(SLOW_SECONDS)
             mode = None

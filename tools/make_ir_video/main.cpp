@@ -5,7 +5,7 @@
 #include "annexb_file.h"
 #include "testdata/scene.h"
 #include "tooloptions/optionparser.h"
-#include "sources.h"
+#include "testdata/irvideosources.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,24 +1,20 @@
 #include "Common/Net/cloudgalleryclient.h"
 
 #include "Common/Core/jsonnumbers.h"
+#include "Common/Net/httpexchange.h"
 #include "Common/Net/httpinterface.h"
 
-#include <QEventLoop>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
-#include <QTimer>
 #include <QUrl>
 
 #include <atomic>
-#include <memory>
 
 namespace {
 
@@ -28,34 +24,8 @@ std::atomic<int> s_downloadTimeout{30000};
 const QByteArray kFormType = QByteArrayLiteral("application/x-www-form-urlencoded");
 const QByteArray kJsonType = QByteArrayLiteral("application/json");
 
-struct ManagerDeleter
-{
-    void operator()(QNetworkAccessManager *manager) const { delete manager; }
-};
-using ManagerPtr = std::unique_ptr<QNetworkAccessManager, ManagerDeleter>;
-
-// Waits for the reply in a local event loop; false when the time ran out
-// (the reply is then aborted).
-bool waitFor(QNetworkReply *reply, int timeout)
-{
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    const QMetaObject::Connection finished =
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(timeout);
-    if (!reply->isFinished())
-        loop.exec();
-    if (!timer.isActive() && !reply->isFinished()) {
-        QObject::disconnect(finished);
-        reply->abort();
-        reply->close();
-        return false;
-    }
-    timer.stop();
-    return true;
-}
+// A reply of the server speaking about a download is small.
+constexpr qint64 kMaxServerMessage = 64 * 1024;
 
 QString text(const QJsonObject &object, const char *key)
 {
@@ -246,19 +216,19 @@ int QivraOss::post(const QString &path, const QByteArray &body, const QByteArray
     QString url;
     if (!makeUrl(path, &url))
         return -1;
-    QNetworkRequest request{QUrl(url)};
-    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    HttpExchange::Request request;
+    request.url = QUrl(url);
+    request.headers = {{"Content-Type", contentType}};
     if (withToken)
-        request.setRawHeader("token", m_token.toUtf8());
-
-    ManagerPtr manager(new QNetworkAccessManager);
-    QNetworkReply *reply = manager->post(request, body);
-    if (!waitFor(reply, s_requestTimeout.load()))
-        return -1;
-    if (reply->error() != QNetworkReply::NoError)
+        request.headers.append({"token", m_token.toUtf8()});
+    request.body = body;
+    const QDeadlineTimer deadline(s_requestTimeout.load());
+    QByteArray replyBody;
+    if (HttpExchange::fetch(request, deadline, HttpExchange::kMaxJsonReply, &replyBody)
+        != HttpExchange::Complete)
         return -1;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(replyBody, &error);
     if (error.error != QJsonParseError::NoError || document.isNull())
         return -1;
     const QJsonObject object = document.object();
@@ -420,41 +390,44 @@ int QivraOss::downloadFile(const QString &filePath, const QString &storageType,
     QJsonObject object;
     object.insert(QStringLiteral("filePath"), filePath);
     object.insert(QStringLiteral("storageType"), storageType);
-    QNetworkRequest request{QUrl(url)};
-    request.setHeader(QNetworkRequest::ContentTypeHeader, kJsonType);
-    request.setRawHeader("token", m_token.toUtf8());
-    // The body is kept as sent, so its length can be checked.
-    request.setRawHeader("Accept-Encoding", "identity");
+    HttpExchange::Request request;
+    request.url = QUrl(url);
+    // The body is kept as sent; a body cut short fails the transfer.
+    request.headers = {{"Content-Type", kJsonType},
+                       {"token", m_token.toUtf8()},
+                       {"Accept-Encoding", "identity"}};
+    request.body = QJsonDocument(object).toJson(QJsonDocument::Compact);
 
-    ManagerPtr manager(new QNetworkAccessManager);
-    QNetworkReply *reply =
-        manager->post(request, QJsonDocument(object).toJson(QJsonDocument::Compact));
-    if (!waitFor(reply, s_downloadTimeout.load()))
-        return -1;
-    if (reply->error() != QNetworkReply::NoError)
-        return -1;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status < 200 || status >= 300)
-        return -1;
-    const QByteArray body = reply->readAll();
-    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() != body.size())
-        return -1;
-
-    // A JSON reply carrying "msg_code" is the server speaking, not the file.
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error == QJsonParseError::NoError && document.isObject()
-        && document.object().contains(QStringLiteral("msg_code")))
-        return messageCode(document.object()) != 0 ? -2 : -1;
-
-    // Written beside the target and renamed over it; missing folders are not created.
+    // Written beside the target as it arrives and renamed over it at the end;
+    // missing folders are not created.
     QSaveFile file(localPath);
     if (!file.open(QIODevice::WriteOnly))
         return -1;
-    if (file.write(body) != body.size()) {
+    // The start of the body is kept in case the whole reply is the server speaking.
+    QByteArray head;
+    qint64 written = 0;
+    const QDeadlineTimer deadline(s_downloadTimeout.load());
+    const HttpExchange::Outcome outcome =
+        HttpExchange::run(request, deadline, -1, [&](const QByteArray &chunk) {
+            if (head.size() <= kMaxServerMessage)
+                head.append(chunk.left(static_cast<int>(kMaxServerMessage + 1 - head.size())));
+            written += chunk.size();
+            return file.write(chunk) == chunk.size();
+        });
+    if (outcome != HttpExchange::Complete) {
         file.cancelWriting();
         return -1;
+    }
+
+    // A JSON reply carrying "msg_code" is the server speaking, not the file.
+    if (written <= kMaxServerMessage) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(head, &error);
+        if (error.error == QJsonParseError::NoError && document.isObject()
+            && document.object().contains(QStringLiteral("msg_code"))) {
+            file.cancelWriting();
+            return messageCode(document.object()) != 0 ? -2 : -1;
+        }
     }
     return file.commit() ? 0 : -1;
 }

@@ -50,9 +50,10 @@ constexpr int CLOUD_FOLDER_MAX_DEPTH = 64;
 
 // Fervista's client of the cloud gallery: one login state (kept in memory
 // only, the password never) and synchronous requests that wait in a local
-// event loop. Results: 0 success, -1 not logged in / no answer in time /
-// transfer failure / reply not JSON, -2 refused by the server (non-zero
-// "msg_code"). A refused or failed reply changes neither the login state nor
+// event loop, at most their time-out counted from the request; only a 2xx
+// reply of at most 16 MiB (decoded) is read as an answer. Results: 0 success,
+// -1 not logged in / no answer in time / transfer failure / reply not JSON,
+// -2 refused by the server (non-zero "msg_code"). A refused or failed reply changes neither the login state nor
 // the caller's lists and totals.
 class QivraOss : public QObject
 {
@@ -82,8 +83,10 @@ public:
     int getAllFolderFiles(qint64 folderId, QList<CloudFileInfo> &files);
     int moveFiles(qint64 folderId, const QList<qint64> &fileIds);
     int deleteFiles(const QList<qint64> &fileIds);
-    // Writes the stored file to localPath only when the whole body arrived and
-    // is not a reply of the server; an existing file stays until then.
+    // Writes the stored file to localPath as it arrives (into a temporary file
+    // beside it, renamed over it at the end), only when the whole 2xx body
+    // arrived within the download time-out and is not a reply of the server;
+    // an existing file stays until then.
     int downloadFile(const QString &filePath, const QString &storageType, const QString &localPath);
     int getStandings(int page, int rows, const QString &name, QList<StandingWithSVSeries> &standings,
                      int &total);

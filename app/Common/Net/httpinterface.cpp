@@ -1,27 +1,23 @@
 #include "Common/Net/httpinterface.h"
 
 #include "Common/Core/jsonnumbers.h"
+#include "Common/Net/httpexchange.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDebug>
-#include <QEventLoop>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QUrl>
 
 #include <openssl/evp.h>
 
 #include <atomic>
 #include <exception>
-#include <memory>
 
 #ifndef FERVISTA_CAMERA_APP_ID
 #error "FERVISTA_CAMERA_APP_ID must be set by the build"
@@ -46,13 +42,6 @@ bool isSuccess(const QJsonObject &reply)
     const QJsonValue value = reply.value(QStringLiteral("retmsg"));
     return value.isString() && value.toString() == QLatin1String("success");
 }
-
-
-struct ManagerDeleter
-{
-    void operator()(QNetworkAccessManager *manager) const { delete manager; }
-};
-using ManagerPtr = std::unique_ptr<QNetworkAccessManager, ManagerDeleter>;
 
 } // namespace
 
@@ -149,32 +138,22 @@ bool HttpInterface::makeUrl(const QString &path, const QString &query, QString *
     return true;
 }
 
-int HttpInterface::waitForJson(QNetworkReply *reply, bool logErrorCode, QJsonObject *object)
+int HttpInterface::fetchJson(const HttpExchange::Request &request, bool logOutcome,
+                             QJsonObject *object)
 {
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    const QMetaObject::Connection finished =
-        connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(requestTimeout());
-    if (!reply->isFinished())
-        loop.exec();
-
-    if (!timer.isActive() && !reply->isFinished()) {
-        disconnect(finished);
-        reply->abort();
-        reply->close();
+    const QDeadlineTimer deadline(requestTimeout());
+    QByteArray body;
+    const HttpExchange::Outcome outcome =
+        HttpExchange::fetch(request, deadline, HttpExchange::kMaxJsonReply, &body);
+    if (outcome == HttpExchange::TimedOut)
         return -1;
-    }
-    timer.stop();
-    if (logErrorCode)
-        qDebug() << "update reply network error code" << reply->error();
-    if (reply->error() != QNetworkReply::NoError)
+    if (logOutcome)
+        qDebug() << "update reply outcome" << outcome;
+    if (outcome != HttpExchange::Complete)
         return -1;
 
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError || document.isNull())
         return -1;
     *object = document.object();
@@ -191,16 +170,15 @@ int HttpInterface::sendSigned(const QString &path, const QJsonObject &payload,
     const QString timestamp = QString::number(QDateTime::currentMSecsSinceEpoch());
     const QString signature = requestSignature(path, timestamp, payloadText);
 
-    QNetworkRequest request{QUrl(url, QUrl::TolerantMode)};
-    request.setRawHeader("Content-Type", "application/json;charset=utf-8");
-    request.setRawHeader("QZ-AppId", applicationId().toUtf8());
-    request.setRawHeader("QZ-Timestamp", timestamp.toUtf8());
-    request.setRawHeader("QZ-Algorithm", kAlgorithm);
-    request.setRawHeader("QZ-Signature", signature.toUtf8());
-
-    ManagerPtr manager(new QNetworkAccessManager);
-    QNetworkReply *networkReply = manager->post(request, body);
-    return waitForJson(networkReply, false, reply);
+    HttpExchange::Request request;
+    request.url = QUrl(url, QUrl::TolerantMode);
+    request.headers = {{"Content-Type", "application/json;charset=utf-8"},
+                       {"QZ-AppId", applicationId().toUtf8()},
+                       {"QZ-Timestamp", timestamp.toUtf8()},
+                       {"QZ-Algorithm", kAlgorithm},
+                       {"QZ-Signature", signature.toUtf8()}};
+    request.body = body;
+    return fetchJson(request, false, reply);
 }
 
 int HttpInterface::getDeviceInfo(QString &deviceName)
@@ -389,14 +367,11 @@ int HttpInterface::getUpdatePackage(const QString &code, QString &packageVersion
     QString address;
     if (!makeUrl(QString::fromLatin1(kUpdatePath), query, &address))
         return -1;
-    QNetworkRequest request{QUrl(address, QUrl::TolerantMode)};
-    request.setHeader(QNetworkRequest::ContentTypeHeader,
-                      QStringLiteral("application/x-www-form-urlencoded"));
-
-    ManagerPtr manager(new QNetworkAccessManager);
-    QNetworkReply *networkReply = manager->post(request, QByteArray());
+    HttpExchange::Request request;
+    request.url = QUrl(address, QUrl::TolerantMode);
+    request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
     QJsonObject reply;
-    if (waitForJson(networkReply, true, &reply) != 0)
+    if (fetchJson(request, true, &reply) != 0)
         return -1;
 
     const QJsonValue message = reply.value(QStringLiteral("message"));

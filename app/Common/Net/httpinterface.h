@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Palette/custompaletteinfo.h"
+#include "Common/Net/httpexchange.h"
 #include "Common/Net/standingrecords.h"
 
 #include <QByteArray>
@@ -9,8 +10,6 @@
 #include <QObject>
 #include <QString>
 #include <QtGlobal>
-
-class QNetworkReply;
 
 // FTP settings of a camera, named after the keys of its reply.
 struct FtpConfigInfo
@@ -45,8 +44,10 @@ struct TaskWithAlbums
 // Synchronous client of a camera's signed measurement interface and of the
 // update server's package query. One object per use, bound to one host and
 // port. Every operation waits in a local event loop (at most the request
-// time-out) and returns 0 on success, -1 on failure; output arguments are
-// written only on success.
+// time-out, counted from the request, also while data flows) and returns 0 on
+// success, -1 on failure; output arguments are written only on success. Only a
+// 2xx reply of at most 16 MiB (decoded) is read as the answer; redirects are
+// not followed.
 //
 // The host is validated before it is put into a URL: an IPv4 or IPv6 address
 // or a DNS host name, and the port a decimal number from 1 to 65535. With an
@@ -91,9 +92,10 @@ private:
     // Sends a signed POST; on success *reply holds the parsed top-level object.
     int sendSigned(const QString &path, const QJsonObject &payload, const QByteArray &body,
                    QJsonObject *reply);
-    // Waits for the reply, reads and parses it. -1 on time-out, error or a
-    // reply that is not a JSON document.
-    int waitForJson(QNetworkReply *reply, bool logErrorCode, QJsonObject *object);
+    // Sends the request and waits at most the request time-out for its reply,
+    // then parses it. -1 on time-out, error, a status outside 2xx, a body over
+    // the JSON limit, or a reply that is not a JSON document.
+    int fetchJson(const HttpExchange::Request &request, bool logOutcome, QJsonObject *object);
     int setList(const QString &path, const QJsonObject &payload);
     bool makeUrl(const QString &path, const QString &query, QString *url) const;
 

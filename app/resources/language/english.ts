@@ -3500,6 +3500,10 @@
         <translation>Reset view</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
+        <translation>The 3D picture could not be saved!</translation>
+    </message>
+    <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>Drag with the right mouse button to turn the view; use the wheel to zoom</translation>
     </message>

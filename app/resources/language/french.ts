@@ -3500,6 +3500,10 @@
         <translation>Réinitialiser la vue</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
+        <translation>L'image 3D n'a pas pu être enregistrée !</translation>
+    </message>
+    <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>Faites glisser avec le bouton droit pour tourner la vue ; la molette zoome</translation>
     </message>

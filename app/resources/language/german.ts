@@ -3500,6 +3500,10 @@
         <translation>Ansicht zurücksetzen</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
+        <translation>Das 3D-Bild konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>Mit gedrückter rechter Maustaste ziehen zum Drehen; Mausrad zum Zoomen</translation>
     </message>

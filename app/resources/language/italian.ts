@@ -3500,6 +3500,10 @@
         <translation>Ripristina vista</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
+        <translation>Impossibile salvare l'immagine 3D!</translation>
+    </message>
+    <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>Trascinare con il tasto destro per ruotare la vista; usare la rotellina per lo zoom</translation>
     </message>

@@ -3500,6 +3500,10 @@
         <translation>Resetuj widok</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
+        <translation>Nie udało się zapisać obrazu 3D!</translation>
+    </message>
+    <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>Przeciągnij prawym przyciskiem, aby obrócić widok; kółkiem myszy powiększ</translation>
     </message>

@@ -3500,6 +3500,10 @@
         <translation>Repor vista</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
+        <translation>Falha ao guardar a imagem 3D!</translation>
+    </message>
+    <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>Arraste com o botão direito para rodar a vista; use a roda para ampliar</translation>
     </message>

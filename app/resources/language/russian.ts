@@ -3500,6 +3500,10 @@
         <translation type="unfinished">Reset view</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
+        <translation type="unfinished">The 3D picture could not be saved!</translation>
+    </message>
+    <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation type="unfinished">Drag with the right mouse button to turn the view; use the wheel to zoom</translation>
     </message>

@@ -3500,6 +3500,10 @@
         <translation>重置视角</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
+        <translation>3D图片保存失败！</translation>
+    </message>
+    <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>按住鼠标右键拖动可旋转视角，滚动滚轮可缩放</translation>
     </message>

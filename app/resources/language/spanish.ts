@@ -3500,6 +3500,10 @@
         <translation>Restablecer vista</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_SAVE_FAIL_TIP</source>
+        <translation>¡No se pudo guardar la imagen 3D!</translation>
+    </message>
+    <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>Arrastre con el botón derecho para girar la vista; use la rueda para ampliar</translation>
     </message>

@@ -78,6 +78,23 @@ std::array<uint8_t, kMeasurePartSize> readMeasureDefaults()
     return part;
 }
 
+// Calls visit(type, data, data size) for each whole section of a frame's payload, in order;
+// the walk ends at the first section that runs past the payload.
+template <typename Visit>
+void forEachSection(const uint8_t* p, size_t size, Visit visit)
+{
+    size_t pos = 0;
+    while (size - pos >= kSectionHead) {
+        const uint16_t type = le16(p + pos);
+        const uint32_t length = le32(p + pos + 2);
+        if (length < 4 || length - 4 > size - pos - kSectionHead)
+            break;
+        const size_t n = length - 4;
+        visit(type, p + pos + kSectionHead, n);
+        pos += kSectionHead + n;
+    }
+}
+
 void closeFd(int& fd)
 {
     if (fd >= 0)
@@ -125,9 +142,10 @@ void RecordFrame::setCurve(const uint16_t* values, uint32_t count)
     }
 }
 
-void RecordFrame::readMeasurePart(const uint8_t* data, size_t n)
+std::array<uint8_t, kMeasurePartSize> RecordFrame::measurePartAfter(
+    const std::array<uint8_t, kMeasurePartSize>* current, const uint8_t* data, size_t n) const
 {
-    std::array<uint8_t, kMeasurePartSize> part = measurePart ? *measurePart : readMeasureDefaults();
+    std::array<uint8_t, kMeasurePartSize> part = current ? *current : readMeasureDefaults();
     const BlockLayout layout = layoutFor(deviceType());
     if (layout == BlockLayout::Extended) {
         if (n > kShortMeasureSize) {
@@ -145,7 +163,29 @@ void RecordFrame::readMeasurePart(const uint8_t* data, size_t n)
     } else {
         std::memcpy(part.data(), data, std::min(n, kMeasureRecordSize));
     }
-    setMeasurePart(part);
+    return part;
+}
+
+void RecordFrame::readMeasurePart(const uint8_t* data, size_t n)
+{
+    setMeasurePart(measurePartAfter(measurePart.get(), data, n));
+}
+
+bool RecordFrame::measuresHeaderSize(const uint8_t* payload, size_t size) const
+{
+    std::unique_ptr<std::array<uint8_t, kMeasurePartSize>> part;
+    if (measurePart)
+        part = std::make_unique<std::array<uint8_t, kMeasurePartSize>>(*measurePart);
+    forEachSection(payload, size, [&](uint16_t type, const uint8_t* data, size_t n) {
+        if (type != kRecordMeasure)
+            return;
+        const auto next = measurePartAfter(part.get(), data, n);
+        if (!part)
+            part = std::make_unique<std::array<uint8_t, kMeasurePartSize>>();
+        *part = next;
+    });
+    // A frame without any measure part has nothing to disagree with.
+    return !part || (measureWord(part->data(), 0) == width() && measureWord(part->data(), 4) == height());
 }
 
 void RecordFrame::parse(const uint8_t* p, size_t size)
@@ -155,14 +195,7 @@ void RecordFrame::parse(const uint8_t* p, size_t size)
     gps = RecordGpsInfo{};
     other.fill(0);
 
-    size_t pos = 0;
-    while (size - pos >= kSectionHead) {
-        const uint16_t type = le16(p + pos);
-        const uint32_t length = le32(p + pos + 2);
-        if (length < 4 || length - 4 > size - pos - kSectionHead)
-            break;
-        const uint8_t* data = p + pos + kSectionHead;
-        const size_t n = length - 4;
+    forEachSection(p, size, [this](uint16_t type, const uint8_t* data, size_t n) {
         switch (type) {
         case kRecordMeasure:
             readMeasurePart(data, n);
@@ -192,8 +225,7 @@ void RecordFrame::parse(const uint8_t* p, size_t size)
         default:
             break;
         }
-        pos += kSectionHead + n;
-    }
+    });
     if (measure && measure->paramBlock())
         measure->applyParameters();
 }
@@ -310,6 +342,10 @@ int RecordContext::loadFrame(int64_t index)
         return -1;
     payload_.resize(size_t(length - 4));
     if (!payload_.empty() && !readAt(offset + 4, payload_.data(), payload_.size()))
+        return -1;
+    // One size per frame: a frame measured with another size than the header's is refused
+    // before anything of it is taken, so the current frame stays as it was.
+    if (!frame->measuresHeaderSize(payload_.data(), payload_.size()))
         return -1;
     frame->parse(payload_.data(), payload_.size());
     return 1;

@@ -88,6 +88,10 @@ public:
     // Replaces the per-frame values with the sections of one frame's payload (after its
     // length field) and applies the parameters.
     void parse(const uint8_t* payload, size_t size);
+    // Whether the measure part the frame would have after parsing the payload (the current
+    // one, changed by the payload's measure sections) has the header's width and height.
+    // True when there is no measure part at all.
+    bool measuresHeaderSize(const uint8_t* payload, size_t size) const;
 
     // Sets a new measure part and hands it to the measure object.
     void setMeasurePart(const std::array<uint8_t, kMeasurePartSize>& part);
@@ -97,6 +101,10 @@ public:
     bool hasCurve();
 
 private:
+    // The measure part after one measure section of n bytes, starting from current (or the
+    // defaults of a part created while reading when there is none).
+    std::array<uint8_t, kMeasurePartSize> measurePartAfter(const std::array<uint8_t, kMeasurePartSize>* current,
+                                                           const uint8_t* data, size_t n) const;
     void readMeasurePart(const uint8_t* data, size_t size);
 };
 

@@ -377,6 +377,63 @@ TEST_F(RecordTest, DamagedFrameLengthsEndTheScan)
     }
 }
 
+// Records `sizes.size()` frames of the header's kW x kH Y16 values, each with a measure part
+// of the given width and height.
+std::vector<std::vector<uint16_t>> recordWithMeasureSizes(const std::string& path,
+                                                          const std::vector<std::pair<int, int>>& sizes)
+{
+    const RecordHeaderInfo header = recordHeader("T3", kW, kH);
+    EXPECT_EQ(startRecord(path.c_str(), &header), 1);
+    const std::vector<uint16_t> curve = tenthsCurve();
+    std::vector<std::vector<uint16_t>> frames;
+    for (size_t f = 0; f < sizes.size(); ++f) {
+        const Bytes measure = measureRecord(MeasureSpec{sizes[f].first, sizes[f].second});
+        frames.push_back(sceneFrame(kW, kH, int(f)));
+        EXPECT_GT(recordOneFrame(curve.data(), uint32_t(curve.size()), frames.back().data(),
+                                 uint32_t(frames.back().size()), nullptr, 0, measure.data(), nullptr, nullptr),
+                  0);
+    }
+    EXPECT_EQ(stopRecord(), 1);
+    return frames;
+}
+
+TEST_F(RecordTest, FrameMeasuredWithAnotherSizeThanTheHeaderIsRefused)
+{
+    // Frame 2 says 32 x 24 where the header says 64 x 48: the 8-bit read would take the one
+    // size and the temperatures the other.
+    const std::string path = tmp.path("mismatch.irqz");
+    const auto frames = recordWithMeasureSizes(path, {{kW, kH}, {kW, kH}, {kW / 2, kH / 2}, {kW, kH}});
+    ASSERT_EQ(openRecord(path.c_str()), 1);
+    ASSERT_EQ(setRecordIndex(1), 1);
+    EXPECT_EQ(setRecordIndex(2), -1);
+
+    // Frame 1 stays current, whole: its values, its size, its temperatures.
+    EXPECT_EQ(currentY16(), frames[1]);
+    RecordFrameParamData param{};
+    ASSERT_EQ(getRecordCurrFrameParamData(&param), 1);
+    EXPECT_EQ(param.width, kW);
+    EXPECT_EQ(param.height, kH);
+    const size_t pixels = size_t(kW * kH);
+    std::vector<float> temperatures(pixels + 16, 12345.0f);
+    ASSERT_EQ(getRecordCurrFrameImageTemperature(temperatures.data()), 1);
+    for (size_t i = pixels; i < temperatures.size(); ++i)
+        ASSERT_EQ(temperatures[i], 12345.0f) << "written past the frame at " << i;
+    EXPECT_FLOAT_EQ(temperatures[5], getRecordCurrFramePointTemperature(5, 0));
+    std::vector<uint8_t> y8(pixels);
+    float high = 0.0f, low = 0.0f;
+    EXPECT_EQ(getRecordCurrFrameY8Data(y8.data(), int(pixels), &high, &low, true), 1);
+
+    // The frames around it still play.
+    ASSERT_EQ(setRecordIndex(3), 1);
+    EXPECT_EQ(currentY16(), frames[3]);
+    EXPECT_EQ(closeRecord(), 1);
+
+    // A record whose first frame disagrees cannot be opened.
+    const std::string first = tmp.path("first.irqz");
+    recordWithMeasureSizes(first, {{kW * 2, kH}, {kW, kH}, {kW, kH}});
+    EXPECT_EQ(openRecord(first.c_str()), -5);
+}
+
 TEST_F(RecordTest, OtherParametersAreClearedForAFrameWithout)
 {
     const std::string path = tmp.path("other.irqz");

@@ -187,9 +187,18 @@ void baseMeasure::copyTcoreScene(TcoreSceneData& scene) {
 // ---- shared conversions ----------------------------------------------------------------
 
 float baseMeasure::curveStep(int32_t humidity, float emissivity) const {
-  const double v = ((humidity - 70) / 50.0 + 70.0) * 18.0 * word(kWordCurveStepCoeff) / static_cast<double>(emissivity) /
+  const double v = ((static_cast<double>(humidity) - 70) / 50.0 + 70.0) * 18.0 * word(kWordCurveStepCoeff) / static_cast<double>(emissivity) /
                    100.0 / 1000.0;
   return static_cast<float>(v);
+}
+
+int64_t baseMeasure::modeOffset(int32_t offsetMode) const {
+  switch (offsetMode) {
+    case 1: return word(kWordOffset1);
+    case 2: return word(kWordOffset2);
+    case 3: return int64_t{word(kWordOffset1)} + word(kWordOffset2);
+    default: return 0;
+  }
 }
 
 float baseMeasure::curveY16ToTemp(int16_t y16, int32_t humidity, int32_t offsetMode) const {
@@ -199,26 +208,15 @@ float baseMeasure::curveY16ToTemp(int16_t y16, int32_t humidity, int32_t offsetM
   int64_t index = static_cast<int64_t>(trunc32f(y16 * step)) + curveOffset_;
   if (index < 0) index = 0;
   if (index >= count) index = count - 1;
-  int32_t v = curve_[static_cast<size_t>(index)];
-  switch (offsetMode) {
-    case 1: v -= word(kWordOffset1); break;
-    case 2: v -= word(kWordOffset2); break;
-    case 3: v -= word(kWordOffset1) + word(kWordOffset2); break;
-    default: break;
-  }
+  // The offset words come from the file: the level is computed in 64 bits.
+  const int32_t v = saturate32(int64_t{curve_[static_cast<size_t>(index)]} - modeOffset(offsetMode));
   return static_cast<float>(v / 10.0);
 }
 
 int16_t baseMeasure::curveTempToY16(float temp, int32_t humidity, bool fromLowEnd, int32_t offsetMode) const {
   const int32_t count = static_cast<int32_t>(curve_.size());
   if (count == 0) return -32768;
-  int32_t t = trunc32(temp * 10.0);
-  switch (offsetMode) {
-    case 1: t += word(kWordOffset1); break;
-    case 2: t += word(kWordOffset2); break;
-    case 3: t += word(kWordOffset1) + word(kWordOffset2); break;
-    default: break;
-  }
+  const int32_t t = saturate32(int64_t{trunc32(temp * 10.0)} + modeOffset(offsetMode));
   int32_t index;
   if (fromLowEnd) {
     index = count - 1;

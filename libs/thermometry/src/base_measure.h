@@ -102,6 +102,8 @@ class baseMeasure {
 
   // Shared conversion operations for the converter classes.
   float curveStep(int32_t humidity, float emissivity) const;
+  // What offset mode 1, 2 or 3 takes off the curve level (words 11, 12 or both); 0 otherwise.
+  int64_t modeOffset(int32_t offsetMode) const;
   float curveY16ToTemp(int16_t y16, int32_t humidity, int32_t offsetMode) const;
   int16_t curveTempToY16(float temp, int32_t humidity, bool fromLowEnd, int32_t offsetMode) const;
   float distanceCorrect(float temp, float distance) const;

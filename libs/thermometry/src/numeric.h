@@ -18,6 +18,11 @@ inline Int truncSat(Real v) {
 inline int32_t trunc32(double v) { return truncSat<int32_t>(v); }
 inline int32_t trunc32f(float v) { return truncSat<int32_t>(v); }
 
+// A 64-bit integer result held in 32 bits, out-of-range values saturated.
+inline int32_t saturate32(int64_t v) {
+  return static_cast<int32_t>(v < INT32_MIN ? INT32_MIN : (v > INT32_MAX ? INT32_MAX : v));
+}
+
 inline int16_t clamp16(int32_t v) {
   return static_cast<int16_t>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v));
 }

@@ -1,4 +1,4 @@
-#include "sources.h"
+#include "testdata/irvideosources.h"
 
 #include "testdata/degreescene.h"
 #include "testdata/scene.h"
