@@ -258,6 +258,20 @@ void ImageAlgorithmPage::updateWidgetsText()
     }
 }
 
+void ImageAlgorithmPage::setToolPage(ToolIndex index, QWidget *page)
+{
+    QStackedWidget *stack = m_form->algorithmWorkStackedWidget;
+    QWidget *old = stack->widget(index);
+    if (!page || !old || old == page)
+        return;
+    const int shown = stack->currentIndex();
+    page->setObjectName(old->objectName());
+    stack->removeWidget(old);
+    delete old;
+    stack->insertWidget(index, page);
+    showTool(shown);
+}
+
 bool ImageAlgorithmPage::hasToolPage(int index) const
 {
     const QWidget *page = m_form->algorithmWorkStackedWidget->widget(index);

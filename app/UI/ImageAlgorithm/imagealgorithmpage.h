@@ -31,6 +31,10 @@ public:
 
     void updateWidgetsText();
 
+    // Puts a tool page at its index of the stack in place of the one there
+    // (deleted); the tool bar follows: a button is enabled once its page exists.
+    void setToolPage(ToolIndex index, QWidget *page);
+
 private slots:
     void onSetFileWidgetHide();
     void onSetFileWidgetVisible();
