@@ -8,6 +8,8 @@
 
 #include "Common/Core/configinfo.h"
 #include "Common/Core/dragdata.h"
+#include "Common/Image/imagemanagement.h"
+#include "UI/ImageAlgorithm/filelistloader.h"
 #include "UI/ImageAlgorithm/algorithmgeometry.h"
 #include "UI/ImageAlgorithm/mydragframe.h"
 
@@ -16,7 +18,10 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTemporaryDir>
+#include <QtMath>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -358,6 +363,45 @@ TEST_F(CellTest, TheSelectedCellHasItsEditionsBorderColour)
     const QColor expected = MyDragFrame::checkedBorderColor(ConfigInfo::getVersionType());
     for (const QPoint &p : {QPoint(150, 0), QPoint(0, 150), QPoint(150, 299), QPoint(299, 150)})
         EXPECT_EQ(checked.pixelColor(p), expected) << ::testing::PrintToString(p);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CellPictureTest, ARadiometricPictureWithItsHotSpotOutlined)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("hotspot.jpg"));
+    ASSERT_TRUE(writePicture(path, 160, 120, 90.0));
+    // The picture as the folder panel makes it for its entries.
+    QImage loaded;
+    ASSERT_TRUE(FileListLoader::loadPicture(path, loaded));
+    ImageManagement::instance()->removeImage(path);
+    const QPixmap picture = QPixmap::fromImage(loaded);
+    ASSERT_EQ(picture.size(), QSize(160, 120));
+
+    // A circle of radius 30 around the picture's centre, where the hot spot is.
+    QVector<QPoint> circle;
+    for (int degrees = 0; degrees < 360; degrees += 10) {
+        const double r = qDegreesToRadians(double(degrees));
+        circle << QPoint(qRound(80 + 30 * std::cos(r)), qRound(60 + 30 * std::sin(r)));
+    }
+    MyDragFrame cell;
+    cell.resize(320, 320);
+    cell.setImage(path, picture, picture.scaled(118, 90, Qt::KeepAspectRatio), {circle});
+    cell.setDoubleClickEnabled(true);
+    cell.setChecked(true);
+    cell.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell));
+    const QImage shot = cell.grab().toImage();
+    ASSERT_TRUE(shot.save(artefactPath(QStringLiteral("cell-picture-contours.png"))));
+    // Fitted at (0, 40, 320, 240), twice the picture's size: the circle's right
+    // point (110, 60) lands at (220, 160), its centre, the hot spot, at (160, 160).
+    EXPECT_EQ(shot.pixelColor(220, 160), QColor(Qt::white));
+    EXPECT_GT(shot.pixelColor(160, 160).lightness(), shot.pixelColor(20, 60).lightness());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
