@@ -1,6 +1,6 @@
 // The image folder panel of the algorithm page, one run each, offscreen:
 // - opening and colouring 100 radiometric JPEGs of 640 x 512 one after another
-//   on the GUI thread (open, false-colour picture, close), the yardstick;
+//   on a thread (open, false-colour picture kept, close), the yardstick;
 // - importing the same 100 files into the panel and listing them, from the call
 //   until the last entry is in the list and the busy box is gone, with the
 //   longest time the GUI thread did not come back to its event loop meanwhile
@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <fstream>
+#include <thread>
 #include <memory>
 #include <unistd.h>
 
@@ -90,21 +91,26 @@ double residentMiB()
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// The yardstick: each file opened, coloured and closed on this thread.
+// The yardstick: each file opened, coloured and closed on this thread, one
+// after another; the coloured pictures are kept, as a list keeps them.
 double openAndColour(const QStringList &paths)
 {
     QElapsedTimer clock;
     clock.start();
+    QVector<QImage> kept;
+    kept.reserve(paths.size());
     for (const QString &path : paths) {
         InfraredImage *image = ImageManagement::instance()->openImage(path);
         if (!image || !image->openPicture())
             return -1;
+        const int width = image->getWidth();
+        const int height = image->getHeight();
         const int depth = image->isColorImageModel() ? 3 : 4;
-        std::vector<uchar> rgb(size_t(image->getWidth()) * size_t(image->getHeight()) * size_t(depth));
-        image->getRgbData(rgb.data());
-        const QImage picture(rgb.data(), image->getWidth(), image->getHeight(), image->getWidth() * depth,
+        std::unique_ptr<uchar[]> rgb(new uchar[size_t(width) * size_t(height) * size_t(depth)]);
+        image->getRgbData(rgb.get());
+        const QImage picture(rgb.get(), width, height, width * depth,
                              depth == 3 ? QImage::Format_RGB888 : QImage::Format_RGBA8888);
-        benchmark::DoNotOptimize(picture.rgbSwapped());
+        kept.append(picture.rgbSwapped());
         image->closePicture();
     }
     return clock.nsecsElapsed() / 1e6;
@@ -165,7 +171,10 @@ void BM_ImportAndListHundredFiles(benchmark::State &state)
     openAndColour(paths);
     forgetImages(folder);
     for (auto _ : state) {
-        const double yardstick = openAndColour(paths);
+        // On a thread of its own, as the panel reads its files.
+        double yardstick = 0;
+        std::thread sequential([&] { yardstick = openAndColour(paths); });
+        sequential.join();
         forgetImages(folder);
         ImageManageWidget panel;
         panel.resize(300, 600);

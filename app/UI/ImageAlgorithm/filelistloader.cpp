@@ -40,6 +40,43 @@ QString FileListLoader::folderOf(const QString &path)
     return QFileInfo(path).absolutePath();
 }
 
+namespace {
+
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the picture's bytes are read as little-endian words");
+
+// The false-colour picture of an open image, red and blue swapped, opaque, in
+// the layout pixmaps keep. The image's bytes are written straight into the
+// picture where its layout allows, so each file costs one pass at most.
+bool colourPicture(InfraredImage &image, int width, int height, QImage &picture)
+{
+    if (image.isColorImageModel()) {
+        // R, G, B bytes read as B, G, R: the swap is in the reading.
+        const size_t bytes = size_t(width) * size_t(height) * 3;
+        std::unique_ptr<uchar[]> buffer(new (std::nothrow) uchar[bytes]);
+        if (!buffer || !image.getRgbData(buffer.get()))
+            return false;
+        picture = QImage(buffer.get(), width, height, width * 3, QImage::Format_BGR888)
+                      .convertToFormat(QImage::Format_RGB32);
+        return !picture.isNull();
+    }
+    // R, G, B, A bytes are a swapped 0xAARRGGBB word on a little-endian machine;
+    // 32-bit lines need no padding, so the image writes into the picture itself.
+    QImage rgb(width, height, QImage::Format_RGB32);
+    if (rgb.isNull() || rgb.bytesPerLine() != width * 4)
+        return false;
+    if (!image.getRgbData(rgb.bits()))
+        return false;
+    // Opaque, whatever the alpha bytes said.
+    auto *pixel = reinterpret_cast<quint32 *>(rgb.bits());
+    const size_t count = size_t(width) * size_t(height);
+    for (size_t i = 0; i < count; ++i)
+        pixel[i] |= 0xff000000u;
+    picture = std::move(rgb);
+    return true;
+}
+
+} // namespace
+
 bool FileListLoader::loadPicture(const QString &path, QImage &picture)
 {
     InfraredImage *image = ImageManagement::instance()->openImage(path);
@@ -51,20 +88,8 @@ bool FileListLoader::loadPicture(const QString &path, QImage &picture)
     const int width = image->getWidth();
     const int height = image->getHeight();
     bool ok = width > 0 && height > 0;
-    if (ok) {
-        const bool colourModel = image->isColorImageModel();
-        const int depth = colourModel ? 3 : 4;
-        const size_t bytes = size_t(width) * size_t(height) * size_t(depth);
-        std::unique_ptr<uchar[]> buffer(new (std::nothrow) uchar[bytes]);
-        ok = buffer && image->getRgbData(buffer.get());
-        if (ok) {
-            const QImage view(buffer.get(), width, height, width * depth,
-                              colourModel ? QImage::Format_RGB888 : QImage::Format_RGBA8888);
-            // Opaque and in the layout pixmaps keep, so the GUI thread takes it without a copy.
-            picture = view.rgbSwapped().convertToFormat(QImage::Format_RGB32);
-            ok = !picture.isNull();
-        }
-    }
+    if (ok)
+        ok = colourPicture(*image, width, height, picture);
     image->closePicture();
     return ok;
 }

@@ -329,9 +329,9 @@ void ImageManageWidget::onUpdateFileThreadFinished(updateFileType type, bool res
         return;
     }
     if (m_loader) {
-        const QVector<LoadedPicture> pictures = m_loader->takePictures();
+        QVector<LoadedPicture> pictures = m_loader->takePictures();
         m_loader.reset();
-        showPictures(pictures, type, folderPath);
+        showPictures(std::move(pictures), type, folderPath);
     }
     closeLoadBox();
     if (type == RefreshFiles)
@@ -345,12 +345,11 @@ void ImageManageWidget::onUpdateFileThreadFinished(updateFileType type, bool res
     showWarning("IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR");
 }
 
-void ImageManageWidget::showPictures(const QVector<LoadedPicture> &pictures, updateFileType type,
-                                     const QString &folder)
+void ImageManageWidget::showPictures(QVector<LoadedPicture> pictures, updateFileType type, const QString &folder)
 {
     m_form->fileListWidget->clear();
     QStringList loaded;
-    for (const LoadedPicture &picture : pictures) {
+    for (LoadedPicture &picture : pictures) {
         if (addFileItem(picture))
             loaded.append(picture.path);
     }
@@ -359,10 +358,11 @@ void ImageManageWidget::showPictures(const QVector<LoadedPicture> &pictures, upd
         m_folderMap.insert(folder, loaded);
 }
 
-bool ImageManageWidget::addFileItem(const LoadedPicture &picture)
+bool ImageManageWidget::addFileItem(LoadedPicture &picture)
 {
-    const QPixmap thumbnail = QPixmap::fromImage(picture.thumbnail);
-    const QPixmap full = QPixmap::fromImage(picture.picture);
+    // The pictures move into the pixmaps: no copy on the GUI thread.
+    const QPixmap thumbnail = QPixmap::fromImage(std::move(picture.thumbnail));
+    const QPixmap full = QPixmap::fromImage(std::move(picture.picture));
     if (thumbnail.isNull() || full.isNull())
         return false;
     const QSize entry = listModeSettings(m_form->fileListWidget->viewMode()).entrySize;

@@ -65,8 +65,8 @@ private:
     void setListMode(QListView::ViewMode mode);
     void startUpdateFileThread(updateFileType type, const QStringList &paths);
     void closeLoadBox();
-    void showPictures(const QVector<LoadedPicture> &pictures, updateFileType type, const QString &folder);
-    bool addFileItem(const LoadedPicture &picture);
+    void showPictures(QVector<LoadedPicture> pictures, updateFileType type, const QString &folder);
+    bool addFileItem(LoadedPicture &picture);
     void addRecentFolder(const QString &folder);
     void removeRecentFolder(int index);
     void mergeFileList(QStringList &folderList, const QStringList &paths) const;
