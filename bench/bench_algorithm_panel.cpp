@@ -27,8 +27,8 @@
 #include <QTimer>
 
 #include <fstream>
-#include <thread>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -65,7 +65,7 @@ QStringList writePictures(const QTemporaryDir &dir, const QString &name, int cou
     spec.scene.hot = 95.0;
     if (!RadiometricJpeg::write(QFile::encodeName(first).toStdString(), spec).empty())
         return {};
-    QStringList paths{first};
+    QStringList paths {first};
     for (int i = 1; i < count; ++i) {
         const QString path = folder.filePath(QStringLiteral("IR_%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
         if (!QFile::copy(first, path))
@@ -220,7 +220,10 @@ void BM_MemoryOfAListedFolderOfSixHundred(benchmark::State &state)
         forgetImages(folder);
     }
 }
-BENCHMARK(BM_MemoryOfAListedFolderOfSixHundred)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryOfAListedFolderOfSixHundred)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -106,7 +106,8 @@ void FileListLoader::run()
         loaded.path = path;
         if (!loadPicture(path, loaded.picture))
             continue;
-        loaded.thumbnail = loaded.picture.scaled(m_thumbnailBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        loaded.thumbnail =
+            loaded.picture.scaled(m_thumbnailBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (loaded.thumbnail.isNull())
             continue;
         if (m_pictures.isEmpty())

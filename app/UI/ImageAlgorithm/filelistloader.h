@@ -14,7 +14,7 @@
 struct LoadedPicture
 {
     QString path;
-    QImage picture;   // the false-colour picture at its own size
+    QImage picture; // the false-colour picture at its own size
     QImage thumbnail; // the picture scaled into the list's thumbnail box
 };
 
@@ -57,7 +57,7 @@ private:
     const QStringList m_paths;
     const QSize m_thumbnailBox;
     const Finished m_finished;
-    std::atomic<bool> m_cancelled{false};
+    std::atomic<bool> m_cancelled {false};
     QVector<LoadedPicture> m_pictures;
     std::thread m_thread;
 };

@@ -96,8 +96,7 @@ ImageAlgorithmPage::ImageAlgorithmPage(QWidget *parent)
 {
 }
 
-ImageAlgorithmPage::ImageAlgorithmPage(int edition, QWidget *parent)
-    : QWidget(parent)
+ImageAlgorithmPage::ImageAlgorithmPage(int edition, QWidget *parent) : QWidget(parent)
 {
     initAlgorithmPictures();
     buildForm();
@@ -105,9 +104,11 @@ ImageAlgorithmPage::ImageAlgorithmPage(int edition, QWidget *parent)
         qRegisterMetaType<QItemSelection>("QItemSelection");
 
     Form &f = *m_form;
-    connect(Translator::instance(), &Translator::sglLanguageChanged, this, &ImageAlgorithmPage::updateWidgetsText);
+    connect(Translator::instance(), &Translator::sglLanguageChanged, this,
+            &ImageAlgorithmPage::updateWidgetsText);
     connect(f.btnFileInput, &QPushButton::clicked, this, &ImageAlgorithmPage::onImportFile);
-    connect(f.fileInfoWidget, &ImageManageWidget::sigWidgetHide, this, &ImageAlgorithmPage::onSetFileWidgetHide);
+    connect(f.fileInfoWidget, &ImageManageWidget::sigWidgetHide, this,
+            &ImageAlgorithmPage::onSetFileWidgetHide);
     connect(f.btnLeftShow, &QPushButton::clicked, this, &ImageAlgorithmPage::onSetFileWidgetVisible);
     connect(f.btnImageSplicing, &QPushButton::clicked, this, &ImageAlgorithmPage::onImageSplice);
     connect(f.btnSuperRebuild, &QPushButton::clicked, this, &ImageAlgorithmPage::onImageRebuild);
@@ -173,8 +174,8 @@ void ImageAlgorithmPage::buildForm()
     f.btnSavePic = buttonGroup(bar, f.imageSaveWidget, "imageSaveWidget", "horizontalLayout_7", "btnSavePic",
                                "lineImageSave");
     f.btnSavePic->setFixedSize(30, 30);
-    f.btnFileInput = buttonGroup(bar, f.fileInputWidget, "fileInputWidget", "horizontalLayout_2", "btnFileInput",
-                                 "lineFileInput");
+    f.btnFileInput = buttonGroup(bar, f.fileInputWidget, "fileInputWidget", "horizontalLayout_2",
+                                 "btnFileInput", "lineFileInput");
     f.btnFileInput->setMinimumSize(70, 30);
     f.btnFileInput->setFixedHeight(30);
     f.btnImageSplicing = buttonGroup(bar, f.imageSplicingWidget, "imageSplicingWidget", "horizontalLayout_4",
@@ -332,8 +333,8 @@ void ImageAlgorithmPage::onSavePic()
 
 void ImageAlgorithmPage::onImportFile()
 {
-    const QStringList paths = QFileDialog::getOpenFileNames(this, Translator::getText("PUBLIC_MODULE_APP_OPEN"),
-                                                            QString(), QStringLiteral("(*.jpg)"));
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        this, Translator::getText("PUBLIC_MODULE_APP_OPEN"), QString(), QStringLiteral("(*.jpg)"));
     if (paths.isEmpty())
         return;
     m_form->fileInfoWidget->importFiles(paths);

@@ -22,8 +22,7 @@ const QPoint kMinExtent(5, 5);
 
 } // namespace
 
-imageAlogorithmPaintWidget::imageAlogorithmPaintWidget(QWidget *parent)
-    : QWidget(parent)
+imageAlogorithmPaintWidget::imageAlogorithmPaintWidget(QWidget *parent) : QWidget(parent)
 {
 }
 
@@ -111,7 +110,8 @@ void imageAlogorithmPaintWidget::onRelease(const QMouseEvent *event)
     endPoint = clampedPosition(event->pos()) / scale;
     if (event->button() == Qt::LeftButton && pressed) {
         const QPoint extent = scalePoint(kMinExtent, image.size(), rect().size());
-        if (std::abs(startPoint.x() - endPoint.x()) < extent.x() || std::abs(startPoint.y() - endPoint.y()) < extent.y())
+        if (std::abs(startPoint.x() - endPoint.x()) < extent.x()
+            || std::abs(startPoint.y() - endPoint.y()) < extent.y())
             rectPoints.clear();
         else
             rectPoints = {startPoint, endPoint};

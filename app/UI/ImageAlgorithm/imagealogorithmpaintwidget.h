@@ -21,7 +21,8 @@ class imageAlogorithmPaintWidget : public QWidget
 public:
     explicit imageAlogorithmPaintWidget(QWidget *parent = nullptr);
 
-    void setImage(int mode, const QPixmap &pixmap, const QList<QVector<QPoint>> &contours, const QString &path);
+    void setImage(int mode, const QPixmap &pixmap, const QList<QVector<QPoint>> &contours,
+                  const QString &path);
     void setContours(const QList<QVector<QPoint>> &contours);
     // In mode 2: sigUpdateImageInfo with the picture and its outlines.
     void returnImageInfo();
@@ -45,8 +46,8 @@ private:
     QImage image;
     bool pressed = false;
     bool released = false;
-    QPoint startPoint{-1, -1};
-    QPoint endPoint{-1, -1};
+    QPoint startPoint {-1, -1};
+    QPoint endPoint {-1, -1};
     QList<QPoint> rectPoints;
     double scale = 1.0;
     bool contoursShown = false;

@@ -57,8 +57,7 @@ ListModeSettings listModeSettings(QListView::ViewMode mode)
     return {QSize(120, 110), 6, QSize(118, 90), QSize(120, 110)};
 }
 
-template <typename T>
-T *named(T *widget, const char *name)
+template <typename T> T *named(T *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -87,8 +86,7 @@ constexpr int kTitleWidth = 300 - 10 - 22;
 
 } // namespace
 
-ImageManageWidget::ImageManageWidget(QWidget *parent)
-    : QWidget(parent)
+ImageManageWidget::ImageManageWidget(QWidget *parent) : QWidget(parent)
 {
     initAlgorithmPictures();
     // The registry of open images lives on the thread that first asks for it;
@@ -112,16 +110,18 @@ ImageManageWidget::ImageManageWidget(QWidget *parent)
     auto *searchLayout = rowLayout(m_form->lineEditSearch, "searchLayout", 0, QMargins());
     searchLayout->addStretch();
     searchLayout->addWidget(m_searchButton);
-    m_searchButton->setStyleSheet(ConfigInfo::getVersionType() == ConfigInfo::SardelEdition
-                                      ? QStringLiteral("QPushButton{border-image: url(:/image_sardel/manager/bot_search_n.png);}")
-                                      : QStringLiteral("QPushButton{border-image: url(:/image/manager/bot_search_n.png);}"));
+    m_searchButton->setStyleSheet(
+        ConfigInfo::getVersionType() == ConfigInfo::SardelEdition
+            ? QStringLiteral("QPushButton{border-image: url(:/image_sardel/manager/bot_search_n.png);}")
+            : QStringLiteral("QPushButton{border-image: url(:/image/manager/bot_search_n.png);}"));
     m_form->rightShowWidget->show();
     m_warningBox = new CustomWarningBox(this);
     updateWidgetsText();
 
     qRegisterMetaType<QVector<int>>("QVector<int>");
     qRegisterMetaType<updateFileType>("updateFileType");
-    connect(Translator::instance(), &Translator::sglLanguageChanged, this, &ImageManageWidget::updateWidgetsText);
+    connect(Translator::instance(), &Translator::sglLanguageChanged, this,
+            &ImageManageWidget::updateWidgetsText);
     connect(m_form->btnLeftHide, &QPushButton::clicked, this, [this] { emit sigWidgetHide(); });
     connect(m_searchButton, &QPushButton::clicked, this, &ImageManageWidget::onSearchButtonClicked);
     connect(m_form->btnThumbnail, &QPushButton::clicked, this, &ImageManageWidget::onThumbnailButtonClicked);
@@ -345,7 +345,8 @@ void ImageManageWidget::onUpdateFileThreadFinished(updateFileType type, bool res
     showWarning("IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR");
 }
 
-void ImageManageWidget::showPictures(QVector<LoadedPicture> pictures, updateFileType type, const QString &folder)
+void ImageManageWidget::showPictures(QVector<LoadedPicture> pictures, updateFileType type,
+                                     const QString &folder)
 {
     m_form->fileListWidget->clear();
     QStringList loaded;

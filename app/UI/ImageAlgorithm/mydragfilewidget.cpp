@@ -13,8 +13,7 @@ constexpr int kDragDistance = 5;
 
 } // namespace
 
-MyDragFileWidget::MyDragFileWidget(QWidget *parent)
-    : QListWidget(parent)
+MyDragFileWidget::MyDragFileWidget(QWidget *parent) : QListWidget(parent)
 {
     setDragEnabled(true);
     setAcceptDrops(false);

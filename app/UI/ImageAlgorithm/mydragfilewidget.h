@@ -20,7 +20,8 @@ public:
     explicit MyDragFileWidget(QWidget *parent = nullptr);
 
     // Appends an entry: the file name as text, the path as tool tip; an empty path adds nothing.
-    void addImageItem(const QString &path, const QPixmap &thumbnail, const QPixmap &picture, const QSize &sizeHint);
+    void addImageItem(const QString &path, const QPixmap &thumbnail, const QPixmap &picture,
+                      const QSize &sizeHint);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

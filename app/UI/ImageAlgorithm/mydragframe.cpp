@@ -26,8 +26,7 @@ bool carriesPicture(const QMimeData *data)
 
 } // namespace
 
-MyDragFrame::MyDragFrame(QWidget *parent)
-    : QFrame(parent)
+MyDragFrame::MyDragFrame(QWidget *parent) : QFrame(parent)
 {
     setAcceptDrops(true);
     setAttribute(Qt::WA_StyledBackground);
@@ -110,7 +109,8 @@ void MyDragFrame::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint pos = event->pos();
     // Signed: moving left or up alone never starts a drag.
-    const bool startsDrag = (pos.x() - pressPos.x() >= kDragDistance || pos.y() - pressPos.y() >= kDragDistance)
+    const bool startsDrag =
+        (pos.x() - pressPos.x() >= kDragDistance || pos.y() - pressPos.y() >= kDragDistance)
         && !path.isEmpty();
     if (!startsDrag) {
         emit sigCheckedState(id, true);
@@ -184,8 +184,8 @@ void MyDragFrame::paintEvent(QPaintEvent *event)
     }
 
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(checked ? checkedBorderColor(ConfigInfo::getVersionType()) : QColor(QStringLiteral("#666666")),
-                        1));
+    painter.setPen(QPen(
+        checked ? checkedBorderColor(ConfigInfo::getVersionType()) : QColor(QStringLiteral("#666666")), 1));
     const int w = width();
     const int h = height();
     painter.drawLine(0, 0, w, 0);

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPixmap>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +47,14 @@ inline QString artefactPath(const QString &name)
     return QStringLiteral(FERVISTA_ALGORITHM_ARTEFACT_DIR "/") + name;
 }
 
+// A pixmap of one colour.
+inline QPixmap filled(const QSize &size, const QColor &colour)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(colour);
+    return pixmap;
+}
+
 // A radiometric JPEG of a hot spot scene, width x height; true when written.
 inline bool writePicture(const QString &path, int width = 32, int height = 24, double hot = 65.0)
 {
@@ -58,7 +67,8 @@ inline bool writePicture(const QString &path, int width = 32, int height = 24, d
 
 // Pictures of the given names in folder, all copies of one written picture;
 // their paths in the order of the names, empty when one could not be made.
-inline QStringList writePictures(const QDir &folder, const QStringList &names, int width = 32, int height = 24)
+inline QStringList writePictures(const QDir &folder, const QStringList &names, int width = 32,
+                                 int height = 24)
 {
     QStringList paths;
     const QString first = folder.filePath(QStringLiteral("source.picture"));

@@ -9,8 +9,8 @@
 #include "Common/Core/configinfo.h"
 #include "Common/Core/dragdata.h"
 #include "Common/Image/imagemanagement.h"
-#include "UI/ImageAlgorithm/filelistloader.h"
 #include "UI/ImageAlgorithm/algorithmgeometry.h"
+#include "UI/ImageAlgorithm/filelistloader.h"
 #include "UI/ImageAlgorithm/mydragframe.h"
 
 #include <QDrag>
@@ -28,21 +28,15 @@ namespace {
 
 using Contours = QList<QVector<QPoint>>;
 
-QPixmap filled(const QSize &size, const QColor &colour)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(colour);
-    return pixmap;
-}
-
 // What the cell told its page, in order.
 class CellLog : public QObject
 {
 public:
     explicit CellLog(MyDragFrame *cell)
     {
-        connect(cell, &MyDragFrame::sigCheckedState, this,
-                [this](int id, bool state) { entries << QStringLiteral("checked %1 %2").arg(id).arg(state); });
+        connect(cell, &MyDragFrame::sigCheckedState, this, [this](int id, bool state) {
+            entries << QStringLiteral("checked %1 %2").arg(id).arg(state);
+        });
         // Direct: the page answers through the reference.
         connect(
             cell, &MyDragFrame::sigJudgeDropEnable, this,
@@ -54,8 +48,8 @@ public:
         connect(cell, &MyDragFrame::sigDeleteImage, this,
                 [this](const QString &path) { entries << QStringLiteral("delete %1").arg(path); });
         connect(cell, &MyDragFrame::sigSendReplaceImage, this,
-                [this](int id, int replaceOrDel, const QString &path, const QPixmap &original, const QPixmap &second,
-                       const Contours &contours) {
+                [this](int id, int replaceOrDel, const QString &path, const QPixmap &original,
+                       const QPixmap &second, const Contours &contours) {
                     entries << QStringLiteral("replace %1 %2 %3").arg(id).arg(replaceOrDel).arg(path);
                     replaced = {original, second, contours};
                 });
@@ -129,7 +123,8 @@ protected:
 
     void fill(const QString &path, const Contours &contours = {})
     {
-        cell->setImage(path, filled(QSize(64, 48), Qt::darkGreen), filled(QSize(20, 15), Qt::darkGreen), contours);
+        cell->setImage(path, filled(QSize(64, 48), Qt::darkGreen), filled(QSize(20, 15), Qt::darkGreen),
+                       contours);
     }
 
     // Whether the cell started a drag since the last call; the drag goes at once.
@@ -150,7 +145,7 @@ TEST_F(CellTest, AFileDropAsksThePageThenReplacesTheHeldPicture)
     log->take();
     const auto data = fileItem(QStringLiteral("/a/new.jpg"), Qt::red);
     EXPECT_TRUE(dropOn(cell.get(), data.get()));
-    EXPECT_EQ(log->take(), (QStringList{"judge /a/new.jpg 1", "replace 3 0 /a/old.jpg", "checked 3 1"}));
+    EXPECT_EQ(log->take(), (QStringList {"judge /a/new.jpg 1", "replace 3 0 /a/old.jpg", "checked 3 1"}));
     EXPECT_TRUE(log->replaced.original.isNull());
     EXPECT_TRUE(log->replaced.second.isNull());
     EXPECT_EQ(cell->getPath(), QStringLiteral("/a/new.jpg"));
@@ -164,7 +159,7 @@ TEST_F(CellTest, AFileDropAsksThePageThenReplacesTheHeldPicture)
     empty.setId(5);
     CellLog emptyLog(&empty);
     EXPECT_TRUE(dropOn(&empty, data.get()));
-    EXPECT_EQ(emptyLog.take(), (QStringList{"judge /a/new.jpg 1", "checked 5 1"}));
+    EXPECT_EQ(emptyLog.take(), (QStringList {"judge /a/new.jpg 1", "checked 5 1"}));
 }
 
 TEST_F(CellTest, ARefusedFileDropLeavesTheCellAsItWas)
@@ -174,7 +169,7 @@ TEST_F(CellTest, ARefusedFileDropLeavesTheCellAsItWas)
     log->allowDrop = false;
     const auto data = fileItem(QStringLiteral("/a/twice.jpg"), Qt::red);
     EXPECT_FALSE(dropOn(cell.get(), data.get()));
-    EXPECT_EQ(log->take(), QStringList{"judge /a/twice.jpg 1"});
+    EXPECT_EQ(log->take(), QStringList {"judge /a/twice.jpg 1"});
     EXPECT_EQ(cell->getPath(), QStringLiteral("/a/kept.jpg"));
     EXPECT_EQ(cell->grab().toImage().pixelColor(150, 150), QColor(Qt::darkGreen));
 
@@ -188,7 +183,7 @@ TEST_F(CellTest, ARefusedFileDropLeavesTheCellAsItWas)
 
 TEST_F(CellTest, ACellDropOntoAnOccupiedCellHandsTheOldPictureBack)
 {
-    const Contours held{{QPoint(1, 1), QPoint(9, 1), QPoint(9, 9)}};
+    const Contours held {{QPoint(1, 1), QPoint(9, 1), QPoint(9, 9)}};
     fill(QStringLiteral("/b/held.jpg"), held);
     log->take();
     NineCellDragData moved;
@@ -200,7 +195,7 @@ TEST_F(CellTest, ACellDropOntoAnOccupiedCellHandsTheOldPictureBack)
     const std::unique_ptr<QMimeData> data(moved.toMimeData());
     EXPECT_TRUE(dropOn(cell.get(), data.get()));
     // No question to the page; the source cell's id with the old picture.
-    EXPECT_EQ(log->take(), (QStringList{"replace 7 1 /b/held.jpg", "checked 3 1"}));
+    EXPECT_EQ(log->take(), (QStringList {"replace 7 1 /b/held.jpg", "checked 3 1"}));
     EXPECT_EQ(log->replaced.original.size(), QSize(64, 48));
     EXPECT_EQ(log->replaced.second.size(), QSize(20, 15));
     EXPECT_EQ(log->replaced.contours, held);
@@ -241,7 +236,7 @@ TEST_F(CellTest, DraggingAPictureOutThatEndsNowhereRestoresAndSelectsTheCell)
         sendMouse(cell.get(), QEvent::MouseButtonRelease, press + c.move, Qt::LeftButton, Qt::NoButton);
         EXPECT_EQ(takeDrag(), c.drag);
         // Press and move each select; a failed drag selects again after restoring.
-        EXPECT_EQ(log->take(), (QStringList{"checked 3 1", "checked 3 1"}));
+        EXPECT_EQ(log->take(), (QStringList {"checked 3 1", "checked 3 1"}));
         EXPECT_EQ(cell->getPath(), QStringLiteral("/c/out.jpg"));
         EXPECT_TRUE(cell->hasImage());
         EXPECT_TRUE(cell->isChecked());
@@ -269,18 +264,18 @@ TEST_F(CellTest, DeleteRemovesThePictureOfTheSelectedCellOnly)
     QTest::keyClick(cell.get(), Qt::Key_D);
     EXPECT_TRUE(cell->hasImage()) << "other keys do nothing";
     QTest::keyClick(cell.get(), Qt::Key_Delete);
-    EXPECT_EQ(log->take(), QStringList{"delete /d/gone.jpg"});
+    EXPECT_EQ(log->take(), QStringList {"delete /d/gone.jpg"});
     EXPECT_FALSE(cell->hasImage());
     EXPECT_TRUE(cell->getPath().isEmpty());
 
     // Again on the now empty, still selected cell: an empty path.
     QTest::keyClick(cell.get(), Qt::Key_Delete);
-    EXPECT_EQ(log->take(), QStringList{"delete "});
+    EXPECT_EQ(log->take(), QStringList {"delete "});
 }
 
 TEST_F(CellTest, DoubleClicksAreReportedOnlyWhenEnabledAndAPictureIsHeld)
 {
-    const Contours contours{{QPoint(1, 1), QPoint(9, 1), QPoint(9, 9)}};
+    const Contours contours {{QPoint(1, 1), QPoint(9, 1), QPoint(9, 9)}};
     const auto doubleClick = [this] {
         sendMouse(cell.get(), QEvent::MouseButtonDblClick, QPoint(50, 50), Qt::LeftButton, Qt::LeftButton);
         QStringList doubles;
@@ -294,7 +289,7 @@ TEST_F(CellTest, DoubleClicksAreReportedOnlyWhenEnabledAndAPictureIsHeld)
     cell->setDoubleClickEnabled(true);
     EXPECT_TRUE(doubleClick().isEmpty()) << "enabled but empty";
     fill(QStringLiteral("/e/twice.jpg"), contours);
-    EXPECT_EQ(doubleClick(), QStringList{"double 3 64x48 1"});
+    EXPECT_EQ(doubleClick(), QStringList {"double 3 64x48 1"});
     cell->setDoubleClickEnabled(false);
     EXPECT_TRUE(doubleClick().isEmpty()) << "holding a picture but not enabled";
 }
@@ -325,7 +320,8 @@ TEST(CellGeometryTest, FitRectCentresThePictureInTheCell)
     EXPECT_FALSE(fitRect(QRect(), QRect(0, 0, 300, 300)).isValid());
 
     const QRect fitted(0, 37, 300, 225);
-    EXPECT_EQ(scalePoint(QPoint(320, 240), QSize(640, 480), fitted.size()) + fitted.topLeft(), QPoint(150, 150));
+    EXPECT_EQ(scalePoint(QPoint(320, 240), QSize(640, 480), fitted.size()) + fitted.topLeft(),
+              QPoint(150, 150));
     EXPECT_EQ(scalePoint(QPoint(320, 240), QSize(), fitted.size()), QPoint(0, 0));
 }
 
@@ -333,7 +329,7 @@ TEST_F(CellTest, ContoursAreDrawnOverTheFittedPictureWhenDoubleClicksAreEnabled)
 {
     // A black 640 x 480 picture with a horizontal contour along row 240 and a
     // vertical one along column 320: both cross at the picture's (320, 240).
-    const Contours contours{{QPoint(0, 240), QPoint(639, 240)}, {QPoint(320, 0), QPoint(320, 479)}};
+    const Contours contours {{QPoint(0, 240), QPoint(639, 240)}, {QPoint(320, 0), QPoint(320, 479)}};
     cell->setImage(QStringLiteral("/f/contours.jpg"), filled(QSize(640, 480), Qt::black),
                    filled(QSize(20, 15), Qt::black), contours);
     const QImage plain = cell->grab().toImage();

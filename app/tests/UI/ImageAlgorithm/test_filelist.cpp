@@ -19,13 +19,6 @@
 
 namespace {
 
-QPixmap filled(const QSize &size, const QColor &colour)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(colour);
-    return pixmap;
-}
-
 class FileListTest : public ::testing::Test
 {
 protected:

@@ -65,7 +65,7 @@ struct Tools
 
 Tools installTools(ImageAlgorithmPage &page)
 {
-    Tools tools{new ToolPageDouble, new ToolPageDouble, new ToolPageDouble};
+    Tools tools {new ToolPageDouble, new ToolPageDouble, new ToolPageDouble};
     page.setToolPage(ImageAlgorithmPage::SpliceTool, tools.splice);
     page.setToolPage(ImageAlgorithmPage::RebuildTool, tools.rebuild);
     page.setToolPage(ImageAlgorithmPage::TrendTool, tools.trend);
@@ -102,7 +102,7 @@ TEST(AlgorithmPageTest, ToolPagesNotYetThereLeaveTheirButtonsAndTheSaveButtonDis
 {
     ImageAlgorithmPage page(0, nullptr);
     page.show();
-    const QStringList names{"imageSplicePage", "imageRebuildpage", "imageTrendPage"};
+    const QStringList names {"imageSplicePage", "imageRebuildpage", "imageTrendPage"};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(stack(&page)->widget(i)->objectName(), names[i]);
     for (const char *name : {"btnImageSplicing", "btnSuperRebuild", "btnTrendAnalyse", "btnSavePic"})
@@ -148,11 +148,13 @@ TEST(AlgorithmPageTest, EachToolButtonShowsItsPageAndSetsTheSaveButton)
         SCOPED_TRACE(c.button);
         QTest::mouseClick(button(&page, c.button), Qt::LeftButton);
         EXPECT_EQ(stack(&page)->currentIndex(), c.index);
-        EXPECT_EQ(checkedTools(&page), QString::fromLatin1(c.checked)) << "clicking the checked button keeps it";
+        EXPECT_EQ(checkedTools(&page), QString::fromLatin1(c.checked))
+            << "clicking the checked button keeps it";
         EXPECT_EQ(button(&page, "btnSavePic")->isEnabled(), c.save);
         if (c.index == 0)
             ++spliceShown;
-        EXPECT_EQ(tools.splice->marginUpdates, spliceShown) << "the splice page recomputes its margins on show";
+        EXPECT_EQ(tools.splice->marginUpdates, spliceShown)
+            << "the splice page recomputes its margins on show";
     }
     EXPECT_EQ(tools.rebuild->marginUpdates + tools.trend->marginUpdates, 0);
 }

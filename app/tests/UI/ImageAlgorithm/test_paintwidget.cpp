@@ -47,8 +47,8 @@ protected:
     {
         for (int i = 0; i < std::abs(steps); ++i) {
             const int delta = steps > 0 ? 120 : -120;
-            QWheelEvent event(QPointF(10, 10), QPointF(view->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, delta),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent event(QPointF(10, 10), QPointF(view->mapToGlobal(QPoint(10, 10))), QPoint(),
+                              QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(view.get(), &event);
         }
     }
@@ -136,22 +136,22 @@ TEST_F(PaintWidgetTest, ADoubleClickReportsTheWholePictureOnceThenThePictureInfo
 {
     QStringList order;
     QObject::connect(view.get(), &imageAlogorithmPaintWidget::sigPaintFinished, view.get(),
-            [&order](bool paintRect) { order << QStringLiteral("region %1").arg(paintRect); });
+                     [&order](bool paintRect) { order << QStringLiteral("region %1").arg(paintRect); });
     QObject::connect(view.get(), &imageAlogorithmPaintWidget::sigUpdateImageInfo, view.get(),
-            [&order] { order << QStringLiteral("info"); });
+                     [&order] { order << QStringLiteral("info"); });
     const QPoint at(60, 60);
     sendMouse(view.get(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     sendMouse(view.get(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     sendMouse(view.get(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
     sendMouse(view.get(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(order, (QStringList{"region 0", "info"}));
+    EXPECT_EQ(order, (QStringList {"region 0", "info"}));
     ASSERT_EQ(infos->count(), 1);
     EXPECT_EQ(infos->at(0).at(0).value<QImage>().size(), QSize(200, 160));
 }
 
 TEST_F(PaintWidgetTest, OutlinesAreDrawnInPlaceOfTheRectangleUntilTheNextPress)
 {
-    const Contours outline{{QPoint(20, 20), QPoint(180, 20), QPoint(180, 140), QPoint(20, 140)}};
+    const Contours outline {{QPoint(20, 20), QPoint(180, 20), QPoint(180, 140), QPoint(20, 140)}};
     view->setImage(2, picture(QSize(200, 160)), outline, QStringLiteral("/g/region.jpg"));
     const QColor background(40, 40, 40);
     QImage shot = view->grab().toImage();

@@ -107,7 +107,7 @@ TEST_F(PanelTest, AnImportOfAtMostAHundredFiles)
     {
         WarningWatcher warnings;
         panel->importFiles(paths);
-        EXPECT_EQ(warnings.texts, QStringList{text("IMAGE_ALGORITHM_FILE_INPUT_ERROR1")});
+        EXPECT_EQ(warnings.texts, QStringList {text("IMAGE_ALGORITHM_FILE_INPUT_ERROR1")});
     }
     EXPECT_FALSE(isLoading(panel.get()));
     EXPECT_EQ(combo()->count(), 0);
@@ -117,7 +117,7 @@ TEST_F(PanelTest, AnImportOfAtMostAHundredFiles)
     import(paths.mid(0, 100));
     EXPECT_TRUE(warnings.texts.isEmpty());
     EXPECT_EQ(listedPaths(), paths.mid(0, 100));
-    EXPECT_EQ(comboEntries(), QStringList{dir.absolutePath()});
+    EXPECT_EQ(comboEntries(), QStringList {dir.absolutePath()});
     EXPECT_EQ(combo()->toolTip(), dir.absolutePath());
 }
 
@@ -138,7 +138,7 @@ TEST_F(PanelTest, AFolderFillsUpToSixHundredFilesThenRefusesImports)
     WarningWatcher warnings;
     const int listings = finished->count();
     panel->importFiles(paths.mid(605, 1));
-    EXPECT_EQ(warnings.texts, QStringList{text("IMAGE_ALGORITHM_FILE_INPUT_ERROR2")});
+    EXPECT_EQ(warnings.texts, QStringList {text("IMAGE_ALGORITHM_FILE_INPUT_ERROR2")});
     EXPECT_FALSE(isLoading(panel.get()));
     EXPECT_EQ(finished->count(), listings);
     EXPECT_EQ(list()->count(), 600);
@@ -153,8 +153,8 @@ TEST_F(PanelTest, ImportsMergeIntoTheFolderWithoutDuplicates)
     import({p[0], p[1]});
     QTest::keyClicks(search(), QStringLiteral("zz"));
     import({p[1], p[2], p[0]});
-    EXPECT_EQ(listedPaths(), (QStringList{p[0], p[1], p[2]}));
-    EXPECT_EQ(comboEntries(), QStringList{dir.absolutePath()});
+    EXPECT_EQ(listedPaths(), (QStringList {p[0], p[1], p[2]}));
+    EXPECT_EQ(comboEntries(), QStringList {dir.absolutePath()});
     EXPECT_TRUE(search()->text().isEmpty()) << "an import clears the search";
 }
 
@@ -212,13 +212,13 @@ TEST_F(PanelTest, AnEleventhFolderDropsTheOldestEvenWhenNothingLoads)
     broken.close();
     WarningWatcher warnings;
     import({broken.fileName()});
-    EXPECT_EQ(warnings.texts, QStringList{text("IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR")});
+    EXPECT_EQ(warnings.texts, QStringList {text("IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR")});
     EXPECT_EQ(comboEntries(), folders.mid(2, 9));
-    EXPECT_EQ(listedPaths(), QStringList{folders[5] + "/x.jpg"});
+    EXPECT_EQ(listedPaths(), QStringList {folders[5] + "/x.jpg"});
 
     // The dropped folder's files are new again when imported once more.
     import({folders[1] + "/x.jpg"});
-    EXPECT_EQ(comboEntries(), folders.mid(2, 9) + QStringList{folders[1]});
+    EXPECT_EQ(comboEntries(), folders.mid(2, 9) + QStringList {folders[1]});
 }
 
 TEST_F(PanelTest, UnreadableFilesAreLeftOutOfTheListAndTheFolder)
@@ -234,7 +234,7 @@ TEST_F(PanelTest, UnreadableFilesAreLeftOutOfTheListAndTheFolder)
 
     WarningWatcher warnings;
     import({good[0], bad});
-    EXPECT_EQ(listedPaths(), QStringList{good[0]});
+    EXPECT_EQ(listedPaths(), QStringList {good[0]});
     // The folder no longer knows the bad file: the next import lists what it knows.
     import({good[1]});
     EXPECT_EQ(listedPaths(), good);
@@ -245,7 +245,7 @@ TEST_F(PanelTest, UnreadableFilesAreLeftOutOfTheListAndTheFolder)
     import({bad});
     EXPECT_TRUE(warnings.texts.isEmpty());
     EXPECT_EQ(listedPaths(), good);
-    EXPECT_EQ(comboEntries(), QStringList{dir.absolutePath()});
+    EXPECT_EQ(comboEntries(), QStringList {dir.absolutePath()});
 
     // Nothing of an import into a new folder loads: the shown folder is listed
     // again, the warning is shown and the new folder is not kept.
@@ -253,9 +253,9 @@ TEST_F(PanelTest, UnreadableFilesAreLeftOutOfTheListAndTheFolder)
     const QString alsoBad = other.filePath(QStringLiteral("bad.jpg"));
     ASSERT_TRUE(QFile::copy(bad, alsoBad));
     import({alsoBad});
-    EXPECT_EQ(warnings.texts, QStringList{text("IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR")});
+    EXPECT_EQ(warnings.texts, QStringList {text("IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR")});
     EXPECT_EQ(listedPaths(), good);
-    EXPECT_EQ(comboEntries(), QStringList{dir.absolutePath()});
+    EXPECT_EQ(comboEntries(), QStringList {dir.absolutePath()});
     EXPECT_EQ(combo()->currentText(), dir.absolutePath());
 }
 
@@ -268,10 +268,11 @@ TEST_F(PanelTest, APictureOpenElsewhereStaysOpenAndGetsNoEntry)
     const QImage before = image->getInfraredImage();
 
     import(p);
-    EXPECT_EQ(listedPaths(), QStringList{p[1]});
+    EXPECT_EQ(listedPaths(), QStringList {p[1]});
     EXPECT_TRUE(image->isOpened());
     EXPECT_EQ(image->getInfraredImage(), before);
-    EXPECT_FALSE(ImageManagement::instance()->openImage(p[1])->isOpened()) << "the panel closes what it opened";
+    EXPECT_FALSE(ImageManagement::instance()->openImage(p[1])->isOpened())
+        << "the panel closes what it opened";
     image->closePicture();
 }
 
@@ -312,13 +313,13 @@ TEST_F(PanelTest, TheSearchIsCaseSensitive)
     import(p);
 
     searchFor(QStringLiteral("Hot"));
-    EXPECT_EQ(listedPaths(), QStringList{p[0]});
+    EXPECT_EQ(listedPaths(), QStringList {p[0]});
     const int listings = finished->count();
     searchFor(QStringLiteral("HOT"));
     EXPECT_EQ(list()->count(), 0);
     EXPECT_EQ(finished->count(), listings) << "a search that matches nothing reads nothing";
     searchFor(QStringLiteral("hot"));
-    EXPECT_EQ(listedPaths(), QStringList{p[1]});
+    EXPECT_EQ(listedPaths(), QStringList {p[1]});
     searchFor(QString());
     EXPECT_EQ(listedPaths(), p);
 
@@ -371,7 +372,8 @@ TEST_F(PanelTest, ListModeShowsSmallEntriesAndTheThumbnailModeLargeOnes)
 TEST_F(PanelTest, AListingStartedMeanwhileReplacesTheRunningOne)
 {
     const QStringList a = writePictures(folder(QStringLiteral("first")), {"a1.jpg", "a2.jpg"});
-    const QStringList b = writePictures(folder(QStringLiteral("second")), numberedNames(QStringLiteral("b"), 20));
+    const QStringList b =
+        writePictures(folder(QStringLiteral("second")), numberedNames(QStringLiteral("b"), 20));
     ASSERT_FALSE(a.isEmpty());
     ASSERT_FALSE(b.isEmpty());
     import(a);
@@ -380,13 +382,14 @@ TEST_F(PanelTest, AListingStartedMeanwhileReplacesTheRunningOne)
     QTest::mouseClick(child<QPushButton>(panel.get(), "btnList"), Qt::LeftButton);
     ASSERT_TRUE(waitForListing(panel.get()));
     EXPECT_EQ(listedPaths(), a);
-    EXPECT_EQ(comboEntries(), QStringList{folder(QStringLiteral("first")).absolutePath()});
+    EXPECT_EQ(comboEntries(), QStringList {folder(QStringLiteral("first")).absolutePath()});
     EXPECT_TRUE(panel->findChildren<CustomLoadBox *>().size() <= 1);
 }
 
 TEST_F(PanelTest, APanelDestroyedWhileListingLeavesNoPictureOpen)
 {
-    const QStringList p = writePictures(folder(QStringLiteral("gone")), numberedNames(QStringLiteral("g"), 40), 64, 48);
+    const QStringList p =
+        writePictures(folder(QStringLiteral("gone")), numberedNames(QStringLiteral("g"), 40), 64, 48);
     ASSERT_EQ(p.size(), 40);
     panel->importFiles(p);
     ASSERT_TRUE(isLoading(panel.get()));
@@ -402,7 +405,8 @@ TEST_F(PanelTest, TheHideButtonAsksThePageToCollapseThePanel)
     QSignalSpy hide(panel.get(), &ImageManageWidget::sigWidgetHide);
     QTest::mouseClick(child<QPushButton>(panel.get(), "btnLeftHide"), Qt::LeftButton);
     EXPECT_EQ(hide.count(), 1);
-    EXPECT_EQ(child<QLabel>(panel.get(), "lbTitleImageManager")->text(), text("IMAGE_ALGORITHM_RECENT_FILE_INPUT"));
+    EXPECT_EQ(child<QLabel>(panel.get(), "lbTitleImageManager")->text(),
+              text("IMAGE_ALGORITHM_RECENT_FILE_INPUT"));
     EXPECT_EQ(child<QPushButton>(panel.get(), "btnThumbnail")->toolTip(), text("FILE_MANAGER_SHOW_THUMB"));
     EXPECT_EQ(child<QPushButton>(panel.get(), "btnList")->toolTip(), text("FILE_MANAGER_SHOW_LIST"));
 }

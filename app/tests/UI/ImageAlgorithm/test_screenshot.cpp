@@ -49,7 +49,8 @@ TEST(AlgorithmScreenshotTest, AFolderImportedThroughTheDialogIsListedWithThumbna
     {
         const char *name;
         double hot;
-    } pictures[] = {{"IR_0001.jpg", 45.0}, {"IR_0002.jpg", 80.0}, {"IR_0003.JPG", 120.0}, {"IR_0004.jpg", 200.0}};
+    } pictures[] = {
+        {"IR_0001.jpg", 45.0}, {"IR_0002.jpg", 80.0}, {"IR_0003.JPG", 120.0}, {"IR_0004.jpg", 200.0}};
     for (const auto &p : pictures)
         ASSERT_TRUE(writePicture(folder.filePath(QLatin1String(p.name)), 160, 120, p.hot));
     QFile other(folder.filePath(QStringLiteral("notes.txt")));
@@ -63,7 +64,8 @@ TEST(AlgorithmScreenshotTest, AFolderImportedThroughTheDialogIsListedWithThumbna
     window.resize(1400, 860);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::mouseClick(child<QPushButton>(window.coreWindow()->menuWindow(), "btnImageAlgorithm"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window.coreWindow()->menuWindow(), "btnImageAlgorithm"),
+                      Qt::LeftButton);
     QStackedWidget *pages = window.coreWindow()->workWindow();
     ASSERT_EQ(pages->currentIndex(), 4);
     auto *page = qobject_cast<ImageAlgorithmPage *>(pages->currentWidget());
@@ -78,7 +80,8 @@ TEST(AlgorithmScreenshotTest, AFolderImportedThroughTheDialogIsListedWithThumbna
             return;
         dialogSeen = true;
         auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
-        if (!list || !QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) >= 4; }, 30000)) {
+        if (!list
+            || !QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) >= 4; }, 30000)) {
             dialog->reject();
             return;
         }
@@ -93,7 +96,7 @@ TEST(AlgorithmScreenshotTest, AFolderImportedThroughTheDialogIsListedWithThumbna
     QTest::mouseClick(child<QPushButton>(page, "btnFileInput"), Qt::LeftButton);
     QDir::setCurrent(previous);
     ASSERT_TRUE(dialogSeen);
-    EXPECT_EQ(shownInDialog, (QStringList{"IR_0001.jpg", "IR_0002.jpg", "IR_0003.JPG", "IR_0004.jpg"}))
+    EXPECT_EQ(shownInDialog, (QStringList {"IR_0001.jpg", "IR_0002.jpg", "IR_0003.JPG", "IR_0004.jpg"}))
         << "the filter takes the suffix in any case and leaves other files out";
     ASSERT_TRUE(waitForListing(panel));
 
@@ -111,7 +114,8 @@ TEST(AlgorithmScreenshotTest, AFolderImportedThroughTheDialogIsListedWithThumbna
     // The tool bar's dark band and the thumbnails are on screen.
     const QPoint bar = child<QWidget>(page, "functionalFrame")->mapToGlobal(QPoint(600, 17));
     EXPECT_EQ(QColor(shot.pixel(bar)), QColor(23, 23, 23));
-    const QRect first = list->visualItemRect(list->item(0)).translated(list->viewport()->mapToGlobal(QPoint()));
+    const QRect first =
+        list->visualItemRect(list->item(0)).translated(list->viewport()->mapToGlobal(QPoint()));
     int darkest = 255;
     int brightest = 0;
     for (int x = first.left(); x <= first.right(); x += 2) {
