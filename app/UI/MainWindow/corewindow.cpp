@@ -5,6 +5,7 @@
 #include "Database/tableupdatesetting.h"
 #include "UI/HelpPage/checkupdatedialog.h"
 #include "UI/HelpPage/helppage.h"
+#include "UI/ImageAlgorithm/imagealgorithmpage.h"
 #include "UI/MainWindow/logindialog.h"
 #include "UI/MainWindow/menuwindow.h"
 #include "UI/SettingsPage/settingpage.h"
@@ -67,9 +68,9 @@ void CoreWindow::buildForm()
     layout->addWidget(m_workWindow);
 
     // A page without a class of its own is an empty widget that holds its place.
-    for (const char *name : PageObjectNames) {
-        auto *page = new QWidget;
-        page->setObjectName(QString::fromLatin1(name));
+    for (int index = 0; index < PageCount; ++index) {
+        QWidget *page = index == ImageAlgorithmPageIndex ? new ImageAlgorithmPage : new QWidget;
+        page->setObjectName(QString::fromLatin1(PageObjectNames[index]));
         m_workWindow->addWidget(page);
     }
 }
