@@ -68,10 +68,11 @@ TEST_F(AccountTest, LoginSendsTheDigestAndTakesTheToken)
         std::string token = "before";
         EXPECT_EQ(oss.UserLogin(c.user, c.password, token), c.result);
         // A refusal without a "token" member leaves the caller's token.
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_TRUE(QString::fromStdString(token).startsWith("gt-"));
-        else
+        } else {
             EXPECT_EQ(token, "before");
+        }
         EXPECT_EQ(lastBody(kLogin), QByteArray(c.body));
     }
 
