@@ -48,7 +48,7 @@ requests = []
 key_id = ""
 start_secret = ""
 secret = ""
-pattern_chunk = bytes(i % PATTERN_PERIOD for i in range(CHUNK))
+pattern_chunk = bytes(range(PATTERN_PERIOD)) * (CHUNK // PATTERN_PERIOD)
 
 
 def xml_text(text):
