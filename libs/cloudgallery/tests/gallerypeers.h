@@ -4,6 +4,7 @@
 #pragma once
 
 #include "loopbackpeer.h"
+#include "testapplication.h"
 
 #include <QByteArray>
 #include <QJsonObject>

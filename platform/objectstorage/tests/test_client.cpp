@@ -1,6 +1,7 @@
 // Whole GETs against the loopback object-store peer, which checks Date and signature itself
 // (Python's hmac) and answers refusals with the service's XML error.
 #include "loopbackpeer.h"
+#include "testapplication.h"
 
 #include <objectstorage.h>
 

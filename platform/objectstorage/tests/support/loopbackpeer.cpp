@@ -124,16 +124,3 @@ QString recordedHeader(const QJsonObject &request, const QString &name)
     }
     return QString();
 }
-
-void TestApplication::SetUp()
-{
-    static int argc = 1;
-    static char name[] = "test";
-    static char *argv[] = {name, nullptr};
-    m_application = std::make_unique<QCoreApplication>(argc, argv);
-}
-
-void TestApplication::TearDown()
-{
-    m_application.reset();
-}

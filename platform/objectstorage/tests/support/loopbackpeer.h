@@ -3,17 +3,13 @@
 // through libcurl, so no event loop is needed.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
-#include <memory>
 #include <string>
 
 class LoopbackPeer
@@ -50,14 +46,3 @@ private:
 
 // Header value of a recorded request ([[name, value], ...]), name compared without case.
 QString recordedHeader(const QJsonObject &request, const QString &name);
-
-// The QCoreApplication of a test program, from before the first test to after the last.
-class TestApplication : public ::testing::Environment
-{
-public:
-    void SetUp() override;
-    void TearDown() override;
-
-private:
-    std::unique_ptr<QCoreApplication> m_application;
-};
