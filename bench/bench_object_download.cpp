@@ -34,8 +34,9 @@ constexpr int kRounds = 3;
 std::filesystem::path scratchFolder()
 {
     const char *dir = std::getenv("BENCH_DIR");
-    const std::filesystem::path folder
-        = std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / "bench_object_download";
+    const std::filesystem::path folder =
+        std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string())
+        / "bench_object_download";
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -61,8 +62,8 @@ double seconds(const std::chrono::steady_clock::time_point &start)
 bool curlDownload(const LoopbackPeer &peer, const std::string &file)
 {
     const std::string date = ObjectStorage::httpDate(std::time(nullptr));
-    const std::string authorization
-        = ObjectStorage::authorization(kKeyId, kSecret, ObjectStorage::stringToSign(date, kBucket, kKey));
+    const std::string authorization =
+        ObjectStorage::authorization(kKeyId, kSecret, ObjectStorage::stringToSign(date, kBucket, kKey));
     const std::string command = "curl -sf -o '" + file + "' -H 'Date: " + date + "' -H 'Authorization: "
         + authorization + "' '" + peer.endpoint() + "/" + kBucket + "/" + kKey + "'";
     return std::system(command.c_str()) == 0;
@@ -71,9 +72,11 @@ bool curlDownload(const LoopbackPeer &peer, const std::string &file)
 void BM_DownloadAgainstCurl(benchmark::State &state)
 {
     LoopbackPeer peer;
-    if (!peer.start(QStringLiteral("object_store_peer.py"), {QStringLiteral("--key-id"), QString::fromLatin1(kKeyId),
-                                                             QStringLiteral("--secret"), QString::fromLatin1(kSecret)})
-        || !peer.post(QStringLiteral("/_peer/object"), {{"bucket", kBucket}, {"key", kKey}, {"size", kSize}})) {
+    if (!peer.start(QStringLiteral("object_store_peer.py"),
+                    {QStringLiteral("--key-id"), QString::fromLatin1(kKeyId), QStringLiteral("--secret"),
+                     QString::fromLatin1(kSecret)})
+        || !peer.post(QStringLiteral("/_peer/object"),
+                      {{"bucket", kBucket}, {"key", kKey}, {"size", kSize}})) {
         state.SkipWithError("the object-store peer did not start");
         return;
     }

@@ -25,7 +25,9 @@ std::unique_ptr<ObjectStorage::OssClient> &storageClient()
 
 std::string md5Hex(const std::string &text)
 {
-    return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Md5).toHex().toStdString();
+    return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Md5)
+        .toHex()
+        .toStdString();
 }
 
 // An account request: 0 when the reply passes the success test, -1 otherwise.
@@ -67,7 +69,8 @@ int QivraOss::UserLogin(std::string userName, std::string password, std::string 
 {
     QJsonObject reply;
     if (!CloudGallery::postForm(m_server, "/v1/user/login",
-                                {{"username", userName}, {"password", md5Hex(password)}, {"type", "1"}}, reply))
+                                {{"username", userName}, {"password", md5Hex(password)}, {"type", "1"}},
+                                reply))
         return -1;
     const QJsonValue replyToken = reply.value(QStringLiteral("token"));
     if (!replyToken.isUndefined())
@@ -104,7 +107,9 @@ int QivraOss::UserPhoneRetrievePassword(std::string phone, std::string newPasswo
 int QivraOss::GalleryDeviceList(std::string token, QVector<DEVICE_INFO> &devices)
 {
     return CloudGallery::joinPages<DEVICE_INFO>(
-        [&](int start, int limit, QVector<DEVICE_INFO> &page) { return getDeviceList(token, start, limit, page); },
+        [&](int start, int limit, QVector<DEVICE_INFO> &page) {
+            return getDeviceList(token, start, limit, page);
+        },
         devices);
 }
 
@@ -128,8 +133,8 @@ int QivraOss::getDeviceList(std::string token, int start, int limit, QVector<DEV
     return CloudGallery::readDeviceRows(reply, devices) ? 0 : -1;
 }
 
-int QivraOss::getAnalyseList(std::string token, DEVICE_INFO device, std::string startTime, std::string endTime,
-                             int start, int limit, QVector<ANALYSE_INFO> &files)
+int QivraOss::getAnalyseList(std::string token, DEVICE_INFO device, std::string startTime,
+                             std::string endTime, int start, int limit, QVector<ANALYSE_INFO> &files)
 {
     QJsonObject reply;
     if (!CloudGallery::postForm(m_server, "/v1/gallery/analyseList",
@@ -152,6 +157,7 @@ int QivraOss::DownLoadFiles(std::string bucketName, std::string objectKey, std::
     std::string name;
     if (!CloudGallery::objectFileName(objectKey, name))
         return -1;
-    const QString target = QString::fromStdString(localFolder) + QLatin1Char('/') + QString::fromStdString(name);
+    const QString target =
+        QString::fromStdString(localFolder) + QLatin1Char('/') + QString::fromStdString(name);
     return CloudGallery::downloadObject(*storageClient(), bucketName, objectKey, target);
 }

@@ -20,7 +20,7 @@ bool readAnalyseRows(const QJsonObject &reply, QVector<ANALYSE_INFO> &files);
 // Fetches pages of kPageSize from start 0 while they come back full, appending every record
 // to the caller's vector; a failed or short page ends the list. 0 when the vector then holds
 // anything, -1 when it is empty.
-template<typename Record>
+template <typename Record>
 int joinPages(const std::function<int(int start, int limit, QVector<Record> &page)> &fetch,
               QVector<Record> &records)
 {

@@ -47,7 +47,8 @@ bool postForm(const std::string &server, const char *path, const FormFields &fie
 
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArrayLiteral("application/x-www-form-urlencoded"));
     QNetworkReply *networkReply = manager.post(request, formBody(fields));
 
     QEventLoop loop;

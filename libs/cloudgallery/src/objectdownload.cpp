@@ -13,7 +13,7 @@ namespace {
 class PartFileSink : public ObjectStorage::ContentSink
 {
 public:
-    explicit PartFileSink(const QString &path) : m_file(path) {}
+    explicit PartFileSink(const QString &path) : m_file(path) { }
 
     bool begin(int64_t contentLength) override
     {
@@ -84,8 +84,8 @@ int downloadObject(const ObjectStorage::OssClient &client, const std::string &bu
     const ObjectStorage::GetObjectOutcome outcome = client.GetObject(bucket, key, sink);
     if (!outcome.isSuccess()) {
         if (!sink.localFailure()) {
-            const std::string line
-                = "downloadFile failed: " + outcome.error().Code() + " " + outcome.error().Message();
+            const std::string line =
+                "downloadFile failed: " + outcome.error().Code() + " " + outcome.error().Message();
             qDebug("%s", line.c_str());
         }
         sink.discard();

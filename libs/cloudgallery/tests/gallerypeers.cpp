@@ -10,8 +10,9 @@ const char kStoreSecret[] = "OtxrzxIsfpFjA7SwPzILwy8Bw21TLhquhboDYROV";
 bool GalleryPeer::start()
 {
     return m_files.isValid()
-        && m_peer.start(QStringLiteral("http_peer.py"), {QStringLiteral("--files"), m_files.path(),
-                                                         QStringLiteral("--app-id"), QStringLiteral("gallery-tests")});
+        && m_peer.start(QStringLiteral("http_peer.py"),
+                        {QStringLiteral("--files"), m_files.path(), QStringLiteral("--app-id"),
+                         QStringLiteral("gallery-tests")});
 }
 
 bool GalleryPeer::reset()
@@ -62,17 +63,20 @@ bool ObjectStorePeer::reset()
 
 bool ObjectStorePeer::putObject(const std::string &bucket, const std::string &key, const QByteArray &content)
 {
-    return m_peer.post(QStringLiteral("/_peer/object"), {{"bucket", QString::fromStdString(bucket)},
-                                                         {"key", QString::fromStdString(key)},
-                                                         {"content", QString::fromLatin1(content.toBase64())}});
+    return m_peer.post(QStringLiteral("/_peer/object"),
+                       {{"bucket", QString::fromStdString(bucket)},
+                        {"key", QString::fromStdString(key)},
+                        {"content", QString::fromLatin1(content.toBase64())}});
 }
 
-bool ObjectStorePeer::putPattern(const std::string &bucket, const std::string &key, qint64 size, bool shortBody)
+bool ObjectStorePeer::putPattern(const std::string &bucket, const std::string &key, qint64 size,
+                                 bool shortBody)
 {
-    return m_peer.post(QStringLiteral("/_peer/object"), {{"bucket", QString::fromStdString(bucket)},
-                                                         {"key", QString::fromStdString(key)},
-                                                         {"size", size},
-                                                         {"short", shortBody}});
+    return m_peer.post(QStringLiteral("/_peer/object"),
+                       {{"bucket", QString::fromStdString(bucket)},
+                        {"key", QString::fromStdString(key)},
+                        {"size", size},
+                        {"short", shortBody}});
 }
 
 bool ObjectStorePeer::setSecret(const char *secret)

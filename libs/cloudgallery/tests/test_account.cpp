@@ -61,7 +61,8 @@ TEST_F(AccountTest, LoginSendsTheDigestAndTakesTheToken)
     const Case cases[] = {
         {"13800138000", "123456", 0, "username=13800138000&password=e10adc3949ba59abbe56e057f20f883e&type=1"},
         {"13800138000", "", -2, "username=13800138000&password=d41d8cd98f00b204e9800998ecf8427e&type=1"},
-        {"13800138001", "123456", -2, "username=13800138001&password=e10adc3949ba59abbe56e057f20f883e&type=1"},
+        {"13800138001", "123456", -2,
+         "username=13800138001&password=e10adc3949ba59abbe56e057f20f883e&type=1"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.body);
@@ -138,7 +139,8 @@ TEST_F(AccountTest, FailedExchangesGiveMinusOneAndKeepTheToken)
         {"not JSON", [] { return peer->setFault(kLogin, "nonjson"); }, ""},
         {"an empty body", [] { return peer->addCanned(kLogin, 200, ""); }, ""},
         {"a reply past 16 MiB", [] { return peer->setFault(kLogin, "oversized"); }, ""},
-        {"a compressed reply that inflates to 1.5 GiB", [] { return peer->setFault(kLogin, "gzip_bomb"); }, ""},
+        {"a compressed reply that inflates to 1.5 GiB", [] { return peer->setFault(kLogin, "gzip_bomb"); },
+         ""},
         {"a redirect", [] { return peer->setFault(kLogin, "redirect"); }, ""},
         {"silence past 3 s", [] { return peer->setFault(kLogin, "slow"); }, ""},
         {"no server set", [] { return true; }, "-"},
@@ -176,10 +178,14 @@ TEST_F(AccountTest, PasswordRetrievalWithACode)
     // Values that hold "&", "=", "+", "%" and a space arrive as typed: the login with the new
     // password passes the server's own digest check.
     const Step steps[] = {
-        {"/v1/user/checkcode", [](QivraOss &o) { return o.UserCheckCode("13800138000"); }, 0, "phone=13800138000"},
+        {"/v1/user/checkcode", [](QivraOss &o) { return o.UserCheckCode("13800138000"); }, 0,
+         "phone=13800138000"},
         {"/v1/user/phoneretrievepassword",
-         [](QivraOss &o) { return o.UserPhoneRetrievePassword("13800138000", "n&w=p+ss %", "n&w=p+ss %", "246810"); },
-         0, "phone=13800138000&newpassword=n%26w%3Dp%2Bss%20%25&renewpassword=n%26w%3Dp%2Bss%20%25&code=246810"},
+         [](QivraOss &o) {
+             return o.UserPhoneRetrievePassword("13800138000", "n&w=p+ss %", "n&w=p+ss %", "246810");
+         },
+         0,
+         "phone=13800138000&newpassword=n%26w%3Dp%2Bss%20%25&renewpassword=n%26w%3Dp%2Bss%20%25&code=246810"},
         {"/v1/user/login",
          [](QivraOss &o) {
              std::string token;
@@ -190,14 +196,20 @@ TEST_F(AccountTest, PasswordRetrievalWithACode)
          [](QivraOss &o) { return o.UserMailVerificationCode("inspector@example.com"); }, 0,
          "email=inspector@example.com"},
         {"/v1/user/mailboxretrievepassword",
-         [](QivraOss &o) { return o.UserMailboxRetrievePassword("inspector@example.com", "abc", "abc", "246810"); },
+         [](QivraOss &o) {
+             return o.UserMailboxRetrievePassword("inspector@example.com", "abc", "abc", "246810");
+         },
          0, "email=inspector@example.com&password=abc&newpassword=abc&code=246810"},
         // The code was used up.
         {"/v1/user/mailboxretrievepassword",
-         [](QivraOss &o) { return o.UserMailboxRetrievePassword("inspector@example.com", "abd", "abd", "246810"); },
+         [](QivraOss &o) {
+             return o.UserMailboxRetrievePassword("inspector@example.com", "abd", "abd", "246810");
+         },
          -1, "email=inspector@example.com&password=abd&newpassword=abd&code=246810"},
-        {"/v1/user/checkcode", [](QivraOss &o) { return o.UserCheckCode("13900000000"); }, -1, "phone=13900000000"},
-        {"/v1/user/checkcode", [](QivraOss &o) { return o.UserCheckCode("13800138000"); }, 0, "phone=13800138000"},
+        {"/v1/user/checkcode", [](QivraOss &o) { return o.UserCheckCode("13900000000"); }, -1,
+         "phone=13900000000"},
+        {"/v1/user/checkcode", [](QivraOss &o) { return o.UserCheckCode("13800138000"); }, 0,
+         "phone=13800138000"},
         {"/v1/user/phoneretrievepassword",
          [](QivraOss &o) { return o.UserPhoneRetrievePassword("13800138000", "x", "x", "000000"); }, -1,
          "phone=13800138000&newpassword=x&renewpassword=x&code=000000"},
@@ -218,9 +230,9 @@ TEST_F(AccountTest, AccountRequestsPassOnlyOnSuccessOne)
         int result;
     };
     const Case cases[] = {
-        {200, R"({"success":1})", 0},       {200, R"({"success":true})", -1}, {200, R"({"success":"1"})", -1},
-        {200, R"({"success":1.5})", -1},    {200, R"({"msg":"ok"})", -1},     {200, R"([1])", -1},
-        {500, R"({"success":1})", -1},      {200, "<html></html>", -1},
+        {200, R"({"success":1})", 0},    {200, R"({"success":true})", -1}, {200, R"({"success":"1"})", -1},
+        {200, R"({"success":1.5})", -1}, {200, R"({"msg":"ok"})", -1},     {200, R"([1])", -1},
+        {500, R"({"success":1})", -1},   {200, "<html></html>", -1},
     };
     const std::function<int(QivraOss &)> requests[] = {
         [](QivraOss &o) { return o.UserCheckCode("1"); },

@@ -69,7 +69,10 @@ protected:
     }
 
     std::string folderPath() const { return folder.path().toStdString(); }
-    QStringList entries() const { return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System); }
+    QStringList entries() const
+    {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    }
 
     QTemporaryDir folder;
     QivraOss oss;
@@ -122,8 +125,8 @@ TEST_F(DownloadTest, FailuresLeaveTheFolderAsItWas)
     {
         const char *name;
         std::string bucket, key;
-        QString folder;    // empty: the test's folder
-        const char *line;  // the debug line, or none
+        QString folder; // empty: the test's folder
+        const char *line; // the debug line, or none
         bool reachesPeer;
     };
     const Case cases[] = {
@@ -155,7 +158,7 @@ TEST_F(DownloadTest, FailuresLeaveTheFolderAsItWas)
         const MessageCapture capture;
         const QString target = c.folder.isEmpty() ? folder.path() : c.folder;
         EXPECT_EQ(oss.DownLoadFiles(c.bucket, c.key, target.toStdString()), -1);
-        EXPECT_EQ(capture.messages(), c.line ? QStringList{c.line} : QStringList());
+        EXPECT_EQ(capture.messages(), c.line ? QStringList {c.line} : QStringList());
         EXPECT_EQ(store->verdicts().size(), c.reachesPeer ? 1 : 0);
         EXPECT_EQ(entries(), QStringList({"a.jpg", "cut.jpg"}));
         EXPECT_EQ(readAll(folder.filePath("a.jpg")), QByteArray("old content"));
@@ -184,9 +187,10 @@ TEST_F(DownloadTest, WrongSecretIsRefusedByThePeerAndNeverLogged)
     const MessageCapture capture;
     EXPECT_EQ(oss.DownLoadFiles(kBucket, "photos/a.jpg", folderPath()), -1);
     EXPECT_EQ(store->verdicts(), QStringList({"SignatureDoesNotMatch"}));
-    EXPECT_EQ(capture.messages(),
-              QStringList({"downloadFile failed: SignatureDoesNotMatch The request signature we calculated does "
-                           "not match the signature you provided."}));
+    EXPECT_EQ(
+        capture.messages(),
+        QStringList({"downloadFile failed: SignatureDoesNotMatch The request signature we calculated does "
+                     "not match the signature you provided."}));
     for (const QString &line : capture.messages())
         EXPECT_FALSE(line.contains(QLatin1String(kStoreSecret)));
     EXPECT_TRUE(entries().isEmpty());

@@ -89,9 +89,9 @@ TEST_F(ListTest, DevicesArriveInPagesOfAHundred)
 {
     struct Case
     {
-        int count;          // devices on the server
+        int count; // devices on the server
         QJsonValue failFrom; // pages from this start answer HTTP 500
-        int before;         // records in the caller's vector on entry
+        int before; // records in the caller's vector on entry
         int result;
         std::vector<int> starts;
         int records; // of the server's, after the ones there before
@@ -132,7 +132,8 @@ TEST_F(ListTest, DevicesArriveInPagesOfAHundred)
     }
     const std::vector<GalleryRequest> requests = peer->requests(kDevices);
     ASSERT_FALSE(requests.empty());
-    EXPECT_EQ(requests.front().body, QByteArray("token=" + QByteArray::fromStdString(token) + "&start=0&limit=100"));
+    EXPECT_EQ(requests.front().body,
+              QByteArray("token=" + QByteArray::fromStdString(token) + "&start=0&limit=100"));
 }
 
 TEST_F(ListTest, FailuresOfThePageEndTheList)
@@ -210,8 +211,9 @@ TEST_F(ListTest, AnalysisFilesOfOneDevice)
     ASSERT_EQ(devices.size(), 3);
 
     QVector<ANALYSE_INFO> files;
-    EXPECT_EQ(oss.GalleryAnalyseList(token, devices[1], "2024-01-01 00:00:00", "2024-12-31 23:59:59", files), 0);
-    EXPECT_EQ(starts(kFiles), (std::vector<int>{0, 100, 200}));
+    EXPECT_EQ(oss.GalleryAnalyseList(token, devices[1], "2024-01-01 00:00:00", "2024-12-31 23:59:59", files),
+              0);
+    EXPECT_EQ(starts(kFiles), (std::vector<int> {0, 100, 200}));
     ASSERT_EQ(files.size(), 205);
     for (int i : {0, 99, 100, 204}) {
         char name[32];
@@ -221,10 +223,11 @@ TEST_F(ListTest, AnalysisFilesOfOneDevice)
         EXPECT_EQ(files[i].mark, "m" + std::to_string(i));
     }
     // The device goes out as bucket and MAC only; the times as given.
-    EXPECT_EQ(peer->requests(kFiles).front().body,
-              QByteArray("token=" + QByteArray::fromStdString(token)
-                         + "&bucket_name=gallery-001&mac_address=02:00:00:00:00:01"
-                           "&start_time=2024-01-01%2000:00:00&end_time=2024-12-31%2023:59:59&start=0&limit=100"));
+    EXPECT_EQ(
+        peer->requests(kFiles).front().body,
+        QByteArray("token=" + QByteArray::fromStdString(token)
+                   + "&bucket_name=gallery-001&mac_address=02:00:00:00:00:01"
+                     "&start_time=2024-01-01%2000:00:00&end_time=2024-12-31%2023:59:59&start=0&limit=100"));
 
     // A device the server does not know, and a row without "mark" or not an object.
     QVector<ANALYSE_INFO> none;

@@ -99,8 +99,8 @@ private:
 class GetObjectOutcome
 {
 public:
-    explicit GetObjectOutcome(GetObjectResult result) : m_success(true), m_result(std::move(result)) {}
-    explicit GetObjectOutcome(OssError error) : m_error(std::move(error)) {}
+    explicit GetObjectOutcome(GetObjectResult result) : m_success(true), m_result(std::move(result)) { }
+    explicit GetObjectOutcome(OssError error) : m_error(std::move(error)) { }
 
     bool isSuccess() const { return m_success; }
     const OssError &error() const { return m_error; }

@@ -42,7 +42,7 @@ bool validHostName(const std::string &host)
 
 bool isIpv4(const std::string &host)
 {
-    in_addr address{};
+    in_addr address {};
     return inet_pton(AF_INET, host.c_str(), &address) == 1;
 }
 
@@ -86,7 +86,7 @@ Endpoint parseEndpoint(const std::string &text)
         if (close == std::string::npos)
             return Endpoint();
         const std::string address = rest.substr(1, close - 1);
-        in6_addr parsed{};
+        in6_addr parsed {};
         if (inet_pton(AF_INET6, address.c_str(), &parsed) != 1)
             return Endpoint();
         endpoint.host = rest.substr(0, close + 1);

@@ -9,8 +9,8 @@ struct Endpoint
 {
     bool valid = false;
     std::string scheme; // "http" or "https"
-    std::string host;   // as written; an IPv6 address keeps its brackets
-    std::string port;   // empty for the scheme's own
+    std::string host; // as written; an IPv6 address keeps its brackets
+    std::string port; // empty for the scheme's own
     bool pathStyle = false; // an IP address or "localhost"
 };
 

@@ -29,7 +29,7 @@ constexpr long kReadBuffer = 256 * 1024;
 class MemorySink : public ContentSink
 {
 public:
-    MemorySink() : m_stream(std::make_shared<std::stringstream>()) {}
+    MemorySink() : m_stream(std::make_shared<std::stringstream>()) { }
     bool begin(int64_t) override { return true; }
     bool write(const char *data, size_t size) override
     {
@@ -115,7 +115,7 @@ struct EasyHandle
 
 OssClient::OssClient(const std::string &endpoint, const std::string &accessKeyId,
                      const std::string &accessKeySecret, const ClientConfiguration &configuration)
-    : m_settings(new Settings{parseEndpoint(endpoint), accessKeyId, accessKeySecret, configuration})
+    : m_settings(new Settings {parseEndpoint(endpoint), accessKeyId, accessKeySecret, configuration})
 {
 }
 
@@ -132,12 +132,14 @@ GetObjectOutcome OssClient::GetObject(const std::string &bucket, const std::stri
     return GetObjectOutcome(result);
 }
 
-GetObjectOutcome OssClient::GetObject(const std::string &bucket, const std::string &key, ContentSink &sink) const
+GetObjectOutcome OssClient::GetObject(const std::string &bucket, const std::string &key,
+                                      ContentSink &sink) const
 {
     if (!IsSdkInitialized())
         return GetObjectOutcome(OssError("SdkNotInitialized", "the client library is not set up"));
     if (!m_settings->endpoint.valid)
-        return GetObjectOutcome(OssError("InvalidEndpoint", "the endpoint is not host[:port] with an optional scheme"));
+        return GetObjectOutcome(
+            OssError("InvalidEndpoint", "the endpoint is not host[:port] with an optional scheme"));
     if (!validBucketName(bucket))
         return GetObjectOutcome(OssError("InvalidBucketName", "the bucket name is not valid"));
     if (!validObjectKey(key))
@@ -147,8 +149,8 @@ GetObjectOutcome OssClient::GetObject(const std::string &bucket, const std::stri
     if (!handle.curl)
         return GetObjectOutcome(OssError("NetworkError", "no transfer handle"));
     const std::string date = httpDate(std::time(nullptr));
-    const std::string signature
-        = authorization(m_settings->keyId, m_settings->secret, stringToSign(date, bucket, key));
+    const std::string signature =
+        authorization(m_settings->keyId, m_settings->secret, stringToSign(date, bucket, key));
     HeaderList headers;
     if (signature.empty() || !headers.add("Date: " + date) || !headers.add("Authorization: " + signature))
         return GetObjectOutcome(OssError("NetworkError", "the request could not be signed"));

@@ -7,7 +7,7 @@
 namespace ObjectStorage {
 
 namespace {
-std::atomic<bool> initialized{false};
+std::atomic<bool> initialized {false};
 }
 
 bool InitializeSdk()

@@ -12,7 +12,7 @@ std::string httpDate(std::time_t time)
     static const char *const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    std::tm parts{};
+    std::tm parts {};
     if (!gmtime_r(&time, &parts))
         return std::string();
     char text[64];

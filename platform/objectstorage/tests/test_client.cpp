@@ -95,10 +95,11 @@ protected:
     }
     static bool putPattern(const std::string &key, qint64 size, bool shortBody = false)
     {
-        return peer->post(QStringLiteral("/_peer/object"), {{"bucket", kBucket},
-                                                            {"key", QString::fromStdString(key)},
-                                                            {"size", size},
-                                                            {"short", shortBody}});
+        return peer->post(QStringLiteral("/_peer/object"),
+                          {{"bucket", kBucket},
+                           {"key", QString::fromStdString(key)},
+                           {"size", size},
+                           {"short", shortBody}});
     }
 
     static LoopbackPeer *peer;
@@ -120,7 +121,7 @@ TEST_F(ObjectStoreTest, OutcomesOfGetObject)
     {
         const char *bucket, *key;
         std::string content; // when found
-        const char *code;    // when not
+        const char *code; // when not
         const char *message;
         long status;
     };
@@ -129,7 +130,8 @@ TEST_F(ObjectStoreTest, OutcomesOfGetObject)
         {kBucket, "empty.bin", "", "", "", 200},
         {kBucket, "热像/a b+c%&.jpg", "utf-8 key", "", "", 200},
         {kBucket, "photos/2020/missing.jpg", "", "NoSuchKey", "The specified key does not exist.", 404},
-        {"other-bucket", "photos/2020/a.jpg", "", "NoSuchBucket", "The specified bucket does not exist.", 404},
+        {"other-bucket", "photos/2020/a.jpg", "", "NoSuchBucket", "The specified bucket does not exist.",
+         404},
         {"Bad_Bucket", "a.jpg", "", "InvalidBucketName", "the bucket name is not valid", 0},
         {kBucket, "", "", "InvalidObjectName", "the object key is empty or too long", 0},
     };
@@ -167,7 +169,8 @@ TEST_F(ObjectStoreTest, RequestIsSignedAndDatedAsTheServiceChecks)
                                                   "\\d{4} \\d\\d:\\d\\d:\\d\\d GMT$"))
                     .match(recordedHeader(request, "Date"))
                     .hasMatch());
-    EXPECT_TRUE(recordedHeader(request, "Authorization").startsWith(QStringLiteral("OSS LTAI4Fexample0001:")));
+    EXPECT_TRUE(
+        recordedHeader(request, "Authorization").startsWith(QStringLiteral("OSS LTAI4Fexample0001:")));
     EXPECT_FALSE(QString::fromUtf8(QJsonDocument(request).toJson()).contains(QLatin1String(kSecret)));
 }
 

@@ -18,7 +18,8 @@ TEST(Signing, AuthorizationMatchesWorkedExamples)
         {"LTAI4Fexample0001", "OtxrzxIsfpFjA7SwPzILwy8Bw21TLhquhboDYROV", "Thu, 17 Dec 2026 05:01:08 GMT",
          "gallery-001", "photos/2020/a.jpg", "OSS LTAI4Fexample0001:lJXzQVucn8SprYm7zGbpx4B/GJM="},
         // The key goes into the signature as given: not percent-encoded.
-        {"id", "secret", "Tue, 14 Nov 2023 22:13:20 GMT", "b-1", "热像 a+b.jpg", "OSS id:noPObBMeCA9JJSDWwiXfamTousE="},
+        {"id", "secret", "Tue, 14 Nov 2023 22:13:20 GMT", "b-1", "热像 a+b.jpg",
+         "OSS id:noPObBMeCA9JJSDWwiXfamTousE="},
         {"x", "", "Thu, 01 Jan 1970 00:00:00 GMT", "abc", "k", "OSS x:cwnAmBwTkuaY6qdLD+WgVZ5ar5I="},
     };
     for (const Case &c : cases) {
@@ -77,26 +78,11 @@ TEST(Endpoint, AddressingFollowsTheHost)
 
 TEST(Endpoint, RefusesWhatIsNotHostAndPort)
 {
-    const char *const bad[] = {"",
-                               "http://",
-                               "ftp://host",
-                               "file:///etc/passwd",
-                               "host/path",
-                               "host?x=1",
-                               "user@host",
-                               "host:",
-                               "host:0",
-                               "host:65536",
-                               "host:80x",
-                               "a b",
-                               "-host.com",
-                               "host..com",
-                               "1.2.3",
-                               "256.1.1.1",
-                               "[::1",
-                               "[nothex]:80",
-                               "[::1]x",
-                               "http://host:80/extra"};
+    const char *const bad[] = {"",          "http://",     "ftp://host", "file:///etc/passwd",
+                               "host/path", "host?x=1",    "user@host",  "host:",
+                               "host:0",    "host:65536",  "host:80x",   "a b",
+                               "-host.com", "host..com",   "1.2.3",      "256.1.1.1",
+                               "[::1",      "[nothex]:80", "[::1]x",     "http://host:80/extra"};
     for (const char *text : bad)
         EXPECT_FALSE(parseEndpoint(text).valid) << text;
 }
@@ -108,8 +94,8 @@ TEST(Names, BucketAndKeyRules)
         const char *bucket;
         bool valid;
     };
-    const Case buckets[] = {{"abc", true},   {"gallery-001", true}, {"ab", false},     {"Abc", false},
-                            {"-abc", false}, {"abc-", false},       {"a.bc", false},   {"a_bc", false},
+    const Case buckets[] = {{"abc", true},   {"gallery-001", true}, {"ab", false},   {"Abc", false},
+                            {"-abc", false}, {"abc-", false},       {"a.bc", false}, {"a_bc", false},
                             {"ab/c", false}, {"", false},           {"a%2fb", false}};
     for (const Case &c : buckets)
         EXPECT_EQ(validBucketName(c.bucket), c.valid) << c.bucket;
@@ -132,7 +118,8 @@ TEST(ErrorReply, CodeAndMessage)
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Error>\n  <Code>NoSuchKey</Code>\n"
          "  <Message>The specified key does not exist.</Message>\n  <RequestId>5C3D</RequestId>\n</Error>",
          "NoSuchKey", "The specified key does not exist."},
-        {403, "<Error><Code>AccessDenied</Code><Message>a &amp; b &lt;c&gt; &#72;&#x49; &bogus;</Message></Error>",
+        {403,
+         "<Error><Code>AccessDenied</Code><Message>a &amp; b &lt;c&gt; &#72;&#x49; &bogus;</Message></Error>",
          "AccessDenied", "a & b <c> HI &bogus;"},
         // A line break in the message cannot start a new log line.
         {403, "<Error><Code>X</Code><Message>one\r\ntwo</Message></Error>", "X", "one  two"},

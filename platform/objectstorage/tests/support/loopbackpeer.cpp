@@ -31,7 +31,7 @@ LoopbackPeer::~LoopbackPeer()
 bool LoopbackPeer::start(const QString &script, const QStringList &arguments)
 {
     m_process.setProgram(QStringLiteral(LOOPBACK_PYTHON));
-    m_process.setArguments(QStringList{QStringLiteral(LOOPBACK_PEERS_DIR "/") + script} + arguments);
+    m_process.setArguments(QStringList {QStringLiteral(LOOPBACK_PEERS_DIR "/") + script} + arguments);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start();
     if (!m_process.waitForStarted(10000))
