@@ -122,3 +122,23 @@ QStringList MessageCapture::messages() const
     QMutexLocker locker(&captureLock);
     return captured;
 }
+
+GalleryPeer *GalleryTest::peer = nullptr;
+
+void GalleryTest::SetUpTestSuite()
+{
+    peer = new GalleryPeer;
+    ASSERT_TRUE(peer->start());
+}
+
+void GalleryTest::TearDownTestSuite()
+{
+    delete peer;
+    peer = nullptr;
+}
+
+void GalleryTest::SetUp()
+{
+    ASSERT_TRUE(peer->reset());
+    oss.SetServer(peer->server());
+}

@@ -6,6 +6,8 @@
 #include "loopbackpeer.h"
 #include "testapplication.h"
 
+#include <QivraOss.h>
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QStringList>
@@ -70,4 +72,16 @@ public:
     MessageCapture();
     ~MessageCapture();
     QStringList messages() const;
+};
+
+// Tests against one gallery peer for the whole suite, reset before each test; oss talks to it.
+class GalleryTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+
+    static GalleryPeer *peer;
+    QivraOss oss;
 };

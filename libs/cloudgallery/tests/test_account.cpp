@@ -14,36 +14,15 @@ namespace {
 
 const auto *const application = ::testing::AddGlobalTestEnvironment(new TestApplication);
 
-class AccountTest : public ::testing::Test
+class AccountTest : public GalleryTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        peer = new GalleryPeer;
-        ASSERT_TRUE(peer->start());
-    }
-    static void TearDownTestSuite()
-    {
-        delete peer;
-        peer = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(peer->reset());
-        oss.SetServer(peer->server());
-    }
-
     QByteArray lastBody(const QString &path) const
     {
         const auto requests = peer->requests(path);
         return requests.empty() ? QByteArray("<none>") : requests.back().body;
     }
-
-    static GalleryPeer *peer;
-    QivraOss oss;
 };
-
-GalleryPeer *AccountTest::peer = nullptr;
 
 const QString kLogin = QStringLiteral("/v1/user/login");
 

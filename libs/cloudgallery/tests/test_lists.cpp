@@ -43,23 +43,12 @@ DEVICE_INFO device(const std::string &mac, const std::string &bucket, qint64 ope
     return record;
 }
 
-class ListTest : public ::testing::Test
+class ListTest : public GalleryTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        peer = new GalleryPeer;
-        ASSERT_TRUE(peer->start());
-    }
-    static void TearDownTestSuite()
-    {
-        delete peer;
-        peer = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(peer->reset());
-        oss.SetServer(peer->server());
+        GalleryTest::SetUp();
         ASSERT_EQ(oss.UserLogin("13800138000", "123456", token), 0);
     }
 
@@ -76,12 +65,8 @@ protected:
         return list;
     }
 
-    static GalleryPeer *peer;
-    QivraOss oss;
     std::string token;
 };
-
-GalleryPeer *ListTest::peer = nullptr;
 
 } // namespace
 

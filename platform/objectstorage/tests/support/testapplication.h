@@ -1,12 +1,15 @@
-// The QCoreApplication of a gtest program, from before the first test to after the last;
-// register it with ::testing::AddGlobalTestEnvironment.
+// Qt in gtest programs: the QCoreApplication, from before the first test to after the last
+// (register it with ::testing::AddGlobalTestEnvironment), and readable Qt texts in failures.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QString>
 
 #include <memory>
+#include <ostream>
 
 class TestApplication : public ::testing::Environment
 {
@@ -23,3 +26,13 @@ public:
 private:
     std::unique_ptr<QCoreApplication> m_application;
 };
+
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QByteArray &bytes, std::ostream *out)
+{
+    *out << '"' << bytes.toStdString() << '"';
+}
