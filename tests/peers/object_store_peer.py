@@ -95,12 +95,12 @@ class Handler(BaseHTTPRequestHandler):
         self.wfile.write(body)
 
     def send_error_xml(self, status, code, message):
+        self.log_verdict(code)
         body = ('<?xml version="1.0" encoding="UTF-8"?>\n<Error>\n'
                 "  <Code>%s</Code>\n  <Message>%s</Message>\n"
                 "  <RequestId>%s</RequestId>\n  <HostId>127.0.0.1</HostId>\n</Error>\n"
                 % (xml_text(code), xml_text(message), secrets.token_hex(12).upper()))
         self.send_plain(status, body.encode("utf-8"), "application/xml")
-        return code
 
     def do_POST(self):
         body = self.read_body()
@@ -112,7 +112,11 @@ class Handler(BaseHTTPRequestHandler):
             self.read_body()
             self.control(path, b"")
             return
-        verdict = self.serve_object(path)
+        self.serve_object(path)
+
+    def log_verdict(self, verdict):
+        # Before the reply goes out: a client that has its answer finds the request logged.
+        path = urllib.parse.urlsplit(self.path).path
         with lock:
             requests.append({"method": "GET", "path": path,
                              "headers": [[k, v] for k, v in self.headers.items()],
@@ -145,48 +149,19 @@ class Handler(BaseHTTPRequestHandler):
         self.send_plain(200, json.dumps(reply).encode("utf-8"), "application/json")
 
     def serve_object(self, path):
-        host = self.headers.get("Host", "")
-        raw = path[1:]
-        if is_path_style(host):
-            bucket, _, raw_key = raw.partition("/")
-        else:
-            bucket = host.split(".", 1)[0]
-            raw_key = raw
-        key = urllib.parse.unquote(raw_key, encoding="utf-8", errors="strict")
-
-        date = self.headers.get("Date")
-        when = None
-        if date:
-            try:
-                when = email.utils.parsedate_to_datetime(date).timestamp()
-            except (TypeError, ValueError):
-                when = None
-        if when is None:
-            return self.send_error_xml(403, "AccessDenied", "The Date header is missing or malformed.")
-        if abs(time.time() - when) > SKEW_SECONDS:
-            return self.send_error_xml(403, "RequestTimeTooSkewed",
-                                       "The difference between the request time and the current time is too large.")
-        authorization = self.headers.get("Authorization", "")
-        if not authorization.startswith("OSS ") or ":" not in authorization:
-            return self.send_error_xml(403, "AccessDenied", "The request is not signed.")
-        if authorization[4:].split(":", 1)[0] != key_id:
-            return self.send_error_xml(403, "InvalidAccessKeyId", "The OSS Access Key Id you provided does not exist in our records.")
+        refusal = self.refusal(path)
+        if refusal is not None:
+            self.send_error_xml(*refusal)
+            return
+        bucket, key = self.bucket_and_key(path)
         with lock:
-            secret_now = secret
-        if not hmac.compare_digest(authorization, expected_authorization(date, bucket, key, secret_now)):
-            return self.send_error_xml(403, "SignatureDoesNotMatch",
-                                       "The request signature we calculated does not match the signature you provided.")
-
-        with lock:
-            known_bucket = any(b == bucket for b, _ in objects)
             spec = objects.get((bucket, key))
-        if not known_bucket:
-            return self.send_error_xml(404, "NoSuchBucket", "The specified bucket does not exist.")
-        if spec is None:
-            return self.send_error_xml(404, "NoSuchKey", "The specified key does not exist.")
-
+        if spec is None:  # removed by a reset meanwhile
+            self.send_error_xml(404, "NoSuchKey", "The specified key does not exist.")
+            return
         size = len(spec["content"]) if "content" in spec else spec["size"]
         sent = size // 2 if spec["short"] else size
+        self.log_verdict("OK")
         try:
             self.send_response(200)
             self.send_header("Content-Type", "application/octet-stream")
@@ -205,7 +180,50 @@ class Handler(BaseHTTPRequestHandler):
             pass
         if spec["short"]:
             self.close_connection = True
-        return "OK"
+
+    def bucket_and_key(self, path):
+        host = self.headers.get("Host", "")
+        raw = path[1:]
+        if is_path_style(host):
+            bucket, _, raw_key = raw.partition("/")
+        else:
+            bucket = host.split(".", 1)[0]
+            raw_key = raw
+        return bucket, urllib.parse.unquote(raw_key, encoding="utf-8", errors="strict")
+
+    def refusal(self, path):
+        """(status, code, message) of the service's refusal; None when the object is served."""
+        bucket, key = self.bucket_and_key(path)
+        date = self.headers.get("Date")
+        when = None
+        if date:
+            try:
+                when = email.utils.parsedate_to_datetime(date).timestamp()
+            except (TypeError, ValueError):
+                when = None
+        if when is None:
+            return 403, "AccessDenied", "The Date header is missing or malformed."
+        if abs(time.time() - when) > SKEW_SECONDS:
+            return (403, "RequestTimeTooSkewed",
+                    "The difference between the request time and the current time is too large.")
+        authorization = self.headers.get("Authorization", "")
+        if not authorization.startswith("OSS ") or ":" not in authorization:
+            return 403, "AccessDenied", "The request is not signed."
+        if authorization[4:].split(":", 1)[0] != key_id:
+            return (403, "InvalidAccessKeyId",
+                    "The OSS Access Key Id you provided does not exist in our records.")
+        with lock:
+            secret_now = secret
+            known_bucket = any(b == bucket for b, _ in objects)
+            known_key = (bucket, key) in objects
+        if not hmac.compare_digest(authorization, expected_authorization(date, bucket, key, secret_now)):
+            return (403, "SignatureDoesNotMatch",
+                    "The request signature we calculated does not match the signature you provided.")
+        if not known_bucket:
+            return 404, "NoSuchBucket", "The specified bucket does not exist."
+        if not known_key:
+            return 404, "NoSuchKey", "The specified key does not exist."
+        return None
 
 
 class Server(ThreadingHTTPServer):
