@@ -3,7 +3,8 @@
 
 Plays a camera's signed measurement interface ("/api/v1/measure/..."), the
 update server ("/qz/package/pc/update"), the cloud gallery ("/qz/...",
-"/files/download") and a package store ("/packages/<name>", files from
+"/files/download"), the standalone gallery server ("/v1/user/...",
+"/v1/gallery/...") and a package store ("/packages/<name>", files from
 --files). Listens on 127.0.0.1 on a free port and prints "PORT <n>" once it
 accepts connections. Exits when its standard input closes.
 
@@ -18,6 +19,20 @@ Control requests (never recorded), all JSON:
   POST /_peer/canned           {"path": p, "status", "body", "content_type"}:
                                the next request to p gets exactly this reply
   POST /_peer/state            {"key": value, ...} replaces parts of the state
+
+Standalone gallery (form posts, JSON replies with "success" 1 or 0): the
+login checks "password" against the MD5 digest of the account's password in
+state "gallery_accounts" and "type" 1, and hands out a token; "checkcode" and
+"mailverificationcode" issue state "gallery_code" to a known phone or e-mail
+account; the two retrievals take that code and set the new password. The
+lists need a token and answer "rows" by "start" and "limit": state
+"gallery_device_count" generated devices (device i: mac_address
+"02:00:00:00:<i/256>:<i%256>" in upper-case hex, bucket_name "gallery-<i>" in
+three digits, last_operate_time 1700000000000 + i, last_login_time
+1600000000000 + i), and "gallery_file_count" files of a known device (file i:
+"<mac without colons>_<i>.jpg" with i in four digits, storage_type "oss",
+mark "m<i>"). A page with "start" at or above state "gallery_fail_from"
+answers HTTP 500.
 
 Fault modes: "slow" (no reply for a long time), "nonjson" (an HTML page with
 status 200), "wrong_message" (the service's refusal), "missing_data" (success
@@ -107,10 +122,17 @@ INITIAL_STATE = {
     "cloud_standings": [],
     "cloud_tasks": [],
     "next_folder_id": 100,
+    "gallery_accounts": {"inspector@example.com": "p&ss=w+rd %1", "13800138000": "123456"},
+    "gallery_code": "246810",
+    "gallery_device_count": 3,
+    "gallery_file_count": 2,
+    "gallery_fail_from": None,
 }
 
 state = copy.deepcopy(INITIAL_STATE)
 tokens = set()
+gallery_tokens = set()
+gallery_codes = {}  # account -> the code issued to it
 requests = []
 faults = {}
 canned = {}
@@ -148,6 +170,25 @@ def gzip_bomb():
             parts.append(packer.flush())
             bomb_cache["body"] = b"".join(parts)
         return bomb_cache["body"]
+
+
+def gallery_device(i):
+    return {"mac_address": "02:00:00:00:%02X:%02X" % (i // 256, i % 256),
+            "bucket_name": "gallery-%03d" % i,
+            "last_operate_time": 1700000000000 + i,
+            "last_login_time": 1600000000000 + i}
+
+
+def gallery_page(rows, fields):
+    """rows[start:start + limit]; None for a start or limit that is no fit number."""
+    try:
+        start = int(fields.get("start", ""))
+        limit = int(fields.get("limit", ""))
+    except ValueError:
+        return None
+    if start < 0 or limit <= 0:
+        return None
+    return rows[start:start + limit]
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -285,6 +326,8 @@ class Handler(BaseHTTPRequestHandler):
             self.cloud_download(body, mode)
         elif path.startswith("/qz/"):
             self.cloud(path, body, mode)
+        elif path.startswith("/v1/"):
+            self.gallery(path, body, mode)
         else:
             self.send(404, {"error": "no such path"})
 
@@ -296,6 +339,8 @@ class Handler(BaseHTTPRequestHandler):
             if path == "/_peer/reset":
                 state = copy.deepcopy(INITIAL_STATE)
                 tokens.clear()
+                gallery_tokens.clear()
+                gallery_codes.clear()
                 requests.clear()
                 faults.clear()
                 canned.clear()
@@ -526,6 +571,77 @@ class Handler(BaseHTTPRequestHandler):
             self.close_connection = True
             return
         self.send(200, content, "application/octet-stream")
+
+
+    # --- standalone gallery ---------------------------------------------
+    def gallery(self, path, body, mode):
+        fields = self.form(body)
+        if mode == "wrong_message":
+            self.send(200, {"success": 0, "msg": "refused"})
+            return
+        if mode == "missing_data":
+            self.send(200, {"success": 1})
+            return
+        with lock:
+            reply = self.gallery_reply(path, fields)
+        if reply is None:
+            self.send(500, {"success": 0, "msg": "page failed"})
+        else:
+            self.send(200, reply)
+
+    def gallery_reply(self, path, fields):
+        """The reply object of one request, under the lock; None for HTTP 500."""
+        accounts = state["gallery_accounts"]
+        refused = {"success": 0, "msg": "refused"}
+        if path == "/v1/user/login":
+            password = accounts.get(fields.get("username"))
+            digest = None if password is None else hashlib.md5(password.encode("utf-8")).hexdigest()
+            if fields.get("type") != "1" or digest is None or fields.get("password") != digest:
+                return {"success": 0, "msg": "wrong user name or password"}
+            token = "gt-" + secrets.token_hex(8)
+            gallery_tokens.add(token)
+            return {"success": 1, "msg": "ok", "token": token}
+        if path in ("/v1/user/checkcode", "/v1/user/mailverificationcode"):
+            account = fields.get("phone" if path == "/v1/user/checkcode" else "email")
+            if account not in accounts:
+                return refused
+            gallery_codes[account] = state["gallery_code"]
+            return {"success": 1, "msg": "code sent"}
+        retrievals = {"/v1/user/mailboxretrievepassword": ("email", "password", "newpassword"),
+                      "/v1/user/phoneretrievepassword": ("phone", "newpassword", "renewpassword")}
+        if path in retrievals:
+            names = retrievals[path]
+            account, new, again = (fields.get(name) for name in names)
+            issued = gallery_codes.get(account)
+            if account not in accounts or not new or new != again or issued is None \
+                    or issued != fields.get("code"):
+                return refused
+            accounts[account] = new
+            del gallery_codes[account]
+            return {"success": 1, "msg": "password changed"}
+
+        if fields.get("token") not in gallery_tokens:
+            return {"success": 0, "msg": "token invalid"}
+        devices = [gallery_device(i) for i in range(int(state["gallery_device_count"]))]
+        if path == "/v1/gallery/deviceList":
+            rows = devices
+        elif path == "/v1/gallery/analyseList":
+            known = any(d["mac_address"] == fields.get("mac_address")
+                        and d["bucket_name"] == fields.get("bucket_name") for d in devices)
+            if not known:
+                return {"success": 0, "msg": "no such device"}
+            stem = fields["mac_address"].replace(":", "")
+            rows = [{"file_name": "%s_%04d.jpg" % (stem, i), "storage_type": "oss", "mark": "m%d" % i}
+                    for i in range(int(state["gallery_file_count"]))]
+        else:
+            return {"success": 0, "msg": "unknown path"}
+        page = gallery_page(rows, fields)
+        if page is None:
+            return {"success": 0, "msg": "bad page"}
+        fail_from = state.get("gallery_fail_from")
+        if fail_from is not None and int(fields["start"]) >= int(fail_from):
+            return None
+        return {"success": 1, "total": len(rows), "rows": page}
 
 
 def watch_stdin():

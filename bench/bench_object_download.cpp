@@ -1,0 +1,138 @@
+// QivraOss::DownLoadFiles of a 200 MB object from the loopback object-store peer
+// (tests/peers/object_store_peer.py), against the curl command line fetching the same object
+// with the same signed request, in one run. Targets: at most 1.5 times curl's time, resident
+// memory growing by less than 32 MB during the download (the object is streamed to disk).
+// Each side runs three times; the best time of each counts. Files go to BENCH_DIR (default:
+// the temp folder).
+#include <benchmark/benchmark.h>
+
+#include "loopbackpeer.h"
+#include "signing.h"
+
+#include <QivraOss.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+const char kKeyId[] = "LTAI4Fexample0001";
+const char kSecret[] = "OtxrzxIsfpFjA7SwPzILwy8Bw21TLhquhboDYROV";
+const char kBucket[] = "gallery-001";
+const char kKey[] = "bench/object-200MB.bin";
+constexpr qint64 kSize = 200LL * 1000 * 1000;
+constexpr int kRounds = 3;
+
+std::filesystem::path scratchFolder()
+{
+    const char *dir = std::getenv("BENCH_DIR");
+    const std::filesystem::path folder =
+        std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string())
+        / "bench_object_download";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
+long statusKb(const std::string &name)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(name, 0) == 0)
+            return std::strtol(line.c_str() + name.size(), nullptr, 10);
+    }
+    return -1;
+}
+
+double seconds(const std::chrono::steady_clock::time_point &start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The same GET by the curl program, signed as the client signs it.
+bool curlDownload(const LoopbackPeer &peer, const std::string &file)
+{
+    const std::string date = ObjectStorage::httpDate(std::time(nullptr));
+    const std::string authorization =
+        ObjectStorage::authorization(kKeyId, kSecret, ObjectStorage::stringToSign(date, kBucket, kKey));
+    const std::string command = "curl -sf -o '" + file + "' -H 'Date: " + date + "' -H 'Authorization: "
+        + authorization + "' '" + peer.endpoint() + "/" + kBucket + "/" + kKey + "'";
+    return std::system(command.c_str()) == 0;
+}
+
+void BM_DownloadAgainstCurl(benchmark::State &state)
+{
+    LoopbackPeer peer;
+    if (!peer.start(QStringLiteral("object_store_peer.py"),
+                    {QStringLiteral("--key-id"), QString::fromLatin1(kKeyId), QStringLiteral("--secret"),
+                     QString::fromLatin1(kSecret)})
+        || !peer.post(QStringLiteral("/_peer/object"),
+                      {{"bucket", kBucket}, {"key", kKey}, {"size", kSize}})) {
+        state.SkipWithError("the object-store peer did not start");
+        return;
+    }
+    const std::filesystem::path folder = scratchFolder();
+    const std::string curlFile = (folder / "curl.bin").string();
+    const std::string ourFile = (folder / "object-200MB.bin").string();
+    QivraOss oss;
+    oss.InitOss(peer.endpoint(), kKeyId, kSecret);
+
+    double curlBest = 1e9;
+    double oursBest = 1e9;
+    long growthKb = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds && ok; ++round) {
+            auto start = std::chrono::steady_clock::now();
+            ok = curlDownload(peer, curlFile);
+            curlBest = std::min(curlBest, seconds(start));
+
+            std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from here
+            const long before = statusKb("VmRSS:");
+            start = std::chrono::steady_clock::now();
+            ok = ok && oss.DownLoadFiles(kBucket, kKey, folder.string()) == 0;
+            oursBest = std::min(oursBest, seconds(start));
+            growthKb = std::max(growthKb, statusKb("VmHWM:") - before);
+            ok = ok && std::filesystem::file_size(ourFile) == static_cast<uintmax_t>(kSize)
+                && std::filesystem::file_size(curlFile) == static_cast<uintmax_t>(kSize);
+        }
+    }
+    oss.UnInitOss();
+    std::filesystem::remove(curlFile);
+    std::filesystem::remove(ourFile);
+    if (!ok) {
+        state.SkipWithError("a download failed");
+        return;
+    }
+    const double ratio = oursBest / curlBest;
+    state.counters["curl_s"] = curlBest;
+    state.counters["ours_s"] = oursBest;
+    state.counters["ratio"] = ratio;
+    state.counters["rss_growth_MB"] = growthKb / 1024.0;
+    state.counters["MB_per_s"] = kSize / 1e6 / oursBest;
+    if (ratio > 1.5)
+        state.SkipWithError("the download took more than 1.5 times curl's time");
+    else if (growthKb >= 32 * 1024)
+        state.SkipWithError("resident memory grew by 32 MB or more");
+}
+BENCHMARK(BM_DownloadAgainstCurl)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
