@@ -6,6 +6,7 @@
 
 #include <json/json.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,21 +16,26 @@ namespace ia {
 
 namespace {
 
+// An int32 field of a packed record, by its offset.
 struct Field
 {
     const char* key;
-    int32_t* target;
+    size_t offset;
 };
 
 // Integer keys of one group: present and not null are stored, others keep their field.
-void readInts(const Json::Value& group, std::initializer_list<Field> fields)
+void readInts(const Json::Value& group, void* record, std::initializer_list<Field> fields)
 {
     for (const Field& f : fields) {
         const Json::Value& v = group[f.key];
-        if (!v.isNull())
-            *f.target = requireInt32(v);
+        if (!v.isNull()) {
+            const int32_t n = requireInt32(v);
+            std::memcpy(static_cast<char*>(record) + f.offset, &n, sizeof n);
+        }
     }
 }
+
+#define IA_AT(type, field) offsetof(type, field)
 
 const Json::Value* group(const Json::Value& root, const char* key)
 {
@@ -52,7 +58,7 @@ std::vector<uint8_t> blobOf(const std::string& text)
 
 void readMark(const Json::Value& m, InfraredImageParam& p)
 {
-    readInts(m, {{"important_level", &p.attribute.starLevel}});
+    readInts(m, &p, {{"important_level", IA_AT(InfraredImageParam, attribute.starLevel)}});
     const std::string note = m.isMember("file_note") ? requireString(m["file_note"]) : std::string();
     setBytes(p.note.textNote, note.data(), note.size());
     const std::string audio = m.isMember("audio_data") ? requireString(m["audio_data"]) : std::string();
@@ -71,7 +77,7 @@ void readMark(const Json::Value& m, InfraredImageParam& p)
         if (!e.isObject())
             throw JsonFailure();
         ImageVLMark& mark = p.vlMarks.items[i];
-        readInts(e, {{"image_type", &mark.imageType}});
+        readInts(e, &mark, {{"image_type", IA_AT(ImageVLMark, imageType)}});
         const std::vector<uint8_t> data =
             blobOf(e.isMember("image_data") ? requireString(e["image_data"]) : std::string());
         if (!data.empty()) {
@@ -99,21 +105,21 @@ void readAnalysers(const Json::Value& elements, InfraredImageParam& p)
             const std::string name = requireString(e["name"]);
             std::memcpy(a.name, name.data(), std::min(name.size(), sizeof a.name));
         }
-        readInts(e, {{"analyser_type", &a.type},
-                     {"show_type", &a.displayType},
-                     {"emiss", &a.emissivity},
-                     {"emiss_type", &a.emissivityType},
-                     {"distance", &a.distance},
-                     {"humidity", &a.humidity},
-                     {"reflect_temp", &a.reflectedTemperature},
-                     {"mark_type", &a.markType},
-                     {"max_temp", &a.maxTemperature},
-                     {"avg_temp", &a.avgTemperature},
-                     {"min_temp", &a.minTemperature},
-                     {"alarm_type", &a.alarmType},
-                     {"alarm_max", &a.alarmMax},
-                     {"alarm_avg", &a.alarmAvg},
-                     {"alarm_min", &a.alarmMin}});
+        readInts(e, &a, {{"analyser_type", IA_AT(ImageAnalyser, type)},
+                     {"show_type", IA_AT(ImageAnalyser, displayType)},
+                     {"emiss", IA_AT(ImageAnalyser, emissivity)},
+                     {"emiss_type", IA_AT(ImageAnalyser, emissivityType)},
+                     {"distance", IA_AT(ImageAnalyser, distance)},
+                     {"humidity", IA_AT(ImageAnalyser, humidity)},
+                     {"reflect_temp", IA_AT(ImageAnalyser, reflectedTemperature)},
+                     {"mark_type", IA_AT(ImageAnalyser, markType)},
+                     {"max_temp", IA_AT(ImageAnalyser, maxTemperature)},
+                     {"avg_temp", IA_AT(ImageAnalyser, avgTemperature)},
+                     {"min_temp", IA_AT(ImageAnalyser, minTemperature)},
+                     {"alarm_type", IA_AT(ImageAnalyser, alarmType)},
+                     {"alarm_max", IA_AT(ImageAnalyser, alarmMax)},
+                     {"alarm_avg", IA_AT(ImageAnalyser, alarmAvg)},
+                     {"alarm_min", IA_AT(ImageAnalyser, alarmMin)}});
         const Json::Value& list = e["point"];
         if (list.isArray() && !list.empty()) {
             points.reset(static_cast<ImagePoint*>(allocate(list.size() * sizeof(ImagePoint))));
@@ -121,7 +127,7 @@ void readAnalysers(const Json::Value& elements, InfraredImageParam& p)
             for (Json::ArrayIndex k = 0; k < count; ++k) {
                 if (!list[k].isObject())
                     throw JsonFailure();
-                readInts(list[k], {{"x", &points.get()[k].x}, {"y", &points.get()[k].y}});
+                readInts(list[k], &points.get()[k], {{"x", IA_AT(ImagePoint, x)}, {"y", IA_AT(ImagePoint, y)}});
             }
             a.pointCount = count;
         }
@@ -145,43 +151,38 @@ void parseGridJson(InfraredImageParam& p, const std::string& text)
         if (!root.isObject())
             throw JsonFailure();
         if (const Json::Value* m = group(root, "measure_param"))
-            readInts(*m, {{"emiss_type", &p.measure.emissivityType},
-                          {"distance", &p.measure.distance},
-                          {"first_shutter_temp", &p.extra.shutterStartTemp},
-                          {"gears", &p.extra.gear},
-                          {"atmospheric_transmittance", &p.measure.atmosphericTransmittance},
-                          {"optical_transmittance", &p.measure.opticalTransmittance},
-                          {"temp_max", &p.measure.rangeMax},
-                          {"temp_min", &p.measure.rangeMin},
-                          {"fusion_type", &p.fusion.type}});
+            readInts(*m, &p, {{"emiss_type", IA_AT(InfraredImageParam, measure.emissivityType)},
+                          {"distance", IA_AT(InfraredImageParam, measure.distance)},
+                          {"first_shutter_temp", IA_AT(InfraredImageParam, extra.shutterStartTemp)},
+                          {"gears", IA_AT(InfraredImageParam, extra.gear)},
+                          {"atmospheric_transmittance", IA_AT(InfraredImageParam, measure.atmosphericTransmittance)},
+                          {"optical_transmittance", IA_AT(InfraredImageParam, measure.opticalTransmittance)},
+                          {"temp_max", IA_AT(InfraredImageParam, measure.rangeMax)},
+                          {"temp_min", IA_AT(InfraredImageParam, measure.rangeMin)},
+                          {"fusion_type", IA_AT(InfraredImageParam, fusion.type)}});
         if (const Json::Value* s = group(root, "secondary_measure_param")) {
             p.second.flag = 2;
-            readInts(*s, {{"emiss", &p.second.emissivity},
-                          {"distance", &p.second.distance},
-                          {"humidity", &p.second.humidity},
-                          {"reflect_temp", &p.second.reflectedTemperature}});
+            readInts(*s, &p, {{"emiss", IA_AT(InfraredImageParam, second.emissivity)},
+                          {"distance", IA_AT(InfraredImageParam, second.distance)},
+                          {"humidity", IA_AT(InfraredImageParam, second.humidity)},
+                          {"reflect_temp", IA_AT(InfraredImageParam, second.reflectedTemperature)}});
         }
-        if (const Json::Value* iso = group(root, "iso_param")) {
-            int32_t color = int32_t(p.iso.color);
-            int32_t other = int32_t(p.iso.otherColor);
-            readInts(*iso, {{"iso_type", &p.iso.type},
-                            {"iso_hightemperature", &p.iso.upperTemperature},
-                            {"iso_lowtemperature", &p.iso.lowerTemperature},
-                            {"iso_color", &color},
-                            {"iso_othercolor", &other}});
-            p.iso.color = uint32_t(color);
-            p.iso.otherColor = uint32_t(other);
-        }
+        if (const Json::Value* iso = group(root, "iso_param"))
+            readInts(*iso, &p, {{"iso_type", IA_AT(InfraredImageParam, iso.type)},
+                                {"iso_hightemperature", IA_AT(InfraredImageParam, iso.upperTemperature)},
+                                {"iso_lowtemperature", IA_AT(InfraredImageParam, iso.lowerTemperature)},
+                                {"iso_color", IA_AT(InfraredImageParam, iso.color)},
+                                {"iso_othercolor", IA_AT(InfraredImageParam, iso.otherColor)}});
         if (const Json::Value* m = group(root, "mapping_param"))
-            readInts(*m, {{"manual_mapping", &p.mapping.manual},
-                          {"tmax_mapping", &p.mapping.maxTemperature},
-                          {"tmin_mapping", &p.mapping.minTemperature}});
+            readInts(*m, &p, {{"manual_mapping", IA_AT(InfraredImageParam, mapping.manual)},
+                          {"tmax_mapping", IA_AT(InfraredImageParam, mapping.maxTemperature)},
+                          {"tmin_mapping", IA_AT(InfraredImageParam, mapping.minTemperature)}});
         if (const Json::Value* pal = group(root, "palette_param"))
-            readInts(*pal, {{"palette_index", &p.palette.paletteIndex},
-                            {"palette_index_base", &p.palette.paletteIndexBase},
-                            {"h", &p.palette.h},
-                            {"b", &p.palette.b},
-                            {"s", &p.palette.s}});
+            readInts(*pal, &p, {{"palette_index", IA_AT(InfraredImageParam, palette.paletteIndex)},
+                            {"palette_index_base", IA_AT(InfraredImageParam, palette.paletteIndexBase)},
+                            {"h", IA_AT(InfraredImageParam, palette.h)},
+                            {"b", IA_AT(InfraredImageParam, palette.b)},
+                            {"s", IA_AT(InfraredImageParam, palette.s)}});
         if (const Json::Value* mark = group(root, "mark_param"))
             readMark(*mark, p);
         const Json::Value& analysers = root["analyser_param"];

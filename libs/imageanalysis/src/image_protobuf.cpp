@@ -8,6 +8,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -155,13 +156,15 @@ void IRImageProtobuf::readMessage()
 
 namespace {
 
-// Stored when present and not null.
+// Stored when present and not null; fields of the packed record are reached by offset.
 template <typename T>
-void readIf(const Json::Value& root, const char* key, T& target, T (*convert)(const Json::Value&))
+void readIf(const Json::Value& root, const char* key, void* record, size_t offset, T (*convert)(const Json::Value&))
 {
     const Json::Value& v = root[key];
-    if (!v.isNull())
-        target = convert(v);
+    if (!v.isNull()) {
+        const T value = convert(v);
+        std::memcpy(static_cast<char*>(record) + offset, &value, sizeof value);
+    }
 }
 
 int32_t asInt(const Json::Value& v) { return requireInt32(v); }
@@ -176,11 +179,13 @@ int16_t asShort(const Json::Value& v)
 
 // Tenths and hundredths: the float widened to double, scaled and rounded half away from
 // zero (0.95 gives 95); a missing or null key leaves the field as it was.
-void scaled(const Json::Value& root, const char* key, double factor, int32_t& target)
+void scaled(const Json::Value& root, const char* key, double factor, void* record, size_t offset)
 {
     const Json::Value& v = root[key];
-    if (!v.isNull())
-        target = roundToInt(double(requireFloat(v)) * factor);
+    if (!v.isNull()) {
+        const int32_t n = roundToInt(double(requireFloat(v)) * factor);
+        std::memcpy(static_cast<char*>(record) + offset, &n, sizeof n);
+    }
 }
 
 } // namespace
@@ -201,48 +206,48 @@ void IRImageProtobuf::parseMeasureStateText()
             return;
         if (!root.isObject())
             throw JsonFailure();
-        readIf(root, "ucMtVersion", e.mtVersion, asInt);
-        readIf(root, "bLensCorrection", e.lensCorrection, asInt);
-        readIf(root, "bShutterCorrection", e.shutterCorrection, asInt);
-        readIf(root, "bDistanceCompensate", e.distanceCompensate, asInt);
-        readIf(root, "bEmissCorrection", e.emissCorrection, asInt);
-        readIf(root, "bTranssCorrection", e.transCorrection, asInt);
-        readIf(root, "bNUCShutter", e.nucShutter, asInt);
-        readIf(root, "nucshutter_status", e.nucShutterStatus, asInt);
-        readIf(root, "sLastShutterValue", e.lastShutterValue, asShort);
-        readIf(root, "sCurrentShutterValue", e.currentShutterValue, asShort);
-        readIf(root, "fOrinalShutterTemp", e.orinalShutterTemp, asFloat);
-        scaled(root, "fLastShutterTemp", 10.0, e.lastShutterTemp);
-        scaled(root, "fCurrentShutterTemp", 10.0, e.currentShutterTemp);
-        scaled(root, "fRealTimeShutterTemp", 10.0, e.realTimeShutterTemp);
-        scaled(root, "fRealTimeLensTemp", 10.0, e.realTimeLensTemp);
-        scaled(root, "fCurrentLensTemp", 10.0, e.currentLensTemp);
-        scaled(root, "fLastLensTemp", 10.0, e.lastLensTemp);
-        scaled(root, "fRealTimeFocusTemp", 10.0, e.realTimeFocusTemp);
-        readIf(root, "fHighShutterCorrCoff", e.highShutterCorrCoff, asFloat);
-        readIf(root, "fLowShutterCorrCoff", e.lowShutterCorrCoff, asFloat);
-        readIf(root, "fNearKf", e.nearKf, asFloat);
-        readIf(root, "fNearB", e.nearB, asFloat);
-        readIf(root, "fFarKf", e.farKf, asFloat);
-        readIf(root, "fFarB", e.farB, asFloat);
-        readIf(root, "fInitHighLensCorrK", e.initHighLensCorrK, asFloat);
-        readIf(root, "fInitLowLensCorrK", e.initLowLensCorrK, asFloat);
-        readIf(root, "fHighLensCorrK", e.highLensCorrK, asFloat);
-        readIf(root, "fLowLensCorrK", e.lowLensCorrK, asFloat);
-        readIf(root, "fLastFocusTemp", e.lastFocusTemp, asFloat);
-        readIf(root, "ucFocusGear", e.focusGear, asInt);
-        readIf(root, "fRealDistance", e.realDistance, asFloat);
-        readIf(root, "fCoefA1", e.coefA1, asFloat);
-        readIf(root, "fCoefA2", e.coefA2, asFloat);
-        readIf(root, "fCoefB1", e.coefB1, asFloat);
-        readIf(root, "fCoefB2", e.coefB2, asFloat);
-        readIf(root, "fCoefC1", e.coefC1, asFloat);
-        readIf(root, "fCoefC2", e.coefC2, asFloat);
-        scaled(root, "fMinTemp", 10.0, m.rangeMin);
-        scaled(root, "fMaxTemp", 10.0, m.rangeMax);
-        scaled(root, "fEmissivity", 100.0, m.emissivity);
-        scaled(root, "fReflectivity", 10.0, m.reflectedTemperature);
-        scaled(root, "fTransmittance", 100.0, e.transmittance);
+        readIf(root, "ucMtVersion", &e, offsetof(ImageExtraParam, mtVersion), asInt);
+        readIf(root, "bLensCorrection", &e, offsetof(ImageExtraParam, lensCorrection), asInt);
+        readIf(root, "bShutterCorrection", &e, offsetof(ImageExtraParam, shutterCorrection), asInt);
+        readIf(root, "bDistanceCompensate", &e, offsetof(ImageExtraParam, distanceCompensate), asInt);
+        readIf(root, "bEmissCorrection", &e, offsetof(ImageExtraParam, emissCorrection), asInt);
+        readIf(root, "bTranssCorrection", &e, offsetof(ImageExtraParam, transCorrection), asInt);
+        readIf(root, "bNUCShutter", &e, offsetof(ImageExtraParam, nucShutter), asInt);
+        readIf(root, "nucshutter_status", &e, offsetof(ImageExtraParam, nucShutterStatus), asInt);
+        readIf(root, "sLastShutterValue", &e, offsetof(ImageExtraParam, lastShutterValue), asShort);
+        readIf(root, "sCurrentShutterValue", &e, offsetof(ImageExtraParam, currentShutterValue), asShort);
+        readIf(root, "fOrinalShutterTemp", &e, offsetof(ImageExtraParam, orinalShutterTemp), asFloat);
+        scaled(root, "fLastShutterTemp", 10.0, &e, offsetof(ImageExtraParam, lastShutterTemp));
+        scaled(root, "fCurrentShutterTemp", 10.0, &e, offsetof(ImageExtraParam, currentShutterTemp));
+        scaled(root, "fRealTimeShutterTemp", 10.0, &e, offsetof(ImageExtraParam, realTimeShutterTemp));
+        scaled(root, "fRealTimeLensTemp", 10.0, &e, offsetof(ImageExtraParam, realTimeLensTemp));
+        scaled(root, "fCurrentLensTemp", 10.0, &e, offsetof(ImageExtraParam, currentLensTemp));
+        scaled(root, "fLastLensTemp", 10.0, &e, offsetof(ImageExtraParam, lastLensTemp));
+        scaled(root, "fRealTimeFocusTemp", 10.0, &e, offsetof(ImageExtraParam, realTimeFocusTemp));
+        readIf(root, "fHighShutterCorrCoff", &e, offsetof(ImageExtraParam, highShutterCorrCoff), asFloat);
+        readIf(root, "fLowShutterCorrCoff", &e, offsetof(ImageExtraParam, lowShutterCorrCoff), asFloat);
+        readIf(root, "fNearKf", &e, offsetof(ImageExtraParam, nearKf), asFloat);
+        readIf(root, "fNearB", &e, offsetof(ImageExtraParam, nearB), asFloat);
+        readIf(root, "fFarKf", &e, offsetof(ImageExtraParam, farKf), asFloat);
+        readIf(root, "fFarB", &e, offsetof(ImageExtraParam, farB), asFloat);
+        readIf(root, "fInitHighLensCorrK", &e, offsetof(ImageExtraParam, initHighLensCorrK), asFloat);
+        readIf(root, "fInitLowLensCorrK", &e, offsetof(ImageExtraParam, initLowLensCorrK), asFloat);
+        readIf(root, "fHighLensCorrK", &e, offsetof(ImageExtraParam, highLensCorrK), asFloat);
+        readIf(root, "fLowLensCorrK", &e, offsetof(ImageExtraParam, lowLensCorrK), asFloat);
+        readIf(root, "fLastFocusTemp", &e, offsetof(ImageExtraParam, lastFocusTemp), asFloat);
+        readIf(root, "ucFocusGear", &e, offsetof(ImageExtraParam, focusGear), asInt);
+        readIf(root, "fRealDistance", &e, offsetof(ImageExtraParam, realDistance), asFloat);
+        readIf(root, "fCoefA1", &e, offsetof(ImageExtraParam, coefA1), asFloat);
+        readIf(root, "fCoefA2", &e, offsetof(ImageExtraParam, coefA2), asFloat);
+        readIf(root, "fCoefB1", &e, offsetof(ImageExtraParam, coefB1), asFloat);
+        readIf(root, "fCoefB2", &e, offsetof(ImageExtraParam, coefB2), asFloat);
+        readIf(root, "fCoefC1", &e, offsetof(ImageExtraParam, coefC1), asFloat);
+        readIf(root, "fCoefC2", &e, offsetof(ImageExtraParam, coefC2), asFloat);
+        scaled(root, "fMinTemp", 10.0, &m, offsetof(ImageMeasureParam, rangeMin));
+        scaled(root, "fMaxTemp", 10.0, &m, offsetof(ImageMeasureParam, rangeMax));
+        scaled(root, "fEmissivity", 100.0, &m, offsetof(ImageMeasureParam, emissivity));
+        scaled(root, "fReflectivity", 10.0, &m, offsetof(ImageMeasureParam, reflectedTemperature));
+        scaled(root, "fTransmittance", 100.0, &e, offsetof(ImageExtraParam, transmittance));
     } catch (const JsonFailure&) {
         std::printf("It's invalid json string (protobuff)\n");
     }

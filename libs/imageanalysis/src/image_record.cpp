@@ -48,19 +48,19 @@ IRImageBase::~IRImageBase()
     release();
 }
 
-template <typename B, typename T>
-static void freeData(B& b, T*& data, uint32_t& count)
-{
-    (void)b;
-    if (data && count >= 1)
-        std::free(data);
-    data = nullptr;
-    count = 0;
-}
+// The records are packed: their fields are reached through the record, never through a
+// reference or pointer of their own.
+#define IA_FREE(record, data, count)                                                                               \
+    do {                                                                                                           \
+        if ((record).data && (record).count >= 1)                                                                  \
+            std::free((record).data);                                                                              \
+        (record).data = nullptr;                                                                                   \
+        (record).count = 0;                                                                                        \
+    } while (false)
 
-void freeBuffer(ImageByteBuffer& b) { freeData(b, b.data, b.length); }
-void freeBuffer(ImageShortBuffer& b) { freeData(b, b.data, b.count); }
-void freeBuffer(ImageFloatBuffer& b) { freeData(b, b.data, b.count); }
+void freeBuffer(ImageByteBuffer& b) { IA_FREE(b, data, length); }
+void freeBuffer(ImageShortBuffer& b) { IA_FREE(b, data, count); }
+void freeBuffer(ImageFloatBuffer& b) { IA_FREE(b, data, count); }
 
 void setBytes(ImageByteBuffer& into, const void* data, size_t length)
 {
@@ -105,7 +105,7 @@ void freeAnalysers(ImageAnalyserArray& a)
 {
     if (a.items) {
         for (uint32_t i = 0; i < a.count; ++i)
-            freeData(a, a.items[i].points, a.items[i].pointCount);
+            IA_FREE(a.items[i], points, pointCount);
         std::free(a.items);
     }
     a.items = nullptr;
@@ -116,7 +116,7 @@ void freeDoodles(ImageDoodleArray& a)
 {
     if (a.items) {
         for (uint32_t i = 0; i < a.count; ++i)
-            freeData(a, a.items[i].points, a.items[i].pointCount);
+            IA_FREE(a.items[i], points, pointCount);
         std::free(a.items);
     }
     a.items = nullptr;
@@ -127,7 +127,7 @@ void freeVLMarks(ImageVLMarkArray& a)
 {
     if (a.items) {
         for (uint32_t i = 0; i < a.count; ++i)
-            freeData(a, a.items[i].data, a.items[i].length);
+            IA_FREE(a.items[i], data, length);
         std::free(a.items);
     }
     a.items = nullptr;
@@ -136,16 +136,18 @@ void freeVLMarks(ImageVLMarkArray& a)
 
 namespace {
 
-ImagePoint* copyPoints(const ImagePoint* points, uint32_t& count)
+// Copies an element's points into the element, which holds the source's pointer and count.
+template <typename Element>
+void copyPoints(Element& e)
 {
-    if (!points || count < 1 || count > UINT32_MAX / sizeof(ImagePoint)) {
-        count = 0;
-        return nullptr;
-    }
-    auto* copy = static_cast<ImagePoint*>(duplicate(points, size_t(count) * sizeof(ImagePoint)));
-    if (!copy)
-        count = 0;
-    return copy;
+    const ImagePoint* points = e.points;
+    const uint32_t count = e.pointCount;
+    e.points = nullptr;
+    e.pointCount = 0;
+    if (!points || count < 1 || count > UINT32_MAX / sizeof(ImagePoint))
+        return;
+    e.points = static_cast<ImagePoint*>(duplicate(points, size_t(count) * sizeof(ImagePoint)));
+    e.pointCount = e.points ? count : 0;
 }
 
 } // namespace
@@ -161,7 +163,7 @@ void copyAnalysers(ImageAnalyserArray& into, const ImageAnalyser* items, uint32_
     into.count = count;
     for (uint32_t i = 0; i < count; ++i) {
         into.items[i] = items[i];
-        into.items[i].points = copyPoints(items[i].points, into.items[i].pointCount);
+        copyPoints(into.items[i]);
     }
 }
 
@@ -176,7 +178,7 @@ void copyDoodles(ImageDoodleArray& into, const ImageDoodle* items, uint32_t coun
     into.count = count;
     for (uint32_t i = 0; i < count; ++i) {
         into.items[i] = items[i];
-        into.items[i].points = copyPoints(items[i].points, into.items[i].pointCount);
+        copyPoints(into.items[i]);
     }
 }
 
@@ -202,31 +204,22 @@ void copyVLMarks(ImageVLMarkArray& into, const ImageVLMark* items, uint32_t coun
 
 namespace {
 
-void copyBlob(unsigned char*& into, int32_t& intoLength, const unsigned char* from, int32_t fromLength)
-{
-    if (!from || fromLength < 1)
-        return;
-    if (into && intoLength >= 1)
-        std::free(into);
-    into = static_cast<unsigned char*>(duplicate(from, size_t(fromLength)));
-    intoLength = into ? fromLength : 0;
-}
-
-void freeBlob(unsigned char*& blob, int32_t& length)
-{
-    if (blob && length >= 1)
-        std::free(blob);
-    blob = nullptr;
-    length = 0;
-}
+#define IA_COPY_BLOB(into, from, blob, length)                                                                     \
+    do {                                                                                                           \
+        if ((from).blob && (from).length >= 1) {                                                                   \
+            IA_FREE(into, blob, length);                                                                           \
+            (into).blob = static_cast<unsigned char*>(duplicate((from).blob, size_t((from).length)));              \
+            (into).length = (into).blob ? (from).length : 0;                                                       \
+        }                                                                                                          \
+    } while (false)
 
 } // namespace
 
 void copyScene(TcoreSceneData& into, const TcoreSceneData& from)
 {
-    copyBlob(into.blob0, into.blob0Length, from.blob0, from.blob0Length);
-    copyBlob(into.blob1, into.blob1Length, from.blob1, from.blob1Length);
-    copyBlob(into.blob2, into.blob2Length, from.blob2, from.blob2Length);
+    IA_COPY_BLOB(into, from, blob0, blob0Length);
+    IA_COPY_BLOB(into, from, blob1, blob1Length);
+    IA_COPY_BLOB(into, from, blob2, blob2Length);
 }
 
 void IRImageBase::release()
@@ -244,9 +237,9 @@ void IRImageBase::release()
     freeAnalysers(p.analysers);
     freeDoodles(p.doodles);
     freeVLMarks(p.vlMarks);
-    freeBlob(p.tcoreScene.blob0, p.tcoreScene.blob0Length);
-    freeBlob(p.tcoreScene.blob1, p.tcoreScene.blob1Length);
-    freeBlob(p.tcoreScene.blob2, p.tcoreScene.blob2Length);
+    IA_FREE(p.tcoreScene, blob0, blob0Length);
+    IA_FREE(p.tcoreScene, blob1, blob1Length);
+    IA_FREE(p.tcoreScene, blob2, blob2Length);
 }
 
 std::string fieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
