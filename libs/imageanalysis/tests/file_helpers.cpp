@@ -45,7 +45,7 @@ bool fileExists(const std::string& path)
 
 Bytes leadPicture(size_t commentBytes)
 {
-    Bytes b = {0xFF, 0xD8, 0xFF, 0xFE, uint8_t((commentBytes + 2) >> 8), uint8_t(commentBytes + 2)};
+    Bytes b = {0xFF, 0xD8, 0xFF, 0xDB, uint8_t((commentBytes + 2) >> 8), uint8_t(commentBytes + 2)};
     for (size_t i = 0; i < commentBytes; ++i)
         b.push_back(uint8_t('a' + i % 26));
     b.push_back(0xFF);

@@ -25,7 +25,7 @@ Bytes readFile(const std::string& path);
 void writeFile(const std::string& path, const Bytes& bytes);
 bool fileExists(const std::string& path);
 
-// A stand-in JPEG picture: SOI, one comment segment of n bytes, EOI.
+// A stand-in JPEG picture: SOI, one table segment of n bytes, EOI.
 Bytes leadPicture(size_t commentBytes = 16);
 
 uint32_t le32(const Bytes& b, size_t at);
