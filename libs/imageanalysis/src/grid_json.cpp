@@ -144,12 +144,8 @@ void parseGridJson(InfraredImageParam& p, const std::string& text)
         return;
     try {
         Json::Value root;
-        if (!parseJsonText(text, root))
-            throw JsonFailure();
-        if (root.isNull())
+        if (!parseJsonObject(text, root))
             return;
-        if (!root.isObject())
-            throw JsonFailure();
         if (const Json::Value* m = group(root, "measure_param"))
             readInts(*m, &p, {{"emiss_type", IA_AT(InfraredImageParam, measure.emissivityType)},
                           {"distance", IA_AT(InfraredImageParam, measure.distance)},

@@ -200,12 +200,8 @@ void IRImageProtobuf::parseMeasureStateText()
     ImageMeasureParam& m = param().measure;
     try {
         Json::Value root;
-        if (!parseJsonText(text, root))
-            throw JsonFailure();
-        if (root.isNull())
+        if (!parseJsonObject(text, root))
             return;
-        if (!root.isObject())
-            throw JsonFailure();
         readIf(root, "ucMtVersion", &e, offsetof(ImageExtraParam, mtVersion), asInt);
         readIf(root, "bLensCorrection", &e, offsetof(ImageExtraParam, lensCorrection), asInt);
         readIf(root, "bShutterCorrection", &e, offsetof(ImageExtraParam, shutterCorrection), asInt);

@@ -152,54 +152,53 @@ void copyPoints(Element& e)
 
 } // namespace
 
-void copyAnalysers(ImageAnalyserArray& into, const ImageAnalyser* items, uint32_t count)
+namespace {
+
+// The array rule: the old array and its elements' buffers go, each element is copied
+// whole, then its own buffer is deep-copied by copyOwn.
+template <typename Array, typename Element, typename Free, typename CopyOwn>
+void copyArray(Array& into, const Element* items, uint32_t count, Free freeArray, CopyOwn copyOwn)
 {
     if (!items || count < 1)
         return;
-    freeAnalysers(into);
-    into.items = static_cast<ImageAnalyser*>(allocate(size_t(count) * sizeof(ImageAnalyser)));
+    freeArray(into);
+    into.items = static_cast<Element*>(allocate(size_t(count) * sizeof(Element)));
     if (!into.items)
         return;
     into.count = count;
     for (uint32_t i = 0; i < count; ++i) {
         into.items[i] = items[i];
-        copyPoints(into.items[i]);
+        copyOwn(into.items[i]);
     }
+}
+
+void copyMarkData(ImageVLMark& mark)
+{
+    const unsigned char* data = mark.data;
+    const uint32_t length = mark.length;
+    mark.data = nullptr;
+    mark.length = 0;
+    if (data && length >= 1) {
+        mark.data = static_cast<unsigned char*>(duplicate(data, length));
+        mark.length = mark.data ? length : 0;
+    }
+}
+
+} // namespace
+
+void copyAnalysers(ImageAnalyserArray& into, const ImageAnalyser* items, uint32_t count)
+{
+    copyArray(into, items, count, freeAnalysers, copyPoints<ImageAnalyser>);
 }
 
 void copyDoodles(ImageDoodleArray& into, const ImageDoodle* items, uint32_t count)
 {
-    if (!items || count < 1)
-        return;
-    freeDoodles(into);
-    into.items = static_cast<ImageDoodle*>(allocate(size_t(count) * sizeof(ImageDoodle)));
-    if (!into.items)
-        return;
-    into.count = count;
-    for (uint32_t i = 0; i < count; ++i) {
-        into.items[i] = items[i];
-        copyPoints(into.items[i]);
-    }
+    copyArray(into, items, count, freeDoodles, copyPoints<ImageDoodle>);
 }
 
 void copyVLMarks(ImageVLMarkArray& into, const ImageVLMark* items, uint32_t count)
 {
-    if (!items || count < 1)
-        return;
-    freeVLMarks(into);
-    into.items = static_cast<ImageVLMark*>(allocate(size_t(count) * sizeof(ImageVLMark)));
-    if (!into.items)
-        return;
-    into.count = count;
-    for (uint32_t i = 0; i < count; ++i) {
-        into.items[i] = items[i];
-        into.items[i].data = nullptr;
-        into.items[i].length = 0;
-        if (items[i].data && items[i].length >= 1) {
-            into.items[i].data = static_cast<unsigned char*>(duplicate(items[i].data, items[i].length));
-            into.items[i].length = into.items[i].data ? items[i].length : 0;
-        }
-    }
+    copyArray(into, items, count, freeVLMarks, copyMarkData);
 }
 
 namespace {

@@ -21,6 +21,17 @@ bool parseJsonText(const std::string& text, Json::Value& root)
     return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
 }
 
+bool parseJsonObject(const std::string& text, Json::Value& root)
+{
+    if (!parseJsonText(text, root))
+        throw JsonFailure();
+    if (root.isNull())
+        return false;
+    if (!root.isObject())
+        throw JsonFailure();
+    return true;
+}
+
 std::string writeJsonText(const Json::Value& root, const char* indentation)
 {
     Json::StreamWriterBuilder builder;

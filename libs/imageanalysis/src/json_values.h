@@ -14,6 +14,9 @@ struct JsonFailure
 };
 
 bool parseJsonText(const std::string& text, Json::Value& root);
+// The root object of a text: false for an empty parse result; throws for text that is
+// not JSON or a root that is not an object.
+bool parseJsonObject(const std::string& text, Json::Value& root);
 std::string writeJsonText(const Json::Value& root, const char* indentation);
 
 // An int32 from an integer, a real (truncated toward zero), a text holding a decimal
