@@ -92,6 +92,42 @@ void BM_GridOpenTemperatureSave(benchmark::State& state)
 }
 BENCHMARK(BM_GridOpenTemperatureSave)->Unit(benchmark::kMillisecond);
 
+// The three steps alone.
+void BM_GridSteps(benchmark::State& state)
+{
+    const std::string dir = scratchDir();
+    const std::string path = dir + "/grid.jpg";
+    const std::string lead = dir + "/lead.jpg";
+    const std::string saved = dir + "/saved.jpg";
+    if (!makeGridFile(dir, path)) {
+        state.SkipWithError("no grid file");
+        return;
+    }
+    const std::vector<unsigned char> picture = leadPicture();
+    std::vector<float> temperatures(size_t(kW) * kH);
+    const ImageHandle open = OpenInfraredImage(path.c_str());
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0:
+            DestroyInfraredImage(OpenInfraredImage(path.c_str()));
+            break;
+        case 1:
+            GetImageTemperature(open, temperatures.data());
+            break;
+        default:
+            writeBytes(lead, picture);
+            SaveAsInfraredImage(open, lead.c_str(), saved.c_str());
+            break;
+        }
+    }
+    DestroyInfraredImage(open);
+    std::remove(path.c_str());
+    std::remove(lead.c_str());
+    std::remove(saved.c_str());
+    ::rmdir(dir.c_str());
+}
+BENCHMARK(BM_GridSteps)->Arg(0)->Arg(1)->Arg(2)->ArgName("open_temperature_save")->Unit(benchmark::kMillisecond);
+
 void BM_ConvertGrayToBGRAStatic(benchmark::State& state)
 {
     std::vector<unsigned char> gray(size_t(kW) * kH);

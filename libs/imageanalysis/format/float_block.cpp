@@ -62,7 +62,8 @@ void appendRaw(Bytes& out, T value)
 
 } // namespace
 
-bool parseFloatBlock(const uint8_t* content, size_t size, FloatBlockData& out, int32_t* blockOffset)
+bool parseFloatBlock(const uint8_t* content, size_t size, FloatBlockData& out, int32_t* blockOffset,
+                     bool readTemperatures)
 {
     if (!content || size < kFloatBlockTrailerSize)
         return false;
@@ -76,8 +77,11 @@ bool parseFloatBlock(const uint8_t* content, size_t size, FloatBlockData& out, i
     const uint8_t* matrix = r.take(n * 4);
     if (!matrix || n == 0)
         return false;
-    out.temperatures.resize(n);
-    std::memcpy(out.temperatures.data(), matrix, n * 4);
+    out.temperatureOffset = size_t(matrix - content);
+    if (readTemperatures) {
+        out.temperatures.resize(n);
+        std::memcpy(out.temperatures.data(), matrix, n * 4);
+    }
     uint32_t jsonLength = 0;
     if (!r.value(out.emissivity) || !r.value(out.ambient) || !r.value(out.lensAngle) || !r.value(out.distance)
         || !r.value(out.humidity) || !r.value(out.reflected) || !r.text(32, out.manufacturer)
@@ -93,18 +97,23 @@ bool parseFloatBlock(const uint8_t* content, size_t size, FloatBlockData& out, i
     return true;
 }
 
-Bytes serializeFloatBlock(const FloatBlockData& b)
+namespace {
+
+size_t blockSize(const FloatBlockData& b)
 {
-    if (b.width == 0 || b.height == 0 || b.temperatures.size() != size_t(b.width) * b.height
-        || b.json.size() > UINT32_MAX)
-        return Bytes();
-    Bytes out;
-    out.reserve(kFloatBlockFixedSize + b.temperatures.size() * 4 + b.json.size());
+    return kFloatBlockFixedSize + size_t(b.width) * b.height * 4 + b.json.size();
+}
+
+bool appendFloatBlock(Bytes& out, const FloatBlockData& b)
+{
+    const size_t n = size_t(b.width) * b.height;
+    if (n == 0 || (!b.temperatureSource && b.temperatures.size() != n) || b.json.size() > UINT32_MAX)
+        return false;
     appendLe16(out, b.leadingWord);
     appendLe16(out, b.width);
     appendLe16(out, b.height);
     appendText(out, b.captureTime.substr(0, 14), 14);
-    appendBytes(out, b.temperatures.data(), b.temperatures.size() * 4);
+    appendBytes(out, b.temperatureSource ? b.temperatureSource : b.temperatures.data(), n * 4);
     appendRaw(out, b.emissivity);
     appendRaw(out, b.ambient);
     appendRaw(out, b.lensAngle);
@@ -119,6 +128,17 @@ Bytes serializeFloatBlock(const FloatBlockData& b)
     appendRaw(out, b.altitude);
     appendLe32(out, uint32_t(b.json.size()));
     appendBytes(out, b.json.data(), b.json.size());
+    return true;
+}
+
+} // namespace
+
+Bytes serializeFloatBlock(const FloatBlockData& b)
+{
+    Bytes out;
+    out.reserve(blockSize(b));
+    if (!appendFloatBlock(out, b))
+        return Bytes();
     return out;
 }
 
@@ -126,13 +146,11 @@ Bytes buildFloatBlockContent(const uint8_t* picture, size_t pictureSize, const F
 {
     if (pictureSize > size_t(INT32_MAX) || (pictureSize > 0 && !picture))
         return Bytes();
-    const Bytes serialized = serializeFloatBlock(block);
-    if (serialized.empty())
-        return Bytes();
     Bytes out;
-    out.reserve(pictureSize + serialized.size() + kFloatBlockTrailerSize);
+    out.reserve(pictureSize + blockSize(block) + kFloatBlockTrailerSize);
     appendBytes(out, picture, pictureSize);
-    appendBytes(out, serialized.data(), serialized.size());
+    if (!appendFloatBlock(out, block))
+        return Bytes();
     appendLe32(out, uint32_t(pictureSize));
     appendBytes(out, floatBlockTag().data(), kTagSize);
     return out;

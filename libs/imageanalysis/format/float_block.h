@@ -16,6 +16,10 @@ struct FloatBlockData
     uint16_t height = 0;
     std::string captureTime; // "yyyyMMddHHmmss", as read up to the first NUL
     std::vector<float> temperatures;
+    // Reading: where the W x H floats start in the content. Writing: when set, the
+    // W x H floats are taken from here instead of temperatures.
+    size_t temperatureOffset = 0;
+    const float* temperatureSource = nullptr;
     float emissivity = 0.0f;
     float ambient = 0.0f;
     uint8_t lensAngle = 0;
@@ -37,7 +41,9 @@ constexpr size_t kFloatBlockFixedSize = 158;
 // Reads the block of a whole file's content. Every field is checked to lie between
 // the block offset of the trailer and the trailer; a width or height of 0 is refused.
 // blockOffset receives the offset of the block (the picture's length).
-bool parseFloatBlock(const uint8_t* content, size_t size, FloatBlockData& out, int32_t* blockOffset = nullptr);
+// With readTemperatures false the matrix is only checked and its offset given.
+bool parseFloatBlock(const uint8_t* content, size_t size, FloatBlockData& out, int32_t* blockOffset = nullptr,
+                     bool readTemperatures = true);
 
 // The block alone (158 + 4 x W x H + n bytes); texts cut on a UTF-8 character boundary
 // to 32 bytes. Empty when width or height is 0 or the temperature count is not W x H.

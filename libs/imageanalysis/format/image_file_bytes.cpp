@@ -85,6 +85,12 @@ bool readWholeFile(const std::string& path, Bytes& out)
     if (!f)
         return false;
     out.clear();
+    // One buffer of the file's size, then whatever the file still gives beyond it.
+    struct stat st;
+    if (::fstat(fileno(f), &st) == 0 && st.st_size > 0)
+        out.resize(size_t(st.st_size));
+    size_t filled = std::fread(out.data(), 1, out.size(), f);
+    out.resize(filled);
     uint8_t chunk[65536];
     size_t n = 0;
     while ((n = std::fread(chunk, 1, sizeof(chunk), f)) > 0)

@@ -2,8 +2,6 @@
 
 #include "image_file_bytes.h"
 
-#include <cstdio>
-#include <vector>
 
 namespace ia {
 
@@ -42,16 +40,6 @@ ImageKind kindOfContent(const uint8_t* data, size_t size)
     if (irimage::endsWithTag(data, size, irimage::recordTag()))
         return KindProtobuf;
     return exif ? KindExif : KindNone;
-}
-
-ImageKind detectKind(const char* path)
-{
-    if (!path)
-        return KindNone;
-    std::vector<uint8_t> content;
-    if (readImageFile(path, content) != OpenOk)
-        return KindNone;
-    return kindOfContent(content.data(), content.size());
 }
 
 } // namespace ia

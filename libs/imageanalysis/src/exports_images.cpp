@@ -39,8 +39,12 @@ ImageHandle OpenInfraredImage(const char* path)
 {
     if (!path)
         return 0;
-    std::unique_ptr<ia::IRImageBase> image = imageOfKind(ia::detectKind(path));
-    if (!image || image->open(path) != ia::OpenOk)
+    // One read serves the kind test and the open.
+    std::vector<uint8_t> content;
+    if (ia::readImageFile(path, content) != ia::OpenOk)
+        return 0;
+    std::unique_ptr<ia::IRImageBase> image = imageOfKind(ia::kindOfContent(content.data(), content.size()));
+    if (!image || image->openContent(path, content) != ia::OpenOk)
         return 0;
     const std::string model = ia::fieldText(image->param().attribute.cameraModel, 60);
     return attachAndRegister(std::move(image), model.c_str());

@@ -280,16 +280,7 @@ std::vector<uint8_t> minimalExifSegment()
     return std::vector<uint8_t>(segment, segment + sizeof segment);
 }
 
-int IRImageExif::open(const std::string& path)
-{
-    path_ = path;
-    std::vector<uint8_t> content;
-    if (const int error = readImageFile(path, content))
-        return error;
-    return openContent(content);
-}
-
-int IRImageExif::openContent(const std::vector<uint8_t>& content)
+int IRImageExif::readContent(const std::vector<uint8_t>& content)
 {
     if (content.size() < 2 || content[0] != 0xFF || content[1] != 0xD8) {
         std::printf("File is not jpeg!\n");
@@ -350,19 +341,16 @@ std::vector<uint8_t> IRImageExif::buildFile(const std::vector<uint8_t>& source)
     return qfa::assembleWithSections(source, exifSegment_.empty() ? minimalExifSegment() : exifSegment_, sections);
 }
 
-int IRImageElectric::open(const std::string& path)
+int IRImageElectric::readContent(const std::vector<uint8_t>& content)
 {
-    path_ = path;
-    std::vector<uint8_t> content;
-    if (const int error = readImageFile(path, content))
-        return error;
+    // The tail is taken before the checks of the Exif kind and stays when they fail.
     tail_.clear();
     if (content.size() >= 20) {
         const int32_t offset = irimage::readLe32(content.data() + content.size() - 20);
         if (offset >= 0 && size_t(offset) <= content.size() - 20)
             tail_.assign(content.begin() + offset, content.end());
     }
-    return openContent(content);
+    return IRImageExif::readContent(content);
 }
 
 std::vector<uint8_t> IRImageElectric::buildFile(const std::vector<uint8_t>& source)

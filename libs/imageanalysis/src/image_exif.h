@@ -10,14 +10,12 @@ class IRImageExif : public IRImageBase
 {
 public:
     IRImageExif() : IRImageBase(KindExif) {}
-    int open(const std::string& path) override;
 
 protected:
     explicit IRImageExif(ImageKind kind) : IRImageBase(kind) {}
+    int readContent(const std::vector<uint8_t>& content) override;
     bool ownLeadingPicture(std::vector<uint8_t>& picture) const override;
     std::vector<uint8_t> buildFile(const std::vector<uint8_t>& source) override;
-    // Steps of the open after the file is read.
-    int openContent(const std::vector<uint8_t>& content);
 
 private:
     std::vector<uint8_t> exifSegment_; // FF E1 ... kept from the first parse
@@ -27,9 +25,9 @@ class IRImageElectric : public IRImageExif
 {
 public:
     IRImageElectric() : IRImageExif(KindElectric) {}
-    int open(const std::string& path) override;
 
 protected:
+    int readContent(const std::vector<uint8_t>& content) override;
     std::vector<uint8_t> buildFile(const std::vector<uint8_t>& source) override;
 
 private:

@@ -19,25 +19,22 @@ void putText32(char* field, const std::string& text)
 
 } // namespace
 
-int IRImageGrid::open(const std::string& path)
+int IRImageGrid::readContent(const std::vector<uint8_t>& content)
 {
-    path_ = path;
-    std::vector<uint8_t> content;
-    if (const int error = readImageFile(path, content))
-        return error;
     irimage::FloatBlockData b;
     if (content.size() < irimage::kFloatBlockTrailerSize
-        || !irimage::parseFloatBlock(content.data(), content.size(), b))
+        || !irimage::parseFloatBlock(content.data(), content.size(), b, nullptr, false))
         return ErrorGridData;
     InfraredImageParam& p = param();
     p.attribute.headerWord = b.leadingWord;
     p.attribute.width = b.width;
     p.attribute.height = b.height;
     parseCaptureTime(p.attribute, b.captureTime);
+    const size_t count = size_t(b.width) * b.height;
     freeBuffer(p.measureData.temperatures);
     p.measureData.temperatures.data =
-        static_cast<float*>(duplicate(b.temperatures.data(), b.temperatures.size() * sizeof(float)));
-    p.measureData.temperatures.count = p.measureData.temperatures.data ? uint32_t(b.temperatures.size()) : 0;
+        static_cast<float*>(duplicate(content.data() + b.temperatureOffset, count * sizeof(float)));
+    p.measureData.temperatures.count = p.measureData.temperatures.data ? uint32_t(count) : 0;
     p.measure.emissivity = truncToInt(b.emissivity * 100.0f);
     p.measure.ambientTemperature = truncToInt(b.ambient * 10.0f);
     p.attribute.lens = b.lensAngle;
@@ -82,9 +79,12 @@ std::vector<uint8_t> IRImageGrid::buildFile(const std::vector<uint8_t>& picture)
     std::snprintf(time, sizeof time, "%04d%02d%02d%02d%02d%02d", p.attribute.year, p.attribute.month,
                   p.attribute.day, p.attribute.hour, p.attribute.minute, p.attribute.second);
     b.captureTime.assign(time, std::min<size_t>(14, std::strlen(time)));
+    // A temperature count other than width x height is refused.
     const ImageFloatBuffer& t = p.measureData.temperatures;
-    if (t.data && t.count >= 1)
-        b.temperatures.assign(t.data, t.data + t.count);
+    if (!t.data || size_t(t.count) != size_t(b.width) * b.height || size_t(b.width) * b.height == 0
+        || int64_t(t.count) != int64_t(p.attribute.width) * p.attribute.height)
+        return {};
+    b.temperatureSource = t.data;
     b.emissivity = float(float(p.measure.emissivity) / 100.0);
     b.ambient = float(float(p.measure.ambientTemperature) / 10.0);
     b.lensAngle = uint8_t(p.attribute.lens);
@@ -98,7 +98,6 @@ std::vector<uint8_t> IRImageGrid::buildFile(const std::vector<uint8_t>& picture)
     b.latitude = p.gps.latitude;
     b.altitude = truncToInt(p.gps.altitude);
     b.json = buildGridJson(p);
-    // A temperature count other than width x height is refused (empty result).
     return irimage::buildFloatBlockContent(picture.data(), picture.size(), b);
 }
 

@@ -9,9 +9,9 @@ class IRImageGrid : public IRImageBase
 {
 public:
     IRImageGrid() : IRImageBase(KindGrid) {}
-    int open(const std::string& path) override;
 
 protected:
+    int readContent(const std::vector<uint8_t>& content) override;
     bool ownLeadingPicture(std::vector<uint8_t>& picture) const override;
     std::vector<uint8_t> buildFile(const std::vector<uint8_t>& picture) override;
 };

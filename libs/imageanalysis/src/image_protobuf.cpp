@@ -31,12 +31,8 @@ void copyText60(char* field, const std::string& text)
 
 } // namespace
 
-int IRImageProtobuf::open(const std::string& path)
+int IRImageProtobuf::readContent(const std::vector<uint8_t>& content)
 {
-    path_ = path;
-    std::vector<uint8_t> content;
-    if (const int error = readImageFile(path, content))
-        return error;
     if (!irimage::parseRecordContent(content.data(), content.size(), message_, false))
         return ErrorProtobufData;
     const auto& b = message_.imagebaseinfo();

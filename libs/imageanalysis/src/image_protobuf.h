@@ -11,7 +11,6 @@ class IRImageProtobuf : public IRImageBase
 {
 public:
     IRImageProtobuf() : IRImageBase(KindProtobuf) {}
-    int open(const std::string& path) override;
 
     // Sets the message fields that the record owns; every other field keeps its value.
     void fillMessage();
@@ -24,6 +23,7 @@ public:
     const QivraProto::QivraIrImageData& message() const { return message_; }
 
 protected:
+    int readContent(const std::vector<uint8_t>& content) override;
     bool ownLeadingPicture(std::vector<uint8_t>& picture) const override;
     std::vector<uint8_t> buildFile(const std::vector<uint8_t>& picture) override;
 

@@ -282,6 +282,21 @@ void parseCaptureTime(ImageAttributeParam& a, const std::string& text)
     a.second = std::atoi(t.substr(12, 2).c_str());
 }
 
+int IRImageBase::open(const std::string& path)
+{
+    path_ = path;
+    std::vector<uint8_t> content;
+    if (const int error = readImageFile(path, content))
+        return error;
+    return readContent(content);
+}
+
+int IRImageBase::openContent(const std::string& path, const std::vector<uint8_t>& content)
+{
+    path_ = path;
+    return readContent(content);
+}
+
 int IRImageBase::save(const char* leadPath, bool takeLead) { return write(leadPath, takeLead, path_); }
 
 int IRImageBase::saveAs(const char* leadPath, bool takeLead, const std::string& destPath)

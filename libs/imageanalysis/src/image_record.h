@@ -31,7 +31,10 @@ public:
     IRImageBase(const IRImageBase&) = delete;
     IRImageBase& operator=(const IRImageBase&) = delete;
 
-    virtual int open(const std::string& path) = 0;
+    // Reads the file and its content: 0 or an OpenError.
+    int open(const std::string& path);
+    // The same for content already read from path.
+    int openContent(const std::string& path, const std::vector<uint8_t>& content);
     // Frees every buffer and array of the block; the fixed groups keep their values.
     void release();
     // Writes the image to its own path or to destPath; the leading picture comes from
@@ -50,6 +53,8 @@ public:
     void closeThermometryWhenFreed() { closeThermometry_ = true; }
 
 protected:
+    // Fills the record from a whole file's content: 0 or an OpenError.
+    virtual int readContent(const std::vector<uint8_t>& content) = 0;
     // The leading picture kept in the image's own file (when takeLead is false).
     virtual bool ownLeadingPicture(std::vector<uint8_t>& picture) const = 0;
     // The whole file content written for this picture; empty on failure.

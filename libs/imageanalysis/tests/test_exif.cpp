@@ -211,8 +211,9 @@ TEST(ExifSave, CutsTheParameterBlockToTheModelLayout)
         EXPECT_EQ(m.emissivity, 93);
         EXPECT_EQ(a.width, 2);
         EXPECT_EQ(std::string(a.cameraModel, strnlen(a.cameraModel, 12)), c.model);
-        if (c.lengthField == 2134)
+        if (c.lengthField == 2134) {
             EXPECT_EQ(m.layoutWord, 1) << "reading the 2132-byte layout sets the layout word";
+        }
         DestroyInfraredImage(again);
         DestroyInfraredImage(h);
     }
