@@ -14,12 +14,13 @@ declare -A MAX_LEN=(
   [infrared_image]=262144    # InfraredImage loads of every kind
   [floatblock_json]=65536    # the JSON of a well-formed float-block file
   [record_proto]=131072      # the message of a well-formed protobuf-record file
+  [image_analysis]=262144    # every image kind through QivraImageAnalysis, saved and reopened
   [settings_import]=262144   # a settings file to import
   [drag_payload]=65536       # the body of both drag payloads
   [http_replies]=65536       # a raw HTTP reply through the reply parsing alone
   [json_replies]=65536       # a raw HTTP reply to every client request
 )
-TARGETS=(open_file image_kinds infrared_image floatblock_json record_proto settings_import
+TARGETS=(open_file image_kinds infrared_image floatblock_json record_proto image_analysis settings_import
          drag_payload http_replies json_replies)
 # Qt 5.15's JSON parser loses the value of a key that a later duplicate key replaces
 # ({"a":[1],"a":2}), and its frames are too thin for a suppression to find it: the JSON

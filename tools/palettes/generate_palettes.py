@@ -83,6 +83,10 @@ STOPS = {
     'RAINBOW_TWO': [(0, BLACK), (30, (80, 0, 120)), (65, (0, 0, 255)), (100, (0, 200, 255)),
                     (135, (0, 200, 60)), (170, (240, 240, 0)), (205, (255, 120, 0)),
                     (235, (255, 0, 0)), (255, WHITE)],
+    # The body-temperature palette: dark blue at the cold end, dark red just below the top,
+    # light grey for the hottest level.
+    'BODY_MEASURE': [(0, (0, 0, 131)), (32, (0, 0, 255)), (96, (0, 255, 255)), (160, (255, 255, 0)),
+                     (224, (255, 0, 0)), (254, (131, 0, 0)), (255, (232, 232, 232))],
     'RAINBOW_THREE': [(0, (120, 0, 170)), (50, (0, 0, 255)), (100, (0, 230, 230)), (150, (0, 220, 0)),
                       (200, (255, 230, 0)), (255, (255, 0, 0))],
     'TINT_TYPE': [(0, BLACK), (191, grey(191)), (192, (255, 128, 0)), (255, (255, 0, 0))],
@@ -161,7 +165,7 @@ SETS = [
      ['BLACK_HOT', 'IRON_RED', 'ARCTIC_TYPE', 'RAINBOW_THREE', 'HOT_IRON', 'RAINBOW_TWO',
       'MEDICAL_CARE', 'TINT_TYPE'],
      {3: 13, 6: 6}),
-    (4, 'body_measure', ['palette_bm.raw'], ['RAINBOW_TWO'], {}),
+    (4, 'body_measure', ['palette_bm.raw'], ['BODY_MEASURE'], {}),
     (5, 'moudel_p', ['whiteheat.raw', 'blackheat.raw', 'ironred.raw', 'hotiron.raw', 'medical.raw',
                      'arctic.raw'],
      ['WHITE_HOT', 'BLACK_HOT', 'IRON_RED', 'HOT_IRON', 'MEDICAL_CARE', 'ARCTIC_TYPE'],
@@ -207,7 +211,7 @@ SETS = [
 
 # Each set's own tables get their own rendition: a gamma per folder.
 GAMMA = {
-    'android_b': 0.85, 'android_cd': 1.15, 'net_measure_core': 0.8, 'body_measure': 1.1,
+    'android_b': 0.85, 'android_cd': 1.15, 'net_measure_core': 0.8, 'body_measure': 1.0,
     'moudel_p': 0.9, 'moudel_t': 1.2, 'android_ps': 0.88, 'hu_series': 1.12,
     'hucal_method': 1.18, 'sv_series': 0.92, 'tj36b': 1.08, 'medical': 0.95, 'tj46': 1.05,
     'custom_android_cd': 1.25,

@@ -2,181 +2,92 @@
 
 #include "Common/ImageFiles/imagefilekinds.h"
 
+#include "float_block.h"
+
 #include <QFile>
-#include <QtEndian>
 
 #include <climits>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
-class Reader
+QByteArray toQt(const std::string &text)
 {
-public:
-    // Fields must end before limit (the start of the trailer).
-    Reader(const QByteArray &content, qint64 pos, qint64 limit)
-        : m_data(content), m_pos(pos), m_limit(limit)
-    {
-    }
-
-    bool take(qint64 length, const char **out)
-    {
-        if (m_pos < 0 || length < 0 || m_pos + length > m_limit)
-            return false;
-        *out = m_data.constData() + m_pos;
-        m_pos += length;
-        return true;
-    }
-    template <typename T>
-    bool value(T &out)
-    {
-        const char *p = nullptr;
-        if (!take(sizeof(T), &p))
-            return false;
-        out = qFromLittleEndian<T>(reinterpret_cast<const uchar *>(p));
-        return true;
-    }
-    bool text(int length, QByteArray &out)
-    {
-        const char *p = nullptr;
-        if (!take(length, &p))
-            return false;
-        out = QByteArray(p, int(strnlen(p, size_t(length))));
-        return true;
-    }
-
-private:
-    const QByteArray &m_data;
-    qint64 m_pos;
-    qint64 m_limit;
-};
-
-template <typename T>
-void put(QByteArray &out, T value)
-{
-    uchar bytes[sizeof(T)];
-    qToLittleEndian<T>(value, bytes);
-    out.append(reinterpret_cast<const char *>(bytes), sizeof(T));
+    return QByteArray(text.data(), int(text.size()));
 }
 
-void putText(QByteArray &out, const QByteArray &text, int length)
+std::string fromQt(const QByteArray &bytes)
 {
-    QByteArray field = ImageFileKinds::cutUtf8(text, length);
-    field.append(QByteArray(length - field.size(), '\0'));
-    out.append(field);
+    return std::string(bytes.constData(), size_t(bytes.size()));
 }
 
-float floatFromBits(quint32 bits)
+irimage::FloatBlockData toData(const FloatBlock &b)
 {
-    float f;
-    std::memcpy(&f, &bits, sizeof(f));
-    return f;
+    irimage::FloatBlockData d;
+    d.leadingWord = b.leadingWord;
+    d.width = b.width;
+    d.height = b.height;
+    d.captureTime = fromQt(b.captureTime);
+    d.temperatures.assign(b.temperatures.cbegin(), b.temperatures.cend());
+    d.emissivity = b.emissivity;
+    d.ambient = b.ambient;
+    d.lensAngle = b.lensAngle;
+    d.distance = b.distance;
+    d.humidity = b.humidity;
+    d.reflected = b.reflected;
+    d.manufacturer = fromQt(b.manufacturer);
+    d.deviceName = fromQt(b.deviceName);
+    d.serialNumber = fromQt(b.serialNumber);
+    d.longitude = b.longitude;
+    d.latitude = b.latitude;
+    d.altitude = b.altitude;
+    d.json = fromQt(b.json);
+    return d;
 }
 
-quint32 bitsFromFloat(float f)
+QByteArray toQt(const irimage::Bytes &bytes)
 {
-    quint32 bits;
-    std::memcpy(&bits, &f, sizeof(bits));
-    return bits;
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
 }
 
 } // namespace
 
 bool FloatBlock::parse(const QByteArray &content, qint32 *jpegSize)
 {
-    if (content.size() < FloatBlockFile::kTrailerSize)
+    irimage::FloatBlockData d;
+    if (!irimage::parseFloatBlock(reinterpret_cast<const uint8_t *>(content.constData()), size_t(content.size()),
+                                  d, jpegSize))
         return false;
-    const qint32 offset = qFromLittleEndian<qint32>(
-        reinterpret_cast<const uchar *>(content.constData()) + content.size() - FloatBlockFile::kTrailerSize);
-    if (offset < 0)
-        return false;
-    Reader r(content, offset, qint64(content.size()) - FloatBlockFile::kTrailerSize);
-    quint32 bits = 0;
-    if (!r.value(leadingWord) || !r.value(width) || !r.value(height) || !r.text(14, captureTime))
-        return false;
-    const qint64 n = qint64(width) * height;
-    const char *matrix = nullptr;
-    if (!r.take(n * 4, &matrix))
-        return false;
-    if (width == 0 || height == 0)
-        return false;
-    temperatures.resize(int(n));
-    for (qint64 i = 0; i < n; ++i)
-        temperatures[int(i)] =
-            floatFromBits(qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(matrix) + i * 4));
-    if (!r.value(bits))
-        return false;
-    emissivity = floatFromBits(bits);
-    if (!r.value(bits))
-        return false;
-    ambient = floatFromBits(bits);
-    if (!r.value(lensAngle) || !r.value(distance) || !r.value(humidity) || !r.value(bits))
-        return false;
-    reflected = floatFromBits(bits);
-    if (!r.text(32, manufacturer) || !r.text(32, deviceName) || !r.text(32, serialNumber))
-        return false;
-    quint64 coordinate = 0;
-    if (!r.value(coordinate))
-        return false;
-    std::memcpy(&longitude, &coordinate, sizeof(double));
-    if (!r.value(coordinate))
-        return false;
-    std::memcpy(&latitude, &coordinate, sizeof(double));
-    quint32 jsonLength = 0;
-    if (!r.value(altitude) || !r.value(jsonLength))
-        return false;
-    const char *text = nullptr;
-    if (!r.take(qint64(jsonLength), &text))
-        return false;
-    json = QByteArray(text, int(jsonLength));
-    if (jpegSize)
-        *jpegSize = offset;
+    leadingWord = d.leadingWord;
+    width = d.width;
+    height = d.height;
+    captureTime = toQt(d.captureTime);
+    temperatures = QVector<float>(d.temperatures.cbegin(), d.temperatures.cend());
+    emissivity = d.emissivity;
+    ambient = d.ambient;
+    lensAngle = d.lensAngle;
+    distance = d.distance;
+    humidity = d.humidity;
+    reflected = d.reflected;
+    manufacturer = toQt(d.manufacturer);
+    deviceName = toQt(d.deviceName);
+    serialNumber = toQt(d.serialNumber);
+    longitude = d.longitude;
+    latitude = d.latitude;
+    altitude = d.altitude;
+    json = toQt(d.json);
     return true;
 }
 
 QByteArray FloatBlock::serialize() const
 {
-    if (width == 0 || height == 0 || temperatures.size() != int(width) * int(height))
-        return QByteArray();
-    QByteArray out;
-    out.reserve(FloatBlockFile::kFixedSize + temperatures.size() * 4 + json.size());
-    put<quint16>(out, leadingWord);
-    put<quint16>(out, width);
-    put<quint16>(out, height);
-    putText(out, captureTime.left(14), 14);
-    for (float t : temperatures)
-        put<quint32>(out, bitsFromFloat(t));
-    put<quint32>(out, bitsFromFloat(emissivity));
-    put<quint32>(out, bitsFromFloat(ambient));
-    put<quint8>(out, lensAngle);
-    put<qint32>(out, distance);
-    put<quint8>(out, humidity);
-    put<quint32>(out, bitsFromFloat(reflected));
-    putText(out, manufacturer, 32);
-    putText(out, deviceName, 32);
-    putText(out, serialNumber, 32);
-    quint64 coordinate = 0;
-    std::memcpy(&coordinate, &longitude, sizeof(double));
-    put<quint64>(out, coordinate);
-    std::memcpy(&coordinate, &latitude, sizeof(double));
-    put<quint64>(out, coordinate);
-    put<qint32>(out, altitude);
-    put<quint32>(out, quint32(json.size()));
-    out.append(json);
-    return out;
+    return toQt(irimage::serializeFloatBlock(toData(*this)));
 }
 
 QByteArray FloatBlock::buildContent(const QByteArray &picture) const
 {
-    const QByteArray block = serialize();
-    if (block.isEmpty())
-        return QByteArray();
-    QByteArray out = picture;
-    out.append(block);
-    put<qint32>(out, picture.size());
-    out.append(ImageFileKinds::floatBlockTag());
-    return out;
+    return toQt(irimage::buildFloatBlockContent(reinterpret_cast<const uint8_t *>(picture.constData()),
+                                                size_t(picture.size()), toData(*this)));
 }
 
 namespace FloatBlockFile {

@@ -1,37 +1,28 @@
 #include "Common/ImageFiles/imagefilekinds.h"
 
+#include "image_file_bytes.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
-
-#include <cmath>
-#include <cstring>
 
 namespace ImageFileKinds {
 
 QByteArray qivraTag()
 {
-    static const char tag[] = {'K', 0, 'O', 0, 'V', 0, 'R', 0, 'E', 0, 'L', 0, 'T', 0, 'A', 0};
-    return QByteArray(tag, sizeof(tag));
+    const irimage::Bytes &tag = irimage::recordTag();
+    return QByteArray(reinterpret_cast<const char *>(tag.data()), int(tag.size()));
 }
 
 QByteArray floatBlockTag()
 {
-    static const unsigned char tag[] = {0x37, 0x66, 0x07, 0x1A, 0x12, 0x3A, 0x4C, 0x9F,
-                                        0xA9, 0x5D, 0x21, 0xD2, 0xDA, 0x7D, 0x26, 0xBC};
-    return QByteArray(reinterpret_cast<const char *>(tag), sizeof(tag));
+    const irimage::Bytes &tag = irimage::floatBlockTag();
+    return QByteArray(reinterpret_cast<const char *>(tag.data()), int(tag.size()));
 }
 
 bool isExifPicture(const QByteArray &content)
 {
-    if (content.isNull() || content.size() < 20)
-        return false;
-    static const unsigned char head[] = {'E', 'x', 'i', 'f', 0, 0, 0x4D, 0x4D, 0x00, 0x2A,
-                                         0x00, 0x00, 0x00, 0x08};
-    const auto *bytes = reinterpret_cast<const unsigned char *>(content.constData());
-    if (bytes[2] != 0xFF || bytes[3] != 0xE1)
-        return false;
-    return memcmp(bytes + 6, head, sizeof(head)) == 0;
+    return irimage::hasExifHead(reinterpret_cast<const uint8_t *>(content.constData()), size_t(content.size()));
 }
 
 bool kindOfContent(const QByteArray &content, int &kind)
@@ -94,13 +85,8 @@ QByteArray cutUtf8(const QByteArray &text, int maxBytes)
 {
     if (maxBytes <= 0)
         return QByteArray();
-    if (text.size() <= maxBytes)
-        return text;
-    int end = maxBytes;
-    // Step back over continuation bytes to the start of the character cut through.
-    while (end > 0 && (static_cast<unsigned char>(text.at(end)) & 0xC0) == 0x80)
-        --end;
-    return text.left(end);
+    const std::string cut = irimage::cutUtf8(text.toStdString(), size_t(maxBytes));
+    return QByteArray(cut.data(), int(cut.size()));
 }
 
 } // namespace ImageFileKinds

@@ -4,7 +4,7 @@
 #include "Common/ImageFiles/imagefilekinds.h"
 #include "Common/Palette/loadpalettedata.h"
 
-#include <google/protobuf/stubs/logging.h>
+#include "record_file.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -16,62 +16,24 @@
 
 namespace QivraRecordFile {
 
-namespace {
-
-bool parseMessage(QivraProto::QivraIrImageData &record, const char *data, qint64 length)
-{
-    if (length < 0 || length > INT32_MAX)
-        return false;
-    // A damaged record is an ordinary failure: nothing is logged.
-    google::protobuf::LogSilencer silence;
-    record.Clear();
-    return record.ParseFromArray(data, static_cast<int>(length));
-}
-
-} // namespace
-
 bool parseRepairedRecord(QivraProto::QivraIrImageData &record, const QByteArray &content,
                          int from)
 {
-    const qint64 end = content.size();
-    if (from < 0 || end - from < kTrailerSize)
+    if (from < 0)
         return false;
-    const qint64 length = end - from;
-    if (length <= 5)
-        return false;
-    QByteArray copy = content;
-    char *bytes = copy.data() + from;
-    for (qint64 i = 0; i <= length - 6; ++i) {
-        if (std::memcmp(bytes + i, "RX04", 4) != 0 || bytes[i + 4] != '-')
-            continue;
-        if (i + 18 >= length)
-            return false;
-        std::memset(bytes + i + 13, 0, 5);
-        return parseMessage(record, bytes, length - kTrailerSize);
-    }
-    return false;
+    return irimage::parseRepairedRecord(record, reinterpret_cast<const uint8_t *>(content.constData()),
+                                        size_t(content.size()), size_t(from));
 }
 
 bool parseContent(const QByteArray &content, QivraProto::QivraIrImageData &record, int *jpegSize,
                   bool *repaired)
 {
-    const qint64 size = content.size();
-    if (size < kTrailerSize)
+    int32_t offset = 0;
+    if (!irimage::parseRecordContent(reinterpret_cast<const uint8_t *>(content.constData()),
+                                     size_t(content.size()), record, true, &offset, repaired))
         return false;
-    const qint32 offset =
-        qFromLittleEndian<qint32>(reinterpret_cast<const uchar *>(content.constData()) + size - kTrailerSize);
-    if (offset < 0 || offset > size - kTrailerSize)
-        return false;
-    bool fixed = false;
-    if (!parseMessage(record, content.constData() + offset, size - kTrailerSize - offset)) {
-        if (!parseRepairedRecord(record, content, offset))
-            return false;
-        fixed = true;
-    }
     if (jpegSize)
         *jpegSize = offset;
-    if (repaired)
-        *repaired = fixed;
     return true;
 }
 
@@ -87,17 +49,9 @@ bool readFile(const QString &path, QivraProto::QivraIrImageData &record, int *jp
 
 QByteArray buildContent(const QByteArray &picture, const QivraProto::QivraIrImageData &record)
 {
-    const std::string message = record.SerializeAsString();
-    QByteArray out;
-    out.reserve(picture.size() + static_cast<int>(message.size()) + kTrailerSize);
-    out.append(picture);
-    out.append(message.data(), static_cast<int>(message.size()));
-    uchar offset[4];
-    qToLittleEndian<qint32>(picture.size(), offset);
-    out.append(reinterpret_cast<const char *>(offset), 4);
-    out.append(char(0x01));
-    out.append(ImageFileKinds::qivraTag());
-    return out;
+    const irimage::Bytes out = irimage::buildRecordContent(
+        reinterpret_cast<const uint8_t *>(picture.constData()), size_t(picture.size()), record);
+    return QByteArray(reinterpret_cast<const char *>(out.data()), int(out.size()));
 }
 
 bool writeFile(const QString &path, const QByteArray &picture,

@@ -2,7 +2,7 @@
 
 #include "Common/ImageFiles/infraredimagerecords.h"
 
-#include "Common/ImageFiles/proto/PLRX_IMAGE.pb.h"
+#include "PLRX_IMAGE.pb.h"
 
 #include <QByteArray>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "Common/ImageFiles/floatblockfile.h"
 
-#include "Common/ImageFiles/proto/PLRX_IMAGE.pb.h"
+#include "PLRX_IMAGE.pb.h"
 #include "testdata/radiometricjpeg.h"
 
 #include <QByteArray>
