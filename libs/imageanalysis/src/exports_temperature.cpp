@@ -1,4 +1,7 @@
 // Temperatures, gray images and BGRA conversion.
+#include <algorithm>
+#include <cstdint>
+
 #include "numeric.h"
 #include "palette_table.h"
 #include "registry.h"
@@ -25,6 +28,21 @@ void updateMeasurement(ia::IRImageBase& image, float emissivity, float distance,
     SetThermometryInfo(image.thermometry(), &image.param());
 }
 
+// A grid image carries finished temperatures, which its thermometry object (it converts no
+// raw values) cannot give back: they come from the image's own block. Null for other kinds
+// or a block that does not cover the picture.
+const float* gridTemperatures(const ia::IRImageBase& image, int64_t& pixels)
+{
+    if (image.kind() != ia::KindGrid)
+        return nullptr;
+    const InfraredImageParam& p = image.param();
+    const ImageFloatBuffer& t = p.measureData.temperatures;
+    pixels = int64_t(p.attribute.width) * p.attribute.height;
+    if (!t.data || pixels < 1 || int64_t(t.count) < pixels)
+        return nullptr;
+    return t.data;
+}
+
 } // namespace
 
 extern "C" {
@@ -36,13 +54,27 @@ int GetImageTemperature(ImageHandle handle, float* out)
     const ia::ImagePtr image = ia::findImage(handle);
     if (!image)
         return -1;
+    int64_t pixels = 0;
+    if (const float* stored = gridTemperatures(*image, pixels)) {
+        std::copy(stored, stored + pixels, out);
+        return 0;
+    }
     return GetTemperatureMatrix(image->thermometry(), out) == 1 ? 0 : -1;
 }
 
 float GetPointTemperature(ImageHandle handle, int x, int y)
 {
     const ia::ImagePtr image = ia::findImage(handle);
-    return image ? GetTemperatureByPoint(image->thermometry(), x, y) : kNoTemperature;
+    if (!image)
+        return kNoTemperature;
+    int64_t pixels = 0;
+    if (const float* stored = gridTemperatures(*image, pixels)) {
+        const int32_t width = image->param().attribute.width;
+        const int32_t height = image->param().attribute.height;
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            return stored[int64_t(y) * width + x];
+    }
+    return GetTemperatureByPoint(image->thermometry(), x, y);
 }
 
 float GetTemperatureWithY16(ImageHandle handle, unsigned short y16)

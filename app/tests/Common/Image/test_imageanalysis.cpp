@@ -109,6 +109,19 @@ TEST_F(ImageAnalysisFiles, ProgramGridOpensInTheLibrary)
     const unsigned char *audio = GetImageAudioNote(h, &length);
     ASSERT_EQ(length, 3);
     EXPECT_EQ(audio[2], 3);
+    // A grid file carries finished temperatures: the library hands out the scene's degrees.
+    std::vector<float> temperatures(size_t(kWidth * kHeight));
+    ASSERT_EQ(GetImageTemperature(h, temperatures.data()), 0);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            ASSERT_EQ(temperatures[size_t(y * kWidth + x)], ImageKindScene::degrees(x, y, kWidth, kHeight))
+                << x << "," << y;
+    const struct {
+        int x, y;
+    } points[] = {{0, 0}, {kWidth / 2, kHeight / 2}, {kWidth - 1, kHeight - 1}, {3, 11}};
+    for (const auto &p : points)
+        EXPECT_EQ(GetPointTemperature(h, p.x, p.y), ImageKindScene::degrees(p.x, p.y, kWidth, kHeight))
+            << p.x << "," << p.y;
     DestroyInfraredImage(h);
 }
 
