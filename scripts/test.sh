@@ -19,7 +19,7 @@ for target in $(bash "$ROOT/scripts/fuzz.sh" --list); do
     echo "test.sh: the fuzz run of $target failed (log: $log)" >&2
     exit 1
   fi
-  echo "fuzz $target: $(tail -n 1 "$log")"
+  echo "fuzz $target: $(grep -E "^Done [0-9]+ runs" "$log" | tail -n 1)"
 done
 
 export QT_QPA_PLATFORM=offscreen
