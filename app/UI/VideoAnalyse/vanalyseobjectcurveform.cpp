@@ -194,6 +194,8 @@ void VAnalyseObjectCurve::buildDataWatch()
         m_watchRows[j] = new AnalyseShowItem(false, CurveColorList.at(j), m_dataWatch);
         layout->addWidget(m_watchRows[j]);
     }
+    // Rows stay together at the top of the fixed-height box.
+    layout->addStretch(1);
     m_dataWatch->hide();
 }
 

@@ -138,7 +138,7 @@ TEST_F(CurveExportTest, SelectAllThenExportHoldsTheThreeColumns)
         m_window->updateAnalyseMeasure(id, float(id), 0.0f, 0.0f, at(40));
     clickLegend(1);
     EXPECT_EQ(m_window->buildExportHeader(), QStringLiteral("Number,Time,A[Max(℃)],C[Max(℃)]\n"));
-    click("boxCheckAll"); // half ticked: the click clears
+    EXPECT_FALSE(widget<QCheckBox>("boxCheckAll")->isChecked());
     click("boxCheckAll");
     EXPECT_EQ(m_window->buildExportHeader() + m_window->buildExportRows(),
               QStringLiteral("Number,Time,A[Max(℃)],B[Max(℃)],C[Max(℃)]\n"

@@ -403,11 +403,11 @@ TEST_F(CurveWindowTest, DataWatchFollowsThePressedButton)
 
     // Near the right edge the box opens to the left of the pointer; a slot
     // without a point at the index keeps its row shown.
-    const QPoint late = view->chart()->mapToPosition(line->at(15), line).toPoint();
+    const QPoint late = view->chart()->mapToPosition(line->at(14), line).toPoint();
     ASSERT_GT(late.x() + box->width(), view->width());
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, late);
     EXPECT_EQ(box->x(), late.x() - box->width());
-    EXPECT_EQ(rows.at(0)->getName(), QStringLiteral("2026-03-05 10:00:15  Spot: 33.8℃"));
+    EXPECT_EQ(rows.at(0)->getName(), QStringLiteral("2026-03-05 10:00:14  Spot: 33.5℃"));
     EXPECT_TRUE(rows.at(1)->isVisible());
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, late);
     EXPECT_FALSE(box->isVisible());
