@@ -31,7 +31,7 @@ float temperature(int object, qint64 i)
 }
 
 // A window holding one hour of samples of 15 objects; by pts or by time.
-std::unique_ptr<VAnalyseObjectCurve> hourOfCurves(bool byPts, qint64 *next)
+std::unique_ptr<VAnalyseObjectCurve> hourOfCurves(bool byPts, qint64 samples, qint64 *next)
 {
     g_now = QDateTime(QDate(2026, 3, 5), QTime(10, 0, 0));
     CurveClock::setSource([]() { return g_now; });
@@ -43,7 +43,7 @@ std::unique_ptr<VAnalyseObjectCurve> hourOfCurves(bool byPts, qint64 *next)
     window->startAnalyseCurve(objects);
     window->updateFrameMeasure(20.0f, 60.0f);
     const QDateTime start = g_now;
-    for (qint64 i = 0; i < kHourSamples; ++i) {
+    for (qint64 i = 0; i < samples; ++i) {
         for (int o = 1; o <= kObjects; ++o) {
             const float t = temperature(o, i);
             if (byPts)
@@ -52,7 +52,7 @@ std::unique_ptr<VAnalyseObjectCurve> hourOfCurves(bool byPts, qint64 *next)
                 window->updateAnalyseMeasure(o, t, t - 5.0f, t - 2.0f, start.addMSecs(i * kStep));
         }
     }
-    *next = kHourSamples;
+    *next = samples;
     return window;
 }
 
@@ -67,7 +67,7 @@ void countPoints(benchmark::State &state, const VAnalyseObjectCurve &window)
 void BM_SampleByTimeAfterOneHour(benchmark::State &state)
 {
     qint64 i = 0;
-    auto window = hourOfCurves(false, &i);
+    auto window = hourOfCurves(false, state.range(0), &i);
     const QDateTime start = g_now;
     int object = 1;
     for (auto _ : state) {
@@ -81,12 +81,12 @@ void BM_SampleByTimeAfterOneHour(benchmark::State &state)
     countPoints(state, *window);
     CurveClock::setSource(nullptr);
 }
-BENCHMARK(BM_SampleByTimeAfterOneHour)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_SampleByTimeAfterOneHour)->Arg(kHourSamples)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 void BM_SampleByPtsAfterOneHour(benchmark::State &state)
 {
     qint64 i = 0;
-    auto window = hourOfCurves(true, &i);
+    auto window = hourOfCurves(true, state.range(0), &i);
     int object = 1;
     for (auto _ : state) {
         const float t = temperature(object, i);
@@ -99,7 +99,7 @@ void BM_SampleByPtsAfterOneHour(benchmark::State &state)
     countPoints(state, *window);
     CurveClock::setSource(nullptr);
 }
-BENCHMARK(BM_SampleByPtsAfterOneHour)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_SampleByPtsAfterOneHour)->Arg(kHourSamples)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 // For comparison: one sample followed by a copy of every shown curve into the
 // chart, as a whole-list refresh would do it.

@@ -12,6 +12,8 @@ void CurveSlot::clearData()
     }
     pts.clear();
     pts.squeeze();
+    windowLo = 0;
+    windowHi = 0;
 }
 
 int CurveSlot::addSample(const float celsius[CurveTypes], const float plotted[CurveTypes],
@@ -43,4 +45,16 @@ int CurveSlot::addSample(const float celsius[CurveTypes], const float plotted[Cu
     }
     ++sampleCount;
     return at;
+}
+
+void CurveSlot::windowSlice(const QVector<QPointF> &points, double from, double to, int *lo, int *hi)
+{
+    const auto first = std::lower_bound(points.begin(), points.end(), from,
+                                        [](const QPointF &p, double value) { return p.x() < value; });
+    const auto last = std::upper_bound(points.begin(), points.end(), to,
+                                       [](double value, const QPointF &p) { return value < p.x(); });
+    *lo = std::max(0, int(first - points.begin()) - 1);
+    *hi = std::min(points.size(), int(last - points.begin()) + 1);
+    if (*hi < *lo)
+        *hi = *lo;
 }

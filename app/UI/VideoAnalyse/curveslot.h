@@ -35,6 +35,10 @@ struct CurveSlot
     std::deque<CurveSample> values[CurveTypes];
     QVector<QPointF> points[CurveTypes];
     QSet<qint64> pts;
+    // The points [windowLo, windowHi) of the shown type are in the chart:
+    // those inside the time window and one neighbour on each side.
+    int windowLo = 0;
+    int windowHi = 0;
 
     bool isFree() const { return objectId == 0; }
     // Empties the lists and the sample count; the object stays.
@@ -43,6 +47,8 @@ struct CurveSlot
     // order. A full slot first drops its oldest sample and its earliest point.
     // The points go in x order, after points of equal x; returns their index.
     // dropped tells whether the first point of each list was removed.
+    // The slice of points that a window [from, to] shows (x in milliseconds).
+    static void windowSlice(const QVector<QPointF> &points, double from, double to, int *lo, int *hi);
     int addSample(const float celsius[CurveTypes], const float plotted[CurveTypes], qint64 msecs,
                   bool *dropped);
 };

@@ -9,6 +9,7 @@
 #include "UI/VideoAnalyse/curveclock.h"
 
 #include <QCheckBox>
+#include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QRadioButton>
 
@@ -210,21 +211,51 @@ void VAnalyseObjectCurve::appendSample(int key, float maxT, float minT, float av
     bool dropped = false;
     const int at = slot.addSample(celsius, plotted, msecs, &dropped);
 
-    // The shown series follows its point list point by point; a full copy
-    // happens only when a series is shown again or changes type.
+    // The chart holds only the points of the time window, so that one sample
+    // costs the same after minutes and after hours; inside the window the
+    // series follows its point list point by point.
     if (!slot.shown)
         return;
     QtCharts::QLineSeries *line = m_chart->series(slot.seriesIndex[slot.curveType]);
     if (!line)
         return;
-    if (dropped && line->count() > 0)
-        line->remove(0);
-    const QPointF point = slot.points[slot.curveType].at(at);
-    if (at >= line->count())
-        line->append(point);
-    else
-        line->insert(at, point);
-    m_chart->onChartDataUpdated();
+    const QVector<QPointF> &points = slot.points[slot.curveType];
+    double from = 0.0;
+    double to = 0.0;
+    windowBounds(&from, &to);
+    int lo = 0;
+    int hi = 0;
+    CurveSlot::windowSlice(points, from, to, &lo, &hi);
+    const int oldLo = slot.windowLo;
+    const int oldHi = slot.windowHi;
+    if (!dropped && at < oldLo && lo == oldLo + 1 && hi == oldHi + 1) {
+        slot.windowLo = lo;
+        slot.windowHi = hi;
+    } else if (!dropped && at >= oldHi && lo == oldLo && hi == oldHi) {
+        // beyond the window: nothing shown changes
+    } else if (!dropped && at >= oldLo && at <= oldHi && lo == oldLo && hi == oldHi + 1
+               && line->count() == oldHi - oldLo) {
+        if (at == oldHi)
+            line->append(points.at(at));
+        else
+            line->insert(at - oldLo, points.at(at));
+        slot.windowHi = hi;
+        m_chart->onChartDataUpdated();
+    } else {
+        refreshSlotSeries(slot);
+    }
+}
+
+void VAnalyseObjectCurve::windowBounds(double *from, double *to) const
+{
+    const auto *axis = static_cast<const QtCharts::QDateTimeAxis *>(m_chart->axisX());
+    *from = double(axis->min().toMSecsSinceEpoch());
+    *to = double(axis->max().toMSecsSinceEpoch());
+}
+
+void VAnalyseObjectCurve::onAxisRangeChanged()
+{
+    refreshSeriesData();
 }
 
 void VAnalyseObjectCurve::advanceWindow(qint64 sampleMsecs)
@@ -234,16 +265,26 @@ void VAnalyseObjectCurve::advanceWindow(qint64 sampleMsecs)
         setWindow(m_windowStart.addMSecs(span));
 }
 
-void VAnalyseObjectCurve::refreshSlotSeries(const CurveSlot &slot)
+void VAnalyseObjectCurve::refreshSlotSeries(CurveSlot &slot)
 {
+    if (!slot.shown || slot.isFree())
+        return;
     const QVector<QPointF> &points = slot.points[slot.curveType];
-    if (slot.shown && !points.isEmpty())
-        m_chart->replaceSeriesData(slot.seriesIndex[slot.curveType], points.toList());
+    double from = 0.0;
+    double to = 0.0;
+    windowBounds(&from, &to);
+    CurveSlot::windowSlice(points, from, to, &slot.windowLo, &slot.windowHi);
+    const int index = slot.seriesIndex[slot.curveType];
+    if (slot.windowHi == slot.windowLo) {
+        m_chart->clearSeries(index);
+        return;
+    }
+    m_chart->replaceSeriesData(index, points.mid(slot.windowLo, slot.windowHi - slot.windowLo).toList());
 }
 
 void VAnalyseObjectCurve::refreshSeriesData()
 {
-    for (const CurveSlot &slot : m_slots)
+    for (CurveSlot &slot : m_slots)
         refreshSlotSeries(slot);
 }
 

@@ -85,6 +85,7 @@ private slots:
     void onBoxTimeType(int index);
     void onUpdateTemperUnit(int index);
     void onUpdatePrecisionUnit(int index);
+    void onAxisRangeChanged();
 
 private:
     void buildForm();
@@ -104,7 +105,8 @@ private:
     void restartAfterTwelveHours();
     void refreshSeriesData();
     void refreshSeriesVisible();
-    void refreshSlotSeries(const CurveSlot &slot);
+    void refreshSlotSeries(CurveSlot &slot);
+    void windowBounds(double *from, double *to) const;
 
     CurveSlot m_slots[kSlotCount];
     bool m_running = false;

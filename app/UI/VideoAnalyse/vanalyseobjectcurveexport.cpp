@@ -129,6 +129,13 @@ QString VAnalyseObjectCurve::dataWatchText(int slot, const QPointF &point) const
 
 void VAnalyseObjectCurve::onUpdateDataWatch(int index, QPoint mPos)
 {
+    // The chart counts in the first shown slice that has points; the lists count from their start.
+    for (const CurveSlot &slot : m_slots) {
+        if (slot.shown && slot.windowHi > slot.windowLo) {
+            index += slot.windowLo;
+            break;
+        }
+    }
     bool anyShown = false;
     for (int j = 0; j < kSlotCount; ++j) {
         AnalyseShowItem *row = m_watchRows[j];

@@ -12,6 +12,7 @@
 #include "UI/VideoAnalyse/analyseshowitem.h"
 
 #include <QCheckBox>
+#include <QDateTimeAxis>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -261,6 +262,9 @@ void VAnalyseObjectCurve::makeConnections()
             &VAnalyseObjectCurve::onBoxAxisXScale);
     connect(m_boxTimeType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &VAnalyseObjectCurve::onBoxTimeType);
+    // Any change of the time window (scrolls, the user's panning) refills the shown slices.
+    connect(static_cast<QtCharts::QDateTimeAxis *>(m_chart->axisX()), &QtCharts::QDateTimeAxis::rangeChanged, this,
+            &VAnalyseObjectCurve::onAxisRangeChanged);
     connect(GlobalAttribute::instance(), &GlobalAttribute::sglUpdateTempUnit, this,
             &VAnalyseObjectCurve::onUpdateTemperUnit);
     connect(GlobalAttribute::instance(), &GlobalAttribute::sglUpdatePrecisionUnit, this,

@@ -412,3 +412,49 @@ TEST_F(CurveWindowTest, DataWatchFollowsThePressedButton)
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, late);
     EXPECT_FALSE(box->isVisible());
 }
+
+TEST_F(CurveWindowTest, TheChartHoldsTheWindowAndTheWatchReadsTheRightSample)
+{
+    widget<QComboBox>("comboBoxTimeType")->setCurrentIndex(VAnalyseObjectCurve::SystemTime);
+    startRun(objects({{4, "Spot"}, {9, "Box"}}));
+    for (int i = 0; i < 40; ++i) {
+        m_window->updateAnalyseMeasure(4, float(i), 0.0f, 0.0f, at(1000 * i));
+        m_window->updateAnalyseMeasure(9, float(100 + i), 0.0f, 0.0f, at(1000 * i));
+    }
+    EXPECT_EQ(axisMin(), local(10, 0, 32));
+    auto *line = chart()->series(m_window->curveSlot(0).seriesIndex[0]);
+    // 10:00:31 (the neighbour left of the window) to 10:00:39.
+    ASSERT_EQ(line->count(), 9);
+    EXPECT_EQ(line->at(0), QPointF(double(ms(local(10, 0, 31))), 31.0));
+    EXPECT_EQ(m_window->curveSlot(0).points[0].size(), 40);
+
+    QWidget *box = chart()->findChild<QWidget *>(QStringLiteral("VideoCurveValue"));
+    const QList<AnalyseShowItem *> rows = box->findChildren<AnalyseShowItem *>();
+    auto pressAt = [&](int sample) {
+        const QPoint pos = chart()->chart()->mapToPosition(QPointF(double(ms(at(1000 * sample))), 0.0), line).toPoint();
+        QTest::mousePress(chart()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(pos.x(), 200));
+        QTest::mouseRelease(chart()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(pos.x(), 200));
+    };
+    pressAt(35);
+    EXPECT_EQ(rows.at(0)->getName(), QStringLiteral("2026-03-05 10:00:35  Spot: 35℃"));
+    EXPECT_EQ(rows.at(1)->getName(), QStringLiteral("2026-03-05 10:00:35  Box: 135℃"));
+
+    // Scrolled back, the earlier samples are in the chart again.
+    click("btnScrollLeft");
+    click("btnScrollLeft");
+    EXPECT_EQ(axisMin(), local(10, 0, 16));
+    ASSERT_EQ(line->count(), 19); // 10:00:15 to 10:00:33
+    EXPECT_EQ(line->at(18).y(), 33.0);
+    pressAt(20);
+    EXPECT_EQ(rows.at(0)->getName(), QStringLiteral("2026-03-05 10:00:20  Spot: 20℃"));
+    EXPECT_EQ(rows.at(1)->getName(), QStringLiteral("2026-03-05 10:00:20  Box: 120℃"));
+    // A late sample inside the shown window goes into the chart.
+    m_window->updateAnalyseMeasureWithPts(4, 99.0f, 0.0f, 0.0f, 20500);
+    ASSERT_EQ(line->count(), 20);
+    EXPECT_EQ(line->at(6), QPointF(double(ms(at(20500))), 99.0));
+    EXPECT_EQ(line->at(7).y(), 21.0);
+    // One outside it does not.
+    m_window->updateAnalyseMeasureWithPts(4, 98.0f, 0.0f, 0.0f, 2500);
+    EXPECT_EQ(line->count(), 20);
+    EXPECT_EQ(m_window->curveSlot(0).points[0].size(), 42);
+}
