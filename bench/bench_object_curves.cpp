@@ -62,6 +62,10 @@ void countPoints(benchmark::State &state, const VAnalyseObjectCurve &window)
     for (int key = 0; key < kObjects; ++key)
         points += window.curveSlot(key).points[0].size();
     state.counters["points_per_curve"] = points / kObjects;
+    // Stored per object: three sample lists and three point lists.
+    const double perSample = 3.0 * (sizeof(CurveSample) + sizeof(QPointF));
+    state.counters["MB_per_object"] = points / kObjects * perSample / 1.0e6;
+    state.counters["MB_per_object_at_cap"] = CurveSlot::kSampleCap * perSample / 1.0e6;
 }
 
 void BM_SampleByTimeAfterOneHour(benchmark::State &state)

@@ -14,6 +14,8 @@
 #include <QPixmap>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 const char *const kTypeHeads[CurveSlot::CurveTypes] = {"[Max(", "[Min(", "[Avg("};
@@ -153,7 +155,8 @@ void VAnalyseObjectCurve::onUpdateDataWatch(int index, QPoint mPos)
     m_dataWatch->adjustSize();
     const int width = m_dataWatch->width();
     const int left = mPos.x() + width > m_chart->width() ? mPos.x() - width : mPos.x();
-    m_dataWatch->move(left, mPos.y() - m_dataWatch->height());
+    // Bottom edge at the pointer, but never above the chart's top, where rows would be cut off.
+    m_dataWatch->move(left, std::max(0, mPos.y() - m_dataWatch->height()));
     m_dataWatch->setVisible(anyShown);
     if (anyShown)
         m_dataWatch->raise();

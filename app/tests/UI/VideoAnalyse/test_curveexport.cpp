@@ -242,7 +242,7 @@ TEST_F(CurveExportTest, ScreenshotWithThreeObjectsAndTheDataWatch)
         m_window->updateFrameMeasure(22.0f, 42.0f);
     }
     auto *line = chart()->series(m_window->curveSlot(0).seriesIndex[0]);
-    const QPoint pressed = chart()->chart()->mapToPosition(line->at(6), line).toPoint() + QPoint(0, 120);
+    const QPoint pressed(chart()->chart()->mapToPosition(line->at(6), line).toPoint().x(), chart()->height() - 60);
     QTest::mousePress(chart()->viewport(), Qt::LeftButton, Qt::NoModifier, pressed);
     const QImage shot = m_window->grab().toImage();
     QTest::mouseRelease(chart()->viewport(), Qt::LeftButton, Qt::NoModifier, pressed);

@@ -387,7 +387,7 @@ TEST_F(CurveWindowTest, DataWatchFollowsThePressedButton)
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->isVisible());
     auto *line = view->series(m_window->curveSlot(0).seriesIndex[0]);
-    const QPoint pressed = view->chart()->mapToPosition(line->at(3), line).toPoint();
+    const QPoint pressed(view->chart()->mapToPosition(line->at(3), line).toPoint().x(), view->height() - 60);
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pressed);
     ASSERT_TRUE(box->isVisible());
     EXPECT_EQ(box->height(), 354);
@@ -398,6 +398,11 @@ TEST_F(CurveWindowTest, DataWatchFollowsThePressedButton)
     EXPECT_FALSE(rows.at(2)->isVisible());
     EXPECT_EQ(box->x(), pressed.x());
     EXPECT_EQ(box->y() + box->height(), pressed.y());
+    // Pressed high up, the box stays inside the chart.
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pressed);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(pressed.x(), 100));
+    EXPECT_EQ(box->y(), 0);
+    EXPECT_EQ(rows.at(0)->getName(), QStringLiteral("2026-03-05 10:00:03  Spot: 30.8℃"));
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, pressed);
     EXPECT_FALSE(box->isVisible());
 
