@@ -64,6 +64,8 @@ const QList<QColor> curveColors = {
     QColor(157, 150, 245), QColor(150, 191, 255), QColor(255, 219, 92),
 };
 
+const QList<QColor> &CurveColorList = curveColors;
+
 const QList<int> zoomPercentSteps = {50, 60, 70, 80, 90, 100, 120, 140, 160, 180, 200};
 
 const QColor frameWhite(Qt::white);

@@ -40,6 +40,8 @@ extern const QColor rulerPenColor;
 extern const QColor chartLightGrey;
 extern const QColor chartDarkGrey;
 extern const QList<QColor> curveColors;
+// The 15 preset curve colours (alpha 255) in slot order, under the name the curve window uses.
+extern const QList<QColor> &CurveColorList;
 extern const QList<int> zoomPercentSteps;
 extern const QColor frameWhite;
 extern const QColor frameBlack;
