@@ -101,37 +101,32 @@ void copyBuffer(ImageFloatBuffer& into, const ImageFloatBuffer& from)
     into.count = into.data ? from.count : 0;
 }
 
-void freeAnalysers(ImageAnalyserArray& a)
+// Frees every item's own buffer, then the item array.
+template <typename Array, typename FreeItem>
+void freeItems(Array& a, FreeItem freeItem)
 {
     if (a.items) {
         for (uint32_t i = 0; i < a.count; ++i)
-            IA_FREE(a.items[i], points, pointCount);
+            freeItem(a.items[i]);
         std::free(a.items);
     }
     a.items = nullptr;
     a.count = 0;
+}
+
+void freeAnalysers(ImageAnalyserArray& a)
+{
+    freeItems(a, [](auto& item) { IA_FREE(item, points, pointCount); });
 }
 
 void freeDoodles(ImageDoodleArray& a)
 {
-    if (a.items) {
-        for (uint32_t i = 0; i < a.count; ++i)
-            IA_FREE(a.items[i], points, pointCount);
-        std::free(a.items);
-    }
-    a.items = nullptr;
-    a.count = 0;
+    freeItems(a, [](auto& item) { IA_FREE(item, points, pointCount); });
 }
 
 void freeVLMarks(ImageVLMarkArray& a)
 {
-    if (a.items) {
-        for (uint32_t i = 0; i < a.count; ++i)
-            IA_FREE(a.items[i], data, length);
-        std::free(a.items);
-    }
-    a.items = nullptr;
-    a.count = 0;
+    freeItems(a, [](auto& item) { IA_FREE(item, data, length); });
 }
 
 namespace {
