@@ -40,7 +40,7 @@ QivraProto::QivraIrImageData qivraCurveRecord(int width, int height, const QStri
 // until the repair clears them.
 QByteArray damagedRx04File(int width, int height);
 
-// A radiometric JPEG of the spec (read through QFileAnalysis) carrying a float
+// The radiometric JPEG that `spec` describes (read through QFileAnalysis), carrying a float
 // block of the same scene and environment behind it: an image file of kind 3.
 // An empty text on success, else what went wrong; the old file is kept then.
 std::string writeExifFloatBlock(const QString &path, const RadiometricJpeg::Spec &spec);
