@@ -31,11 +31,11 @@ void updateMeasurement(ia::IRImageBase& image, float emissivity, float distance,
 // A grid image carries finished temperatures, which its thermometry object (it converts no
 // raw values) cannot give back: they come from the image's own block. Null for other kinds
 // or a block that does not cover the picture.
-const float* gridTemperatures(const ia::IRImageBase& image, int64_t& pixels)
+float* gridTemperatures(ia::IRImageBase& image, int64_t& pixels)
 {
     if (image.kind() != ia::KindGrid)
         return nullptr;
-    const InfraredImageParam& p = image.param();
+    InfraredImageParam& p = image.param();
     const ImageFloatBuffer& t = p.measureData.temperatures;
     pixels = int64_t(p.attribute.width) * p.attribute.height;
     if (!t.data || pixels < 1 || int64_t(t.count) < pixels)
@@ -150,11 +150,11 @@ int GetImageGrayData(ImageHandle handle, unsigned char* out, float* maxTemperatu
                                 automatic);
         break;
     case ia::KindGrid: {
-        const ImageFloatBuffer& t = p.measureData.temperatures;
-        const int64_t pixels = int64_t(p.attribute.width) * p.attribute.height;
-        if (!t.data || pixels < 1 || int64_t(t.count) < pixels)
+        int64_t pixels = 0;
+        float* stored = gridTemperatures(*image, pixels);
+        if (!stored)
             return -1;
-        result = ImageMappingByTemp(th, t.data, out, maxTemperature, minTemperature, automatic);
+        result = ImageMappingByTemp(th, stored, out, maxTemperature, minTemperature, automatic);
         break;
     }
     default:
