@@ -35,6 +35,14 @@ void requestMenu(QTreeWidget *tree, QTreeWidgetItem *item)
     QApplication::sendEvent(tree->viewport(), &event);
 }
 
+void doubleClick(QWidget *widget, const QPoint &pos)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, pos);
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
 QStringList childNames(QTreeWidgetItem *item)
 {
     QStringList names;

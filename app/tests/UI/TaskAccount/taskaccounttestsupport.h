@@ -21,6 +21,8 @@ QTreeWidgetItem *itemNamed(QTreeWidget *tree, const QString &name);
 void clickItem(QTreeWidget *tree, QTreeWidgetItem *item);
 // Asks for the context menu at the item, as a right click does.
 void requestMenu(QTreeWidget *tree, QTreeWidgetItem *item);
+// A double click as the platform delivers it: press, release, double click, release.
+void doubleClick(QWidget *widget, const QPoint &pos);
 // Texts of the item's children, in order.
 QStringList childNames(QTreeWidgetItem *item);
 
