@@ -44,13 +44,6 @@ QString newNodeName(int number)
     return QStringLiteral("%1%2").arg(Translator::getText("PUBLIC_NEW_NAME")).arg(number);
 }
 
-QTreeWidgetItem *topAncestor(QTreeWidgetItem *item)
-{
-    while (item->parent())
-        item = item->parent();
-    return item;
-}
-
 // Texts from the top node down to item.
 QStringList namePath(QTreeWidgetItem *item)
 {
@@ -82,6 +75,9 @@ MyTreeWidget::MyTreeWidget(QWidget *parent) : QWidget(parent)
     m_tree->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_tree->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_tree->setItemsExpandable(true);
+    // Every node is one line of text beside its tag: the view need not
+    // measure each row of a large ledger.
+    m_tree->setUniformRowHeights(true);
     layout->addWidget(m_tree);
 
     initWidgets();
@@ -97,6 +93,8 @@ void MyTreeWidget::initWidgets()
     m_tree->setHeaderHidden(true);
     m_tree->setObjectName(QStringLiteral("treeWidgetAccount"));
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    for (int level = 0; level <= MaxMenuLevel; ++level)
+        m_levelIcons.append(QIcon(levelIconPath(level)));
 
     treeWidgetMenu = new QMenu(m_tree);
     treeWidgetMenu->setObjectName(QStringLiteral("treeWidgetMenu"));
@@ -161,6 +159,11 @@ QString MyTreeWidget::levelIconPath(int level)
     return QStringLiteral(":/image/task/Account_node_Node_tag_%1.png").arg(level + 1);
 }
 
+QIcon MyTreeWidget::levelIcon(int level) const
+{
+    return level >= 0 && level < m_levelIcons.size() ? m_levelIcons.at(level) : QIcon();
+}
+
 bool MyTreeWidget::isValidNodeName(const QString &name)
 {
     if (name.isEmpty())
@@ -180,7 +183,7 @@ QTreeWidgetItem *MyTreeWidget::createNewItem(int level)
     item->setData(0, LevelRole, level);
     item->setData(0, IdRole, QDateTime::currentMSecsSinceEpoch());
     item->setFlags(item->flags() | Qt::ItemIsEditable);
-    item->setIcon(0, QIcon(levelIconPath(level)));
+    item->setIcon(0, levelIcon(level));
     ++nodeCounter;
     return item;
 }
@@ -432,10 +435,20 @@ void MyTreeWidget::setStandingNode(const StandingNode &root)
 {
     m_tree->clear();
     nodeCounter = 0;
-    disconnectItemChanged();
-    buildNodeItem(m_tree->invisibleRootItem(), root);
-    connectItemChanged();
-    m_tree->expandAll();
+    // Built away from the tree and inserted at once: the view then lays out
+    // the items once instead of once per node.
+    QTreeWidgetItem holder;
+    buildNodeItem(&holder, root);
+    m_tree->addTopLevelItems(holder.takeChildren());
+    expandAllNodes();
+}
+
+// Expands every node with children. Unlike QTreeView::expandAll this leaves
+// the layout of the rows to the view's next pass, so it is done only once.
+void MyTreeWidget::expandAllNodes()
+{
+    for (QTreeWidgetItemIterator it(m_tree, QTreeWidgetItemIterator::HasChildren); *it; ++it)
+        (*it)->setExpanded(true);
 }
 
 void MyTreeWidget::buildNodeItem(QTreeWidgetItem *parent, const StandingNode &node)
@@ -450,7 +463,7 @@ void MyTreeWidget::buildNodeItem(QTreeWidgetItem *parent, const StandingNode &no
         item->setFlags(item->flags() | Qt::ItemIsEditable);
     else
         item->setFlags(item->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsUserCheckable));
-    item->setIcon(0, QIcon(levelIconPath(node.level)));
+    item->setIcon(0, levelIcon(node.level));
     parent->addChild(item);
     ++nodeCounter;
     for (const StandingNode &child : node.childEntities)
@@ -493,9 +506,9 @@ void MyTreeWidget::setPathList(const QList<QStringList> &paths)
     m_tree->clear();
     nodeCounter = 0;
     qint64 nextId = QDateTime::currentMSecsSinceEpoch();
-    disconnectItemChanged();
+    QTreeWidgetItem holder;
     for (const QStringList &path : paths) {
-        QTreeWidgetItem *current = m_tree->invisibleRootItem();
+        QTreeWidgetItem *current = &holder;
         int level = -1;
         for (const QString &name : path) {
             QTreeWidgetItem *found = nullptr;
@@ -513,8 +526,8 @@ void MyTreeWidget::setPathList(const QList<QStringList> &paths)
             level = levelOf(current);
         }
     }
-    connectItemChanged();
-    m_tree->expandAll();
+    m_tree->addTopLevelItems(holder.takeChildren());
+    expandAllNodes();
 }
 
 QList<QStringList> MyTreeWidget::getPathList() const

@@ -2,6 +2,7 @@
 
 #include "Common/Net/standingrecords.h"
 
+#include <QIcon>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -93,6 +94,8 @@ private:
     void applyCheckState(QTreeWidgetItem *item);
     void renameItem(QTreeWidgetItem *item);
     void setRowEnabled(int row, bool enabled);
+    QIcon levelIcon(int level) const;
+    void expandAllNodes();
 
     int treeMode = EditMode;
     int nodeCounter = 0;
@@ -101,4 +104,6 @@ private:
     QMenu *treeWidgetMenu = nullptr;
     QListWidget *menuListWidget = nullptr;
     QList<MenuListWidgetItem *> m_menuItems;
+    // Tag pictures by level, loaded once.
+    QList<QIcon> m_levelIcons;
 };

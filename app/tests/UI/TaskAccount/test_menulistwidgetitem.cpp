@@ -30,8 +30,8 @@ QImage resource(int kind, bool enabled)
 
 QImage shown(const MenuListWidgetItem &item)
 {
-    const QPixmap *pixmap = child<QLabel>(&item, "imageMenuItem")->pixmap();
-    return pixmap ? pixmap->toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) : QImage();
+    const QPixmap pixmap = child<QLabel>(&item, "imageMenuItem")->pixmap(Qt::ReturnByValue);
+    return pixmap.isNull() ? QImage() : pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QLabel *text(const MenuListWidgetItem &item)

@@ -345,8 +345,9 @@ TEST(MyTreeWidget, NodeRecordPerMode)
         EXPECT_EQ(a1->data(0, Qt::CheckStateRole).isValid(), c.checkable);
         EXPECT_TRUE(f.item("A")->isExpanded());
         EXPECT_EQ(f.widget.getStandingNode(out), c.mode != MyTreeWidget::CheckMode);
-        if (c.mode != MyTreeWidget::CheckMode)
+        if (c.mode != MyTreeWidget::CheckMode) {
             EXPECT_EQ(out, ledger);
+        }
     }
 }
 
