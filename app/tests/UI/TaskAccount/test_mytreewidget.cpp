@@ -3,6 +3,7 @@
 
 #include "taskaccounttestsupport.h"
 
+#include "Common/Core/translator.h"
 #include "UI/TaskAccount/menulistwidgetitem.h"
 #include "UI/TaskAccount/mytreewidget.h"
 
@@ -127,6 +128,19 @@ TEST(MyTreeWidget, MenuRowsShowTheirTextsAndKinds)
     }
     EXPECT_EQ(f.menu()->size(), QSize(120, 184));
     EXPECT_EQ(f.list()->size(), QSize(116, 168));
+}
+
+TEST(MyTreeWidget, MenuTextsFollowTheLanguage)
+{
+    TreeFixture f;
+    Translator::instance()->changeLanguage(QStringLiteral("schinese"));
+    const QString chinese = child<QLabel>(f.entry(MyTreeWidget::RowAddSibling), "labelMenuItem")->text();
+    const QString rename = child<QLabel>(f.entry(MyTreeWidget::RowRename), "labelMenuItem")->toolTip();
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
+    EXPECT_EQ(chinese, QStringLiteral("在后面添加节点"));
+    EXPECT_EQ(rename, QStringLiteral("重命名"));
+    EXPECT_EQ(child<QLabel>(f.entry(MyTreeWidget::RowAddSibling), "labelMenuItem")->text(),
+              QStringLiteral("Add node after"));
 }
 
 TEST(MyTreeWidget, NoMenuOutsideEditModeOrOffTheNodes)

@@ -3,6 +3,7 @@
 
 #include "taskaccounttestsupport.h"
 
+#include "Common/Core/translator.h"
 #include "UI/TaskAccount/selectlevelwidget.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,18 @@ TEST(SelectLevelWidget, StartsWithAllLevelsAndTexts)
         EXPECT_EQ(child<QLabel>(&p.widget, labels[i])->toolTip(), texts.at(i));
     }
     EXPECT_EQ(p.widget.size(), QSize(138, 230));
+}
+
+TEST(SelectLevelWidget, TextsFollowTheLanguage)
+{
+    Panel p;
+    Translator::instance()->changeLanguage(QStringLiteral("schinese"));
+    const QString all = child<QLabel>(&p.widget, "labelLevelAll")->text();
+    const QString urgent = child<QLabel>(&p.widget, "labelLevelUrgent")->toolTip();
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
+    EXPECT_EQ(all, QStringLiteral("全部"));
+    EXPECT_EQ(urgent, QStringLiteral("危急缺陷"));
+    EXPECT_EQ(child<QLabel>(&p.widget, "labelLevelAll")->text(), QStringLiteral("All"));
 }
 
 TEST(SelectLevelWidget, LevelsKeepTheOrderOfSelection)
