@@ -267,6 +267,51 @@ TEST(MyTreeWidget, RefusedRenamesRestoreTheName)
     }
 }
 
+TEST(MyTreeWidget, DoubleClickOpensTheEditorOfEditableNodesOnly)
+{
+    for (int mode : {int(MyTreeWidget::EditMode), int(MyTreeWidget::ViewMode)}) {
+        SCOPED_TRACE(mode);
+        TreeFixture f(mode);
+        f.widget.setStandingNode(menuTree());
+        QSignalSpy changed(&f.widget, &MyTreeWidget::sglTreeChanged);
+        const QPoint at = f.tree()->visualItemRect(f.item("Last")).center();
+        doubleClick(f.tree()->viewport(), at);
+        auto *editor = f.tree()->viewport()->findChild<QLineEdit *>();
+        if (mode == MyTreeWidget::ViewMode) {
+            EXPECT_EQ(editor, nullptr);
+            continue;
+        }
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("x:y"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(childNames(f.item("Top")), QStringList({"First", "Middle", "Last"}));
+        EXPECT_EQ(changed.count(), 0);
+    }
+}
+
+TEST(MyTreeWidget, SlotsNeedACurrentNodeAndSpareTheTop)
+{
+    TreeFixture f;
+    f.widget.setStandingNode(menuTree());
+    QSignalSpy changed(&f.widget, &MyTreeWidget::sglTreeChanged);
+    f.tree()->setCurrentItem(nullptr);
+    f.widget.onTreeAddChild();
+    f.widget.onTreeAddSibling();
+    f.widget.onTreeNodeDelete();
+    f.widget.onTreeNodeRename();
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(f.tree()->viewport()->findChild<QLineEdit *>(), nullptr);
+
+    clickItem(f.tree(), f.item("Top"));
+    f.widget.onTreeAddSibling();
+    f.widget.onTreeNodeDelete();
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(f.tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(childNames(f.item("Top")), QStringList({"First", "Middle", "Last"}));
+}
+
 TEST(MyTreeWidget, DuplicateNamesGetTheCopySuffix)
 {
     TreeFixture f;
