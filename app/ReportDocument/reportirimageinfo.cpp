@@ -1,0 +1,88 @@
+#include "ReportDocument/reportirimageinfo.h"
+
+#include "Common/Core/jsonnumbers.h"
+
+#include <QJsonArray>
+
+namespace {
+
+// At most as many as an image can hold.
+constexpr int kMaxObjects = 35;
+
+float number(const QJsonObject &json, const char *key)
+{
+    return float(json.value(QLatin1String(key)).toDouble(0));
+}
+
+QJsonArray position(const QPoint &p)
+{
+    return QJsonArray{p.x(), p.y()};
+}
+
+QPoint positionFrom(const QJsonValue &value)
+{
+    const QJsonArray a = value.toArray();
+    if (a.size() != 2)
+        return QPoint();
+    return QPoint(JsonNumbers::wholeInt32(a.at(0)), JsonNumbers::wholeInt32(a.at(1)));
+}
+
+} // namespace
+
+QJsonObject ReportIrImageInfo::toJson() const
+{
+    QJsonObject json;
+    json.insert(QLatin1String("camera_name"), cameraName);
+    json.insert(QLatin1String("capture_time"), captureTime);
+    json.insert(QLatin1String("palette_index"), paletteIndex);
+    json.insert(QLatin1String("max_temperature"), double(maxTemperature));
+    json.insert(QLatin1String("min_temperature"), double(minTemperature));
+    json.insert(QLatin1String("avg_temperature"), double(avgTemperature));
+    json.insert(QLatin1String("range_max"), double(rangeMax));
+    json.insert(QLatin1String("range_min"), double(rangeMin));
+    json.insert(QLatin1String("scale_max"), double(scaleMax));
+    json.insert(QLatin1String("scale_min"), double(scaleMin));
+    QJsonArray list;
+    for (const ReportIrImageObject &o : objects) {
+        QJsonObject item;
+        item.insert(QLatin1String("name"), o.analyser.name);
+        item.insert(QLatin1String("type"), o.analyser.analyser_type);
+        item.insert(QLatin1String("max_temperature"), double(o.measure.maxTemp));
+        item.insert(QLatin1String("min_temperature"), double(o.measure.minTemp));
+        item.insert(QLatin1String("avg_temperature"), double(o.measure.avgTemp));
+        item.insert(QLatin1String("max_position"), position(o.measure.maxPos));
+        item.insert(QLatin1String("min_position"), position(o.measure.minPos));
+        list.append(item);
+    }
+    json.insert(QLatin1String("objects"), list);
+    return json;
+}
+
+ReportIrImageInfo ReportIrImageInfo::fromJson(const QJsonObject &json)
+{
+    ReportIrImageInfo info;
+    info.cameraName = json.value(QLatin1String("camera_name")).toString();
+    info.captureTime = json.value(QLatin1String("capture_time")).toString();
+    info.paletteIndex = JsonNumbers::wholeInt32(json.value(QLatin1String("palette_index")));
+    info.maxTemperature = number(json, "max_temperature");
+    info.minTemperature = number(json, "min_temperature");
+    info.avgTemperature = number(json, "avg_temperature");
+    info.rangeMax = number(json, "range_max");
+    info.rangeMin = number(json, "range_min");
+    info.scaleMax = number(json, "scale_max");
+    info.scaleMin = number(json, "scale_min");
+    const QJsonArray list = json.value(QLatin1String("objects")).toArray();
+    for (int i = 0; i < list.size() && info.objects.size() < kMaxObjects; ++i) {
+        const QJsonObject item = list.at(i).toObject();
+        ReportIrImageObject o;
+        o.analyser.name = item.value(QLatin1String("name")).toString();
+        o.analyser.analyser_type = JsonNumbers::wholeInt32(item.value(QLatin1String("type")));
+        o.measure.maxTemp = number(item, "max_temperature");
+        o.measure.minTemp = number(item, "min_temperature");
+        o.measure.avgTemp = number(item, "avg_temperature");
+        o.measure.maxPos = positionFrom(item.value(QLatin1String("max_position")));
+        o.measure.minPos = positionFrom(item.value(QLatin1String("min_position")));
+        info.objects.append(o);
+    }
+    return info;
+}
