@@ -157,7 +157,8 @@ void ReportElementImage::drawRelated(InfraredImage *image)
             return;
         const int precision = TableCommonSetting::settingValue(QStringLiteral("precision_level")).toInt();
         HistogramImage chart;
-        chart.setGeometry(geometry().toRect());
+        // Within the page, so that a rectangle read from a file cannot ask for a giant chart.
+        chart.setGeometry(geometry().intersected(QRectF(0, 0, kReportPageWidth, kReportPageHeight)).toRect());
         const int series = chart.addBarSeries();
         chart.setTempRange(measure.minTemp, measure.maxTemp);
         chart.setTempPrecision(precision);

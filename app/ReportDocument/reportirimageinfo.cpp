@@ -4,14 +4,19 @@
 
 #include <QJsonArray>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 // At most as many as an image can hold.
 constexpr int kMaxObjects = 35;
 
+// Numbers beyond the range of a float read as 0.
 float number(const QJsonObject &json, const char *key)
 {
-    return float(json.value(QLatin1String(key)).toDouble(0));
+    const double value = json.value(QLatin1String(key)).toDouble(0);
+    return std::fabs(value) <= double(std::numeric_limits<float>::max()) ? float(value) : 0.0f;
 }
 
 QJsonArray position(const QPoint &p)

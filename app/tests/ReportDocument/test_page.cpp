@@ -287,3 +287,70 @@ TEST(ReportPage, PageJsonByMode)
 }
 
 } // namespace
+
+namespace {
+
+// Every key of every element of a full page, in turn given a value of each
+// wrong type: the page reads what it can and never fails.
+TEST(ReportPage, ReadsValuesOfWrongTypes)
+{
+    ReportPage source;
+    for (int code : {10, 11, 12, 13, 44, 20, 21, 22, 24, 25, 29, 30, 31, 32, 33, 34, 35, 41}) {
+        ReportElementBase *element = source.createReportElement(code);
+        element->setGeometry(QRectF(100, 100, 200, 50));
+        element->setAlignment(1);
+        element->setFontSetup(ReportFontSetup());
+        element->setRelatedKeyElementId(QStringLiteral("key"));
+        if (auto *table = dynamic_cast<ReportElementTable *>(element)) {
+            table->setCellText(0, 0, QStringLiteral("x"));
+            table->setComparedObjects({1});
+        }
+        if (auto *image = dynamic_cast<ReportElementImage *>(element)) {
+            image->setImage(QImage(2, 2, QImage::Format_RGB32));
+            image->setImageTitle(QStringLiteral("t"));
+        }
+    }
+    const QJsonObject page = source.serialize(FullContents);
+    const QJsonValue wrong[] = {QJsonValue(), QJsonValue(QStringLiteral("text")), QJsonValue(1e300),
+                                QJsonValue(-1),  QJsonValue(QJsonArray{1, "a", QJsonArray{}}),
+                                QJsonValue(QJsonObject{{"a", 1}}), QJsonValue(true)};
+    const QJsonArray elements = page.value("report_elements").toArray();
+
+    for (int i = 0; i < elements.size(); ++i) {
+        const QJsonObject element = elements.at(i).toObject();
+        for (const QString &key : element.keys()) {
+            for (const QJsonValue &value : wrong) {
+                QJsonObject changed = element;
+                changed.insert(key, value);
+                QJsonArray list = elements;
+                list.replace(i, changed);
+                QJsonObject json = page;
+                json.insert("report_elements", list);
+                ReportPage read;
+                read.deserialize(json);
+                EXPECT_GE(read.elements().size(), elements.size() - 1);
+                (void)read.serialize(FullContents);
+            }
+        }
+        // Nested values: table cells, titles and facts.
+        for (const char *key : {"table_cells", "table_title", "image_title", "ir_image_info", "font_setup"}) {
+            if (!element.contains(key))
+                continue;
+            QJsonObject changed = element;
+            changed.insert(key, QJsonArray{QJsonArray{1, "x", QJsonObject{{"type", "1"}, {"field", 1e300}}}});
+            QJsonArray list = elements;
+            list.replace(i, changed);
+            ReportPage read;
+            read.deserialize(QJsonObject{{"report_elements", list}});
+            EXPECT_EQ(read.elements().size(), elements.size());
+        }
+    }
+    for (const QJsonValue &value : wrong) {
+        ReportPage read;
+        read.deserialize(QJsonObject{{"report_elements", value}, {"page_setup", value}, {"font_setup", value},
+                                     {"page_type", value}});
+        EXPECT_TRUE(read.elements().isEmpty());
+    }
+}
+
+} // namespace
