@@ -12,10 +12,37 @@
 #include <QEvent>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+
 // The scene's temperature at column x of a frame of the given width.
 inline double sceneAt(int x, int width)
 {
     return 20.0 + 15.0 * x / (width - 1);
+}
+
+// The scene's temperature at (x, y) of a width x height frame with the spot in the middle.
+inline double sceneAt(int x, int y, int width, int height)
+{
+    double t = sceneAt(x, width);
+    const double r = std::max(1, std::min(width, height) / 4);
+    const double d = std::hypot(x - width / 2, y - height / 2);
+    if (d < r)
+        t = std::max(t, 65.0 - (65.0 - t) * d / r);
+    return t;
+}
+
+// The hottest scene temperature on the segment from a to b.
+inline double sceneMaxAlong(QPoint a, QPoint b, int width, int height)
+{
+    const int steps = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+    double best = -1000.0;
+    for (int i = 0; i <= steps; ++i) {
+        const int x = a.x() + int(std::lround(double(b.x() - a.x()) * i / std::max(steps, 1)));
+        const int y = a.y() + int(std::lround(double(b.y() - a.y()) * i / std::max(steps, 1)));
+        best = std::max(best, sceneAt(x, y, width, height));
+    }
+    return best;
 }
 
 // A folder of pictures; images registered from it leave the registry with it.

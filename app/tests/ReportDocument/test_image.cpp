@@ -91,8 +91,8 @@ TEST(ReportImage, BindingDrawsTheObjectsAndKeepsTheFacts)
     FixtureFolder folder;
     const QString path = folder.make(QStringLiteral("IRI_0001.jpg"),
                                      {"--size", "640x512", "--palette", "2", "--time", "2024-05-06,07:08:09", "--note", "Pump 3",
-                                      "--object", "2:R1:10,10;100,80", "--object", "3:E1:400,300;500,400",
-                                      "--object", "4:L1:5,200;600,220"});
+                                      "--object", "2:R1:40,60;130,130", "--object", "3:E1:400,300;500,400",
+                                      "--object", "4:L1:60,200;600,220"});
     ASSERT_FALSE(path.isEmpty());
     ReportPage page;
     ReportElementImage *ir = addImage(page, 31);
@@ -123,12 +123,15 @@ TEST(ReportImage, BindingDrawsTheObjectsAndKeepsTheFacts)
     const ReportIrImageObject &r1 = info.objects.at(0);
     EXPECT_EQ(r1.analyser.name, QStringLiteral("R1"));
     EXPECT_EQ(r1.analyser.analyser_type, 2);
-    EXPECT_NEAR(r1.measure.minTemp, sceneAt(10, 640), 0.15);
-    EXPECT_NEAR(r1.measure.maxTemp, sceneAt(100, 640), 0.15);
+    EXPECT_NEAR(r1.measure.minTemp, sceneAt(40, 640), 0.15);
+    EXPECT_NEAR(r1.measure.maxTemp, sceneAt(130, 640), 0.15);
     // Neighbouring columns may share a raw level: the hottest is near the right edge.
-    EXPECT_NEAR(r1.measure.maxPos.x(), 100, 5);
+    EXPECT_NEAR(r1.measure.maxPos.x(), 130, 5);
     EXPECT_EQ(info.objects.at(1).analyser.name, QStringLiteral("E1"));
     EXPECT_EQ(info.objects.at(2).analyser.analyser_type, 4);
+    // Near the spot the scene changes by about 0.3 degree a pixel: a line drawn one
+    // pixel apart reads that much differently.
+    EXPECT_NEAR(info.objects.at(2).measure.maxTemp, sceneMaxAlong(QPoint(60, 200), QPoint(600, 220), 640, 512), 0.5);
 
     // The picture is the false-colour image with the objects and their labels on it.
     const QImage picture = ir->image();
@@ -136,7 +139,7 @@ TEST(ReportImage, BindingDrawsTheObjectsAndKeepsTheFacts)
     ASSERT_TRUE(image->openPicture());
     const QImage plain = image->getInfraredImage().convertToFormat(picture.format());
     image->closePicture();
-    EXPECT_GT(differingPixels(picture, plain, QRect(10, 10, 91, 1)), 60) << "the rectangle's top edge";
+    EXPECT_GT(differingPixels(picture, plain, QRect(40, 60, 91, 1)), 60) << "the rectangle's top edge";
     EXPECT_GT(differingPixels(picture, plain, QRect(400, 340, 101, 20)), 5) << "the ellipse";
     EXPECT_EQ(differingPixels(picture, plain, QRect(560, 440, 70, 60)), 0) << "a corner without objects";
     EXPECT_TRUE(picture.save(artefactPath(QStringLiteral("ir_element.png"))));
@@ -254,6 +257,35 @@ TEST(ReportImage, HistogramsAndProfilesTakeObjectsBySiblingPosition)
     ReportElementImage *lone = addImage(page, 33);
     lone->setRelatedKeyElementId(ir->elementId());
     EXPECT_TRUE(lone->image().isNull());
+    image->closePicture();
+}
+
+TEST(ReportImage, TextsTakeTheConclusionAndNotesOfTheImage)
+{
+    FixtureFolder folder;
+    const QString path = folder.make(QStringLiteral("IRI_0005.jpg"), {"--size", "160x120", "--note", "Valve 7"});
+    ASSERT_FALSE(path.isEmpty());
+    InfraredImage *image = ImageManagement::instance()->openImage(path);
+    ASSERT_TRUE(image->openPicture());
+    ReportPage page;
+    ReportElementImage *ir = addImage(page, 31);
+    ir->setImageId(image->getUid());
+    auto *smart = static_cast<ReportElementText *>(page.createReportElement(11));
+    auto *notes = static_cast<ReportElementText *>(page.createReportElement(12));
+    auto *free = static_cast<ReportElementText *>(page.createReportElement(10));
+    free->setText(QStringLiteral("mine"));
+    for (ReportElementText *text : {smart, notes, free})
+        text->setRelatedKeyElementId(ir->elementId());
+    EXPECT_TRUE(smart->text().isEmpty());
+    EXPECT_EQ(notes->text(), QStringLiteral("Valve 7"));
+    EXPECT_EQ(free->text(), QStringLiteral("mine"));
+
+    SmartAnalysisInfo analysis;
+    analysis.text = QStringLiteral("Check the joint");
+    ASSERT_TRUE(image->setSmartAnalysisInfo(analysis));
+    page.updateRelatedElement(ir->elementId());
+    EXPECT_EQ(smart->text(), QStringLiteral("Check the joint"));
+    EXPECT_TRUE(image->isOpened());
     image->closePicture();
 }
 
