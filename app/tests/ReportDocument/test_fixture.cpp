@@ -67,22 +67,34 @@ TEST(ReportFixtures, APageWithOneElementOfEveryCode)
     ASSERT_TRUE(site.save(photo));
 
     TestDocument document;
-    document.logo = QImage(24, 12, QImage::Format_RGB32);
-    document.logo.fill(Qt::darkBlue);
+    document.logo = ReportBuilder::defaultLogoImage();
     ReportPage page;
     page.attachToDocument(&document);
-    const int codes[] = {10, 11, 12, 13, 44, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 41};
+    // Laid out as on an A4 page within the default margins.
+    const struct
+    {
+        int code;
+        QRectF rect;
+    } placed[] = {
+        {35, QRectF(91, 73, 80, 30)},     {13, QRectF(180, 73, 324, 30)},   {31, QRectF(91, 108, 240, 180)},
+        {32, QRectF(340, 108, 164, 123)}, {30, QRectF(340, 236, 164, 52)},  {33, QRectF(91, 293, 200, 150)},
+        {34, QRectF(300, 293, 204, 150)}, {21, QRectF(91, 448, 200, 90)},   {22, QRectF(300, 448, 204, 60)},
+        {24, QRectF(300, 513, 204, 25)},  {25, QRectF(91, 543, 413, 30)},   {26, QRectF(91, 578, 413, 30)},
+        {27, QRectF(91, 613, 200, 30)},   {28, QRectF(300, 613, 204, 30)},  {29, QRectF(91, 648, 200, 30)},
+        {23, QRectF(300, 648, 204, 30)},  {20, QRectF(91, 683, 200, 30)},   {11, QRectF(300, 683, 204, 20)},
+        {12, QRectF(300, 708, 204, 20)},  {10, QRectF(91, 718, 200, 20)},   {44, QRectF(91, 743, 413, 20)},
+        {41, QRectF(250, 150, 80, 60)},
+    };
+    QList<int> codes;
     QList<ReportElementBase *> made;
-    int y = 80;
-    for (int code : codes) {
-        ReportElementBase *element = page.createReportElement(code);
-        ASSERT_NE(element, nullptr) << code;
-        element->setGeometry(QRectF(100, y, 300, 25));
-        y += 30;
+    for (const auto &p : placed) {
+        ReportElementBase *element = page.createReportElement(p.code);
+        ASSERT_NE(element, nullptr) << p.code;
+        element->setGeometry(p.rect);
+        codes.append(p.code);
         made.append(element);
     }
-    auto *ir = static_cast<ReportElementImage *>(page.findReportElement(made.at(16)->elementId()));
-    ir->setGeometry(QRectF(100, 80, 320, 240));
+    auto *ir = static_cast<ReportElementImage *>(made.at(codes.indexOf(31)));
     ir->setImagePath(path);
     for (ReportElementBase *element : made) {
         if (element != ir && element->elementType() != 41 && element->elementType() != 30)
@@ -92,11 +104,11 @@ TEST(ReportFixtures, APageWithOneElementOfEveryCode)
         if (element->elementType() == 10 || element->elementType() == 13 || element->elementType() == 44)
             static_cast<ReportElementText *>(element)->setText(ReportBuilder::contentTypeName(element->elementType()));
     }
-    static_cast<ReportElementImage *>(made.at(15))->setImagePath(photo);
-    static_cast<ReportElementArrow *>(made.last())->setPositions(QPointF(120, 300), QPointF(200, 380));
-    EXPECT_EQ(static_cast<ReportElementText *>(made.at(2))->text(), QStringLiteral("Transformer bay 2"));
-    for (int i : {16, 17, 18, 19, 20})
-        EXPECT_FALSE(static_cast<ReportElementImage *>(made.at(i))->image().isNull()) << i;
+    static_cast<ReportElementImage *>(made.at(codes.indexOf(30)))->setImagePath(photo);
+    static_cast<ReportElementArrow *>(made.last())->setPositions(QPointF(330, 210), QPointF(250, 150));
+    EXPECT_EQ(static_cast<ReportElementText *>(made.at(codes.indexOf(12)))->text(), QStringLiteral("Transformer bay 2"));
+    for (int code : {30, 31, 32, 33, 34, 35})
+        EXPECT_FALSE(static_cast<ReportElementImage *>(made.at(codes.indexOf(code)))->image().isNull()) << code;
 
     const QJsonObject json = page.serialize(FullContents);
     QFile file(artefactPath(QStringLiteral("page_every_code.json")));
@@ -107,15 +119,15 @@ TEST(ReportFixtures, APageWithOneElementOfEveryCode)
     // Read back as from a cache file: every element, the image notes among them.
     ReportPage back;
     back.deserialize(json);
-    ASSERT_EQ(back.elements().size(), int(std::size(codes)));
+    ASSERT_EQ(back.elements().size(), codes.size());
     for (int i = 0; i < back.elements().size(); ++i) {
         ReportElementBase *element = back.elements().at(i);
-        EXPECT_EQ(element->elementType(), codes[i]);
+        EXPECT_EQ(element->elementType(), codes.at(i));
         EXPECT_EQ(element->elementId(), made.at(i)->elementId());
         EXPECT_EQ(compact(element->serialize(FullContents)), compact(made.at(i)->serialize(FullContents)))
-            << ReportBuilder::contentTypeName(codes[i]).toStdString();
+            << ReportBuilder::contentTypeName(codes.at(i)).toStdString();
     }
-    EXPECT_EQ(static_cast<ReportElementText *>(back.elements().at(2))->text(), QStringLiteral("Transformer bay 2"));
+    EXPECT_EQ(static_cast<ReportElementText *>(back.elements().at(codes.indexOf(12)))->text(), QStringLiteral("Transformer bay 2"));
 }
 
 } // namespace
