@@ -19,6 +19,17 @@ float number(const QJsonObject &json, const char *key)
     return std::fabs(value) <= double(std::numeric_limits<float>::max()) ? float(value) : 0.0f;
 }
 
+// The shortest decimal that reads back as the same float (29.1, not 29.100000381469727).
+double decimal(float value)
+{
+    for (int digits = 6; digits < 9; ++digits) {
+        const QString text = QString::number(double(value), 'g', digits);
+        if (text.toFloat() == value)
+            return text.toDouble();
+    }
+    return double(value);
+}
+
 QJsonArray position(const QPoint &p)
 {
     return QJsonArray{p.x(), p.y()};
@@ -40,21 +51,21 @@ QJsonObject ReportIrImageInfo::toJson() const
     json.insert(QLatin1String("camera_name"), cameraName);
     json.insert(QLatin1String("capture_time"), captureTime);
     json.insert(QLatin1String("palette_index"), paletteIndex);
-    json.insert(QLatin1String("max_temperature"), double(maxTemperature));
-    json.insert(QLatin1String("min_temperature"), double(minTemperature));
-    json.insert(QLatin1String("avg_temperature"), double(avgTemperature));
-    json.insert(QLatin1String("range_max"), double(rangeMax));
-    json.insert(QLatin1String("range_min"), double(rangeMin));
-    json.insert(QLatin1String("scale_max"), double(scaleMax));
-    json.insert(QLatin1String("scale_min"), double(scaleMin));
+    json.insert(QLatin1String("max_temperature"), decimal(maxTemperature));
+    json.insert(QLatin1String("min_temperature"), decimal(minTemperature));
+    json.insert(QLatin1String("avg_temperature"), decimal(avgTemperature));
+    json.insert(QLatin1String("range_max"), decimal(rangeMax));
+    json.insert(QLatin1String("range_min"), decimal(rangeMin));
+    json.insert(QLatin1String("scale_max"), decimal(scaleMax));
+    json.insert(QLatin1String("scale_min"), decimal(scaleMin));
     QJsonArray list;
     for (const ReportIrImageObject &o : objects) {
         QJsonObject item;
         item.insert(QLatin1String("name"), o.analyser.name);
         item.insert(QLatin1String("type"), o.analyser.analyser_type);
-        item.insert(QLatin1String("max_temperature"), double(o.measure.maxTemp));
-        item.insert(QLatin1String("min_temperature"), double(o.measure.minTemp));
-        item.insert(QLatin1String("avg_temperature"), double(o.measure.avgTemp));
+        item.insert(QLatin1String("max_temperature"), decimal(o.measure.maxTemp));
+        item.insert(QLatin1String("min_temperature"), decimal(o.measure.minTemp));
+        item.insert(QLatin1String("avg_temperature"), decimal(o.measure.avgTemp));
         item.insert(QLatin1String("max_position"), position(o.measure.maxPos));
         item.insert(QLatin1String("min_position"), position(o.measure.minPos));
         list.append(item);
