@@ -81,6 +81,7 @@ inline Analyser_T analyser(const char *name, int type, const QList<QPoint> &poin
     a.emiss = 95;
     a.distance = 10;
     a.humidity = 50;
+    a.reflect_temp = 250; // as the writer's environment
     a.point = points;
     return a;
 }

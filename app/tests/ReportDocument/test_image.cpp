@@ -225,6 +225,12 @@ TEST(ReportImage, HistogramsAndProfilesTakeObjectsBySiblingPosition)
     for (ReportElementImage *e : {first, second, third, profile})
         e->setRelatedKeyElementId(ir->elementId());
 
+    // Measured with the image's own parameters, the objects read the scene.
+    const QList<ReportIrImageObject> measured = ir->irImageInfo().objects;
+    ASSERT_EQ(measured.size(), 3);
+    EXPECT_EQ(measured.at(0).analyser.name, QStringLiteral("R1"));
+    EXPECT_NEAR(measured.at(0).measure.minTemp, sceneAt(10, 320), 0.15);
+    EXPECT_NEAR(measured.at(0).measure.maxTemp, sceneAt(60, 320), 0.15);
     EXPECT_EQ(first->relatedAnalyzeObject(), QStringLiteral("R1"));
     EXPECT_EQ(second->relatedAnalyzeObject(), QStringLiteral("E1"));
     EXPECT_EQ(first->image().size(), QSize(400, 300));
