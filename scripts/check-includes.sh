@@ -25,17 +25,19 @@ RULES = {
     "Common/Image": ["Common/Core", "Common/Palette", "Common/ImageFiles", "Database"],
 }
 BELOW_UI = ["Common", "Database", "Utils"]
-SERVICES = BELOW_UI + ["ReportDocument", "DeviceManage"]
-RULES["ReportDocument"] = SERVICES
+SERVICES = BELOW_UI + ["DeviceManage"]
 RULES["DeviceManage"] = SERVICES
 RULES["UI/Common"] = SERVICES + ["UI/Common"]
 RULES["UI/AnalysePanels"] = SERVICES + ["UI/Common"]
-SHARED_UI = SERVICES + ["UI/Common", "UI/AnalysePanels"]
+# The report model draws its image elements through the canvas and the chart
+# panels, so it sits above them as a shared UI library below the pages.
+RULES["ReportDocument"] = SERVICES + ["UI/Common", "UI/AnalysePanels"]
+SHARED_UI = SERVICES + ["UI/Common", "UI/AnalysePanels", "ReportDocument"]
 APP_TOP = ("Common", "Database", "Utils", "ReportDocument", "DeviceManage", "UI")
 
 # Qt modules a folder may use; None means any.
 QT_ONLY = {"Common/Core": {"QtCore", "QtGui"}}
-NO_WIDGETS = ("Common/Image", "Common/ImageFiles", "ReportDocument", "DeviceManage")
+NO_WIDGETS = ("Common/Image", "Common/ImageFiles", "DeviceManage")
 WIDGET_MODULES = {"QtWidgets", "QtPrintSupport", "QtCharts", "QtDataVisualization",
                   "QtMultimediaWidgets"}
 

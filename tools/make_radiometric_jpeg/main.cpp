@@ -32,6 +32,19 @@ int main(int argc, char **argv)
     options.flag("--extras",
                  "add a visible-light picture, a voice note, an analyser,\na doodle and custom data",
                  [&] { spec.extras = true; });
+    options.flag("--visible", "add a visible-light picture twice the frame's size: embedded,\nand as the "
+                 "companion file (VIS_... beside IRI_...)",
+                 [&] { spec.visible = true; });
+    options.value("--object", "TYPE:NAME:X,Y[;X,Y...]",
+                  "add an analysis object (repeatable): type 1 point, 2 rectangle\n(two corners), "
+                  "3 ellipse, 4 line, 5 polygon, 6 difference line, 7 contour",
+                  [&](const std::string &v) {
+                      RadiometricJpeg::Object object;
+                      if (!RadiometricJpeg::parseObject(v, object))
+                          return false;
+                      spec.objects.push_back(object);
+                      return true;
+                  });
     options.flag("--gps", "write GPS values into the Exif block", [&] { spec.gps = true; });
     options.value("--time", "Y-M-D,h:m:s",
                   "capture time, six numbers stored unchecked (default now;\na month of 13 gives "

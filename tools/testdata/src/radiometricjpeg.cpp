@@ -85,6 +85,24 @@ std::vector<uint8_t> voiceNote()
 
 } // namespace
 
+std::string companionPath(const std::string &path)
+{
+    const size_t slash = path.find_last_of('/');
+    const size_t start = slash == std::string::npos ? 0 : slash + 1;
+    const std::string name = path.substr(start);
+    const struct
+    {
+        const char *ir;
+        const char *visible;
+    } prefixes[] = {{"IRI", "VIS"}, {"SRIR", "SRVI"}, {"PIR", "PVI"}};
+    for (const auto &p : prefixes) {
+        const std::string ir = p.ir;
+        if (name.compare(0, ir.size(), ir) == 0)
+            return path.substr(0, start) + p.visible + name.substr(ir.size());
+    }
+    return std::string();
+}
+
 SaveExifInfo exifBlock(const char *model, bool gps, const char *latitudeRef, const char *longitudeRef)
 {
     SaveExifInfo exif {};
@@ -172,10 +190,12 @@ std::string write(const std::string &path, const Spec &spec)
     std::vector<int32_t> strokes;
     FileDoodle doodle {};
     const std::string custom = "make_radiometric_jpeg custom data";
-    if (spec.extras) {
+    if (spec.extras || spec.visible) {
         visible = jpegBytes(image.scaled(width * 2, height * 2));
         mark.length = uint32_t(visible.size());
         mark.data = reinterpret_cast<uint8_t *>(visible.data());
+    }
+    if (spec.extras) {
         audio = voiceNote();
         const int hx = stats.maxIndex % width;
         const int hy = stats.maxIndex / width;
@@ -196,11 +216,35 @@ std::string write(const std::string &path, const Spec &spec)
         doodle.values = reinterpret_cast<uint8_t *>(strokes.data());
     }
 
+    std::vector<FileAnalyser> analysers;
+    if (spec.extras)
+        analysers.push_back(analyser);
+    std::vector<std::vector<FileAnalyserPoint>> outlines;
+    outlines.reserve(spec.objects.size());
+    for (const Object &o : spec.objects) {
+        std::vector<FileAnalyserPoint> points;
+        for (const auto &p : o.points)
+            points.push_back({p.first, p.second});
+        outlines.push_back(points);
+        FileAnalyser a {};
+        std::strncpy(a.name, o.name.c_str(), sizeof a.name - 1);
+        a.kind = o.type;
+        a.displayMode = 1;
+        a.emissivity = spec.environment.emissivity;
+        a.distance = spec.environment.distance;
+        a.humidity = spec.environment.humidity;
+        a.params[0] = spec.environment.reflected;
+        a.pointCount = uint32_t(outlines.back().size());
+        a.points = outlines.back().data();
+        analysers.push_back(a);
+    }
+    const bool withVisible = spec.extras || spec.visible;
+
     const int result = saveFileWithExifAndMeasureInfo(
         temporary.c_str(), &exif, imagePart.data(), frame.measure.data(), frame.curve.data(),
         uint32_t(frame.curve.size()), frame.y16.data(), uint32_t(frame.y16.size()),
-        spec.extras ? &mark : nullptr, spec.extras ? 1 : 0, audio.empty() ? nullptr : audio.data(),
-        uint32_t(audio.size()), spec.extras ? &analyser : nullptr, spec.extras ? 1 : 0,
+        withVisible ? &mark : nullptr, withVisible ? 1 : 0, audio.empty() ? nullptr : audio.data(),
+        uint32_t(audio.size()), analysers.empty() ? nullptr : analysers.data(), uint32_t(analysers.size()),
         spec.extras ? &doodle : nullptr, spec.extras ? 1 : 0,
         spec.extras ? reinterpret_cast<const uint8_t *>(custom.data()) : nullptr,
         spec.extras ? uint32_t(custom.size()) : 0);
@@ -212,7 +256,46 @@ std::string write(const std::string &path, const Spec &spec)
         QFile::remove(partial);
         return "cannot write " + path;
     }
+    if (spec.visible) {
+        const std::string companion = companionPath(path);
+        if (!companion.empty()) {
+            QFile file(QFile::decodeName(companion.c_str()));
+            if (!file.open(QIODevice::WriteOnly) || file.write(visible) != visible.size())
+                return "cannot write " + companion;
+        }
+    }
     return std::string();
+}
+
+bool parseObject(const std::string &text, Object &object)
+{
+    const size_t first = text.find(':');
+    const size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+    if (second == std::string::npos)
+        return false;
+    char tail = 0;
+    Object o;
+    if (std::sscanf(text.substr(0, first).c_str(), "%d%c", &o.type, &tail) != 1 || o.type < 1 || o.type > 7)
+        return false;
+    o.name = text.substr(first + 1, second - first - 1);
+    if (o.name.empty() || o.name.size() >= 60)
+        return false;
+    std::string rest = text.substr(second + 1);
+    size_t start = 0;
+    while (start <= rest.size()) {
+        const size_t end = rest.find(';', start);
+        const std::string pair = rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        int x = 0;
+        int y = 0;
+        if (std::sscanf(pair.c_str(), "%d,%d%c", &x, &y, &tail) != 2 || x < 0 || y < 0)
+            return false;
+        o.points.emplace_back(x, y);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    object = o;
+    return true;
 }
 
 } // namespace RadiometricJpeg

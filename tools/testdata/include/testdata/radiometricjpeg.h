@@ -6,8 +6,18 @@
 #include "testdata/degreescene.h"
 
 #include <string>
+#include <vector>
 
 namespace RadiometricJpeg {
+
+// An analysis object stored in the picture: its stored type (1 point, 2 rectangle,
+// 3 ellipse, 4 line, 5 polygon, 6 difference line, 7 contour), name and points.
+struct Object
+{
+    int type = 2;
+    std::string name;
+    std::vector<std::pair<int, int>> points;
+};
 
 struct Spec
 {
@@ -22,7 +32,19 @@ struct Spec
     // makes a time that reads as none); all 0: the time of writing.
     int captureTime[6] = {0, 0, 0, 0, 0, 0};
     int importance = 0; // the favourite mark
+    // Stored after the extras' analyser, in this order.
+    std::vector<Object> objects;
+    // A visible-light picture without the other extras: embedded, and as the
+    // companion file beside the picture when its name has a companion (companionPath).
+    bool visible = false;
 };
+
+// The visible-light companion of a picture path ("IRI" -> "VIS", "SRIR" -> "SRVI",
+// "PIR" -> "PVI" at the start of the file name); empty when the name has none.
+std::string companionPath(const std::string &path);
+
+// Reads "TYPE:NAME:X,Y[;X,Y...]" into object; false when malformed.
+bool parseObject(const std::string &text, Object &object);
 
 // The Exif block of the writers' pictures: maker "Fervista", the model, 72 dpi, no date; with
 // gps a fixed position near 47.38 N 8.54 E (the references as given). The texts must outlive
