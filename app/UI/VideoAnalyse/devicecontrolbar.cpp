@@ -66,10 +66,12 @@ template <typename L> L *namedLayout(QWidget *parent, const char *name, int spac
     return l;
 }
 
+// Long texts are cut to the button, less its padding; the tooltip keeps them whole.
 void setElided(QPushButton *b, const char *id)
 {
     const QString text = Translator::getText(id);
-    b->setText(CommonFunction::getElidedText(b->font(), text, b->width()));
+    b->ensurePolished();
+    b->setText(CommonFunction::getElidedText(b->font(), text, b->width() - 8));
     b->setToolTip(text);
 }
 
@@ -136,6 +138,7 @@ void DeviceControlBar::buildForm()
 
     f.foucsWidget = new QWidget(f.frameDCBFunc);
     f.foucsWidget->setObjectName(QStringLiteral("foucsWidget"));
+    f.foucsWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *verticalLayout_3 = namedLayout<QVBoxLayout>(f.foucsWidget, "verticalLayout_3", 12);
     f.labelFocusing = label(f.foucsWidget, "labelFocusing");
     verticalLayout_3->addWidget(f.labelFocusing);
@@ -153,6 +156,7 @@ void DeviceControlBar::buildForm()
 
     f.modeWidget = new QWidget(f.frameDCBFunc);
     f.modeWidget->setObjectName(QStringLiteral("modeWidget"));
+    f.modeWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *verticalLayout_5 = namedLayout<QVBoxLayout>(f.modeWidget, "verticalLayout_5", 12);
     auto *horizontalLayout_3 = namedLayout<QHBoxLayout>(nullptr, "horizontalLayout_3", 12);
     f.labelStreamMode = label(f.modeWidget, "labelStreamMode");
@@ -275,11 +279,11 @@ void DeviceControlBar::updateWidgetsText()
     setElided(f.btnAutoFocus, "VIDEO_ANALYSE_AUTO_FOCUS");
     setElided(f.btnFarFocus, "VIDEO_ANALYSE_FAR_FOCUS");
     setElided(f.btnNearFocus, "VIDEO_ANALYSE_MEAR_FOCUS");
-    f.btnFProtectMode->setText(Translator::getText("VIDEO_ANALYSE_FIRE_PROTECT_MODE"));
-    f.btnBWhiteMode->setText(Translator::getText("VIDEO_ANALYSE_BLACK_AND_WHITE_MODE"));
-    f.btnFSceneMode->setText(Translator::getText("VIDEO_ANALYSE_FIRE_SCENE_MODE"));
-    f.btnSRescueMode->setText(Translator::getText("VIDEO_ANALYSE_SEARCH_RECUSE_MODE"));
-    f.btnTDetecMode->setText(Translator::getText("VIDEO_ANALYSE_THERMAL_DETECTION_MODE"));
-    f.btnStandMode->setText(Translator::getText("VIDEO_ANALYSE_STAND_MODE"));
+    setElided(f.btnFProtectMode, "VIDEO_ANALYSE_FIRE_PROTECT_MODE");
+    setElided(f.btnBWhiteMode, "VIDEO_ANALYSE_BLACK_AND_WHITE_MODE");
+    setElided(f.btnFSceneMode, "VIDEO_ANALYSE_FIRE_SCENE_MODE");
+    setElided(f.btnSRescueMode, "VIDEO_ANALYSE_SEARCH_RECUSE_MODE");
+    setElided(f.btnTDetecMode, "VIDEO_ANALYSE_THERMAL_DETECTION_MODE");
+    setElided(f.btnStandMode, "VIDEO_ANALYSE_STAND_MODE");
     f.labelStreamMode->setText(Translator::getText("VIDEO_ANALYSE_IMAGE_MODE"));
 }
