@@ -46,10 +46,14 @@ const char *unitTextId(int unit)
     }
 }
 
+// The row labels share the room left of the inputs; a longer text is cut to it.
+const int kRowLabelWidth = 130;
+
 void setElided(QLabel *label, const char *id)
 {
     const QString text = Translator::getText(id);
-    label->setText(CommonFunction::getElidedText(label->font(), text, label->width()));
+    label->ensurePolished();
+    label->setText(CommonFunction::getElidedText(label->font(), text, label->maximumWidth()));
     label->setToolTip(text);
 }
 
@@ -124,6 +128,7 @@ void VAnalyseObjectEdit::buildForm()
     const auto rowLabel = [this](const char *name) {
         auto *l = named<QLabel>(this, name);
         l->setMinimumWidth(70);
+        l->setMaximumWidth(kRowLabelWidth);
         return l;
     };
     const auto box = [this](const char *name) {
