@@ -114,6 +114,7 @@ void CustomRibbonSet::buildForm()
     verticalLayout_2->addLayout(gridLayout);
     auto *line = named<QFrame>(this, "lineCRSSpacer");
     line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background-color:rgba(51, 51, 51, 1);"));
     verticalLayout_2->addWidget(line);

@@ -3,6 +3,7 @@
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/translator.h"
 #include "UI/AnalysePanels/dialogstyle.h"
+#include "UI/AnalysePanels/panelpictures.h"
 #include "UI/Common/custommoveable.h"
 
 #include <QFileDialog>
@@ -17,6 +18,17 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// What the shared dialog style leaves out: time edits, radio buttons and the browse button.
+const char kOwnStyle[] = R"(
+QTimeEdit { background-color: rgba(51, 51, 51, 1); border: 1px solid rgba(153, 153, 153, 1);
+    border-radius: 2px; padding: 0px 6px; }
+QRadioButton::indicator { width: 14px; height: 14px; }
+QRadioButton::indicator:unchecked { border: 1px solid rgba(153, 153, 153, 1); border-radius: 7px; }
+QRadioButton::indicator:checked { border-image: url(:/image/public/radio-button_s.png); }
+#btnASPath { background-color: rgba(77, 77, 77, 1); border: none; border-radius: 2px; }
+#btnASPath:hover { background-color: rgba(102, 102, 102, 1); }
+)";
 
 template <typename T> T *named(QWidget *parent, const char *name)
 {
@@ -82,8 +94,10 @@ void AutomaticScreenshot::buildForm()
 {
     setObjectName(QStringLiteral("AutomaticScreenshot"));
     setFixedSize(600, 414);
+    initPanelPictures();
     setStyleSheet(framelessDialogStyle({"QDialog#AutomaticScreenshot", "asTitleWidget", "labelASTitle",
-                                        "btnASClose", "btnASConfirm", "btnASCancel"}));
+                                        "btnASClose", "btnASConfirm", "btnASCancel"})
+                  + QLatin1String(kOwnStyle));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -175,6 +189,7 @@ void AutomaticScreenshot::buildForm()
 
     auto *line = named<QFrame>(this, "lineASSpacer");
     line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background-color: rgba(51, 51, 51, 1);"));
     layout->addWidget(line);

@@ -6,6 +6,8 @@
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/AnalysePanels/customribbonset.h"
 
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
@@ -173,6 +175,17 @@ TEST_F(RibbonSetTest, ConfirmWithoutMovesStillApplies)
     run([&]() {}, "btnCRSConfirm");
     EXPECT_EQ(emitted(), QList<bool>({true}));
     EXPECT_EQ(currentPalette(), adjustedPalette(20, 38, 80));
+}
+
+TEST_F(RibbonSetTest, Renders)
+{
+    m_dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dialog));
+    const QImage shot = m_dialog.grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    QDir().mkpath(QStringLiteral(FERVISTA_PANELS_ARTEFACT_DIR));
+    EXPECT_TRUE(shot.save(QStringLiteral(FERVISTA_PANELS_ARTEFACT_DIR "/ribbonset.png")));
+    m_dialog.hide();
 }
 
 } // namespace

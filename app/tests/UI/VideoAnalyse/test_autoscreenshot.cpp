@@ -233,3 +233,15 @@ TEST_F(AutoScreenshotTest, ChosenFolderSurvivesCancel)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AutoScreenshotTest, Renders)
+{
+    m_dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dialog));
+    saveArtefact(&m_dialog, QStringLiteral("autoscreenshot.png"));
+    m_dialog.hide();
+}
+
+} // namespace
