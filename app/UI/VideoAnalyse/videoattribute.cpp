@@ -14,6 +14,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 VideoAttribute::VideoAttribute(QWidget *parent)
     : QWidget(parent)
 {
@@ -75,10 +77,13 @@ void VideoAttribute::buildForm()
     m_imageParamBar->setObjectName(QStringLiteral("imageParamBar"));
     m_imageParamBar->setFrameShape(QFrame::StyledPanel);
     m_imageParamBar->setFrameShadow(QFrame::Raised);
-    verticalLayout->addWidget(m_deviceControlBar);
-    verticalLayout->addWidget(m_infraredParamBar);
-    verticalLayout->addWidget(m_measureParamBar);
-    verticalLayout->addWidget(m_imageParamBar);
+    attributeWidget->setMaximumWidth(kPanelWidth);
+    // The bars shrink to the panel, as in the image pages' attribute panel.
+    for (QFrame *bar : std::initializer_list<QFrame *>{m_deviceControlBar, m_infraredParamBar, m_measureParamBar,
+                                                       m_imageParamBar}) {
+        bar->setMinimumSize(0, 0);
+        verticalLayout->addWidget(bar);
+    }
     verticalLayout->addStretch();
     m_attributeArea->setWidget(attributeWidget);
     verticalLayout_2->addWidget(m_attributeArea);

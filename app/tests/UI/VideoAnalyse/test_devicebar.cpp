@@ -417,4 +417,14 @@ TEST_F(VideoAttributeTest, StreamModeOnlyZeroToThree)
     }
 }
 
+TEST_F(VideoAttributeTest, Renders)
+{
+    m_panel->setDeviceInfo(QStringLiteral("MZ7-336"), QString(), QString(), QString(), QStringLiteral("384*288"));
+    m_panel->setInfraredParam(QStringLiteral("MZ7-336"), 35, 95, 60, 253, 221, 87);
+    m_panel->setMeasureRange(150.0f, -20.0f, 0);
+    m_panel->setFrameMeasure(36.5f, 21.25f, 28.0f, 30.75f);
+    m_panel->setStreamMode(2);
+    saveArtefact(m_panel.get(), QStringLiteral("videoattribute.png"));
+}
+
 } // namespace
