@@ -4,8 +4,9 @@
 
 #include <functional>
 
-// The "now" of the curve window. Tests replace it to move through hours
-// without waiting; an empty function restores the system clock.
+// The "now" of the curve window and of the player strip's counters. Tests
+// replace it to move through hours without waiting; an empty function
+// restores the system clock.
 class CurveClock
 {
 public:

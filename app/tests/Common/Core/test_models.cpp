@@ -2,6 +2,7 @@
 
 #include "testsupport.h"
 
+#include "Common/Core/cameramodellists.h"
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/devicemodeltable.h"
 
@@ -137,6 +138,51 @@ TEST(ModelTables, Contents)
         EXPECT_EQ(t.table.value(t.key), QString::fromLatin1(t.value)) << t.key;
     }
     EXPECT_FALSE(deviceModelTable.contains("KAW663-Q"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ModelLists, CaseSensitivePrefixes)
+{
+    using namespace CameraModelLists;
+    const struct
+    {
+        const char *name;
+        bool noFocus, noScene, modes, scenes, network, rangeRow;
+    } cases[] = {
+        {"MZ7-336", false, true, true, false, true, true},
+        {"MZ7Q", false, true, true, false, true, true},      // covered by the code MZ7
+        {"KAY423-Z", true, true, true, true, true, true},
+        {"QN-YR767", true, true, true, true, true, true},
+        {"OWa268G", true, true, false, false, true, false},  // the last two network codes
+        {"OWa396G-2", true, true, false, false, true, false},
+        {"KAW663", false, true, false, false, true, true},
+        {"KAU412", false, false, false, false, true, true},  // network stream only
+        {"VX412", false, false, false, false, false, false},
+        {"", false, false, false, false, false, false},
+        {"XMZ7", false, false, false, false, false, false},  // contains, does not begin with
+        {"mz7-336", false, false, false, false, false, false},
+        {"owa268g", false, false, false, false, false, false},
+        {" MZ7", false, false, false, false, false, false},
+    };
+    for (const auto &c : cases) {
+        const QString name = QLatin1String(c.name);
+        EXPECT_EQ(matches(noFocus, name), c.noFocus) << c.name;
+        EXPECT_EQ(matches(noSceneCompensation, name), c.noScene) << c.name;
+        EXPECT_EQ(matches(streamModes, name), c.modes) << c.name;
+        EXPECT_EQ(matches(sceneModes, name), c.scenes) << c.name;
+        EXPECT_EQ(isHeightBarModel(name), c.scenes) << c.name;
+        EXPECT_EQ(isNetworkStreamModel(name), c.network) << c.name;
+        EXPECT_EQ(matches(measureRangeRow, name), c.rangeRow) << c.name;
+    }
+    EXPECT_EQ(noFocus.count, 14);
+    EXPECT_EQ(noSceneCompensation.count, 71);
+    EXPECT_EQ(streamModes.count, 57);
+    EXPECT_EQ(sceneModes.count, 12);
+    EXPECT_EQ(networkStream.count, 73);
+    EXPECT_EQ(measureRangeRow.count, 71);
 }
 
 } // namespace
