@@ -126,6 +126,9 @@ int GetVideoTemperature(VideoHandle handle, float* temperatures)
         VideoCall call(handle);
         if (!call)
             return -1;
+        // Without a frame the thermometry object would answer for a frame it does not hold.
+        if (!call->hasY16Data())
+            return -1;
         const std::string deviceType = deviceTypeOf(call->getAttributeParam());
         applyFrame(call.source(), call->mappingHandle());
         return temperatureMatrix(call->mappingHandle(), deviceType, temperatures) == 1 ? 0 : -1;
@@ -142,6 +145,8 @@ int GetAdvancedVideoTemperature(VideoHandle handle, float* temperatures, float e
         if (!call)
             return -1;
         updateMeasureGroup(call.source(), emissivity, distance, humidity, reflectedTemperature);
+        if (!call->hasY16Data())
+            return -1;
         applyFrame(call.source(), call->temperatureHandle());
         return GetAdvancedTemperatureMatrix(call->temperatureHandle(), temperatures, emissivity, distance, humidity,
                                             reflectedTemperature) == 1

@@ -47,14 +47,10 @@ void freeBuffer(Buffer& b)
     b = Buffer{};
 }
 
-void copyBlob(const unsigned char* data, int32_t length, unsigned char*& to, int32_t& toLength)
+// A copy of a blob, or null; the packed record's fields are passed by value.
+unsigned char* copyBlob(const unsigned char* data, int32_t length)
 {
-    to = nullptr;
-    toLength = 0;
-    if (data != nullptr && length > 0) {
-        to = static_cast<unsigned char*>(copyBlock(data, length, 1));
-        toLength = to != nullptr ? length : 0;
-    }
+    return data != nullptr && length > 0 ? static_cast<unsigned char*>(copyBlock(data, length, 1)) : nullptr;
 }
 
 } // namespace
@@ -141,9 +137,12 @@ VideoAnalyserArray copyAnalysers(const VideoAnalyserArray& from)
 TcoreSceneData copyTcoreScene(const TcoreSceneData& from)
 {
     TcoreSceneData to{};
-    copyBlob(from.blob0, from.blob0Length, to.blob0, to.blob0Length);
-    copyBlob(from.blob1, from.blob1Length, to.blob1, to.blob1Length);
-    copyBlob(from.blob2, from.blob2Length, to.blob2, to.blob2Length);
+    to.blob0 = copyBlob(from.blob0, from.blob0Length);
+    to.blob0Length = to.blob0 != nullptr ? from.blob0Length : 0;
+    to.blob1 = copyBlob(from.blob1, from.blob1Length);
+    to.blob1Length = to.blob1 != nullptr ? from.blob1Length : 0;
+    to.blob2 = copyBlob(from.blob2, from.blob2Length);
+    to.blob2Length = to.blob2 != nullptr ? from.blob2Length : 0;
     return to;
 }
 

@@ -35,16 +35,27 @@ void replaceBytes(Buffer& b, const void* data, int length)
     b.length = uint32_t(length);
 }
 
-void replaceBlob(unsigned char*& blob, int32_t& blobLength, const void* data, int length)
+// Blob n of a scene record (0..2); the packed fields are read and written by value.
+void replaceBlob(TcoreSceneData& s, int n, const void* data, int length)
 {
     if (data == nullptr || length < 1)
         return;
     auto* copy = static_cast<unsigned char*>(copyBlock(data, length, 1));
     if (copy == nullptr)
         return;
-    std::free(blob);
-    blob = copy;
-    blobLength = length;
+    if (n == 0) {
+        std::free(s.blob0);
+        s.blob0 = copy;
+        s.blob0Length = length;
+    } else if (n == 1) {
+        std::free(s.blob1);
+        s.blob1 = copy;
+        s.blob1Length = length;
+    } else {
+        std::free(s.blob2);
+        s.blob2 = copy;
+        s.blob2Length = length;
+    }
 }
 
 int decimal(const std::string& text, size_t from, size_t count)
@@ -190,13 +201,8 @@ void IRVideoBase::setByteBlockB(const uint8_t* data, int length)
 void IRVideoBase::setTcoreSceneBlob(int blob, const uint8_t* data, int length)
 {
     std::lock_guard<std::mutex> lock(m_frameMutex);
-    TcoreSceneData& s = m_record.tcoreScene;
-    if (blob == 1)
-        replaceBlob(s.blob0, s.blob0Length, data, length);
-    else if (blob == 2)
-        replaceBlob(s.blob1, s.blob1Length, data, length);
-    else if (blob == 3)
-        replaceBlob(s.blob2, s.blob2Length, data, length);
+    if (blob >= 1 && blob <= 3)
+        replaceBlob(m_record.tcoreScene, blob - 1, data, length);
 }
 
 void IRVideoBase::setSceneStartIndex(int index)
