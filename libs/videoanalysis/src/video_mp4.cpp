@@ -7,6 +7,7 @@ extern "C" {
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 
 namespace va {
 
@@ -222,18 +223,30 @@ void IRVideoMP4::onAudioFrame(QivraAudioFrameData* frame, void* user)
     s->m_callbacks.audioFrameCallback(frame->data, frame->dataSize, frame->timestamp, s->m_callbacks.userData);
 }
 
+// The decode thread must not end on a failure of one frame (a failed lock or allocation):
+// the frame is dropped.
 void IRVideoMP4::onIrFrame(QivraIrFrameData* frame, void* user)
 {
     IRVideoMP4* s = sourceOf(user);
-    if (s != nullptr && frame != nullptr)
+    if (s == nullptr || frame == nullptr)
+        return;
+    try {
         s->handleIrFrame(*frame);
+    } catch (const std::exception& e) {
+        std::printf("IR frame dropped: %s\n", e.what());
+    }
 }
 
 void IRVideoMP4::onUserCustomData(uint8_t* data, int32_t length, void* user)
 {
     IRVideoMP4* s = sourceOf(user);
-    if (s != nullptr)
+    if (s == nullptr)
+        return;
+    try {
         s->readStreamParamJson(data, length);
+    } catch (const std::exception& e) {
+        std::printf("Stream parameters dropped: %s\n", e.what());
+    }
 }
 
 void IRVideoMP4::onDecoderError(int32_t code, const char* text, void* user)

@@ -113,6 +113,29 @@ TEST_F(Families, TcoreKeysPickTheRecordAndTheSceneBlocksAllowDelivery)
     }
 }
 
+TEST_F(Families, LengthsFromTheFileAreCheckedBeforeUse)
+{
+    // A scene block that claims more bytes than the frame holds, and a curve length of two
+    // thousand million bytes: the frames are taken in, nothing is read past them, the curve
+    // stays small.
+    VideoSpec spec;
+    spec.device = "KAN627";
+    spec.words = {{76, 0x0345}, {367, 95}};
+    spec.frameWords = [](std::vector<uint16_t>& area, int) {
+        putSceneBlocks(area, 420);
+        const int32_t huge = 0x7FFFFFF0;
+        std::memcpy(&area[428], &huge, 4); // the third block
+    };
+    const std::string longCurve = "{\"range\":5,\"len\":3,\"temp_max\":900,\"curve_length\":2000000000,"
+                                  "\"curve_data\":\"6ANMBLAEFAU=\"}";
+    spec.userData = document({longCurve}, 840);
+    Collector seen;
+    playSpec(spec, seen);
+    std::lock_guard<std::mutex> lock(seen.mutex);
+    EXPECT_EQ(seen.palettes.size(), 6u);
+    EXPECT_EQ(seen.irFrames.size(), 0u); // the third blob never arrived
+}
+
 TEST_F(Families, RangeTableModelsMatchTheRangeAlone)
 {
     VideoSpec spec;
