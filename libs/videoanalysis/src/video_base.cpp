@@ -77,6 +77,45 @@ InfraredVideoAttribute initVideoAttribute()
     return a;
 }
 
+VideoGPSParam gpsGroupFromCamera(const CameraGpsValues& reply)
+{
+    const int32_t* v = reply.values;
+    auto degrees = [](int32_t reference, int32_t d, int32_t m, int32_t s) {
+        const double value = d + m / 60.0 + s / 3600.0;
+        return reference == 1 ? -value : value;
+    };
+    VideoGPSParam gps{};
+    gps.valid = v[0];
+    gps.latitude = degrees(v[1], v[2], v[3], v[4]);
+    gps.longitude = degrees(v[5], v[6], v[7], v[8]);
+    gps.altitude = v[9] == 1 ? -double(v[10]) : double(v[10]);
+    return gps;
+}
+
+Crc32Table::Crc32Table() : m_table(static_cast<uint32_t*>(std::malloc(256 * sizeof(uint32_t))))
+{
+    if (m_table == nullptr)
+        return;
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t c = i;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+        m_table[i] = c;
+    }
+}
+
+Crc32Table::~Crc32Table() { std::free(m_table); }
+
+uint32_t Crc32Table::compute(const uint8_t* begin, const uint8_t* end) const
+{
+    uint32_t value = 0xFFFFFFFFu;
+    if (m_table == nullptr || begin == nullptr || !(begin < end))
+        return value;
+    for (const uint8_t* p = begin; p != end; ++p)
+        value = m_table[(*p ^ value) & 0xFF] ^ (value >> 8);
+    return value;
+}
+
 IRVideoBase::IRVideoBase() { initFrameParam(m_record); }
 
 IRVideoBase::~IRVideoBase()

@@ -134,15 +134,16 @@ protected:
     double m_frameRate = 0;
     uint8_t m_timingReserved[8] = {};
     int64_t m_duration = 0;
-    int32_t m_videoState = 1;
+    // States are reported from the decode thread and from pause and resume on the caller's.
+    std::atomic<int32_t> m_videoState{1};
     bool m_audioPresent = false;
     int32_t m_sampleRate = 0;
     int32_t m_sampleFormat = 0;
     int32_t m_channels = 0;
     int32_t m_currentStreamMode = -1;
-    int32_t m_audioState = 11;
+    std::atomic<int32_t> m_audioState{11};
     bool m_measurePresent = false;
-    int32_t m_irState = 6;
+    std::atomic<int32_t> m_irState{6};
     bool m_running = false;
     std::string m_deviceType;
     int32_t m_streamFormat = 0;
@@ -161,5 +162,29 @@ private:
 
 // The defaults of an attribute record handed to videoAttributeCallback.
 InfraredVideoAttribute initVideoAttribute();
+
+// A camera's GPS reply: the enabled flag; latitude reference (1 south), degrees, minutes,
+// seconds; longitude reference (1 west), degrees, minutes, seconds; altitude reference
+// (1 below sea level), altitude.
+struct CameraGpsValues {
+    int32_t values[11] = {};
+};
+VideoGPSParam gpsGroupFromCamera(const CameraGpsValues& reply);
+
+// The CRC of the live IR stream's chunks: the reflected CRC-32 of IEEE 802.3 without its
+// final inversion.
+class Crc32Table
+{
+public:
+    Crc32Table();
+    ~Crc32Table();
+    Crc32Table(const Crc32Table&) = delete;
+    Crc32Table& operator=(const Crc32Table&) = delete;
+    // Over [begin, end); 0xFFFFFFFF without a table or for an empty range.
+    uint32_t compute(const uint8_t* begin, const uint8_t* end) const;
+
+private:
+    uint32_t* m_table = nullptr;
+};
 
 } // namespace va

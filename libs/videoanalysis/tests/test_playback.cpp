@@ -147,7 +147,8 @@ TEST_F(Playback, StreamAttributesCarryTheCaptureTime)
     EXPECT_EQ(a.height, kH);
     EXPECT_EQ(a.word8, 0);
     EXPECT_EQ(a.word44, 10);
-    EXPECT_DOUBLE_EQ(a.frameRate, 25.0);
+    const double frameRate = a.frameRate; // a packed field
+    EXPECT_DOUBLE_EQ(frameRate, 25.0);
     EXPECT_NEAR(double(a.duration), 240000.0, 40000.0);
     EXPECT_EQ(a.year, 2023);
     EXPECT_EQ(a.month, 10);

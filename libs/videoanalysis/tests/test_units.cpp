@@ -383,6 +383,27 @@ TEST(StreamParamJson, CenterValueStaysInsideShortFrames)
     EXPECT_EQ(centerY16Index(4, 3), 8);
 }
 
+TEST(SourceHelpers, GpsReplyAndChunkChecksum)
+{
+    CameraGpsValues reply;
+    const int32_t values[11] = {1, 1, 30, 30, 36, 0, 120, 15, 0, 1, 12};
+    std::memcpy(reply.values, values, sizeof values);
+    const VideoGPSParam gps = gpsGroupFromCamera(reply);
+    // Packed fields: read into locals.
+    const int32_t valid = gps.valid;
+    const double latitude = gps.latitude, longitude = gps.longitude, altitude = gps.altitude;
+    EXPECT_EQ(valid, 1);
+    EXPECT_NEAR(latitude, -30.51, 1e-12);
+    EXPECT_NEAR(longitude, 120.25, 1e-12);
+    EXPECT_EQ(altitude, -12.0);
+
+    const Crc32Table crc;
+    const uint8_t abc[3] = {'a', 'b', 'c'};
+    EXPECT_EQ(crc.compute(abc, abc + 3), 0xCADBBE3Du);
+    EXPECT_EQ(~crc.compute(abc, abc + 3), 0x352441C2u); // the standard check value
+    EXPECT_EQ(crc.compute(abc, abc), 0xFFFFFFFFu);
+}
+
 TEST(Calibration, KeyNamesAreThoseOfTheRecord)
 {
     EXPECT_EQ(baseContentIndex("emiss"), 0);
