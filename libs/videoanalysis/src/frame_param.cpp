@@ -60,6 +60,7 @@ void initAttributeGroup(VideoAttributeParam& a)
     std::memset(&a, 0, sizeof a);
     a.year = 2000;
     a.month = a.day = a.hour = a.minute = a.second = 1;
+    a.headerWord = 256; // the grid file's header word
 }
 
 void initExtraGroup(VideoExtraParam& e)

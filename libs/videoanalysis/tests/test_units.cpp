@@ -100,6 +100,8 @@ TEST(FrameRecord, DefaultsOfANewSource)
     s.copyFrameParam(r);
     EXPECT_EQ(r.attribute.year, 2000);
     EXPECT_EQ(r.attribute.second, 1);
+    const uint16_t headerWord = r.attribute.headerWord;
+    EXPECT_EQ(headerWord, 256);
     EXPECT_EQ(r.palette.paletteIndex, 2);
     EXPECT_EQ(r.palette.reserved, -1);
     EXPECT_EQ(r.iso.color, 0xFFFFFFFFu);
