@@ -115,7 +115,9 @@ void IRVideoMP4::applyCalibration(const SelectionKeys& keys, const ParamArea& a,
                 decodeBase64(r.curve_data.data(), r.curve_data.size(), decoded);
                 // Values the text does not reach stay 0.
                 std::vector<uint16_t> curve(size_t(n), 0);
-                std::memcpy(curve.data(), decoded.data(), std::min<size_t>(decoded.size() / 2 * 2, size_t(n) * 2));
+                if (!decoded.empty())
+                    std::memcpy(curve.data(), decoded.data(),
+                                std::min<size_t>(decoded.size() / 2 * 2, size_t(n) * 2));
                 setCurveData(curve.data(), int(n));
             }
         }
