@@ -30,6 +30,9 @@ protected:
         spec.words = curveFamilyWords();
         spec.userData = sceneStreamJson();
         ASSERT_TRUE(makeVideo(spec, file("scene.mp4")));
+        VideoSpec longer = spec;
+        longer.frames = 50; // two seconds: time to pause before the end
+        ASSERT_TRUE(makeVideo(longer, file("long.mp4")));
         spec.audio = true;
         spec.headerType = 1;
         ASSERT_TRUE(makeVideo(spec, file("audio.mp4")));
@@ -61,12 +64,13 @@ TEST_F(Playback, StatesOfPlayingPausingAndTheEnd)
 {
     Collector seen;
     const InfraredVideoCallbacks cb = seen.callbacks();
-    const VideoHandle h = OpenInfraredVideo(file("scene.mp4").c_str(), 0, &cb);
+    const VideoHandle h = OpenInfraredVideo(file("long.mp4").c_str(), 0, &cb);
     ASSERT_NE(h, 0u);
     EXPECT_EQ(seen.statesSnapshot(), (std::vector<int>{2, 7}));
     ASSERT_EQ(PauseInfraredVideo(h), 0);
     EXPECT_EQ(seen.statesSnapshot(), (std::vector<int>{2, 7, 3, 8}));
     ASSERT_EQ(ResumeInfraredVideo(h), 0);
+    ASSERT_EQ(SetInfraredVideoSpeed(h, 8.0), 0);
     ASSERT_TRUE(seen.waitForState(IrStateFinished));
     EXPECT_EQ(seen.statesSnapshot(), (std::vector<int>{2, 7, 3, 8, 2, 7, 4, 9}));
     CloseInfraredVideo(h);
