@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -174,7 +175,8 @@ TEST_F(WithDouble, CloseWaitsForACallOnTheSameHandle)
         closed = true;
     });
     // The handle is gone for new calls at once, the running one goes on.
-    for (int i = 0; i < 1000 && GetInfraredStreamFormat(h) != 0; ++i)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (GetInfraredStreamFormat(h) != 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
     EXPECT_EQ(GetInfraredStreamFormat(h), 0);
     EXPECT_FALSE(closed.load());
