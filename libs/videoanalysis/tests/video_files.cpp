@@ -1,0 +1,104 @@
+#include "video_files.h"
+
+#include "probe.h"
+#include "recording.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sys/stat.h>
+
+double sceneDegrees(int x, int y, int frame) { return 20.0 + 0.3 * x + 0.5 * y + frame; }
+
+uint16_t sceneY16(int x, int y, int frame) { return uint16_t(1200 + 3 * x + 5 * y + 10 * frame); }
+
+std::string sceneCalibrationBase64() { return "VENBTOgDAAAAACBBAAAAAA=="; }
+
+std::map<int, uint16_t> curveFamilyWords()
+{
+    return {{26, 2 | (3 << 3)}, {70, 3 << 1}, {366, 5},  {367, 100}, {369, 25},  {370, 60},
+            {371, 30},          {372, 230},   {375, 1},  {376, 500}, {377, 100}, {387, 2500},
+            {27, 111},          {28, 112},    {29, 113}, {30, 114},  {31, 115}};
+}
+
+std::string sceneStreamJson(int range, int lens, const std::string& extraMembers)
+{
+    // Curve: 1000, 1100, 1200, 1300 as little-endian 16-bit values.
+    return "{\"device_param\":{\"video_param\":{\"date_time\":\"20231019032731\",\"ir_width\":64},"
+           "\"measure_param\":[{\"temp_max\":1500,\"temp_min\":-200,\"gear\":3,\"len\":" +
+           std::to_string(lens) + ",\"range\":" + std::to_string(range) +
+           ",\"curve_length\":8,\"curve_data\":\"6ANMBLAEFAU=\",\"base_content\":{\"transmissivity\":95,"
+           "\"optical_transmittance\":90,\"atmospheric_temper\":21,\"kf\":7,\"k13\":13}}],"
+           "\"tcoreConfig\":\"" +
+           sceneCalibrationBase64() + "\"" + extraMembers + "}}";
+}
+
+std::vector<uint16_t> rawFrames(const VideoSpec& spec)
+{
+    const size_t image = size_t(spec.width) * spec.height;
+    const size_t area = size_t(spec.width) * spec.rows;
+    std::vector<uint16_t> all;
+    all.reserve((image + area) * size_t(spec.frames));
+    for (int f = 0; f < spec.frames; ++f) {
+        std::vector<uint16_t> pixels(image);
+        for (int y = 0; y < spec.height; ++y)
+            for (int x = 0; x < spec.width; ++x)
+                pixels[size_t(y) * spec.width + x] = sceneY16(x, y, f);
+        std::vector<uint16_t> words(area, 0);
+        if (area > 0)
+            words[0] = 0x55AA;
+        for (const auto& w : spec.words)
+            if (size_t(w.first) < area)
+                words[size_t(w.first)] = w.second;
+        if (spec.frameWords)
+            spec.frameWords(words, f);
+        if (spec.headerType == 1)
+            all.insert(all.end(), words.begin(), words.end());
+        all.insert(all.end(), pixels.begin(), pixels.end());
+        if (spec.headerType == 0)
+            all.insert(all.end(), words.begin(), words.end());
+    }
+    return all;
+}
+
+bool makeVideo(const VideoSpec& spec, const std::string& path)
+{
+    std::string command = std::string(MAKE_IR_VIDEO) + " --size " + std::to_string(spec.width) + "x" +
+                          std::to_string(spec.height) + " --fps " + std::to_string(spec.fps) + " --frames " +
+                          std::to_string(spec.frames) + " --device '" + spec.device + "'";
+    if (spec.audio)
+        command += " --audio";
+    if (!spec.ir) {
+        command += " --no-ir";
+    } else {
+        const std::vector<uint16_t> frames = rawFrames(spec);
+        const std::string raw = path + ".y16";
+        std::ofstream out(raw, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(frames.data()), std::streamsize(frames.size() * 2));
+        if (!out)
+            return false;
+        out.close();
+        command += " --rows " + std::to_string(spec.rows) + " --header-type " + std::to_string(spec.headerType) +
+                   " --compression " + std::to_string(spec.compression) + " --y16 '" + raw + "'";
+        if (!spec.userData.empty())
+            command += " --user-data '" + spec.userData + "'";
+    }
+    bool ok = false;
+    runCommand(command + " '" + path + "' >/dev/null 2>&1", &ok);
+    return ok;
+}
+
+bool makeJpeg(const std::string& path, int width, int height)
+{
+    bool ok = false;
+    runCommand("ffmpeg -v error -y -f lavfi -i color=c=gray:s=" + std::to_string(width) + "x" +
+                   std::to_string(height) + " -frames:v 1 '" + path + "'",
+               &ok);
+    return ok && fileExists(path);
+}
+
+bool fileExists(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
