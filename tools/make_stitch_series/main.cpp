@@ -19,9 +19,9 @@ int main(int argc, char **argv)
                   [&](const std::string &v) { return OptionValue::toInt(v, 1, 2, o.kind); });
     options.value("--count", "N", "number of pictures, 1 to 9 (default 3)",
                   [&](const std::string &v) { return OptionValue::toInt(v, 1, 9, o.count); });
-    options.value("--size", "WxH", "size of every picture (default 160x120)",
+    options.value("--size", "WxH", "size of every picture (default 320x240)",
                   [&](const std::string &v) { return OptionValue::toSize(v, 4096, o.width, o.height); });
-    options.value("--step", "PX", "columns between neighbouring views (default 60)",
+    options.value("--step", "PX", "columns between neighbouring views (default 130)",
                   [&](const std::string &v) { return OptionValue::toInt(v, 1, 4095, o.step); });
     options.value("--group", "NAME", "stitch group of kind 1 (default group1)", [&](const std::string &v) {
         o.group = QString::fromStdString(v);
@@ -39,7 +39,7 @@ int main(int argc, char **argv)
     options.value("--fusion", "N", "kind 1: fusion type (default 0)",
                   [&](const std::string &v) { return OptionValue::toInt(v, 0, 99, o.fusion); });
     options.argument("FOLDER", [&](const std::string &v) { return (folder = v, !v.empty()); });
-    options.note("Example: make_stitch_series --kind 1 --count 3 --size 160x120 --step 60 --group g1 --type 0 out");
+    options.note("Example: make_stitch_series --kind 1 --count 3 --size 320x240 --step 130 --group g1 --type 0 out");
     const int parsed = options.parse(argc, argv);
     if (parsed != OptionParser::Continue)
         return parsed;

@@ -22,9 +22,9 @@ struct Options
 {
     int kind = 2;
     int count = 3;
-    int width = 160;
-    int height = 120;
-    int step = 60;       // columns between neighbouring pictures
+    int width = 320;
+    int height = 240;
+    int step = 130;      // columns between neighbouring pictures
     int type = -1;       // stitch type of kind 1; -1: none
     QString group = QStringLiteral("group1");
     double low = 20.0;
