@@ -129,16 +129,21 @@ void BM_SpliceWorkerThreePictures(benchmark::State &state)
         picture->closePicture();
     }
     int cols = 0, rows = 0;
-    const double stitchOnly = bestSeconds(5, [&] {
+    auto stitchAlone = [&] {
         stitchIR(y8.data(), nullptr, coded.data(), w, h, 3, pano.data(), nullptr, panoB.data(), &cols, &rows, 0,
                  false, true);
-    });
-    double worker = 0.0;
+    };
+    auto workerRun = [&] {
+        const SpliceOutcome outcome = runSpliceJob(paths, false);
+        benchmark::DoNotOptimize(outcome.spliceRes);
+    };
+    // Interleaved, so a busy machine slows both alike; the best of five each.
+    double stitchOnly = 1e30, worker = 1e30;
     for (auto _ : state) {
-        worker = bestSeconds(5, [&] {
-            const SpliceOutcome outcome = runSpliceJob(paths, false);
-            benchmark::DoNotOptimize(outcome.spliceRes);
-        });
+        for (int round = 0; round < 5; ++round) {
+            stitchOnly = std::min(stitchOnly, bestSeconds(1, stitchAlone));
+            worker = std::min(worker, bestSeconds(1, workerRun));
+        }
         state.SetIterationTime(worker);
     }
     state.counters["stitchIR_ms"] = stitchOnly * 1e3;
