@@ -11,9 +11,31 @@
 
 namespace AlgorithmResult {
 
+namespace {
+
+// Truncated toward zero; beyond the int range the nearest end, not a number 0.
+int truncated(float value)
+{
+    if (!(value == value))
+        return 0;
+    if (value >= 2147483647.0f)
+        return INT_MAX;
+    if (value <= -2147483648.0f)
+        return INT_MIN;
+    return int(value);
+}
+
+// The low 16 bits.
+qint16 low16(int value)
+{
+    return qint16(quint16(quint32(value) & 0xFFFFu));
+}
+
+} // namespace
+
 qint16 spliceCode(float degrees)
 {
-    return qint16(int((degrees + 50.0f) * 10.0f));
+    return low16(truncated((degrees + 50.0f) * 10.0f));
 }
 
 float spliceDecode(qint16 value)
@@ -33,10 +55,7 @@ int rebuildScale(const float *degrees, std::size_t count)
 
 qint16 rebuildCode(float degrees, int scale)
 {
-    const float scaled = degrees * float(scale);
-    // Beyond the int range nothing sensible is left; the low 16 bits of a clamped value.
-    const long long whole = scaled >= float(INT_MAX) ? INT_MAX : (scaled <= float(INT_MIN) ? INT_MIN : int(scaled));
-    return qint16(quint16(quint32(whole) & 0xFFFFu));
+    return low16(truncated(degrees * float(scale)));
 }
 
 float rebuildDecode(qint16 value, int scale)
