@@ -271,6 +271,23 @@ TEST_F(SpliceTest, PicturesThatDoNotBelongTogether)
     }
 }
 
+TEST_F(SpliceTest, APictureThatCannotBeOpenedIsSkippedAndOneLeftFails)
+{
+    const QString broken = QDir(dir.path()).filePath(QStringLiteral("PIR_0099.jpg"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    for (const StitchSeries::Options &o : {plain(2, 1), group(0, 1)}) {
+        SCOPED_TRACE(o.type == -1 ? "PanoJoin route" : "stitchIR route");
+        page = std::make_unique<ImageSplicePage>();
+        page->show();
+        place({series(QStringLiteral("one%1").arg(o.type), o)[0], broken});
+        EXPECT_EQ(splice(), QStringList{text("IMAGE_ALGORITHM_TIPS_SPLIT_FAIL")});
+        EXPECT_FALSE(resultShown());
+    }
+}
+
 TEST_F(SpliceTest, FramesAreReadInGridOrderAndGroupPicturesInStitchIndexOrder)
 {
     // Frames 5 and 2: frame 2's picture comes first and names the result.
