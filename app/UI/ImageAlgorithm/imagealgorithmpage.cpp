@@ -4,6 +4,8 @@
 #include "Common/Core/translator.h"
 #include "UI/ImageAlgorithm/algorithmpictures.h"
 #include "UI/ImageAlgorithm/imagemanagewidget.h"
+#include "UI/ImageAlgorithm/imageresolutionrebuildpage.h"
+#include "UI/ImageAlgorithm/imagesplicepage.h"
 
 #include <QFileDialog>
 #include <QFrame>
@@ -100,6 +102,8 @@ ImageAlgorithmPage::ImageAlgorithmPage(int edition, QWidget *parent) : QWidget(p
 {
     initAlgorithmPictures();
     buildForm();
+    setToolPage(SpliceTool, new ImageSplicePage);
+    setToolPage(RebuildTool, new ImageResolutionRebuildPage);
     if (!QMetaType::type("QItemSelection"))
         qRegisterMetaType<QItemSelection>("QItemSelection");
 

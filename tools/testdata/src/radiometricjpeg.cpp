@@ -135,9 +135,15 @@ std::string write(const std::string &path, const Spec &spec)
     const std::string badScene = DegreeScene::check(spec.scene);
     if (!badScene.empty())
         return badScene;
+    return writeDegrees(path, spec, DegreeScene::render(spec.scene));
+}
+
+std::string writeDegrees(const std::string &path, const Spec &spec, const std::vector<float> &degrees)
+{
     const int width = spec.scene.width;
     const int height = spec.scene.height;
-    const std::vector<float> degrees = DegreeScene::render(spec.scene);
+    if (width < 1 || height < 1 || degrees.size() != size_t(width) * size_t(height))
+        return "the temperatures do not fill the scene's size";
     CameraForm::Frame frame;
     const std::string bad = CameraForm::encode(spec.model, degrees, width, height, spec.environment, frame);
     if (!bad.empty())

@@ -105,23 +105,24 @@ TEST(AlgorithmPageTest, ToolPagesNotYetThereLeaveTheirButtonsAndTheSaveButtonDis
     const QStringList names {"imageSplicePage", "imageRebuildpage", "imageTrendPage"};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(stack(&page)->widget(i)->objectName(), names[i]);
-    for (const char *name : {"btnImageSplicing", "btnSuperRebuild", "btnTrendAnalyse", "btnSavePic"})
-        EXPECT_FALSE(button(&page, name)->isEnabled()) << name;
-    EXPECT_TRUE(button(&page, "btnFileInput")->isEnabled());
-    // Clicking the disabled save button does nothing and reports nothing.
-    QTest::mouseClick(button(&page, "btnSavePic"), Qt::LeftButton);
-    EXPECT_EQ(stack(&page)->currentIndex(), 0);
-
-    // A tool page that lands enables its button; the others stay disabled.
-    auto *rebuild = new ToolPageDouble;
-    page.setToolPage(ImageAlgorithmPage::RebuildTool, rebuild);
-    EXPECT_EQ(stack(&page)->widget(1), rebuild);
-    EXPECT_EQ(rebuild->objectName(), QStringLiteral("imageRebuildpage"));
+    // The splice and rebuild pages are part of the program; the trend page is not yet.
+    EXPECT_TRUE(button(&page, "btnImageSplicing")->isEnabled());
     EXPECT_TRUE(button(&page, "btnSuperRebuild")->isEnabled());
-    EXPECT_FALSE(button(&page, "btnImageSplicing")->isEnabled());
-    EXPECT_FALSE(button(&page, "btnSavePic")->isEnabled()) << "the splice page on show is still missing";
-    QTest::mouseClick(button(&page, "btnSuperRebuild"), Qt::LeftButton);
     EXPECT_TRUE(button(&page, "btnSavePic")->isEnabled());
+    EXPECT_FALSE(button(&page, "btnTrendAnalyse")->isEnabled());
+    EXPECT_TRUE(button(&page, "btnFileInput")->isEnabled());
+    QTest::mouseClick(button(&page, "btnTrendAnalyse"), Qt::LeftButton);
+    EXPECT_EQ(stack(&page)->currentIndex(), 0) << "a disabled button shows nothing";
+
+    // A tool page that lands enables its button.
+    auto *trend = new ToolPageDouble;
+    page.setToolPage(ImageAlgorithmPage::TrendTool, trend);
+    EXPECT_EQ(stack(&page)->widget(2), trend);
+    EXPECT_EQ(trend->objectName(), QStringLiteral("imageTrendPage"));
+    EXPECT_TRUE(button(&page, "btnTrendAnalyse")->isEnabled());
+    QTest::mouseClick(button(&page, "btnTrendAnalyse"), Qt::LeftButton);
+    EXPECT_EQ(stack(&page)->currentIndex(), 2);
+    EXPECT_FALSE(button(&page, "btnSavePic")->isEnabled()) << "nothing is saved from the trend page";
 }
 
 TEST(AlgorithmPageTest, EachToolButtonShowsItsPageAndSetsTheSaveButton)

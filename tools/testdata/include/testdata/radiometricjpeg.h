@@ -56,4 +56,8 @@ SaveExifInfo exifBlock(const char *model, bool gps, const char *latitudeRef = "N
 // Nothing is left at path when the scene cannot be written for the model.
 std::string write(const std::string &path, const Spec &spec);
 
+// The same with the temperatures given (row-major, the scene's width x height); the scene's kind
+// only names it in the default note.
+std::string writeDegrees(const std::string &path, const Spec &spec, const std::vector<float> &degrees);
+
 } // namespace RadiometricJpeg
