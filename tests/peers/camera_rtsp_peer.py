@@ -42,6 +42,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import rtsp_peer  # noqa: E402
 
 IR_PAYLOAD_TYPE = 98
+# RTP time stamps start here, as a camera's do not start at 0 (a client may take 0 for
+# "no time stamp yet").
+TIMESTAMP_BASE = 0x1234_0000
 record_lock = threading.Lock()
 sessions_started = {"video": 0, "ir": 0}
 sessions_lock = threading.Lock()
@@ -131,7 +134,7 @@ class CameraSession(rtsp_peer.Session):
                         return
                     index = 0
                 self.pace(start, sent, interval)
-                timestamp = int(round(sent * rtsp_peer.CLOCK / self.stream.fps))
+                timestamp = (TIMESTAMP_BASE + int(round(sent * rtsp_peer.CLOCK / self.stream.fps))) & 0xFFFFFFFF
                 packets, sequence = rtsp_peer.rtp_packets(pictures[index], sequence, timestamp, ssrc)
                 for packet in packets:
                     self.send_packet(packet)
@@ -157,7 +160,7 @@ class CameraSession(rtsp_peer.Session):
                     self.close()
                     return
                 self.pace(start, sent, interval)
-                timestamp = int(round(sent * rtsp_peer.CLOCK / stream.fps)) & 0xFFFFFFFF
+                timestamp = (TIMESTAMP_BASE + int(round(sent * rtsp_peer.CLOCK / stream.fps))) & 0xFFFFFFFF
                 remaining = stream.frame_bytes
                 while remaining > 0:
                     if offset >= len(stream.data):

@@ -103,6 +103,72 @@ struct LoopbackCamera
     }
 };
 
+// Radiometric frames of the newer format ((height + 1) rows of width + 2 words).
+inline std::string makeNewIrFrames(const TempDir &dir)
+{
+    std::string spec = "[{\"format\":\"new\",\"width\":160,\"height\":120,\"base\":2000,"
+                       "\"words\":{\"4\":1,\"10\":1312,\"16\":2500,\"21\":2,\"29\":320,\"34\":160,"
+                       "\"45\":48,\"50\":512,\"131\":95,\"132\":60,\"133\":20,\"134\":230,\"135\":240},"
+                       "\"out\":\"" + dir.file("new0") + "\"}]";
+    {
+        std::ofstream file(dir.file("new.json"));
+        file << spec;
+    }
+    const std::string command = std::string(LIVESTREAM_PYTHON) + " " + LIVESTREAM_TESTS_DIR + "/make_frames.py "
+                                + dir.file("new.json");
+    return std::system(command.c_str()) == 0 ? dir.file("new0") : std::string();
+}
+
+constexpr size_t kNewIrFrameBytes = size_t(kIrHeight + 1) * (kIrWidth + 2) * 2;
+
+// A camera of the newer protocol: http_peer.py answers the signed requests (its state
+// holds the model, measurement parameters with one curve, palette and GPS fix), the
+// radiometric stream is at "/streamid=3".
+struct NewLoopbackCamera
+{
+    TempDir dir;
+    PeerProcess control;
+    PeerProcess rtsp;
+
+    bool start(const std::string &model)
+    {
+        if (!control.start("http_peer.py", {"--files", dir.path(), "--app-id", LIVESTREAM_APP_ID}))
+            return false;
+        std::string curve;
+        for (int i = 0; i < 400; ++i)
+            curve += std::string(i ? "," : "") + std::to_string(i % 2 ? 0 : 100 + i / 2);
+        const std::string state =
+            "{\"device_name\":\"" + model + "\",\"live\":{"
+            "\"getBaseMeasureParam\":{\"header\":{\"camera_name\":\"" + model + "\",\"video_fps\":25,"
+            "\"video_width\":160,\"video_height\":120},\"contents\":[{\"measure_gear\":1,\"camera_lens\":0,"
+            "\"measure_range\":{\"index\":2,\"max\":650,\"min\":-20},\"k_f\":1000,\"k_j\":52,\"t_k\":40,"
+            "\"distance\":[],\"emission\":[],\"k\":[],\"b\":[]}],"
+            "\"measure_curves\":[{\"gear\":1,\"lens\":0,\"tempRang\":2,\"curve_length\":400,"
+            "\"curve_data\":[" + curve + "]}]},"
+            "\"getPaletteId\":{\"palette_id\":4,\"hue\":9},"
+            "\"getGpsInfo\":{\"gps_enable\":1,\"latitude_ref\":0,\"latitude_d\":30,\"latitude_m\":15,"
+            "\"latitude_s\":12345,\"longitude_ref\":1,\"longitude_d\":120,\"longitude_m\":5,"
+            "\"longitude_s\":6000,\"altitude_ref\":0,\"altitude\":42500}}}";
+        httpRequest(control.port(), "POST", "/_peer/state", state);
+        const std::string clip = makeClip(dir);
+        const std::string ir = makeNewIrFrames(dir);
+        if (clip.empty() || ir.empty())
+            return false;
+        if (!rtsp.start("camera_rtsp_peer.py", {"--video", clip, "--loop", "--ir", ir, "--ir-frame-bytes",
+                                                std::to_string(kNewIrFrameBytes)}))
+            return false;
+        ::setenv("QLIVESTREAM_CAMERA_PORT", std::to_string(control.port()).c_str(), 1);
+        ::setenv("QLIVESTREAM_RTSP_PORT", std::to_string(rtsp.port()).c_str(), 1);
+        return true;
+    }
+
+    // Whether any request of the older query protocol reached the camera.
+    bool sawOldQuery()
+    {
+        return httpRequest(control.port(), "GET", "/_peer/requests").find("get_gps") != std::string::npos;
+    }
+};
+
 // What the callbacks saw; they run on the library's threads.
 struct Events
 {

@@ -505,3 +505,52 @@ TEST(LiveStreamExports, UnreachableVideoFailsToStart)
     std::lock_guard<std::mutex> guard(e.mutex);
     EXPECT_EQ(e.status, (std::vector<int>{2}));
 }
+
+TEST(LiveStreamExports, NewerProtocolCameras)
+{
+    // The parameter section of a snapshot has the model's own size.
+    struct Case {
+        const char *model;
+        size_t section;
+    };
+    for (const Case c : {Case{"KAE616", 2132}, Case{"OWa396G", 2236}}) {
+        NewLoopbackCamera camera;
+        ASSERT_TRUE(camera.start(c.model));
+        events().reset();
+        ASSERT_EQ(openY8AndY16Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr, onMeasure, nullptr, false), 1)
+            << c.model;
+        Events &e = events();
+        ASSERT_TRUE(e.waitFor([&] { return e.measureFrames > 0 && e.rgbFrames > 0; })) << c.model;
+        EXPECT_STREQ(GetCameraType(), c.model);
+        EXPECT_TRUE(GetWhetherSupportNewProtocol());
+        {
+            std::lock_guard<std::mutex> guard(e.mutex);
+            EXPECT_EQ(e.lastMeasure.rangeIndex, 0);
+            EXPECT_EQ(e.lastMeasure.lensCode, -1);
+            EXPECT_EQ(e.lastMeasure.palette, 4);
+            EXPECT_EQ(e.lastY16[0], 2000);
+        }
+        GpsRecord gps{};
+        ASSERT_EQ(GetGPS(&gps), 1);
+        EXPECT_EQ(gps.valid, 1);
+        EXPECT_EQ(gps.latitudeDegrees, 30);
+        EXPECT_EQ(gps.longitudeRef, 1);
+        EXPECT_EQ(gps.altitude, 42500);
+
+        g_objects.clear();
+        const std::string path = camera.dir.file("new.jpg");
+        ASSERT_EQ(slap(path.c_str(), onSnapshot), 1);
+        ASSERT_TRUE(e.waitFor([&] { return !e.snapshotCodes.empty() && e.snapshotCodes.back() != 2; }));
+        EXPECT_EQ(e.snapshotCodes, (std::vector<int>{2, 4})) << c.model;
+        const JpegView view = viewJpeg(readBytes(path));
+        ASSERT_TRUE(view.sections.count(2)) << c.model;
+        EXPECT_EQ(view.sections.at(2).size(), c.section) << c.model;
+        EXPECT_EQ(view.sections.at(3).size(), 400u) << c.model; // 200 curve values
+        EXPECT_FALSE(view.sections.count(7));
+        // The camera's GPS fix went into the Exif block.
+        EXPECT_TRUE(view.tags.count(34853)) << c.model;
+        EXPECT_EQ(closeCamera(), 1);
+        // The older protocol's GPS query never went to this camera.
+        EXPECT_FALSE(camera.sawOldQuery()) << c.model;
+    }
+}
