@@ -25,6 +25,8 @@ Faults:
                          after N frames; later ones right after PLAY
 
 --record appends one line per DESCRIBE: "DESCRIBE <path>".
+--send-log appends one line per /video picture of the first session once its last
+packet is out: "<picture number> <time.monotonic() in seconds>".
 
 Listens on 127.0.0.1 (a free port), prints "PORT <n>" once it accepts
 connections and exits when its standard input closes.
@@ -138,6 +140,9 @@ class CameraSession(rtsp_peer.Session):
                 packets, sequence = rtsp_peer.rtp_packets(pictures[index], sequence, timestamp, ssrc)
                 for packet in packets:
                     self.send_packet(packet)
+                if self.options.send_log and self.round == 0:
+                    with record_lock, open(self.options.send_log, "a") as f:
+                        f.write("%d %.6f\n" % (sent, time.monotonic()))
                 index += 1
                 sent += 1
         except OSError:
@@ -195,6 +200,7 @@ def main():
     parser.add_argument("--ir-close-after", type=int)
     parser.add_argument("--video-stall-after", type=int)
     parser.add_argument("--record", default="")
+    parser.add_argument("--send-log", default="")
     options = parser.parse_args()
     options.skip_frames = 0
     options.close_after = None
