@@ -554,3 +554,52 @@ TEST(LiveStreamExports, NewerProtocolCameras)
         EXPECT_FALSE(camera.sawOldQuery()) << c.model;
     }
 }
+
+TEST(LiveStreamExports, CustomPaletteShowsInTheRgbPicture)
+{
+    LoopbackCamera camera;
+    ASSERT_TRUE(camera.start());
+    events().reset();
+    Events &e = events();
+    ASSERT_EQ(openY8Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr), 1);
+    ASSERT_TRUE(e.waitFor([&] { return e.rgbFrames > 0; }));
+    // Every value to white (Y 235, no colour), then back to the camera's picture.
+    uint8_t y[256], uv[256];
+    std::memset(y, 235, sizeof y);
+    std::memset(uv, 128, sizeof uv);
+    const auto whiteShare = [&] {
+        std::lock_guard<std::mutex> guard(e.mutex);
+        size_t white = 0;
+        for (uint8_t v : e.lastPixels)
+            white += v >= 250 ? 1 : 0;
+        return double(white) / double(std::max<size_t>(e.lastPixels.size(), 1));
+    };
+    for (int length : {256, 0}) {
+        EXPECT_EQ(setCustomPalette(y, uv, uv, length), 0);
+        const int seen = e.rgbFrames;
+        ASSERT_TRUE(e.waitFor([&] { return e.rgbFrames > seen + 2; }));
+        if (length == 256)
+            EXPECT_EQ(whiteShare(), 1.0);
+        else
+            EXPECT_LT(whiteShare(), 0.5);
+    }
+    EXPECT_EQ(closeCamera(), 1);
+}
+
+TEST(LiveStreamExports, RadiometricFailureClosesBothStreams)
+{
+    LoopbackCamera camera;
+    ASSERT_TRUE(camera.start({"--ir-close-after", "3"}));
+    events().reset();
+    ASSERT_EQ(openY8AndY16Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr, onMeasure, nullptr, false), 1);
+    Events &e = events();
+    // The capture fails, the 8-bit side finds it gone and the whole camera is closed.
+    ASSERT_TRUE(e.waitFor([&] { return e.sawStatus(8) && e.sawStatus(6); }, 30));
+    EXPECT_EQ(closeCamera(), -1);
+    EXPECT_EQ(GetCameraType(), nullptr);
+    // The next open works again.
+    events().reset();
+    ASSERT_EQ(openY8Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr), 1);
+    ASSERT_TRUE(e.waitFor([&] { return e.rgbFrames > 0; }));
+    EXPECT_EQ(closeCamera(), 1);
+}
