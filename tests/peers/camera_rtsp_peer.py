@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Loopback RTSP server that plays a thermal camera's two streams.
 
-    camera_rtsp_peer.py --video clip.h264 [--fps 25] [--loop]
+    camera_rtsp_peer.py --video clip.h264 [--fps 25] [--loop] [--audio clip.aac]
                         [--ir frames.bin] [--ir-frame-bytes N] [--ir-fps 25]
                         [--ir-chunk N] [--ir-close-after N]
                         [--video-stall-after N] [--record FILE]
@@ -10,6 +10,9 @@ Paths (any other answers 404):
   /video          the H.264 stream of --video (an Annex B file, e.g. made with
                   "ffmpeg ... -c:v libx264 -f h264 clip.h264"), RTP as in
                   rtsp_peer.py, UDP or TCP-interleaved as the client asks
+                  with --audio (an ADTS AAC file, e.g. "ffmpeg ... -c:a aac -f adts
+                  clip.aac") a second medium "audio" (mpeg4-generic, AAC-hbr, one
+                  frame per packet) in time with the pictures
   /ir, /streamid=3
                   the radiometric stream: an "application" medium whose RTP
                   payloads are the bytes of --ir sent in order, cut into
@@ -74,6 +77,58 @@ class IrStream:
                 "a=control:track1\r\n" % (IR_PAYLOAD_TYPE, IR_PAYLOAD_TYPE))
 
 
+ADTS_RATES = [96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000, 7350]
+AUDIO_PAYLOAD_TYPE = 97
+
+
+class AudioStream:
+    """The raw AAC frames of an ADTS file and their AudioSpecificConfig."""
+
+    def __init__(self, path):
+        with open(path, "rb") as f:
+            data = f.read()
+        self.frames = []
+        at = 0
+        while at + 7 <= len(data) and data[at] == 0xFF and (data[at + 1] & 0xF0) == 0xF0:
+            protection_absent = data[at + 1] & 1
+            length = ((data[at + 3] & 3) << 11) | (data[at + 4] << 3) | (data[at + 5] >> 5)
+            head = 7 if protection_absent else 9
+            if length < head or at + length > len(data):
+                break
+            if not self.frames:
+                profile = (data[at + 2] >> 6) + 1
+                self.rate_index = (data[at + 2] >> 2) & 15
+                self.channels = ((data[at + 2] & 1) << 2) | (data[at + 3] >> 6)
+                config = (profile << 11) | (self.rate_index << 7) | (self.channels << 3)
+                self.config = "%04x" % config
+            self.frames.append(data[at + head:at + length])
+            at += length
+        if not self.frames:
+            raise SystemExit("camera_rtsp_peer: no ADTS frames in " + path)
+        self.rate = ADTS_RATES[self.rate_index]
+
+    def sdp(self):
+        return ("m=audio 0 RTP/AVP %d\r\n"
+                "a=rtpmap:%d mpeg4-generic/%d/%d\r\n"
+                "a=fmtp:%d streamtype=5;profile-level-id=15;mode=AAC-hbr;config=%s;"
+                "sizelength=13;indexlength=3;indexdeltalength=3\r\n"
+                "a=control:track2\r\n" % (AUDIO_PAYLOAD_TYPE, AUDIO_PAYLOAD_TYPE, self.rate, self.channels,
+                                            AUDIO_PAYLOAD_TYPE, self.config))
+
+
+class VideoWithAudio:
+    """The /video session's SDP with the audio medium behind the video one."""
+
+    def __init__(self, video, audio):
+        self.video = video
+        self.audio = audio
+        self.pictures = video.pictures
+        self.fps = video.fps
+
+    def sdp(self):
+        return self.video.sdp() + self.audio.sdp()
+
+
 class CameraSession(rtsp_peer.Session):
     def __init__(self, connection, streams, options):
         super().__init__(connection, streams["video"], options)
@@ -92,6 +147,8 @@ class CameraSession(rtsp_peer.Session):
             if path.startswith("/video") and self.streams["video"] is not None:
                 self.kind = "video"
                 self.stream = self.streams["video"]
+                if self.streams["audio"] is not None:
+                    self.stream = VideoWithAudio(self.streams["video"], self.streams["audio"])
             elif (path.startswith("/ir") or path.startswith("/streamid=3")) and self.streams["ir"] is not None:
                 self.kind = "ir"
                 self.stream = self.streams["ir"]
@@ -101,7 +158,24 @@ class CameraSession(rtsp_peer.Session):
             with sessions_lock:
                 self.round = sessions_started[self.kind]
                 sessions_started[self.kind] += 1
+        if method == "SETUP" and "track2" in url:
+            # The audio medium gets a transport of its own; the video one stays.
+            video_transport, video_udp = self.transport, self.udp
+            super().handle(request_line, headers)
+            self.audio_transport, self.audio_udp = self.transport, self.udp
+            self.transport, self.udp = video_transport, video_udp
+            return
         super().handle(request_line, headers)
+
+    def send_audio_packet(self, packet):
+        transport = getattr(self, "audio_transport", None)
+        if transport is None:
+            return
+        kind, where = transport
+        if kind == "tcp":
+            self.send(struct.pack("!BBH", 0x24, where, len(packet)) + packet)
+        else:
+            self.audio_udp.sendto(packet, where)
 
     def send_stream(self):
         if self.kind == "ir":
@@ -121,6 +195,8 @@ class CameraSession(rtsp_peer.Session):
         if self.options.video_stall_after is not None:
             limit = self.options.video_stall_after if self.round == 0 else 1
         index, sent, sequence, ssrc = 0, 0, 1000, 0x5EED0001
+        audio = self.streams["audio"]
+        audio_sent, audio_sequence = 0, 3000
         start = time.monotonic()
         try:
             while not self.closed.is_set():
@@ -136,6 +212,14 @@ class CameraSession(rtsp_peer.Session):
                         return
                     index = 0
                 self.pace(start, sent, interval)
+                # The audio frames due by this picture's time go first.
+                while audio is not None and audio_sent * 1024.0 / audio.rate <= sent / self.stream.fps:
+                    frame = audio.frames[audio_sent % len(audio.frames)]
+                    head = struct.pack("!BBHII", 0x80, 0x80 | AUDIO_PAYLOAD_TYPE, audio_sequence & 0xFFFF,
+                                       (TIMESTAMP_BASE + audio_sent * 1024) & 0xFFFFFFFF, 0x5EED0003)
+                    self.send_audio_packet(head + struct.pack("!HH", 16, len(frame) << 3) + frame)
+                    audio_sent += 1
+                    audio_sequence += 1
                 timestamp = (TIMESTAMP_BASE + int(round(sent * rtsp_peer.CLOCK / self.stream.fps))) & 0xFFFFFFFF
                 packets, sequence = rtsp_peer.rtp_packets(pictures[index], sequence, timestamp, ssrc)
                 for packet in packets:
@@ -165,6 +249,14 @@ class CameraSession(rtsp_peer.Session):
                     self.close()
                     return
                 self.pace(start, sent, interval)
+                # The audio frames due by this picture's time go first.
+                while audio is not None and audio_sent * 1024.0 / audio.rate <= sent / self.stream.fps:
+                    frame = audio.frames[audio_sent % len(audio.frames)]
+                    head = struct.pack("!BBHII", 0x80, 0x80 | AUDIO_PAYLOAD_TYPE, audio_sequence & 0xFFFF,
+                                       (TIMESTAMP_BASE + audio_sent * 1024) & 0xFFFFFFFF, 0x5EED0003)
+                    self.send_audio_packet(head + struct.pack("!HH", 16, len(frame) << 3) + frame)
+                    audio_sent += 1
+                    audio_sequence += 1
                 timestamp = (TIMESTAMP_BASE + int(round(sent * rtsp_peer.CLOCK / stream.fps))) & 0xFFFFFFFF
                 remaining = stream.frame_bytes
                 while remaining > 0:
@@ -193,6 +285,7 @@ def main():
     parser.add_argument("--fps", type=float, default=25.0)
     parser.add_argument("--rate", type=float, default=1.0)
     parser.add_argument("--loop", action="store_true")
+    parser.add_argument("--audio")
     parser.add_argument("--ir")
     parser.add_argument("--ir-frame-bytes", type=int, default=0)
     parser.add_argument("--ir-fps", type=float, default=25.0)
@@ -208,6 +301,7 @@ def main():
 
     streams = {
         "video": rtsp_peer.Stream(options.video, options.fps) if options.video else None,
+        "audio": AudioStream(options.audio) if options.audio else None,
         "ir": IrStream(options.ir, options.ir_frame_bytes, options.ir_fps, min(options.ir_chunk, 65000))
         if options.ir else None,
     }

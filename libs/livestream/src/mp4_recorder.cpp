@@ -178,7 +178,7 @@ bool Mp4Recorder::start(const std::string &path, AVCodecContext *video, AVCodecC
             release();
             return false;
         }
-        AVChannelLayout layout;
+        AVChannelLayout layout{};
         if (audio->ch_layout.nb_channels > 0)
             av_channel_layout_copy(&layout, &audio->ch_layout);
         else

@@ -375,6 +375,8 @@ void Y8RtspClient::decodeLoop()
             if (avcodec_send_packet(audioContext_, packet) >= 0) {
                 while (avcodec_receive_frame(audioContext_, audioFrame) >= 0) {
                     any = true;
+                    if (audioFrame->key_frame)
+                        packet->flags |= AV_PKT_FLAG_KEY;
                     callback_->onAudioFrame(audioContext_, audioFrame, packet);
                     av_frame_unref(audioFrame);
                 }

@@ -69,8 +69,9 @@ struct LoopbackCamera
     PeerProcess control;
     PeerProcess rtsp;
 
-    // rtspArguments: extra arguments of camera_rtsp_peer.py.
-    bool start(const std::vector<std::string> &rtspArguments = {}, bool irMarkers = true)
+    // rtspArguments: extra arguments of camera_rtsp_peer.py; withAudio: the /video session
+    // carries AAC audio (16 kHz, mono) as well.
+    bool start(const std::vector<std::string> &rtspArguments = {}, bool irMarkers = true, bool withAudio = false)
     {
         writeBytes(dir.file("calibration"),
                    calibrationPayload("VX412", kIrWidth, kIrHeight, {item(0, 0, 0, 100)},
@@ -84,6 +85,14 @@ struct LoopbackCamera
         std::vector<std::string> arguments = {"--video", clip, "--loop", "--ir", ir, "--ir-frame-bytes",
                                               std::to_string(kIrFrameBytes), "--record", dir.file("rtsp.log")};
         arguments.insert(arguments.end(), rtspArguments.begin(), rtspArguments.end());
+        if (withAudio) {
+            const std::string aac = dir.file("clip.aac");
+            const std::string command = "ffmpeg -hide_banner -loglevel error -y -f lavfi -i "
+                                        "sine=frequency=440:sample_rate=16000 -t 3 -ac 1 -c:a aac -f adts " + aac;
+            if (std::system(command.c_str()) != 0)
+                return false;
+            arguments.insert(arguments.end(), {"--audio", aac});
+        }
         if (!rtsp.start("camera_rtsp_peer.py", arguments))
             return false;
         ::setenv("QLIVESTREAM_CAMERA_PORT", std::to_string(control.port()).c_str(), 1);
@@ -177,7 +186,8 @@ struct Events
     std::vector<int> status;
     std::vector<int> snapshotCodes;
     std::vector<int> recordCodes;
-    int rgbFrames = 0, yuvFrames = 0, measureFrames = 0;
+    int rgbFrames = 0, yuvFrames = 0, measureFrames = 0, audioFrames = 0;
+    AudioFrameRecord lastAudio{};
     LiveVideoStreamRGBCallBack lastRgb{};
     std::vector<uint8_t> lastPixels;
     int yuvLine = 0;
@@ -191,7 +201,7 @@ struct Events
         status.clear();
         snapshotCodes.clear();
         recordCodes.clear();
-        rgbFrames = yuvFrames = measureFrames = 0;
+        rgbFrames = yuvFrames = measureFrames = audioFrames = 0;
         closeFromCallback = 0;
     }
 

@@ -49,6 +49,18 @@ int onYuv(const YuvFrameRecord *record)
     return 0;
 }
 
+int onAudio(const AudioFrameRecord *record)
+{
+    Events &e = events();
+    {
+        std::lock_guard<std::mutex> guard(e.mutex);
+        ++e.audioFrames;
+        e.lastAudio = *record;
+    }
+    e.changed.notify_all();
+    return 0;
+}
+
 int onMeasure(const MeasureStreamCallBack *record)
 {
     Events &e = events();
@@ -159,9 +171,10 @@ JpegView viewJpeg(const std::vector<uint8_t> &file)
     return view;
 }
 
-std::string probe(const std::string &path, const std::string &entries)
+std::string probe(const std::string &path, const std::string &entries, const char *stream = "v:0")
 {
-    const std::string command = "ffprobe -v error -select_streams v:0 -count_frames -show_entries " + entries
+    const std::string command = std::string("ffprobe -v error -select_streams ") + stream
+                                + " -count_frames -show_entries " + entries
                                 + " -of default=noprint_wrappers=1 " + path + " 2>&1";
     std::string out;
     if (FILE *pipe = ::popen(command.c_str(), "r")) {
@@ -601,5 +614,34 @@ TEST(LiveStreamExports, RadiometricFailureClosesBothStreams)
     events().reset();
     ASSERT_EQ(openY8Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr), 1);
     ASSERT_TRUE(e.waitFor([&] { return e.rgbFrames > 0; }));
+    EXPECT_EQ(closeCamera(), 1);
+}
+
+TEST(LiveStreamExports, AudioIsHandedOutAndRecorded)
+{
+    LoopbackCamera camera;
+    ASSERT_TRUE(camera.start({}, true, true));
+    events().reset();
+    Events &e = events();
+    ASSERT_EQ(openY8Camera("127.0.0.1", onStatus, nullptr, onRgb, onAudio), 1);
+    ASSERT_TRUE(e.waitFor([&] { return e.rgbFrames > 0 && e.audioFrames > 2; }));
+    {
+        std::lock_guard<std::mutex> guard(e.mutex);
+        EXPECT_EQ(e.lastAudio.sampleRate, 16000);
+        EXPECT_EQ(e.lastAudio.channels, 1);
+        EXPECT_GE(e.lastAudio.lineSize, 1024 * 4); // 1024 float samples, maybe padded
+        EXPECT_NE(e.lastAudio.data, nullptr);
+    }
+    const std::string base = camera.dir.file("sound");
+    ASSERT_EQ(QivraSDK::startRecordVideo(base.c_str()), 1);
+    const int seen = e.audioFrames;
+    ASSERT_TRUE(e.waitFor([&] { return e.audioFrames > seen + 30; }));
+    EXPECT_EQ(scopeStop(), 1);
+    const std::string audio = probe(base + ".mp4", "stream=codec_name,sample_rate,channels,nb_read_frames", "a:0");
+    EXPECT_NE(audio.find("codec_name=aac\nsample_rate=16000\nchannels=1"), std::string::npos) << audio;
+    const size_t framesAt = audio.find("nb_read_frames=");
+    ASSERT_NE(framesAt, std::string::npos) << audio;
+    EXPECT_GT(std::atoi(audio.c_str() + framesAt + 15), 10) << audio;
+    EXPECT_NE(probe(base + ".mp4", "stream=codec_name").find("codec_name=h264"), std::string::npos);
     EXPECT_EQ(closeCamera(), 1);
 }
