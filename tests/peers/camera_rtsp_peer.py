@@ -249,14 +249,6 @@ class CameraSession(rtsp_peer.Session):
                     self.close()
                     return
                 self.pace(start, sent, interval)
-                # The audio frames due by this picture's time go first.
-                while audio is not None and audio_sent * 1024.0 / audio.rate <= sent / self.stream.fps:
-                    frame = audio.frames[audio_sent % len(audio.frames)]
-                    head = struct.pack("!BBHII", 0x80, 0x80 | AUDIO_PAYLOAD_TYPE, audio_sequence & 0xFFFF,
-                                       (TIMESTAMP_BASE + audio_sent * 1024) & 0xFFFFFFFF, 0x5EED0003)
-                    self.send_audio_packet(head + struct.pack("!HH", 16, len(frame) << 3) + frame)
-                    audio_sent += 1
-                    audio_sequence += 1
                 timestamp = (TIMESTAMP_BASE + int(round(sent * rtsp_peer.CLOCK / stream.fps))) & 0xFFFFFFFF
                 remaining = stream.frame_bytes
                 while remaining > 0:

@@ -184,7 +184,7 @@ int DeviceManager::openY8AndY16(const char *ip, StatusCallback status, YuvFrameC
         return -1;
     const std::string model = camera->modelName();
 
-    auto reader = std::make_unique<Y16StreamReader>();
+    auto reader = std::make_shared<Y16StreamReader>();
     std::string y16Url = rtspBase(address) + "/ir";
     if (isHuxModel(model)) {
         y16Url = rtspBase(address) + "/streamid=3";
@@ -321,7 +321,7 @@ int DeviceManager::openY16(const char *ip, StatusCallback status, MeasureFrameCa
     paramBlockCallback_ = nullptr;
     closing_ = false;
     teardownStarted_ = false;
-    auto reader = std::make_unique<Y16StreamReader>();
+    auto reader = std::make_shared<Y16StreamReader>();
     reader->setUrl(rtspBase(address) + "/ir");
     std::lock_guard<std::recursive_mutex> guard(streamLock_);
     y16Reader_ = std::move(reader);
@@ -390,7 +390,7 @@ void DeviceManager::releaseY8Side()
 
 void DeviceManager::releaseY16Side(bool withContext)
 {
-    std::unique_ptr<Y16StreamReader> reader;
+    std::shared_ptr<Y16StreamReader> reader;
     {
         std::lock_guard<std::recursive_mutex> guard(streamLock_);
         reader = std::move(y16Reader_);
@@ -626,10 +626,10 @@ int DeviceManager::onCaptureState(int state)
         debugOutput("Y16采集线程已准备好...\n");
         return 1;
     case 1: {
-        Y16StreamReader *reader = nullptr;
+        std::shared_ptr<Y16StreamReader> reader;
         {
             std::lock_guard<std::recursive_mutex> guard(streamLock_);
-            reader = y16Reader_.get();
+            reader = y16Reader_;
         }
         if (!reader)
             return 0;
@@ -662,7 +662,7 @@ int DeviceManager::onCaptureState(int state)
         }
         if (!closing_) {
             // On the capture thread: the reader is stopped and freed by a release thread.
-            std::unique_ptr<Y16StreamReader> reader;
+            std::shared_ptr<Y16StreamReader> reader;
             {
                 std::lock_guard<std::recursive_mutex> guard(streamLock_);
                 reader = std::move(y16Reader_);
@@ -671,13 +671,8 @@ int DeviceManager::onCaptureState(int state)
             y16Running_ = false;
             y16Signal_.release();
             joinProcessingThread();
-            if (reader) {
-                Y16StreamReader *raw = reader.release();
-                retire([raw] {
-                    raw->stop();
-                    delete raw;
-                });
-            }
+            if (reader)
+                retire([reader] { reader->stop(); });
             std::lock_guard<std::mutex> guard(contextLock_);
             cameraContext_.reset();
             hasModelText_ = false;
@@ -743,7 +738,7 @@ void DeviceManager::cameraGps(CameraContext &context, GpsRecord &out)
         out = context.oldClient().gpsInfo();
 }
 
-void DeviceManager::processingLoop(Y16StreamReader *reader)
+void DeviceManager::processingLoop(std::shared_ptr<Y16StreamReader> reader)
 {
     debugOutput("Y16处理线程开始...\n");
     status(10);
@@ -760,7 +755,7 @@ void DeviceManager::processingLoop(Y16StreamReader *reader)
         y16Signal_.acquire();
         if (!y16Running_)
             break;
-        processFrame(reader, frame);
+        processFrame(reader.get(), frame);
         if (counter % period == 0) {
             if (const std::shared_ptr<CameraContext> camera = context())
                 refreshGps(*camera);

@@ -96,7 +96,7 @@ private:
     void retire(std::function<void()> job);
     void joinHelpers();
     void startTeardown();
-    void processingLoop(Y16StreamReader *reader);
+    void processingLoop(std::shared_ptr<Y16StreamReader> reader);
     void processFrame(Y16StreamReader *reader, std::vector<uint8_t> &frame);
     void completeSnapshot(CameraContext &context);
     void recordFrame(CameraContext &context);
@@ -126,7 +126,8 @@ private:
     std::recursive_mutex apiLock_;
     std::recursive_mutex streamLock_;
     std::unique_ptr<Y8RtspClient> videoClient_;
-    std::unique_ptr<Y16StreamReader> y16Reader_;
+    // Shared with the processing thread, which may outlive a release on another thread.
+    std::shared_ptr<Y16StreamReader> y16Reader_;
     std::atomic<bool> y8Present_{false}, y16Present_{false};
     mutable std::mutex contextLock_;
     std::shared_ptr<CameraContext> cameraContext_;

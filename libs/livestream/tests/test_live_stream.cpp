@@ -187,15 +187,15 @@ std::string probe(const std::string &path, const std::string &entries, const cha
 }
 
 // Opens the combined streams and waits for the first radiometric frame and RGB picture.
-void openAndWait(LoopbackCamera &camera, bool withYuv = false)
+bool openAndWait(bool withYuv = false)
 {
     events().reset();
-    ASSERT_EQ(openY8AndY16Camera("127.0.0.1", onStatus, withYuv ? onYuv : nullptr, onRgb, nullptr, onMeasure,
-                                 nullptr, false),
-              1);
+    if (openY8AndY16Camera("127.0.0.1", onStatus, withYuv ? onYuv : nullptr, onRgb, nullptr, onMeasure, nullptr,
+                           false)
+        != 1)
+        return false;
     Events &e = events();
-    ASSERT_TRUE(e.waitFor([&] { return e.measureFrames > 0 && e.rgbFrames > 0; }));
-    (void)camera;
+    return e.waitFor([&] { return e.measureFrames > 0 && e.rgbFrames > 0; });
 }
 
 } // namespace
@@ -235,7 +235,7 @@ TEST(LiveStreamExports, CombinedOpenAndClose)
 {
     LoopbackCamera camera;
     ASSERT_TRUE(camera.start());
-    openAndWait(camera, true);
+    ASSERT_TRUE(openAndWait(true));
     Events &e = events();
     {
         std::lock_guard<std::mutex> guard(e.mutex);
@@ -300,7 +300,7 @@ TEST(LiveStreamExports, SnapshotOfBothStreams)
 {
     LoopbackCamera camera;
     ASSERT_TRUE(camera.start());
-    openAndWait(camera);
+    ASSERT_TRUE(openAndWait());
     g_objects.assign(124 + 16, 0);
     const int32_t points = 2;
     std::memcpy(&g_objects[120], &points, 4);
@@ -364,7 +364,7 @@ TEST(LiveStreamExports, RecordingTypesAndFiles)
 {
     LoopbackCamera camera;
     ASSERT_TRUE(camera.start());
-    openAndWait(camera);
+    ASSERT_TRUE(openAndWait());
     Events &e = events();
     for (int type : {-1, 4, 99})
         EXPECT_EQ(scopeStart(camera.dir.file("r").c_str(), nullptr, type), -5) << type;

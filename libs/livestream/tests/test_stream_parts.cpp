@@ -335,3 +335,27 @@ TEST(FrameRecords, RefusalsAndUnwritableFiles)
         EXPECT_EQ(full.finish(), -2);
     }
 }
+
+TEST(VideoClient, SilentServerFailsTheStartOnce)
+{
+    // The server accepts and reads DESCRIBE but never answers: after the connect time-out
+    // the start fails once, and no decode thread starts.
+    PeerProcess silent;
+    ASSERT_TRUE(silent.start("old_camera_peer.py", {"--mode", "silent"}));
+    struct States : FirstUnit
+    {
+        int processStates = 0;
+        void onProcessState(int) override { ++processStates; }
+    } sink;
+    Y8RtspClient client;
+    client.setConnectTimeoutMs(1000);
+    client.setUrl("rtsp://127.0.0.1:" + std::to_string(silent.port()) + "/video");
+    ASSERT_EQ(client.start(&sink), 1);
+    {
+        std::unique_lock<std::mutex> lock(sink.mutex);
+        ASSERT_TRUE(sink.changed.wait_for(lock, std::chrono::seconds(10), [&] { return !sink.states.empty(); }));
+    }
+    client.stop();
+    EXPECT_EQ(sink.states, (std::vector<int>{-2}));
+    EXPECT_EQ(sink.processStates, 0);
+}
