@@ -101,6 +101,8 @@ bool Y16StreamReader::openStream()
     av_dict_set(&options, "rtsp_transport", transport_.c_str(), 0);
     av_dict_set(&options, "timeout", std::to_string(int64_t(readTimeoutSeconds_) * 1000000).c_str(), 0);
     av_dict_set(&options, "buffer_size", "8388608", 0);
+    // Only the protocols of an RTSP session, whatever the address names.
+    av_dict_set(&options, "protocol_whitelist", "rtsp,rtp,udp,tcp", 0);
     deadlineMs_ = nowMs() + int64_t(readTimeoutSeconds_) * 1000;
     const int result = avformat_open_input(&input_, url_.c_str(), nullptr, &options);
     for (const AVDictionaryEntry *e = av_dict_get(options, "", nullptr, AV_DICT_IGNORE_SUFFIX); e;

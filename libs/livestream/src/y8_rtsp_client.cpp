@@ -211,6 +211,8 @@ bool Y8RtspClient::runSession(bool firstRound)
     av_dict_set(&options, "rtsp_transport", "udp", 0);
     av_dict_set(&options, "timeout", "5000000", 0);
     av_dict_set(&options, "buffer_size", "4194304", 0);
+    // Only the protocols of an RTSP session, whatever the address names.
+    av_dict_set(&options, "protocol_whitelist", "rtsp,rtp,udp,tcp", 0);
     openDeadline_ = nowMs() + connectTimeoutMs_;
     opening_ = true;
     int result = avformat_open_input(&input, url_.c_str(), nullptr, &options);
