@@ -212,6 +212,7 @@ int DeviceManager::openY8AndY16(const char *ip, StatusCallback status, YuvFrameC
     paramBlockSize_ = 0;
     closing_ = false;
     teardownStarted_ = false;
+    y8Ended_ = false;
     {
         std::lock_guard<std::mutex> guard(contextLock_);
         cameraContext_ = camera;
@@ -273,6 +274,7 @@ int DeviceManager::openY8WithAddress(const char *address, StatusCallback status,
     paramBlockFilled_ = false;
     closing_ = false;
     teardownStarted_ = false;
+    y8Ended_ = false;
     auto client = std::make_unique<Y8RtspClient>();
     client->setUrl(address);
     std::lock_guard<std::recursive_mutex> guard(streamLock_);
@@ -321,6 +323,7 @@ int DeviceManager::openY16(const char *ip, StatusCallback status, MeasureFrameCa
     paramBlockCallback_ = nullptr;
     closing_ = false;
     teardownStarted_ = false;
+    y8Ended_ = false;
     auto reader = std::make_shared<Y16StreamReader>();
     reader->setUrl(rtspBase(address) + "/ir");
     std::lock_guard<std::recursive_mutex> guard(streamLock_);
@@ -439,6 +442,7 @@ void DeviceManager::onReceiveState(int state)
             // Reported by the client's own receive or watchdog thread: the client is stopped
             // and freed on a release thread; the radiometric stream objects stop here.
             std::unique_ptr<Y8RtspClient> client;
+            y8Ended_ = true;
             {
                 std::lock_guard<std::recursive_mutex> guard(streamLock_);
                 y8Running_ = false;
@@ -750,7 +754,7 @@ void DeviceManager::processingLoop(std::shared_ptr<Y16StreamReader> reader)
     long counter = 0;
     std::vector<uint8_t> frame;
     while (y16Running_) {
-        if (cameraKind_ == 3 && !y8Present_)
+        if (cameraKind_ == 3 && !y8Present_ && !y8Ended_)
             startTeardown();
         y16Signal_.acquire();
         if (!y16Running_)

@@ -129,6 +129,9 @@ private:
     // Shared with the processing thread, which may outlive a release on another thread.
     std::shared_ptr<Y16StreamReader> y16Reader_;
     std::atomic<bool> y8Present_{false}, y16Present_{false};
+    // The 8-bit stream ended on its own: its end handling stops the radiometric stream and
+    // keeps the camera context, so no teardown closes the camera.
+    std::atomic<bool> y8Ended_{false};
     mutable std::mutex contextLock_;
     std::shared_ptr<CameraContext> cameraContext_;
     std::string modelText_;

@@ -645,3 +645,28 @@ TEST(LiveStreamExports, AudioIsHandedOutAndRecorded)
     EXPECT_NE(probe(base + ".mp4", "stream=codec_name").find("codec_name=h264"), std::string::npos);
     EXPECT_EQ(closeCamera(), 1);
 }
+
+TEST(LiveStreamExports, LostVideoKeepsTheCameraForAReopen)
+{
+    // Both streams open; the video stalls for good: the streams end, the camera context
+    // stays, so that the camera can be asked to restart its stream server.
+    LoopbackCamera camera;
+    ASSERT_TRUE(camera.start({"--video-stall-after", "12"}));
+    ASSERT_TRUE(openAndWait());
+    Events &e = events();
+    ASSERT_TRUE(e.waitFor([&] { return e.sawStatus(3); }, 30));
+    {
+        std::lock_guard<std::mutex> guard(e.mutex);
+        EXPECT_TRUE(e.sawStatus(9)); // the radiometric capture was stopped with it
+    }
+    EXPECT_EQ(closeCamera(), -1);
+    ASSERT_NE(GetCameraType(), nullptr);
+    EXPECT_STREQ(GetCameraType(), "VX412");
+    EXPECT_TRUE(ReopenServer());
+    // A new open starts from a clean state (the peer's video now sends one picture a session).
+    events().reset();
+    ASSERT_EQ(openY8AndY16Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr, onMeasure, nullptr, false), 1);
+    ASSERT_TRUE(e.waitFor([&] { return e.measureFrames > 0; }));
+    EXPECT_EQ(closeCamera(), 1);
+    EXPECT_EQ(GetCameraType(), nullptr);
+}
