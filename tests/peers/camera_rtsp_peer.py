@@ -27,6 +27,9 @@ Faults:
   --ir-close-after N     the first radiometric session closes its connection
                          after N frames; later ones right after PLAY
 
+--param-block    every /video picture carries an 800-byte parameter block at the end
+                 of its last NAL unit: the picture number (32 bits, big-endian), then
+                 the bytes 4, 5, ... 799 (mod 256)
 --record appends one line per DESCRIBE: "DESCRIBE <path>".
 --send-log appends one line per /video picture of the first session once its last
 packet is out: "<picture number> <time.monotonic() in seconds>".
@@ -221,7 +224,11 @@ class CameraSession(rtsp_peer.Session):
                     audio_sent += 1
                     audio_sequence += 1
                 timestamp = (TIMESTAMP_BASE + int(round(sent * rtsp_peer.CLOCK / self.stream.fps))) & 0xFFFFFFFF
-                packets, sequence = rtsp_peer.rtp_packets(pictures[index], sequence, timestamp, ssrc)
+                picture = pictures[index]
+                if self.options.param_block:
+                    block = struct.pack("!I", sent) + bytes(i % 256 for i in range(4, 800))
+                    picture = picture[:-1] + [picture[-1] + block]
+                packets, sequence = rtsp_peer.rtp_packets(picture, sequence, timestamp, ssrc)
                 for packet in packets:
                     self.send_packet(packet)
                 if self.options.send_log and self.round == 0:
@@ -286,6 +293,7 @@ def main():
     parser.add_argument("--video-stall-after", type=int)
     parser.add_argument("--record", default="")
     parser.add_argument("--send-log", default="")
+    parser.add_argument("--param-block", action="store_true")
     options = parser.parse_args()
     options.skip_frames = 0
     options.close_after = None

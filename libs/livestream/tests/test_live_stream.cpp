@@ -74,6 +74,20 @@ int onMeasure(const MeasureStreamCallBack *record)
     return 0;
 }
 
+std::vector<std::vector<uint8_t>> g_blocks;
+
+int onParamBlock(const void *data, int length)
+{
+    Events &e = events();
+    {
+        std::lock_guard<std::mutex> guard(e.mutex);
+        const auto *bytes = static_cast<const uint8_t *>(data);
+        g_blocks.emplace_back(bytes, bytes + length);
+    }
+    e.changed.notify_all();
+    return 0;
+}
+
 int onRgbClosing(const LiveVideoStreamRGBCallBack *record)
 {
     const int result = closeCamera();
@@ -654,19 +668,60 @@ TEST(LiveStreamExports, LostVideoKeepsTheCameraForAReopen)
     ASSERT_TRUE(camera.start({"--video-stall-after", "12"}));
     ASSERT_TRUE(openAndWait());
     Events &e = events();
+    // A frame-record recording runs through the loss and the reopen that keeps it.
+    const std::string base = camera.dir.file("kept");
+    ASSERT_EQ(scopeStart(base.c_str(), onRecord, 2), 1);
     ASSERT_TRUE(e.waitFor([&] { return e.sawStatus(3); }, 30));
     {
         std::lock_guard<std::mutex> guard(e.mutex);
         EXPECT_TRUE(e.sawStatus(9)); // the radiometric capture was stopped with it
     }
+    size_t before = 0;
+    {
+        std::lock_guard<std::mutex> guard(e.mutex);
+        before = e.recordCodes.size();
+    }
     EXPECT_EQ(closeCamera(), -1);
     ASSERT_NE(GetCameraType(), nullptr);
     EXPECT_STREQ(GetCameraType(), "VX412");
     EXPECT_TRUE(ReopenServer());
-    // A new open starts from a clean state (the peer's video now sends one picture a session).
-    events().reset();
-    ASSERT_EQ(openY8AndY16Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr, onMeasure, nullptr, false), 1);
-    ASSERT_TRUE(e.waitFor([&] { return e.measureFrames > 0; }));
+    // A new open (the peer's video now sends one picture a session) that keeps recording.
+    ASSERT_EQ(openY8AndY16Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr, onMeasure, nullptr, true), 1);
+    ASSERT_TRUE(e.waitFor([&] { return e.recordCodes.size() > before + 3; }));
+    EXPECT_EQ(scopeStart(base.c_str(), onRecord, 2), -2);
+    EXPECT_EQ(scopeStop(), 1);
     EXPECT_EQ(closeCamera(), 1);
+    const std::vector<uint8_t> records = readBytes(base + ".irqz");
+    ASSERT_GT(records.size(), 24u);
+    std::lock_guard<std::mutex> guard(e.mutex);
+    EXPECT_EQ(le32(&records[20]), e.recordCodes.size()); // frames of both opens in one file
     EXPECT_EQ(GetCameraType(), nullptr);
+}
+
+TEST(LiveStreamExports, ParameterBlockOfAStreamAddress)
+{
+    // Each picture ends with an 800-byte block: cut off before decoding, handed out with the
+    // picture, the picture itself decodes.
+    LoopbackCamera camera;
+    ASSERT_TRUE(camera.start({"--param-block"}));
+    events().reset();
+    g_blocks.clear();
+    Events &e = events();
+    const std::string address = "rtsp://127.0.0.1:" + std::to_string(camera.rtsp.port()) + "/video";
+    ASSERT_EQ(openY8CameraWithRTSPAddress(address.c_str(), onStatus, nullptr, onRgb, nullptr, onParamBlock), 1);
+    ASSERT_TRUE(e.waitFor([&] { return e.rgbFrames >= 10 && g_blocks.size() >= 10; }));
+    EXPECT_EQ(closeCamera(), 1);
+    std::lock_guard<std::mutex> guard(e.mutex);
+    uint32_t previous = 0;
+    for (size_t i = 0; i < g_blocks.size(); ++i) {
+        const std::vector<uint8_t> &b = g_blocks[i];
+        ASSERT_EQ(b.size(), 800u);
+        const uint32_t number = be32(b.data());
+        if (i > 0)
+            EXPECT_GT(number, previous);
+        previous = number;
+        EXPECT_EQ(b[4], 4);
+        EXPECT_EQ(b[799], 799 % 256);
+    }
+    EXPECT_EQ(e.lastRgb.width, kVideoWidth);
 }
