@@ -27,38 +27,31 @@ int64_t nowMs()
 
 void debugOutput(const char *text) { std::fputs(text, stderr); }
 
-// Thinning of the frames handed to the display while the queue fills.
-struct Thinning
-{
-    int n = 1, counter = 0, grow = 0, shrink = 0;
-    size_t last = 0;
-
-    bool next(size_t queued)
-    {
-        if (++counter < n)
-            return false;
-        counter = 0;
-        if (queued > 25) {
-            if (queued < last)
-                grow = 0;
-            else if (++grow >= 5) {
-                grow = 0;
-                ++n;
-            }
-        } else if (n > 1) {
-            if (queued > last)
-                shrink = 0;
-            else if (++shrink >= 5) {
-                shrink = 0;
-                --n;
-            }
-        }
-        last = queued;
-        return true;
-    }
-};
-
 } // namespace
+
+bool DeliveryThinning::next(size_t queued)
+{
+    if (++counter_ < n_)
+        return false;
+    counter_ = 0;
+    if (queued > 25) {
+        if (queued < last_)
+            grow_ = 0;
+        else if (++grow_ >= 5) {
+            grow_ = 0;
+            ++n_;
+        }
+    } else if (n_ > 1) {
+        if (queued > last_)
+            shrink_ = 0;
+        else if (++shrink_ >= 5) {
+            shrink_ = 0;
+            --n_;
+        }
+    }
+    last_ = queued;
+    return true;
+}
 
 Y8RtspClient::Y8RtspClient() = default;
 
@@ -224,6 +217,8 @@ bool Y8RtspClient::runSession(bool firstRound)
     if (result < 0) {
         char text[128];
         av_strerror(result, text, sizeof text);
+        if (nowMs() > openDeadline_)
+            debugOutput("Y8 capture thread: timeout event...\n");
         if (firstRound)
             debugOutput("Y8 capture thread: sdp error...\n");
         std::fprintf(stderr, "Failed to get a SDP description: %s\n", text);
@@ -360,7 +355,7 @@ void Y8RtspClient::decodeLoop()
     AVFrame *videoFrame = av_frame_alloc();
     AVFrame *audioFrame = av_frame_alloc();
     AVPacket *packet = av_packet_alloc();
-    Thinning thinning;
+    DeliveryThinning thinning;
     bool decodedBefore = false;
     AccessUnit unit;
     while (sessionStarted_) {

@@ -22,6 +22,21 @@ struct AVFormatContext;
 
 namespace livestream {
 
+// Marks one decoded picture in n for the display. n grows by one after five delivery
+// checks with more than 25 units waiting and the queue not shrinking, and falls back by one
+// after five checks with at most 25 waiting and the queue not growing.
+class DeliveryThinning
+{
+public:
+    // Counts one picture; true when it goes to the display (`queued`: units waiting).
+    bool next(size_t queued);
+    int every() const { return n_; }
+
+private:
+    int n_ = 1, counter_ = 0, grow_ = 0, shrink_ = 0;
+    size_t last_ = 0;
+};
+
 class Y8RtspClient
 {
 public:

@@ -359,3 +359,20 @@ TEST(VideoClient, SilentServerFailsTheStartOnce)
     EXPECT_EQ(sink.states, (std::vector<int>{-2}));
     EXPECT_EQ(sink.processStates, 0);
 }
+
+TEST(VideoClient, DisplayThinningFollowsTheQueue)
+{
+    DeliveryThinning thinning;
+    // 30 units waiting at five delivery checks: every second picture from then on.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(thinning.next(30));
+    EXPECT_EQ(thinning.every(), 2);
+    std::vector<bool> marks;
+    for (int i = 0; i < 6; ++i)
+        marks.push_back(thinning.next(30));
+    EXPECT_EQ(marks, (std::vector<bool>{false, true, false, true, false, true}));
+    // A shrinking queue stops the growth; five checks at 25 or fewer undo it.
+    for (int i = 0; i < 10; ++i)
+        thinning.next(size_t(20 - i));
+    EXPECT_EQ(thinning.every(), 1);
+}
