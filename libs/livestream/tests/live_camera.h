@@ -24,11 +24,11 @@ constexpr int kVideoWidth = 320, kVideoHeight = 240;
 constexpr size_t kIrFrameBytes = size_t(kIrWidth) * 2 + size_t(kIrWidth) * kIrHeight * 2;
 
 // An H.264 clip (Annex B) of `seconds` at 25 pictures a second, a key picture every 10.
-inline std::string makeClip(const TempDir &dir, int seconds = 2)
+inline std::string makeClip(const TempDir &dir, int seconds = 2, int width = kVideoWidth)
 {
     const std::string path = dir.file("clip.h264");
     const std::string command = "ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc=size="
-                                + std::to_string(kVideoWidth) + "x" + std::to_string(kVideoHeight)
+                                + std::to_string(width) + "x" + std::to_string(kVideoHeight)
                                 + ":rate=25 -t " + std::to_string(seconds)
                                 + " -c:v libx264 -g 10 -bf 0 -pix_fmt yuv420p -f h264 " + path;
     return std::system(command.c_str()) == 0 ? path : std::string();
@@ -68,6 +68,7 @@ struct LoopbackCamera
     TempDir dir;
     PeerProcess control;
     PeerProcess rtsp;
+    int videoWidth = kVideoWidth;
 
     // rtspArguments: extra arguments of camera_rtsp_peer.py; withAudio: the /video session
     // carries AAC audio (16 kHz, mono) as well.
@@ -78,7 +79,7 @@ struct LoopbackCamera
                                       {{0, 0, 0, 4000, curveBytes(2000, 0, 1)}}));
         if (!control.start("old_camera_peer.py", {"--calibration", dir.file("calibration")}))
             return false;
-        const std::string clip = makeClip(dir);
+        const std::string clip = makeClip(dir, 2, videoWidth);
         const std::string ir = makeIrFrames(dir, {1000, 3000, 5000}, irMarkers);
         if (clip.empty() || ir.empty())
             return false;
@@ -190,7 +191,8 @@ struct Events
     AudioFrameRecord lastAudio{};
     LiveVideoStreamRGBCallBack lastRgb{};
     std::vector<uint8_t> lastPixels;
-    int yuvLine = 0;
+    std::vector<uint8_t> lastY, lastU;
+    int lastYuvWidth = 0, lastYuvHeight = 0;
     MeasureStreamCallBack lastMeasure{};
     std::vector<uint16_t> lastY16;
     int closeFromCallback = 0;

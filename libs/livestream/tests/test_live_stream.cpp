@@ -43,9 +43,18 @@ int onRgb(const LiveVideoStreamRGBCallBack *record)
 int onYuv(const YuvFrameRecord *record)
 {
     Events &e = events();
-    std::lock_guard<std::mutex> guard(e.mutex);
-    if (record->y)
-        ++e.yuvFrames;
+    {
+        std::lock_guard<std::mutex> guard(e.mutex);
+        if (record->y) {
+            ++e.yuvFrames;
+            const size_t w = size_t(record->width), h = size_t(record->height);
+            e.lastY.assign(record->y, record->y + w * h);
+            e.lastU.assign(record->u, record->u + w * h / 4);
+            e.lastYuvWidth = record->width;
+            e.lastYuvHeight = record->height;
+        }
+    }
+    e.changed.notify_all();
     return 0;
 }
 
@@ -724,4 +733,27 @@ TEST(LiveStreamExports, ParameterBlockOfAStreamAddress)
         EXPECT_EQ(b[799], 799 % 256);
     }
     EXPECT_EQ(e.lastRgb.width, kVideoWidth);
+}
+
+TEST(LiveStreamExports, YuvPlanesArePackedRowsWithThePalette)
+{
+    // 328 pictures wide: the decoder's rows are padded, the record's planes are not.
+    LoopbackCamera camera;
+    camera.videoWidth = 328;
+    ASSERT_TRUE(camera.start());
+    uint8_t y[256], uv[256];
+    std::memset(y, 200, sizeof y);
+    std::memset(uv, 90, sizeof uv);
+    ASSERT_EQ(setCustomPalette(y, uv, uv, 256), 0);
+    events().reset();
+    Events &e = events();
+    ASSERT_EQ(openY8Camera("127.0.0.1", onStatus, onYuv, nullptr, nullptr), 1);
+    ASSERT_TRUE(e.waitFor([&] { return e.yuvFrames > 2; }));
+    EXPECT_EQ(closeCamera(), 1);
+    setCustomPalette(y, uv, uv, 0);
+    std::lock_guard<std::mutex> guard(e.mutex);
+    EXPECT_EQ(e.lastYuvWidth, 328);
+    EXPECT_EQ(e.lastYuvHeight, kVideoHeight);
+    EXPECT_EQ(std::count(e.lastY.begin(), e.lastY.end(), 200), long(e.lastY.size()));
+    EXPECT_EQ(std::count(e.lastU.begin(), e.lastU.end(), 90), long(e.lastU.size()));
 }
