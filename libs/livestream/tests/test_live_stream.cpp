@@ -757,3 +757,40 @@ TEST(LiveStreamExports, YuvPlanesArePackedRowsWithThePalette)
     EXPECT_EQ(std::count(e.lastY.begin(), e.lastY.end(), 200), long(e.lastY.size()));
     EXPECT_EQ(std::count(e.lastU.begin(), e.lastU.end(), 90), long(e.lastU.size()));
 }
+
+TEST(LiveStreamExports, SnapshotOfThe8BitStreamOnly)
+{
+    LoopbackCamera camera;
+    ASSERT_TRUE(camera.start());
+    events().reset();
+    Events &e = events();
+    ASSERT_EQ(openY8Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr), 1);
+    ASSERT_TRUE(e.waitFor([&] { return e.rgbFrames > 0; }));
+    g_objects.clear();
+    // Without a callback: a plain JPEG, complete once it ends with its end marker.
+    const std::string plain = camera.dir.file("plain.jpg");
+    ASSERT_EQ(QivraSDK::captureImage(plain.c_str()), 1);
+    const auto complete = [&] {
+        const std::vector<uint8_t> bytes = readBytes(plain);
+        return bytes.size() > 4 && bytes[bytes.size() - 2] == 0xFF && bytes.back() == 0xD9;
+    };
+    ASSERT_TRUE(e.waitFor([&] { return complete(); }));
+    const std::vector<uint8_t> plainBytes = readBytes(plain);
+    EXPECT_EQ(plainBytes[0], 0xFF);
+    EXPECT_EQ(plainBytes[1], 0xD8);
+    EXPECT_FALSE(viewJpeg(plainBytes).exifHead);
+    // With a callback that hands back an Exif record: codes 1 then 3, the Exif block written.
+    // (the plain snapshot ended with the picture that wrote it, before the next one)
+    const int seen = e.rgbFrames;
+    ASSERT_TRUE(e.waitFor([&] { return e.rgbFrames > seen + 1; }));
+    const std::string path = camera.dir.file("y8.jpg");
+    ASSERT_EQ(slap(path.c_str(), onSnapshot), 1);
+    ASSERT_TRUE(e.waitFor([&] { return e.snapshotCodes.size() >= 2; }));
+    EXPECT_EQ(e.snapshotCodes, (std::vector<int>{1, 3}));
+    const JpegView view = viewJpeg(readBytes(path));
+    EXPECT_TRUE(view.exifHead);
+    EXPECT_TRUE(view.tags.count(33432));
+    EXPECT_FALSE(view.sections.count(2));
+    EXPECT_NE(probe(path, "stream=codec_name").find("codec_name=mjpeg"), std::string::npos);
+    EXPECT_EQ(closeCamera(), 1);
+}
