@@ -11,7 +11,8 @@ Every request is appended to --record as one line of hex before the reply is sen
 
 Modes (--mode): "normal"; "silent" (accepts and reads, then neither answers nor closes);
 "cut" (the first half of the reply, then closes); "oversize" (the reply followed by
-3 MB of padding); "refuse_shutter" (set_shutter answers 0).
+3 MB of padding); "refuse_shutter" (set_shutter answers 0). A request that is not a GET
+(the newer protocol's POST) is answered with the head and an empty body.
 """
 
 import argparse
@@ -79,7 +80,8 @@ def serve(conn):
                 f.write(request.hex() + "\n")
         line = request.split(b"\r\n", 1)[0].decode("latin-1")
         query = line[len("GET ?"):].rsplit(" ", 1)[0] if line.startswith("GET ?") else ""
-        reply = HEAD + answer(query)
+        # Requests of the newer protocol (POST) get an empty reply, as such cameras send.
+        reply = HEAD + (answer(query) if line.startswith("GET ") else b"")
         try:
             if options.mode == "silent":
                 shutdown.wait()

@@ -3,6 +3,7 @@
 #include "tcp_exchange.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -17,9 +18,10 @@ PeerProcess::~PeerProcess() { stop(); }
 bool PeerProcess::start(const std::string &script, const std::vector<std::string> &arguments)
 {
     int in[2], out[2];
-    if (::pipe(in) != 0)
+    // Close-on-exec, so that a peer started later does not hold this one's standard input.
+    if (::pipe2(in, O_CLOEXEC) != 0)
         return false;
-    if (::pipe(out) != 0) {
+    if (::pipe2(out, O_CLOEXEC) != 0) {
         ::close(in[0]);
         ::close(in[1]);
         return false;
