@@ -4,6 +4,7 @@
 #include "Common/Core/translator.h"
 #include "UI/ImageAlgorithm/algorithmpictures.h"
 #include "UI/ImageAlgorithm/imagemanagewidget.h"
+#include "UI/ImageAlgorithm/imagetrendanalyzepage.h"
 
 #include <QFileDialog>
 #include <QFrame>
@@ -100,6 +101,7 @@ ImageAlgorithmPage::ImageAlgorithmPage(int edition, QWidget *parent) : QWidget(p
 {
     initAlgorithmPictures();
     buildForm();
+    setToolPage(TrendTool, new ImageTrendAnalyzePage);
     if (!QMetaType::type("QItemSelection"))
         qRegisterMetaType<QItemSelection>("QItemSelection");
 
