@@ -74,6 +74,19 @@ inline MyDragFrame *cell(const ImageTrendAnalyzePage &page, int n)
     return child<MyDragFrame>(&page, QStringLiteral("imageFrame%1").arg(n).toLatin1().constData());
 }
 
+// Drags MIME data over a cell and drops it; whether the cell took it.
+inline bool dropData(MyDragFrame *target, const QMimeData *data)
+{
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
 // Drops a file from the folder panel on a cell as a user does; whether the cell took it.
 inline bool dropFile(MyDragFrame *target, const QString &path)
 {
@@ -82,14 +95,7 @@ inline bool dropFile(MyDragFrame *target, const QString &path)
     payload.image = filled(QSize(20, 15), Qt::darkRed);
     payload.originalImage = filled(QSize(64, 48), Qt::red);
     std::unique_ptr<QMimeData> data(payload.toMimeData());
-    const QPoint at(10, 10);
-    QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent drop(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
+    return dropData(target, data.get());
 }
 
 // Waits until the page's job has ended and its result has been handled.
