@@ -10,6 +10,7 @@
 #include "Common/Image/imagemanagement.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/ImageAlgorithm/imagealgorithmpage.h"
+#include "UI/ImageAlgorithm/imagetrendanalyzepage.h"
 #include "UI/ImageAlgorithm/imagemanagewidget.h"
 #include "UI/ImageAlgorithm/mydragfilewidget.h"
 
@@ -105,9 +106,12 @@ TEST(AlgorithmPageTest, ToolPagesNotYetThereLeaveTheirButtonsAndTheSaveButtonDis
     const QStringList names {"imageSplicePage", "imageRebuildpage", "imageTrendPage"};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(stack(&page)->widget(i)->objectName(), names[i]);
-    for (const char *name : {"btnImageSplicing", "btnSuperRebuild", "btnTrendAnalyse", "btnSavePic"})
+    for (const char *name : {"btnImageSplicing", "btnSuperRebuild", "btnSavePic"})
         EXPECT_FALSE(button(&page, name)->isEnabled()) << name;
     EXPECT_TRUE(button(&page, "btnFileInput")->isEnabled());
+    // The trend page is there; nothing is saved from it through the tool bar.
+    EXPECT_NE(qobject_cast<ImageTrendAnalyzePage *>(stack(&page)->widget(2)), nullptr);
+    EXPECT_TRUE(button(&page, "btnTrendAnalyse")->isEnabled());
     // Clicking the disabled save button does nothing and reports nothing.
     QTest::mouseClick(button(&page, "btnSavePic"), Qt::LeftButton);
     EXPECT_EQ(stack(&page)->currentIndex(), 0);
