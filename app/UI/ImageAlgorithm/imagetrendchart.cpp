@@ -81,6 +81,8 @@ void ImageTrendAnalyzePage::initTrendChart()
     layout->setSpacing(10);
     auto *title = new QLabel(valuePanel);
     title->setStyleSheet(QStringLiteral("QLabel{color: rgb(255, 255, 255);background-color:rgba(0,0,0,0);}"));
+    // As high as a value row, so the panel's height formula leaves no row cut.
+    title->setFixedHeight(18);
     layout->addWidget(title);
     for (int i = 0; i < kValueRows; ++i)
         layout->addWidget(new TempChartValueLabel(this));

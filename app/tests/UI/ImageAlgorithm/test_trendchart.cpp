@@ -73,22 +73,9 @@ protected:
     // Exports through the save dialog, choosing a filter, typing a name and Return.
     void exportAs(const QString &name, const QString &filter)
     {
-        bool seen = false;
-        QTimer::singleShot(0, page.get(), [&] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            seen = true;
-            dialog->selectNameFilter(filter);
-            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            if (!edit)
-                return;
-            edit->clear();
-            QTest::keyClicks(edit, name);
-            QTest::keyClick(edit, Qt::Key_Return);
-        });
+        SaveDialogAnswer answer(name, filter);
         QTest::mouseClick(child<QPushButton>(page.get(), "btnExportTrend"), Qt::LeftButton);
-        EXPECT_TRUE(seen) << "the save dialog did not show";
+        EXPECT_TRUE(answer.seen) << "the save dialog did not show";
     }
 
     QByteArray fileBytes(const QString &name) const

@@ -16,6 +16,8 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMimeData>
 
 #include <memory>
@@ -142,3 +144,38 @@ inline void forgetPictures(const QString &folder)
     ImageManagement::instance()->removeImagesUnderPath(folder);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// Answers the next save dialog as a user does: picks the filter, enters the
+// name and presses Return. Polls the event loop until the dialog is up (a
+// window system may show it a little later); the answerer's destruction ends
+// the polling.
+class SaveDialogAnswer : public QObject
+{
+public:
+    SaveDialogAnswer(const QString &name, const QString &filter) : m_name(name), m_filter(filter)
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
+        m_timer.start();
+    }
+    bool seen = false;
+
+private:
+    void answer()
+    {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *edit = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!edit || !edit->isVisible())
+            return;
+        m_timer.stop();
+        seen = true;
+        dialog->selectNameFilter(m_filter);
+        // The name is pasted: typed, it opens the completion list, which takes the Return.
+        edit->setText(m_name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    QString m_name;
+    QString m_filter;
+    QTimer m_timer;
+};
