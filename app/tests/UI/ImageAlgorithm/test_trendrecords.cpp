@@ -331,3 +331,25 @@ TEST_F(TrendRecordTest, ARegionTooSmallForAnOutlineKeepsTheValues)
     EXPECT_EQ(r->regionMinTemp, before.minTemp);
     EXPECT_EQ(r->regionAvgTemp, before.avgTemp);
 }
+
+TEST_F(TrendRecordTest, APageClosedWhileItsJobRunsIsNeverTouchedAgain)
+{
+    for (int n = 1; n <= 25; ++n) {
+        const QByteArray name = QStringLiteral("p%1.jpg").arg(n).toLatin1();
+        dropFlat(n, name.constData(), 20.0f + float(n));
+    }
+    QTest::mouseClick(child<QPushButton>(page.get(), "btnGenetateTrend"), Qt::LeftButton);
+    ASSERT_TRUE(page->isJobRunning());
+    // Closed at once: the job stops and its result goes with the page.
+    page.reset();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A new page on the same pictures works as ever.
+    page = std::make_unique<ImageTrendAnalyzePage>();
+    page->show();
+    ASSERT_TRUE(dropFile(cell(*page, 1), path("p1.jpg")));
+    ASSERT_TRUE(dropFile(cell(*page, 2), path("p2.jpg")));
+    ASSERT_TRUE(generateTrend(*page));
+    EXPECT_EQ(lineValues(*page, 0), (QList<double> {21.0, 22.0}));
+}
