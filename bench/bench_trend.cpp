@@ -5,7 +5,8 @@
 // - a General-mode trend over the same 25 pictures on a fresh page, from the
 //   click on "Generate trend graph" until the chart is shown (one run), with its
 //   ratio to the yardstick;
-// - a chart refresh of that trend and a value-panel update under the mouse.
+// - a chart refresh of that trend and a value-panel update under the mouse,
+//   each alone and with the chart (the panel) painted afterwards.
 #include <benchmark/benchmark.h>
 
 #include "Common/Image/imagemanagement.h"
@@ -65,8 +66,10 @@ const QStringList &pictures()
     paths << first;
     for (int i = 1; i < kPictures; ++i) {
         const QString path = QDir(dir.path()).filePath(QStringLiteral("IR_%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
-        if (!QFile::copy(first, path))
-            return paths = {};
+        if (!QFile::copy(first, path)) {
+            paths.clear();
+            return paths;
+        }
         paths << path;
     }
     return paths;
@@ -154,30 +157,37 @@ void BM_GeneralTrend25(benchmark::State &state)
 }
 BENCHMARK(BM_GeneralTrend25)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The refresh itself; with repaint also the chart painted afterwards.
 void BM_ChartRefresh(benchmark::State &state)
 {
     benchApplication();
     std::unique_ptr<ImageTrendAnalyzePage> page = trendPage(nullptr);
+    auto *chart = page->findChild<CustomChartWidget *>(QStringLiteral("tempChartView"));
+    const bool repaint = state.range(0) != 0;
     for (auto _ : state) {
         page->refreshTrendChart();
-        QCoreApplication::processEvents();
+        if (repaint)
+            chart->viewport()->repaint();
     }
 }
-BENCHMARK(BM_ChartRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartRefresh)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ValuePanelUpdate(benchmark::State &state)
 {
     benchApplication();
     std::unique_ptr<ImageTrendAnalyzePage> page = trendPage(nullptr);
     auto *chart = page->findChild<CustomChartWidget *>(QStringLiteral("tempChartView"));
+    auto *panel = page->findChild<QWidget *>(QStringLiteral("myValueWidget"));
+    const bool repaint = state.range(0) != 0;
     int index = 0;
     for (auto _ : state) {
         emit chart->sigUpdateDataWatch(index, QPoint(100 + 20 * index, 300));
         index = (index + 1) % kPictures;
-        QCoreApplication::processEvents();
+        if (repaint)
+            panel->repaint();
     }
 }
-BENCHMARK(BM_ValuePanelUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValuePanelUpdate)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

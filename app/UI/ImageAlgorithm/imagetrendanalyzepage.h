@@ -19,6 +19,8 @@ class CustomLoadBox;
 class CustomMessageBox;
 class CustomWarningBox;
 class MyDragFrame;
+class QLabel;
+class TempChartValueLabel;
 
 // One picture's value of one trend line: x the chart abscissa (capture time in
 // ms or order number), y the temperature in the display unit.
@@ -143,6 +145,10 @@ private:
     QList<TrendValuePoint> minPoints;
     QList<TrendValuePoint> avgPoints;
     QWidget *valuePanel = nullptr;
+    QLabel *valueTitle = nullptr;
+    QList<TempChartValueLabel *> valueRows;
+    int shownValueRows = 0; // rows shown by the last value-panel update
+    QList<int> shownValueTypes; // the line types they show
     QMap<int, TrendSeries> seriesMap;
     QList<int> lineTypes {0, 1, 2};
     int measureMode = 0;

@@ -84,8 +84,13 @@ void ImageTrendAnalyzePage::initTrendChart()
     // As high as a value row, so the panel's height formula leaves no row cut.
     title->setFixedHeight(18);
     layout->addWidget(title);
-    for (int i = 0; i < kValueRows; ++i)
-        layout->addWidget(new TempChartValueLabel(this));
+    valueTitle = title;
+    for (int i = 0; i < kValueRows; ++i) {
+        auto *row = new TempChartValueLabel(this);
+        layout->addWidget(row);
+        valueRows.append(row);
+        row->setShown(false);
+    }
     valuePanel->setFixedWidth(200);
     valuePanel->hide();
 }
@@ -188,10 +193,7 @@ void ImageTrendAnalyzePage::onUpdateDataWatch(int data_index, QPoint current_mou
         return;
     if (data_index < 0 || data_index >= maxPoints.size())
         return;
-    const QList<TempChartValueLabel *> rows = valuePanel->findChildren<TempChartValueLabel *>();
-    for (TempChartValueLabel *row : rows)
-        row->setShown(false);
-
+    const QList<TempChartValueLabel *> &rows = valueRows;
     QList<int> indexes {data_index};
     if (dateSort == 1) {
         for (int i = data_index + 1; i < maxPoints.size(); ++i) {
@@ -201,11 +203,24 @@ void ImageTrendAnalyzePage::onUpdateDataWatch(int data_index, QPoint current_mou
     }
     while (indexes.size() > rows.size())
         indexes.removeLast();
-    for (int k = 0; k < indexes.size(); ++k)
-        rows[k]->setShown(true);
+    // Every row ends hidden but for the blocks listed, each with the rows of the
+    // lines shown. Blocks already showing the same lines are left as they are:
+    // hiding and showing widgets costs a layout pass each.
+    const bool sameTypes = shownValueTypes == lineTypes;
+    for (int k = 0; k < rows.size(); ++k) {
+        const bool wasShown = k < shownValueRows;
+        const bool listed = k < indexes.size();
+        if (wasShown && (!listed || !sameTypes))
+            rows[k]->setShown(false);
+        if (listed && !(wasShown && sameTypes)) {
+            rows[k]->setShown(false);
+            rows[k]->setShown(true);
+        }
+    }
+    shownValueRows = indexes.size();
+    shownValueTypes = lineTypes;
 
-    if (auto *title = valuePanel->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
-        title->setText(QStringLiteral("%1:%2").arg(Translator::getText("PUBLIC_MODULE_Time"),
+    valueTitle->setText(QStringLiteral("%1:%2").arg(Translator::getText("PUBLIC_MODULE_Time"),
                                                     timeText(maxPoints[data_index].captureTime)));
     const QString unit = unitText();
     for (int type : qAsConst(lineTypes)) {

@@ -110,7 +110,9 @@ void TempChartValueLabel::setValue(int type, const QString &value)
         return;
     }
     row->show();
-    label->setText(QStringLiteral("%1:%2").arg(Translator::getText(id), value));
+    const QString text = QStringLiteral("%1:%2").arg(Translator::getText(id), value);
+    if (label->text() != text)
+        label->setText(text);
 }
 
 void TempChartValueLabel::setShown(bool on)
