@@ -6,6 +6,7 @@
 #include "UI/ImageAlgorithm/imagemanagewidget.h"
 #include "UI/ImageAlgorithm/imageresolutionrebuildpage.h"
 #include "UI/ImageAlgorithm/imagesplicepage.h"
+#include "UI/ImageAlgorithm/imagetrendanalyzepage.h"
 
 #include <QFileDialog>
 #include <QFrame>
@@ -104,6 +105,7 @@ ImageAlgorithmPage::ImageAlgorithmPage(int edition, QWidget *parent) : QWidget(p
     buildForm();
     setToolPage(SpliceTool, new ImageSplicePage);
     setToolPage(RebuildTool, new ImageResolutionRebuildPage);
+    setToolPage(TrendTool, new ImageTrendAnalyzePage);
     if (!QMetaType::type("QItemSelection"))
         qRegisterMetaType<QItemSelection>("QItemSelection");
 

@@ -560,6 +560,10 @@
         <translation>Please check the curve type first</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_FAIL</source>
+        <translation>The temperature trend could not be exported!</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
         <translation>Please select a photo first</translation>
     </message>

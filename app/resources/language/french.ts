@@ -560,6 +560,10 @@
         <translation>Cochez d'abord un type de courbe</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_FAIL</source>
+        <translation>Impossible d'exporter l'évolution de température !</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
         <translation>Sélectionnez d'abord une image</translation>
     </message>

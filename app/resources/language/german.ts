@@ -560,6 +560,10 @@
         <translation>Bitte zuerst einen Kurventyp ankreuzen</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_FAIL</source>
+        <translation>Der Temperaturverlauf konnte nicht exportiert werden!</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
         <translation>Bitte zuerst ein Bild auswählen</translation>
     </message>

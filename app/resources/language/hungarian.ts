@@ -560,6 +560,10 @@
         <translation>Először jelölje be a görbe típusát</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_FAIL</source>
+        <translation>A hőmérséklet-trend nem exportálható!</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
         <translation>Először válasszon ki egy képet</translation>
     </message>

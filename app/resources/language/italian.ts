@@ -560,6 +560,10 @@
         <translation>Spuntare prima un tipo di curva</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_FAIL</source>
+        <translation>Impossibile esportare l'andamento temperatura!</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
         <translation>Selezionare prima un'immagine</translation>
     </message>

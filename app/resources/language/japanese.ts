@@ -560,6 +560,10 @@
         <translation>先に曲線の種類にチェックを入れてください</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_FAIL</source>
+        <translation>温度トレンドをエクスポートできませんでした！</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
         <translation>先に画像を選択してください</translation>
     </message>

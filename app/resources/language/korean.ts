@@ -560,6 +560,10 @@
         <translation>먼저 곡선 유형을 선택하십시오</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_FAIL</source>
+        <translation>온도 추세를 내보낼 수 없습니다!</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
         <translation>먼저 이미지를 선택하십시오</translation>
     </message>

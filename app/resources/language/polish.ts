@@ -560,6 +560,10 @@
         <translation>Najpierw zaznacz typ krzywej</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_FAIL</source>
+        <translation>Nie można wyeksportować trendu temperatury!</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
         <translation>Najpierw wybierz obraz</translation>
     </message>

@@ -560,6 +560,10 @@
         <translation>Assinale primeiro um tipo de curva</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_FAIL</source>
+        <translation>Não foi possível exportar a tendência de temperatura!</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
         <translation>Selecione primeiro uma imagem</translation>
     </message>

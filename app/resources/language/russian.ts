@@ -560,6 +560,10 @@
         <translation>Сначала отметьте тип кривой</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_FAIL</source>
+        <translation>Не удалось экспортировать тренд температуры!</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
         <translation>Сначала выберите изображение</translation>
     </message>

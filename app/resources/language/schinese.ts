@@ -560,6 +560,10 @@
         <translation>请先勾选曲线类型</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_FAIL</source>
+        <translation>温度趋势导出失败！</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
         <translation>请先选择图片</translation>
     </message>

@@ -560,6 +560,10 @@
         <translation>Marque primero un tipo de curva</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_FAIL</source>
+        <translation>¡No se pudo exportar la tendencia de temperatura!</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
         <translation>Seleccione primero una imagen</translation>
     </message>

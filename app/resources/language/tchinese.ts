@@ -560,6 +560,10 @@
         <translation>請先勾選曲線類型</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_FAIL</source>
+        <translation>溫度趨勢匯出失敗！</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
         <translation>請先選擇影像</translation>
     </message>

@@ -560,6 +560,10 @@
         <translation>Önce eğri türünü işaretleyin</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_FAIL</source>
+        <translation>Sıcaklık eğilimi dışa aktarılamadı!</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
         <translation>Önce bir görüntü seçin</translation>
     </message>

@@ -10,6 +10,7 @@
 #include "Common/Image/imagemanagement.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/ImageAlgorithm/imagealgorithmpage.h"
+#include "UI/ImageAlgorithm/imagetrendanalyzepage.h"
 #include "UI/ImageAlgorithm/imagemanagewidget.h"
 #include "UI/ImageAlgorithm/mydragfilewidget.h"
 
@@ -98,31 +99,28 @@ TEST(AlgorithmPageTest, EditionsFifteenAndNineteenOfferNoSplicing)
     }
 }
 
-TEST(AlgorithmPageTest, ToolPagesNotYetThereLeaveTheirButtonsAndTheSaveButtonDisabled)
+TEST(AlgorithmPageTest, EveryToolPageIsThereWithItsButtonEnabled)
 {
     ImageAlgorithmPage page(0, nullptr);
     page.show();
     const QStringList names {"imageSplicePage", "imageRebuildpage", "imageTrendPage"};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(stack(&page)->widget(i)->objectName(), names[i]);
-    // The splice and rebuild pages are part of the program; the trend page is not yet.
-    EXPECT_TRUE(button(&page, "btnImageSplicing")->isEnabled());
-    EXPECT_TRUE(button(&page, "btnSuperRebuild")->isEnabled());
-    EXPECT_TRUE(button(&page, "btnSavePic")->isEnabled());
-    EXPECT_FALSE(button(&page, "btnTrendAnalyse")->isEnabled());
-    EXPECT_TRUE(button(&page, "btnFileInput")->isEnabled());
-    QTest::mouseClick(button(&page, "btnTrendAnalyse"), Qt::LeftButton);
-    EXPECT_EQ(stack(&page)->currentIndex(), 0) << "a disabled button shows nothing";
+    EXPECT_NE(qobject_cast<ImageTrendAnalyzePage *>(stack(&page)->widget(2)), nullptr);
+    for (const char *name : {"btnImageSplicing", "btnSuperRebuild", "btnTrendAnalyse", "btnFileInput",
+                             "btnSavePic"})
+        EXPECT_TRUE(button(&page, name)->isEnabled()) << name;
 
-    // A tool page that lands enables its button.
-    auto *trend = new ToolPageDouble;
-    page.setToolPage(ImageAlgorithmPage::TrendTool, trend);
-    EXPECT_EQ(stack(&page)->widget(2), trend);
-    EXPECT_EQ(trend->objectName(), QStringLiteral("imageTrendPage"));
-    EXPECT_TRUE(button(&page, "btnTrendAnalyse")->isEnabled());
     QTest::mouseClick(button(&page, "btnTrendAnalyse"), Qt::LeftButton);
     EXPECT_EQ(stack(&page)->currentIndex(), 2);
     EXPECT_FALSE(button(&page, "btnSavePic")->isEnabled()) << "nothing is saved from the trend page";
+
+    // A tool page set later takes the place of the one there.
+    auto *rebuild = new ToolPageDouble;
+    page.setToolPage(ImageAlgorithmPage::RebuildTool, rebuild);
+    EXPECT_EQ(stack(&page)->widget(1), rebuild);
+    EXPECT_EQ(rebuild->objectName(), QStringLiteral("imageRebuildpage"));
+    EXPECT_TRUE(button(&page, "btnSuperRebuild")->isEnabled());
 }
 
 TEST(AlgorithmPageTest, EachToolButtonShowsItsPageAndSetsTheSaveButton)

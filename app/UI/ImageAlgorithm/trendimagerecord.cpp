@@ -1,0 +1,125 @@
+#include "UI/ImageAlgorithm/trendimagerecord.h"
+
+#include "Common/Core/commonfunction.h"
+#include "Common/Image/imagemanagement.h"
+#include "Common/Image/infraredimage.h"
+
+#include <IsoContour.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <new>
+
+namespace TrendRecords {
+
+qint16 toHundredths(float celsius)
+{
+    if (std::isnan(celsius))
+        return 0;
+    const double scaled = std::trunc(double(celsius) * 100.0);
+    if (scaled >= double(std::numeric_limits<qint16>::max()))
+        return std::numeric_limits<qint16>::max();
+    if (scaled <= double(std::numeric_limits<qint16>::min()))
+        return std::numeric_limits<qint16>::min();
+    return qint16(scaled);
+}
+
+QVector<qint16> toHundredths(const float *celsius, int count)
+{
+    QVector<qint16> out(count);
+    qint16 *data = out.data();
+    for (int i = 0; i < count; ++i)
+        data[i] = toHundredths(celsius[i]);
+    return out;
+}
+
+qint64 captureTime(const InfraredImageInfo &info, qint64 fallback)
+{
+    const auto digits = [](int value, int n) { return CommonFunction::getLeadingDigits(value, n); };
+    const QDateTime taken(QDate(digits(info.year, 4), digits(info.month, 2), digits(info.day, 2)),
+                          QTime(digits(info.hour, 2), digits(info.minute, 2), digits(info.second, 2)),
+                          Qt::LocalTime);
+    return taken.isValid() ? taken.toMSecsSinceEpoch() : fallback;
+}
+
+bool chooseValues(const std::vector<ContourRegionStats> &stats, TrendRegionValues &values)
+{
+    if (stats.empty())
+        return false;
+    size_t chosen = 0;
+    for (size_t i = 1; i < stats.size(); ++i) {
+        if (float(stats[i].maxInside) > float(stats[chosen].maxInside))
+            chosen = i;
+    }
+    values.maxTemp = float(stats[chosen].maxInside) / 100.0f;
+    values.minTemp = float(stats[chosen].minInside) / 100.0f;
+    values.avgTemp = float(stats[chosen].meanInside) / 100.0f;
+    return true;
+}
+
+QRect clampRegion(const QPoint &leftTop, const QPoint &rightBottom, int width, int height)
+{
+    const int x0 = qBound(0, leftTop.x(), qMax(width, 0));
+    const int y0 = qBound(0, leftTop.y(), qMax(height, 0));
+    const int x1 = qBound(0, rightBottom.x(), qMax(width, 0));
+    const int y1 = qBound(0, rightBottom.y(), qMax(height, 0));
+    if (x1 <= x0 || y1 <= y0)
+        return QRect();
+    return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
+}
+
+TrendContourResult computeRegion(const TrendImageRecord &record, const QRect &region)
+{
+    TrendContourResult result;
+    const qint64 samples = qint64(record.width) * qint64(record.height);
+    if (region.isEmpty() || record.width <= 0 || record.height <= 0 || record.temperatures.size() != samples)
+        return result;
+    std::vector<ContourRegionStats> stats;
+    std::vector<std::vector<cv::Point>> outlines;
+    GetContour(record.temperatures.constData(), record.height, record.width, region.left(), region.top(),
+               region.right() + 1, region.bottom() + 1, &stats, &outlines);
+    result.contours.reserve(int(outlines.size()));
+    for (const std::vector<cv::Point> &outline : outlines) {
+        QVector<QPoint> contour;
+        contour.reserve(int(outline.size()));
+        for (const cv::Point &p : outline)
+            contour.append(QPoint(p.x, p.y));
+        result.contours.append(contour);
+    }
+    result.hasValues = chooseValues(stats, result.values);
+    return result;
+}
+
+bool readPicture(TrendImageRecord &record, qint64 fallbackTime, bool useOpen)
+{
+    InfraredImage *image = ImageManagement::instance()->openImage(record.imagePath);
+    if (!image)
+        return false;
+    bool openedHere = image->openPicture();
+    if (!openedHere && !(useOpen && image->isOpened()))
+        return false;
+    bool ok = false;
+    const int width = image->getWidth();
+    const int height = image->getHeight();
+    if (width > 0 && height > 0) {
+        const size_t count = size_t(width) * size_t(height);
+        std::unique_ptr<float[]> celsius(new (std::nothrow) float[count]);
+        if (celsius && image->getTemperatureData(celsius.get())) {
+            record.width = width;
+            record.height = height;
+            record.captureTime = captureTime(image->getImageParam().image_info, fallbackTime);
+            record.temperatures = toHundredths(celsius.get(), int(count));
+            ok = true;
+        }
+    }
+    if (openedHere)
+        image->closePicture();
+    return ok;
+}
+
+} // namespace TrendRecords
