@@ -60,6 +60,8 @@ bool exchange(const std::string& url, Poco::Net::HTTPRequest& request, const std
     std::istream& in = session.receiveResponse(response);
     if (response.getStatus() != Poco::Net::HTTPResponse::HTTP_OK)
         return false;
+    if (response.hasContentLength() && response.getContentLength64() > Poco::Int64(CameraHttpApi::kMaxReplyBytes))
+        return false;
     reply.clear();
     char buffer[16384];
     while (in) {

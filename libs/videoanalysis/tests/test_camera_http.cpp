@@ -261,6 +261,8 @@ TEST_F(CameraHttp, ReplyEnvelopes)
         {"HTML", [&] { peer().fault(path, "nonjson"); }, 1, "It's invalid json string (http)\n"},
         {"top level array", [&] { peer().canned(path, 200, "[0]"); }, 1, "It's invalid json string (http)\n"},
         {"empty body", [&] { peer().canned(path, 200, ""); }, 1, ""},
+        {"3 GiB announced", [&] { peer().fault(path, "huge"); }, 1, ""},
+        {"17 MiB of padding", [&] { peer().fault(path, "oversized"); }, 0, ""},
         {"numeric retcode", [&] { peer().canned(path, 200, "{\"retcode\":0}"); }, 0, ""},
         {"retcode text", [&] { peer().canned(path, 200, "{\"retcode\":\"x1\",\"message\":{\"device_name\":\"A\"}}"); }, 0, ""},
     };
@@ -279,6 +281,8 @@ TEST_F(CameraHttp, ReplyEnvelopes)
             EXPECT_EQ(printed, "") << c.what;
         if (std::string(c.what) == "retcode text")
             EXPECT_EQ(info.deviceName, "A");
+        else if (std::string(c.what) == "17 MiB of padding")
+            EXPECT_EQ(info.deviceName, "QN-YR507");
         else
             EXPECT_EQ(info.deviceName, "before") << c.what;
     }
