@@ -139,6 +139,25 @@ TEST_F(LiveIntake, MissingParametersAndFailures)
     EXPECT_EQ(live.streamFormat(), StreamFormatLive);
 }
 
+TEST_F(LiveIntake, OversizedBase64TextsAreRefused)
+{
+    Json::Value base;
+    base["header"]["camera_name"] = "SV652";
+    peer().setLive("getBaseMeasureParam", base);
+    Json::Value config;
+    config["config_data"] = std::string(IRVideoKRtsp::kMaxBase64Text + 4, 'A');
+    peer().setLive("getTCOREConfig", config);
+    Json::Value module;
+    module["coldHotParams"] = config["config_data"];
+    peer().setLive("getModuleMeasureParam", module);
+    ASSERT_TRUE(live.loadCameraParams());
+    EXPECT_EQ(live.tcoreConfigLength(), 0);
+    InfraredVideoParam record{};
+    live.copyFrameParam(record);
+    EXPECT_EQ(record.measureData.blockB.length, 0u);
+    IRVideoBase::releaseFrameParam(record);
+}
+
 TEST_F(LiveIntake, MeasureContentGoesIntoTheExtraGroup)
 {
     CameraMeasureContent content;
