@@ -25,42 +25,43 @@ namespace va {
 
 namespace {
 
-const char* const kJsonType = "application/json;charset=utf-8";
+const char *const kJsonType = "application/json;charset=utf-8";
 
 // Camera texts on the console: control characters would forge lines.
-std::string printable(const std::string& text)
+std::string printable(const std::string &text)
 {
     std::string out = text.substr(0, 512);
-    for (char& c : out) {
+    for (char &c : out) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             c = '?';
     }
     return out;
 }
 
-void printException(const char* message)
+void printException(const char *message)
 {
     std::fputs(printable(message).c_str(), stdout);
     std::fflush(stdout);
 }
 
 // Sends the request with its body; the reply body of a status 200, or false.
-bool exchange(const std::string& url, Poco::Net::HTTPRequest& request, const std::string& body,
-              std::string& reply)
+bool exchange(const std::string &url, Poco::Net::HTTPRequest &request, const std::string &body,
+              std::string &reply)
 {
     const Poco::URI uri(url);
     request.setURI(uri.getPathAndQuery());
     Poco::Net::HTTPClientSession session(uri.getHost(), uri.getPort());
     const Poco::Timespan timeout(CameraHttpApi::kTimeoutSeconds, 0);
     session.setTimeout(timeout, timeout, timeout);
-    std::ostream& out = session.sendRequest(request);
+    std::ostream &out = session.sendRequest(request);
     out.write(body.data(), std::streamsize(body.size()));
     out.flush();
     Poco::Net::HTTPResponse response;
-    std::istream& in = session.receiveResponse(response);
+    std::istream &in = session.receiveResponse(response);
     if (response.getStatus() != Poco::Net::HTTPResponse::HTTP_OK)
         return false;
-    if (response.hasContentLength() && response.getContentLength64() > Poco::Int64(CameraHttpApi::kMaxReplyBytes))
+    if (response.hasContentLength()
+        && response.getContentLength64() > Poco::Int64(CameraHttpApi::kMaxReplyBytes))
         return false;
     reply.clear();
     char buffer[16384];
@@ -77,8 +78,8 @@ bool exchange(const std::string& url, Poco::Net::HTTPRequest& request, const std
 }
 
 // The signed request of both kinds: the body sent and the text signed differ for forms.
-int postSigned(const std::string& url, const std::string& path, const std::string& contentType,
-               const std::string& body, const std::string& signedText, Json::Value& payload)
+int postSigned(const std::string &url, const std::string &path, const std::string &contentType,
+               const std::string &body, const std::string &signedText, Json::Value &payload)
 {
     if (url.empty())
         return 1;
@@ -88,7 +89,7 @@ int postSigned(const std::string& url, const std::string& path, const std::strin
         request.setContentType(contentType);
         request.setContentLength(std::streamsize(body.size()));
         const std::string timestamp = std::to_string(static_cast<long long>(std::time(nullptr)));
-        for (const auto& header :
+        for (const auto &header :
              CameraHttpApi::signingHeaders(path, timestamp, requestsign::applicationId(), signedText))
             request.add(header.first, header.second);
         std::string reply;
@@ -105,9 +106,9 @@ int postSigned(const std::string& url, const std::string& path, const std::strin
         }
         payload = data;
         return 0;
-    } catch (const Poco::Exception& e) {
+    } catch (const Poco::Exception &e) {
         printException(e.displayText().c_str());
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         printException(e.what());
     }
     return 1;
@@ -115,10 +116,13 @@ int postSigned(const std::string& url, const std::string& path, const std::strin
 
 } // namespace
 
-std::string CameraHttpApi::sha256Hex(const std::string& bytes) { return requestsign::sha256Hex(bytes); }
+std::string CameraHttpApi::sha256Hex(const std::string &bytes)
+{
+    return requestsign::sha256Hex(bytes);
+}
 
-CameraHttpApi::Headers CameraHttpApi::signingHeaders(const std::string& path, const std::string& timestamp,
-                                                     const std::string& appId, const std::string& signedText)
+CameraHttpApi::Headers CameraHttpApi::signingHeaders(const std::string &path, const std::string &timestamp,
+                                                     const std::string &appId, const std::string &signedText)
 {
     return {{"QZ-AppId", appId},
             {"QZ-Timestamp", timestamp},
@@ -126,31 +130,32 @@ CameraHttpApi::Headers CameraHttpApi::signingHeaders(const std::string& path, co
             {"QZ-Signature", requestsign::requestSignature(path, timestamp, appId, signedText)}};
 }
 
-int CameraHttpApi::postJson(const std::string& url, const std::string& path, const std::string& body,
-                            Json::Value& payload)
+int CameraHttpApi::postJson(const std::string &url, const std::string &path, const std::string &body,
+                            Json::Value &payload)
 {
     return postSigned(url, path, kJsonType, body, body, payload);
 }
 
-int CameraHttpApi::postForm(const std::string& url, const std::string& path,
-                            const std::map<std::string, std::string>& form, const std::string& signedText,
-                            Json::Value& payload)
+int CameraHttpApi::postForm(const std::string &url, const std::string &path,
+                            const std::map<std::string, std::string> &form, const std::string &signedText,
+                            Json::Value &payload)
 {
     Poco::Net::HTMLForm fields;
-    for (const auto& pair : form)
+    for (const auto &pair : form)
         fields.add(pair.first, pair.second);
     std::ostringstream encoded;
     fields.write(encoded);
     return postSigned(url, path, Poco::Net::HTMLForm::ENCODING_URL, encoded.str(), signedText, payload);
 }
 
-int CameraHttpApi::get(const std::string& url, const std::string& token, uint8_t* output, size_t capacity,
+int CameraHttpApi::get(const std::string &url, const std::string &token, uint8_t *output, size_t capacity,
                        bool decode)
 {
     if (url.empty() || token.empty())
         return 1;
     try {
-        Poco::Net::HTTPRequest request(Poco::Net::HTTPRequest::HTTP_GET, "/", Poco::Net::HTTPMessage::HTTP_1_1);
+        Poco::Net::HTTPRequest request(Poco::Net::HTTPRequest::HTTP_GET, "/",
+                                       Poco::Net::HTTPMessage::HTTP_1_1);
         std::string reply;
         if (!exchange(url, request, std::string(), reply))
             return 1;
@@ -160,15 +165,15 @@ int CameraHttpApi::get(const std::string& url, const std::string& token, uint8_t
             std::fflush(stdout);
         }
         return result;
-    } catch (const Poco::Exception& e) {
+    } catch (const Poco::Exception &e) {
         printException(e.displayText().c_str());
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         printException(e.what());
     }
     return 1;
 }
 
-int CameraHttpApi::parseReply(const std::string& text, std::string& retmsg, Json::Value& payload)
+int CameraHttpApi::parseReply(const std::string &text, std::string &retmsg, Json::Value &payload)
 {
     if (text.empty())
         return 1;
@@ -188,7 +193,7 @@ int CameraHttpApi::parseReply(const std::string& text, std::string& retmsg, Json
     return result;
 }
 
-int CameraHttpApi::matchReplyToken(const std::string& body, const std::string& token, uint8_t* output,
+int CameraHttpApi::matchReplyToken(const std::string &body, const std::string &token, uint8_t *output,
                                    size_t capacity, bool decode)
 {
     if (body.empty() || token.empty())

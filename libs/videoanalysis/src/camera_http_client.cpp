@@ -14,12 +14,12 @@ namespace {
 
 constexpr int32_t kCameraPort = 23021;
 
-std::string commandBody(const char* key, int32_t value)
+std::string commandBody(const char *key, int32_t value)
 {
     return std::string("{\"") + key + "\":\"" + std::to_string(value) + "\"}";
 }
 
-bool isIpv4(const std::string& text)
+bool isIpv4(const std::string &text)
 {
     int parts = 0;
     size_t from = 0;
@@ -35,7 +35,7 @@ bool isIpv4(const std::string& text)
     return parts == 4;
 }
 
-bool isHostName(const std::string& text)
+bool isHostName(const std::string &text)
 {
     size_t from = 0;
     while (from <= text.size()) {
@@ -44,7 +44,8 @@ bool isHostName(const std::string& text)
         if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-')
             return false;
         for (char c : label) {
-            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+            const bool ok =
+                (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
             if (!ok)
                 return false;
         }
@@ -54,7 +55,7 @@ bool isHostName(const std::string& text)
 }
 
 template <typename Record, typename Reader>
-int getter(const CameraHttpClient& client, const char* operation, Record& record, Reader reader)
+int getter(const CameraHttpClient &client, const char *operation, Record &record, Reader reader)
 {
     if (client.baseUrl.empty())
         return 1;
@@ -66,18 +67,18 @@ int getter(const CameraHttpClient& client, const char* operation, Record& record
     return result;
 }
 
-int command(const CameraHttpClient& client, const char* operation, const char* key, int32_t value,
+int command(const CameraHttpClient &client, const char *operation, const char *key, int32_t value,
             std::string (*builder)(int32_t))
 {
     if (client.baseUrl.empty())
         return 1;
     const std::string path = std::string(kCameraApiPrefix) + operation;
-    const std::map<std::string, std::string> form{{key, std::to_string(value)}};
+    const std::map<std::string, std::string> form {{key, std::to_string(value)}};
     Json::Value payload;
     return CameraHttpApi::postForm(client.baseUrl + path, path, form, builder(value), payload);
 }
 
-int query(const CameraHttpClient& client, const char* format, int32_t value, const char* token)
+int query(const CameraHttpClient &client, const char *format, int32_t value, const char *token)
 {
     if (client.baseUrl.empty())
         return 1;
@@ -91,7 +92,7 @@ int query(const CameraHttpClient& client, const char* format, int32_t value, con
 int32_t defaultCameraPort()
 {
     static const int32_t port = [] {
-        const char* text = std::getenv("FERVISTA_CAMERA_HTTP_PORT");
+        const char *text = std::getenv("FERVISTA_CAMERA_HTTP_PORT");
         if (text == nullptr || *text == '\0' || std::strspn(text, "0123456789") != std::strlen(text)
             || std::strlen(text) > 5)
             return kCameraPort;
@@ -101,7 +102,7 @@ int32_t defaultCameraPort()
     return port;
 }
 
-bool isValidCameraAddress(const std::string& address)
+bool isValidCameraAddress(const std::string &address)
 {
     if (address.empty() || address.size() > 253)
         return false;
@@ -110,12 +111,24 @@ bool isValidCameraAddress(const std::string& address)
     return isHostName(address);
 }
 
-std::string buildFocusBody(int32_t value) { return commandBody("focus_action", value); }
-std::string buildServerBody(int32_t value) { return commandBody("enable_server", value); }
-std::string buildShutterBody(int32_t value) { return commandBody("shutter_mode", value); }
-std::string buildStreamModeBody(int32_t value) { return commandBody("stream_mode", value); }
+std::string buildFocusBody(int32_t value)
+{
+    return commandBody("focus_action", value);
+}
+std::string buildServerBody(int32_t value)
+{
+    return commandBody("enable_server", value);
+}
+std::string buildShutterBody(int32_t value)
+{
+    return commandBody("shutter_mode", value);
+}
+std::string buildStreamModeBody(int32_t value)
+{
+    return commandBody("stream_mode", value);
+}
 
-bool CameraHttpClient::setAddress(const std::string& address)
+bool CameraHttpClient::setAddress(const std::string &address)
 {
     baseUrl.clear();
     if (!isValidCameraAddress(address) || port < 1 || port > 65535)
@@ -124,12 +137,12 @@ bool CameraHttpClient::setAddress(const std::string& address)
     return true;
 }
 
-int CameraHttpClient::getDeviceInfo(CameraDeviceInfo& info) const
+int CameraHttpClient::getDeviceInfo(CameraDeviceInfo &info) const
 {
     return getter(*this, "getDeviceInfo", info, CameraHttpApi::readDeviceInfo);
 }
 
-int CameraHttpClient::getGpsInfo(CameraGpsInfo& info) const
+int CameraHttpClient::getGpsInfo(CameraGpsInfo &info) const
 {
     if (protocol != 1)
         return getter(*this, "getGpsInfo", info, CameraHttpApi::readGpsInfo);
@@ -139,34 +152,35 @@ int CameraHttpClient::getGpsInfo(CameraGpsInfo& info) const
     const int result = CameraHttpApi::get(baseUrl + "?get_gps=1", "OK&get_gps=", buffer, sizeof buffer, true);
     if (result == 0) {
         for (int i = 0; i < CameraGpsInfo::kCount; ++i) {
-            const uint8_t* p = buffer + 4 * i;
-            info.values[i] = int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+            const uint8_t *p = buffer + 4 * i;
+            info.values[i] =
+                int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
         }
     }
     return result;
 }
 
-int CameraHttpClient::getAtmosphericTransmittance(int32_t& value) const
+int CameraHttpClient::getAtmosphericTransmittance(int32_t &value) const
 {
     return getter(*this, "getAtmosphericTransmittance", value, CameraHttpApi::readAtmosphericTransmittance);
 }
 
-int CameraHttpClient::getOpticalTransmittance(int32_t& value) const
+int CameraHttpClient::getOpticalTransmittance(int32_t &value) const
 {
     return getter(*this, "getOpticalTransmittance", value, CameraHttpApi::readOpticalTransmittance);
 }
 
-int CameraHttpClient::getTcoreConfig(std::string& text) const
+int CameraHttpClient::getTcoreConfig(std::string &text) const
 {
     return getter(*this, "getTCOREConfig", text, CameraHttpApi::readTcoreConfig);
 }
 
-int CameraHttpClient::getBaseMeasureParam(CameraBaseMeasureParam& param) const
+int CameraHttpClient::getBaseMeasureParam(CameraBaseMeasureParam &param) const
 {
     return getter(*this, "getBaseMeasureParam", param, CameraHttpApi::readBaseMeasureParam);
 }
 
-int CameraHttpClient::getModuleMeasureParam(CameraModuleMeasureParam& param) const
+int CameraHttpClient::getModuleMeasureParam(CameraModuleMeasureParam &param) const
 {
     return getter(*this, "getModuleMeasureParam", param, CameraHttpApi::readModuleMeasureParam);
 }

@@ -17,21 +17,21 @@ namespace va {
 
 namespace {
 
-const char* const kInvalidJson = "It's invalid json string (http)";
+const char *const kInvalidJson = "It's invalid json string (http)";
 
-const Json::Value* member(const Json::Value& object, const char* key)
+const Json::Value *member(const Json::Value &object, const char *key)
 {
     if (!object.isObject())
         return nullptr;
     return object.find(key, key + std::strlen(key));
 }
 
-bool numberFromText(const std::string& text, double& out)
+bool numberFromText(const std::string &text, double &out)
 {
     if (text.empty())
         return false;
-    const char* begin = text.c_str();
-    char* end = nullptr;
+    const char *begin = text.c_str();
+    char *end = nullptr;
     errno = 0;
     const double value = std::strtod(begin, &end);
     if (end == begin || *end != '\0' || errno == ERANGE || !std::isfinite(value))
@@ -40,7 +40,7 @@ bool numberFromText(const std::string& text, double& out)
     return true;
 }
 
-bool numberOf(const Json::Value& value, double& out)
+bool numberOf(const Json::Value &value, double &out)
 {
     if (value.isNumeric() && !value.isBool()) {
         out = value.asDouble();
@@ -51,7 +51,7 @@ bool numberOf(const Json::Value& value, double& out)
     return false;
 }
 
-bool intOf(const Json::Value& value, int32_t& out)
+bool intOf(const Json::Value &value, int32_t &out)
 {
     if (value.isInt()) {
         out = value.asInt();
@@ -61,48 +61,50 @@ bool intOf(const Json::Value& value, int32_t& out)
     if (!numberOf(value, number))
         return false;
     number = std::trunc(number);
-    if (number < double(std::numeric_limits<int32_t>::min()) || number > double(std::numeric_limits<int32_t>::max()))
+    if (number < double(std::numeric_limits<int32_t>::min())
+        || number > double(std::numeric_limits<int32_t>::max()))
         return false;
     out = int32_t(number);
     return true;
 }
 
-int32_t intOrZero(const Json::Value& object, const char* key)
+int32_t intOrZero(const Json::Value &object, const char *key)
 {
     int32_t value = 0;
     CameraHttpApi::readInt(object, key, value);
     return value;
 }
 
-const Json::Value* arrayMember(const Json::Value& object, const char* key)
+const Json::Value *arrayMember(const Json::Value &object, const char *key)
 {
-    const Json::Value* value = member(object, key);
+    const Json::Value *value = member(object, key);
     return value != nullptr && value->isArray() ? value : nullptr;
 }
 
-void readIdValues(const Json::Value& content, const char* key, std::vector<CameraIdValue>& list)
+void readIdValues(const Json::Value &content, const char *key, std::vector<CameraIdValue> &list)
 {
-    const Json::Value* array = arrayMember(content, key);
+    const Json::Value *array = arrayMember(content, key);
     if (array == nullptr)
         return;
-    for (const Json::Value& element : *array)
+    for (const Json::Value &element : *array)
         list.push_back({intOrZero(element, "id"), intOrZero(element, "value")});
 }
 
 // Float times 100, truncated toward zero; 0 when absent or out of range.
-int32_t hundredths(const Json::Value& object, const char* key)
+int32_t hundredths(const Json::Value &object, const char *key)
 {
     float value = 0.0f;
     CameraHttpApi::readFloat(object, key, value);
     const double scaled = std::trunc(double(value) * 100.0);
-    if (!(scaled >= double(std::numeric_limits<int32_t>::min()) && scaled <= double(std::numeric_limits<int32_t>::max())))
+    if (!(scaled >= double(std::numeric_limits<int32_t>::min())
+          && scaled <= double(std::numeric_limits<int32_t>::max())))
         return 0;
     return int32_t(scaled);
 }
 
 } // namespace
 
-bool parseJsonText(const std::string& text, Json::Value& out)
+bool parseJsonText(const std::string &text, Json::Value &out)
 {
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
@@ -118,7 +120,7 @@ bool parseJsonText(const std::string& text, Json::Value& out)
     return true;
 }
 
-bool splitText(const std::string& text, char separator, std::vector<std::string>& parts, size_t maxParts)
+bool splitText(const std::string &text, char separator, std::vector<std::string> &parts, size_t maxParts)
 {
     if (text.empty())
         return true;
@@ -137,15 +139,15 @@ bool splitText(const std::string& text, char separator, std::vector<std::string>
     }
 }
 
-bool CameraHttpApi::readInt(const Json::Value& payload, const char* key, int32_t& out)
+bool CameraHttpApi::readInt(const Json::Value &payload, const char *key, int32_t &out)
 {
-    const Json::Value* value = member(payload, key);
+    const Json::Value *value = member(payload, key);
     return value != nullptr && intOf(*value, out);
 }
 
-bool CameraHttpApi::readFloat(const Json::Value& payload, const char* key, float& out)
+bool CameraHttpApi::readFloat(const Json::Value &payload, const char *key, float &out)
 {
-    const Json::Value* value = member(payload, key);
+    const Json::Value *value = member(payload, key);
     double number = 0;
     if (value == nullptr || !numberOf(*value, number))
         return false;
@@ -155,25 +157,25 @@ bool CameraHttpApi::readFloat(const Json::Value& payload, const char* key, float
     return true;
 }
 
-bool CameraHttpApi::readText(const Json::Value& payload, const char* key, std::string& out)
+bool CameraHttpApi::readText(const Json::Value &payload, const char *key, std::string &out)
 {
-    const Json::Value* value = member(payload, key);
+    const Json::Value *value = member(payload, key);
     if (value == nullptr || !(value->isString() || (value->isNumeric() && !value->isBool())))
         return false;
     out = value->asString();
     return true;
 }
 
-bool CameraHttpApi::readValue(const Json::Value& payload, const char* key, Json::Value& out)
+bool CameraHttpApi::readValue(const Json::Value &payload, const char *key, Json::Value &out)
 {
-    const Json::Value* value = member(payload, key);
+    const Json::Value *value = member(payload, key);
     if (value == nullptr)
         return false;
     out = *value;
     return true;
 }
 
-void CameraHttpApi::readDeviceInfo(const Json::Value& payload, CameraDeviceInfo& info)
+void CameraHttpApi::readDeviceInfo(const Json::Value &payload, CameraDeviceInfo &info)
 {
     readText(payload, "device_name", info.deviceName);
     readText(payload, "device_type", info.deviceType);
@@ -184,35 +186,35 @@ void CameraHttpApi::readDeviceInfo(const Json::Value& payload, CameraDeviceInfo&
     readText(payload, "hard_version", info.hardVersion);
 }
 
-void CameraHttpApi::readGpsInfo(const Json::Value& payload, CameraGpsInfo& info)
+void CameraHttpApi::readGpsInfo(const Json::Value &payload, CameraGpsInfo &info)
 {
-    static const char* const kKeys[CameraGpsInfo::kCount] = {
-        "gps_enable",    "latitude_ref", "latitude_d",  "latitude_m",   "latitude_s", "longitude_ref",
+    static const char *const kKeys[CameraGpsInfo::kCount] = {
+        "gps_enable",  "latitude_ref", "latitude_d",  "latitude_m",   "latitude_s", "longitude_ref",
         "longitude_d", "longitude_m",  "longitude_s", "altitude_ref", "altitude"};
     for (int i = 0; i < CameraGpsInfo::kCount; ++i)
         readInt(payload, kKeys[i], info.values[i]);
 }
 
-void CameraHttpApi::readAtmosphericTransmittance(const Json::Value& payload, int32_t& value)
+void CameraHttpApi::readAtmosphericTransmittance(const Json::Value &payload, int32_t &value)
 {
     readInt(payload, "atmosphericTransmittance", value);
 }
 
-void CameraHttpApi::readOpticalTransmittance(const Json::Value& payload, int32_t& value)
+void CameraHttpApi::readOpticalTransmittance(const Json::Value &payload, int32_t &value)
 {
     readInt(payload, "opticalTransmittance", value);
 }
 
-void CameraHttpApi::readTcoreConfig(const Json::Value& payload, std::string& text)
+void CameraHttpApi::readTcoreConfig(const Json::Value &payload, std::string &text)
 {
     readText(payload, "config_data", text);
 }
 
-void CameraHttpApi::readBaseMeasureParam(const Json::Value& payload, CameraBaseMeasureParam& param)
+void CameraHttpApi::readBaseMeasureParam(const Json::Value &payload, CameraBaseMeasureParam &param)
 {
     if (!payload.isObject() || payload.empty())
         return;
-    const Json::Value* header = member(payload, "header");
+    const Json::Value *header = member(payload, "header");
     if (header != nullptr && header->isObject() && !header->empty()) {
         readText(*header, "camera_name", param.cameraName);
         readInt(*header, "video_fps", param.videoFps);
@@ -220,8 +222,8 @@ void CameraHttpApi::readBaseMeasureParam(const Json::Value& payload, CameraBaseM
         readInt(*header, "video_height", param.videoHeight);
         readInt(*header, "origin_shutter_temp", param.originShutterTemp);
     }
-    if (const Json::Value* contents = arrayMember(payload, "contents")) {
-        for (const Json::Value& element : *contents) {
+    if (const Json::Value *contents = arrayMember(payload, "contents")) {
+        for (const Json::Value &element : *contents) {
             if (!element.isObject())
                 continue;
             CameraMeasureContent content;
@@ -236,7 +238,7 @@ void CameraHttpApi::readBaseMeasureParam(const Json::Value& payload, CameraBaseM
             readInt(element, "delta_y16", content.deltaY16);
             readInt(element, "drift_cold_start_temp", content.driftColdStartTemp);
             readInt(element, "shutter_cold_start_temp", content.shutterColdStartTemp);
-            if (const Json::Value* range = member(element, "measure_range")) {
+            if (const Json::Value *range = member(element, "measure_range")) {
                 readInt(*range, "index", content.rangeIndex);
                 readInt(*range, "max", content.rangeMax);
                 readInt(*range, "min", content.rangeMin);
@@ -248,8 +250,8 @@ void CameraHttpApi::readBaseMeasureParam(const Json::Value& payload, CameraBaseM
             param.contents.push_back(std::move(content));
         }
     }
-    if (const Json::Value* curves = arrayMember(payload, "measure_curves")) {
-        for (const Json::Value& element : *curves) {
+    if (const Json::Value *curves = arrayMember(payload, "measure_curves")) {
+        for (const Json::Value &element : *curves) {
             if (!element.isObject())
                 continue;
             CameraMeasureCurve curve;
@@ -258,7 +260,7 @@ void CameraHttpApi::readBaseMeasureParam(const Json::Value& payload, CameraBaseM
             readInt(element, "lens", curve.lens);
             readInt(element, "tempRang", curve.tempRange);
             readInt(element, "curve_length", curve.curveLength);
-            if (const Json::Value* data = arrayMember(element, "curve_data")) {
+            if (const Json::Value *data = arrayMember(element, "curve_data")) {
                 const Json::ArrayIndex count =
                     std::min<Json::ArrayIndex>(data->size(), Json::ArrayIndex(CameraMeasureCurve::kDataSize));
                 for (Json::ArrayIndex i = 0; i < count; ++i) {
@@ -272,7 +274,7 @@ void CameraHttpApi::readBaseMeasureParam(const Json::Value& payload, CameraBaseM
     }
 }
 
-void CameraHttpApi::readModuleMeasureParam(const Json::Value& payload, CameraModuleMeasureParam& param)
+void CameraHttpApi::readModuleMeasureParam(const Json::Value &payload, CameraModuleMeasureParam &param)
 {
     if (!payload.isObject() || payload.empty())
         return;
@@ -284,7 +286,7 @@ void CameraHttpApi::readModuleMeasureParam(const Json::Value& payload, CameraMod
             std::puts(kInvalidJson);
             std::fflush(stdout);
         } else if (packages.isArray()) {
-            for (const Json::Value& element : packages) {
+            for (const Json::Value &element : packages) {
                 if (!element.isObject())
                     continue;
                 CameraMeasurePackage package;
@@ -296,8 +298,8 @@ void CameraHttpApi::readModuleMeasureParam(const Json::Value& payload, CameraMod
             }
         }
     }
-    if (const Json::Value* corrections = arrayMember(payload, "measureParams")) {
-        for (const Json::Value& element : *corrections) {
+    if (const Json::Value *corrections = arrayMember(payload, "measureParams")) {
+        for (const Json::Value &element : *corrections) {
             CameraCorrectionParam correction;
             std::string jsonText;
             readText(element, "jsonStr", jsonText);

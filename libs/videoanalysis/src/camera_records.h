@@ -9,8 +9,9 @@
 
 namespace va {
 
-struct CameraDeviceInfo {
-    std::string deviceName;  // the camera model
+struct CameraDeviceInfo
+{
+    std::string deviceName; // the camera model
     std::string deviceType;
     std::string mac;
     std::string serialNumber;
@@ -23,19 +24,22 @@ struct CameraDeviceInfo {
 // little-endian int32): enabled flag; latitude reference (1 south), degrees, minutes,
 // seconds; longitude reference (1 west), degrees, minutes, seconds; altitude reference
 // (1 below sea level), altitude.
-struct CameraGpsInfo {
+struct CameraGpsInfo
+{
     static constexpr int kCount = 11;
     static constexpr int kWireSize = 44;
     int32_t values[kCount] = {};
 };
 
-struct CameraIdValue {
+struct CameraIdValue
+{
     int32_t id = 0;
     int32_t value = 0;
 };
 
 // The coefficients of one measurement gear, lens and range.
-struct CameraMeasureContent {
+struct CameraMeasureContent
+{
     int32_t index = 0;
     int32_t measureGear = 0;
     int32_t cameraLens = 0;
@@ -56,17 +60,19 @@ struct CameraMeasureContent {
     std::vector<CameraIdValue> b;
 };
 
-struct CameraMeasureCurve {
+struct CameraMeasureCurve
+{
     static constexpr size_t kDataSize = 32768;
     int32_t index = 0;
     int32_t gear = 0;
     int32_t lens = 0;
     int32_t tempRange = 0;
-    int32_t curveLength = 0;  // as sent; does not limit the data taken
+    int32_t curveLength = 0; // as sent; does not limit the data taken
     std::vector<uint8_t> data = std::vector<uint8_t>(kDataSize, 0);
 };
 
-struct CameraBaseMeasureParam {
+struct CameraBaseMeasureParam
+{
     std::string cameraName;
     int32_t videoFps = 0;
     int32_t videoWidth = 0;
@@ -77,14 +83,16 @@ struct CameraBaseMeasureParam {
 };
 
 // Calibration data of one gear, lens and temperature range; the data is Base64 text.
-struct CameraMeasurePackage {
+struct CameraMeasurePackage
+{
     int32_t mGear = 0;
     int32_t mLens = 0;
     int32_t mTempRange = 0;
     std::string mPackageData;
 };
 
-struct CameraCorrectionParam {
+struct CameraCorrectionParam
+{
     int32_t gear = 0;
     int32_t lens = 0;
     int32_t tempRange = 0;
@@ -92,15 +100,16 @@ struct CameraCorrectionParam {
     int32_t farB = 0;
     int32_t farKf = 0;
     int32_t lensCorr = 0;
-    int32_t lensCorrK100 = 0;  // hundredths, truncated
+    int32_t lensCorrK100 = 0; // hundredths, truncated
     int32_t shutterCorr = 0;
     int32_t shutterCorrK100 = 0;
 };
 
-struct CameraModuleMeasureParam {
+struct CameraModuleMeasureParam
+{
     std::vector<CameraMeasurePackage> packages;
     std::vector<CameraCorrectionParam> corrections;
-    std::string coldHotParams;  // Base64 text
+    std::string coldHotParams; // Base64 text
 };
 
 } // namespace va

@@ -362,13 +362,25 @@ void IRVideoBase::setCallbacks(const InfraredVideoCallbacks* callbacks)
 }
 
 // The camera client of the live source answers these; other sources send nothing.
-int IRVideoBase::reopenServer() { return m_streamFormat == StreamFormatLive ? m_camera.setServerEnable(2) : 0; }
-int IRVideoBase::setFocus(int operation) { return m_streamFormat == StreamFormatLive ? m_camera.setFocus(operation) : 0; }
+int IRVideoBase::reopenServer()
+{
+    return m_streamFormat == StreamFormatLive ? m_camera.setServerEnable(2) : 0;
+}
+
+int IRVideoBase::setFocus(int operation)
+{
+    return m_streamFormat == StreamFormatLive ? m_camera.setFocus(operation) : 0;
+}
+
 int IRVideoBase::setShutter(int operation)
 {
     return m_streamFormat == StreamFormatLive ? m_camera.setShutter(operation) : 0;
 }
-int IRVideoBase::setStreamMode(int mode) { return m_streamFormat == StreamFormatLive ? m_camera.setStreamMode(mode) : 0; }
+
+int IRVideoBase::setStreamMode(int mode)
+{
+    return m_streamFormat == StreamFormatLive ? m_camera.setStreamMode(mode) : 0;
+}
 
 void IRVideoBase::reportStates(int video, int audio, int ir)
 {

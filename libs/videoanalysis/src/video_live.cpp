@@ -11,7 +11,7 @@ namespace va {
 namespace {
 
 // Decoded bytes of a camera's Base64 text; false for an oversized text.
-bool decodeCameraText(const std::string& text, std::vector<uint8_t>& bytes)
+bool decodeCameraText(const std::string &text, std::vector<uint8_t> &bytes)
 {
     if (text.size() > IRVideoKRtsp::kMaxBase64Text)
         return false;
@@ -20,7 +20,7 @@ bool decodeCameraText(const std::string& text, std::vector<uint8_t>& bytes)
 }
 
 // Values of the list at positions 1.. into extra fields first.. (counted from 1), at most count.
-void putValues(VideoExtraParam& extra, int first, const std::vector<CameraIdValue>& list, size_t count)
+void putValues(VideoExtraParam &extra, int first, const std::vector<CameraIdValue> &list, size_t count)
 {
     const size_t n = std::min(list.size(), count);
     for (size_t i = 0; i < n; ++i)
@@ -33,7 +33,7 @@ IRVideoKRtsp::IRVideoKRtsp() = default;
 
 IRVideoKRtsp::~IRVideoKRtsp() = default;
 
-int IRVideoKRtsp::open(const char* source)
+int IRVideoKRtsp::open(const char *source)
 {
     if (source == nullptr || *source == '\0')
         return VideoStatusEmptySource;
@@ -44,7 +44,10 @@ int IRVideoKRtsp::open(const char* source)
     return VideoStatusOpenFailed;
 }
 
-int IRVideoKRtsp::close() { return 0; }
+int IRVideoKRtsp::close()
+{
+    return 0;
+}
 
 bool IRVideoKRtsp::loadCameraParams()
 {
@@ -80,10 +83,10 @@ bool IRVideoKRtsp::loadCameraParams()
     return true;
 }
 
-void IRVideoKRtsp::applyMeasureContent(uint8_t range, const CameraMeasureContent& content)
+void IRVideoKRtsp::applyMeasureContent(uint8_t range, const CameraMeasureContent &content)
 {
     VideoExtraParam extra = getExtraParam();
-    auto field = [&extra](int n) -> int32_t& { return extra.fields[n - 1]; };
+    auto field = [&extra](int n) -> int32_t & { return extra.fields[n - 1]; };
     field(10) = content.shutterColdStartTemp;
     field(11) = content.driftColdStartTemp;
     field(68) = content.deltaY16;

@@ -19,19 +19,19 @@ public:
     IRVideoKRtsp();
     ~IRVideoKRtsp() override;
 
-    int open(const char* source) override;
+    int open(const char *source) override;
     int close() override;
     int pause() override { return 0; }
     int resume() override { return 0; }
 
     // False only when the camera's base measurement parameters cannot be read.
     bool loadCameraParams();
-    void applyMeasureContent(uint8_t range, const CameraMeasureContent& content);
+    void applyMeasureContent(uint8_t range, const CameraMeasureContent &content);
 
-    const std::vector<CameraMeasureContent>& contents() const { return m_contents; }
-    const std::vector<CameraMeasureCurve>& curves() const { return m_curves; }
-    const std::vector<CameraMeasurePackage>& packages() const { return m_packages; }
-    const std::vector<CameraCorrectionParam>& corrections() const { return m_corrections; }
+    const std::vector<CameraMeasureContent> &contents() const { return m_contents; }
+    const std::vector<CameraMeasureCurve> &curves() const { return m_curves; }
+    const std::vector<CameraMeasurePackage> &packages() const { return m_packages; }
+    const std::vector<CameraCorrectionParam> &corrections() const { return m_corrections; }
     int32_t currentRange() const { return m_currentRange; }
 
 private:

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-std::string jsonText(const Json::Value& value)
+std::string jsonText(const Json::Value &value)
 {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
@@ -15,7 +15,7 @@ std::string jsonText(const Json::Value& value)
 
 namespace {
 
-Json::Value parse(const std::string& text)
+Json::Value parse(const std::string &text)
 {
     Json::Value value;
     std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
@@ -23,7 +23,7 @@ Json::Value parse(const std::string& text)
     return value;
 }
 
-std::string decode(const std::string& text)
+std::string decode(const std::string &text)
 {
     static const std::string kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
@@ -55,9 +55,12 @@ void CameraPeer::reset()
     m_live = Json::Value(Json::objectValue);
 }
 
-void CameraPeer::setState(const Json::Value& state) { httpRequest(port(), "POST", "/_peer/state", jsonText(state)); }
+void CameraPeer::setState(const Json::Value &state)
+{
+    httpRequest(port(), "POST", "/_peer/state", jsonText(state));
+}
 
-void CameraPeer::setLive(const std::string& operation, const Json::Value& message)
+void CameraPeer::setLive(const std::string &operation, const Json::Value &message)
 {
     m_live[operation] = message;
     Json::Value state;
@@ -65,7 +68,7 @@ void CameraPeer::setLive(const std::string& operation, const Json::Value& messag
     setState(state);
 }
 
-void CameraPeer::fault(const std::string& path, const std::string& mode)
+void CameraPeer::fault(const std::string &path, const std::string &mode)
 {
     Json::Value f;
     f["path"] = path;
@@ -73,7 +76,7 @@ void CameraPeer::fault(const std::string& path, const std::string& mode)
     httpRequest(port(), "POST", "/_peer/fault", jsonText(f));
 }
 
-void CameraPeer::canned(const std::string& path, int status, const std::string& body)
+void CameraPeer::canned(const std::string &path, int status, const std::string &body)
 {
     Json::Value c;
     c["path"] = path;
@@ -82,12 +85,15 @@ void CameraPeer::canned(const std::string& path, int status, const std::string& 
     httpRequest(port(), "POST", "/_peer/canned", jsonText(c));
 }
 
-Json::Value CameraPeer::requests() { return parse(httpRequest(port(), "GET", "/_peer/requests")); }
+Json::Value CameraPeer::requests()
+{
+    return parse(httpRequest(port(), "GET", "/_peer/requests"));
+}
 
-int headerIndex(const Json::Value& request, const std::string& name)
+int headerIndex(const Json::Value &request, const std::string &name)
 {
     int i = 0;
-    for (const Json::Value& pair : request["headers"]) {
+    for (const Json::Value &pair : request["headers"]) {
         if (pair[0].asString() == name)
             return i;
         ++i;
@@ -95,10 +101,13 @@ int headerIndex(const Json::Value& request, const std::string& name)
     return -1;
 }
 
-std::string headerOf(const Json::Value& request, const std::string& name)
+std::string headerOf(const Json::Value &request, const std::string &name)
 {
     const int at = headerIndex(request, name);
     return at < 0 ? std::string() : request["headers"][at][1].asString();
 }
 
-std::string bodyOf(const Json::Value& request) { return decode(request["body"].asString()); }
+std::string bodyOf(const Json::Value &request)
+{
+    return decode(request["body"].asString());
+}

@@ -19,7 +19,7 @@ using namespace va;
 
 const std::string kPrefix = "/api/v1/measure/";
 
-Json::Value parsed(const std::string& text)
+Json::Value parsed(const std::string &text)
 {
     Json::Value value;
     EXPECT_TRUE(parseJsonText(text, value)) << text;
@@ -46,33 +46,37 @@ protected:
         client.port = s_peer->port();
         ASSERT_TRUE(client.setAddress("127.0.0.1"));
     }
-    CameraPeer& peer() { return *s_peer; }
+    CameraPeer &peer() { return *s_peer; }
 
     CameraHttpClient client;
-    static CameraPeer* s_peer;
+    static CameraPeer *s_peer;
 };
 
-CameraPeer* CameraHttp::s_peer = nullptr;
+CameraPeer *CameraHttp::s_peer = nullptr;
 
 TEST(CameraSigning, KnownSignatures)
 {
     // The getter's body and a form command's JSON text, with a fixed id and time.
-    const struct {
+    const struct
+    {
         std::string path;
         std::string signedText;
-        const char* signature;
+        const char *signature;
     } cases[] = {
         {kPrefix + "getDeviceInfo", "{}", "07de6339c1cd477fc742f86a942d9408e2b6032d33424eee9fa69615a42f5ba6"},
-        {kPrefix + "setFocus", buildFocusBody(2), "fd661e27c2c91118e131d314d4c35ee0527c3ad997ff96b99b013befc7b07749"},
+        {kPrefix + "setFocus", buildFocusBody(2),
+         "fd661e27c2c91118e131d314d4c35ee0527c3ad997ff96b99b013befc7b07749"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         const CameraHttpApi::Headers headers =
             CameraHttpApi::signingHeaders(c.path, "1700000000", "12345678", c.signedText);
         ASSERT_EQ(headers.size(), 4u);
         EXPECT_EQ(headers[0], std::make_pair(std::string("QZ-AppId"), std::string("12345678")));
         EXPECT_EQ(headers[1], std::make_pair(std::string("QZ-Timestamp"), std::string("1700000000")));
-        EXPECT_EQ(headers[2], std::make_pair(std::string("QZ-Algorithm"), std::string("QZ-Algorithm-Sha256")));
-        EXPECT_EQ(headers[3], std::make_pair(std::string("QZ-Signature"), std::string(c.signature))) << c.path;
+        EXPECT_EQ(headers[2],
+                  std::make_pair(std::string("QZ-Algorithm"), std::string("QZ-Algorithm-Sha256")));
+        EXPECT_EQ(headers[3], std::make_pair(std::string("QZ-Signature"), std::string(c.signature)))
+            << c.path;
     }
     EXPECT_EQ(buildFocusBody(2), "{\"focus_action\":\"2\"}");
     EXPECT_EQ(buildFocusBody(-1), "{\"focus_action\":\"-1\"}");
@@ -80,26 +84,38 @@ TEST(CameraSigning, KnownSignatures)
     EXPECT_EQ(buildShutterBody(0), "{\"shutter_mode\":\"0\"}");
     EXPECT_EQ(buildStreamModeBody(3), "{\"stream_mode\":\"3\"}");
     // Backslash and n between the parts, never a line feed.
-    const std::string canonical = requestsign::canonicalText(kPrefix + "getDeviceInfo", "1700000000", "12345678", "{}");
+    const std::string canonical =
+        requestsign::canonicalText(kPrefix + "getDeviceInfo", "1700000000", "12345678", "{}");
     EXPECT_EQ(canonical.find('\n'), std::string::npos);
-    EXPECT_EQ(canonical.rfind("POST\\n/api/v1/measure/getDeviceInfo\\n1700000000\\n12345678\\nQZ-Algorithm-Sha256\\n", 0),
+    EXPECT_EQ(canonical.rfind(
+                  "POST\\n/api/v1/measure/getDeviceInfo\\n1700000000\\n12345678\\nQZ-Algorithm-Sha256\\n", 0),
               0u);
-    EXPECT_EQ(CameraHttpApi::sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(CameraHttpApi::sha256Hex("abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
 TEST(CameraAddress, OnlyHostsAndAddressesGoIntoTheUrl)
 {
-    const struct {
-        const char* address;
+    const struct
+    {
+        const char *address;
         bool valid;
     } cases[] = {
-        {"192.168.1.20", true},   {"camera-7.local", true}, {"localhost", true},
-        {"", false},              {"192.168.1.256", false}, {"10.0.0", false},
-        {"a b", false},           {"127.0.0.1/x", false},   {"user@127.0.0.1", false},
-        {"127.0.0.1\r\nX: y", false}, {"127.0.0.1:80", false}, {"-camera", false},
+        {"192.168.1.20", true},
+        {"camera-7.local", true},
+        {"localhost", true},
+        {"", false},
+        {"192.168.1.256", false},
+        {"10.0.0", false},
+        {"a b", false},
+        {"127.0.0.1/x", false},
+        {"user@127.0.0.1", false},
+        {"127.0.0.1\r\nX: y", false},
+        {"127.0.0.1:80", false},
+        {"-camera", false},
         {"camera..local", false},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         CameraHttpClient client;
         EXPECT_EQ(client.setAddress(c.address), c.valid) << c.address;
         EXPECT_EQ(client.baseUrl.empty(), !c.valid) << c.address;
@@ -121,7 +137,7 @@ TEST_F(CameraHttp, GetterIsSignedJsonWithHeadersInOrder)
     Json::Value state;
     state["device_name"] = "SV652";
     state["device_info"]["device_sn"] = "SN-42";
-    state["device_info"]["soft_version"] = 3;  // a number arrives as its text
+    state["device_info"]["soft_version"] = 3; // a number arrives as its text
     peer().setState(state);
     CameraDeviceInfo info;
     info.hardVersion = "kept";
@@ -133,7 +149,7 @@ TEST_F(CameraHttp, GetterIsSignedJsonWithHeadersInOrder)
 
     const Json::Value requests = peer().requests();
     ASSERT_EQ(requests.size(), 1u);
-    const Json::Value& r = requests[0];
+    const Json::Value &r = requests[0];
     EXPECT_EQ(r["method"].asString(), "POST");
     EXPECT_EQ(r["path"].asString(), kPrefix + "getDeviceInfo");
     EXPECT_EQ(bodyOf(r), "{}");
@@ -142,22 +158,25 @@ TEST_F(CameraHttp, GetterIsSignedJsonWithHeadersInOrder)
     const std::string stamp = headerOf(r, "QZ-Timestamp");
     EXPECT_EQ(stamp.size(), 10u) << "seconds: " << stamp;
     EXPECT_EQ(stamp.find_first_not_of("0123456789"), std::string::npos);
-    const int order[] = {headerIndex(r, "QZ-AppId"), headerIndex(r, "QZ-Timestamp"), headerIndex(r, "QZ-Algorithm"),
-                         headerIndex(r, "QZ-Signature")};
+    const int order[] = {headerIndex(r, "QZ-AppId"), headerIndex(r, "QZ-Timestamp"),
+                         headerIndex(r, "QZ-Algorithm"), headerIndex(r, "QZ-Signature")};
     EXPECT_GE(order[0], 0);
     for (int i = 1; i < 4; ++i)
         EXPECT_EQ(order[i], order[i - 1] + 1) << i;
     EXPECT_GT(order[0], headerIndex(r, "Content-Type"));
-    EXPECT_EQ(headerOf(r, "QZ-Signature"),
-              CameraHttpApi::signingHeaders(kPrefix + "getDeviceInfo", stamp, requestsign::applicationId(), "{}")[3].second);
+    EXPECT_EQ(
+        headerOf(r, "QZ-Signature"),
+        CameraHttpApi::signingHeaders(kPrefix + "getDeviceInfo", stamp, requestsign::applicationId(), "{}")[3]
+            .second);
 }
 
 TEST_F(CameraHttp, CommandsSendTheFormAndSignTheJson)
 {
-    const struct {
-        const char* operation;
+    const struct
+    {
+        const char *operation;
         std::function<int()> call;
-        const char* sent;
+        const char *sent;
     } cases[] = {
         {"setFocus", [&] { return client.setFocus(2); }, "focus_action=2"},
         {"setFocus", [&] { return client.setFocus(-1); }, "focus_action=-1"},
@@ -167,7 +186,7 @@ TEST_F(CameraHttp, CommandsSendTheFormAndSignTheJson)
     };
     for (int selector : {0, 3}) {
         client.setProtocol(selector);
-        for (const auto& c : cases) {
+        for (const auto &c : cases) {
             peer().reset();
             // 0: the peer found the signature over the JSON text right.
             EXPECT_EQ(c.call(), 0) << c.operation;
@@ -184,17 +203,18 @@ TEST_F(CameraHttp, CommandsSendTheFormAndSignTheJson)
 TEST_F(CameraHttp, QueryProtocolOfSelectorOne)
 {
     client.setProtocol(1);
-    const struct {
+    const struct
+    {
         std::function<int()> call;
-        const char* method;
-        const char* query;
+        const char *method;
+        const char *query;
     } cases[] = {
-        {[&] { return client.setFocus(3); }, "GET", "set_focus=3"},  // the reply is exactly "OK"
+        {[&] { return client.setFocus(3); }, "GET", "set_focus=3"}, // the reply is exactly "OK"
         {[&] { return client.setShutter(-2); }, "GET", "set_shutter=-2"},
-        {[&] { return client.setServerEnable(2); }, "GET", "set_reconnect_rtsp=0"},  // token ends the reply
-        {[&] { return client.setStreamMode(4); }, "POST", ""},  // no query form
+        {[&] { return client.setServerEnable(2); }, "GET", "set_reconnect_rtsp=0"}, // token ends the reply
+        {[&] { return client.setStreamMode(4); }, "POST", ""}, // no query form
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         peer().reset();
         EXPECT_EQ(c.call(), 0) << c.query;
         const Json::Value requests = peer().requests();
@@ -246,15 +266,18 @@ TEST_F(CameraHttp, GpsInBothProtocols)
 TEST_F(CameraHttp, ReplyEnvelopes)
 {
     const std::string path = kPrefix + "getDeviceInfo";
-    struct Case {
-        const char* what;
+    struct Case
+    {
+        const char *what;
         std::function<void()> arrange;
         int result;
-        const char* printed;  // a part of the console line, or empty
+        const char *printed; // a part of the console line, or empty
     };
     const Case cases[] = {
-        {"retcode 7", [&] { peer().fault(path, "retcode7"); }, 7, "getDeviceInfo response failed, retcode7, retmsg: refused\n"},
-        {"no retcode", [&] { peer().fault(path, "no_retcode"); }, 1, "response failed, retcode1, retmsg: success\n"},
+        {"retcode 7", [&] { peer().fault(path, "retcode7"); }, 7,
+         "getDeviceInfo response failed, retcode7, retmsg: refused\n"},
+        {"no retcode", [&] { peer().fault(path, "no_retcode"); }, 1,
+         "response failed, retcode1, retmsg: success\n"},
         {"HTTP 404", [&] { peer().fault(path, "http404"); }, 1, ""},
         {"HTTP 500", [&] { peer().fault(path, "http500"); }, 1, ""},
         {"cut JSON", [&] { peer().fault(path, "bad_json"); }, 1, "It's invalid json string (http)\n"},
@@ -264,9 +287,11 @@ TEST_F(CameraHttp, ReplyEnvelopes)
         {"3 GiB announced", [&] { peer().fault(path, "huge"); }, 1, ""},
         {"17 MiB of padding", [&] { peer().fault(path, "oversized"); }, 0, ""},
         {"numeric retcode", [&] { peer().canned(path, 200, "{\"retcode\":0}"); }, 0, ""},
-        {"retcode text", [&] { peer().canned(path, 200, "{\"retcode\":\"x1\",\"message\":{\"device_name\":\"A\"}}"); }, 0, ""},
+        {"retcode text",
+         [&] { peer().canned(path, 200, "{\"retcode\":\"x1\",\"message\":{\"device_name\":\"A\"}}"); }, 0,
+         ""},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         peer().reset();
         c.arrange();
         CameraDeviceInfo info;
@@ -300,7 +325,7 @@ TEST_F(CameraHttp, ReplyEnvelopes)
 
 TEST_F(CameraHttp, AHangingCameraTimesOut)
 {
-    for (const char* path : {"/api/v1/measure/getDeviceInfo", "?set_focus"}) {
+    for (const char *path : {"/api/v1/measure/getDeviceInfo", "?set_focus"}) {
         peer().reset();
         peer().fault(path, "slow");
         client.setProtocol(path[0] == '?' ? 1 : 0);
@@ -318,8 +343,9 @@ TEST_F(CameraHttp, AHangingCameraTimesOut)
 
 TEST(CameraReplies, EnvelopeAndTokenRules)
 {
-    const struct {
-        const char* text;
+    const struct
+    {
+        const char *text;
         int result;
         bool payload;
     } envelopes[] = {
@@ -332,7 +358,7 @@ TEST(CameraReplies, EnvelopeAndTokenRules)
         {"{\"retcode\":\"0\"} trailing", 1, false},
         {"", 1, false},
     };
-    for (const auto& c : envelopes) {
+    for (const auto &c : envelopes) {
         std::string retmsg;
         Json::Value payload;
         ::testing::internal::CaptureStdout();
@@ -341,33 +367,35 @@ TEST(CameraReplies, EnvelopeAndTokenRules)
         EXPECT_EQ(!payload.empty(), c.payload) << c.text;
     }
 
-    const struct {
+    const struct
+    {
         std::string body;
-        const char* token;
+        const char *token;
         int result;
     } tokens[] = {
-        {"OK", "OK", 0},        // a reply that is just the token
-        {"xOK", "OK", 0},       // the token ending the reply
+        {"OK", "OK", 0}, // a reply that is just the token
+        {"xOK", "OK", 0}, // the token ending the reply
         {"OK ", "OK", 0},
         {"O", "OK", 1},
         {"ok", "OK", 1},
         {"", "OK", 1},
         {"OK", "", 1},
-        {std::string(2000000, 'x') + "OK", "OK", 1},  // beyond the searched part
+        {std::string(2000000, 'x') + "OK", "OK", 1}, // beyond the searched part
         {std::string(1999998, 'x') + "OK", "OK", 0},
     };
-    for (const auto& c : tokens)
-        EXPECT_EQ(CameraHttpApi::matchReplyToken(c.body, c.token, nullptr, 0, false), c.result) << c.body.size();
+    for (const auto &c : tokens)
+        EXPECT_EQ(CameraHttpApi::matchReplyToken(c.body, c.token, nullptr, 0, false), c.result)
+            << c.body.size();
 
     // The text after the token: copied or decoded, never beyond the capacity.
     uint8_t out[8];
     std::memset(out, 0xEE, sizeof out);
     EXPECT_EQ(CameraHttpApi::matchReplyToken("OK&v=QUJDREVGR0hJSktM", "OK&v=", out, 4, true), 0);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(out), 4), "ABCD");
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(out), 4), "ABCD");
     EXPECT_EQ(out[4], 0xEE);
     std::memset(out, 0xEE, sizeof out);
     EXPECT_EQ(CameraHttpApi::matchReplyToken("xxOK&v=hello world", "OK&v=", out, 3, false), 0);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(out), 3), "hel");
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(out), 3), "hel");
     EXPECT_EQ(out[3], 0xEE);
 }
 
@@ -375,13 +403,15 @@ TEST(CameraReplies, PayloadReadersTakeOnlyUsableValues)
 {
     const Json::Value payload = parsed(R"({"i":7,"s":"95","f":"2.5","neg":-4.9,"big":1e12,"bad":"9x",
         "flag":true,"obj":{},"n":12.5,"t":"text"})");
-    const struct {
-        const char* key;
+    const struct
+    {
+        const char *key;
         bool taken;
         int32_t value;
-    } ints[] = {{"i", true, 7}, {"s", true, 95}, {"f", true, 2}, {"neg", true, -4}, {"big", false, 0},
-                {"bad", false, 0}, {"flag", false, 0}, {"obj", false, 0}, {"absent", false, 0}};
-    for (const auto& c : ints) {
+    } ints[] = {{"i", true, 7},     {"s", true, 95},   {"f", true, 2},
+                {"neg", true, -4},  {"big", false, 0}, {"bad", false, 0},
+                {"flag", false, 0}, {"obj", false, 0}, {"absent", false, 0}};
+    for (const auto &c : ints) {
         int32_t v = 1234;
         EXPECT_EQ(CameraHttpApi::readInt(payload, c.key, v), c.taken) << c.key;
         EXPECT_EQ(v, c.taken ? c.value : 1234) << c.key;
@@ -402,7 +432,7 @@ TEST(CameraReplies, PayloadReadersTakeOnlyUsableValues)
     EXPECT_EQ(v, 5);
 
     // Transmittance as a number or as a text holding it.
-    for (const char* reply : {R"({"atmosphericTransmittance":95})", R"({"atmosphericTransmittance":"95"})"}) {
+    for (const char *reply : {R"({"atmosphericTransmittance":95})", R"({"atmosphericTransmittance":"95"})"}) {
         int32_t t = 0;
         CameraHttpApi::readAtmosphericTransmittance(parsed(reply), t);
         EXPECT_EQ(t, 95) << reply;
@@ -431,25 +461,26 @@ TEST(CameraReplies, BaseMeasureParameters)
         pair["value"] = 100 + i;
         content["distance"].append(pair);
     }
-    content["k"].append(Json::Value(Json::objectValue));  // id and value absent: 0
+    content["k"].append(Json::Value(Json::objectValue)); // id and value absent: 0
     payload["contents"].append(content);
-    payload["contents"].append(5);  // not an object: skipped
+    payload["contents"].append(5); // not an object: skipped
     Json::Value odd;
-    odd["measure_range"] = 7;  // not an object: its fields stay 0
+    odd["measure_range"] = 7; // not an object: its fields stay 0
     odd["distance"] = "none";
     payload["contents"].append(odd);
-    const struct {
+    const struct
+    {
         std::vector<Json::Value> data;
         std::vector<std::pair<size_t, uint8_t>> bytes;
     } curves[] = {
         {{300, -1, 7, "9", true}, {{0, 44}, {1, 255}, {2, 7}, {3, 9}, {4, 0}, {5, 0}}},
     };
-    for (const auto& c : curves) {
+    for (const auto &c : curves) {
         Json::Value curve;
         curve["gear"] = 1;
         curve["tempRang"] = 2;
         curve["curve_length"] = 99999;
-        for (const Json::Value& v : c.data)
+        for (const Json::Value &v : c.data)
             curve["curve_data"].append(v);
         payload["measure_curves"].append(curve);
     }
@@ -465,7 +496,7 @@ TEST(CameraReplies, BaseMeasureParameters)
     EXPECT_EQ(param.videoWidth, 640);
     EXPECT_EQ(param.videoHeight, 512);
     ASSERT_EQ(param.contents.size(), 2u);
-    const CameraMeasureContent& c0 = param.contents[0];
+    const CameraMeasureContent &c0 = param.contents[0];
     EXPECT_EQ(c0.index, 2);
     EXPECT_EQ(c0.measureGear, 1);
     EXPECT_EQ(c0.cameraLens, 3);
@@ -483,7 +514,7 @@ TEST(CameraReplies, BaseMeasureParameters)
     EXPECT_TRUE(param.contents[1].distance.empty());
     ASSERT_EQ(param.curves.size(), 2u);
     EXPECT_EQ(param.curves[0].curveLength, 99999);
-    for (const auto& [at, byte] : curves[0].bytes)
+    for (const auto &[at, byte] : curves[0].bytes)
         EXPECT_EQ(param.curves[0].data[at], byte) << at;
     EXPECT_EQ(param.curves[0].data.size(), 32768u);
     EXPECT_EQ(param.curves[0].data[32767], 0);
@@ -501,19 +532,22 @@ TEST(CameraReplies, BaseMeasureParameters)
     EXPECT_EQ(noHeader.curves.size(), 2u);
     // Members of the wrong kind are skipped.
     CameraBaseMeasureParam wrong;
-    CameraHttpApi::readBaseMeasureParam(parsed(R"({"header":[1],"contents":{"a":1},"measure_curves":"x"})"), wrong);
+    CameraHttpApi::readBaseMeasureParam(parsed(R"({"header":[1],"contents":{"a":1},"measure_curves":"x"})"),
+                                        wrong);
     EXPECT_TRUE(wrong.contents.empty());
     EXPECT_TRUE(wrong.curves.empty());
 }
 
 TEST(CameraReplies, ModuleMeasureParameters)
 {
-    const struct {
-        const char* key;
-        const char* jsonStr;  // null: absent
+    const struct
+    {
+        const char *key;
+        const char *jsonStr; // null: absent
         CameraCorrectionParam expected;
     } cases[] = {
-        {"p_q_3_2_1", R"({"distanceCorr":4,"farB":5,"farKf":6,"lensCorr":7,"lensCorrK":0.125,"shutterCorr":8,"shutterCorrK":-0.019})",
+        {"p_q_3_2_1",
+         R"({"distanceCorr":4,"farB":5,"farKf":6,"lensCorr":7,"lensCorrK":0.125,"shutterCorr":8,"shutterCorrK":-0.019})",
          {1, 2, 3, 4, 5, 6, 7, 12, 8, -1}},
         {"p_q_3_2", R"({"farB":5})", {0, 0, 0, 0, 5, 0, 0, 0, 0, 0}},
         {"p_q_r_3_2_1", R"({"lensCorrK":"2"})", {0, 0, 0, 0, 0, 0, 0, 200, 0, 0}},
@@ -522,7 +556,7 @@ TEST(CameraReplies, ModuleMeasureParameters)
         {"a_b_c_d_e", R"({"lensCorrK":1e30})", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     Json::Value payload;
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         Json::Value element;
         element["key"] = c.key;
         if (c.jsonStr != nullptr)
@@ -533,7 +567,8 @@ TEST(CameraReplies, ModuleMeasureParameters)
     Json::Value many;
     many["key"] = std::string(5000, '_') + "1";
     payload["measureParams"].append(many);
-    payload["packageData"] = R"([{"mGear":1,"mLens":2,"mTempRange":3,"mPackageData":"QUJD"},7,{"mGear":"4"}])";
+    payload["packageData"] =
+        R"([{"mGear":1,"mLens":2,"mTempRange":3,"mPackageData":"QUJD"},7,{"mGear":"4"}])";
     payload["coldHotParams"] = "AAEC";
 
     CameraModuleMeasureParam param;
@@ -543,11 +578,11 @@ TEST(CameraReplies, ModuleMeasureParameters)
     EXPECT_EQ(printed, "It's invalid json string (http)\n");
     ASSERT_EQ(param.corrections.size(), std::size(cases) + 1);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        const CameraCorrectionParam& got = param.corrections[i];
-        const CameraCorrectionParam& want = cases[i].expected;
+        const CameraCorrectionParam &got = param.corrections[i];
+        const CameraCorrectionParam &want = cases[i].expected;
         EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
-            << cases[i].key << ": " << got.gear << " " << got.lens << " " << got.tempRange << " " << got.lensCorrK100
-            << " " << got.shutterCorrK100;
+            << cases[i].key << ": " << got.gear << " " << got.lens << " " << got.tempRange << " "
+            << got.lensCorrK100 << " " << got.shutterCorrK100;
     }
     EXPECT_EQ(param.corrections.back().gear, 0);
     ASSERT_EQ(param.packages.size(), 2u);
@@ -572,16 +607,17 @@ TEST(CameraReplies, ModuleMeasureParameters)
 
 TEST(CameraReplies, SplitText)
 {
-    const struct {
-        const char* text;
+    const struct
+    {
+        const char *text;
         std::vector<std::string> parts;
     } cases[] = {
         {"", {}}, {"a", {"a"}}, {"a__b", {"a", "", "b"}}, {"a_b_", {"a", "b", ""}}, {"_", {"", ""}},
     };
-    for (const auto& c : cases) {
-        std::vector<std::string> parts{"first"};
+    for (const auto &c : cases) {
+        std::vector<std::string> parts {"first"};
         EXPECT_TRUE(splitText(c.text, '_', parts)) << c.text;
-        std::vector<std::string> expected{"first"};
+        std::vector<std::string> expected {"first"};
         expected.insert(expected.end(), c.parts.begin(), c.parts.end());
         EXPECT_EQ(parts, expected) << c.text;
     }
@@ -623,12 +659,12 @@ TEST_F(CameraHttp, MeasurementGettersOverTheWire)
     ASSERT_EQ(client.getOpticalTransmittance(t), 0);
     EXPECT_EQ(t, 88);
     int32_t a = -1;
-    ASSERT_EQ(client.getAtmosphericTransmittance(a), 0);  // an empty message: nothing read
+    ASSERT_EQ(client.getAtmosphericTransmittance(a), 0); // an empty message: nothing read
     EXPECT_EQ(a, -1);
     const Json::Value requests = peer().requests();
     ASSERT_EQ(requests.size(), 5u);
     EXPECT_EQ(requests[2]["path"].asString(), kPrefix + "getTCOREConfig");
-    for (const Json::Value& r : requests)
+    for (const Json::Value &r : requests)
         EXPECT_EQ(bodyOf(r), "{}");
 }
 

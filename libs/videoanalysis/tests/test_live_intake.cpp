@@ -35,20 +35,21 @@ protected:
         live.setCameraClient(client);
     }
     void TearDown() override { live.freeFrameBuffers(); }
-    CameraPeer& peer() { return *s_peer; }
+    CameraPeer &peer() { return *s_peer; }
     std::vector<std::string> paths()
     {
         std::vector<std::string> out;
-        for (const Json::Value& r : peer().requests())
-            out.push_back(r["path"].asString() + (r["query"].asString().empty() ? "" : "?" + r["query"].asString()));
+        for (const Json::Value &r : peer().requests())
+            out.push_back(r["path"].asString()
+                          + (r["query"].asString().empty() ? "" : "?" + r["query"].asString()));
         return out;
     }
 
     IRVideoKRtsp live;
-    static CameraPeer* s_peer;
+    static CameraPeer *s_peer;
 };
 
-CameraPeer* LiveIntake::s_peer = nullptr;
+CameraPeer *LiveIntake::s_peer = nullptr;
 
 const std::string kPrefix = "/api/v1/measure/";
 
@@ -65,12 +66,12 @@ TEST_F(LiveIntake, CameraParametersFillTheSource)
     base["measure_curves"][0]["curve_data"][0] = 300;
     peer().setLive("getBaseMeasureParam", base);
     Json::Value config;
-    config["config_data"] = "AAECAw==";  // 0 1 2 3
+    config["config_data"] = "AAECAw=="; // 0 1 2 3
     peer().setLive("getTCOREConfig", config);
     Json::Value module;
     module["packageData"] = R"([{"mGear":1,"mLens":0,"mTempRange":2,"mPackageData":"QUJD"}])";
     module["measureParams"][0]["key"] = "m_p_2_0_1";
-    module["coldHotParams"] = "QUJDRA==";  // "ABCD"
+    module["coldHotParams"] = "QUJDRA=="; // "ABCD"
     peer().setLive("getModuleMeasureParam", module);
 
     VideoAttributeParam before = live.getAttributeParam();
@@ -78,8 +79,9 @@ TEST_F(LiveIntake, CameraParametersFillTheSource)
     live.setAttributeParam(before);
 
     ASSERT_TRUE(live.loadCameraParams());
-    EXPECT_EQ(paths(), (std::vector<std::string>{kPrefix + "getBaseMeasureParam", kPrefix + "getTCOREConfig",
-                                                 kPrefix + "getModuleMeasureParam"}));
+    EXPECT_EQ(paths(),
+              (std::vector<std::string> {kPrefix + "getBaseMeasureParam", kPrefix + "getTCOREConfig",
+                                         kPrefix + "getModuleMeasureParam"}));
     EXPECT_EQ(live.modelName(), name);
     EXPECT_EQ(live.videoWidth(), 384);
     EXPECT_EQ(live.videoHeight(), 288);
@@ -101,7 +103,7 @@ TEST_F(LiveIntake, CameraParametersFillTheSource)
     uint8_t tcore[4] = {};
     ASSERT_TRUE(live.copyTcoreConfig(tcore, 4));
     EXPECT_EQ(tcore[3], 3);
-    InfraredVideoParam record{};
+    InfraredVideoParam record {};
     live.copyFrameParam(record);
     ASSERT_EQ(record.measureData.blockB.length, 4u);
     EXPECT_EQ(std::memcmp(record.measureData.blockB.data, "ABCD", 4), 0);
@@ -115,7 +117,7 @@ TEST_F(LiveIntake, MissingParametersAndFailures)
     ::testing::internal::CaptureStdout();
     EXPECT_FALSE(live.loadCameraParams());
     ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(paths(), std::vector<std::string>{kPrefix + "getBaseMeasureParam"});
+    EXPECT_EQ(paths(), std::vector<std::string> {kPrefix + "getBaseMeasureParam"});
     EXPECT_EQ(live.modelName(), "");
 
     // Configuration and module parameters failing still open with the base parameters.
@@ -152,7 +154,7 @@ TEST_F(LiveIntake, OversizedBase64TextsAreRefused)
     peer().setLive("getModuleMeasureParam", module);
     ASSERT_TRUE(live.loadCameraParams());
     EXPECT_EQ(live.tcoreConfigLength(), 0);
-    InfraredVideoParam record{};
+    InfraredVideoParam record {};
     live.copyFrameParam(record);
     EXPECT_EQ(record.measureData.blockB.length, 0u);
     IRVideoBase::releaseFrameParam(record);
@@ -173,7 +175,7 @@ TEST_F(LiveIntake, MeasureContentGoesIntoTheExtraGroup)
     auto list = [](size_t n, int32_t base) {
         std::vector<CameraIdValue> values;
         for (size_t i = 0; i < n; ++i)
-            values.push_back({int32_t(99 - i), base + int32_t(i)});  // ids are not looked at
+            values.push_back({int32_t(99 - i), base + int32_t(i)}); // ids are not looked at
         return values;
     };
     content.k = list(15, 1000);
@@ -182,8 +184,8 @@ TEST_F(LiveIntake, MeasureContentGoesIntoTheExtraGroup)
     content.distance = list(11, 4000);
 
     // Each extra field (counted from 1) and the value it must hold.
-    std::vector<std::pair<int, int32_t>> expected = {{10, 10}, {11, 11}, {68, 68}, {69, 69}, {73, 73}, {74, 74},
-                                                    {94, 94},  {97, 97}, {111, 111}};
+    std::vector<std::pair<int, int32_t>> expected = {{10, 10}, {11, 11}, {68, 68}, {69, 69},  {73, 73},
+                                                     {74, 74}, {94, 94}, {97, 97}, {111, 111}};
     for (int i = 0; i < 13; ++i)
         expected.push_back({75 + i, 1000 + i});
     for (int i = 0; i < 6; ++i)
@@ -200,7 +202,7 @@ TEST_F(LiveIntake, MeasureContentGoesIntoTheExtraGroup)
     live.applyMeasureContent(200, content);
     EXPECT_EQ(live.currentRange(), 200);
     VideoExtraParam extra = live.getExtraParam();
-    for (const auto& [field, value] : expected)
+    for (const auto &[field, value] : expected)
         EXPECT_EQ(extra.fields[field - 1], value) << "extra " << field;
 
     // An empty distance list: only the single fields and the range change.
@@ -220,7 +222,7 @@ TEST_F(LiveIntake, MeasureContentGoesIntoTheExtraGroup)
 class PlainSource : public IRVideoBase
 {
 public:
-    int open(const char*) override { return 0; }
+    int open(const char *) override { return 0; }
     int close() override { return 0; }
     int pause() override { return 0; }
     int resume() override { return 0; }
@@ -228,7 +230,7 @@ public:
 
 TEST_F(LiveIntake, CommandsOfLiveSourcesOnly)
 {
-    ASSERT_EQ(live.open("127.0.0.1"), VideoStatusOpenFailed);  // the stream format is now live
+    ASSERT_EQ(live.open("127.0.0.1"), VideoStatusOpenFailed); // the stream format is now live
     peer().reset();
     EXPECT_EQ(live.setFocus(2), 0);
     EXPECT_EQ(live.setShutter(1), 0);
@@ -236,7 +238,7 @@ TEST_F(LiveIntake, CommandsOfLiveSourcesOnly)
     EXPECT_EQ(live.reopenServer(), 0);
     const Json::Value requests = peer().requests();
     ASSERT_EQ(requests.size(), 4u);
-    const char* bodies[] = {"focus_action=2", "shutter_mode=1", "stream_mode=5", "enable_server=2"};
+    const char *bodies[] = {"focus_action=2", "shutter_mode=1", "stream_mode=5", "enable_server=2"};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(bodyOf(requests[i]), bodies[i]);
     peer().fault("*", "retcode7");

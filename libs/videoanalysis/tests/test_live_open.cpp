@@ -11,7 +11,7 @@
 
 namespace {
 
-CameraPeer* g_peer = nullptr;
+CameraPeer *g_peer = nullptr;
 
 class LiveOpen : public ::testing::Test
 {
@@ -35,13 +35,13 @@ protected:
     std::vector<std::string> operations()
     {
         std::vector<std::string> out;
-        for (const Json::Value& r : g_peer->requests()) {
+        for (const Json::Value &r : g_peer->requests()) {
             const std::string path = r["path"].asString();
             out.push_back(path.substr(path.rfind('/') + 1));
         }
         return out;
     }
-    void deviceName(const std::string& name)
+    void deviceName(const std::string &name)
     {
         Json::Value state;
         state["device_name"] = name;
@@ -62,19 +62,19 @@ TEST_F(LiveOpen, ModelGate)
     g_peer->setLive("getBaseMeasureParam", base);
     EXPECT_EQ(OpenInfraredVideo("127.0.0.1", 1, nullptr), 0u);
     EXPECT_EQ(operations(),
-              (std::vector<std::string>{"getDeviceInfo", "getBaseMeasureParam", "getTCOREConfig", "getModuleMeasureParam"}));
+              (std::vector<std::string> {"getDeviceInfo", "getBaseMeasureParam", "getTCOREConfig",
+                                         "getModuleMeasureParam"}));
 
-    const struct {
-        const char* model;
-        const char* fault;
+    const struct
+    {
+        const char *model;
+        const char *fault;
     } refused[] = {
-        {"SV652-z", ""},  // names match exactly
-        {"KAE616", ""},   // another model group
-        {"", ""},
-        {"SV652", "retcode7"},
-        {"SV652", "http404"},
+        {"SV652-z", ""}, // names match exactly
+        {"KAE616", ""}, // another model group
+        {"", ""},        {"SV652", "retcode7"}, {"SV652", "http404"},
     };
-    for (const auto& c : refused) {
+    for (const auto &c : refused) {
         g_peer->reset();
         deviceName(c.model);
         if (*c.fault != '\0')
@@ -82,14 +82,15 @@ TEST_F(LiveOpen, ModelGate)
         ::testing::internal::CaptureStdout();
         EXPECT_EQ(OpenInfraredVideo("127.0.0.1", 1, nullptr), 0u) << c.model << " " << c.fault;
         ::testing::internal::GetCapturedStdout();
-        EXPECT_EQ(operations(), std::vector<std::string>{"getDeviceInfo"}) << c.model << " " << c.fault;
+        EXPECT_EQ(operations(), std::vector<std::string> {"getDeviceInfo"}) << c.model << " " << c.fault;
     }
 }
 
 TEST_F(LiveOpen, AddressesThatAreNoHostReachNothing)
 {
     deviceName("SV652");
-    for (const char* address : {"127.0.0.1/api", "a b", "user@127.0.0.1", "127.0.0.1\r\nHost: x", "", "127.0.0.1:1"}) {
+    for (const char *address :
+         {"127.0.0.1/api", "a b", "user@127.0.0.1", "127.0.0.1\r\nHost: x", "", "127.0.0.1:1"}) {
         EXPECT_EQ(OpenInfraredVideo(address, 1, nullptr), 0u) << address;
     }
     EXPECT_EQ(g_peer->requests().size(), 0u);
