@@ -9,8 +9,17 @@ update server ("/qz/package/pc/update"), the cloud gallery ("/qz/...",
 accepts connections. Exits when its standard input closes.
 
 Also the live camera library's signed commands (setFocus, setPaletteId,
-setRtspServerEnable, shutter: form field sent, JSON text signed) and getters
-(their "message" from state["live"][<operation name>]).
+setRtspServerEnable, setRtspStreamMode, shutter: form field sent, JSON text
+signed) and getters (their "message" from state["live"][<operation name>]).
+Successful camera replies carry "retcode" "0"; getDeviceInfo answers
+state "device_name" and the members of state "device_info".
+
+The camera's older query protocol: "GET ?<name>=<value>" with no path.
+"get_gps" answers "OK&get_gps=" and the Base64 of state "gps" (eleven
+little-endian int32), "set_focus" exactly "OK", "set_shutter"
+"OK&set_shutter=<value>", "set_reconnect_rtsp" exactly
+"OK&set_reconnect_rtsp="; other names HTTP 404. Their fault path is
+"?<name>" (or "*").
 
 Control requests (never recorded), all JSON:
   POST /_peer/reset            back to the initial state, log and faults cleared
@@ -35,7 +44,9 @@ mark "m<i>"). A page with "start" at or above state "gallery_fail_from"
 answers HTTP 500.
 
 Fault modes: "slow" (no reply for a long time), "nonjson" (an HTML page with
-status 200), "wrong_message" (the service's refusal), "missing_data" (success
+status 200), "bad_json" (a cut JSON text with status 200), "http404",
+"retcode7" (a camera refusal with "retcode" 7), "no_retcode" (a camera reply
+with "retmsg" and "message" but no "retcode"), "wrong_message" (the service's refusal), "missing_data" (success
 without the data member), "http500", "short" (a body shorter than its
 Content-Length), "stall" (half the body, one more byte, then nothing).
 
@@ -54,6 +65,7 @@ import hashlib
 import json
 import os
 import secrets
+import struct
 import sys
 import threading
 import urllib.parse
@@ -72,15 +84,19 @@ CHUNK = 1024 * 1024
 # The newer protocol of the live camera library: commands and their form fields, and the
 # getters whose "message" comes from state["live"][<name>] (set through /_peer/state).
 LIVE_COMMANDS = {"setFocus": "focus_action", "setPaletteId": "palette_id",
-                 "setRtspServerEnable": "enable_server", "shutter": "shutter_mode"}
+                 "setRtspServerEnable": "enable_server", "setRtspStreamMode": "stream_mode",
+                 "shutter": "shutter_mode"}
 LIVE_GETTERS = ("getBaseMeasureParam", "getGpsInfo", "getPaletteId", "getRtspConfigInfo",
-                "getAtmosphericTransmittance", "getOpticalTransmittance")
+                "getAtmosphericTransmittance", "getOpticalTransmittance",
+                "getModuleMeasureParam", "getTCOREConfig")
 
 shutdown = threading.Event()
 lock = threading.Lock()
 
 INITIAL_STATE = {
     "device_name": "QN-YR507",
+    "device_info": {},
+    "gps": [1, 0, 31, 12, 30, 1, 121, 28, 15, 0, 42],
     "ftp": {
         "thumb_image_uri": "/AlbumThumbImage/",
         "thumb_video_uri": "/AlbumThumbVideo/",
@@ -293,6 +309,9 @@ class Handler(BaseHTTPRequestHandler):
             return
         url = self.record(body)
         path = url.path
+        if path == "" and url.query:
+            self.camera_query(url.query)
+            return
 
         with lock:
             queue = canned.get(path)
@@ -314,6 +333,12 @@ class Handler(BaseHTTPRequestHandler):
             return
         if mode == "http500":
             self.send(500, {"error": "internal"})
+            return
+        if mode == "http404":
+            self.send(404, {"error": "no such path"})
+            return
+        if mode == "bad_json":
+            self.send(200, '{"retcode":"0","retmsg":"success","message":{')
             return
 
         if path.startswith("/api/v1/measure/"):
@@ -394,6 +419,12 @@ class Handler(BaseHTTPRequestHandler):
         if mode == "missing_data":
             self.send(200, {"retmsg": "success"})
             return
+        if mode == "retcode7":
+            self.send(200, {"retcode": "7", "retmsg": "refused", "message": {}})
+            return
+        if mode == "no_retcode":
+            self.send(200, {"retmsg": "success", "message": {"device_name": state["device_name"]}})
+            return
 
         with lock:
             if name in LIVE_COMMANDS:
@@ -401,7 +432,8 @@ class Handler(BaseHTTPRequestHandler):
             elif name in LIVE_GETTERS:
                 reply = {"retmsg": "success", "message": state.get("live", {}).get(name, {})}
             elif name == "getDeviceInfo":
-                reply = {"retmsg": "success", "message": {"device_name": state["device_name"]}}
+                info = dict(state.get("device_info") or {}, device_name=state["device_name"])
+                reply = {"retmsg": "success", "message": info}
             elif name == "getFtpConfigInfo":
                 reply = {"retmsg": "success", "message": state["ftp"]}
             elif name == "getStandingList":
@@ -425,7 +457,35 @@ class Handler(BaseHTTPRequestHandler):
                 reply = {"retmsg": "success"}
             else:
                 reply = {"retmsg": "unknown operation"}
+        if reply.get("retmsg") == "success":
+            reply = dict({"retcode": "0"}, **reply)
         self.send(200, reply)
+
+    def camera_query(self, query):
+        """The older query protocol: "GET ?<name>=<value>", plain-text replies."""
+        name, _, value = query.partition("=")
+        mode = fault_for("?" + name)
+        if mode == "slow":
+            shutdown.wait(SLOW_SECONDS)
+            mode = None
+        if mode == "http404":
+            self.send(404, "not found", "text/plain")
+            return
+        with lock:
+            gps = list(state["gps"])
+        if name == "get_gps":
+            record = struct.pack("<11i", *gps)
+            reply = "OK&get_gps=" + base64.b64encode(record).decode("ascii")
+        elif name == "set_focus":
+            reply = "OK"
+        elif name == "set_shutter":
+            reply = "OK&set_shutter=" + value
+        elif name == "set_reconnect_rtsp":
+            reply = "OK&set_reconnect_rtsp="
+        else:
+            self.send(404, "unknown query", "text/plain")
+            return
+        self.send(200, reply, "text/plain")
 
     # --- update server and package store --------------------------------
     def update(self, url, mode):

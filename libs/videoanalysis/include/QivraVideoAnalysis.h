@@ -183,7 +183,10 @@ static_assert(offsetof(InfraredVideoParam, palette) == 332 && offsetof(InfraredV
 extern "C" {
 
 // mode 0: a recorded file (.mp4, or .irqz that is not a frame-record file); 1: a live
-// camera by its address. 0 on any failure; handles start at 1 and are never reused.
+// camera by its address (an IPv4 address or a host name). 0 on any failure; handles start
+// at 1 and are never reused.
+// The camera's HTTP port is 23021; the environment variable FERVISTA_CAMERA_HTTP_PORT, read
+// once at the first live open of the process, names another one (for loopback tests).
 QIVRAVIDEOANALYSIS_EXPORT VideoHandle OpenInfraredVideo(const char* source, int mode,
                                                        const InfraredVideoCallbacks* callbacks);
 // Waits for calls still running on the handle; an unknown handle is ignored.

@@ -1,6 +1,9 @@
 // Opening and closing video handles.
 #include "export_guard.h"
+#include "camera_http_client.h"
+#include "model_table.h"
 #include "registry.h"
+#include "video_live.h"
 #include "video_mp4.h"
 
 #include <QivraThermometry.h>
@@ -63,8 +66,18 @@ VideoHandle OpenInfraredVideo(const char* source, int mode, const InfraredVideoC
             if (type != 1 && type != 3)
                 return 0;
             video.reset(new IRVideoMP4);
+        } else if (mode == 1) {
+            // A live camera: only models of the signed-protocol group are taken.
+            CameraHttpClient client;
+            if (!client.setAddress(source))
+                return 0;
+            CameraDeviceInfo info;
+            if (client.getDeviceInfo(info) != 0 || cameraModelGroup(info.deviceName) != 3)
+                return 0;
+            client.setProtocol(3);
+            video.reset(new IRVideoKRtsp);
+            video->setCameraClient(client);
         } else {
-            // Live cameras need the live source; until then no camera opens.
             return 0;
         }
         video->setCallbacks(callbacks);

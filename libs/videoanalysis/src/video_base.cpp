@@ -77,7 +77,7 @@ InfraredVideoAttribute initVideoAttribute()
     return a;
 }
 
-VideoGPSParam gpsGroupFromCamera(const CameraGpsValues& reply)
+VideoGPSParam gpsGroupFromCamera(const CameraGpsInfo& reply)
 {
     const int32_t* v = reply.values;
     auto degrees = [](int32_t reference, int32_t d, int32_t m, int32_t s) {
@@ -362,10 +362,25 @@ void IRVideoBase::setCallbacks(const InfraredVideoCallbacks* callbacks)
 }
 
 // The camera client of the live source answers these; other sources send nothing.
-int IRVideoBase::reopenServer() { return 0; }
-int IRVideoBase::setFocus(int) { return 0; }
-int IRVideoBase::setShutter(int) { return 0; }
-int IRVideoBase::setStreamMode(int) { return 0; }
+int IRVideoBase::reopenServer()
+{
+    return m_streamFormat == StreamFormatLive ? m_camera.setServerEnable(2) : 0;
+}
+
+int IRVideoBase::setFocus(int operation)
+{
+    return m_streamFormat == StreamFormatLive ? m_camera.setFocus(operation) : 0;
+}
+
+int IRVideoBase::setShutter(int operation)
+{
+    return m_streamFormat == StreamFormatLive ? m_camera.setShutter(operation) : 0;
+}
+
+int IRVideoBase::setStreamMode(int mode)
+{
+    return m_streamFormat == StreamFormatLive ? m_camera.setStreamMode(mode) : 0;
+}
 
 void IRVideoBase::reportStates(int video, int audio, int ir)
 {

@@ -3,6 +3,8 @@
 // the newest IR frame. Every group getter and setter holds the frame mutex for itself only.
 #pragma once
 
+#include "camera_http_client.h"
+
 #include <QivraVideoAnalysis.h>
 
 #include <atomic>
@@ -11,13 +13,6 @@
 #include <string>
 
 namespace va {
-
-// The camera's HTTP address of a live source.
-struct CameraClientInfo {
-    int32_t protocol = 0;
-    std::string baseUrl;
-    int32_t port = 23021;
-};
 
 class IRVideoBase
 {
@@ -106,9 +101,11 @@ public:
     void setMappingHandle(ThermometryHandle h) { m_mappingHandle = h; }
     void setCallbacks(const InfraredVideoCallbacks* callbacks);
     const InfraredVideoCallbacks& callbacks() const { return m_callbacks; }
-    void setCameraClient(const CameraClientInfo& client) { m_camera = client; }
+    void setCameraClient(const CameraHttpClient& client) { m_camera = client; }
+    const CameraHttpClient& cameraClient() const { return m_camera; }
 
-    // Camera commands; 0 and nothing sent unless the source is a live camera.
+    // Camera commands; 0 and nothing sent unless the source is a live camera. The results are
+    // those of the camera operations.
     int reopenServer();
     int setFocus(int operation);
     int setShutter(int operation);
@@ -127,7 +124,7 @@ protected:
     void reportStates(int video, int audio, int ir);
     InfraredVideoAttribute videoAttribute();
 
-    CameraClientInfo m_camera;
+    CameraHttpClient m_camera;
     InfraredVideoCallbacks m_callbacks{};
     int32_t m_videoWidth = 0;
     int32_t m_videoHeight = 0;
@@ -163,13 +160,7 @@ private:
 // The defaults of an attribute record handed to videoAttributeCallback.
 InfraredVideoAttribute initVideoAttribute();
 
-// A camera's GPS reply: the enabled flag; latitude reference (1 south), degrees, minutes,
-// seconds; longitude reference (1 west), degrees, minutes, seconds; altitude reference
-// (1 below sea level), altitude.
-struct CameraGpsValues {
-    int32_t values[11] = {};
-};
-VideoGPSParam gpsGroupFromCamera(const CameraGpsValues& reply);
+VideoGPSParam gpsGroupFromCamera(const CameraGpsInfo& reply);
 
 // The CRC of the live IR stream's chunks: the reflected CRC-32 of IEEE 802.3 without its
 // final inversion.

@@ -387,7 +387,7 @@ TEST(StreamParamJson, CenterValueStaysInsideShortFrames)
 
 TEST(SourceHelpers, GpsReplyAndChunkChecksum)
 {
-    CameraGpsValues reply;
+    CameraGpsInfo reply;
     const int32_t values[11] = {1, 1, 30, 30, 36, 0, 120, 15, 0, 1, 12};
     std::memcpy(reply.values, values, sizeof values);
     const VideoGPSParam gps = gpsGroupFromCamera(reply);
