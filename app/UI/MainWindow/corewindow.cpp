@@ -5,7 +5,9 @@
 #include "Database/tableupdatesetting.h"
 #include "UI/HelpPage/checkupdatedialog.h"
 #include "UI/HelpPage/helppage.h"
+#include "UI/Common/imagetrendlauncher.h"
 #include "UI/ImageAlgorithm/imagealgorithmpage.h"
+#include "UI/ImageAlgorithm/imagetrenddialog.h"
 #include "UI/MainWindow/logindialog.h"
 #include "UI/MainWindow/menuwindow.h"
 #include "UI/SettingsPage/settingpage.h"
@@ -44,9 +46,20 @@ CoreWindow::CoreWindow(QWidget *parent)
     connect(m_menuWindow, &MenuWindow::sglShowMaxMainWindow, this, &CoreWindow::sglShowMaxMainWindow);
     connect(m_menuWindow, &MenuWindow::sglCloseMainWindow, this, &CoreWindow::requestClose);
     initDialogConnections();
+
+    // The ledger shows the trend of its pictures in the algorithm page's dialog:
+    // made per use without a parent, modal, gone when it closes.
+    ImageTrendLauncher::setLauncher([](const QStringList &paths) {
+        ImageTrendDialog dialog;
+        dialog.setImageList(paths);
+        return dialog.exec();
+    });
 }
 
-CoreWindow::~CoreWindow() = default;
+CoreWindow::~CoreWindow()
+{
+    ImageTrendLauncher::setLauncher({});
+}
 
 void CoreWindow::buildForm()
 {

@@ -10,6 +10,7 @@
 #include "Common/Net/updatecheck.h"
 #include "Database/tableupdatesetting.h"
 #include "Database/tableuserinfo.h"
+#include "UI/Common/imagetrendlauncher.h"
 #include "UI/HelpPage/checkupdatedialog.h"
 #include "UI/HelpPage/helppage.h"
 #include "UI/MainWindow/corewindow.h"
@@ -20,10 +21,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -240,3 +243,34 @@ TEST(MenuWindowEditions, AutomaticLoginOnlyWhereThereIsALogin)
 }
 
 } // namespace
+
+// Other pages open the temperature trend through the launcher the core window
+// installs: a modal trend dialog made per use, gone when it closes.
+TEST_F(PageStackDialogs, TheWindowInstallsTheTrendDialogForOtherPages)
+{
+    EXPECT_EQ(ImageTrendLauncher::run({}), -1) << "nothing installed without a window";
+    makeWindow();
+    ASSERT_TRUE(ImageTrendLauncher::isAvailable());
+
+    QString shownClass;
+    bool modal = false;
+    QTimer::singleShot(0, [&]() {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *open = qobject_cast<QDialog *>(widget); open && open->isVisible())
+                    open->reject();
+            return;
+        }
+        shownClass = QString::fromLatin1(dialog->metaObject()->className());
+        modal = dialog->isModal() && dialog->parentWidget() == nullptr;
+        QTest::mouseClick(child<QPushButton>(dialog, "btnCloseTrend"), Qt::LeftButton);
+    });
+    EXPECT_EQ(ImageTrendLauncher::run({QStringLiteral("/nowhere/IRI_1.jpg")}), QDialog::Rejected);
+    EXPECT_EQ(shownClass, QStringLiteral("ImageTrendDialog"));
+    EXPECT_TRUE(modal) << "a modal dialog without a parent";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    window.reset();
+    EXPECT_FALSE(ImageTrendLauncher::isAvailable());
+}
