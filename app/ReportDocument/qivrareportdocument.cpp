@@ -11,6 +11,7 @@
 #include "ReportDocument/reportpagetemplatemanager.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDebug>
@@ -252,7 +253,8 @@ QivraReportDocument *QivraReportDocument::createReport(const QStringList &imageI
     QQueue<QString> queue;
     for (const QString &id : imageIds) {
         InfraredImage *image = registry->getImageByUid(id);
-        if (image && image->openPictureStaticParam())
+        // An open image is not read again: that would drop its unsaved changes.
+        if (image && (image->isOpened() || image->openPictureStaticParam()))
             queue.enqueue(id);
         else
             qWarning() << "can not find referred infrared image:" << id;
@@ -294,6 +296,9 @@ QivraReportDocument *QivraReportDocument::createReport(const QStringList &imageI
             element->setImageId(id);
             if (!wasLoaded)
                 image->closePicture();
+            // The window stays responsive between pictures. Safe: nobody but this
+            // function holds the document yet, and every image is looked up anew.
+            QCoreApplication::processEvents();
         }
     }
     if (document->m_pageSetup.logoEnabled && document->m_logo.isNull())

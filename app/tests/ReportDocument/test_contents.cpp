@@ -234,6 +234,30 @@ TEST(ReportTableContents, ObjectDataInBothArrangements)
     }
 }
 
+TEST(ReportTableContents, ValuesBeyondTheRangeShowTheLimit)
+{
+    FixtureFolder folder;
+    // The picture's range is its scene's, 20 to 65 degrees: its upper limit is max(65 + 2, 65 x 1.02).
+    const QString path = folder.make("IRI_0027.jpg", {"--size", "80x60", "--object", "1:Hot:40,30"});
+    ASSERT_FALSE(path.isEmpty());
+    InfraredImage *image = ImageManagement::instance()->openImage(path);
+    ASSERT_TRUE(image->openPicture());
+    // A low emissivity of the object raises its reading far above the range.
+    const QMap<qint64, Analyser_T> objects = image->getAnalysers();
+    Analyser_T hot = objects.first();
+    hot.emiss = 40;
+    ASSERT_TRUE(image->updateAnalyser(objects.firstKey(), hot));
+    ScopedSettings settings({{"temperature_unit", 0}, {"precision_level", 0}});
+    TableOnPage t(path, ReportObjectData, 2, 1, false);
+    t.table->setCellType(0, 0, ReportElementTableCell::LabelCell, 1001);
+    t.table->setCellType(1, 0, ReportElementTableCell::ValueCell, 1001);
+    t.table->updateRelatedContents();
+    ASSERT_FALSE(t.ir->irImageInfo().objects.isEmpty());
+    ASSERT_GT(t.ir->irImageInfo().objects.first().measure.maxTemp, 67.0f);
+    EXPECT_EQ(t.at(1, 0), QStringLiteral(">") + celsius("67"));
+    image->closePicture();
+}
+
 TEST(ReportTableContents, ObjectDifferencesAreDifferences)
 {
     FixtureFolder folder;
