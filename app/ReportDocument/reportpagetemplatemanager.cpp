@@ -192,6 +192,11 @@ bool ReportPageTemplateManager::saveTemplateFile(QivraReportPageTemplate *pageTe
 {
     if (!pageTemplate || pageTemplate->templateId().isEmpty())
         return false;
+    // The id names the file: a read id such as "../x" never leaves the folder.
+    if (!isTemplateId(pageTemplate->templateId())) {
+        qWarning() << "template id does not name a file:" << pageTemplate->templateId();
+        return false;
+    }
     const QString dir = userTemplateDir();
     if (dir.isEmpty())
         return false;

@@ -31,7 +31,7 @@ public:
     static QString newTemplateId();
     // True for a UUID text without braces, the only ids that name files.
     static bool isTemplateId(const QString &id);
-    // Saves into the user folder under the template's id.
+    // Saves into the user folder under the template's id; false for an id that is no bare UUID.
     bool saveTemplateFile(QivraReportPageTemplate *pageTemplate);
     void removeTemplate(const QString &id);
     // 0, or -1 unknown id, -2 no path or a read-only file there, -3 not written.

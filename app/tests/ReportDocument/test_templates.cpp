@@ -294,6 +294,13 @@ TEST(ReportTemplates, AnImportedIdNeverNamesAFileOutsideTheUserFolder)
         EXPECT_TRUE(QFile::exists(ReportPageTemplateManager::userTemplateDir() + QLatin1Char('/') + newId + ".qzt"));
     }
     EXPECT_FALSE(QFile::exists(ReportPageTemplateManager::userTemplateDir() + "/../../escaped.qzt"));
+    // Nor does saving a template whose id was read from a file.
+    std::unique_ptr<QivraReportPageTemplate> odd(makeTemplate(QStringLiteral("../../saved"), "Odd"));
+    EXPECT_FALSE(manager->saveTemplateFile(odd.get()));
+    EXPECT_FALSE(QFile::exists(ReportPageTemplateManager::userTemplateDir() + "/../../saved.qzt"));
+    odd->setTemplateId(QString());
+    EXPECT_FALSE(manager->saveTemplateFile(odd.get()));
+    EXPECT_FALSE(manager->saveTemplateFile(nullptr));
     freshManager();
 }
 
