@@ -6,6 +6,7 @@
 #include "Common/Core/translator.h"
 #include "Common/Image/imagemanagement.h"
 #include "Database/databaseconnection.h"
+#include "ReportDocument/reportpagetemplatemanager.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/MainWindow/mainwindow.h"
 #include "Utils/ExceptionHandle/exceptionhandle.h"
@@ -70,8 +71,7 @@ int main(int argc, char **argv)
     DatabaseConnection::initTables();
     warnWhenDataFolderIsReadOnly();
 
-    // The report templates (ReportPageTemplateManager::loadTemplates) are
-    // registered here once the report document is part of the program.
+    ReportPageTemplateManager::instance()->loadTemplates();
 
     LoadPaletteData *palettes = LoadPaletteData::getInstance();
     palettes->setPaletteMode(false);

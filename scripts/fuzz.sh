@@ -18,16 +18,17 @@ declare -A MAX_LEN=(
   [settings_import]=262144   # a settings file to import
   [drag_payload]=65536       # the body of both drag payloads
   [report_page]=65536        # the JSON of a report page
+  [report_files]=65536       # a report cache stream and the JSON of a page template
   [http_replies]=65536       # a raw HTTP reply through the reply parsing alone
   [json_replies]=65536       # a raw HTTP reply to every client request
 )
 TARGETS=(open_file image_kinds infrared_image floatblock_json record_proto image_analysis settings_import
-         drag_payload report_page http_replies json_replies)
+         drag_payload report_page report_files http_replies json_replies)
 # Qt 5.15's JSON parser loses the value of a key that a later duplicate key replaces
 # ({"a":[1],"a":2}), and its frames are too thin for a suppression to find it: the JSON
-# reply target and the report page target run without the leak check. The reply parsing itself keeps it
+# reply target and the report page and file targets run without the leak check. The reply parsing itself keeps it
 # (http_replies).
-declare -A NO_LEAK_CHECK=([json_replies]=1 [report_page]=1)
+declare -A NO_LEAK_CHECK=([json_replies]=1 [report_page]=1 [report_files]=1)
 
 if [ "${1:-}" = "--list" ]; then
   printf '%s\n' "${TARGETS[@]}"

@@ -8,6 +8,11 @@
 
 class ReportElementTable;
 class ReportElementTextSegment;
+class ReportTableFormatter;
+struct IMAGE_MEASURE_PARAM;
+struct IMAGE_MEASURE_TEMP_PARAM;
+struct IMAGE_PARAMETERS;
+struct ReportIrImageObject;
 
 // One cell of a table: free (0), label (1) or value (2), with the field code
 // of the quantity it stands for. Its font is its table's.
@@ -64,6 +69,8 @@ public:
     QJsonObject serialize(int mode) const override;
     void deserialize(const QJsonObject &json) override;
     void clearRelatedContents() override;
+    // Fills the label and value cells from the related infrared image.
+    void updateRelatedContents() override;
 
     bool setTableType(int code);
     int rowCount() const { return m_rows; }
@@ -105,6 +112,14 @@ private:
     void layoutJudgment();
     void layoutPairs(const QList<QList<int>> &pairs);
     void layoutTemperatureRise();
+    void fillImageArguments(const QString &path, const IMAGE_PARAMETERS &param, const IMAGE_MEASURE_TEMP_PARAM &stats,
+                            const ReportTableFormatter &f);
+    void fillObjectData(const QList<ReportIrImageObject> &objects, const ReportTableFormatter &f);
+    void fillObjectCompare(const QList<ReportIrImageObject> &objects, const ReportTableFormatter &f);
+    void fillJudgment(const QList<ReportIrImageObject> &objects, const IMAGE_MEASURE_PARAM &measure,
+                      const ReportTableFormatter &f);
+    void fillDetectThermal(const QString &path, const IMAGE_MEASURE_PARAM &measure, const ReportTableFormatter &f);
+    void fillTemperatureRise(const QList<ReportIrImageObject> &objects, const ReportTableFormatter &f);
 
     int m_rows = 0;
     int m_columns = 0;

@@ -2,6 +2,7 @@
 
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
+#include "ReportDocument/qivrareportpagetemplate.h"
 #include "ReportDocument/reportbuilder.h"
 #include "ReportDocument/reportelementarrow.h"
 #include "ReportDocument/reportelementimage.h"
@@ -10,6 +11,7 @@
 
 #include <QDebug>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QUuid>
 
 #include <algorithm>
@@ -299,4 +301,11 @@ void ReportPage::deserialize(const QJsonObject &json)
         }
         m_elements.append(element);
     }
+}
+
+QivraReportPageTemplate *ReportPage::toPageTemplate() const
+{
+    auto *pageTemplate = new QivraReportPageTemplate;
+    pageTemplate->setContents(QJsonDocument(serialize(TemplateContents)).toJson(QJsonDocument::Indented));
+    return pageTemplate;
 }

@@ -14,6 +14,7 @@ class ReportElementBase;
 class ReportElementImage;
 class ReportElementArrow;
 class ReportPageOwner;
+class QivraReportPageTemplate;
 
 // One element row of the export: its rectangle and its elements (not owned).
 struct ReportElementRow
@@ -77,6 +78,10 @@ public:
     void clearRelatedContents(const QString &keyElementId);
 
     static QString newElementId();
+
+    // A content template owned by the caller whose contents are this page in
+    // template form; the caller sets its id, name, type and thumbnail.
+    QivraReportPageTemplate *toPageTemplate() const;
 
 private:
     int m_pageType = ContentPage;

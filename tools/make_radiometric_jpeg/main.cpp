@@ -46,6 +46,15 @@ int main(int argc, char **argv)
                       return true;
                   });
     options.flag("--gps", "write GPS values into the Exif block", [&] { spec.gps = true; });
+    options.value("--gps-hemispheres", "LAT,LON",
+                  "the GPS position's hemispheres: N or S, E or W (default N,E)",
+                  [&](const std::string &v) {
+                      if (v.size() != 3 || v[1] != ',' || (v[0] != 'N' && v[0] != 'S') || (v[2] != 'E' && v[2] != 'W'))
+                          return false;
+                      spec.latitudeRef = v.substr(0, 1);
+                      spec.longitudeRef = v.substr(2, 1);
+                      return true;
+                  });
     options.value("--time", "Y-M-D,h:m:s",
                   "capture time, six numbers stored unchecked (default now;\na month of 13 gives "
                   "a time that reads as none)",

@@ -74,6 +74,8 @@ public:
     static float convertTemperature(int unit, int precision, float celsius);
     static QString formatTemperature(int unit, int precision, float celsius);
     static QString formatTemperatureWithUnit(int unit, int precision, float celsius);
+    // A temperature difference in degrees Celsius: the same number in kelvin, x 1.8 in Fahrenheit.
+    static QString formatTemperatureDifferenceWithUnit(int unit, int precision, float celsius);
     static QString formatDistance(int unit, int precision, float metres);
     static QString formatGpsDegrees(double degrees);
 

@@ -142,6 +142,19 @@ QString CommonFunction::formatTemperatureWithUnit(int unit, int precision, float
     return formatTemperature(unit, precision, celsius) + Translator::getText(symbol);
 }
 
+QString CommonFunction::formatTemperatureDifferenceWithUnit(int unit, int precision, float celsius)
+{
+    const char *symbol = "PUBLIC_TEMP_UNIT_CELSIUS";
+    float value = celsius;
+    if (unit == Fahrenheit) {
+        symbol = "PUBLIC_TEMP_UNIT_FAHRENHEIT";
+        value = static_cast<float>(static_cast<double>(celsius) * 1.8);
+    } else if (unit == Kelvin) {
+        symbol = "PUBLIC_TEMP_UNIT_KELVIN";
+    }
+    return precisionText(precision, value) + Translator::getText(symbol);
+}
+
 QString CommonFunction::formatDistance(int unit, int precision, float metres)
 {
     float value = metres;

@@ -183,7 +183,7 @@ std::string writeDegrees(const std::string &path, const Spec &spec, const std::v
     std::memcpy(imagePart.data() + 100, note.data(), std::min<size_t>(note.size(), 999));
 
     const std::string dateTime = now.toString("yyyy:MM:dd hh:mm:ss").toStdString();
-    SaveExifInfo exif = exifBlock(spec.model.c_str(), spec.gps);
+    SaveExifInfo exif = exifBlock(spec.model.c_str(), spec.gps, spec.latitudeRef.c_str(), spec.longitudeRef.c_str());
     exif.software = "make_radiometric_jpeg";
     exif.dateTime = dateTime.c_str();
 

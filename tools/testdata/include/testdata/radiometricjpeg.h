@@ -28,6 +28,9 @@ struct Spec
     std::string note; // empty: "Synthetic <kind> scene"
     bool extras = false; // visible-light picture, voice note, analyser, doodle, custom data
     bool gps = false;
+    // The hemispheres of the GPS position: "N" or "S", "E" or "W".
+    std::string latitudeRef = "N";
+    std::string longitudeRef = "E";
     // Capture year, month, day, hour, minute and second as stored, unchecked (a month of 13
     // makes a time that reads as none); all 0: the time of writing.
     int captureTime[6] = {0, 0, 0, 0, 0, 0};
