@@ -104,6 +104,8 @@ public:
     static void setTimeouts(int connectMs, int inactivityMs);
     static int connectTimeout();
     static int inactivityTimeout();
+    // This client's inactivity limit in place of the common one (0: the common one).
+    void setInactivityTimeout(int ms);
 
 signals:
     void stateChanged(int state);

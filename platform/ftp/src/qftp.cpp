@@ -96,6 +96,7 @@ struct QFtp::Shared
     bool running = false; // a job is being run
     int nextId = 1;
     std::atomic<quint64> session {1};
+    std::atomic<int> inactivityMs {0}; // 0: the common limit
     QByteArray buffer; // downloaded bytes not yet read (no device)
 };
 
@@ -365,7 +366,8 @@ private:
         bool finished = false;
         bool timedOut = false;
         bool aborted = false;
-        const auto inactivity = std::chrono::milliseconds(s_inactivityTimeout.load());
+        const int own = m_shared->inactivityMs.load();
+        const auto inactivity = std::chrono::milliseconds(own > 0 ? own : s_inactivityTimeout.load());
         for (;;) {
             int running = 0;
             curl_multi_perform(m_multi, &running);
@@ -532,6 +534,11 @@ void QFtp::setTimeouts(int connectMs, int inactivityMs)
 {
     s_connectTimeout.store(connectMs > 0 ? connectMs : 10000);
     s_inactivityTimeout.store(inactivityMs > 0 ? inactivityMs : 30000);
+}
+
+void QFtp::setInactivityTimeout(int ms)
+{
+    m_shared->inactivityMs.store(ms > 0 ? ms : 0);
 }
 
 int QFtp::connectTimeout()
