@@ -119,6 +119,9 @@ def main():
     if options.no_mlsd:
         Handler.proto_cmds = {k: v for k, v in proto_cmds.items() if k not in ("MLSD", "MLST")}
 
+    # The threads' poll interval: the library's second would delay a reused
+    # connection's replies by up to that long.
+    ThreadedFTPServer.poll_timeout = 0.01
     server = ThreadedFTPServer(("127.0.0.1", options.port), Handler)
     server.max_cons = 64
     port = server.socket.getsockname()[1]
