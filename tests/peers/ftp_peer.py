@@ -9,6 +9,8 @@ Options that make it misbehave:
   --no-mlsd           answers MLSD with 500, so clients must fall back to LIST
   --stall TEXT        a download of a file whose name contains TEXT sends half
                       of the file and then nothing until the client leaves
+  --trickle TEXT      a download of a file whose name contains TEXT sends a
+                      tenth of the file every 0.3 s (slow but never idle)
   --hostile-names     every listing also holds the entries "../x.jpg",
                       "a\\b.jpg" and "bad\\x01.jpg" (files of 5 bytes)
   --log FILE          appends "<user> <command> <argument>" for each command
@@ -54,6 +56,20 @@ class StallingFile:
         self.real.close()
 
 
+class TricklingFile(StallingFile):
+    """A file that delivers a tenth of its bytes every 0.3 s."""
+
+    def __init__(self, real):
+        super().__init__(real)
+        self.step = max(1, os.fstat(real.fileno()).st_size // 10)
+
+    def read(self, size=-1):
+        if shutdown.wait(0.3):
+            return b""
+        size = self.step if size < 0 else min(size, self.step)
+        return self.real.read(size)
+
+
 def make_filesystem(options):
     class PeerFS(AbstractedFS):
         def listdir(self, path):
@@ -74,6 +90,8 @@ def make_filesystem(options):
             real = super().open(filename, mode)
             if options.stall and options.stall in os.path.basename(filename) and "r" in mode:
                 return StallingFile(real)
+            if options.trickle and options.trickle in os.path.basename(filename) and "r" in mode:
+                return TricklingFile(real)
             return real
 
     return PeerFS
@@ -87,6 +105,7 @@ def main():
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--no-mlsd", action="store_true")
     parser.add_argument("--stall", default="")
+    parser.add_argument("--trickle", default="")
     parser.add_argument("--hostile-names", action="store_true")
     parser.add_argument("--log", default="")
     options = parser.parse_args()

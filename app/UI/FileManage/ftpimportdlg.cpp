@@ -331,16 +331,11 @@ void FtpImportDlg::listFolder(const Target &target)
     CustomLoadBox box(this);
     box.startLoading();
     bool timedOut = false;
-    m_ftp->connectToHost(target.host, target.port);
-    timedOut = waitForFtpCommand(s.connectMs);
-    if (!timedOut) {
-        m_ftp->login(target.user, target.password);
-        timedOut = waitForFtpCommand(s.loginMs);
-    }
-    if (!timedOut) {
-        m_ftp->list(m_remoteDir);
-        timedOut = waitForFtpCommand(s.listMs, true);
-    }
+    timedOut = waitForFtpCommand(m_ftp->connectToHost(target.host, target.port), s.connectMs);
+    if (!timedOut)
+        timedOut = waitForFtpCommand(m_ftp->login(target.user, target.password), s.loginMs);
+    if (!timedOut)
+        timedOut = waitForFtpCommand(m_ftp->list(m_remoteDir), s.listMs, true);
     if (!timedOut) {
         m_ftp->close();
         for (int row = 0; row < m_table->rowCount(); ++row) {
@@ -407,7 +402,7 @@ void FtpImportDlg::replaceFtp()
     connect(m_ftp, &QFtp::readyRead, this, &FtpImportDlg::onReadyRead);
 }
 
-bool FtpImportDlg::waitForFtpCommand(int ms, bool restartOnData)
+bool FtpImportDlg::waitForFtpCommand(int id, int ms, bool restartOnData)
 {
     QEventLoop loop;
     QTimer timer;
@@ -418,7 +413,10 @@ bool FtpImportDlg::waitForFtpCommand(int ms, bool restartOnData)
         loop.quit();
     });
     const QMetaObject::Connection finished =
-        connect(m_ftp, &QFtp::commandFinished, &loop, [&loop] { loop.quit(); });
+        connect(m_ftp, &QFtp::commandFinished, &loop, [&loop, id](int finishedId) {
+            if (finishedId == id)
+                loop.quit();
+        });
     QMetaObject::Connection data;
     QMetaObject::Connection progress;
     if (restartOnData) {

@@ -105,9 +105,9 @@ private:
     Target resolveTarget() const;
     QString remoteFolder(const Target &target, Kind kind) const;
     void listFolder(const Target &target);
-    // True when the command did not finish within ms; then the client is
+    // True when the command id did not finish within ms; then the client is
     // replaced. With restartOnData every arriving block restarts the time.
-    bool waitForFtpCommand(int ms, bool restartOnData = false);
+    bool waitForFtpCommand(int id, int ms, bool restartOnData = false);
     void replaceFtp();
     bool ensureLocalFolder();
     // Downloads one row's file; true when it arrived whole. *stop asks the loop to end.

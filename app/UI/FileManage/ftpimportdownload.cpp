@@ -97,12 +97,9 @@ bool FtpImportDlg::downloadOne(const Target &target, const QString &name, bool *
     }
     m_writeFailed = false;
     m_getFailed = true;
-    m_ftp->connectToHost(target.host, target.port);
-    bool timedOut = waitForFtpCommand(s.connectMs);
-    if (!timedOut) {
-        m_ftp->login(target.user, target.password);
-        timedOut = waitForFtpCommand(s.loginMs);
-    }
+    bool timedOut = waitForFtpCommand(m_ftp->connectToHost(target.host, target.port), s.connectMs);
+    if (!timedOut)
+        timedOut = waitForFtpCommand(m_ftp->login(target.user, target.password), s.loginMs);
     if (timedOut) {
         m_file.reset(); // removes the temporary file
         *stop = true;
@@ -111,15 +108,14 @@ bool FtpImportDlg::downloadOne(const Target &target, const QString &name, bool *
     const QString remote = m_remoteDir.isEmpty() ? name : m_remoteDir + QLatin1Char('/') + name;
     m_getCommandId = m_ftp->get(remote);
     const int limit = m_listKind == Image ? s.imageTransferMs : s.videoTransferMs;
-    if (waitForFtpCommand(limit, true)) {
+    if (waitForFtpCommand(m_getCommandId, limit, true)) {
         m_getCommandId = -1;
         m_file.reset();
         return false;
     }
     const bool ok = !m_getFailed && !m_writeFailed;
     finishFile(ok, name);
-    m_ftp->close();
-    waitForFtpCommand(s.closeMs);
+    waitForFtpCommand(m_ftp->close(), s.closeMs);
     return ok && !m_localFilePath.isEmpty();
 }
 

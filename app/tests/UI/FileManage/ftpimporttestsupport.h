@@ -48,7 +48,8 @@ public:
     static constexpr const char *kConfigPassword = "s3cr=t&pw";
 
     bool start(const QStringList &ftpOptions = {QStringLiteral("--hostile-names"), QStringLiteral("--stall"),
-                                                QStringLiteral("stall")})
+                                                QStringLiteral("stall"), QStringLiteral("--trickle"),
+                                                QStringLiteral("slow")})
     {
         if (!m_root.isValid() || !fillRoot())
             return false;
@@ -129,6 +130,7 @@ private:
         ok = ok && putFile(file(QStringLiteral("SourceVideo/b_stall.mp4")), noise(300000, 2));
         ok = ok && putFile(file(QStringLiteral("SourceVideo/c.mp4")), noise(200000, 3));
         ok = ok && putFile(file(QStringLiteral("SourceVideoY16/r.irqz")), noise(100000, 4));
+        ok = ok && putFile(file(QStringLiteral("SourceVideoY16/slow.irqz")), noise(100000, 7));
         ok = ok && putFile(file(QStringLiteral("AlbumSourceVideo/V1.mp4")), noise(120000, 5));
         ok = ok && putFile(file(QStringLiteral("AlbumSourceVideo/R1.irqz")), noise(60000, 6));
         return ok;

@@ -56,7 +56,7 @@ TEST_F(FtpImportTest, RefreshListsTheKindFromTheDevicesFolder)
     const RefreshCase cases[] = {
         {"DS-2TD", nullptr, "btnImageRadio", builtInImages, "vqj"},
         {"DS-2TD", nullptr, "btnVideoRadio", {"a.mp4", "b_stall.mp4", "c.mp4"}, "vqj"},
-        {"DS-2TD", nullptr, "btnIrqzRadio", {"r.irqz"}, "vqj"},
+        {"DS-2TD", nullptr, "btnIrqzRadio", {"r.irqz", "slow.irqz"}, "vqj"},
         {"YR396x", nullptr, "btnImageRadio", {"IRI_C1.jpg"}, "camera"},
         {"YR396x", nullptr, "btnVideoRadio", {"V1.mp4"}, "camera"},
         {"YR396x", nullptr, "btnIrqzRadio", {"R1.irqz"}, "camera"},
@@ -152,6 +152,41 @@ TEST_F(FtpImportTest, StalledTransferLeavesNoFileAndTheOthersGoOn)
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, QStringList({"a.mp4", "c.mp4"}));
     EXPECT_EQ(fileBytes(local.filePath(QStringLiteral("c.mp4"))), noise(200000, 3));
+}
+
+TEST_F(FtpImportTest, SlowTransferThatKeepsFlowingArrives)
+{
+    // Three seconds in all, never idle for the 1.5 s limit.
+    QTemporaryDir local;
+    FtpImportDlg dialog(QStringLiteral("127.0.0.1"));
+    dialog.setLocalFolder(local.path());
+    dialog.show();
+    refresh(dialog, "btnIrqzRadio");
+    tick(dialog, {"slow.irqz"});
+    WarningCatcher message;
+    clickButton(&dialog, "btnDownLoad");
+    EXPECT_TRUE(message.texts.contains(uiText(QStringLiteral("FILE_MANAGER_DOWNLOAD_FINISHED")).arg(1).arg(1)));
+    EXPECT_EQ(fileBytes(local.filePath(QStringLiteral("slow.irqz"))), noise(100000, 7));
+}
+
+TEST_F(FtpImportTest, ConfiguredCameraDownloadsFromTheListedServerWithItsAccount)
+{
+    ASSERT_TRUE(m_camera.setDevice(QStringLiteral("YR396x")));
+    QTemporaryDir local;
+    FtpImportDlg dialog(QStringLiteral("127.0.0.1"));
+    dialog.setLocalFolder(local.path());
+    dialog.show();
+    ASSERT_EQ(refresh(dialog, "btnVideoRadio"), QStringList {"V1.mp4"});
+    clickButton(&dialog, "btnAllSelect");
+    const int before = m_camera.ftpLog().size();
+    WarningCatcher message;
+    clickButton(&dialog, "btnDownLoad");
+    EXPECT_TRUE(message.texts.contains(uiText(QStringLiteral("FILE_MANAGER_DOWNLOAD_FINISHED")).arg(1).arg(1)));
+    EXPECT_EQ(fileBytes(local.filePath(QStringLiteral("V1.mp4"))), noise(120000, 5));
+    const QStringList log = m_camera.ftpLog().mid(before);
+    EXPECT_TRUE(log.contains(QStringLiteral("camera RETR V1.mp4"))) << log.join(QLatin1Char('|')).toStdString();
+    for (const QString &line : log)
+        EXPECT_FALSE(line.startsWith(QLatin1String("vqj "))) << line.toStdString();
 }
 
 TEST_F(FtpImportTest, DownloadWithoutFolderMakesOneDatedFolder)
