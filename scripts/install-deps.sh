@@ -20,6 +20,8 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth libimage-exiftool-perl sqlite3 python3 fonts-dejavu-core
+  # the loopback FTP server of the camera import tests
+  python3-pyftpdlib
   # Mesa's software OpenGL renderer: the 3-D view under Xvfb
   libgl1-mesa-dri
   libreoffice-writer-nogui poppler-utils

@@ -52,8 +52,17 @@ void CustomTipsBox::setTitle(const QString &titleId)
 void CustomTipsBox::setText(const QString &textId)
 {
     m_textId = textId;
+    m_hasArgument = false;
     if (!textId.isEmpty())
         m_form->labelText->setText(uiText(textId));
+}
+
+void CustomTipsBox::setTextArg(const QString &textId, const QString &argument)
+{
+    m_textId = textId;
+    m_textArgument = argument;
+    m_hasArgument = true;
+    m_form->labelText->setText(uiText(textId).arg(argument));
 }
 
 void CustomTipsBox::setConfirmText(const QString &textId)
@@ -74,7 +83,7 @@ void CustomTipsBox::updateWidgetsText()
 {
     m_form->labelTitle->setText(uiText(idOr(m_titleId, "PUBLIC_MODULE_MESSAGE_TIPS")));
     if (!m_textId.isEmpty())
-        m_form->labelText->setText(uiText(m_textId));
+        m_form->labelText->setText(m_hasArgument ? uiText(m_textId).arg(m_textArgument) : uiText(m_textId));
     m_form->buttons.at(0)->setText(uiText(idOr(m_confirmTextId, "PUBLIC_MODULE_APP_CONFIRM")));
     m_form->buttons.at(1)->setText(uiText(idOr(m_cancelTextId, "PUBLIC_MODULE_APP_CANCEL")));
 }

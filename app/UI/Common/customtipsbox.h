@@ -19,6 +19,8 @@ public:
 
     void setTitle(const QString &titleId);
     void setText(const QString &textId);
+    // The message with %1 filled from argument, now and on every later show.
+    void setTextArg(const QString &textId, const QString &argument);
     void setConfirmText(const QString &textId);
     void setCancelText(const QString &textId);
     void updateWidgetsText();
@@ -41,6 +43,8 @@ protected:
 private:
     QString m_titleId;
     QString m_textId;
+    QString m_textArgument;
+    bool m_hasArgument = false;
     QString m_confirmTextId;
     QString m_cancelTextId;
     BoxForm *m_form = nullptr;

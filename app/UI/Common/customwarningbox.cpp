@@ -50,6 +50,7 @@ void CustomWarningBox::setText(const QString &textId)
 
 void CustomWarningBox::setTextArgs(const QString &textId, int first, int second)
 {
+    m_textArgMode = false;
     m_argumentMode = true;
     m_firstArg = first;
     m_secondArg = second;
@@ -58,9 +59,21 @@ void CustomWarningBox::setTextArgs(const QString &textId, int first, int second)
         m_form->labelText->setText(messageText());
 }
 
+void CustomWarningBox::setTextArg(const QString &textId, const QString &argument)
+{
+    m_argumentMode = false;
+    m_textArgMode = true;
+    m_textArg = argument;
+    m_textId = textId;
+    if (!textId.isEmpty())
+        m_form->labelText->setText(messageText());
+}
+
 QString CustomWarningBox::messageText() const
 {
     const QString text = uiText(m_textId);
+    if (m_textArgMode)
+        return text.arg(m_textArg);
     if (!m_argumentMode)
         return text;
     return text.arg(m_firstArg).arg(m_secondArg);

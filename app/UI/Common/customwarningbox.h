@@ -20,6 +20,8 @@ public:
     void setText(const QString &textId);
     // The message with %1 and %2 filled from the two integers, now and on every later show.
     void setTextArgs(const QString &textId, int first, int second);
+    // The message with %1 filled from the text, now and on every later show.
+    void setTextArg(const QString &textId, const QString &argument);
     void updateWidgetsText();
     void onPositionChanged(QPoint delta);
 
@@ -34,5 +36,7 @@ private:
     bool m_argumentMode = false;
     int m_firstArg = 0;
     int m_secondArg = 0;
+    QString m_textArg;
+    bool m_textArgMode = false;
     BoxForm *m_form = nullptr;
 };

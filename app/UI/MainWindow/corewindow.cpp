@@ -3,6 +3,7 @@
 #include "Common/Net/cloudgalleryclient.h"
 #include "Common/Core/globalattribute.h"
 #include "Database/tableupdatesetting.h"
+#include "UI/FileManage/filemanagerpage.h"
 #include "UI/HelpPage/checkupdatedialog.h"
 #include "UI/HelpPage/helppage.h"
 #include "UI/Common/imagetrendlauncher.h"
@@ -82,7 +83,9 @@ void CoreWindow::buildForm()
 
     // A page without a class of its own is an empty widget that holds its place.
     for (int index = 0; index < PageCount; ++index) {
-        QWidget *page = index == ImageAlgorithmPageIndex ? new ImageAlgorithmPage : new QWidget;
+        QWidget *page = index == ImageAlgorithmPageIndex ? new ImageAlgorithmPage
+            : index == FileManagerPageIndex              ? new FileManagerPage
+                                                         : new QWidget;
         page->setObjectName(QString::fromLatin1(PageObjectNames[index]));
         m_workWindow->addWidget(page);
     }

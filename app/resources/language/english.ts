@@ -3440,6 +3440,14 @@
         <translation>Please select the pictures for the report</translation>
     </message>
     <message>
+        <source>FOLDER_MANAGER_DELETE_PATH_TIPS</source>
+        <translation>Delete the folder %1 and everything in it?</translation>
+    </message>
+    <message>
+        <source>FOLDER_MANAGER_DELETE_REFUSED</source>
+        <translation>This folder cannot be deleted: %1</translation>
+    </message>
+    <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
         <translation>Are you sure you want to delete the selected folder?</translation>
     </message>

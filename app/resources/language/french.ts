@@ -3440,6 +3440,14 @@
         <translation>Choisissez les images du rapport</translation>
     </message>
     <message>
+        <source>FOLDER_MANAGER_DELETE_PATH_TIPS</source>
+        <translation>Supprimer le dossier %1 et tout son contenu ?</translation>
+    </message>
+    <message>
+        <source>FOLDER_MANAGER_DELETE_REFUSED</source>
+        <translation>Ce dossier ne peut pas être supprimé : %1</translation>
+    </message>
+    <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
         <translation>Supprimer le dossier sélectionné ?</translation>
     </message>

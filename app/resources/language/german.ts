@@ -3440,6 +3440,14 @@
         <translation>Bitte Bilder für den Bericht wählen</translation>
     </message>
     <message>
+        <source>FOLDER_MANAGER_DELETE_PATH_TIPS</source>
+        <translation>Ordner %1 mit seinem gesamten Inhalt löschen?</translation>
+    </message>
+    <message>
+        <source>FOLDER_MANAGER_DELETE_REFUSED</source>
+        <translation>Dieser Ordner kann nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
         <translation>Ausgewählten Ordner wirklich löschen?</translation>
     </message>

@@ -3440,6 +3440,14 @@
         <translation>Válassza ki a jelentés képeit</translation>
     </message>
     <message>
+        <source>FOLDER_MANAGER_DELETE_PATH_TIPS</source>
+        <translation>Törli a(z) %1 mappát a teljes tartalmával együtt?</translation>
+    </message>
+    <message>
+        <source>FOLDER_MANAGER_DELETE_REFUSED</source>
+        <translation>Ez a mappa nem törölhető: %1</translation>
+    </message>
+    <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
         <translation>Biztosan törli a kijelölt mappát?</translation>
     </message>

@@ -3440,6 +3440,14 @@
         <translation>Scegliere le immagini del rapporto</translation>
     </message>
     <message>
+        <source>FOLDER_MANAGER_DELETE_PATH_TIPS</source>
+        <translation>Eliminare la cartella %1 e tutto il suo contenuto?</translation>
+    </message>
+    <message>
+        <source>FOLDER_MANAGER_DELETE_REFUSED</source>
+        <translation>Questa cartella non può essere eliminata: %1</translation>
+    </message>
+    <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
         <translation>Eliminare la cartella selezionata?</translation>
     </message>

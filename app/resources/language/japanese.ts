@@ -3440,6 +3440,14 @@
         <translation>レポートに使う画像を選択してください</translation>
     </message>
     <message>
+        <source>FOLDER_MANAGER_DELETE_PATH_TIPS</source>
+        <translation>フォルダー %1 とその中身をすべて削除しますか？</translation>
+    </message>
+    <message>
+        <source>FOLDER_MANAGER_DELETE_REFUSED</source>
+        <translation>このフォルダーは削除できません: %1</translation>
+    </message>
+    <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
         <translation>選択したフォルダーを削除しますか？</translation>
     </message>

@@ -3440,6 +3440,14 @@
         <translation>보고서에 넣을 이미지를 선택하십시오</translation>
     </message>
     <message>
+        <source>FOLDER_MANAGER_DELETE_PATH_TIPS</source>
+        <translation>%1 폴더와 그 안의 모든 내용을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>FOLDER_MANAGER_DELETE_REFUSED</source>
+        <translation>이 폴더는 삭제할 수 없습니다: %1</translation>
+    </message>
+    <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
         <translation>선택한 폴더를 삭제하시겠습니까?</translation>
     </message>

@@ -3440,6 +3440,14 @@
         <translation>Wybierz obrazy do raportu</translation>
     </message>
     <message>
+        <source>FOLDER_MANAGER_DELETE_PATH_TIPS</source>
+        <translation>Usunąć folder %1 wraz z całą zawartością?</translation>
+    </message>
+    <message>
+        <source>FOLDER_MANAGER_DELETE_REFUSED</source>
+        <translation>Tego folderu nie można usunąć: %1</translation>
+    </message>
+    <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
         <translation>Usunąć wybrany folder?</translation>
     </message>

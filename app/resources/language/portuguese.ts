@@ -3440,6 +3440,14 @@
         <translation>Escolha as imagens do relatório</translation>
     </message>
     <message>
+        <source>FOLDER_MANAGER_DELETE_PATH_TIPS</source>
+        <translation>Eliminar a pasta %1 e todo o seu conteúdo?</translation>
+    </message>
+    <message>
+        <source>FOLDER_MANAGER_DELETE_REFUSED</source>
+        <translation>Esta pasta não pode ser eliminada: %1</translation>
+    </message>
+    <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
         <translation>Eliminar a pasta selecionada?</translation>
     </message>

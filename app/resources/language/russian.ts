@@ -3440,6 +3440,14 @@
         <translation>Выберите изображения для отчёта</translation>
     </message>
     <message>
+        <source>FOLDER_MANAGER_DELETE_PATH_TIPS</source>
+        <translation>Удалить папку %1 со всем содержимым?</translation>
+    </message>
+    <message>
+        <source>FOLDER_MANAGER_DELETE_REFUSED</source>
+        <translation>Эту папку нельзя удалить: %1</translation>
+    </message>
+    <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
         <translation>Удалить выбранную папку?</translation>
     </message>

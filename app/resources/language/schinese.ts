@@ -3440,6 +3440,14 @@
         <translation>请选择报表图片</translation>
     </message>
     <message>
+        <source>FOLDER_MANAGER_DELETE_PATH_TIPS</source>
+        <translation>确定要删除文件夹 %1 及其中的所有内容吗？</translation>
+    </message>
+    <message>
+        <source>FOLDER_MANAGER_DELETE_REFUSED</source>
+        <translation>无法删除此文件夹：%1</translation>
+    </message>
+    <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
         <translation>确定要删除所选文件夹吗？</translation>
     </message>

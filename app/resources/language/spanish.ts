@@ -3440,6 +3440,14 @@
         <translation>Elija las imágenes del informe</translation>
     </message>
     <message>
+        <source>FOLDER_MANAGER_DELETE_PATH_TIPS</source>
+        <translation>¿Eliminar la carpeta %1 y todo su contenido?</translation>
+    </message>
+    <message>
+        <source>FOLDER_MANAGER_DELETE_REFUSED</source>
+        <translation>Esta carpeta no se puede eliminar: %1</translation>
+    </message>
+    <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
         <translation>¿Eliminar la carpeta seleccionada?</translation>
     </message>

@@ -3440,6 +3440,14 @@
         <translation>請選擇報告影像</translation>
     </message>
     <message>
+        <source>FOLDER_MANAGER_DELETE_PATH_TIPS</source>
+        <translation>確定要刪除資料夾 %1 及其中的所有內容嗎？</translation>
+    </message>
+    <message>
+        <source>FOLDER_MANAGER_DELETE_REFUSED</source>
+        <translation>無法刪除此資料夾：%1</translation>
+    </message>
+    <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
         <translation>確定要刪除所選資料夾嗎？</translation>
     </message>

@@ -3440,6 +3440,14 @@
         <translation>Rapor için görüntüleri seçin</translation>
     </message>
     <message>
+        <source>FOLDER_MANAGER_DELETE_PATH_TIPS</source>
+        <translation>%1 klasörü tüm içeriğiyle birlikte silinsin mi?</translation>
+    </message>
+    <message>
+        <source>FOLDER_MANAGER_DELETE_REFUSED</source>
+        <translation>Bu klasör silinemez: %1</translation>
+    </message>
+    <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
         <translation>Seçili klasör silinsin mi?</translation>
     </message>

@@ -1,0 +1,261 @@
+// The camera FTP import against a camera of loopback peers: which account,
+// server and folder each device and kind leads to, what is listed, and what
+// downloads leave on disk.
+
+#include "ftpimporttestsupport.h"
+
+#include "Common/Core/commonfunction.h"
+#include "UI/Common/uiresources.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+namespace {
+
+class FtpImportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_camera.start()); }
+
+    // Refreshes a fresh dialog with the kind's radio button and returns the table.
+    QStringList refresh(FtpImportDlg &dialog, const char *kind)
+    {
+        clickButton(&dialog, kind);
+        clickButton(&dialog, "btnRefresh");
+        return tableNames(dialog);
+    }
+
+    QStringList logins() const
+    {
+        QStringList users;
+        for (const QString &line : m_camera.ftpLog()) {
+            if (line.section(QLatin1Char(' '), 1, 1) == QLatin1String("PASS"))
+                users << line.section(QLatin1Char(' '), 0, 0);
+        }
+        return users;
+    }
+
+    CameraPeers m_camera;
+};
+
+struct RefreshCase
+{
+    const char *device;
+    const char *fault; // on getFtpConfigInfo, or "*" for the whole HTTP interface
+    const char *kind;
+    QStringList rows; // sorted
+    const char *user; // the account that logged in
+};
+
+TEST_F(FtpImportTest, RefreshListsTheKindFromTheDevicesFolder)
+{
+    const QStringList builtInImages {"IRI_0001.jpg", "IRI_0002.jpg", "热像_0003.jpg"};
+    const RefreshCase cases[] = {
+        {"DS-2TD", nullptr, "btnImageRadio", builtInImages, "vqj"},
+        {"DS-2TD", nullptr, "btnVideoRadio", {"a.mp4", "b_stall.mp4", "c.mp4"}, "vqj"},
+        {"DS-2TD", nullptr, "btnIrqzRadio", {"r.irqz", "slow.irqz"}, "vqj"},
+        {"YR396x", nullptr, "btnImageRadio", {"IRI_C1.jpg"}, "camera"},
+        {"YR396x", nullptr, "btnVideoRadio", {"V1.mp4"}, "camera"},
+        {"YR396x", nullptr, "btnIrqzRadio", {"R1.irqz"}, "camera"},
+        {"QN-YR767-Z", nullptr, "btnImageRadio", {"IRI_C1.jpg"}, "camera"},
+        // Only a name that begins with a model qualifies.
+        {"XYR396", nullptr, "btnImageRadio", builtInImages, "vqj"},
+        {"yr396", nullptr, "btnImageRadio", builtInImages, "vqj"},
+        // A refused configuration or a silent camera: the built-in account.
+        {"YR396x", "wrong_message", "btnImageRadio", builtInImages, "vqj"},
+        {"YR396x", "*", "btnImageRadio", builtInImages, "vqj"},
+    };
+    for (const RefreshCase &c : cases) {
+        SCOPED_TRACE(std::string(c.device) + " " + c.kind + " " + (c.fault ? c.fault : ""));
+        ASSERT_TRUE(m_camera.setDevice(QString::fromUtf8(c.device)));
+        if (c.fault) {
+            const bool all = QByteArray(c.fault) == "*";
+            ASSERT_TRUE(m_camera.http().setFault(all ? QStringLiteral("*")
+                                                     : QStringLiteral("/api/v1/measure/getFtpConfigInfo"),
+                                                 all ? QStringLiteral("slow") : QString::fromLatin1(c.fault)));
+        }
+        const int loginsBefore = logins().size();
+        FtpImportDlg dialog(QStringLiteral("127.0.0.1"));
+        dialog.show();
+        QStringList rows = refresh(dialog, c.kind);
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, c.rows);
+        const QStringList users = logins().mid(loginsBefore);
+        EXPECT_EQ(users, QStringList {QString::fromLatin1(c.user)});
+        // Every cell is centred after a listing.
+        auto *table = child<QTableWidget>(&dialog, "FileWidget");
+        for (int row = 0; row < table->rowCount(); ++row)
+            EXPECT_EQ(table->item(row, 0)->textAlignment(), int(Qt::AlignCenter));
+    }
+}
+
+TEST_F(FtpImportTest, SelectAllAndInvert)
+{
+    FtpImportDlg dialog(QStringLiteral("127.0.0.1"));
+    dialog.show();
+    ASSERT_EQ(refresh(dialog, "btnImageRadio").size(), 3);
+    auto *table = child<QTableWidget>(&dialog, "FileWidget");
+    auto states = [table] {
+        QList<int> out;
+        for (int row = 0; row < table->rowCount(); ++row)
+            out << table->item(row, 1)->checkState();
+        return out;
+    };
+    EXPECT_EQ(states(), QList<int>({0, 0, 0}));
+    table->item(1, 1)->setCheckState(Qt::Checked);
+    clickButton(&dialog, "btnReSelect");
+    EXPECT_EQ(states(), QList<int>({2, 0, 2}));
+    clickButton(&dialog, "btnAllSelect");
+    EXPECT_EQ(states(), QList<int>({2, 2, 2}));
+}
+
+TEST_F(FtpImportTest, DownloadsArriveWholeAndNeverReplaceAFile)
+{
+    QTemporaryDir local;
+    // A file of that name is there already: it stays, the download takes the next name.
+    ASSERT_TRUE(putFile(local.filePath(QStringLiteral("IRI_0001.jpg")), "mine"));
+    FtpImportDlg dialog(QStringLiteral("127.0.0.1"));
+    dialog.setLocalFolder(local.path());
+    dialog.show();
+    refresh(dialog, "btnImageRadio");
+    tick(dialog, {"IRI_0001.jpg", "热像_0003.jpg"});
+    WarningCatcher message;
+    clickButton(&dialog, "btnDownLoad");
+    EXPECT_EQ(message.seen(), 1);
+    EXPECT_TRUE(message.texts.contains(uiText(QStringLiteral("FILE_MANAGER_DOWNLOAD_FINISHED")).arg(2).arg(2)))
+        << message.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(fileBytes(local.filePath(QStringLiteral("IRI_0001.jpg"))), QByteArray("mine"));
+    EXPECT_EQ(fileBytes(local.filePath(QStringLiteral("IRI_0001(1).jpg"))),
+              fileBytes(m_camera.file(QStringLiteral("SourceImage/IRI_0001.jpg"))));
+    EXPECT_EQ(fileBytes(local.filePath(QStringLiteral("热像_0003.jpg"))),
+              fileBytes(m_camera.file(QStringLiteral("SourceImage/热像_0003.jpg"))));
+    EXPECT_EQ(QDir(local.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_EQ(dialog.localFolder(), local.path());
+}
+
+TEST_F(FtpImportTest, StalledTransferLeavesNoFileAndTheOthersGoOn)
+{
+    QTemporaryDir local;
+    FtpImportDlg dialog(QStringLiteral("127.0.0.1"));
+    dialog.setLocalFolder(local.path());
+    dialog.show();
+    ASSERT_EQ(refresh(dialog, "btnVideoRadio").size(), 3);
+    clickButton(&dialog, "btnAllSelect");
+    WarningCatcher message;
+    clickButton(&dialog, "btnDownLoad");
+    EXPECT_TRUE(message.texts.contains(uiText(QStringLiteral("FILE_MANAGER_DOWNLOAD_FINISHED")).arg(3).arg(2)))
+        << message.texts.join(QLatin1Char('|')).toStdString();
+    QStringList files = QDir(local.path()).entryList(QDir::Files | QDir::Hidden);
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, QStringList({"a.mp4", "c.mp4"}));
+    EXPECT_EQ(fileBytes(local.filePath(QStringLiteral("c.mp4"))), noise(200000, 3));
+}
+
+TEST_F(FtpImportTest, SlowTransferThatKeepsFlowingArrives)
+{
+    // Three seconds in all, never idle for the 1.5 s limit.
+    QTemporaryDir local;
+    FtpImportDlg dialog(QStringLiteral("127.0.0.1"));
+    dialog.setLocalFolder(local.path());
+    dialog.show();
+    refresh(dialog, "btnIrqzRadio");
+    tick(dialog, {"slow.irqz"});
+    WarningCatcher message;
+    clickButton(&dialog, "btnDownLoad");
+    EXPECT_TRUE(message.texts.contains(uiText(QStringLiteral("FILE_MANAGER_DOWNLOAD_FINISHED")).arg(1).arg(1)));
+    EXPECT_EQ(fileBytes(local.filePath(QStringLiteral("slow.irqz"))), noise(100000, 7));
+}
+
+TEST_F(FtpImportTest, ConfiguredCameraDownloadsFromTheListedServerWithItsAccount)
+{
+    ASSERT_TRUE(m_camera.setDevice(QStringLiteral("YR396x")));
+    QTemporaryDir local;
+    FtpImportDlg dialog(QStringLiteral("127.0.0.1"));
+    dialog.setLocalFolder(local.path());
+    dialog.show();
+    ASSERT_EQ(refresh(dialog, "btnVideoRadio"), QStringList {"V1.mp4"});
+    clickButton(&dialog, "btnAllSelect");
+    const int before = m_camera.ftpLog().size();
+    WarningCatcher message;
+    clickButton(&dialog, "btnDownLoad");
+    EXPECT_TRUE(message.texts.contains(uiText(QStringLiteral("FILE_MANAGER_DOWNLOAD_FINISHED")).arg(1).arg(1)));
+    EXPECT_EQ(fileBytes(local.filePath(QStringLiteral("V1.mp4"))), noise(120000, 5));
+    const QStringList log = m_camera.ftpLog().mid(before);
+    EXPECT_TRUE(log.contains(QStringLiteral("camera RETR V1.mp4"))) << log.join(QLatin1Char('|')).toStdString();
+    for (const QString &line : log)
+        EXPECT_FALSE(line.startsWith(QLatin1String("vqj "))) << line.toStdString();
+}
+
+TEST_F(FtpImportTest, DownloadWithoutFolderMakesOneDatedFolder)
+{
+    FtpImportDlg dialog(QStringLiteral("127.0.0.1"));
+    dialog.show();
+    refresh(dialog, "btnImageRadio");
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    for (const char *name : {"IRI_0002.jpg", "IRI_0001.jpg"}) {
+        auto *table = child<QTableWidget>(&dialog, "FileWidget");
+        for (int row = 0; row < table->rowCount(); ++row)
+            table->item(row, 1)->setCheckState(table->item(row, 0)->text() == QLatin1String(name) ? Qt::Checked
+                                                                                                  : Qt::Unchecked);
+        WarningCatcher message;
+        clickButton(&dialog, "btnDownLoad");
+        EXPECT_EQ(message.seen(), 1);
+    }
+    const QString folder = dialog.localFolder();
+    const QString parent = CommonFunction::getAppDataPath() + QStringLiteral("/folder");
+    ASSERT_EQ(QFileInfo(folder).path(), parent);
+    const QString stamp = QFileInfo(folder).fileName();
+    ASSERT_TRUE(QRegularExpression(QStringLiteral("^\\d{14}$")).match(stamp).hasMatch()) << stamp.toStdString();
+    const QDateTime made = QDateTime::fromString(stamp, QStringLiteral("yyyyMMddhhmmss"));
+    EXPECT_GE(made, before.addSecs(-1));
+    EXPECT_LE(made, QDateTime::currentDateTime());
+    QStringList files = QDir(folder).entryList(QDir::Files);
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, QStringList({"IRI_0001.jpg", "IRI_0002.jpg"}));
+    QDir(folder).removeRecursively();
+}
+
+TEST_F(FtpImportTest, NothingTickedAndBadAddressesContactNobody)
+{
+    {
+        FtpImportDlg dialog(QStringLiteral("127.0.0.1"));
+        dialog.show();
+        refresh(dialog, "btnImageRadio");
+        const int logged = logins().size();
+        WarningCatcher message;
+        clickButton(&dialog, "btnDownLoad");
+        EXPECT_TRUE(message.texts.contains(uiText(QStringLiteral("FILE_MANAGER_SELECT_TIPS"))));
+        EXPECT_EQ(logins().size(), logged);
+    }
+    ASSERT_TRUE(m_camera.http().reset());
+    for (const char *address : {"127.0.0.1/x", "a b", "127.0.0.1:21"}) {
+        SCOPED_TRACE(address);
+        FtpImportDlg dialog(QString::fromLatin1(address));
+        dialog.show();
+        WarningCatcher message;
+        clickButton(&dialog, "btnRefresh");
+        EXPECT_TRUE(message.texts.contains(uiText(QStringLiteral("VIDEO_ANALYSE_INVALID_ADDRESS"))));
+        EXPECT_TRUE(tableNames(dialog).isEmpty());
+    }
+    EXPECT_TRUE(m_camera.http().requests().isEmpty());
+}
+
+TEST_F(FtpImportTest, UnreachableCameraEndsWithAnEmptyTableAndNoMessage)
+{
+    ASSERT_TRUE(m_camera.http().setFault(QStringLiteral("*"), QStringLiteral("slow")));
+    FtpImportDlg::Settings s = FtpImportDlg::settings();
+    // A port where nothing listens: the camera's FTP server is gone.
+    m_camera.ftp().stop();
+    FtpImportDlg::setSettings(s);
+    FtpImportDlg dialog(QStringLiteral("127.0.0.1"));
+    dialog.show();
+    WarningCatcher message;
+    clickButton(&dialog, "btnRefresh");
+    EXPECT_TRUE(tableNames(dialog).isEmpty());
+    EXPECT_EQ(message.seen(), 0);
+}
+
+} // namespace

@@ -1,0 +1,227 @@
+// The file manager page: its parts wired together, the first-setup frame, the
+// edition rules of this build, the position page and a screenshot with a
+// folder listed.
+
+#include "ftpimporttestsupport.h"
+
+#include "Common/Core/configinfo.h"
+#include "Common/Core/translator.h"
+#include "Database/tablefolderpath.h"
+#include "UI/Common/customcombobox.h"
+#include "UI/Common/uiresources.h"
+#include "UI/FileManage/filemanagerpage.h"
+#include "UI/FileManage/firstsetupdlg.h"
+#include "UI/FileManage/foldermanager.h"
+
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTreeWidget>
+#include <QUrlQuery>
+
+#ifndef FERVISTA_FILEMANAGE_ARTEFACT_DIR
+#error "FERVISTA_FILEMANAGE_ARTEFACT_DIR must name the screenshot folder"
+#endif
+
+namespace {
+
+// Receives the addresses handed to the desktop instead of a browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+void dropFolder(QWidget *target, const QString &path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(20, 60), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPoint(20, 60), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+class FileManagerPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tablefolderpath::loadData();
+        for (const FolderPathData &row : tablefolderpath::getFolderPaths())
+            tablefolderpath::deleteFolderPath(row.folder_path);
+        tablefolderpath::loadData();
+        ConfigInfo::instance()->setFirstSetup(1);
+    }
+    void TearDown() override
+    {
+        tablefolderpath::loadData();
+        for (const FolderPathData &row : tablefolderpath::getFolderPaths())
+            tablefolderpath::deleteFolderPath(row.folder_path);
+        tablefolderpath::loadData();
+    }
+};
+
+TEST_F(FileManagerPageTest, FirstStartShowsTheSetupFrameUntilAFolderIsImported)
+{
+    ConfigInfo::instance()->setFirstSetup(0);
+    FileManagerPage page;
+    page.resize(1425, 700);
+    page.show();
+    auto *list = child<QWidget>(&page, "fileManagement");
+    auto *frame = child<FirstSetupDlg>(&page, "firstSetup");
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(child<QWidget>(&page, "functionalFrame")->isVisible());
+    EXPECT_EQ(child<QLabel>(frame, "lab_tip")->text(), uiText(QStringLiteral("FILE_MANAGER_FIRST_SETUP_TIPS")));
+
+    // The frame's import button asks for a folder; the folder chosen becomes a root.
+    QTemporaryDir folder;
+    ModalAnswer<QFileDialog> choose([&folder](QFileDialog *dialog) {
+        dialog->selectFile(folder.path());
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    clickButton(frame, "btn_import");
+    EXPECT_EQ(choose.seen, 1);
+    EXPECT_EQ(child<FolderManager>(&page, "folderManagement")->folderPaths(), QStringList {folder.path()});
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(ConfigInfo::instance()->getFirstSetup(), 1);
+
+    // From then on every start shows the file list.
+    FileManagerPage next;
+    next.show();
+    EXPECT_TRUE(child<QWidget>(&next, "fileManagement")->isVisible());
+    EXPECT_FALSE(child<QWidget>(&next, "firstSetup")->isVisible());
+}
+
+TEST_F(FileManagerPageTest, ToolBarFollowsTheEditionAndPanelsHideAndShow)
+{
+    FileManagerPage page;
+    page.resize(1425, 700);
+    page.show();
+    const int edition = ConfigInfo::getVersionType();
+    const bool task = QList<int>({3, 4, 5, 7, 11}).contains(edition);
+    const bool cloud = !QList<int>({8, 10, 14, 15, 16, 19}).contains(edition);
+    const bool smart = !QList<int>({8, 14, 15, 19}).contains(edition);
+    EXPECT_EQ(child<QWidget>(&page, "taskWidget")->isVisible(), task);
+    EXPECT_EQ(child<QWidget>(&page, "btnCloudInput")->isVisible(), cloud);
+    EXPECT_EQ(child<QWidget>(&page, "btnSmartAnalyse")->isVisible(), smart);
+    for (const char *later : {"btnCloudInput", "btnTask", "btnReport", "btnExportReport"})
+        EXPECT_FALSE(child<QWidget>(&page, later)->isEnabled()) << later;
+    for (const char *note : {"btnTextNotes", "btnVoiceNotes", "btnPosNotes"})
+        EXPECT_FALSE(child<QWidget>(&page, note)->isEnabled()) << note;
+    page.onSendNotes(true, false, true);
+    EXPECT_TRUE(child<QWidget>(&page, "btnTextNotes")->isEnabled());
+    EXPECT_FALSE(child<QWidget>(&page, "btnVoiceNotes")->isEnabled());
+    EXPECT_TRUE(child<QWidget>(&page, "btnPosNotes")->isEnabled());
+
+    const struct
+    {
+        const char *hide;
+        const char *panel;
+        const char *show;
+    } sides[] = {{"btnFolderSwitch", "folderManagement", "FolderShowButton"},
+                 {"btnRightHide", "fileImageAttribute", "ImageShowButton"}};
+    for (const auto &side : sides) {
+        SCOPED_TRACE(side.panel);
+        EXPECT_FALSE(child<QWidget>(&page, side.show)->isVisible());
+        clickButton(&page, side.hide);
+        EXPECT_FALSE(child<QWidget>(&page, side.panel)->isVisible());
+        EXPECT_TRUE(child<QWidget>(&page, side.show)->isVisible());
+        EXPECT_LE(child<QWidget>(&page, side.show)->width(), 12);
+        clickButton(&page, side.show);
+        EXPECT_TRUE(child<QWidget>(&page, side.panel)->isVisible());
+        EXPECT_FALSE(child<QWidget>(&page, side.show)->isVisible());
+    }
+}
+
+TEST_F(FileManagerPageTest, PositionPageCarriesSixDecimalsWithoutTrailingZeros)
+{
+    const struct
+    {
+        double degrees;
+        const char *text;
+    } cases[] = {{12.3456, "12.3456"},      {65.4321, "65.4321"}, {123.456789, "123.456789"},
+                 {-33.8688197, "-33.86882"}, {10.0, "10"},        {-0.0000001, "0"},
+                 {0.1 + 0.2, "0.3"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(FileManagerPage::coordinateText(c.degrees).toStdString(), c.text) << c.degrees;
+
+    FileManagerPage::setMapServiceBase(QStringLiteral("https://maps.example.org"));
+    FileManagerPage page;
+    page.show();
+    UrlCatcher catcher;
+    page.onSendPos(123.456789, 12.3456, 40.0);
+    page.onSendNotes(false, false, true);
+    clickButton(&page, "btnPosNotes");
+    ASSERT_EQ(catcher.urls.size(), 1);
+    const QUrl url = catcher.urls.first();
+    EXPECT_EQ(url.host(), QStringLiteral("maps.example.org"));
+    EXPECT_EQ(url.path(), QStringLiteral("/geocoder"));
+    const QUrlQuery query(url);
+    EXPECT_EQ(query.queryItems(QUrl::FullyDecoded),
+              (QList<QPair<QString, QString>> {{"location", "12.3456,123.456789"},
+                                              {"coord_type", "wgs84"},
+                                              {"output", "html"}}));
+    FileManagerPage::setMapServiceBase(QStringLiteral("https://api.map.baidu.com"));
+}
+
+TEST_F(FileManagerPageTest, SortBoxKeepsItsEntryAcrossLanguagesAndResetsAfterAScan)
+{
+    FileManagerPage page;
+    page.show();
+    auto *box = child<CustomComboBox>(&page, "boxFileSort");
+    ASSERT_EQ(box->count(), 6);
+    box->setCurrentIndex(3);
+    EXPECT_EQ(box->toolTip(), uiText(QStringLiteral("FILE_MANAGER_SORT_PTIME")));
+    Translator::instance()->changeLanguage(QStringLiteral("german"));
+    EXPECT_EQ(box->currentIndex(), 3);
+    EXPECT_EQ(box->itemText(0), uiText(QStringLiteral("FILE_MANAGER_SORT_NAME")));
+    EXPECT_EQ(box->toolTip(), uiText(QStringLiteral("FILE_MANAGER_SORT_PTIME")));
+    EXPECT_EQ(child<QPushButton>(&page, "btnSpaceInput")->text(), uiText(QStringLiteral("FILE_MANAGER_SPACE_INPUT")));
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
+    EXPECT_EQ(box->itemText(5), uiText(QStringLiteral("FILE_MANAGER_SORT_COLLECT")));
+    page.onSetFolderPathFinished();
+    EXPECT_EQ(box->currentIndex(), 0);
+}
+
+TEST_F(FileManagerPageTest, ScreenshotWithAFolderListed)
+{
+    const TreeCopy pictures(QStringLiteral("folder"), 6, QStringLiteral("160x120"));
+    ASSERT_FALSE(pictures.path().isEmpty());
+    FileManagerPage page;
+    page.resize(1425, 720);
+    page.show();
+    auto *folders = child<FolderManager>(&page, "folderManagement");
+    dropFolder(folders, pictures.path());
+    auto *tree = child<QTreeWidget>(folders, "FolderTreeWidget");
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree->visualItemRect(tree->topLevelItem(0)).center());
+    ASSERT_TRUE(waitForScans());
+    auto *list = page.findChild<QListWidget *>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->count() == 6; }, 20000));
+    // The first image selected fills the attribute panel.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+    QTest::qWait(FileManager::ClickDelayMs * 3);
+    QCoreApplication::processEvents();
+    QDir().mkpath(QStringLiteral(FERVISTA_FILEMANAGE_ARTEFACT_DIR));
+    const QString shot = QStringLiteral(FERVISTA_FILEMANAGE_ARTEFACT_DIR "/file_manager_page.png");
+    EXPECT_TRUE(page.grab().save(shot));
+}
+
+} // namespace
+
+#include "test_page.moc"

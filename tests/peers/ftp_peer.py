@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Loopback FTP peer for the FTP client and camera import tests (pyftpdlib).
+
+Serves --root on 127.0.0.1 at a free port (or --port) to one account (--user,
+--password; --user may be given several times as user:password) and prints
+"PORT <n>" once it accepts connections. Exits when its standard input closes.
+
+Options that make it misbehave:
+  --no-mlsd           answers MLSD with 500, so clients must fall back to LIST
+  --stall TEXT        a download of a file whose name contains TEXT sends half
+                      of the file and then nothing until the client leaves
+  --trickle TEXT      a download of a file whose name contains TEXT sends a
+                      tenth of the file every 0.3 s (slow but never idle)
+  --hostile-names     every listing also holds the entries "../x.jpg",
+                      "a\\b.jpg" and "bad\\x01.jpg" (files of 5 bytes)
+  --log FILE          appends "<user> <command> <argument>" for each command
+"""
+
+import argparse
+import os
+import sys
+import threading
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.handlers import FTPHandler, proto_cmds
+from pyftpdlib.servers import ThreadedFTPServer
+
+HOSTILE = ["../x.jpg", "a\\b.jpg", "bad\x01.jpg"]
+shutdown = threading.Event()
+
+
+class StallingFile:
+    """A file that delivers half of its bytes, then blocks until shutdown."""
+
+    def __init__(self, real):
+        self.real = real
+        self.name = real.name
+        self.closed = False
+        self.left = max(1, os.fstat(real.fileno()).st_size // 2)
+
+    def read(self, size=-1):
+        if self.left <= 0:
+            shutdown.wait()
+            return b""
+        size = self.left if size < 0 else min(size, self.left)
+        data = self.real.read(size)
+        self.left -= len(data)
+        return data
+
+    def seek(self, *args):
+        return self.real.seek(*args)
+
+    def close(self):
+        self.closed = True
+        self.real.close()
+
+
+class TricklingFile(StallingFile):
+    """A file that delivers a tenth of its bytes every 0.3 s."""
+
+    def __init__(self, real):
+        super().__init__(real)
+        self.step = max(1, os.fstat(real.fileno()).st_size // 10)
+
+    def read(self, size=-1):
+        if shutdown.wait(0.3):
+            return b""
+        size = self.step if size < 0 else min(size, self.step)
+        return self.real.read(size)
+
+
+def make_filesystem(options):
+    class PeerFS(AbstractedFS):
+        def listdir(self, path):
+            names = super().listdir(path)
+            if options.hostile_names:
+                names = list(names) + HOSTILE
+            return names
+
+        def lstat(self, path):
+            if options.hostile_names and os.path.basename(path) in ("x.jpg", "a\\b.jpg", "bad\x01.jpg") \
+                    and not os.path.exists(path):
+                return os.stat_result((0o100644, 0, 0, 1, 0, 0, 5, 0, 0, 0))
+            return super().lstat(path)
+
+        stat = lstat
+
+        def open(self, filename, mode):
+            real = super().open(filename, mode)
+            if options.stall and options.stall in os.path.basename(filename) and "r" in mode:
+                return StallingFile(real)
+            if options.trickle and options.trickle in os.path.basename(filename) and "r" in mode:
+                return TricklingFile(real)
+            return real
+
+    return PeerFS
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--user", action="append", default=[])
+    parser.add_argument("--password", default="")
+    parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--no-mlsd", action="store_true")
+    parser.add_argument("--stall", default="")
+    parser.add_argument("--trickle", default="")
+    parser.add_argument("--hostile-names", action="store_true")
+    parser.add_argument("--log", default="")
+    options = parser.parse_args()
+
+    authorizer = DummyAuthorizer()
+    for entry in options.user or ["vqj"]:
+        user, sep, password = entry.partition(":")
+        authorizer.add_user(user, password if sep else options.password, options.root, perm="elr")
+
+    log_lock = threading.Lock()
+
+    class Handler(FTPHandler):
+        abstracted_fs = make_filesystem(options)
+        banner = "peer ready"
+        use_sendfile = False
+        # Stalled transfers must not be ended by the server's own time-outs.
+        timeout = 600
+
+        def pre_process_command(self, line, cmd, arg):
+            if options.log:
+                with log_lock, open(options.log, "a", encoding="utf-8", errors="surrogateescape") as log:
+                    log.write("%s %s %s\n" % (self.username or "-", cmd,
+                                              "***" if cmd == "PASS" else (arg or "")))
+            if options.no_mlsd and cmd == "MLSD":
+                self.respond("500 Command \"MLSD\" not understood.")
+                return
+            super().pre_process_command(line, cmd, arg)
+
+    Handler.authorizer = authorizer
+    if options.no_mlsd:
+        Handler.proto_cmds = {k: v for k, v in proto_cmds.items() if k not in ("MLSD", "MLST")}
+
+    # The threads' poll interval: the library's second would delay a reused
+    # connection's replies by up to that long.
+    ThreadedFTPServer.poll_timeout = 0.01
+    server = ThreadedFTPServer(("127.0.0.1", options.port), Handler)
+    server.max_cons = 64
+    port = server.socket.getsockname()[1]
+
+    def watch_stdin():
+        sys.stdin.read()
+        shutdown.set()
+        server.close_all()
+        os._exit(0)
+
+    threading.Thread(target=watch_stdin, daemon=True).start()
+    print("PORT %d" % port, flush=True)
+    try:
+        server.serve_forever(handle_exit=False)
+    finally:
+        shutdown.set()
+
+
+if __name__ == "__main__":
+    import logging
+    logging.basicConfig(level=logging.CRITICAL)
+    main()
