@@ -30,7 +30,7 @@ const char *const kSortIds[] = {"FILE_MANAGER_SORT_NAME",  "FILE_MANAGER_SORT_SI
 
 const char *const kStyle = R"(
 #fileManagerArea { background-color: rgba(51, 51, 51, 1); }
-#FirstSetupDlg { background-color: rgba(38, 38, 38, 1); border: none; }
+#FirstSetupDlg { background-color: rgba(51, 51, 51, 1); border: none; }
 #lab_tip { color: rgba(220, 220, 220, 1); font-size: 14px; }
 #btn_import { background-color: rgba(0, 118, 255, 1); color: rgba(255, 255, 255, 1); border: none; border-radius: 2px; }
 #btn_import:hover { background-color: rgba(0, 140, 255, 1); }

@@ -344,7 +344,8 @@ TEST(MainWindowScreenshot, ShownMaximisedWithItsMenuBar)
     // The black border, the menu strip and the page area of the style sheet.
     EXPECT_EQ(QColor(shot.pixel(0, 500)), QColor(0, 0, 0));
     EXPECT_EQ(QColor(shot.pixel(900, 4)), QColor(23, 23, 23));
-    EXPECT_EQ(QColor(shot.pixel(960, 600)), QColor(51, 51, 51));
+    // (Below the middle, where the file manager page's first-setup frame has its button.)
+    EXPECT_EQ(QColor(shot.pixel(960, 800)), QColor(51, 51, 51));
     // The checked page button's white underline.
     QPushButton *files = menuButton(*window, "btnFileManager");
     const QPoint underline = files->mapToGlobal(QPoint(files->width() / 2, files->height() - 1));
