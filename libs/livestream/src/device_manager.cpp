@@ -52,6 +52,17 @@ int recordingMode(bool y8, bool y16, int type)
     return type == 1 ? -3 : 2;
 }
 
+// A request to the camera under its lock: onNew with the newer-protocol client (1 is
+// success), onOld with the older one; false without a camera.
+template <typename OnNew, typename OnOld>
+bool cameraRequest(const std::shared_ptr<CameraContext> &camera, OnNew onNew, OnOld onOld)
+{
+    if (!camera)
+        return false;
+    std::lock_guard<std::mutex> guard(camera->lock());
+    return camera->isNewProtocol() ? onNew(camera->newClient()) == 1 : bool(onOld(camera->oldClient()));
+}
+
 } // namespace
 
 DeviceManager &DeviceManager::instance()
@@ -990,41 +1001,30 @@ int DeviceManager::gps(::GpsRecord *out)
 
 bool DeviceManager::reopenServer()
 {
-    const std::shared_ptr<CameraContext> camera = context();
-    if (!camera)
-        return false;
-    std::lock_guard<std::mutex> guard(camera->lock());
-    return camera->isNewProtocol() ? camera->newClient().setRtspServerEnable(2) == 1
-                                   : camera->oldClient().setReconnectRtsp();
+    return cameraRequest(
+        context(), [](NewProtocolClient &c) { return c.setRtspServerEnable(2); },
+        [](OldProtocolClient &c) { return c.setReconnectRtsp(); });
 }
 
 bool DeviceManager::setPalette(int palette)
 {
-    const std::shared_ptr<CameraContext> camera = context();
-    if (!camera)
-        return false;
-    std::lock_guard<std::mutex> guard(camera->lock());
-    return camera->isNewProtocol() ? camera->newClient().setPaletteId(palette) == 1
-                                   : camera->oldClient().setColorPalette(palette);
+    return cameraRequest(
+        context(), [palette](NewProtocolClient &c) { return c.setPaletteId(palette); },
+        [palette](OldProtocolClient &c) { return c.setColorPalette(palette); });
 }
 
 bool DeviceManager::setFocusing(int action)
 {
-    const std::shared_ptr<CameraContext> camera = context();
-    if (!camera)
-        return false;
-    std::lock_guard<std::mutex> guard(camera->lock());
-    return camera->isNewProtocol() ? camera->newClient().setFocus(action) == 1
-                                   : camera->oldClient().setFocus(action);
+    return cameraRequest(
+        context(), [action](NewProtocolClient &c) { return c.setFocus(action); },
+        [action](OldProtocolClient &c) { return c.setFocus(action); });
 }
 
 bool DeviceManager::shutter(int mode)
 {
-    const std::shared_ptr<CameraContext> camera = context();
-    if (!camera)
-        return false;
-    std::lock_guard<std::mutex> guard(camera->lock());
-    return camera->isNewProtocol() ? camera->newClient().shutter(mode) == 1 : camera->oldClient().setShutter(mode);
+    return cameraRequest(
+        context(), [mode](NewProtocolClient &c) { return c.shutter(mode); },
+        [mode](OldProtocolClient &c) { return c.setShutter(mode); });
 }
 
 // ---- temperatures and local parameters ----------------------------------------------------
