@@ -169,16 +169,8 @@ int DeviceManager::openY8AndY16(const char *ip, StatusCallback status, YuvFrameC
         return -1;
     if (!keepRecording)
         recordState_ = 0;
-    {
-        std::lock_guard<std::recursive_mutex> guard(snapshotLock_);
-        snapshotState_ = 0;
-        snapshotPath_.clear();
-    }
-    {
-        std::lock_guard<std::mutex> guard(contextLock_);
-        cameraContext_.reset();
-        hasModelText_ = false;
-    }
+    resetSnapshot();
+    dropContext();
     y16Signal_.reset();
 
     const std::string address = ip;
@@ -264,16 +256,8 @@ int DeviceManager::openY8WithAddress(const char *address, StatusCallback status,
         return -1;
     cameraKind_ = 1;
     recordState_ = 0;
-    {
-        std::lock_guard<std::recursive_mutex> guard(snapshotLock_);
-        snapshotState_ = 0;
-        snapshotPath_.clear();
-    }
-    {
-        std::lock_guard<std::mutex> guard(contextLock_);
-        cameraContext_.reset();
-        hasModelText_ = false;
-    }
+    resetSnapshot();
+    dropContext();
     statusCallback_ = status;
     yuvCallback_ = yuv;
     rgbCallback_ = rgb;
@@ -306,11 +290,7 @@ int DeviceManager::openY16(const char *ip, StatusCallback status, MeasureFrameCa
         return -1;
     cameraKind_ = 2;
     recordState_ = 0;
-    {
-        std::lock_guard<std::recursive_mutex> guard(snapshotLock_);
-        snapshotState_ = 0;
-        snapshotPath_.clear();
-    }
+    resetSnapshot();
     const std::string address = ip;
     // The context is connected here too, so that the frames of an older-protocol camera
     // can be decoded with its calibration; a camera that does not answer is refused.
@@ -417,11 +397,8 @@ void DeviceManager::releaseY16Side(bool withContext)
     y16Signal_.release();
     joinProcessingThread();
     reader.reset();
-    if (withContext) {
-        std::lock_guard<std::mutex> guard(contextLock_);
-        cameraContext_.reset();
-        hasModelText_ = false;
-    }
+    if (withContext)
+        dropContext();
 }
 
 void DeviceManager::joinProcessingThread()
@@ -498,6 +475,20 @@ void DeviceManager::onProcessState(int state)
         mp4_.stop(true);
     }
     status(6);
+}
+
+void DeviceManager::resetSnapshot()
+{
+    std::lock_guard<std::recursive_mutex> guard(snapshotLock_);
+    snapshotState_ = 0;
+    snapshotPath_.clear();
+}
+
+void DeviceManager::dropContext()
+{
+    std::lock_guard<std::mutex> guard(contextLock_);
+    cameraContext_.reset();
+    hasModelText_ = false;
 }
 
 void DeviceManager::endSnapshot()
@@ -688,9 +679,7 @@ int DeviceManager::onCaptureState(int state)
             joinProcessingThread();
             if (reader)
                 retire([reader] { reader->stop(); });
-            std::lock_guard<std::mutex> guard(contextLock_);
-            cameraContext_.reset();
-            hasModelText_ = false;
+            dropContext();
         }
         debugOutput("Y16采集线程启动失败, 结束...\n");
         status(8);

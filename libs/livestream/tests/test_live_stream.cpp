@@ -194,6 +194,16 @@ bool openAndWait(bool withYuv = false)
     return e.waitFor([&] { return e.measureFrames > 0 && e.rgbFrames > 0; });
 }
 
+// Opens the 8-bit stream alone and waits for the first RGB picture.
+bool openY8AndWait()
+{
+    events().reset();
+    if (openY8Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr) != 1)
+        return false;
+    Events &e = events();
+    return e.waitFor([&] { return e.rgbFrames > 0; });
+}
+
 } // namespace
 
 TEST(LiveStreamExports, WithoutCamera)
@@ -440,10 +450,8 @@ TEST(LiveStreamExports, RecordingTypesByStream)
 {
     LoopbackCamera camera;
     ASSERT_TRUE(camera.start());
-    events().reset();
     Events &e = events();
-    ASSERT_EQ(openY8Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr), 1);
-    ASSERT_TRUE(e.waitFor([&] { return e.rgbFrames > 0; }));
+    ASSERT_TRUE(openY8AndWait());
     EXPECT_EQ(GetCameraType(), nullptr);
     EXPECT_FLOAT_EQ(getFramePointTemperature(0, 0), -1000.0f);
     EXPECT_EQ(scopeStart(camera.dir.file("y8").c_str(), nullptr, 2), -3);
@@ -568,10 +576,8 @@ TEST(LiveStreamExports, CustomPaletteShowsInTheRgbPicture)
 {
     LoopbackCamera camera;
     ASSERT_TRUE(camera.start());
-    events().reset();
     Events &e = events();
-    ASSERT_EQ(openY8Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr), 1);
-    ASSERT_TRUE(e.waitFor([&] { return e.rgbFrames > 0; }));
+    ASSERT_TRUE(openY8AndWait());
     // Every value to white (Y 235, no colour), then back to the camera's picture.
     uint8_t y[256], uv[256];
     std::memset(y, 235, sizeof y);
@@ -607,9 +613,7 @@ TEST(LiveStreamExports, RadiometricFailureClosesBothStreams)
     EXPECT_EQ(closeCamera(), -1);
     EXPECT_EQ(GetCameraType(), nullptr);
     // The next open works again.
-    events().reset();
-    ASSERT_EQ(openY8Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr), 1);
-    ASSERT_TRUE(e.waitFor([&] { return e.rgbFrames > 0; }));
+    ASSERT_TRUE(openY8AndWait());
     EXPECT_EQ(closeCamera(), 1);
 }
 
@@ -735,10 +739,8 @@ TEST(LiveStreamExports, SnapshotOfThe8BitStreamOnly)
 {
     LoopbackCamera camera;
     ASSERT_TRUE(camera.start());
-    events().reset();
     Events &e = events();
-    ASSERT_EQ(openY8Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr), 1);
-    ASSERT_TRUE(e.waitFor([&] { return e.rgbFrames > 0; }));
+    ASSERT_TRUE(openY8AndWait());
     g_objects.clear();
     // Without a callback: a plain JPEG, complete once it ends with its end marker.
     const std::string plain = camera.dir.file("plain.jpg");
