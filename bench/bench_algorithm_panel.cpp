@@ -9,7 +9,7 @@
 //   after, the registry's image objects included).
 #include <benchmark/benchmark.h>
 
-#include "bench_app.h"
+#include "bench_widgets.h"
 
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
@@ -35,21 +35,6 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 512;
-
-QApplication *benchApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_algorithm_panel";
-    static char *argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
-        LoadPaletteData::getInstance()->setPaletteMode(false);
-        LoadPaletteData::getInstance()->loadPalettes();
-    }
-    return app.get();
-}
 
 // count pictures of 640 x 512 in a folder of their own, each a copy of one
 // written scene; their paths.
@@ -159,7 +144,7 @@ Listing importAndList(ImageManageWidget &panel, const QStringList &paths, int ex
 
 void BM_ImportAndListHundredFiles(benchmark::State &state)
 {
-    benchApplication();
+    benchWidgetApplication("bench_algorithm_panel");
     QTemporaryDir dir;
     const QStringList paths = writePictures(dir, QStringLiteral("hundred"), 100);
     if (paths.size() != 100) {
@@ -194,7 +179,7 @@ BENCHMARK(BM_ImportAndListHundredFiles)->Iterations(1)->UseManualTime()->Unit(be
 
 void BM_MemoryOfAListedFolderOfSixHundred(benchmark::State &state)
 {
-    benchApplication();
+    benchWidgetApplication("bench_algorithm_panel");
     QTemporaryDir dir;
     const QStringList paths = writePictures(dir, QStringLiteral("six hundred"), 600);
     if (paths.size() != 600) {

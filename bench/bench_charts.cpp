@@ -4,6 +4,8 @@
 // as the data export does. The target of each redraw is 50 ms.
 #include <benchmark/benchmark.h>
 
+#include "bench_widgets.h"
+
 #include "Common/Core/globaltables.h"
 #include "UI/AnalysePanels/customchartwidget.h"
 #include "UI/AnalysePanels/diagramimage.h"
@@ -110,12 +112,5 @@ BENCHMARK(BM_ProfilePanelGrab)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = 1;
-    QApplication app(appArgc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

@@ -6,6 +6,8 @@
 // stored; every list is capped at 1,080,000 samples.
 #include <benchmark/benchmark.h>
 
+#include "bench_widgets.h"
+
 #include "UI/AnalysePanels/customchartwidget.h"
 #include "UI/VideoAnalyse/curveclock.h"
 #include "UI/VideoAnalyse/vanalyseobjectcurve.h"
@@ -128,12 +130,5 @@ BENCHMARK(BM_WholeCurvesCopiedAfterOneHour)->Unit(benchmark::kMillisecond)->Iter
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = 1;
-    QApplication app(appArgc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

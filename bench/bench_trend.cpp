@@ -9,9 +9,10 @@
 //   each alone and with the chart (the panel) painted afterwards.
 #include <benchmark/benchmark.h>
 
+#include "bench_widgets.h"
+
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
-#include "Common/Palette/loadpalettedata.h"
 #include "UI/AnalysePanels/customchartwidget.h"
 #include "UI/ImageAlgorithm/imagetrendanalyzepage.h"
 #include "testdata/radiometricjpeg.h"
@@ -33,21 +34,6 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 512;
 constexpr int kPictures = 25;
-
-QApplication *benchApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_trend";
-    static char *argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
-        LoadPaletteData::getInstance()->setPaletteMode(false);
-        LoadPaletteData::getInstance()->loadPalettes();
-    }
-    return app.get();
-}
 
 // The 25 pictures, copies of one written hot-spot scene.
 const QStringList &pictures()
@@ -86,7 +72,7 @@ double g_yardstickSeconds = 0.0;
 
 void BM_OpenAndContour25(benchmark::State &state)
 {
-    benchApplication();
+    benchWidgetApplication("bench_trend");
     const QStringList &paths = pictures();
     if (paths.size() != kPictures) {
         state.SkipWithError("the pictures could not be written");
@@ -138,7 +124,7 @@ std::unique_ptr<ImageTrendAnalyzePage> trendPage(double *seconds)
 
 void BM_GeneralTrend25(benchmark::State &state)
 {
-    benchApplication();
+    benchWidgetApplication("bench_trend");
     if (pictures().size() != kPictures) {
         state.SkipWithError("the pictures could not be written");
         return;
@@ -160,7 +146,7 @@ BENCHMARK(BM_GeneralTrend25)->Iterations(1)->UseManualTime()->Unit(benchmark::kM
 // The refresh itself; with repaint also the chart painted afterwards.
 void BM_ChartRefresh(benchmark::State &state)
 {
-    benchApplication();
+    benchWidgetApplication("bench_trend");
     std::unique_ptr<ImageTrendAnalyzePage> page = trendPage(nullptr);
     auto *chart = page->findChild<CustomChartWidget *>(QStringLiteral("tempChartView"));
     const bool repaint = state.range(0) != 0;
@@ -174,7 +160,7 @@ BENCHMARK(BM_ChartRefresh)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::
 
 void BM_ValuePanelUpdate(benchmark::State &state)
 {
-    benchApplication();
+    benchWidgetApplication("bench_trend");
     std::unique_ptr<ImageTrendAnalyzePage> page = trendPage(nullptr);
     auto *chart = page->findChild<CustomChartWidget *>(QStringLiteral("tempChartView"));
     auto *panel = page->findChild<QWidget *>(QStringLiteral("myValueWidget"));

@@ -4,6 +4,8 @@
 // with the layout that follows. The target of each is below 1 ms.
 #include <benchmark/benchmark.h>
 
+#include "bench_widgets.h"
+
 #include "UI/VideoAnalyse/curveclock.h"
 #include "UI/VideoAnalyse/devicecontrolbar.h"
 #include "UI/VideoAnalyse/playercontrolwidget.h"
@@ -49,12 +51,5 @@ BENCHMARK(BM_DeviceBarModelSwitch)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = 1;
-    QApplication app(appArgc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

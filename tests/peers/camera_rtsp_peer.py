@@ -40,7 +40,6 @@ connections and exits when its standard input closes.
 
 import argparse
 import os
-import socket
 import struct
 import sys
 import threading
@@ -305,24 +304,7 @@ def main():
         "ir": IrStream(options.ir, options.ir_frame_bytes, options.ir_fps, min(options.ir_chunk, 65000))
         if options.ir else None,
     }
-    server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    server.bind(("127.0.0.1", 0))
-    server.listen(16)
-    print("PORT %d" % server.getsockname()[1], flush=True)
-
-    def accept():
-        while True:
-            try:
-                connection, _ = server.accept()
-            except OSError:
-                return
-            connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
-            CameraSession(connection, streams, options).start()
-
-    threading.Thread(target=accept, daemon=True).start()
-    sys.stdin.read()
-    server.close()
+    rtsp_peer.serve(0, 16, lambda connection: CameraSession(connection, streams, options))
 
 
 if __name__ == "__main__":

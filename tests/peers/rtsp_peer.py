@@ -329,6 +329,31 @@ class Session(threading.Thread):
             self.udp.close()
 
 
+def serve(port, backlog, session):
+    """Listens on 127.0.0.1:port (0: a free one), prints "PORT <n>", starts
+    session(connection) for every connection and returns once standard input
+    closes."""
+    server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    server.bind(("127.0.0.1", port))
+    server.listen(backlog)
+    print("PORT %d" % server.getsockname()[1], flush=True)
+
+    def accept():
+        while True:
+            try:
+                connection, _ = server.accept()
+            except OSError:
+                return
+            connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+            session(connection).start()
+
+    threading.Thread(target=accept, daemon=True).start()
+    # Runs until the parent closes our standard input.
+    sys.stdin.read()
+    server.close()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--file", required=True)
@@ -343,25 +368,7 @@ def main():
     options = parser.parse_args()
 
     stream = Stream(options.file, options.fps)
-    server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    server.bind(("127.0.0.1", options.port))
-    server.listen(8)
-    print("PORT %d" % server.getsockname()[1], flush=True)
-
-    def accept():
-        while True:
-            try:
-                connection, _ = server.accept()
-            except OSError:
-                return
-            connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
-            Session(connection, stream, options).start()
-
-    threading.Thread(target=accept, daemon=True).start()
-    # Runs until the parent closes our standard input.
-    sys.stdin.read()
-    server.close()
+    serve(options.port, 8, lambda connection: Session(connection, stream, options))
 
 
 if __name__ == "__main__":

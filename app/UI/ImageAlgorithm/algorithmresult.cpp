@@ -1,10 +1,12 @@
 #include "UI/ImageAlgorithm/algorithmresult.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
 #include "Common/Palette/loadpalettedata.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <climits>
@@ -97,6 +99,24 @@ QString savePath(const QString &folder, const QString &prefix, const QDateTime &
     QString path = stem + QStringLiteral(".jpg");
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = stem + QStringLiteral("_%1.jpg").arg(n);
+    return path;
+}
+
+QString saveProcessed(const QString &sourcePath, const QString &folder, const QString &prefix, int width,
+                      int height, const short *y16, const float *temperatures, const QImage &image)
+{
+    const QString path = savePath(folder, prefix, QDateTime::currentDateTime());
+    InfraredImage *picture = ImageManagement::instance()->openImage(sourcePath);
+    if (!picture || !picture->openPicture())
+        return QString();
+    picture->createPaletteImages();
+    const bool saved = picture->saveProcessedPicture(path, width, height, y16, temperatures, image);
+    picture->closePicture();
+    if (!saved) {
+        // The name was free: whatever a failed write left there goes.
+        QFile::remove(path);
+        return QString();
+    }
     return path;
 }
 

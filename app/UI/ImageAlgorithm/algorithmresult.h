@@ -55,6 +55,12 @@ QImage colouredWithCurrentPalette(InfraredImage *picture, const uchar *y8, int w
 // folder/<prefix>yyyyMMdd_HHmmss.jpg, or with "_2", "_3", … before ".jpg" when that name is taken.
 QString savePath(const QString &folder, const QString &prefix, const QDateTime &when);
 
+// Writes image with its planes (y16 and temperatures may be null) as a new radiometric picture
+// of the kind of the picture at sourcePath, named as savePath gives for folder and prefix; the
+// path written, or an empty text when nothing was (what a failed write left there goes).
+QString saveProcessed(const QString &sourcePath, const QString &folder, const QString &prefix, int width,
+                      int height, const short *y16, const float *temperatures, const QImage &image);
+
 // Temperatures decoded from a coded plane.
 std::vector<float> decodedSplice(const std::vector<qint16> &plane);
 std::vector<float> decodedRebuild(const std::vector<qint16> &plane, int scale);

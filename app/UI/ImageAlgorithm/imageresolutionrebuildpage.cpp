@@ -1,24 +1,18 @@
 #include "UI/ImageAlgorithm/imageresolutionrebuildpage.h"
 
-#include "Common/Core/commonfunction.h"
 #include "Common/Core/translator.h"
-#include "Common/Image/imagemanagement.h"
-#include "Common/Image/infraredimage.h"
 #include "UI/Common/customloadbox.h"
 #include "UI/Common/custommessagebox.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/ImageAlgorithm/algorithmresult.h"
+#include "UI/ImageAlgorithm/algorithmtoolform.h"
 #include "UI/ImageAlgorithm/imagealogorithmpaintwidget.h"
 #include "UI/ImageAlgorithm/mydragframe.h"
 
-#include <QDateTime>
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -35,12 +29,7 @@ ImageResolutionRebuildPage::~ImageResolutionRebuildPage()
 {
     if (worker.joinable())
         worker.join();
-    if (loadBox) {
-        if (loadBox->isShowing())
-            loadBox->onCloseTimeOut();
-        loadBox->deleteLater();
-        loadBox = nullptr;
-    }
+    AlgorithmToolForm::closeLoadBox(loadBox, true);
 }
 
 void ImageResolutionRebuildPage::buildForm()
@@ -51,18 +40,9 @@ void ImageResolutionRebuildPage::buildForm()
     root->setSpacing(0);
     root->setContentsMargins(0, 0, 0, 0);
 
-    auto *titleWidget = new QWidget(this);
-    titleWidget->setObjectName(QStringLiteral("imageRebuildTitleWidget"));
-    titleWidget->setFixedHeight(24);
-    auto *title = new QHBoxLayout(titleWidget);
-    title->setObjectName(QStringLiteral("horizontalLayout_3"));
-    title->setSpacing(0);
-    title->setContentsMargins(8, 0, 0, 0);
-    lbImageRebuildTitle = new QLabel(titleWidget);
-    lbImageRebuildTitle->setObjectName(QStringLiteral("lbImageRebuildTitle"));
-    title->addWidget(lbImageRebuildTitle);
-    title->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    root->addWidget(titleWidget);
+    root->addWidget(AlgorithmToolForm::titleStrip(this, QStringLiteral("imageRebuildTitleWidget"), lbImageRebuildTitle,
+                                                  QStringLiteral("lbImageRebuildTitle"),
+                                                  QStringLiteral("horizontalLayout_3")));
 
     auto *center = new QWidget(this);
     center->setObjectName(QStringLiteral("imageRebuildCenterWidget"));
@@ -88,28 +68,12 @@ void ImageResolutionRebuildPage::buildForm()
 
     resultPage = new QWidget;
     resultPage->setObjectName(QStringLiteral("resultPage"));
-    auto *result = new QVBoxLayout(resultPage);
-    result->setSpacing(0);
-    result->setContentsMargins(0, 0, 0, 0);
-    imageRebuildScrollArea = new QScrollArea(resultPage);
-    imageRebuildScrollArea->setObjectName(QStringLiteral("imageRebuildScrollArea"));
-    imageRebuildScrollArea->setWidgetResizable(true);
-    imageRebuildScrollWidget = new QWidget;
-    imageRebuildScrollWidget->setObjectName(QStringLiteral("imageRebuildScrollWidget"));
-    imageZoomWidget = new imageAlogorithmPaintWidget(imageRebuildScrollWidget);
-    imageZoomWidget->setObjectName(QStringLiteral("imageZoomWidget"));
-    auto *column = new QVBoxLayout;
-    column->setSpacing(0);
-    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    column->addWidget(imageZoomWidget);
-    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto *row = new QHBoxLayout(imageRebuildScrollWidget);
-    row->setSpacing(0);
-    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    row->addLayout(column);
-    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    imageRebuildScrollArea->setWidget(imageRebuildScrollWidget);
-    result->addWidget(imageRebuildScrollArea);
+    const AlgorithmToolForm::ResultView view =
+        AlgorithmToolForm::resultView(resultPage, QStringLiteral("imageRebuildScrollArea"),
+                                      QStringLiteral("imageRebuildScrollWidget"), QStringLiteral("imageZoomWidget"));
+    imageRebuildScrollArea = view.area;
+    imageRebuildScrollWidget = view.scrollWidget;
+    imageZoomWidget = view.paint;
     rebuildStackedWidget->addWidget(resultPage);
     centerLayout->addWidget(rebuildStackedWidget);
     root->addWidget(center);
@@ -121,13 +85,9 @@ void ImageResolutionRebuildPage::buildForm()
     buttons->setSpacing(0);
     buttons->setContentsMargins(0, 50, 0, 50);
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    btnRebuild = new QPushButton(bottom);
-    btnRebuild->setObjectName(QStringLiteral("btnRebuild"));
-    btnRebuild->setFixedSize(120, 30);
+    btnRebuild = AlgorithmToolForm::toolButton(bottom, QStringLiteral("btnRebuild"));
     buttons->addWidget(btnRebuild);
-    btnReturn = new QPushButton(bottom);
-    btnReturn->setObjectName(QStringLiteral("btnReturn"));
-    btnReturn->setFixedSize(120, 30);
+    btnReturn = AlgorithmToolForm::toolButton(bottom, QStringLiteral("btnReturn"));
     buttons->addWidget(btnReturn);
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     root->addWidget(bottom);
@@ -169,24 +129,13 @@ void ImageResolutionRebuildPage::updateWidgetsText()
 
 void ImageResolutionRebuildPage::updateButtonsText()
 {
-    const struct
-    {
-        QPushButton *button;
-        const char *id;
-    } buttons[] = {{btnRebuild, "IMAGE_ALGORITHM_REBUILD_IMAGE"}, {btnReturn, "PUBLIC_MODULE_APP_LAST_PROCESS"}};
-    for (const auto &b : buttons) {
-        const QString text = Translator::getText(b.id);
-        b.button->setText(CommonFunction::getElidedText(b.button->font(), text, b.button->maximumWidth()));
-        b.button->setToolTip(text);
-    }
+    AlgorithmToolForm::setButtonTexts(
+        {{btnRebuild, "IMAGE_ALGORITHM_REBUILD_IMAGE"}, {btnReturn, "PUBLIC_MODULE_APP_LAST_PROCESS"}});
 }
 
 void ImageResolutionRebuildPage::warn(const QString &textId)
 {
-    warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-    warningBox->setText(textId);
-    if (!warningBox->isVisible())
-        warningBox->exec();
+    AlgorithmToolForm::warn(warningBox, textId);
 }
 
 void ImageResolutionRebuildPage::resetRebuildData()
@@ -242,11 +191,7 @@ void ImageResolutionRebuildPage::onRebuildFinished()
 {
     if (worker.joinable())
         worker.join();
-    if (loadBox) {
-        loadBox->onCloseTimeOut();
-        loadBox->deleteLater();
-        loadBox = nullptr;
-    }
+    AlgorithmToolForm::closeLoadBox(loadBox);
     rebuildInfo.image = workerImage.isNull() ? QPixmap() : QPixmap::fromImage(workerImage);
     workerImage = QImage();
     imageZoomWidget->setImage(1, rebuildInfo.image, {}, QString());
@@ -283,16 +228,9 @@ void ImageResolutionRebuildPage::savePicture()
         warn(QStringLiteral("IMAGE_ALGORITHM_TIPS_REBUILD_SAVE_ERROR"));
         return;
     }
-    const QString folder = QFileDialog::getExistingDirectory(this, Translator::getText("PUBLIC_MODULE_APP_SAVEAS"),
-                                                             QString(), QFileDialog::ShowDirsOnly);
-    if (folder.isEmpty())
-        return;
-    if (saveRebuildImage(folder).isEmpty()) {
-        warn(QStringLiteral("IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR"));
-        return;
-    }
-    messageBox->setText(QStringLiteral("PUBLIC_SAVE_SUCCESS"));
-    messageBox->showMessage();
+    AlgorithmToolForm::saveToChosenFolder(this, QString(), warningBox, messageBox,
+                                          QStringLiteral("IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR"),
+                                          [this](const QString &folder) { return saveRebuildImage(folder); });
 }
 
 QString ImageResolutionRebuildPage::saveRebuildImage(const QString &folder)
@@ -310,31 +248,15 @@ QString ImageResolutionRebuildPage::saveRebuildImage(const QString &folder)
     // Every plane the picture's kind needs must be there.
     if (r.imageKind == 1 ? !temperatures : !(y16 || temperatures))
         return QString();
-    const QString path = AlgorithmResult::savePath(folder, QStringLiteral("SRIR_"), QDateTime::currentDateTime());
-    InfraredImage *picture = ImageManagement::instance()->openImage(r.path);
-    if (!picture || !picture->openPicture())
-        return QString();
-    picture->createPaletteImages();
-    const QImage image = r.image.toImage();
-    const bool saved = picture->saveProcessedPicture(path, r.rebuildWidth, r.rebuildHeight, y16, temperatures, image);
-    picture->closePicture();
-    if (!saved) {
-        QFile::remove(path);
-        return QString();
-    }
-    return path;
+    return AlgorithmResult::saveProcessed(r.path, folder, QStringLiteral("SRIR_"), r.rebuildWidth, r.rebuildHeight, y16,
+                                          temperatures, r.image.toImage());
 }
 
 void ImageResolutionRebuildPage::updateFrameMargins()
 {
-    const int H = height();
-    const int W = width();
-    const int T = lbImageRebuildTitle->height();
-    const int B = btnRebuild->height();
-    const int G = ((H - 100 - T - B) / 3) * 4;
-    if (G > W)
+    const int M = AlgorithmToolForm::cellMargin(width(), height(), lbImageRebuildTitle->height(), btnRebuild->height());
+    if (M < 0)
         return;
-    const int M = (W - G) / 2;
     originalPage->layout()->setContentsMargins(M, 40, M, 0);
     resultPage->layout()->setContentsMargins(M, 40, M, 0);
 }

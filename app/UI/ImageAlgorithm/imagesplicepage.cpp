@@ -8,42 +8,20 @@
 #include "UI/Common/custommessagebox.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/ImageAlgorithm/algorithmresult.h"
+#include "UI/ImageAlgorithm/algorithmtoolform.h"
 #include "UI/ImageAlgorithm/imagealogorithmpaintwidget.h"
 #include "UI/ImageAlgorithm/mydragframe.h"
 
 #include <QCheckBox>
-#include <QDateTime>
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QVBoxLayout>
-
-namespace {
-
-QHBoxLayout *centred(QWidget *content, QWidget *parent)
-{
-    auto *column = new QVBoxLayout;
-    column->setSpacing(0);
-    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    column->addWidget(content);
-    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto *row = new QHBoxLayout(parent);
-    row->setSpacing(0);
-    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    row->addLayout(column);
-    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    return row;
-}
-
-} // namespace
 
 ImageSplicePage::ImageSplicePage(QWidget *parent) : QWidget(parent)
 {
@@ -61,12 +39,7 @@ ImageSplicePage::~ImageSplicePage()
     // with the page.
     if (worker.joinable())
         worker.join();
-    if (loadBox) {
-        if (loadBox->isShowing())
-            loadBox->onCloseTimeOut();
-        loadBox->deleteLater();
-        loadBox = nullptr;
-    }
+    AlgorithmToolForm::closeLoadBox(loadBox, true);
 }
 
 void ImageSplicePage::buildForm()
@@ -77,16 +50,8 @@ void ImageSplicePage::buildForm()
     root->setSpacing(0);
     root->setContentsMargins(0, 0, 0, 0);
 
-    imageSpliceTitleWidget = new QWidget(this);
-    imageSpliceTitleWidget->setObjectName(QStringLiteral("imageSpliceTitleWidget"));
-    imageSpliceTitleWidget->setFixedHeight(24);
-    auto *title = new QHBoxLayout(imageSpliceTitleWidget);
-    title->setSpacing(0);
-    title->setContentsMargins(8, 0, 0, 0);
-    lbImageSpliceTitle = new QLabel(imageSpliceTitleWidget);
-    lbImageSpliceTitle->setObjectName(QStringLiteral("lbImageSpliceTitle"));
-    title->addWidget(lbImageSpliceTitle);
-    title->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    imageSpliceTitleWidget = AlgorithmToolForm::titleStrip(this, QStringLiteral("imageSpliceTitleWidget"),
+                                                           lbImageSpliceTitle, QStringLiteral("lbImageSpliceTitle"));
     root->addWidget(imageSpliceTitleWidget);
 
     imageSpliceStackWidget = new QStackedWidget(this);
@@ -117,19 +82,11 @@ void ImageSplicePage::buildForm()
 
     splicePanoramaWidget = new QWidget;
     splicePanoramaWidget->setObjectName(QStringLiteral("splicePanoramaWidget"));
-    auto *result = new QVBoxLayout(splicePanoramaWidget);
-    result->setSpacing(0);
-    result->setContentsMargins(0, 0, 0, 0);
-    imageSpliceScrollArea = new QScrollArea(splicePanoramaWidget);
-    imageSpliceScrollArea->setObjectName(QStringLiteral("imageSpliceScrollArea"));
-    imageSpliceScrollArea->setWidgetResizable(true);
-    auto *scrollWidget = new QWidget;
-    scrollWidget->setObjectName(QStringLiteral("imageSpliceScrollWidget"));
-    imagePaintWidget = new imageAlogorithmPaintWidget(scrollWidget);
-    imagePaintWidget->setObjectName(QStringLiteral("imagePaintWidget"));
-    centred(imagePaintWidget, scrollWidget);
-    imageSpliceScrollArea->setWidget(scrollWidget);
-    result->addWidget(imageSpliceScrollArea);
+    const AlgorithmToolForm::ResultView view =
+        AlgorithmToolForm::resultView(splicePanoramaWidget, QStringLiteral("imageSpliceScrollArea"),
+                                      QStringLiteral("imageSpliceScrollWidget"), QStringLiteral("imagePaintWidget"));
+    imageSpliceScrollArea = view.area;
+    imagePaintWidget = view.paint;
     imageSpliceStackWidget->addWidget(splicePanoramaWidget);
     root->addWidget(imageSpliceStackWidget);
 
@@ -160,13 +117,9 @@ void ImageSplicePage::buildForm()
     cut->addWidget(checkBCut);
     buttons->addWidget(autoCutWidget);
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    btnImageSplice = new QPushButton(imageSpliceBottom);
-    btnImageSplice->setObjectName(QStringLiteral("btnImageSplice"));
-    btnImageSplice->setFixedSize(120, 30);
+    btnImageSplice = AlgorithmToolForm::toolButton(imageSpliceBottom, QStringLiteral("btnImageSplice"));
     buttons->addWidget(btnImageSplice);
-    btnReturn = new QPushButton(imageSpliceBottom);
-    btnReturn->setObjectName(QStringLiteral("btnReturn"));
-    btnReturn->setFixedSize(120, 30);
+    btnReturn = AlgorithmToolForm::toolButton(imageSpliceBottom, QStringLiteral("btnReturn"));
     buttons->addWidget(btnReturn);
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto *balance = new QWidget(imageSpliceBottom);
@@ -215,16 +168,8 @@ void ImageSplicePage::updateWidgetsText()
     checkBCut->setText(CommonFunction::getElidedText(
         checkBCut->font(), cut, checkBCut->maximumWidth() - 2 * checkBCut->maximumHeight()));
     checkBCut->setToolTip(cut);
-    const struct
-    {
-        QPushButton *button;
-        const char *id;
-    } buttons[] = {{btnImageSplice, "IMAGE_ALGORITHM_GENERATE_PANORAMA"}, {btnReturn, "PUBLIC_MODULE_APP_LAST_PROCESS"}};
-    for (const auto &b : buttons) {
-        const QString text = Translator::getText(b.id);
-        b.button->setText(CommonFunction::getElidedText(b.button->font(), text, b.button->maximumWidth()));
-        b.button->setToolTip(text);
-    }
+    AlgorithmToolForm::setButtonTexts(
+        {{btnImageSplice, "IMAGE_ALGORITHM_GENERATE_PANORAMA"}, {btnReturn, "PUBLIC_MODULE_APP_LAST_PROCESS"}});
 }
 
 QList<MyDragFrame *> ImageSplicePage::frames() const
@@ -234,10 +179,7 @@ QList<MyDragFrame *> ImageSplicePage::frames() const
 
 void ImageSplicePage::warn(const QString &textId)
 {
-    warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-    warningBox->setText(textId);
-    if (!warningBox->isVisible())
-        warningBox->exec();
+    AlgorithmToolForm::warn(warningBox, textId);
 }
 
 void ImageSplicePage::resetSpliceResult()
@@ -282,11 +224,7 @@ void ImageSplicePage::onImageSpliceFinished(int judgetRes, QString errorText, in
         worker.join();
     SpliceOutcome outcome = std::move(workerOutcome);
     workerOutcome = SpliceOutcome();
-    if (loadBox) {
-        loadBox->onCloseTimeOut();
-        loadBox->deleteLater();
-        loadBox = nullptr;
-    }
+    AlgorithmToolForm::closeLoadBox(loadBox);
     if (judgetRes != 0) {
         warn(errorText);
         return;
@@ -332,28 +270,15 @@ void ImageSplicePage::savePicture()
         warn(QStringLiteral("IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR"));
         return;
     }
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, Translator::getText("PUBLIC_MODULE_APP_SAVEAS"),
-        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), QFileDialog::ShowDirsOnly);
-    if (folder.isEmpty())
-        return;
-    if (saveSpliceImage(folder).isEmpty()) {
-        warn(QStringLiteral("IMAGE_ALGORITHM_TIPS_SPLIT_FAIL"));
-        return;
-    }
-    messageBox->setText(QStringLiteral("PUBLIC_SAVE_SUCCESS"));
-    messageBox->showMessage();
+    AlgorithmToolForm::saveToChosenFolder(this, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                                          warningBox, messageBox, QStringLiteral("IMAGE_ALGORITHM_TIPS_SPLIT_FAIL"),
+                                          [this](const QString &folder) { return saveSpliceImage(folder); });
 }
 
 QString ImageSplicePage::saveSpliceImage(const QString &folder)
 {
     if (spliceInfo.image.isNull() || !QFileInfo(folder).isDir())
         return QString();
-    const QString path = AlgorithmResult::savePath(folder, QStringLiteral("SPIR_"), QDateTime::currentDateTime());
-    InfraredImage *picture = ImageManagement::instance()->openImage(spliceInfo.path);
-    if (!picture || !picture->openPicture())
-        return QString();
-    picture->createPaletteImages();
     const std::size_t n = std::size_t(spliceInfo.width) * std::size_t(spliceInfo.height);
     const short *y16 = nullptr;
     std::vector<float> degrees;
@@ -368,27 +293,15 @@ QString ImageSplicePage::saveSpliceImage(const QString &folder)
         degrees = AlgorithmResult::decodedSplice(spliceInfo.tempData);
     }
     const float *temperatures = degrees.size() == n ? degrees.data() : nullptr;
-    const bool saved = picture->saveProcessedPicture(path, spliceInfo.width, spliceInfo.height, y16, temperatures,
-                                                     spliceInfo.image.toImage());
-    picture->closePicture();
-    if (!saved) {
-        // The name was free: whatever a failed write left there goes.
-        QFile::remove(path);
-        return QString();
-    }
-    return path;
+    return AlgorithmResult::saveProcessed(spliceInfo.path, folder, QStringLiteral("SPIR_"), spliceInfo.width,
+                                          spliceInfo.height, y16, temperatures, spliceInfo.image.toImage());
 }
 
 void ImageSplicePage::updateFrameMargins()
 {
-    const int H = height();
-    const int W = width();
-    const int T = lbImageSpliceTitle->height();
-    const int B = btnImageSplice->height();
-    const int G = ((H - T - B - 100) / 3) * 4;
-    if (G > W)
+    const int M = AlgorithmToolForm::cellMargin(width(), height(), lbImageSpliceTitle->height(), btnImageSplice->height());
+    if (M < 0)
         return;
-    const int M = (W - G) / 2;
     imageSpliceWidget->layout()->setContentsMargins(M, 40, M, 0);
     splicePanoramaWidget->layout()->setContentsMargins(M, 40, M, 0);
     imageSpliceBottom->layout()->setContentsMargins(M, 0, M, 0);

@@ -52,6 +52,17 @@ int recordingMode(bool y8, bool y16, int type)
     return type == 1 ? -3 : 2;
 }
 
+// A request to the camera under its lock: onNew with the newer-protocol client (1 is
+// success), onOld with the older one; false without a camera.
+template <typename OnNew, typename OnOld>
+bool cameraRequest(const std::shared_ptr<CameraContext> &camera, OnNew onNew, OnOld onOld)
+{
+    if (!camera)
+        return false;
+    std::lock_guard<std::mutex> guard(camera->lock());
+    return camera->isNewProtocol() ? onNew(camera->newClient()) == 1 : bool(onOld(camera->oldClient()));
+}
+
 } // namespace
 
 DeviceManager &DeviceManager::instance()
@@ -158,16 +169,8 @@ int DeviceManager::openY8AndY16(const char *ip, StatusCallback status, YuvFrameC
         return -1;
     if (!keepRecording)
         recordState_ = 0;
-    {
-        std::lock_guard<std::recursive_mutex> guard(snapshotLock_);
-        snapshotState_ = 0;
-        snapshotPath_.clear();
-    }
-    {
-        std::lock_guard<std::mutex> guard(contextLock_);
-        cameraContext_.reset();
-        hasModelText_ = false;
-    }
+    resetSnapshot();
+    dropContext();
     y16Signal_.reset();
 
     const std::string address = ip;
@@ -253,16 +256,8 @@ int DeviceManager::openY8WithAddress(const char *address, StatusCallback status,
         return -1;
     cameraKind_ = 1;
     recordState_ = 0;
-    {
-        std::lock_guard<std::recursive_mutex> guard(snapshotLock_);
-        snapshotState_ = 0;
-        snapshotPath_.clear();
-    }
-    {
-        std::lock_guard<std::mutex> guard(contextLock_);
-        cameraContext_.reset();
-        hasModelText_ = false;
-    }
+    resetSnapshot();
+    dropContext();
     statusCallback_ = status;
     yuvCallback_ = yuv;
     rgbCallback_ = rgb;
@@ -295,11 +290,7 @@ int DeviceManager::openY16(const char *ip, StatusCallback status, MeasureFrameCa
         return -1;
     cameraKind_ = 2;
     recordState_ = 0;
-    {
-        std::lock_guard<std::recursive_mutex> guard(snapshotLock_);
-        snapshotState_ = 0;
-        snapshotPath_.clear();
-    }
+    resetSnapshot();
     const std::string address = ip;
     // The context is connected here too, so that the frames of an older-protocol camera
     // can be decoded with its calibration; a camera that does not answer is refused.
@@ -406,11 +397,8 @@ void DeviceManager::releaseY16Side(bool withContext)
     y16Signal_.release();
     joinProcessingThread();
     reader.reset();
-    if (withContext) {
-        std::lock_guard<std::mutex> guard(contextLock_);
-        cameraContext_.reset();
-        hasModelText_ = false;
-    }
+    if (withContext)
+        dropContext();
 }
 
 void DeviceManager::joinProcessingThread()
@@ -487,6 +475,20 @@ void DeviceManager::onProcessState(int state)
         mp4_.stop(true);
     }
     status(6);
+}
+
+void DeviceManager::resetSnapshot()
+{
+    std::lock_guard<std::recursive_mutex> guard(snapshotLock_);
+    snapshotState_ = 0;
+    snapshotPath_.clear();
+}
+
+void DeviceManager::dropContext()
+{
+    std::lock_guard<std::mutex> guard(contextLock_);
+    cameraContext_.reset();
+    hasModelText_ = false;
 }
 
 void DeviceManager::endSnapshot()
@@ -677,9 +679,7 @@ int DeviceManager::onCaptureState(int state)
             joinProcessingThread();
             if (reader)
                 retire([reader] { reader->stop(); });
-            std::lock_guard<std::mutex> guard(contextLock_);
-            cameraContext_.reset();
-            hasModelText_ = false;
+            dropContext();
         }
         debugOutput("Y16采集线程启动失败, 结束...\n");
         status(8);
@@ -990,41 +990,30 @@ int DeviceManager::gps(::GpsRecord *out)
 
 bool DeviceManager::reopenServer()
 {
-    const std::shared_ptr<CameraContext> camera = context();
-    if (!camera)
-        return false;
-    std::lock_guard<std::mutex> guard(camera->lock());
-    return camera->isNewProtocol() ? camera->newClient().setRtspServerEnable(2) == 1
-                                   : camera->oldClient().setReconnectRtsp();
+    return cameraRequest(
+        context(), [](NewProtocolClient &c) { return c.setRtspServerEnable(2); },
+        [](OldProtocolClient &c) { return c.setReconnectRtsp(); });
 }
 
 bool DeviceManager::setPalette(int palette)
 {
-    const std::shared_ptr<CameraContext> camera = context();
-    if (!camera)
-        return false;
-    std::lock_guard<std::mutex> guard(camera->lock());
-    return camera->isNewProtocol() ? camera->newClient().setPaletteId(palette) == 1
-                                   : camera->oldClient().setColorPalette(palette);
+    return cameraRequest(
+        context(), [palette](NewProtocolClient &c) { return c.setPaletteId(palette); },
+        [palette](OldProtocolClient &c) { return c.setColorPalette(palette); });
 }
 
 bool DeviceManager::setFocusing(int action)
 {
-    const std::shared_ptr<CameraContext> camera = context();
-    if (!camera)
-        return false;
-    std::lock_guard<std::mutex> guard(camera->lock());
-    return camera->isNewProtocol() ? camera->newClient().setFocus(action) == 1
-                                   : camera->oldClient().setFocus(action);
+    return cameraRequest(
+        context(), [action](NewProtocolClient &c) { return c.setFocus(action); },
+        [action](OldProtocolClient &c) { return c.setFocus(action); });
 }
 
 bool DeviceManager::shutter(int mode)
 {
-    const std::shared_ptr<CameraContext> camera = context();
-    if (!camera)
-        return false;
-    std::lock_guard<std::mutex> guard(camera->lock());
-    return camera->isNewProtocol() ? camera->newClient().shutter(mode) == 1 : camera->oldClient().setShutter(mode);
+    return cameraRequest(
+        context(), [mode](NewProtocolClient &c) { return c.shutter(mode); },
+        [mode](OldProtocolClient &c) { return c.setShutter(mode); });
 }
 
 // ---- temperatures and local parameters ----------------------------------------------------

@@ -104,6 +104,10 @@ private:
     void cameraGps(CameraContext &context, GpsRecord &out);
     int frameRate(CameraContext &context);
     void endSnapshot();
+    // No snapshot pending, under the snapshot lock.
+    void resetSnapshot();
+    // Forgets the camera context and its model text, under the context lock.
+    void dropContext();
     uint16_t httpPort() const;
     std::string rtspBase(const std::string &ip) const;
 

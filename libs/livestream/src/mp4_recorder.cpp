@@ -1,5 +1,7 @@
 #include "mp4_recorder.h"
 
+#include "rtsp_input_options.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -16,13 +18,6 @@ extern "C" {
 namespace livestream {
 
 namespace {
-
-std::string errorText(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {0};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
 
 AVFormatContext *outputFor(const std::string &path)
 {
@@ -153,7 +148,7 @@ bool Mp4Recorder::start(const std::string &path, AVCodecContext *video, AVCodecC
                 video_.encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
             const int result = avcodec_open2(video_.encoder, encoder, nullptr);
             if (result < 0) {
-                std::fprintf(stderr, "Could not open video codec: %s\n", errorText(result).c_str());
+                std::fprintf(stderr, "Could not open video codec: %s\n", ffmpegErrorText(result).c_str());
                 release();
                 return false;
             }
@@ -224,7 +219,7 @@ bool Mp4Recorder::start(const std::string &path, AVCodecContext *video, AVCodecC
         av_channel_layout_uninit(&layout);
         const int result = avcodec_open2(audio_.encoder, encoder, nullptr);
         if (result < 0) {
-            std::fprintf(stderr, "Could not open audio codec: %s\n", errorText(result).c_str());
+            std::fprintf(stderr, "Could not open audio codec: %s\n", ffmpegErrorText(result).c_str());
             release();
             return false;
         }
@@ -243,14 +238,14 @@ bool Mp4Recorder::start(const std::string &path, AVCodecContext *video, AVCodecC
     if (!(format->flags & AVFMT_NOFILE)) {
         const int result = avio_open(&output_->pb, path.c_str(), AVIO_FLAG_WRITE);
         if (result < 0) {
-            std::fprintf(stderr, "Could not open '%s': %s\n", path.c_str(), errorText(result).c_str());
+            std::fprintf(stderr, "Could not open '%s': %s\n", path.c_str(), ffmpegErrorText(result).c_str());
             release();
             return false;
         }
     }
     const int result = avformat_write_header(output_, nullptr);
     if (result < 0) {
-        std::fprintf(stderr, "Error occurred when opening output file: %s\n", errorText(result).c_str());
+        std::fprintf(stderr, "Error occurred when opening output file: %s\n", ffmpegErrorText(result).c_str());
         release();
         return false;
     }
@@ -265,7 +260,7 @@ bool Mp4Recorder::writePacket(AVPacket *packet, Track &track, const char *kind)
     av_packet_rescale_ts(packet, track.encoder->time_base, track.stream->time_base);
     const int result = av_interleaved_write_frame(output_, packet);
     if (result < 0) {
-        std::fprintf(stderr, "Error while writing %s frame: %s\n", kind, errorText(result).c_str());
+        std::fprintf(stderr, "Error while writing %s frame: %s\n", kind, ffmpegErrorText(result).c_str());
         return false;
     }
     return true;
@@ -297,7 +292,7 @@ bool Mp4Recorder::writeVideo(AVFrame *frame, AVPacket *packet, AVCodecContext *v
         int result = avcodec_send_frame(video_.encoder, input);
         input->pts = savedPts;
         if (result < 0) {
-            std::fprintf(stderr, "Error encoding video frame: %s\n", errorText(result).c_str());
+            std::fprintf(stderr, "Error encoding video frame: %s\n", ffmpegErrorText(result).c_str());
             return false;
         }
         AVPacket *out = av_packet_alloc();
@@ -377,7 +372,7 @@ bool Mp4Recorder::writeAudio(AVFrame *frame, AVPacket *packet, AVCodecContext *a
         const int result = avcodec_send_frame(audio_.encoder, input);
         input->pts = savedPts;
         if (result < 0) {
-            std::fprintf(stderr, "Error encoding audio frame: %s\n", errorText(result).c_str());
+            std::fprintf(stderr, "Error encoding audio frame: %s\n", ffmpegErrorText(result).c_str());
             return false;
         }
         AVPacket *out = av_packet_alloc();
@@ -468,7 +463,7 @@ bool Mp4Recorder::saveJpeg(const std::string &path, const AVFrame *frame, int pi
             encoder->color_range = AVCOL_RANGE_JPEG;
         int result = avcodec_open2(encoder, codec, nullptr);
         if (result < 0) {
-            std::fprintf(stderr, "Could not open video codec: %s\n", errorText(result).c_str());
+            std::fprintf(stderr, "Could not open video codec: %s\n", ffmpegErrorText(result).c_str());
             std::fprintf(stderr, "编码器打开失败！\n");
             break;
         }
@@ -482,7 +477,7 @@ bool Mp4Recorder::saveJpeg(const std::string &path, const AVFrame *frame, int pi
             break;
         result = avformat_write_header(output, nullptr);
         if (result < 0) {
-            std::fprintf(stderr, "Error occurred when opening output file: %s\n", errorText(result).c_str());
+            std::fprintf(stderr, "Error occurred when opening output file: %s\n", ffmpegErrorText(result).c_str());
             break;
         }
         // The picture encoder takes its own pixel format: convert the frame when it differs.
@@ -515,7 +510,7 @@ bool Mp4Recorder::saveJpeg(const std::string &path, const AVFrame *frame, int pi
         result = avcodec_send_frame(encoder, sent);
         av_frame_free(&sent);
         if (result < 0) {
-            std::fprintf(stderr, "Error encoding video frame: %s\n", errorText(result).c_str());
+            std::fprintf(stderr, "Error encoding video frame: %s\n", ffmpegErrorText(result).c_str());
             break;
         }
         avcodec_send_frame(encoder, nullptr);
@@ -524,7 +519,7 @@ bool Mp4Recorder::saveJpeg(const std::string &path, const AVFrame *frame, int pi
             packet->stream_index = stream->index;
             result = av_interleaved_write_frame(output, packet);
             if (result < 0) {
-                std::fprintf(stderr, "Error while writing video frame: %s\n", errorText(result).c_str());
+                std::fprintf(stderr, "Error while writing video frame: %s\n", ffmpegErrorText(result).c_str());
                 written = false;
             }
             av_packet_unref(packet);

@@ -1,6 +1,7 @@
 #include "y16_stream_reader.h"
 
 #include "library_threads.h"
+#include "rtsp_input_options.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -97,22 +98,12 @@ bool Y16StreamReader::openStream()
         return false;
     input_->interrupt_callback.callback = &Y16StreamReader::interrupted;
     input_->interrupt_callback.opaque = this;
-    AVDictionary *options = nullptr;
-    av_dict_set(&options, "rtsp_transport", transport_.c_str(), 0);
-    av_dict_set(&options, "timeout", std::to_string(int64_t(readTimeoutSeconds_) * 1000000).c_str(), 0);
-    av_dict_set(&options, "buffer_size", "8388608", 0);
-    // Only the protocols of an RTSP session, whatever the address names.
-    av_dict_set(&options, "protocol_whitelist", "rtsp,rtp,udp,tcp", 0);
+    AVDictionary *options = rtspInputOptions(transport_.c_str(), int64_t(readTimeoutSeconds_) * 1000000, 8388608);
     deadlineMs_ = nowMs() + int64_t(readTimeoutSeconds_) * 1000;
     const int result = avformat_open_input(&input_, url_.c_str(), nullptr, &options);
-    for (const AVDictionaryEntry *e = av_dict_get(options, "", nullptr, AV_DICT_IGNORE_SUFFIX); e;
-         e = av_dict_get(options, "", e, AV_DICT_IGNORE_SUFFIX))
-        std::fprintf(stderr, "y16 reader: option %s not taken\n", e->key);
-    av_dict_free(&options);
+    releaseInputOptions(options, "y16 reader");
     if (result < 0) {
-        char text[128];
-        av_strerror(result, text, sizeof text);
-        std::fprintf(stderr, "Couldn't open file %d(%s)\n", result, text);
+        std::fprintf(stderr, "Couldn't open file %d(%s)\n", result, ffmpegErrorText(result).c_str());
         return false;
     }
     deadlineMs_ = nowMs() + int64_t(readTimeoutSeconds_) * 1000;

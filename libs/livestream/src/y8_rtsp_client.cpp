@@ -1,6 +1,7 @@
 #include "y8_rtsp_client.h"
 
 #include "library_threads.h"
+#include "rtsp_input_options.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -200,28 +201,18 @@ bool Y8RtspClient::runSession(bool firstRound)
     input->interrupt_callback.opaque = this;
     // The demuxer hands out the depacketised NAL units; they are joined here by time stamp.
     input->flags |= AVFMT_FLAG_NOPARSE;
-    AVDictionary *options = nullptr;
-    av_dict_set(&options, "rtsp_transport", "udp", 0);
-    av_dict_set(&options, "timeout", "5000000", 0);
-    av_dict_set(&options, "buffer_size", "4194304", 0);
-    // Only the protocols of an RTSP session, whatever the address names.
-    av_dict_set(&options, "protocol_whitelist", "rtsp,rtp,udp,tcp", 0);
+    AVDictionary *options = rtspInputOptions("udp", 5000000, 4194304);
     openDeadline_ = nowMs() + connectTimeoutMs_;
     opening_ = true;
     int result = avformat_open_input(&input, url_.c_str(), nullptr, &options);
     opening_ = false;
-    for (const AVDictionaryEntry *e = av_dict_get(options, "", nullptr, AV_DICT_IGNORE_SUFFIX); e;
-         e = av_dict_get(options, "", e, AV_DICT_IGNORE_SUFFIX))
-        std::fprintf(stderr, "Y8 capture thread: option %s not taken\n", e->key);
-    av_dict_free(&options);
+    releaseInputOptions(options, "Y8 capture thread");
     if (result < 0) {
-        char text[128];
-        av_strerror(result, text, sizeof text);
         if (nowMs() > openDeadline_)
             debugOutput("Y8 capture thread: timeout event...\n");
         if (firstRound)
             debugOutput("Y8 capture thread: sdp error...\n");
-        std::fprintf(stderr, "Failed to get a SDP description: %s\n", text);
+        std::fprintf(stderr, "Failed to get a SDP description: %s\n", ffmpegErrorText(result).c_str());
         return false;
     }
 

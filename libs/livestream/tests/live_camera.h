@@ -207,6 +207,17 @@ struct Events
         closeFromCallback = 0;
     }
 
+    // Changes the record under the lock, then wakes the waiters.
+    template <typename Change>
+    void update(Change change)
+    {
+        {
+            std::lock_guard<std::mutex> guard(mutex);
+            change(*this);
+        }
+        changed.notify_all();
+    }
+
     // Waits (bounded) until the condition holds; true when it did.
     bool waitFor(const std::function<bool()> &condition, int seconds = 15)
     {

@@ -16,35 +16,27 @@ namespace {
 
 int onStatus(int code)
 {
-    Events &e = events();
-    {
-        std::lock_guard<std::mutex> guard(e.mutex);
+    events().update([&](Events &e) {
         e.status.push_back(code);
-    }
-    e.changed.notify_all();
+    });
     return 0;
 }
 
 int onRgb(const LiveVideoStreamRGBCallBack *record)
 {
-    Events &e = events();
-    {
-        std::lock_guard<std::mutex> guard(e.mutex);
+    events().update([&](Events &e) {
         if (record->data) {
             ++e.rgbFrames;
             e.lastRgb = *record;
             e.lastPixels.assign(record->data, record->data + size_t(record->width) * size_t(record->height) * 3);
         }
-    }
-    e.changed.notify_all();
+    });
     return 0;
 }
 
 int onYuv(const YuvFrameRecord *record)
 {
-    Events &e = events();
-    {
-        std::lock_guard<std::mutex> guard(e.mutex);
+    events().update([&](Events &e) {
         if (record->y) {
             ++e.yuvFrames;
             const size_t w = size_t(record->width), h = size_t(record->height);
@@ -53,33 +45,26 @@ int onYuv(const YuvFrameRecord *record)
             e.lastYuvWidth = record->width;
             e.lastYuvHeight = record->height;
         }
-    }
-    e.changed.notify_all();
+    });
     return 0;
 }
 
 int onAudio(const AudioFrameRecord *record)
 {
-    Events &e = events();
-    {
-        std::lock_guard<std::mutex> guard(e.mutex);
+    events().update([&](Events &e) {
         ++e.audioFrames;
         e.lastAudio = *record;
-    }
-    e.changed.notify_all();
+    });
     return 0;
 }
 
 int onMeasure(const MeasureStreamCallBack *record)
 {
-    Events &e = events();
-    {
-        std::lock_guard<std::mutex> guard(e.mutex);
+    events().update([&](Events &e) {
         ++e.measureFrames;
         e.lastMeasure = *record;
         e.lastY16.assign(record->y16, record->y16 + record->y16Count);
-    }
-    e.changed.notify_all();
+    });
     return 0;
 }
 
@@ -87,27 +72,21 @@ std::vector<std::vector<uint8_t>> g_blocks;
 
 int onParamBlock(const void *data, int length)
 {
-    Events &e = events();
-    {
-        std::lock_guard<std::mutex> guard(e.mutex);
+    events().update([&](Events &e) {
         const auto *bytes = static_cast<const uint8_t *>(data);
         g_blocks.emplace_back(bytes, bytes + length);
-    }
-    e.changed.notify_all();
+    });
     return 0;
 }
 
 int onRgbClosing(const LiveVideoStreamRGBCallBack *record)
 {
     const int result = closeCamera();
-    Events &e = events();
-    {
-        std::lock_guard<std::mutex> guard(e.mutex);
+    events().update([&](Events &e) {
         e.closeFromCallback = result;
         if (record->data)
             ++e.rgbFrames;
-    }
-    e.changed.notify_all();
+    });
     return 0;
 }
 
@@ -129,23 +108,17 @@ int onSnapshot(int code, const char *, void **extra, int *length, void **exif)
         *extra = g_objects.data();
         *length = int(g_objects.size());
     }
-    Events &e = events();
-    {
-        std::lock_guard<std::mutex> guard(e.mutex);
+    events().update([&](Events &e) {
         e.snapshotCodes.push_back(code);
-    }
-    e.changed.notify_all();
+    });
     return 0;
 }
 
 int onRecord(int code, void **, int *)
 {
-    Events &e = events();
-    {
-        std::lock_guard<std::mutex> guard(e.mutex);
+    events().update([&](Events &e) {
         e.recordCodes.push_back(code);
-    }
-    e.changed.notify_all();
+    });
     return 0;
 }
 
@@ -219,6 +192,16 @@ bool openAndWait(bool withYuv = false)
         return false;
     Events &e = events();
     return e.waitFor([&] { return e.measureFrames > 0 && e.rgbFrames > 0; });
+}
+
+// Opens the 8-bit stream alone and waits for the first RGB picture.
+bool openY8AndWait()
+{
+    events().reset();
+    if (openY8Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr) != 1)
+        return false;
+    Events &e = events();
+    return e.waitFor([&] { return e.rgbFrames > 0; });
 }
 
 } // namespace
@@ -467,10 +450,8 @@ TEST(LiveStreamExports, RecordingTypesByStream)
 {
     LoopbackCamera camera;
     ASSERT_TRUE(camera.start());
-    events().reset();
     Events &e = events();
-    ASSERT_EQ(openY8Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr), 1);
-    ASSERT_TRUE(e.waitFor([&] { return e.rgbFrames > 0; }));
+    ASSERT_TRUE(openY8AndWait());
     EXPECT_EQ(GetCameraType(), nullptr);
     EXPECT_FLOAT_EQ(getFramePointTemperature(0, 0), -1000.0f);
     EXPECT_EQ(scopeStart(camera.dir.file("y8").c_str(), nullptr, 2), -3);
@@ -595,10 +576,8 @@ TEST(LiveStreamExports, CustomPaletteShowsInTheRgbPicture)
 {
     LoopbackCamera camera;
     ASSERT_TRUE(camera.start());
-    events().reset();
     Events &e = events();
-    ASSERT_EQ(openY8Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr), 1);
-    ASSERT_TRUE(e.waitFor([&] { return e.rgbFrames > 0; }));
+    ASSERT_TRUE(openY8AndWait());
     // Every value to white (Y 235, no colour), then back to the camera's picture.
     uint8_t y[256], uv[256];
     std::memset(y, 235, sizeof y);
@@ -634,9 +613,7 @@ TEST(LiveStreamExports, RadiometricFailureClosesBothStreams)
     EXPECT_EQ(closeCamera(), -1);
     EXPECT_EQ(GetCameraType(), nullptr);
     // The next open works again.
-    events().reset();
-    ASSERT_EQ(openY8Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr), 1);
-    ASSERT_TRUE(e.waitFor([&] { return e.rgbFrames > 0; }));
+    ASSERT_TRUE(openY8AndWait());
     EXPECT_EQ(closeCamera(), 1);
 }
 
@@ -762,10 +739,8 @@ TEST(LiveStreamExports, SnapshotOfThe8BitStreamOnly)
 {
     LoopbackCamera camera;
     ASSERT_TRUE(camera.start());
-    events().reset();
     Events &e = events();
-    ASSERT_EQ(openY8Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr), 1);
-    ASSERT_TRUE(e.waitFor([&] { return e.rgbFrames > 0; }));
+    ASSERT_TRUE(openY8AndWait());
     g_objects.clear();
     // Without a callback: a plain JPEG, complete once it ends with its end marker.
     const std::string plain = camera.dir.file("plain.jpg");

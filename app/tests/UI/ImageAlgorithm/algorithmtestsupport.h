@@ -5,6 +5,7 @@
 
 #include "uitestsupport.h"
 
+#include "Common/Image/imagemanagement.h"
 #include "UI/Common/customloadbox.h"
 #include "UI/Common/customwarningbox.h"
 #include "testdata/radiometricjpeg.h"
@@ -17,9 +18,11 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <ostream>
 
 #ifndef FERVISTA_ALGORITHM_ARTEFACT_DIR
@@ -131,3 +134,30 @@ inline bool waitForListing(const QWidget *owner)
     QCoreApplication::sendPostedEvents();
     return done;
 }
+
+// A shown page of type Page, Width x Height, over a temporary folder; the folder's pictures
+// leave the registry with the page.
+template <typename Page, int Width, int Height>
+class ShownPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        page = std::make_unique<Page>();
+        page->resize(Width, Height);
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    }
+
+    void TearDown() override
+    {
+        page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ImageManagement::instance()->removeImagesUnderPath(dir.path());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Page> page;
+};

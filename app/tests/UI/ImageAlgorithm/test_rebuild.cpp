@@ -26,26 +26,9 @@ QString text(const char *id)
     return Translator::getText(id);
 }
 
-class RebuildTest : public ::testing::Test
+class RebuildTest : public ShownPageTest<ImageResolutionRebuildPage, 900, 700>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        page = std::make_unique<ImageResolutionRebuildPage>();
-        page->resize(900, 700);
-        page->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
-    }
-
-    void TearDown() override
-    {
-        page.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ImageManagement::instance()->removeImagesUnderPath(dir.path());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     QString radiometric(const QString &name, int width, int height, double hot = 65.0)
     {
         const QString path = QDir(dir.path()).filePath(name);
@@ -91,8 +74,6 @@ protected:
         return saved.size() == 1 ? QDir(out).filePath(saved[0]) : QString();
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<ImageResolutionRebuildPage> page;
     int saves = 0;
 };
 

@@ -29,26 +29,9 @@ QString text(const char *id)
     return Translator::getText(id);
 }
 
-class SpliceTest : public ::testing::Test
+class SpliceTest : public ShownPageTest<ImageSplicePage, 1000, 800>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        page = std::make_unique<ImageSplicePage>();
-        page->resize(1000, 800);
-        page->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
-    }
-
-    void TearDown() override
-    {
-        page.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ImageManagement::instance()->removeImagesUnderPath(dir.path());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // A series in its own subfolder.
     QStringList series(const QString &name, StitchSeries::Options options)
     {
@@ -123,8 +106,6 @@ protected:
         return box && box->isVisible() ? child<QLabel>(box, "labelCMBText")->text() : QString();
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<ImageSplicePage> page;
 };
 
 } // namespace

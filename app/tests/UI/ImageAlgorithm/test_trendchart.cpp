@@ -21,23 +21,13 @@
 
 namespace {
 
-class TrendChartTest : public ::testing::Test
+class TrendChartTest : public ShownPageTest<ImageTrendAnalyzePage, 1090, 675>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        page = std::make_unique<ImageTrendAnalyzePage>();
-        page->resize(1090, 675);
-        page->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_NO_FATAL_FAILURE(ShownPageTest::SetUp());
         chart = child<CustomChartWidget>(page.get(), "tempChartView");
-    }
-
-    void TearDown() override
-    {
-        page.reset();
-        forgetPictures(dir.path());
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }
@@ -92,8 +82,6 @@ protected:
         ASSERT_TRUE(generateTrend(*page));
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<ImageTrendAnalyzePage> page;
     CustomChartWidget *chart = nullptr;
 };
 

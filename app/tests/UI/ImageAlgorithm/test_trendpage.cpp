@@ -17,24 +17,9 @@
 
 namespace {
 
-class TrendPageTest : public ::testing::Test
+class TrendPageTest : public ShownPageTest<ImageTrendAnalyzePage, 1090, 675>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        page = std::make_unique<ImageTrendAnalyzePage>();
-        page->resize(1090, 675);
-        page->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
-    }
-
-    void TearDown() override
-    {
-        page.reset();
-        forgetPictures(dir.path());
-    }
-
     QString path(const QString &name) const { return dir.filePath(name); }
 
     void dropFlat(int n, const QString &name, float celsius)
@@ -64,8 +49,6 @@ protected:
 
     void clickButton(const char *name) { QTest::mouseClick(child<QPushButton>(page.get(), name), Qt::LeftButton); }
 
-    QTemporaryDir dir;
-    std::unique_ptr<ImageTrendAnalyzePage> page;
 };
 
 } // namespace

@@ -16,24 +16,9 @@
 
 namespace {
 
-class TrendRecordTest : public ::testing::Test
+class TrendRecordTest : public ShownPageTest<ImageTrendAnalyzePage, 1090, 675>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        page = std::make_unique<ImageTrendAnalyzePage>();
-        page->resize(1090, 675);
-        page->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
-    }
-
-    void TearDown() override
-    {
-        page.reset();
-        forgetPictures(dir.path());
-    }
-
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
 
     // A flat picture dropped on cell n.
@@ -81,8 +66,6 @@ protected:
         ASSERT_EQ(page->pageState(), ImageTrendAnalyzePage::RegionPage);
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<ImageTrendAnalyzePage> page;
 };
 
 } // namespace
