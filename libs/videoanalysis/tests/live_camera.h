@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-constexpr int kWidth = 160;
-constexpr int kHeight = 120;
-constexpr int kParamRows = 3;
+constexpr int kWidth = 416;
+constexpr int kHeight = 32;
+constexpr int kParamRows = 1;
 constexpr const char *kModel = "KAW864";
 
 // Words of every frame's parameter area (after the marker), and what they mean.

@@ -3,6 +3,7 @@
 #include "collector.h"
 #include "live_camera.h"
 #include "video_live.h"
+#include "video_mp4.h"
 
 #include <probe.h>
 
@@ -246,6 +247,137 @@ TEST_F(LiveStream, StreamEndReportsStoppedStates)
     // Each stream reports its stop once; closing reports nothing more.
     EXPECT_EQ(states, (std::vector<int>{VideoStateStopped, VideoStatePlaying, IrStateStopped, IrStatePlaying,
                                         AudioStateStopped, AudioStatePlaying}));
+}
+
+std::string payloadText(const ProbeSection &packet)
+{
+    const IrHeader h = irHeader(packet.data);
+    if (packet.data.size() < 40 + size_t(h.storedLength))
+        return std::string();
+    return std::string(packet.data.begin() + 40, packet.data.begin() + 40 + long(h.storedLength));
+}
+
+// Records `pictures` more pictures into path (without extension) with the mode.
+void record(IRVideoKRtsp &live, Collector &collector, const std::string &path, int mode, int pictures = 30)
+{
+    int from = 0;
+    {
+        std::lock_guard<std::mutex> lock(collector.mutex);
+        from = collector.videoFrames;
+    }
+    ASSERT_EQ(live.recordStart(path.c_str(), mode), 0);
+    // A second start while recording changes nothing.
+    EXPECT_EQ(live.recordStart((path + "-other").c_str(), 1 - (mode & 1)), 0);
+    ASSERT_TRUE(collector.waitFor([&] { return collector.videoFrames >= from + pictures; }));
+    EXPECT_EQ(live.recordStop(), 0);
+}
+
+// The file plays to its end through the ffmpeg program; the number of pictures decoded.
+int decodedPictures(const std::string &path)
+{
+    bool ok = false;
+    const std::string out = runCommand("ffprobe -v error -count_frames -select_streams v:0 -show_entries "
+                                       "stream=nb_read_frames -of csv=p=0 " + path, &ok);
+    return ok ? std::atoi(out.c_str()) : -1;
+}
+
+TEST_F(LiveStream, RecordsRadiometricAndPlainFiles)
+{
+    PeerProcess rtsp;
+    ASSERT_TRUE(startRtspPeer(rtsp, standardPeer({"--audio", s_aac})));
+    Collector collector;
+    std::unique_ptr<IRVideoKRtsp> live = source(rtsp.port(), collector);
+    ::testing::internal::CaptureStdout();
+    ASSERT_EQ(live->open("127.0.0.1"), 0);
+    ASSERT_TRUE(collector.waitFor([&] { return !collector.irFrames.empty(); }));
+    EXPECT_EQ(live->recordStart(nullptr, 0), VideoStatusRecordFailed);
+
+    TempDir dir;
+    record(*live, collector, dir.file("radiometric"), 0);
+    record(*live, collector, dir.file("plain"), 1);
+    record(*live, collector, dir.file("both"), 2);
+    // Stopped twice, started again: the next recording works as well.
+    EXPECT_EQ(live->recordStop(), 0);
+    record(*live, collector, dir.file("again"), 0);
+    ::testing::internal::GetCapturedStdout();
+
+    const struct {
+        const char *file;
+        bool exists;
+        bool irData;
+    } files[] = {
+        {"radiometric.irqz", true, true}, {"radiometric.mp4", false, false}, {"plain.mp4", true, false},
+        {"plain.irqz", false, false},     {"both.irqz", true, true},         {"both.mp4", true, false},
+        {"again.irqz", true, true},       {"radiometric-other.mp4", false, false},
+    };
+    for (const auto &f : files) {
+        const std::string path = dir.file(f.file);
+        ASSERT_EQ(::access(path.c_str(), F_OK) == 0, f.exists) << f.file;
+        if (!f.exists)
+            continue;
+        const std::vector<ProbeSection> streams = probeStreams(path);
+        ASSERT_GE(streams.size(), 2u) << f.file;
+        EXPECT_EQ(streams[0].get("codec_name"), "h264") << f.file;
+        EXPECT_EQ(streams[0].number("width"), kWidth) << f.file;
+        EXPECT_EQ(streams[0].number("height"), kHeight) << f.file;
+        EXPECT_EQ(streams[1].get("codec_type"), "audio") << f.file;
+        EXPECT_EQ(streams.size(), f.irData ? 3u : 2u) << f.file;
+        // Every picture decodes: the first one written is a key picture, with the camera's
+        // own decoder configuration.
+        EXPECT_GE(decodedPictures(path), 20) << f.file;
+        const std::vector<ProbeSection> pictures = probeVideoPackets(path);
+        ASSERT_FALSE(pictures.empty()) << f.file;
+        EXPECT_EQ(pictures[0].get("flags").substr(0, 1), "K") << f.file;
+        EXPECT_EQ(pictures[0].number("pts"), 0) << f.file;
+        if (!f.irData)
+            continue;
+        bool streamParams = false, userData = false;
+        int frames = 0;
+        for (const ProbeSection &packet : probeDataPackets(path)) {
+            const IrHeader h = irHeader(packet.data);
+            const std::string text = payloadText(packet);
+            if (h.kind == 2) {
+                streamParams = true;
+                for (const char *part : {"\"compress_format\":3", "\"ir_data_header_type\":0",
+                                         "\"ir_data_header_length\":416", "\"ir_video_width\":416",
+                                         "\"ir_video_height\":32"})
+                    EXPECT_NE(text.find(part), std::string::npos) << f.file << " " << part << " in " << text;
+            } else if (h.kind == 6) {
+                userData = true;
+                EXPECT_NE(text.find("\"tcoreSceneStartIndex\""), std::string::npos) << text;
+                EXPECT_NE(text.find("\"temp_max\""), std::string::npos) << text;
+            } else if (h.kind == 0) {
+                ++frames;
+            }
+        }
+        EXPECT_TRUE(streamParams) << f.file;
+        EXPECT_TRUE(userData) << f.file;
+        EXPECT_GE(frames, 20) << f.file;
+    }
+
+    // The radiometric file plays in the file source, with the frames the camera sent.
+    IRVideoMP4 file;
+    Collector seen;
+    const InfraredVideoCallbacks cb = seen.callbacks();
+    file.setCallbacks(&cb);
+    ::testing::internal::CaptureStdout();
+    ASSERT_EQ(file.open(dir.file("radiometric.irqz").c_str()), 0);
+    EXPECT_TRUE(seen.waitForState(IrStateFinished));
+    file.close();
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(file.modelName(), kModel);
+    std::lock_guard<std::mutex> lock(seen.mutex);
+    ASSERT_GE(seen.irFrames.size(), 20u);
+    std::set<int> bases;
+    for (const std::vector<unsigned short> &frame : seen.irFrames) {
+        ASSERT_EQ(frame.size(), size_t(kWidth) * kHeight);
+        bases.insert(frame[0]);
+        const std::vector<uint16_t> sent = makeIrFrame(frame[0]);
+        EXPECT_TRUE(std::equal(frame.begin(), frame.end(), sent.begin())) << frame[0];
+    }
+    EXPECT_EQ(bases, std::set<int>(std::begin(kGoodBases), std::end(kGoodBases)));
+    EXPECT_EQ(seen.infos.back().emissivity, kEmissivity);
+    EXPECT_EQ(seen.infos.back().rangeMax, kRangeMaxWord * 10);
 }
 
 } // namespace
