@@ -261,6 +261,39 @@ void IRVideoKRtsp::processIrFrame(const uint16_t* frame, int64_t count)
     setParamLineData(a.words(), int(std::min(lineValues, a.count())));
 }
 
+std::vector<uint8_t> IRVideoKRtsp::irDataFrame()
+{
+    const int64_t pixels = int64_t(m_videoWidth) * m_videoHeight;
+    VideoMeasureData data = getMeasureData();
+    const int64_t lineCount = data.paramLine.data != nullptr ? data.paramLine.count : 0;
+    std::vector<uint8_t> bytes;
+    if (pixels > 0 && data.y16.data != nullptr && int64_t(data.y16.count) == pixels) {
+        const size_t base = size_t(pixels + lineCount) * 2;
+        if (modelFamily(m_deviceType, false) == ModelFamily::Tcore) {
+            // The scene blobs 2, 1 and 3 with their byte counts, in whole rows after the line.
+            TcoreSceneData scene{};
+            GetTcoreScene(m_temperatureHandle, scene);
+            const size_t sceneBytes = 12 + size_t(std::max(scene.blob0Length, 0))
+                                      + size_t(std::max(scene.blob1Length, 0)) + size_t(std::max(scene.blob2Length, 0));
+            const size_t rowBytes = size_t(m_videoWidth) * 2;
+            const size_t rows = (sceneBytes + rowBytes - 1) / rowBytes;
+            bytes.assign(base + rows * rowBytes, 0);
+            size_t at = base;
+            appendBlob(bytes, at, scene.blob1, scene.blob1Length);
+            appendBlob(bytes, at, scene.blob0, scene.blob0Length);
+            appendBlob(bytes, at, scene.blob2, scene.blob2Length);
+            freeScene(scene);
+        } else {
+            bytes.assign(base, 0);
+        }
+        std::memcpy(bytes.data(), data.y16.data, size_t(pixels) * 2);
+        if (lineCount > 0)
+            std::memcpy(bytes.data() + size_t(pixels) * 2, data.paramLine.data, size_t(lineCount) * 2);
+    }
+    freeMeasureData(data);
+    return bytes;
+}
+
 void IRVideoKRtsp::deliverIrFrame()
 {
     const int64_t pixels = int64_t(m_videoWidth) * m_videoHeight;
@@ -276,34 +309,7 @@ void IRVideoKRtsp::deliverIrFrame()
     {
         std::lock_guard<std::mutex> lock(m_recordMutex);
         if (m_recording && m_radiometricRecorder && pixels > 0 && calibrated && hasY16Data()) {
-            VideoMeasureData data = getMeasureData();
-            const int64_t lineCount = data.paramLine.data != nullptr ? data.paramLine.count : 0;
-            std::vector<uint8_t> bytes;
-            if (data.y16.data != nullptr && int64_t(data.y16.count) == pixels) {
-                size_t at = 0;
-                const size_t base = size_t(pixels + lineCount) * 2;
-                if (modelFamily(m_deviceType, false) == ModelFamily::Tcore) {
-                    TcoreSceneData scene{};
-                    GetTcoreScene(m_temperatureHandle, scene);
-                    const size_t sceneBytes = 12 + size_t(std::max(scene.blob0Length, 0))
-                                              + size_t(std::max(scene.blob1Length, 0))
-                                              + size_t(std::max(scene.blob2Length, 0));
-                    const size_t rowBytes = size_t(m_videoWidth) * 2;
-                    const size_t rows = (sceneBytes + rowBytes - 1) / rowBytes;
-                    bytes.assign(base + rows * rowBytes, 0);
-                    at = base;
-                    appendBlob(bytes, at, scene.blob1, scene.blob1Length);
-                    appendBlob(bytes, at, scene.blob0, scene.blob0Length);
-                    appendBlob(bytes, at, scene.blob2, scene.blob2Length);
-                    freeScene(scene);
-                } else {
-                    bytes.assign(base, 0);
-                }
-                std::memcpy(bytes.data(), data.y16.data, size_t(pixels) * 2);
-                if (lineCount > 0)
-                    std::memcpy(bytes.data() + size_t(pixels) * 2, data.paramLine.data, size_t(lineCount) * 2);
-            }
-            freeMeasureData(data);
+            std::vector<uint8_t> bytes = irDataFrame();
             if (!bytes.empty()) {
                 QivraIrFrameData frame;
                 frame.dataType = 2;

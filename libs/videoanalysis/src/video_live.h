@@ -72,6 +72,11 @@ public:
     virtual void deliverIrFrame();
     // Parameter lines of the newest decoded frame (image followed by its parameter area).
     void processIrFrame(const uint16_t *frame, int64_t count);
+    // The IR data frame a radiometric recording gets for the newest frame: the image, the
+    // parameter line and, for the tcore models, the scene blobs; empty without a frame.
+    std::vector<uint8_t> irDataFrame();
+    // 16-bit values of an IR data frame after the image.
+    int32_t headerLength();
 
     const std::vector<CameraMeasureContent> &contents() const { return m_contents; }
     const std::vector<CameraMeasureCurve> &curves() const { return m_curves; }
@@ -116,7 +121,6 @@ private:
     void finishRecorders();
     void writePicturePacket(const AVPacket *packet);
     void writePcmBlock(int byteCount);
-    int32_t headerLength();
     QivraVideoRecordOptions recordOptions(bool irData) const;
     void writeCameraH264Header(QivraInfraredVideoRecorder &recorder);
 
