@@ -12,6 +12,7 @@
 #include <QivraThermometry.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -81,6 +82,11 @@ void IRVideoKRtsp::receiveIrPacket(const uint8_t* data, int size)
     const int after = m_irDecoder->parseHeader(frame.data(), length);
     if (after < 0 || after > length - irframecodec::kRangeHeaderSize)
         return;
+    // The image must be the camera's picture size, or its values would be taken apart wrongly.
+    if (m_irDecoder->width() != m_videoWidth || m_irDecoder->height() != m_videoHeight) {
+        std::printf("ir size error %d x %d\n", m_irDecoder->width(), m_irDecoder->height());
+        return;
+    }
     const int values = m_irDecoder->decode(frame.data() + irframecodec::kRangeHeaderSize, after, m_y16.data(),
                                            int(std::min<int64_t>(m_y16Capacity, int64_t(m_y16.size()))));
     if (values > 0)

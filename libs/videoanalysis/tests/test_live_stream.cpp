@@ -170,7 +170,9 @@ TEST_F(LiveStream, DeliversPicturesAndCheckedIrFrames)
     ASSERT_EQ(live->open("127.0.0.1"), 0);
     EXPECT_EQ(collector.statesSnapshot(), (std::vector<int>{VideoStatePlaying, IrStatePlaying}));
     ASSERT_TRUE(collector.waitFor([&] { return collector.irFrames.size() >= 15 && collector.videoFrames >= 25; }));
-    ::testing::internal::GetCapturedStdout();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    // Every RTSP option is one the demuxer takes.
+    EXPECT_EQ(out.find("not taken"), std::string::npos) << out;
 
     std::lock_guard<std::mutex> lock(collector.mutex);
     EXPECT_EQ(collector.videoWidth, kWidth);
