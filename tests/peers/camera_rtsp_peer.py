@@ -4,6 +4,7 @@
     camera_rtsp_peer.py --video clip.h264 [--fps 25] [--loop] [--audio clip.aac]
                         [--ir frames.bin] [--ir-frame-bytes N] [--ir-fps 25]
                         [--ir-chunk N] [--ir-close-after N]
+                        [--ir-packets frames.bin] [--ir-frames-max N]
                         [--video-stall-after N] [--record FILE]
 
 Paths (any other answers 404):
@@ -20,10 +21,20 @@ Paths (any other answers 404):
                   --ir-frame-bytes per tick of --ir-fps; the file is sent
                   again from its start when it ends (always looped)
 
+  --ir-packets    instead of --ir: a file of frames, each a little-endian
+                  32-bit packet count, then per packet a little-endian 32-bit
+                  length and the payload; every payload becomes one RTP packet,
+                  one frame per tick of --ir-fps (looped)
+  --ir-as-video   "/ir" serves the picture stream (a camera without a data stream)
+  --ir-frames-max N  the radiometric stream ends (connection closed) after N
+                  frames of --ir-packets
+
 Faults:
   --video-stall-after N  the first /video session sends N pictures, then
                          nothing; every later session sends one picture, then
                          nothing (the connection stays open)
+  --video-close-after N  every /video session closes its connection after N
+                         pictures
   --ir-close-after N     the first radiometric session closes its connection
                          after N frames; later ones right after PLAY
 
@@ -57,6 +68,32 @@ sessions_started = {"video": 0, "ir": 0}
 sessions_lock = threading.Lock()
 
 
+class IrPacketStream:
+    """Frames of given RTP payloads (the file format of --ir-packets)."""
+
+    def __init__(self, path, fps, frames_max):
+        with open(path, "rb") as f:
+            data = f.read()
+        self.frames = []
+        at = 0
+        while at + 4 <= len(data):
+            (count,) = struct.unpack_from("<I", data, at)
+            at += 4
+            frame = []
+            for _ in range(count):
+                (length,) = struct.unpack_from("<I", data, at)
+                at += 4
+                frame.append(data[at:at + length])
+                at += length
+            self.frames.append(frame)
+        if not self.frames:
+            raise SystemExit("camera_rtsp_peer: no frames in " + path)
+        self.fps = fps
+        self.frames_max = frames_max
+
+    sdp = None  # set below: the same SDP as IrStream
+
+
 class IrStream:
     def __init__(self, path, frame_bytes, fps, chunk):
         with open(path, "rb") as f:
@@ -77,6 +114,9 @@ class IrStream:
                 "m=application 0 RTP/AVP %d\r\n"
                 "a=rtpmap:%d x-qz-y16/90000\r\n"
                 "a=control:track1\r\n" % (IR_PAYLOAD_TYPE, IR_PAYLOAD_TYPE))
+
+
+IrPacketStream.sdp = IrStream.sdp
 
 
 ADTS_RATES = [96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000, 7350]
@@ -151,6 +191,9 @@ class CameraSession(rtsp_peer.Session):
                 self.stream = self.streams["video"]
                 if self.streams["audio"] is not None:
                     self.stream = VideoWithAudio(self.streams["video"], self.streams["audio"])
+            elif path.startswith("/ir") and options.ir_as_video and self.streams["video"] is not None:
+                self.kind = "video"
+                self.stream = self.streams["video"]
             elif (path.startswith("/ir") or path.startswith("/streamid=3")) and self.streams["ir"] is not None:
                 self.kind = "ir"
                 self.stream = self.streams["ir"]
@@ -208,6 +251,9 @@ class CameraSession(rtsp_peer.Session):
                 if limit is not None and sent >= limit:
                     self.closed.wait()
                     return
+                if self.options.video_close_after is not None and sent >= self.options.video_close_after:
+                    self.close()
+                    return
                 if index >= len(pictures):
                     if not self.options.loop:
                         self.closed.wait()
@@ -239,6 +285,9 @@ class CameraSession(rtsp_peer.Session):
             self.close()
 
     def send_ir(self):
+        if isinstance(self.stream, IrPacketStream):
+            self.send_ir_packets()
+            return
         stream = self.stream
         interval = 1.0 / stream.fps
         close_after = self.options.ir_close_after
@@ -273,6 +322,32 @@ class CameraSession(rtsp_peer.Session):
             self.close()
 
 
+    def send_ir_packets(self):
+        stream = self.stream
+        interval = 1.0 / stream.fps
+        sent, sequence, ssrc = 0, 2000, 0x5EED0002
+        start = time.monotonic()
+        try:
+            while not self.closed.is_set():
+                if not self.playing.wait(0.1):
+                    start = time.monotonic() - sent * interval
+                    continue
+                if stream.frames_max is not None and sent >= stream.frames_max:
+                    self.close()
+                    return
+                self.pace(start, sent, interval)
+                timestamp = (TIMESTAMP_BASE + int(round(sent * rtsp_peer.CLOCK / stream.fps))) & 0xFFFFFFFF
+                frame = stream.frames[sent % len(stream.frames)]
+                for n, payload in enumerate(frame):
+                    head = struct.pack("!BBHII", 0x80, (0x80 if n == len(frame) - 1 else 0) | IR_PAYLOAD_TYPE,
+                                       sequence & 0xFFFF, timestamp, ssrc)
+                    sequence += 1
+                    self.send_packet(head + payload)
+                sent += 1
+        except OSError:
+            self.close()
+
+
 options = None
 
 
@@ -289,7 +364,11 @@ def main():
     parser.add_argument("--ir-fps", type=float, default=25.0)
     parser.add_argument("--ir-chunk", type=int, default=60000)
     parser.add_argument("--ir-close-after", type=int)
+    parser.add_argument("--ir-packets")
+    parser.add_argument("--ir-as-video", action="store_true")
+    parser.add_argument("--ir-frames-max", type=int)
     parser.add_argument("--video-stall-after", type=int)
+    parser.add_argument("--video-close-after", type=int)
     parser.add_argument("--record", default="")
     parser.add_argument("--send-log", default="")
     parser.add_argument("--param-block", action="store_true")
@@ -304,6 +383,8 @@ def main():
         "ir": IrStream(options.ir, options.ir_frame_bytes, options.ir_fps, min(options.ir_chunk, 65000))
         if options.ir else None,
     }
+    if options.ir_packets:
+        streams["ir"] = IrPacketStream(options.ir_packets, options.ir_fps, options.ir_frames_max)
     rtsp_peer.serve(0, 16, lambda connection: CameraSession(connection, streams, options))
 
 

@@ -187,6 +187,8 @@ extern "C" {
 // at 1 and are never reused.
 // The camera's HTTP port is 23021; the environment variable FERVISTA_CAMERA_HTTP_PORT, read
 // once at the first live open of the process, names another one (for loopback tests).
+// Its RTSP streams are "/video" and "/ir" on port 8554; FERVISTA_CAMERA_RTSP_PORT, read once
+// when the first live source is made, names another one.
 QIVRAVIDEOANALYSIS_EXPORT VideoHandle OpenInfraredVideo(const char* source, int mode,
                                                        const InfraredVideoCallbacks* callbacks);
 // Waits for calls still running on the handle; an unknown handle is ignored.

@@ -103,6 +103,14 @@ VideoHandle OpenInfraredVideo(const char* source, int mode, const InfraredVideoC
 void CloseInfraredVideo(VideoHandle handle)
 {
     guarded<int>(0, [&] {
+        {
+            // A callback of the handle cannot close it: that would wait for itself.
+            VideoCall call(handle);
+            if (call && call->onOwnThread()) {
+                std::printf("CloseInfraredVideo refused inside a callback of the handle\n");
+                return 0;
+            }
+        }
         std::shared_ptr<VideoEntry> entry = unregisterVideo(handle);
         if (!entry)
             return 0;

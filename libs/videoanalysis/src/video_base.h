@@ -39,6 +39,8 @@ public:
                                     int count, const InfraredVideoParam& record);
     virtual int recordStart(const char* path, int mode);
     virtual int recordStop();
+    // True on a thread of the source itself (a callback), where it must not be closed.
+    virtual bool onOwnThread() const { return false; }
 
     // Whole record: value groups by copy, buffer groups by deep copy.
     void copyFrameParam(InfraredVideoParam& record);

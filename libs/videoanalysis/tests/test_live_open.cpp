@@ -21,6 +21,8 @@ protected:
         g_peer = new CameraPeer;
         ASSERT_TRUE(g_peer->start());
         setenv("FERVISTA_CAMERA_HTTP_PORT", std::to_string(g_peer->port()).c_str(), 1);
+        // No RTSP server there.
+        setenv("FERVISTA_CAMERA_RTSP_PORT", "1", 1);
     }
     static void TearDownTestSuite()
     {
@@ -56,8 +58,8 @@ TEST_F(LiveOpen, ModelGate)
     base["header"]["video_width"] = 640;
     base["header"]["video_height"] = 512;
 
-    // A model of the signed-protocol group goes on to the measurement parameters; the
-    // streams are not read yet, so the open still fails.
+    // A model of the signed-protocol group goes on to the measurement parameters; no RTSP
+    // server answers on the camera's port, so the open fails there.
     deviceName("SV652");
     g_peer->setLive("getBaseMeasureParam", base);
     EXPECT_EQ(OpenInfraredVideo("127.0.0.1", 1, nullptr), 0u);

@@ -1,6 +1,7 @@
 #include "thermometry_double.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 
 ThermometryLog& thermometryLog()
@@ -18,6 +19,7 @@ void ThermometryLog::reset()
     mappingResult = 1;
     holdMatrix = false;
     matrixEntered = false;
+    sceneBlobs.clear();
 }
 
 void ThermometryLog::release()
@@ -103,7 +105,28 @@ int GetAdvancedTemperatureMatrix(ThermometryHandle, float*, float, float, int, f
 {
     return note("GetAdvancedTemperatureMatrix"), 1;
 }
-int GetTcoreScene(ThermometryHandle, TcoreSceneData&) { return note("GetTcoreScene"), 1; }
+int GetTcoreScene(ThermometryHandle, TcoreSceneData& scene)
+{
+    note("GetTcoreScene");
+    ThermometryLog& log = thermometryLog();
+    std::lock_guard<std::mutex> lock(log.mutex);
+    // The record is packed: its fields are written by value.
+    unsigned char* data[3] = {nullptr, nullptr, nullptr};
+    int32_t lengths[3] = {0, 0, 0};
+    for (size_t i = 0; i < 3 && i < log.sceneBlobs.size(); ++i) {
+        const std::vector<unsigned char>& blob = log.sceneBlobs[i];
+        data[i] = static_cast<unsigned char*>(std::malloc(blob.size() + 1));
+        std::memcpy(data[i], blob.data(), blob.size());
+        lengths[i] = int32_t(blob.size());
+    }
+    scene.blob0 = data[0];
+    scene.blob1 = data[1];
+    scene.blob2 = data[2];
+    scene.blob0Length = lengths[0];
+    scene.blob1Length = lengths[1];
+    scene.blob2Length = lengths[2];
+    return 1;
+}
 int ImageMapping(ThermometryHandle, unsigned char*, float*, float*, bool) { return 1; }
 int ImageMappingByTemp(ThermometryHandle, float*, unsigned char*, float*, float*, bool) { return 1; }
 int ImageMappingEx(ThermometryHandle, unsigned char*, int, int, float*, float*, bool) { return 1; }

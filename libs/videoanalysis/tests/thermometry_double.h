@@ -21,6 +21,8 @@ struct ThermometryLog {
     int mappingResult = 1;
     bool holdMatrix = false;  // GetTemperatureMatrix waits while set
     bool matrixEntered = false;
+    // What GetTcoreScene hands out (as new C heap copies): blobs 1, 2 and 3.
+    std::vector<std::vector<unsigned char>> sceneBlobs;
 
     void reset();
     void release();
