@@ -178,6 +178,7 @@ void ReportWizardDlg::buildForm()
 
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scrollArea"));
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     auto *scrollContents = new QWidget;
     scrollContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));

@@ -153,6 +153,8 @@ TEST_F(Wizard, CoverAndContentChoices)
     EXPECT_FALSE(child<QRadioButton>(coverTile, "radio_ContentPage")->isVisible());
     EXPECT_TRUE(coverRadio->isChecked());
     EXPECT_TRUE(contentRadio->isChecked());
+    QDir().mkpath(QStringLiteral(FERVISTA_FILEMANAGE_ARTEFACT_DIR));
+    EXPECT_TRUE(wizard.grab().save(QStringLiteral(FERVISTA_FILEMANAGE_ARTEFACT_DIR "/report_wizard.png")));
 
     // Clicking the checked cover clears the cover; clicking the checked content keeps it.
     QTest::mouseClick(coverRadio, Qt::LeftButton, {}, QPoint(6, coverRadio->height() / 2));
