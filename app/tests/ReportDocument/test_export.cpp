@@ -349,3 +349,29 @@ TEST_F(ExportDocument, ABatchKeepsTheBuilderRunning)
     calls = recorder.calls();
     EXPECT_EQ(calls.last(), QStringLiteral("Application.Quit()"));
 }
+
+TEST_F(ExportDocument, TextFontInOrder)
+{
+    ReportPage *page = document->contentPages().first();
+    auto *text = static_cast<ReportElementText *>(page->elements().first());
+    ReportFontSetup font;
+    font.fontFamily = QStringLiteral("DejaVu Serif");
+    font.fontSize = 14;
+    font.bold = true;
+    font.underline = true;
+    font.fontColor = QColor(200, 16, 32);
+    font.alignment = AlignRight;
+    text->setFontSetup(font);
+    DocBuilder::CallRecorder recorder;
+    ASSERT_EQ(document->saveDocument(dir.filePath(QStringLiteral("font.docx"))), 0);
+    const QStringList calls = recorder.calls();
+    const int at = indexOf(calls, QStringLiteral("Range.Text := \"Feeder bay inspected\""));
+    ASSERT_GE(at, 0);
+    // Word's colour value keeps red in the lowest byte: rgb(200, 16, 32) is 0x2010c8.
+    const QStringList expected = {"Range.ParagraphFormat", "ParagraphFormat.Alignment := 2", "Range.Font",
+                                  "Font.Name := \"DejaVu Serif\"", "Font.Size := 14", "Font.Bold := 1",
+                                  "Font.Italic := 0", "Font.StrikeThrough := 0", "Font.Underline := 1",
+                                  "Font.TextColor", "ColorFormat.RGB := 0x002010c8"};
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(calls.value(at + 1 + i), expected.at(i)) << i;
+}

@@ -183,10 +183,15 @@ TEST_F(Wizard, ImageRow)
 {
     TestWizard wizard({uids.at(0), uids.at(1), uids.at(0)}, QString(), QString());
     wizard.show();
-    // Deleting one of two tiles of the same image removes one occurrence.
+    // Deleting one of two tiles of the same image removes one occurrence; the
+    // pictures are kept, not read again from their files.
+    ASSERT_TRUE(QFile::rename(paths.at(1), paths.at(1) + QStringLiteral(".moved")));
     wizard.onImageDelete(uids.at(0));
     EXPECT_EQ(wizard.imageIds(), QStringList({uids.at(1), uids.at(0)}));
     EXPECT_EQ(filledTiles(wizard).size(), 2);
+    for (ImageItem *tile : filledTiles(wizard))
+        EXPECT_FALSE(child<QLabel>(tile, "lab_Image")->pixmap(Qt::ReturnByValue).isNull());
+    ASSERT_TRUE(QFile::rename(paths.at(1) + QStringLiteral(".moved"), paths.at(1)));
 
     struct Click {
         const char *button;
