@@ -7,6 +7,7 @@
 #include "Common/Image/imagemanagement.h"
 #include "Database/databaseconnection.h"
 #include "ReportDocument/reportpagetemplatemanager.h"
+#include "UI/ReportEdit/reportexportpicture.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/MainWindow/mainwindow.h"
 #include "Utils/ExceptionHandle/exceptionhandle.h"
@@ -72,6 +73,7 @@ int main(int argc, char **argv)
     warnWhenDataFolderIsReadOnly();
 
     ReportPageTemplateManager::instance()->loadTemplates();
+    installReportExportPictureRenderer();
 
     LoadPaletteData *palettes = LoadPaletteData::getInstance();
     palettes->setPaletteMode(false);

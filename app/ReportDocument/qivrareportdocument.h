@@ -86,6 +86,16 @@ public:
     // file stays until the new one is complete.
     int saveCache(const QString &path) const;
 
+    // Starts the document builder once for several exports; false when it
+    // cannot start.
+    static bool initWordApplication();
+    static void releaseWordApplication();
+    // Exports to path (or the stored report path when empty), .docx or .pdf
+    // by its suffix in any case. 0 written, and path becomes the report path;
+    // 2 an old file there cannot be replaced; -1 any other failure. An old
+    // file stays until the new one is complete.
+    int saveDocument(const QString &path = QString());
+
 private:
     // Places the page by its type and attaches it.
     ReportPage *addPage(ReportPage *page);

@@ -2516,6 +2516,14 @@
         <translation>Export more</translation>
     </message>
     <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_OVERWRITE</source>
+        <translation>These reports already exist. Replace them?</translation>
+    </message>
+    <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_RESULT</source>
+        <translation>%1 of %2 reports have been exported. These could not be written:</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
         <translation>Default position of analysis objects</translation>
     </message>

@@ -2516,6 +2516,14 @@
         <translation>Exporter d'autres</translation>
     </message>
     <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_OVERWRITE</source>
+        <translation>Ces rapports existent déjà. Les remplacer ?</translation>
+    </message>
+    <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_RESULT</source>
+        <translation>%1 rapports sur %2 ont été exportés. Ceux-ci n'ont pas pu être écrits :</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
         <translation>Position par défaut des objets d'analyse</translation>
     </message>

@@ -2516,6 +2516,14 @@
         <translation>Weitere exportieren</translation>
     </message>
     <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_OVERWRITE</source>
+        <translation>Diese Berichte sind bereits vorhanden. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_RESULT</source>
+        <translation>%1 von %2 Berichten wurden exportiert. Diese konnten nicht geschrieben werden:</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
         <translation>Standardposition der Analyseobjekte</translation>
     </message>

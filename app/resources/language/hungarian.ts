@@ -2516,6 +2516,14 @@
         <translation>További exportálás</translation>
     </message>
     <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_OVERWRITE</source>
+        <translation>Ezek a jelentések már léteznek. Lecseréli őket?</translation>
+    </message>
+    <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_RESULT</source>
+        <translation>%2 jelentésből %1 exportálva. Ezeket nem sikerült írni:</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
         <translation>Elemzési objektumok alapértelmezett helye</translation>
     </message>

@@ -2516,6 +2516,14 @@
         <translation>Esporta altro</translation>
     </message>
     <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_OVERWRITE</source>
+        <translation>Questi rapporti esistono già. Sostituirli?</translation>
+    </message>
+    <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_RESULT</source>
+        <translation>Esportati %1 rapporti su %2. Questi non sono stati scritti:</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
         <translation>Posizione predefinita degli oggetti di analisi</translation>
     </message>

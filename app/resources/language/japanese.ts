@@ -2516,6 +2516,14 @@
         <translation>続けてエクスポート</translation>
     </message>
     <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_OVERWRITE</source>
+        <translation>これらのレポートは既に存在します。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_RESULT</source>
+        <translation>%2 件中 %1 件のレポートをエクスポートしました。次は書き込めませんでした：</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
         <translation>解析対象の既定位置</translation>
     </message>

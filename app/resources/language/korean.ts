@@ -2516,6 +2516,14 @@
         <translation>계속 내보내기</translation>
     </message>
     <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_OVERWRITE</source>
+        <translation>이 보고서가 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_RESULT</source>
+        <translation>보고서 %2개 중 %1개를 내보냈습니다. 다음을 쓸 수 없습니다:</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
         <translation>분석 개체 기본 위치</translation>
     </message>

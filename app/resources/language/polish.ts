@@ -2516,6 +2516,14 @@
         <translation>Eksportuj więcej</translation>
     </message>
     <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_OVERWRITE</source>
+        <translation>Te raporty już istnieją. Zastąpić je?</translation>
+    </message>
+    <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_RESULT</source>
+        <translation>Wyeksportowano %1 z %2 raportów. Nie udało się zapisać:</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
         <translation>Domyślne położenie obiektów analizy</translation>
     </message>

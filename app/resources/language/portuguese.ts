@@ -2516,6 +2516,14 @@
         <translation>Exportar mais</translation>
     </message>
     <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_OVERWRITE</source>
+        <translation>Estes relatórios já existem. Substituí-los?</translation>
+    </message>
+    <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_RESULT</source>
+        <translation>%1 de %2 relatórios foram exportados. Estes não puderam ser gravados:</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
         <translation>Posição predefinida dos objetos de análise</translation>
     </message>

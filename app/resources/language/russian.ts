@@ -2516,6 +2516,14 @@
         <translation>Экспортировать ещё</translation>
     </message>
     <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_OVERWRITE</source>
+        <translation>Эти отчёты уже существуют. Заменить их?</translation>
+    </message>
+    <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_RESULT</source>
+        <translation>Экспортировано отчётов: %1 из %2. Не удалось записать:</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
         <translation>Положение объектов анализа по умолчанию</translation>
     </message>

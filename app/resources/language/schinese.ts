@@ -2516,6 +2516,14 @@
         <translation>继续导出</translation>
     </message>
     <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_OVERWRITE</source>
+        <translation>以下报告已存在。是否替换？</translation>
+    </message>
+    <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_RESULT</source>
+        <translation>已导出 %2 份报告中的 %1 份。以下报告无法写入：</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
         <translation>分析对象默认位置</translation>
     </message>

@@ -2516,6 +2516,14 @@
         <translation>Exportar más</translation>
     </message>
     <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_OVERWRITE</source>
+        <translation>Estos informes ya existen. ¿Reemplazarlos?</translation>
+    </message>
+    <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_RESULT</source>
+        <translation>Se han exportado %1 de %2 informes. Estos no se han podido escribir:</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
         <translation>Posición predeterminada de los objetos de análisis</translation>
     </message>

@@ -2516,6 +2516,14 @@
         <translation>繼續匯出</translation>
     </message>
     <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_OVERWRITE</source>
+        <translation>以下報告已存在。是否取代？</translation>
+    </message>
+    <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_RESULT</source>
+        <translation>已匯出 %2 份報告中的 %1 份。以下報告無法寫入：</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
         <translation>分析物件預設位置</translation>
     </message>

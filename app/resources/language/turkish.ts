@@ -2516,6 +2516,14 @@
         <translation>Daha fazla dışa aktar</translation>
     </message>
     <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_OVERWRITE</source>
+        <translation>Bu raporlar zaten var. Değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>REPORT_WIZARD_EXPORT_MORE_RESULT</source>
+        <translation>%2 rapordan %1 tanesi dışa aktarıldı. Şunlar yazılamadı:</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
         <translation>Analiz nesnelerinin varsayılan konumu</translation>
     </message>

@@ -4,8 +4,12 @@
 #include <QDebug>
 #include <QFile>
 
+#include <QHash>
+#include <QQueue>
+
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <zip.h>
 
 namespace DocBuilder::detail {
@@ -21,16 +25,61 @@ struct DocxPackage::PictureSource {
 
 namespace {
 
+// PNG bytes of pictures written lately, by QImage::cacheKey (unique for the
+// process and changed by every modification), so that a picture kept by its
+// owner is encoded once for several documents. Oldest entries go first.
+class EncodedPictures
+{
+public:
+    static constexpr qint64 kLimit = 96 * 1024 * 1024;
+
+    QByteArray find(qint64 key)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_bytes.value(key);
+    }
+    void insert(qint64 key, const QByteArray &png)
+    {
+        if (png.size() > kLimit / 4)
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bytes.contains(key))
+            return;
+        m_bytes.insert(key, png);
+        m_order.enqueue(key);
+        m_total += png.size();
+        while (m_total > kLimit && !m_order.isEmpty())
+            m_total -= m_bytes.take(m_order.dequeue()).size();
+    }
+
+private:
+    std::mutex m_mutex;
+    QHash<qint64, QByteArray> m_bytes;
+    QQueue<qint64> m_order;
+    qint64 m_total = 0;
+};
+
+EncodedPictures &encodedPictures()
+{
+    static EncodedPictures pictures;
+    return pictures;
+}
+
 bool encode(DocxPackage::PictureSource &source)
 {
     if (!source.png.isEmpty())
         return true;
-    QBuffer buffer(&source.png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!source.image.save(&buffer, "PNG")) {
-        zip_error_set(&source.error, ZIP_ER_INTERNAL, 0);
-        source.png.clear();
-        return false;
+    const qint64 key = source.image.cacheKey();
+    source.png = encodedPictures().find(key);
+    if (source.png.isEmpty()) {
+        QBuffer buffer(&source.png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!source.image.save(&buffer, "PNG")) {
+            zip_error_set(&source.error, ZIP_ER_INTERNAL, 0);
+            source.png.clear();
+            return false;
+        }
+        encodedPictures().insert(key, source.png);
     }
     source.size = zip_uint64_t(source.png.size());
     source.encoded = true;

@@ -1,0 +1,155 @@
+// Report export: a 20-page report with 40 infrared image elements exported to
+// .docx (target under 3 x rendering and PNG-encoding its 40 export pictures
+// alone) and to .pdf (under 3.5 x); a second export of the same document, whose
+// export pictures are kept, at least 3 x faster than the first.
+#include <benchmark/benchmark.h>
+
+#include "Common/Image/imagemanagement.h"
+#include "Common/Image/infraredimage.h"
+#include "ReportDocument/qivrareportdocument.h"
+#include "ReportDocument/qivrareportpagetemplate.h"
+#include "ReportDocument/reportelementimage.h"
+#include "ReportDocument/reportpage.h"
+#include "ReportDocument/reportpagetemplatemanager.h"
+#include "ReportDocument/reportwordexport.h"
+#include "UI/ReportEdit/reportexportpicture.h"
+#include "bench_app.h"
+#include "testdata/radiometricjpeg.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QMarginsF>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+struct Fixture
+{
+    QTemporaryDir folder;
+    QStringList uids;
+    QString templateId;
+    bool ok = false;
+
+    Fixture()
+    {
+        RadiometricJpeg::Spec spec;
+        spec.scene.width = 384;
+        spec.scene.height = 288;
+        spec.objects.push_back({2, "R1", {{20, 20}, {200, 150}}});
+        spec.objects.push_back({1, "P1", {{192, 144}}});
+        for (int i = 0; i < 40; ++i) {
+            const QString path = folder.filePath(QStringLiteral("IRI_%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+            if (!RadiometricJpeg::write(path.toStdString(), spec).empty())
+                return;
+            uids.append(ImageManagement::instance()->openImage(path)->getUid());
+        }
+        ReportPage page;
+        page.createReportElement(ReportIrImage)->setGeometry(QRectF(91, 73, 300, 225));
+        page.createReportElement(ReportIrImage)->setGeometry(QRectF(91, 420, 300, 225));
+        QivraReportPageTemplate *two = page.toPageTemplate();
+        templateId = ReportPageTemplateManager::newTemplateId();
+        two->setTemplateId(templateId);
+        ReportPageTemplateManager::instance()->addTemplate(two);
+        ok = true;
+    }
+};
+
+Fixture &fixture()
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char *argv[] = {name, nullptr};
+    static std::unique_ptr<QApplication> app;
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+        startBenchApplication();
+        installReportExportPictureRenderer();
+    }
+    static Fixture f;
+    return f;
+}
+
+QivraReportDocument *makeReport(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    QivraReportDocument *document = f.ok ? QivraReportDocument::createReport(f.uids, f.templateId) : nullptr;
+    if (!document || document->contentPages().size() != 20)
+        state.SkipWithError("cannot make the report");
+    return document;
+}
+
+void BM_RenderExportPictures40(benchmark::State &state)
+{
+    std::unique_ptr<QivraReportDocument> document(makeReport(state));
+    if (!document)
+        return;
+    for (auto _ : state) {
+        for (ReportPage *page : document->contentPages()) {
+            for (ReportElementImage *element : page->imageElements(ReportIrImage)) {
+                const QRectF q = element->geometry() - QMarginsF(7, 7, 7, 7);
+                const QImage picture = renderReportExportPicture(
+                    element, QSize(int(q.width() * 1.3333333730697632 * 5), int(q.height() * 1.3333333730697632 * 5)));
+                QByteArray bytes;
+                QBuffer buffer(&bytes);
+                buffer.open(QIODevice::WriteOnly);
+                picture.save(&buffer, "PNG");
+                benchmark::DoNotOptimize(bytes.size());
+            }
+        }
+    }
+}
+
+void exportFirst(benchmark::State &state, const char *suffix)
+{
+    QTemporaryDir out;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<QivraReportDocument> document(makeReport(state));
+        state.ResumeTiming();
+        if (!document || document->saveDocument(out.filePath(QStringLiteral("r.")) + QLatin1String(suffix)) != 0) {
+            state.SkipWithError("export failed");
+            return;
+        }
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_ExportDocxFirst(benchmark::State &state)
+{
+    exportFirst(state, "docx");
+}
+
+void BM_ExportPdfFirst(benchmark::State &state)
+{
+    exportFirst(state, "pdf");
+}
+
+void BM_ExportDocxSecond(benchmark::State &state)
+{
+    QTemporaryDir out;
+    std::unique_ptr<QivraReportDocument> document(makeReport(state));
+    if (!document || document->saveDocument(out.filePath(QStringLiteral("r.docx"))) != 0) {
+        state.SkipWithError("export failed");
+        return;
+    }
+    for (auto _ : state) {
+        if (document->saveDocument(out.filePath(QStringLiteral("r.docx"))) != 0) {
+            state.SkipWithError("export failed");
+            return;
+        }
+    }
+}
+
+BENCHMARK(BM_RenderExportPictures40)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportDocxFirst)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportPdfFirst)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportDocxSecond)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();
