@@ -26,6 +26,8 @@
 ReportPageWidget::ReportPageWidget(QWidget *parent)
     : QWidget(parent)
 {
+    qRegisterMetaType<ReportElementBaseWidget *>("ReportElementBaseWidget*");
+    qRegisterMetaType<ReportElementImageWidget *>("ReportElementImageWidget*");
     setFixedSize(int(m_scale * 795), int(m_scale * 1123));
     m_headerWidget = new ReportHeaderWidget(this);
     connect(m_headerWidget, &ReportHeaderWidget::sigTextChanged, this, &ReportPageWidget::onHeaderText);
@@ -264,17 +266,21 @@ void ReportPageWidget::refreshPageContents()
 
 void ReportPageWidget::onHeaderText(const QString &text)
 {
-    auto *document = m_page ? dynamic_cast<QivraReportDocument *>(m_page->document()) : nullptr;
-    if (document && document->pageHeaderSegment())
+    if (auto *document = m_page ? dynamic_cast<QivraReportDocument *>(m_page->document()) : nullptr) {
+        if (!document->pageHeaderSegment())
+            document->setPageHeader(new ReportElementTextSegment);
         document->pageHeaderSegment()->setText(text);
+    }
     emit sigPageHeaderTextChanged(text);
 }
 
 void ReportPageWidget::onFooterText(const QString &text)
 {
-    auto *document = m_page ? dynamic_cast<QivraReportDocument *>(m_page->document()) : nullptr;
-    if (document && document->pageFooterSegment())
+    if (auto *document = m_page ? dynamic_cast<QivraReportDocument *>(m_page->document()) : nullptr) {
+        if (!document->pageFooterSegment())
+            document->setPageFooter(new ReportElementTextSegment);
         document->pageFooterSegment()->setText(text);
+    }
     emit sigPageFooterTextChanged(text);
 }
 

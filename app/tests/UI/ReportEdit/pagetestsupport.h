@@ -52,8 +52,10 @@ struct PageFixture
     void press(const QPoint &p, Qt::MouseButton b = Qt::LeftButton) { QTest::mousePress(window(), b, {}, p); }
     void release(const QPoint &p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseRelease(window(), b, {}, p); }
     void move(const QPoint &p) { QTest::mouseMove(window(), p); }
+    // A hover runs first, as the pointer comes from elsewhere.
     void drag(const QPoint &from, const QPoint &to)
     {
+        move(from + QPoint(1, 1));
         move(from);
         press(from);
         move(to);

@@ -126,6 +126,7 @@ TEST(ReportPageGeometry, PlaceholderIsAHundredPointsTruncated)
     EXPECT_EQ(f.widget->placeholder()->width(), 133);
     f.move(QPoint(300, 300));
     f.press(QPoint(300, 300));
+    f.release(QPoint(300, 300));
     ASSERT_EQ(f.page->elements().size(), 1);
     const QRectF placed = f.page->elements().first()->geometry();
     EXPECT_NEAR(placed.width(), 99.75, 1e-4);
