@@ -147,6 +147,21 @@ TEST_F(ReportPageImages, DroppedFilesByElementKind)
     }
 }
 
+TEST_F(ReportPageImages, EmptyElementsShowTheirPlaceholderPicture)
+{
+    PageFixture f;
+    for (int code : {ReportImage, ReportIrImage, ReportVlImage, ReportHistogram, ReportDiagram})
+        f.addElement(code, QRectF(100, 100 + (code - ReportImage) * 130, 200, 120));
+    f.reshow();
+    for (ReportElementBaseWidget *w : f.widget->elementWidgets()) {
+        auto *image = qobject_cast<ReportElementImageWidget *>(w);
+        auto *label = child<QLabel>(image, "page_placeholder_image");
+        ASSERT_EQ(image->currentPage(), label) << w->elementType();
+        ASSERT_TRUE(label->pixmap() && !label->pixmap()->isNull()) << w->elementType();
+        EXPECT_EQ(label->pixmap()->size(), label->size()) << w->elementType();
+    }
+}
+
 TEST_F(ReportPageImages, OtherPayloadsAreRefused)
 {
     PageFixture f;
@@ -214,7 +229,7 @@ void fillPage(PageFixture &f, const QString &irPath)
     ReportPageSetup setup = f.document->pageSetup();
     setup.showPageNumber = 1;
     f.document->setPageSetup(setup);
-    auto *title = static_cast<ReportElementText *>(f.addElement(ReportTitle, QRectF(100, 80, 395, 30)));
+    auto *title = static_cast<ReportElementText *>(f.addElement(ReportTitle, QRectF(100, 76, 395, 38)));
     title->setText(QStringLiteral("Inspection of switchgear 7"));
     auto *ir = static_cast<ReportElementImage *>(f.addElement(ReportIrImage, QRectF(100, 120, 250, 200)));
     ir->setImagePath(irPath);
