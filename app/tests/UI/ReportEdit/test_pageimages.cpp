@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -160,6 +161,32 @@ TEST_F(ReportPageImages, EmptyElementsShowTheirPlaceholderPicture)
         ASSERT_TRUE(label->pixmap() && !label->pixmap()->isNull()) << w->elementType();
         EXPECT_EQ(label->pixmap()->size(), label->size()) << w->elementType();
     }
+}
+
+TEST_F(ReportPageImages, AWidgetBusyWithADropOutlivesItsPage)
+{
+    PageFixture f;
+    auto *ir = static_cast<ReportElementImage *>(f.addElement(ReportIrImage, QRectF(100, 100, 300, 220)));
+    f.reshow();
+    QPointer<ReportElementImageWidget> w = imageWidget(f, ir);
+    f.widget->onElementSelected(w);
+    QSignalSpy selected(w.data(), &ReportElementBaseWidget::sigElementSelected);
+    bool alive = false;
+    // While the file is bound the page is left and pending deletes run, as a nested
+    // event loop would run them.
+    QObject::connect(w.data(), &ReportElementImageWidget::sigLoadIrImage, f.widget.get(), [&] {
+        f.widget->deleteSelectedElement();
+        EXPECT_EQ(f.page->elements().size(), 1) << "a busy element is not deleted";
+        f.widget->setReportPage(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        alive = !w.isNull();
+    });
+    dropFile(w, file("IRI_0002.jpg"));
+    EXPECT_TRUE(alive);
+    EXPECT_EQ(selected.size(), 0) << "given up: no selection";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    ImageManagement::instance()->removeImage(file("IRI_0002.jpg"));
 }
 
 TEST_F(ReportPageImages, OtherPayloadsAreRefused)
