@@ -143,19 +143,24 @@ ReportElementBaseWidget *ReportPageWidget::createElementWidget(ReportElementBase
         return nullptr;
     const int code = element->elementType();
     ReportElementBaseWidget *w = nullptr;
-    if (ReportBuilder::isTextElement(code) || code == ReportTextSegment) {
-        w = new ReportElementTextWidget(static_cast<ReportElementText *>(element), this);
-    } else if (ReportBuilder::isTableElement(code)) {
-        w = new ReportElementTableWidget(static_cast<ReportElementTable *>(element), this);
-    } else if (ReportBuilder::isImageElement(code)) {
-        auto *image = new ReportElementImageWidget(static_cast<ReportElementImage *>(element), this);
+    // By code, and only for elements of the matching class (a text segment is no text element).
+    auto *text = dynamic_cast<ReportElementText *>(element);
+    auto *table = dynamic_cast<ReportElementTable *>(element);
+    auto *picture = dynamic_cast<ReportElementImage *>(element);
+    auto *arrowElement = dynamic_cast<ReportElementArrow *>(element);
+    if (ReportBuilder::isTextElement(code) && text) {
+        w = new ReportElementTextWidget(text, this);
+    } else if (ReportBuilder::isTableElement(code) && table) {
+        w = new ReportElementTableWidget(table, this);
+    } else if (ReportBuilder::isImageElement(code) && picture) {
+        auto *image = new ReportElementImageWidget(picture, this);
         connect(image, &ReportElementImageWidget::sigLoadIrImage, this, &ReportPageWidget::onIrImageLoaded);
         connect(image, &ReportElementImageWidget::sigLoadIrImageError, this, &ReportPageWidget::onIrImageLoadError);
         connect(image, &ReportElementImageWidget::sigIrImageDoubleClicked, this,
                 &ReportPageWidget::onImageDoubleClicked);
         w = image;
-    } else if (code == ReportArrow) {
-        auto *arrow = new ReportElementArrowWidget(static_cast<ReportElementArrow *>(element), this);
+    } else if (code == ReportArrow && arrowElement) {
+        auto *arrow = new ReportElementArrowWidget(arrowElement, this);
         arrow->setGeometryFollowsPoints(true);
         connect(arrow, &ReportElementArrowWidget::sglChangeElementFinish, this,
                 &ReportPageWidget::sigPageContentsChanged);
