@@ -9,6 +9,7 @@
 #include "UI/ReportEdit/reportimagesimplewidgetbar.h"
 #include "UI/ReportEdit/reportimagewidgetbar.h"
 #include "UI/ReportEdit/reportpagewidget.h"
+#include "ui_reportelementimagewidget.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -20,29 +21,10 @@
 
 ReportElementImageWidget::ReportElementImageWidget(ReportElementImage *element, QWidget *page)
     : ReportElementBaseWidget(element, page)
-    , m_form(new Form)
+    , m_form(new Ui::ReportElementImageWidget)
     , m_image(element)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("ReportElementImageWidget"));
-    resize(589, 431);
-    setAcceptDrops(true);
-    m_form->horizontalLayout = new QHBoxLayout(this);
-    m_form->horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    m_form->stackedWidget_images = new QStackedWidget(this);
-    m_form->stackedWidget_images->setObjectName(QStringLiteral("stackedWidget_images"));
-    m_form->stackedWidget_images->setFrameShape(QFrame::Box);
-    m_form->page_placeholder_image = new QLabel;
-    m_form->page_placeholder_image->setObjectName(QStringLiteral("page_placeholder_image"));
-    m_form->page_placeholder_image->setAlignment(Qt::AlignCenter);
-    m_form->page_ir_image = new ReportImageWidgetBar;
-    m_form->page_ir_image->setObjectName(QStringLiteral("page_ir_image"));
-    m_form->page_image = new ReportImageSimpleWidgetBar;
-    m_form->page_image->setObjectName(QStringLiteral("page_image"));
-    m_form->stackedWidget_images->addWidget(m_form->page_placeholder_image);
-    m_form->stackedWidget_images->addWidget(m_form->page_ir_image);
-    m_form->stackedWidget_images->addWidget(m_form->page_image);
-    m_form->horizontalLayout->addWidget(m_form->stackedWidget_images);
+    m_form->setupUi(this);
     connect(m_form->page_ir_image, &ReportImageWidgetBar::sigIrImageDoubleClicked, this,
             [this] { emit sigIrImageDoubleClicked(this); });
     m_form->page_placeholder_image->installEventFilter(this);

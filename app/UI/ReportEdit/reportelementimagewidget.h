@@ -2,12 +2,11 @@
 
 #include "UI/ReportEdit/reportelementbasewidget.h"
 
-class QHBoxLayout;
-class QLabel;
-class QStackedWidget;
 class ReportElementImage;
-class ReportImageSimpleWidgetBar;
-class ReportImageWidgetBar;
+
+namespace Ui {
+class ReportElementImageWidget;
+}
 
 // An image element: a placeholder picture, or the picture with its caption
 // bar; image files from the file panels may be dropped on it.
@@ -16,15 +15,6 @@ class ReportElementImageWidget : public ReportElementBaseWidget
     Q_OBJECT
 
 public:
-    struct Form
-    {
-        QHBoxLayout *horizontalLayout = nullptr;
-        QStackedWidget *stackedWidget_images = nullptr;
-        QLabel *page_placeholder_image = nullptr;
-        ReportImageWidgetBar *page_ir_image = nullptr;
-        ReportImageSimpleWidgetBar *page_image = nullptr;
-    };
-
     ReportElementImageWidget(ReportElementImage *element, QWidget *page);
     ~ReportElementImageWidget() override;
 
@@ -59,6 +49,6 @@ private:
     void bindDroppedFile(const QString &path);
     void changed();
 
-    Form *m_form;
+    Ui::ReportElementImageWidget *m_form;
     ReportElementImage *m_image;
 };

@@ -3,6 +3,7 @@
 #include "Common/Core/configinfo.h"
 #include "ReportDocument/reportbuilder.h"
 #include "ReportDocument/reportelementtable.h"
+#include "ui_reportelementtablewidget.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -39,34 +40,24 @@ static Qt::Alignment cellAlignment(int alignment)
 
 ReportElementTableWidget::ReportElementTableWidget(ReportElementTable *element, QWidget *page)
     : ReportElementBaseWidget(element, page)
-    , m_form(new Form)
+    , m_form(new Ui::ReportElementTableWidget)
     , m_table(element)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("ReportElementTableWidget"));
-    resize(400, 300);
-    m_form->layout = new QVBoxLayout(this);
-    m_form->layout->setObjectName(QStringLiteral("layout"));
-    m_form->layout->setSpacing(1);
-    m_form->report_table_title = new QLineEdit(this);
-    m_form->report_table_title->setObjectName(QStringLiteral("report_table_title"));
-    m_form->report_table_title->setContextMenuPolicy(Qt::NoContextMenu);
-    m_form->layout->addWidget(m_form->report_table_title);
-    QTableWidget *grid = new QTableWidget(this);
-    grid->setObjectName(QStringLiteral("report_table_widget"));
-    grid->setFrameShape(QFrame::NoFrame);
-    grid->setFrameShadow(QFrame::Plain);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->horizontalHeader()->setVisible(false);
-    grid->verticalHeader()->setVisible(false);
-    grid->verticalHeader()->setMinimumSectionSize(1);
-    grid->horizontalHeader()->setMinimumSectionSize(1);
-    m_form->report_table_widget = grid;
-    m_form->layout->addWidget(grid);
+    m_form->setupUi(this);
+    QTableWidget *grid = m_form->report_table_widget;
     grid->installEventFilter(this);
     m_form->report_table_title->installEventFilter(this);
     updateWidget();
+}
+
+QLineEdit *ReportElementTableWidget::titleEdit() const
+{
+    return m_form->report_table_title;
+}
+
+QTableWidget *ReportElementTableWidget::grid() const
+{
+    return m_form->report_table_widget;
 }
 
 ReportElementTableWidget::~ReportElementTableWidget()

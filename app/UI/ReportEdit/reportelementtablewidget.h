@@ -8,8 +8,11 @@
 class QLineEdit;
 class QTableWidget;
 class QTableWidgetItem;
-class QVBoxLayout;
 class ReportElementTable;
+
+namespace Ui {
+class ReportElementTableWidget;
+}
 
 // Row heights and column widths of a grid of rows x columns under a title line
 // of one row height, in a widget of the size with the layout margins.
@@ -27,13 +30,6 @@ class ReportElementTableWidget : public ReportElementBaseWidget
     Q_OBJECT
 
 public:
-    struct Form
-    {
-        QVBoxLayout *layout = nullptr;
-        QLineEdit *report_table_title = nullptr;
-        QTableWidget *report_table_widget = nullptr;
-    };
-
     ReportElementTableWidget(ReportElementTable *element, QWidget *page);
     ~ReportElementTableWidget() override;
 
@@ -56,8 +52,8 @@ public:
     void setCompareTemperatures(bool max, bool min, bool avg);
     void setComparedObjects(const QList<qint64> &ids);
 
-    QLineEdit *titleEdit() const { return m_form->report_table_title; }
-    QTableWidget *grid() const { return m_form->report_table_widget; }
+    QLineEdit *titleEdit() const;
+    QTableWidget *grid() const;
 
 public slots:
     void setRelatedKeyElementId(QString id) override;
@@ -77,7 +73,7 @@ private:
     template <typename Change>
     void changeTable(bool rebuild, Change change);
 
-    Form *m_form;
+    Ui::ReportElementTableWidget *m_form;
     ReportElementTable *m_table;
     int m_checkDevicePart = 0;
 };

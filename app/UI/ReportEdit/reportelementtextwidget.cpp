@@ -3,6 +3,7 @@
 #include "Common/Core/translator.h"
 #include "ReportDocument/reportbuilder.h"
 #include "ReportDocument/reportelementtext.h"
+#include "ui_reportelementtextwidget.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -12,25 +13,18 @@
 
 ReportElementTextWidget::ReportElementTextWidget(ReportElementText *element, QWidget *page)
     : ReportElementBaseWidget(element, page)
-    , m_form(new Form)
+    , m_form(new Ui::ReportElementTextWidget)
     , m_text(element)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("ReportElementTextWidget"));
-    resize(400, 300);
-    m_form->horizontalLayout = new QHBoxLayout(this);
-    m_form->horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    m_form->textEdit = new QTextEdit(this);
-    m_form->textEdit->setObjectName(QStringLiteral("textEdit"));
-    m_form->textEdit->setContextMenuPolicy(Qt::NoContextMenu);
-    m_form->textEdit->setFrameShape(QFrame::Box);
-    m_form->textEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_form->textEdit->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    m_form->textEdit->setAcceptRichText(false);
-    m_form->horizontalLayout->addWidget(m_form->textEdit);
+    m_form->setupUi(this);
     m_form->textEdit->installEventFilter(this);
     connect(Translator::instance(), &Translator::sglLanguageChanged, this, &ReportElementTextWidget::updatePlaceholder);
     updateWidget();
+}
+
+QTextEdit *ReportElementTextWidget::textEdit() const
+{
+    return m_form->textEdit;
 }
 
 ReportElementTextWidget::~ReportElementTextWidget()

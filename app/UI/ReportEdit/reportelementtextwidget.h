@@ -2,9 +2,12 @@
 
 #include "UI/ReportEdit/reportelementbasewidget.h"
 
-class QHBoxLayout;
 class QTextEdit;
 class ReportElementText;
+
+namespace Ui {
+class ReportElementTextWidget;
+}
 
 // A text element edited in place; the text reaches the element when the edit
 // loses the focus or the page flushes it.
@@ -13,12 +16,6 @@ class ReportElementTextWidget : public ReportElementBaseWidget
     Q_OBJECT
 
 public:
-    struct Form
-    {
-        QHBoxLayout *horizontalLayout = nullptr;
-        QTextEdit *textEdit = nullptr;
-    };
-
     ReportElementTextWidget(ReportElementText *element, QWidget *page);
     ~ReportElementTextWidget() override;
 
@@ -26,7 +23,7 @@ public:
     void setTextType(int code);
     void updateElement() override;
     void releaseElement() override;
-    QTextEdit *textEdit() const { return m_form->textEdit; }
+    QTextEdit *textEdit() const;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
@@ -39,6 +36,6 @@ protected:
 private:
     void updatePlaceholder();
 
-    Form *m_form;
+    Ui::ReportElementTextWidget *m_form;
     ReportElementText *m_text;
 };
