@@ -112,6 +112,31 @@ TEST(ReportPageGeometry, LogoBoxFollowsItsAlignment)
     }
 }
 
+TEST(ReportPageGeometry, PageNumberAndShowingThePageAgain)
+{
+    PageFixture f;
+    ReportPageSetup setup = f.document->pageSetup();
+    setup.showPageNumber = 1;
+    f.document->setPageSetup(setup);
+    f.addElement(ReportText, QRectF(100, 100, 150, 100));
+    f.reshow();
+    ReportElementBaseWidget *w = f.widget->elementWidgets().first();
+    f.widget->onElementSelected(w);
+    // The same page again keeps its widgets and the selection.
+    f.widget->setReportPage(f.page);
+    EXPECT_EQ(f.widget->elementWidgets().first(), w);
+    EXPECT_EQ(f.widget->currentElementWidget(), w);
+    EXPECT_TRUE(w->isSelected());
+
+    ReportPage *second = f.document->addEmptyPage();
+    f.widget->setReportPage(second);
+    f.widget->onRefreshPageContents();
+    EXPECT_EQ(f.widget->currentElementWidget(), nullptr);
+    EXPECT_TRUE(f.widget->elementWidgets().isEmpty());
+    EXPECT_EQ(f.widget->pageNumberLabel()->text(), QStringLiteral("2"));
+    EXPECT_TRUE(f.widget->pageNumberLabel()->isVisible());
+}
+
 TEST(ReportPageGeometry, PlaceholderIsAHundredPointsTruncated)
 {
     for (float scale : {0.5f, 1.0f, 2.0f}) {
