@@ -46,7 +46,7 @@ class Families : public ::testing::Test
 protected:
     void SetUp() override { thermometryLog().reset(); }
 
-    // Records the spec and plays it to its end.
+    // Records the described video and plays it to its end.
     void playSpec(VideoSpec spec, Collector& seen)
     {
         spec.rows = 10; // 640 words

@@ -44,10 +44,10 @@ std::map<int, uint16_t> curveFamilyWords();
 // the capture time 2023-10-19 03:27:31.
 std::string sceneStreamJson(int range = 2, int lens = 3, const std::string& extraMembers = "");
 
-// The raw frames of a spec, W x (H + rows) values each, as make_ir_video takes them.
+// The raw frames of the described video, W x (H + rows) values each, as make_ir_video takes them.
 std::vector<uint16_t> rawFrames(const VideoSpec& spec);
 
-// Records the spec into path with make_ir_video; false when the tool fails.
+// Records the described video into path with make_ir_video; false when the tool fails.
 bool makeVideo(const VideoSpec& spec, const std::string& path);
 
 // A small JPEG made by the ffmpeg command line.
