@@ -21,6 +21,13 @@ if(FERVISTA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# lld links the sanitizer test programs several times faster than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" FERVISTA_HAVE_LLD)
+if(FERVISTA_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # Shared libraries find each other beside the program.
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
