@@ -5,6 +5,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <vector>
 
 IColorSquare::IColorSquare(QWidget *parent)
     : QWidget(parent)
@@ -36,16 +37,63 @@ QColor IColorSquare::markerColor() const
     return m_value > 0.5 ? Qt::black : Qt::white;
 }
 
+namespace {
+
+// Qt's HSV to RGB conversion, done per channel as QColor does it (16-bit
+// channels, rounded, then to 8 bits), without making a QColor per pixel.
+inline int to16(double x)
+{
+    return int(x * 65535.0 + 0.5);
+}
+
+inline int to8(int x)
+{
+    return (x + 128) / 257;
+}
+
+} // namespace
+
 QImage IColorSquare::buildPicture(double hue, const QSize &size)
 {
     QImage picture(size, QImage::Format_RGB32);
     const int w = size.width();
     const int h = size.height();
+    const int hue16 = int(hue * 36000.0 + 0.5);
+    const double sector = hue16 == 36000 ? 0.0 : hue16 / 6000.0;
+    const int k = int(sector);
+    const double f = sector - k;
+    // Saturation depends on the column only: its 16-bit value and the factors of the three channels.
+    std::vector<int> saturation16(size_t(std::max(w, 0)));
+    std::vector<double> low(saturation16.size()), falling(saturation16.size()), rising(saturation16.size());
+    for (int i = 0; i < w; ++i) {
+        saturation16[i] = to16(double(i) / w);
+        const double s = saturation16[i] / 65535.0;
+        low[i] = 1.0 - s;
+        falling[i] = 1.0 - s * f;
+        rising[i] = 1.0 - s * (1.0 - f);
+    }
     for (int j = 0; j < h; ++j) {
         auto *line = reinterpret_cast<QRgb *>(picture.scanLine(j));
-        const double value = double(j) / h;
-        for (int i = 0; i < w; ++i)
-            line[i] = QColor::fromHsvF(hue, double(i) / w, value, 1.0).rgb();
+        const int value16 = to16(double(j) / h);
+        const double v = value16 / 65535.0;
+        const int top = to8(value16);
+        for (int i = 0; i < w; ++i) {
+            if (saturation16[i] == 0) {
+                line[i] = qRgb(top, top, top);
+                continue;
+            }
+            const int p = to8(to16(v * low[i]));
+            const int q = to8(to16(v * falling[i]));
+            const int t = to8(to16(v * rising[i]));
+            switch (k) {
+            case 0: line[i] = qRgb(top, t, p); break;
+            case 1: line[i] = qRgb(q, top, p); break;
+            case 2: line[i] = qRgb(p, top, t); break;
+            case 3: line[i] = qRgb(p, q, top); break;
+            case 4: line[i] = qRgb(t, p, top); break;
+            default: line[i] = qRgb(top, p, q); break;
+            }
+        }
     }
     return picture;
 }

@@ -138,16 +138,22 @@ TEST_F(ColorDialogTest, SquarePicksSaturationAndValue)
 
 TEST_F(ColorDialogTest, SquarePictureFollowsTheHue)
 {
-    // Each pixel against Qt's own HSV conversion, for the hue of green.
-    const QImage picture = IColorSquare::buildPicture(120.0 / 360.0, QSize(176, 176));
-    for (int j : {0, 44, 88, 175}) {
-        for (int i : {0, 50, 88, 175}) {
-            const QColor expected = QColor::fromHsvF(120.0 / 360.0, i / 176.0, j / 176.0);
-            EXPECT_EQ(picture.pixel(i, j), expected.rgb()) << i << "," << j;
+    // Every pixel against Qt's own HSV conversion, for hues of every sector.
+    for (int degrees : {0, 30, 59, 60, 120, 180, 233, 240, 300, 359}) {
+        SCOPED_TRACE(degrees);
+        const double hue = degrees / 360.0;
+        const QImage picture = IColorSquare::buildPicture(hue, QSize(176, 176));
+        int wrong = 0;
+        for (int j = 0; j < 176; ++j) {
+            for (int i = 0; i < 176; ++i) {
+                if (picture.pixel(i, j) != QColor::fromHsvF(hue, i / 176.0, j / 176.0).rgb())
+                    ++wrong;
+            }
         }
+        EXPECT_EQ(wrong, 0);
     }
     QTest::mouseClick(child<QPushButton>(&m_dialog, "btnGreen"), Qt::LeftButton);
-    EXPECT_EQ(square()->picture(), picture);
+    EXPECT_EQ(square()->picture(), IColorSquare::buildPicture(120.0 / 360.0, QSize(176, 176)));
 }
 
 TEST_F(ColorDialogTest, HueStripEndsAndDrag)
