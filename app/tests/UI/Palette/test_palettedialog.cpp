@@ -271,6 +271,54 @@ TEST_F(PaletteDialogTest, StoredTextIsIndentedWithSortedKeys)
     EXPECT_EQ(ConfigInfo::instance()->getPaletteJson(), expected);
 }
 
+TEST_F(PaletteDialogTest, RecordsWithoutAPreviewGetAnEmptyButton)
+{
+    // A gradient breaking the rules and a built-in number that names no palette.
+    const QList<CustomPaletteInfo> list = {gradient({stop(0, Qt::red), stop(255, Qt::blue)}),
+                                           gradient({stop(0, Qt::red), stop(5, Qt::green), stop(255, Qt::blue)}),
+                                           builtIn(40, 100, 100, 100)};
+    ConfigInfo::instance()->setPaletteJson(storeText(list));
+    ICustomPaletteDialog dialog;
+    dialog.show();
+    EXPECT_FALSE(slot(&dialog, 0)->icon().isNull());
+    EXPECT_TRUE(slot(&dialog, 1)->icon().isNull());
+    EXPECT_TRUE(slot(&dialog, 2)->icon().isNull());
+    // Opening them leaves the editor's previous content on view.
+    click(slot(&dialog, 0));
+    for (int i : {1, 2}) {
+        click(slot(&dialog, i));
+        EXPECT_EQ(child<QComboBox>(&dialog, "comboBoxPalette")->currentIndex(), 0);
+        EXPECT_EQ(editor(&dialog)->stopCount(), 2);
+        EXPECT_EQ(editor(&dialog)->currentColor(), QColor(Qt::red));
+    }
+    // Deleting the first one: no button shows another slot's picture.
+    click(slot(&dialog, 0));
+    ASSERT_TRUE(editor(&dialog)->isVisible());
+    click(child<QPushButton>(editor(&dialog), "btnDelete"));
+    ASSERT_EQ(dialog.paletteList().size(), 2);
+    EXPECT_TRUE(slot(&dialog, 0)->icon().isNull());
+    EXPECT_TRUE(slot(&dialog, 1)->icon().isNull());
+}
+
+TEST_F(PaletteDialogTest, PicturesOfEachEdition)
+{
+    const struct
+    {
+        const char *name;
+        int edition;
+        const char *path;
+    } cases[] = {{"pop_additional.png", 1, ":/image/analyse/pop_additional.png"},
+                 {"pop_additional.png", 8, ":/image_sardel/analyse/pop_additional.png"},
+                 {"Ribbon_add_n.png", 9, ":/image/analyse/Ribbon_add_n.png"},
+                 {"Ribbon_add_n.png", 8, ":/image_sardel/analyse/Ribbon_add_n.png"}};
+    initPaletteWidgets();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(palettePicturePath(c.name, c.edition), QLatin1String(c.path));
+        EXPECT_FALSE(QImage(QLatin1String(c.path)).isNull());
+    }
+}
+
 TEST_F(PaletteDialogTest, MalformedTextGivesNoPalettes)
 {
     for (const char *text : {"{not json", "{\"palette_mode\": 0}", "42"}) {
