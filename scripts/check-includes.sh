@@ -29,10 +29,12 @@ SERVICES = BELOW_UI + ["DeviceManage"]
 RULES["DeviceManage"] = SERVICES
 RULES["UI/Common"] = SERVICES + ["UI/Common"]
 RULES["UI/AnalysePanels"] = SERVICES + ["UI/Common"]
+# The palette dialogs and the chooser, hosted by the image page.
+RULES["UI/Palette"] = SERVICES + ["UI/Common"]
 # The report model draws its image elements through the canvas and the chart
 # panels, so it sits above them as a shared UI library below the pages.
 RULES["ReportDocument"] = SERVICES + ["UI/Common", "UI/AnalysePanels"]
-SHARED_UI = SERVICES + ["UI/Common", "UI/AnalysePanels", "ReportDocument"]
+SHARED_UI = SERVICES + ["UI/Common", "UI/AnalysePanels", "UI/Palette", "ReportDocument"]
 APP_TOP = ("Common", "Database", "Utils", "ReportDocument", "DeviceManage", "UI")
 
 # Qt modules a folder may use; None means any.

@@ -284,6 +284,7 @@ Q_DECLARE_METATYPE(IMAGE_MEASURE_TEMP_PARAM)
 Q_DECLARE_METATYPE(IMAGE_ISO_PARAM)
 Q_DECLARE_METATYPE(IMAGE_MAPPING_PARAM)
 Q_DECLARE_METATYPE(Analyser_T)
+Q_DECLARE_METATYPE(PaletteImageItem)
 
 // The record a QVariant carries: a copy when it holds T, else what Qt's
 // conversion gives, else the default-constructed record. An empty or foreign

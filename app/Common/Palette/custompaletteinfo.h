@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QMetaType>
 #include <QtGlobal>
 
 // One key colour of a custom ramp: the palette entry it sits at and its colour.
@@ -15,6 +16,7 @@ struct sRGB
 };
 #pragma pack(pop)
 static_assert(sizeof(sRGB) == 4, "sRGB is four packed bytes");
+Q_DECLARE_METATYPE(sRGB)
 
 // A palette the user defined: a ramp through key colours (mode 0) or a general
 // palette with its hue, saturation and value scaled (any other mode).
