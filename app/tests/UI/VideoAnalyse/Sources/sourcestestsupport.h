@@ -30,11 +30,13 @@ inline bool runTool(const QString &program, const QStringList &arguments)
            && process.exitCode() == 0;
 }
 
+#ifdef MAKE_FRAME_RECORD
 // A frame-record file of a scene in degrees, through make_frame_record.
 inline bool makeFrameRecord(const QString &path, const QStringList &options)
 {
     return runTool(QStringLiteral(MAKE_FRAME_RECORD), options + QStringList{path});
 }
+#endif
 
 // A plain MP4 clip of the ffmpeg test picture.
 inline bool makeMp4Clip(const QString &path, int frames, int fps = 25, const QString &size = "160x120")
