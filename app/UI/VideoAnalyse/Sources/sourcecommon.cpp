@@ -92,6 +92,12 @@ FrameMeasure measureFrame(const quint16 *y16, int width, int height,
     return out;
 }
 
+float heightBar(float cenT, float minT, float maxT)
+{
+    const float span = maxT - minT;
+    return span != 0.0f ? (cenT - minT) / span : 0.0f;
+}
+
 void copyName(char (&field)[60], const QString &name)
 {
     std::memset(field, 0, sizeof field);

@@ -77,6 +77,9 @@ using Y16Temperature = std::function<float(quint16)>;
 FrameMeasure measureFrame(const quint16 *y16, int width, int height,
                           const QMap<qint64, AnalyseParam> &areas, const Y16Temperature &temperature);
 
+// Where the centre lies between the frame's minimum and maximum (0 to 1); 0 for a flat frame.
+float heightBar(float cenT, float minT, float maxT);
+
 // Analysis objects as the file analysis library takes them (132-byte records); the
 // point arrays belong to this object.
 class FileAnalyserRecords

@@ -845,9 +845,7 @@ void VideoPlayer::processIRFrame()
         [&](quint16 v) { return temperature(v, emissivity, distance, humidity, reflected); });
     if (heightBar) {
         if (m_cameraMode == 8) {
-            const float span = m.frame.maxT - m.frame.minT;
-            // A flat frame has no height.
-            emit sglUpdateHeightBar(span != 0.0f ? (m.cenT - m.frame.minT) / span : 0.0f);
+            emit sglUpdateHeightBar(VideoSource::heightBar(m.cenT, m.frame.minT, m.frame.maxT));
         } else {
             const quint16 centre = frame[size_t(width / 2 + (qint64(width) * height) / 2)];
             float value = 0.0f;

@@ -101,6 +101,16 @@ TEST(SourceConventions, MeasuringPassReportsOnlyValuesInRange)
     EXPECT_FALSE(measureFrame(nullptr, w, h, areas, degrees).frameValid);
 }
 
+TEST(SourceConventions, HeightBarOfTheCentre)
+{
+    struct Case
+    {
+        float cen, min, max, bar;
+    } cases[] = {{30, 20, 40, 0.5f}, {20, 20, 40, 0.0f}, {40, 20, 40, 1.0f}, {25, 25, 25, 0.0f}, {-10, -20, 20, 0.25f}};
+    for (const Case &c : cases)
+        EXPECT_FLOAT_EQ(heightBar(c.cen, c.min, c.max), c.bar) << c.cen << " in " << c.min << ".." << c.max;
+}
+
 TEST(SourceConventions, RangeLimitsAreInclusive)
 {
     EXPECT_TRUE(inRange(-50.0f));

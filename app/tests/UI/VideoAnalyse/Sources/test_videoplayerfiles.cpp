@@ -88,6 +88,11 @@ protected:
         ASSERT_TRUE(makeVideo(plain, path("plain.mp4")));
         ASSERT_TRUE(QFile::rename(file("plain.mp4"), file("plain.irqz")));
         ASSERT_TRUE(makeFrameRecord(file("record.irqz"), {"--scene", "flat", "--frames", "3"}));
+        VideoSpec sound = spec;
+        sound.audio = true;
+        sound.frames = 25;
+        ASSERT_TRUE(makeVideo(sound, path("sound.mp4")));
+        ASSERT_TRUE(QFile::rename(file("sound.mp4"), file("sound.irqz")));
     }
     static void TearDownTestSuite()
     {
@@ -254,4 +259,30 @@ TEST_F(PlayerFiles, ScreenshotWritesItsOwnPictureAndRemovesIt)
     // No picture is left behind in the data folder.
     EXPECT_EQ(QDir(CommonFunction::getAppDataPath()).entryList(QDir::Files), before);
     player.closeStream();
+}
+
+TEST_F(PlayerFiles, AudioTravelsAsOwnedBytes)
+{
+    VideoPlayer player;
+    QVector<QByteArray> chunks;
+    QVector<AudioParam> formats;
+    // Queued: the bytes must outlive the library's callback.
+    QObject receiver;
+    QObject::connect(&player, &VideoPlayer::sglRecordAudioFrame, &receiver, [&](QByteArray data, int length) {
+        EXPECT_EQ(data.size(), length);
+        chunks.append(data);
+    }, Qt::QueuedConnection);
+    QObject::connect(&player, &VideoPlayer::sglAudioParam, &receiver,
+                     [&](QVariant v) { formats.append(v.value<AudioParam>()); });
+    ASSERT_TRUE(player.openStream(file("sound.irqz"), StreamURLFile));
+    ASSERT_TRUE(waitUntil([&] { return chunks.size() >= 3 && !formats.isEmpty(); }));
+    player.closeStream();
+    // make_ir_video records 16-bit stereo sound at 44100 Hz.
+    EXPECT_EQ(formats.first().sampleRate, 44100);
+    EXPECT_EQ(formats.first().channels, 2);
+    EXPECT_TRUE(formats.first().isValid());
+    bool sound = false;
+    for (const QByteArray &c : chunks)
+        sound = sound || c.count('\0') != c.size();
+    EXPECT_TRUE(sound);
 }
