@@ -214,6 +214,9 @@ bool VideoPlayer::openStream(const QString &address, StreamURLType type)
     }
     m_isLive = 0;
     m_url = address;
+    m_audioEnabled = false;
+    m_haveStreamInfo = false;
+    m_audioAnnounced = false;
     try {
         const QByteArray path = address.toLocal8Bit();
         const InfraredVideoCallbacks c = callbacks(true);
@@ -229,6 +232,7 @@ bool VideoPlayer::openStream(const QString &address, StreamURLType type)
         }
         m_audioEnabled = AudioStreamEnabled(handle) == 0;
         m_measureEnabled = InfraredMeasureEnabled(handle) == 0;
+        announceAudio();
         emit sglRecordPlayOpened();
         return true;
     } catch (const std::exception &e) {
@@ -738,14 +742,29 @@ void VideoPlayer::handleStreamInfo(const InfraredVideoAttribute *attribute)
     } else {
         emit sglVideoAttributeParamWithoutRange(name, QString(), pixel);
     }
-    if (m_audioEnabled) {
-        AudioParam audio;
-        audio.codec = attribute->word44;
-        audio.sampleFormat = attribute->sampleFormat;
-        audio.sampleRate = attribute->sampleRate;
-        audio.channels = attribute->channels;
-        emit sglAudioParam(QVariant::fromValue(audio));
+    {
+        std::lock_guard<std::mutex> lock(m_frameMutex);
+        m_audio.codec = attribute->word44;
+        m_audio.sampleFormat = attribute->sampleFormat;
+        m_audio.sampleRate = attribute->sampleRate;
+        m_audio.channels = attribute->channels;
     }
+    m_haveStreamInfo = true;
+    announceAudio();
+}
+
+// The stream information may arrive before the open has learnt that the file carries
+// audio; the format is told once, by whichever comes last.
+void VideoPlayer::announceAudio()
+{
+    if (!m_audioEnabled || !m_haveStreamInfo || m_audioAnnounced.exchange(true))
+        return;
+    AudioParam audio;
+    {
+        std::lock_guard<std::mutex> lock(m_frameMutex);
+        audio = m_audio;
+    }
+    emit sglAudioParam(QVariant::fromValue(audio));
 }
 
 void VideoPlayer::handleStreamMode(int mode)

@@ -147,6 +147,7 @@ private:
     void processIRFrame();
     void measureLive();
     void resetState();
+    void announceAudio();
     float temperature(quint16 value, float emissivity, float distance, int humidity, float reflected) const;
 
     std::unique_ptr<LiveConnection> m_connection;
@@ -163,6 +164,9 @@ private:
     QDateTime m_recordTime;
     std::atomic<bool> m_audioEnabled{false};
     std::atomic<bool> m_measureEnabled{false};
+    AudioParam m_audio;                      // under m_frameMutex
+    std::atomic<bool> m_haveStreamInfo{false};
+    std::atomic<bool> m_audioAnnounced{false};
 
     mutable std::mutex m_frameMutex; // width, height, stream parameters, Y16 frame, camera name
     int m_width = 0;
