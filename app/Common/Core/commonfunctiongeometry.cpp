@@ -364,10 +364,35 @@ void CommonFunction::calcRegionsY16Stats(const short *frame, uint width, uint he
     const qint64 w = width;
     const qint64 h = height;
     const qint64 border = wholeFrame ? 0 : 10;
+    // The whole frame in one tight pass: the first extreme in row order wins, as for the areas.
     Y16Accumulator all;
-    for (qint64 y = border; y < h - border; ++y) {
-        for (qint64 x = border; x < w - border; ++x)
-            all.add(frame[y * w + x], QPoint(int(x), int(y)));
+    if (h - border > border && w - border > border) {
+        qint64 maxIndex = border * w + border;
+        qint64 minIndex = maxIndex;
+        short maxValue = frame[maxIndex];
+        short minValue = maxValue;
+        qint64 sum = 0;
+        for (qint64 y = border; y < h - border; ++y) {
+            const short *row = frame + y * w;
+            for (qint64 x = border; x < w - border; ++x) {
+                const short value = row[x];
+                if (value > maxValue) {
+                    maxValue = value;
+                    maxIndex = y * w + x;
+                } else if (value < minValue) {
+                    minValue = value;
+                    minIndex = y * w + x;
+                }
+                sum += value;
+            }
+        }
+        all.first = false;
+        all.maxY16 = maxValue;
+        all.minY16 = minValue;
+        all.maxPos = QPoint(int(maxIndex % w), int(maxIndex / w));
+        all.minPos = QPoint(int(minIndex % w), int(minIndex / w));
+        all.sum = sum;
+        all.count = (h - 2 * border) * (w - 2 * border);
     }
 
     // Each area is visited only over the pixels that can hold it (its outline's and its

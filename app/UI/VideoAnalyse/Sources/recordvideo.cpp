@@ -378,8 +378,9 @@ void RecordVideo::renderRecordFrame()
     if (width <= 0 || height <= 0)
         return;
     const size_t pixels = size_t(width) * size_t(height);
-    std::vector<uchar> gray;
-    std::vector<uchar> colour;
+    // The worker's own buffers, kept from frame to frame.
+    std::vector<uchar> &gray = m_grayBuffer;
+    std::vector<uchar> &colour = m_colourBuffer;
     try {
         gray.resize(pixels);
         colour.resize(pixels * 4);
@@ -396,10 +397,11 @@ void RecordVideo::renderRecordFrame()
         palettes->mapWithCurrentPalette(colour.data(), gray.data(), width, height);
     else
         palettes->mapWithPalette(colour.data(), gray.data(), width, height, m_paletteFamily, m_paletteIndex);
-    // The palette writes blue, green, red, alpha: read as RGBA the red and blue are swapped.
-    m_currentImage = QImage(colour.data(), width, height, width * 4, QImage::Format_RGBA8888).copy();
+    // The palette writes blue, green, red, alpha: read as RGBA the red and blue are swapped;
+    // the swap makes the source's own copy of the picture.
+    m_currentImage = QImage(colour.data(), width, height, width * 4, QImage::Format_RGBA8888).rgbSwapped();
     if (!m_currentImage.isNull()) {
-        emit sglRecordVideoFrame(m_currentImage.rgbSwapped());
+        emit sglRecordVideoFrame(m_currentImage);
         emit sglCurrentFrameID(int(m_frameIndex));
     }
 }

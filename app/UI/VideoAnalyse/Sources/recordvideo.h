@@ -17,6 +17,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <vector>
 
 class QTimer;
 class StreamDecoder;
@@ -115,6 +116,8 @@ private:
     int m_width = 0;
     int m_height = 0;
     QImage m_currentImage;
+    std::vector<uchar> m_grayBuffer;   // record worker only
+    std::vector<uchar> m_colourBuffer; // record worker only
     std::atomic<bool> m_useCurrentPalette{false};
     std::atomic<int> m_paletteIndex{0};
     QString m_cameraName;
