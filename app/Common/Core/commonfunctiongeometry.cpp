@@ -361,22 +361,58 @@ void CommonFunction::calcRegionsY16Stats(const short *frame, uint width, uint he
     if (width > uint(INT_MAX) || height > uint(INT_MAX))
         return;
 
-    QMap<qint64, Y16Accumulator> work;
-    for (auto it = areas.cbegin(); it != areas.cend(); ++it)
-        work[it.key()].area = it.value();
-    Y16Accumulator all;
-
     const qint64 w = width;
     const qint64 h = height;
     const qint64 border = wholeFrame ? 0 : 10;
-    for (qint64 y = border; y < h - border; ++y) {
-        for (qint64 x = border; x < w - border; ++x) {
-            const QPoint p{int(x), int(y)};
-            const short value = frame[y * w + x];
-            all.add(value, p);
-            for (auto it = work.begin(); it != work.end(); ++it) {
-                if (it->area.contains(p))
-                    it->add(value, p);
+    // The whole frame in one tight pass: the first extreme in row order wins, as for the areas.
+    Y16Accumulator all;
+    if (h - border > border && w - border > border) {
+        qint64 maxIndex = border * w + border;
+        qint64 minIndex = maxIndex;
+        short maxValue = frame[maxIndex];
+        short minValue = maxValue;
+        qint64 sum = 0;
+        for (qint64 y = border; y < h - border; ++y) {
+            const short *row = frame + y * w;
+            for (qint64 x = border; x < w - border; ++x) {
+                const short value = row[x];
+                if (value > maxValue) {
+                    maxValue = value;
+                    maxIndex = y * w + x;
+                } else if (value < minValue) {
+                    minValue = value;
+                    minIndex = y * w + x;
+                }
+                sum += value;
+            }
+        }
+        all.first = false;
+        all.maxY16 = maxValue;
+        all.minY16 = minValue;
+        all.maxPos = QPoint(int(maxIndex % w), int(maxIndex / w));
+        all.minPos = QPoint(int(minIndex % w), int(minIndex / w));
+        all.sum = sum;
+        all.count = (h - 2 * border) * (w - 2 * border);
+    }
+
+    // Each area is visited only over the pixels that can hold it (its outline's and its
+    // points' bounds with a margin), in the same row order as the whole frame.
+    const QRect inner{int(border), int(border), int(w - 2 * border), int(h - 2 * border)};
+    QMap<qint64, Y16Accumulator> work;
+    for (auto it = areas.cbegin(); it != areas.cend(); ++it) {
+        Y16Accumulator &acc = work[it.key()];
+        acc.area = it.value();
+        QRect bounds = acc.area.path.boundingRect().toAlignedRect();
+        if (!acc.area.points.isEmpty()) {
+            const QPolygon points(acc.area.points.toVector());
+            bounds = bounds.isNull() ? points.boundingRect() : bounds.united(points.boundingRect());
+        }
+        bounds = bounds.adjusted(-2, -2, 2, 2).intersected(inner);
+        for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+            for (int x = bounds.left(); x <= bounds.right(); ++x) {
+                const QPoint p{x, y};
+                if (acc.area.contains(p))
+                    acc.add(frame[qint64(y) * w + x], p);
             }
         }
     }

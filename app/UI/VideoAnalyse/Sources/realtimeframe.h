@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Common/ImageFiles/infraredimagerecords.h"
+
+#include <QImage>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+// The live camera library calls back without a user pointer; its callbacks reach the
+// live source through this process-wide object, which turns each of them into a signal.
+class RealTimeFrame : public QObject
+{
+    Q_OBJECT
+
+public:
+    static RealTimeFrame *instance();
+
+    void setInfraredParam(int distance, int emissivity, int humidity, int reflectT, int atmospheric,
+                          int optical);
+    QVector<Analyser_T> analysers();
+    // Every stored object takes the camera's emissivity, distance, humidity and reflected
+    // temperature, emissivity type 0.
+    void setAnalysers(const QVector<Analyser_T> &analysers);
+
+signals:
+    void sglRealTimeVideoState(int state);
+    void sglRealTimeVideoFrame(QImage image);
+    void sglVideoInfraredParam(int distance, int emiss, int humidity, int reflectT, int atmospheric,
+                               int optical);
+    void sglVideoAttributeParam(QString pixel, int maxT, int minT);
+    void sglUpdateTemerMatrix(QVariant matrix, int width, int height);
+    void sglWriteAnalysersToJPG(QString fileName);
+
+private:
+    RealTimeFrame();
+
+    QMutex m_mutex;
+    int m_emissivity = 0;
+    int m_distance = 0;
+    int m_reflectedTemperature = 0;
+    int m_humidity = 0;
+    int m_atmosphericTransmittance = -1;
+    int m_opticalTransmittance = -1;
+    QVector<Analyser_T> m_analysers;
+};
+

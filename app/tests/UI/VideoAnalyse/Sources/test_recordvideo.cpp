@@ -1,0 +1,375 @@
+// The recorded-file source on real files: frame-record files made by make_frame_record
+// (scenes of known temperatures) and MP4 clips made by the ffmpeg program.
+#include "sourcestestsupport.h"
+
+#include "UI/VideoAnalyse/Sources/recordvideo.h"
+
+#include "Common/Core/commonfunction.h"
+#include "Common/Palette/loadpalettedata.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+
+#include <chrono>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// What a RecordVideo reported, collected in the GUI thread (queued).
+struct RecordSeen : QObject
+{
+    QVector<int> frameIds;
+    QVector<QImage> images;
+    int finished = 0, errors = 0, resets = 0;
+    QVector<QVector<float>> frames; // max, min, avg, centre
+    QMap<qlonglong, QVector<float>> objects;
+    QVector<float> mouse;
+    QVector<QPair<float, float>> autoRanges;
+    QStringList attribute;
+    QVector<int> infrared;
+    QVector<int> palette;
+    // Emission times of the frame numbers, taken in the worker.
+    std::mutex mutex;
+    std::vector<std::pair<int, std::chrono::steady_clock::time_point>> stamps;
+
+    explicit RecordSeen(RecordVideo &v)
+    {
+        connect(&v, &RecordVideo::sglCurrentFrameID, this, [this](int id) { frameIds.append(id); });
+        connect(&v, &RecordVideo::sglCurrentFrameID, &v, [this](int id) {
+            std::lock_guard<std::mutex> lock(mutex);
+            stamps.emplace_back(id, std::chrono::steady_clock::now());
+        }, Qt::DirectConnection);
+        connect(&v, &RecordVideo::sglRecordVideoFrame, this, [this](QImage i) {
+            if (images.size() < 3)
+                images.append(i);
+        });
+        connect(&v, &RecordVideo::sglRecordPlayFinish, this, [this] { ++finished; });
+        connect(&v, &RecordVideo::sglRecordPlayError, this, [this] { ++errors; });
+        connect(&v, &RecordVideo::sglResetMeasureBar, this, [this] { ++resets; });
+        connect(&v, &RecordVideo::sglUpdateFrameMeasure, this,
+                [this](float maxT, QPointF, float minT, QPointF, float avgT, float cenT) {
+                    frames.append({maxT, minT, avgT, cenT});
+                });
+        connect(&v, &RecordVideo::sglUpdateAnalyseMeasure, this,
+                [this](qlonglong id, float maxT, QPointF, float minT, QPointF, float avgT, qlonglong) {
+                    objects[id] = {maxT, minT, avgT};
+                });
+        connect(&v, &RecordVideo::sglUpdateMouseMeasure, this, [this](float t) { mouse.append(t); });
+        connect(&v, &RecordVideo::sglUpdateAutoMapping, this,
+                [this](float low, float high) { autoRanges.append({low, high}); });
+        connect(&v, &RecordVideo::sglVideoAttributeParam, this,
+                [this](QString name, QString time, QString pixel, int maxT, int minT) {
+                    attribute = QStringList{name, time, pixel, QString::number(maxT), QString::number(minT)};
+                });
+        connect(&v, &RecordVideo::sglVideoInfraredParam, this,
+                [this](QString, int distance, int emiss, int humidity, int reflectT, int atmospheric, int optical) {
+                    infrared = {distance, emiss, humidity, reflectT, atmospheric, optical};
+                });
+        connect(&v, &RecordVideo::sglVideoPaletteInfo, this,
+                [this](int type, int index) { palette = {type, index}; });
+    }
+};
+
+AnalyseParam rectParam(int x0, int y0, int x1, int y1)
+{
+    AnalyseParam p;
+    p.type = ShapeRect;
+    p.points = {QPoint(x0, y0), QPoint(x1, y1)};
+    p.path = CommonFunction::createShapePath(p.type, p.points);
+    return p;
+}
+
+class RecordSource : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new QTemporaryDir;
+        ASSERT_TRUE(makeFrameRecord(file("flat.irqz"), {"--scene", "flat", "--low", "30", "--frames", "13",
+                                                        "--emissivity", "90", "--distance", "35", "--humidity",
+                                                        "40", "--reflected", "230"}));
+        ASSERT_TRUE(makeFrameRecord(file("gradient.irqz"),
+                                    {"--scene", "gradient", "--low", "-40", "--high", "40", "--frames", "30"}));
+        ASSERT_TRUE(makeFrameRecord(file("thirty.irqz"), {"--scene", "flat", "--frames", "3", "--fps", "30"}));
+        ASSERT_TRUE(makeMp4Clip(file("clip.mp4"), 20));
+        ASSERT_TRUE(QFile::copy(file("clip.mp4"), file("clip.MP4")));
+        QFile broken(file("broken.mp4"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray(4096, '\x5a'));
+    }
+    static void TearDownTestSuite()
+    {
+        delete dir;
+        dir = nullptr;
+    }
+    static QString file(const QString &name) { return dir->filePath(name); }
+
+    static inline QTemporaryDir *dir = nullptr;
+};
+
+} // namespace
+
+TEST_F(RecordSource, RefusesWhatItCannotPlay)
+{
+    RecordVideo video;
+    RecordSeen seen(video);
+    struct Case
+    {
+        QString path;
+    } cases[] = {{file("clip.MP4")}, {file("missing.irqz")}, {QString()}, {file("flat.txt")}};
+    for (const Case &c : cases) {
+        EXPECT_FALSE(video.openVideo(c.path)) << c.path.toStdString();
+        EXPECT_EQ(video.playState(), RecordVideo::Stopped);
+        EXPECT_EQ(video.sourceKind(), RecordVideo::SourceNone);
+    }
+
+    ASSERT_TRUE(video.openVideo(file("flat.irqz")));
+    EXPECT_EQ(video.playState(), RecordVideo::Playing);
+    // A second file while one plays is refused and the playing one stays.
+    EXPECT_FALSE(video.openVideo(file("gradient.irqz")));
+    EXPECT_EQ(video.frameCount(), 13);
+    EXPECT_EQ(video.cameraName(), "384*288-D");
+    video.closeVideo();
+    EXPECT_EQ(video.frameCount(), 0);
+    EXPECT_EQ(video.playState(), RecordVideo::Stopped);
+    EXPECT_TRUE(waitUntil([&] { return seen.resets == 1; }));
+}
+
+TEST_F(RecordSource, HeaderSignalsDescribeTheFile)
+{
+    RecordVideo video;
+    RecordSeen seen(video);
+    const QDateTime before = QDateTime::currentDateTime();
+    ASSERT_TRUE(video.openVideo(file("flat.irqz")));
+    ASSERT_TRUE(waitUntil([&] { return !seen.attribute.isEmpty() && !seen.infrared.isEmpty(); }));
+    EXPECT_EQ(seen.attribute[0], "384*288-D");
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$").match(seen.attribute[1]).hasMatch());
+    // Recorded when the suite started.
+    const QDateTime recorded = QDateTime::fromString(seen.attribute[1], "yyyy-MM-dd hh:mm:ss");
+    EXPECT_LT(qAbs(recorded.secsTo(before)), 600);
+    EXPECT_EQ(seen.attribute[2], "64*48");
+    // Distance, emissivity, humidity and reflected temperature as make_frame_record wrote them.
+    ASSERT_EQ(seen.infrared.size(), 6);
+    EXPECT_EQ(seen.infrared[0], 35);
+    EXPECT_EQ(seen.infrared[1], 90);
+    EXPECT_EQ(seen.infrared[2], 40);
+    EXPECT_EQ(seen.infrared[3], 230);
+    ASSERT_EQ(seen.palette.size(), 2);
+    EXPECT_EQ(seen.palette[0], LoadPaletteData::getModelPaletteType("384*288-D"));
+    video.closeVideo();
+}
+
+TEST_F(RecordSource, PacesFramesByTheWallClock)
+{
+    RecordVideo video;
+    ASSERT_TRUE(video.openVideo(file("thirty.irqz")));
+    EXPECT_EQ(video.frameInterval(), 33);
+    video.closeVideo();
+
+    RecordSeen seen(video);
+    ASSERT_TRUE(video.openVideo(file("flat.irqz")));
+    EXPECT_EQ(video.frameInterval(), 40);
+    ASSERT_TRUE(waitUntil([&] { return seen.frameIds.contains(12); }));
+    video.setSpeed(2.0f);
+    EXPECT_EQ(video.frameInterval(), 20);
+    video.closeVideo();
+
+    // Frame n is due n x 40 ms after play time started (10 ms early at most); the first
+    // frame's own drawing time lies between the two stamps.
+    std::lock_guard<std::mutex> lock(seen.mutex);
+    ASSERT_GE(seen.stamps.size(), 13u);
+    const auto first = seen.stamps.front().second;
+    for (size_t n = 1; n < 13; ++n) {
+        EXPECT_EQ(seen.stamps[n].first, int(n));
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(seen.stamps[n].second - first).count();
+        EXPECT_GE(ms, qint64(n) * 40 - 25) << "frame " << n;
+    }
+}
+
+TEST_F(RecordSource, PlaysToTheEndAndRestartsFromTheFirstFrame)
+{
+    RecordVideo video;
+    RecordSeen seen(video);
+    ASSERT_TRUE(video.openVideo(file("flat.irqz")));
+    ASSERT_TRUE(waitUntil([&] { return video.frameIndex() == 13; }));
+    // The last frame stays shown; the position reads the frame count.
+    ASSERT_TRUE(waitUntil([&] { return seen.frameIds.count(13) >= 3; }));
+    EXPECT_EQ(seen.frameIds.first(), 0);
+    EXPECT_EQ(seen.frameIds.mid(0, 13), (QVector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    ASSERT_EQ(seen.images.size(), 3);
+    EXPECT_EQ(seen.images[0].size(), QSize(64, 48));
+
+    seen.frameIds.clear();
+    video.resume();
+    EXPECT_EQ(video.playState(), RecordVideo::Playing);
+    ASSERT_TRUE(waitUntil([&] { return seen.frameIds.contains(2); }));
+    EXPECT_EQ(seen.frameIds.first(), 0);
+    video.closeVideo();
+}
+
+TEST_F(RecordSource, StepsAndSeeksWhilePaused)
+{
+    RecordVideo video;
+    RecordSeen seen(video);
+    video.seekFrame(3); // stopped: nothing
+    EXPECT_EQ(video.frameIndex(), 0);
+    ASSERT_TRUE(video.openVideo(file("gradient.irqz")));
+    video.pause();
+    EXPECT_EQ(video.playState(), RecordVideo::Paused);
+
+    struct Step
+    {
+        std::function<void()> action;
+        qint64 index;
+    } steps[] = {
+        {[&] { video.seekFrame(0); }, 0},
+        {[&] { video.previousFrame(); }, 0}, // at the first frame: nothing
+        {[&] { video.nextFrame(); }, 1},
+        {[&] { video.seekFrame(28); }, 28},
+        {[&] { video.nextFrame(); }, 29},
+        {[&] { video.nextFrame(); }, 29}, // at the last frame: nothing
+        {[&] { video.previousFrame(); }, 28},
+        {[&] { video.seekTime(1); }, 25}, // 25 frames a second
+        {[&] { video.seekTime(2); }, 25}, // beyond the end: nothing
+        {[&] { video.seekFrame(31); }, 25},
+        {[&] { video.seekFrame(30); }, 30}, // the frame count itself is accepted
+    };
+    int n = 0;
+    for (const Step &s : steps) {
+        s.action();
+        EXPECT_EQ(video.frameIndex(), s.index) << "step " << n;
+        // The paused source shows the current frame on its next tick.
+        const int shown = int(s.index);
+        seen.frameIds.clear();
+        EXPECT_TRUE(waitUntil([&] { return seen.frameIds.contains(shown); })) << "step " << n;
+        ++n;
+    }
+    video.closeVideo();
+}
+
+TEST_F(RecordSource, MeasuresEachFrameAsItsScene)
+{
+    RecordVideo video;
+    RecordSeen seen(video);
+    QMap<qint64, QVariant> objects;
+    objects.insert(11, QVariant::fromValue(rectParam(10, 10, 20, 20)));
+    video.onGraphicsItemAreaParam(objects);
+    ASSERT_TRUE(video.openVideo(file("flat.irqz")));
+    ASSERT_TRUE(waitUntil([&] { return seen.frames.size() >= 3 && seen.objects.contains(11) && !seen.mouse.isEmpty(); }));
+    video.closeVideo();
+    // A flat scene of 30 degrees, read back within the model's step.
+    for (const QVector<float> &f : seen.frames) {
+        for (float t : f)
+            EXPECT_NEAR(t, 30.0, 0.3);
+    }
+    for (float t : seen.objects[11])
+        EXPECT_NEAR(t, 30.0, 0.3);
+    EXPECT_NEAR(seen.mouse.first(), 30.0, 0.3);
+    ASSERT_FALSE(seen.autoRanges.isEmpty());
+    EXPECT_LE(seen.autoRanges.first().first, 30.3f);
+}
+
+TEST_F(RecordSource, ClampsTheMouseToTheFrameEdges)
+{
+    // The gradient rises from -40 degrees at the left edge to 40 at the right.
+    struct Case
+    {
+        QPoint mouse;
+        double degrees;
+    } cases[] = {{{-5, 9999}, -40.0}, {{9999, -5}, 40.0}, {{64, 48}, 40.0}};
+    for (const Case &c : cases) {
+        RecordVideo video;
+        RecordSeen seen(video);
+        video.onUpdateMousePosition(c.mouse);
+        ASSERT_TRUE(video.openVideo(file("gradient.irqz")));
+        ASSERT_TRUE(waitUntil([&] { return !seen.mouse.isEmpty(); }));
+        video.closeVideo();
+        EXPECT_NEAR(seen.mouse.first(), c.degrees, 0.5) << c.mouse.x() << "," << c.mouse.y();
+    }
+}
+
+TEST_F(RecordSource, GradientFrameAndObjectsAgainstTheScene)
+{
+    RecordVideo video;
+    RecordSeen seen(video);
+    QMap<qint64, QVariant> objects;
+    objects.insert(1, QVariant::fromValue(rectParam(0, 0, 3, 47)));   // left edge
+    objects.insert(2, QVariant::fromValue(rectParam(60, 0, 63, 47))); // right edge
+    video.onGraphicsItemAreaParam(objects);
+    ASSERT_TRUE(video.openVideo(file("gradient.irqz")));
+    ASSERT_TRUE(waitUntil([&] { return !seen.frames.isEmpty() && seen.objects.size() == 2; }));
+    EXPECT_NEAR(seen.frames.first()[0], 40.0, 0.5);
+    EXPECT_NEAR(seen.frames.first()[1], -40.0, 0.5);
+    EXPECT_NEAR(seen.objects[1][1], -40.0, 0.5);
+    EXPECT_NEAR(seen.objects[2][0], 40.0, 0.5);
+
+    // A lower emissivity than the file's (95) reads the warm edge, above the reflected
+    // 25 degrees, warmer; the file's own value reads the scene again.
+    struct Case
+    {
+        int emissivity;
+        bool raised;
+    } cases[] = {{50, true}, {95, false}};
+    for (const Case &c : cases) {
+        video.setEmissivity(c.emissivity);
+        for (int pass = 0; pass < 2; ++pass) { // the first may have begun before the change
+            seen.objects.clear();
+            ASSERT_TRUE(waitUntil([&] { return seen.objects.contains(2); }));
+        }
+        if (c.raised)
+            EXPECT_GT(seen.objects[2][0], 41.0) << c.emissivity;
+        else
+            EXPECT_NEAR(seen.objects[2][0], 40.0, 0.5) << c.emissivity;
+    }
+    video.closeVideo();
+}
+
+TEST_F(RecordSource, ScreenshotReportsTheLibrarysResult)
+{
+    RecordVideo video;
+    ASSERT_TRUE(video.openVideo(file("flat.irqz")));
+    video.pause();
+    const QString jpeg = file("shot.jpg");
+    QImage picture(64, 48, QImage::Format_RGB888);
+    picture.fill(Qt::gray);
+    ASSERT_TRUE(picture.save(jpeg, "JPG"));
+    const qint64 plain = QFileInfo(jpeg).size();
+    Analyser_T a;
+    a.name = "box";
+    a.analyser_type = 2;
+    a.point = {QPoint(1, 1), QPoint(9, 9)};
+    EXPECT_TRUE(video.screenshot(jpeg, {a}));
+    EXPECT_GT(QFileInfo(jpeg).size(), plain + 64 * 48 * 2); // the Y16 frame went in
+    // The library refuses a name that does not end "jpg": not a success.
+    EXPECT_FALSE(video.screenshot(file("shot.png"), {a}));
+    EXPECT_FALSE(video.screenshot(QString(), {a}));
+    video.closeVideo();
+}
+
+TEST_F(RecordSource, Mp4PlaysFramesWithoutTemperatures)
+{
+    RecordVideo video;
+    RecordSeen seen(video);
+    ASSERT_TRUE(video.openVideo(file("clip.mp4")));
+    EXPECT_EQ(video.sourceKind(), RecordVideo::SourceMp4);
+    EXPECT_EQ(video.frameCount(), 20);
+    EXPECT_EQ(video.frameInterval(), 40);
+    ASSERT_TRUE(waitUntil([&] { return seen.finished == 1; }));
+    EXPECT_EQ(video.playState(), RecordVideo::Finished);
+    ASSERT_FALSE(seen.images.isEmpty());
+    EXPECT_EQ(seen.images.first().size(), QSize(160, 120));
+    EXPECT_GE(seen.frameIds.size(), 10);
+    EXPECT_TRUE(seen.frames.isEmpty());
+    EXPECT_TRUE(seen.mouse.isEmpty());
+    video.closeVideo();
+
+    EXPECT_FALSE(video.openVideo(file("broken.mp4")));
+    EXPECT_TRUE(waitUntil([&] { return seen.errors == 1; }));
+    EXPECT_EQ(video.playState(), RecordVideo::Stopped);
+    video.closeVideo();
+}
