@@ -43,6 +43,13 @@ three digits, last_operate_time 1700000000000 + i, last_login_time
 mark "m<i>"). A page with "start" at or above state "gallery_fail_from"
 answers HTTP 500.
 
+Cloud folders and files: with state "cloud_strict" true the gallery keeps
+its folders and files like the real server: "/qz/node/add" refuses a name
+already used under the same parent (msg_code 1005) and puts the folder under
+its parent, deletes and moves change the state, and "/qz/file/listByNode"
+answers only the files of "deviceType" (when not empty) and, given "page" and
+"rows", only that page (pages from 1). Without it the legacy answers stay.
+
 Fault modes: "slow" (no reply for a long time), "nonjson" (an HTML page with
 status 200), "bad_json" (a cut JSON text with status 200), "http404",
 "retcode7" (a camera refusal with "retcode" 7), "no_retcode" (a camera reply
@@ -205,6 +212,75 @@ def gallery_page(rows, fields):
     if start < 0 or limit <= 0:
         return None
     return rows[start:start + limit]
+
+
+STRICT_PATHS = ("/qz/node/add", "/qz/node/delete", "/qz/node/move", "/qz/file/delete",
+                "/qz/file/listByNode")
+
+
+def folder_walk(folders):
+    for folder in folders:
+        yield folder
+        yield from folder_walk(folder.get("children", []))
+
+
+def ids_of(text):
+    try:
+        return {int(part) for part in text.split(",") if part}
+    except ValueError:
+        return set()
+
+
+def strict_cloud(path, fields):
+    """The cloud gallery's folder and file answers as the server keeps them; under the lock."""
+    ok = {"msg_code": 0, "message": "ok"}
+    if path == "/qz/node/add":
+        pid = int(fields.get("pid", "0") or 0)
+        name = fields.get("name", "")
+        parent = next((f for f in folder_walk(state["folders"]) if f["id"] == pid), None)
+        if pid != 0 and parent is None:
+            return {"msg_code": 1004, "message": "no such parent"}
+        siblings = state["folders"] if parent is None else parent.setdefault("children", [])
+        if any(f.get("name") == name for f in siblings):
+            return {"msg_code": 1005, "message": "name exists"}
+        siblings.append({"id": state["next_folder_id"], "name": name, "pid": pid, "children": []})
+        state["next_folder_id"] += 1
+        return ok
+    if path == "/qz/node/delete":
+        gone = ids_of(fields.get("ids", ""))
+
+        def keep(folders):
+            kept = []
+            for folder in folders:
+                if folder["id"] in gone:
+                    gone.update(f["id"] for f in folder_walk(folder.get("children", [])))
+                    continue
+                folder["children"] = keep(folder.get("children", []))
+                kept.append(folder)
+            return kept
+        state["folders"] = keep(state["folders"])
+        state["files"] = [f for f in state["files"] if f.get("nodeId") not in gone]
+        return ok
+    if path == "/qz/node/move":
+        target = int(fields.get("nodeId", "0") or 0)
+        moved = ids_of(fields.get("fileIds", ""))
+        for f in state["files"]:
+            if int(f["id"]) in moved:
+                f["nodeId"] = target
+        return ok
+    if path == "/qz/file/delete":
+        gone = ids_of(fields.get("ids", ""))
+        state["files"] = [f for f in state["files"] if int(f["id"]) not in gone]
+        return ok
+    node = int(fields.get("nodeId", "0") or 0)
+    device = fields.get("deviceType", "")
+    rows = [f for f in state["files"] if f.get("nodeId") == node
+            and (not device or f.get("deviceType") == device)]
+    total = len(rows)
+    if fields.get("page") and fields.get("rows"):
+        page, size = int(fields["page"]), int(fields["rows"])
+        rows = rows[(page - 1) * size: page * size] if page >= 1 and size > 0 else []
+    return {"msg_code": 0, "data": {"total": total, "rows": rows}}
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -578,6 +654,8 @@ class Handler(BaseHTTPRequestHandler):
                 reply = {"msg_code": 0, "message": "ok"}
             elif path == "/qz/node/list":
                 reply = {"msg_code": 0, "data": state["folders"]}
+            elif state.get("cloud_strict") and path in STRICT_PATHS:
+                reply = strict_cloud(path, fields)
             elif path == "/qz/node/add":
                 folder = {"id": state["next_folder_id"], "name": fields.get("name", ""),
                           "pid": int(fields.get("pid", "0")), "children": []}
