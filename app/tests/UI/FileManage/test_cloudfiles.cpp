@@ -9,11 +9,18 @@
 #include "UI/Common/pagenavigator.h"
 #include "UI/FileManage/cloudfilemanagerdialog.h"
 #include "UI/FileManage/cloudfolderdialogs.h"
+#include "UI/FileManage/foldermanager.h"
+#include "UI/FileManage/ledgerdlg.h"
+#include "UI/Common/selectconnecttype.h"
+#include "Database/tablefolderpath.h"
 
 #include <QCheckBox>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include "Database/databaseconnection.h"
 
 namespace {
 
@@ -620,6 +627,87 @@ TEST_F(CloudFilesTest, DownloadNamesKeepOnlyTheLastPart)
     };
     for (const auto &c : cases)
         EXPECT_EQ(CloudDownloadNames::localName(c.first), c.second) << c.first.toStdString();
+}
+
+TEST_F(CloudFilesTest, CloudImportOfTheFolderPanelNeedsALogin)
+{
+    ASSERT_NO_FATAL_FAILURE(setFiles({{91, "IRI_91.jpg", 4, 100, 0, 100}}));
+    QSqlQuery(DatabaseConnection::threadDatabase()).exec(QStringLiteral("DELETE FROM FolderPath"));
+    ASSERT_TRUE(tablefolderpath::loadData());
+    QTemporaryDir mine;
+    ASSERT_TRUE(tablefolderpath::addFolderPath(mine.path()));
+    ASSERT_TRUE(tablefolderpath::loadData());
+    const QString downloads = CommonFunction::getAppDataPath() + QStringLiteral("/folder");
+    QDir(downloads).removeRecursively();
+
+    // The download through the dialog the panel opens: Plant B's one file.
+    auto downloadOne = [](CloudFileManagerDialog *d) {
+        QTreeWidget *t = child<QTreeWidget>(d, "treeWidgetCloudNode");
+        clickItem(t, treeItem(t, QStringLiteral("Plant B")));
+        QCheckBox *box = child<QTableWidget>(d, "tableWidgetCloudFile")->cellWidget(0, 0)->findChild<QCheckBox *>();
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+        NextWarning result;
+        clickOn(d, "btnDownloadCloudFile");
+        d->reject();
+    };
+    FolderManager panel;
+    panel.show();
+    auto *folders = child<QTreeWidget>(&panel, "FolderTreeWidget");
+    ASSERT_EQ(folders->topLevelItemCount(), 1);
+
+    // With a folder chosen in the panel the files land there.
+    folders->setCurrentItem(folders->topLevelItem(0));
+    {
+        ModalAnswer<CloudFileManagerDialog> answer(downloadOne);
+        panel.onCloudImport();
+        EXPECT_EQ(answer.seen, 1);
+    }
+    EXPECT_EQ(readFile(mine.filePath(QStringLiteral("IRI_91.jpg"))), irBytes(91));
+    EXPECT_FALSE(QFileInfo::exists(downloads));
+
+    // Without one the dialog's new folder becomes a root of the panel.
+    folders->setCurrentItem(nullptr);
+    {
+        ModalAnswer<CloudFileManagerDialog> answer(downloadOne);
+        panel.onCloudImport();
+        EXPECT_EQ(answer.seen, 1);
+    }
+    const QStringList made = QDir(downloads).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1);
+    const QString added = downloads + QLatin1Char('/') + made.first();
+    EXPECT_TRUE(panel.folderPaths().contains(added)) << panel.folderPaths().join('|').toStdString();
+    EXPECT_EQ(readFile(added + QStringLiteral("/IRI_91.jpg")), irBytes(91));
+
+    // Logged out: the login is asked for and no dialog opens.
+    ASSERT_EQ(QivraOss::instance()->logout(), 0);
+    QSignalSpy login(QivraOss::instance(), &QivraOss::sigShowLoginDialog);
+    ModalAnswer<CloudFileManagerDialog> none([](CloudFileManagerDialog *d) { d->reject(); });
+    panel.onCloudImport();
+    EXPECT_EQ(login.count(), 1);
+    EXPECT_EQ(none.seen, 0);
+    QDir(downloads).removeRecursively();
+}
+
+TEST_F(CloudFilesTest, TaskButtonOfTheFolderPanelOpensTheTaskDialogForTheAddress)
+{
+    FolderManager panel;
+    panel.show();
+    ModalAnswer<SelectConnectType> address([](SelectConnectType *d) {
+        clickOn(d, "btnSCTTypeLAN");
+        auto *edit = child<QLineEdit>(d, "editSCTTypeLAN");
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("127.0.0.1"));
+        clickOn(d, "btnSCTConfirm");
+    });
+    QString shown;
+    ModalAnswer<LedgerDlg> tasks([&shown](LedgerDlg *d) {
+        shown = child<QLineEdit>(d, "line_Ip")->text();
+        clickOn(d, "btn_Cancel");
+    });
+    panel.onTaskButtonClicked();
+    EXPECT_EQ(address.seen, 1);
+    EXPECT_EQ(tasks.seen, 1);
+    EXPECT_EQ(shown, QStringLiteral("127.0.0.1"));
 }
 
 TEST_F(CloudFilesTest, ScreenshotOfAListedFolder)
