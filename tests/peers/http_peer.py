@@ -5,8 +5,8 @@ Plays a camera's signed measurement interface ("/api/v1/measure/..."), the
 update server ("/qz/package/pc/update"), the cloud gallery ("/qz/...",
 "/files/download"), the standalone gallery server ("/v1/user/...",
 "/v1/gallery/...") and a package store ("/packages/<name>", files from
---files). Listens on 127.0.0.1 on a free port and prints "PORT <n>" once it
-accepts connections. Exits when its standard input closes.
+--files). Listens on 127.0.0.1 on a free port (or --port) and prints "PORT <n>"
+once it accepts connections. Exits when its standard input closes.
 
 Also the live camera library's signed commands (setFocus, setPaletteId,
 setRtspServerEnable, setRtspStreamMode, shutter: form field sent, JSON text
@@ -797,11 +797,12 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--files", required=True)
     parser.add_argument("--app-id", required=True)
+    parser.add_argument("--port", type=int, default=0, help="fixed port (default: a free one)")
     args = parser.parse_args()
     files_dir = args.files
     app_id = args.app_id
 
-    server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
     server.daemon_threads = True
     threading.Thread(target=watch_stdin, daemon=True).start()
     print("PORT %d" % server.server_address[1], flush=True)
