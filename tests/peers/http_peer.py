@@ -5,8 +5,8 @@ Plays a camera's signed measurement interface ("/api/v1/measure/..."), the
 update server ("/qz/package/pc/update"), the cloud gallery ("/qz/...",
 "/files/download"), the standalone gallery server ("/v1/user/...",
 "/v1/gallery/...") and a package store ("/packages/<name>", files from
---files). Listens on 127.0.0.1 on a free port and prints "PORT <n>" once it
-accepts connections. Exits when its standard input closes.
+--files). Listens on 127.0.0.1 on a free port (or --port) and prints "PORT <n>"
+once it accepts connections. Exits when its standard input closes.
 
 Also the live camera library's signed commands (setFocus, setPaletteId,
 setRtspServerEnable, setRtspStreamMode, shutter: form field sent, JSON text
@@ -42,6 +42,13 @@ three digits, last_operate_time 1700000000000 + i, last_login_time
 "<mac without colons>_<i>.jpg" with i in four digits, storage_type "oss",
 mark "m<i>"). A page with "start" at or above state "gallery_fail_from"
 answers HTTP 500.
+
+Cloud folders and files: with state "cloud_strict" true the gallery keeps
+its folders and files like the real server: "/qz/node/add" refuses a name
+already used under the same parent (msg_code 1005) and puts the folder under
+its parent, deletes and moves change the state, and "/qz/file/listByNode"
+answers only the files of "deviceType" (when not empty) and, given "page" and
+"rows", only that page (pages from 1). Without it the legacy answers stay.
 
 Fault modes: "slow" (no reply for a long time), "nonjson" (an HTML page with
 status 200), "bad_json" (a cut JSON text with status 200), "http404",
@@ -205,6 +212,75 @@ def gallery_page(rows, fields):
     if start < 0 or limit <= 0:
         return None
     return rows[start:start + limit]
+
+
+STRICT_PATHS = ("/qz/node/add", "/qz/node/delete", "/qz/node/move", "/qz/file/delete",
+                "/qz/file/listByNode")
+
+
+def folder_walk(folders):
+    for folder in folders:
+        yield folder
+        yield from folder_walk(folder.get("children", []))
+
+
+def ids_of(text):
+    try:
+        return {int(part) for part in text.split(",") if part}
+    except ValueError:
+        return set()
+
+
+def strict_cloud(path, fields):
+    """The cloud gallery's folder and file answers as the server keeps them; under the lock."""
+    ok = {"msg_code": 0, "message": "ok"}
+    if path == "/qz/node/add":
+        pid = int(fields.get("pid", "0") or 0)
+        name = fields.get("name", "")
+        parent = next((f for f in folder_walk(state["folders"]) if f["id"] == pid), None)
+        if pid != 0 and parent is None:
+            return {"msg_code": 1004, "message": "no such parent"}
+        siblings = state["folders"] if parent is None else parent.setdefault("children", [])
+        if any(f.get("name") == name for f in siblings):
+            return {"msg_code": 1005, "message": "name exists"}
+        siblings.append({"id": state["next_folder_id"], "name": name, "pid": pid, "children": []})
+        state["next_folder_id"] += 1
+        return ok
+    if path == "/qz/node/delete":
+        gone = ids_of(fields.get("ids", ""))
+
+        def keep(folders):
+            kept = []
+            for folder in folders:
+                if folder["id"] in gone:
+                    gone.update(f["id"] for f in folder_walk(folder.get("children", [])))
+                    continue
+                folder["children"] = keep(folder.get("children", []))
+                kept.append(folder)
+            return kept
+        state["folders"] = keep(state["folders"])
+        state["files"] = [f for f in state["files"] if f.get("nodeId") not in gone]
+        return ok
+    if path == "/qz/node/move":
+        target = int(fields.get("nodeId", "0") or 0)
+        moved = ids_of(fields.get("fileIds", ""))
+        for f in state["files"]:
+            if int(f["id"]) in moved:
+                f["nodeId"] = target
+        return ok
+    if path == "/qz/file/delete":
+        gone = ids_of(fields.get("ids", ""))
+        state["files"] = [f for f in state["files"] if int(f["id"]) not in gone]
+        return ok
+    node = int(fields.get("nodeId", "0") or 0)
+    device = fields.get("deviceType", "")
+    rows = [f for f in state["files"] if f.get("nodeId") == node
+            and (not device or f.get("deviceType") == device)]
+    total = len(rows)
+    if fields.get("page") and fields.get("rows"):
+        page, size = int(fields["page"]), int(fields["rows"])
+        rows = rows[(page - 1) * size: page * size] if page >= 1 and size > 0 else []
+    return {"msg_code": 0, "data": {"total": total, "rows": rows}}
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -578,6 +654,8 @@ class Handler(BaseHTTPRequestHandler):
                 reply = {"msg_code": 0, "message": "ok"}
             elif path == "/qz/node/list":
                 reply = {"msg_code": 0, "data": state["folders"]}
+            elif state.get("cloud_strict") and path in STRICT_PATHS:
+                reply = strict_cloud(path, fields)
             elif path == "/qz/node/add":
                 folder = {"id": state["next_folder_id"], "name": fields.get("name", ""),
                           "pid": int(fields.get("pid", "0")), "children": []}
@@ -719,11 +797,12 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--files", required=True)
     parser.add_argument("--app-id", required=True)
+    parser.add_argument("--port", type=int, default=0, help="fixed port (default: a free one)")
     args = parser.parse_args()
     files_dir = args.files
     app_id = args.app_id
 
-    server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
     server.daemon_threads = True
     threading.Thread(target=watch_stdin, daemon=True).start()
     print("PORT %d" % server.server_address[1], flush=True)

@@ -1,6 +1,7 @@
 // Paints the pictures of the task and ledger page: the node tags 1 to 10, the
 // five defect-level marks (tile tag and filter icon) and the menu entry icons
-// in their enabled and disabled looks.
+// in their enabled and disabled looks; and the three check-box states of a
+// table header (none, all, some checked).
 //
 //   make_task_icons OUTPUT_FOLDER
 #include <QColor>
@@ -152,6 +153,26 @@ struct MenuPicture
 
 } // namespace
 
+// A 16 x 16 check box: empty, ticked (state 2) or with a bar (state 1).
+QImage checkBox(int state)
+{
+    QImage image = blank(16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor blue(0, 118, 255);
+    p.setPen(QPen(state == 0 ? QColor(170, 170, 170) : blue, 1.2));
+    p.setBrush(state == 0 ? QColor(30, 30, 30) : blue);
+    p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 2, 2);
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (state == 2) {
+        p.drawLine(QPointF(4.5, 8), QPointF(7, 10.5));
+        p.drawLine(QPointF(7, 10.5), QPointF(11.5, 5.5));
+    } else if (state == 1) {
+        p.drawLine(QPointF(4.5, 8), QPointF(11.5, 8));
+    }
+    return image;
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -172,6 +193,10 @@ int main(int argc, char **argv)
         ok &= save(levelMark(level, false), folder, QStringLiteral("Account_node_Picture_tag_%1.png").arg(level));
         ok &= save(levelMark(level, true), folder, QStringLiteral("Account_node_Picture_filtering_%1.png").arg(level));
     }
+
+    ok &= save(checkBox(0), folder, QStringLiteral("check-box_n.png"));
+    ok &= save(checkBox(1), folder, QStringLiteral("check-box_semi.png"));
+    ok &= save(checkBox(2), folder, QStringLiteral("check-box_s.png"));
 
     const MenuPicture pictures[] = {
         {"Add_ledger_list_pop1_Add_after",

@@ -297,8 +297,8 @@ void FileManagerPage::initWidgets()
     f.taskWidget->setVisible(taskEditions.contains(edition));
     f.btnCloudInput->setVisible(!noCloud.contains(edition));
     f.btnSmartAnalyse->setVisible(!noSmart.contains(edition));
-    // Cloud import, camera tasks and the two report tools come with their pages.
-    for (QPushButton *later : {f.btnCloudInput, f.btnTask, f.btnReport, f.btnExportReport})
+    // The two report tools come with their pages.
+    for (QPushButton *later : {f.btnReport, f.btnExportReport})
         later->setEnabled(false);
 
     const bool firstStart = ConfigInfo::instance()->getFirstSetup() == 0;

@@ -14,7 +14,9 @@
 #include "UI/Common/selectconnecttype.h"
 #include "UI/Common/uiresources.h"
 #include "UI/FileManage/filemanagerpagepictures.h"
+#include "UI/FileManage/cloudfilemanagerdialog.h"
 #include "UI/FileManage/ftpimportdlg.h"
+#include "UI/FileManage/ledgerdlg.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -568,12 +570,35 @@ void FolderManager::openFtpImport(const QString &address)
 
 void FolderManager::onCloudImport()
 {
-    // The cloud gallery's file dialog is not part of the program yet.
+    QivraOss *cloud = QivraOss::instance();
+    if (!cloud->isLogin()) {
+        emit cloud->sigShowLoginDialog();
+        return;
+    }
+    CloudFileManagerDialog dialog(this);
+    if (QTreeWidgetItem *current = m_tree->currentItem()) {
+        QString path;
+        getItemPath(current, &path, nullptr);
+        dialog.setLocalFolder(path);
+        dialog.exec();
+        return;
+    }
+    dialog.exec();
+    if (!dialog.localFolder().isEmpty())
+        addRootFolder(dialog.localFolder());
 }
 
 void FolderManager::onTaskButtonClicked()
 {
-    // The camera task dialog is not part of the program yet.
+    SelectConnectType dialog(this);
+    connect(&dialog, &SelectConnectType::sglSelectConfirm, this, &FolderManager::openLedger);
+    dialog.exec();
+}
+
+void FolderManager::openLedger(const QString &address)
+{
+    LedgerDlg dialog(address, this);
+    dialog.exec();
 }
 
 void FolderManager::dragEnterEvent(QDragEnterEvent *event)

@@ -42,7 +42,6 @@ signals:
 public slots:
     void onInputDirButtonClicked();
     void onSpaceInputButtonClicked();
-    // Cloud import and the camera task dialog come with the cloud and ledger pages.
     void onCloudImport();
     void onTaskButtonClicked();
     void onUpdateDeleteFileLinkLocal(bool isLinked);
@@ -68,6 +67,7 @@ private:
     void initWidgets();
     void initConnections();
     void openFtpImport(const QString &address);
+    void openLedger(const QString &address);
     void addRootFolder(const QString &path);
     void addFolderItem(const QString &path, QTreeWidgetItem *parentItem);
     // The item's full path and its display path.

@@ -28,6 +28,10 @@
         <translation>Total</translation>
     </message>
     <message>
+        <source>CLOUD_DOWNLOAD_FOLDER_FAILED</source>
+        <translation>The download folder %1 cannot be created.</translation>
+    </message>
+    <message>
         <source>CLOUD_FILE_DOWNLOAD_COMPLETE</source>
         <translation>Download completed</translation>
     </message>

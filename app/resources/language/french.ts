@@ -28,6 +28,10 @@
         <translation>Total</translation>
     </message>
     <message>
+        <source>CLOUD_DOWNLOAD_FOLDER_FAILED</source>
+        <translation>Impossible de créer le dossier de téléchargement %1.</translation>
+    </message>
+    <message>
         <source>CLOUD_FILE_DOWNLOAD_COMPLETE</source>
         <translation>Téléchargement terminé</translation>
     </message>

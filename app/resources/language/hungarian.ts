@@ -28,6 +28,10 @@
         <translation>Összesen</translation>
     </message>
     <message>
+        <source>CLOUD_DOWNLOAD_FOLDER_FAILED</source>
+        <translation>A(z) %1 letöltési mappa nem hozható létre.</translation>
+    </message>
+    <message>
         <source>CLOUD_FILE_DOWNLOAD_COMPLETE</source>
         <translation>A letöltés befejeződött</translation>
     </message>

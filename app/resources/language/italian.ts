@@ -28,6 +28,10 @@
         <translation>Totale</translation>
     </message>
     <message>
+        <source>CLOUD_DOWNLOAD_FOLDER_FAILED</source>
+        <translation>Impossibile creare la cartella di download %1.</translation>
+    </message>
+    <message>
         <source>CLOUD_FILE_DOWNLOAD_COMPLETE</source>
         <translation>Download completato</translation>
     </message>

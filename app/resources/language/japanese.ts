@@ -28,6 +28,10 @@
         <translation>合計</translation>
     </message>
     <message>
+        <source>CLOUD_DOWNLOAD_FOLDER_FAILED</source>
+        <translation>ダウンロードフォルダー %1 を作成できません。</translation>
+    </message>
+    <message>
         <source>CLOUD_FILE_DOWNLOAD_COMPLETE</source>
         <translation>ダウンロード完了</translation>
     </message>

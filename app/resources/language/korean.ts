@@ -28,6 +28,10 @@
         <translation>합계</translation>
     </message>
     <message>
+        <source>CLOUD_DOWNLOAD_FOLDER_FAILED</source>
+        <translation>다운로드 폴더 %1을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message>
         <source>CLOUD_FILE_DOWNLOAD_COMPLETE</source>
         <translation>다운로드 완료</translation>
     </message>

@@ -28,6 +28,10 @@
         <translation>Razem</translation>
     </message>
     <message>
+        <source>CLOUD_DOWNLOAD_FOLDER_FAILED</source>
+        <translation>Nie można utworzyć folderu pobierania %1.</translation>
+    </message>
+    <message>
         <source>CLOUD_FILE_DOWNLOAD_COMPLETE</source>
         <translation>Pobieranie zakończone</translation>
     </message>

@@ -28,6 +28,10 @@
         <translation>Total</translation>
     </message>
     <message>
+        <source>CLOUD_DOWNLOAD_FOLDER_FAILED</source>
+        <translation>Não é possível criar a pasta de transferências %1.</translation>
+    </message>
+    <message>
         <source>CLOUD_FILE_DOWNLOAD_COMPLETE</source>
         <translation>Transferência concluída</translation>
     </message>

@@ -28,6 +28,10 @@
         <translation>Всего</translation>
     </message>
     <message>
+        <source>CLOUD_DOWNLOAD_FOLDER_FAILED</source>
+        <translation>Не удалось создать папку загрузки %1.</translation>
+    </message>
+    <message>
         <source>CLOUD_FILE_DOWNLOAD_COMPLETE</source>
         <translation>Загрузка завершена</translation>
     </message>

@@ -28,6 +28,10 @@
         <translation>总计</translation>
     </message>
     <message>
+        <source>CLOUD_DOWNLOAD_FOLDER_FAILED</source>
+        <translation>无法创建下载文件夹 %1。</translation>
+    </message>
+    <message>
         <source>CLOUD_FILE_DOWNLOAD_COMPLETE</source>
         <translation>下载完成</translation>
     </message>

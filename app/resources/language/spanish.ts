@@ -28,6 +28,10 @@
         <translation>Total</translation>
     </message>
     <message>
+        <source>CLOUD_DOWNLOAD_FOLDER_FAILED</source>
+        <translation>No se puede crear la carpeta de descarga %1.</translation>
+    </message>
+    <message>
         <source>CLOUD_FILE_DOWNLOAD_COMPLETE</source>
         <translation>Descarga completada</translation>
     </message>

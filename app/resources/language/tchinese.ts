@@ -28,6 +28,10 @@
         <translation>總計</translation>
     </message>
     <message>
+        <source>CLOUD_DOWNLOAD_FOLDER_FAILED</source>
+        <translation>無法建立下載資料夾 %1。</translation>
+    </message>
+    <message>
         <source>CLOUD_FILE_DOWNLOAD_COMPLETE</source>
         <translation>下載完成</translation>
     </message>

@@ -28,6 +28,10 @@
         <translation>Toplam</translation>
     </message>
     <message>
+        <source>CLOUD_DOWNLOAD_FOLDER_FAILED</source>
+        <translation>İndirme klasörü %1 oluşturulamıyor.</translation>
+    </message>
+    <message>
         <source>CLOUD_FILE_DOWNLOAD_COMPLETE</source>
         <translation>İndirme tamamlandı</translation>
     </message>

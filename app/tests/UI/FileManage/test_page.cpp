@@ -117,8 +117,10 @@ TEST_F(FileManagerPageTest, ToolBarFollowsTheEditionAndPanelsHideAndShow)
     EXPECT_EQ(child<QWidget>(&page, "taskWidget")->isVisible(), task);
     EXPECT_EQ(child<QWidget>(&page, "btnCloudInput")->isVisible(), cloud);
     EXPECT_EQ(child<QWidget>(&page, "btnSmartAnalyse")->isVisible(), smart);
-    for (const char *later : {"btnCloudInput", "btnTask", "btnReport", "btnExportReport"})
+    for (const char *later : {"btnReport", "btnExportReport"})
         EXPECT_FALSE(child<QWidget>(&page, later)->isEnabled()) << later;
+    for (const char *ready : {"btnCloudInput", "btnTask"})
+        EXPECT_TRUE(child<QWidget>(&page, ready)->isEnabled()) << ready;
     for (const char *note : {"btnTextNotes", "btnVoiceNotes", "btnPosNotes"})
         EXPECT_FALSE(child<QWidget>(&page, note)->isEnabled()) << note;
     page.onSendNotes(true, false, true);
