@@ -1,11 +1,30 @@
 #include "UI/ReportEdit/pagesizeslider.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyleOption>
+
+namespace {
+
+// A light minus or plus on a clear ground.
+QIcon zoomIcon(bool plus)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(QColor(204, 204, 204), 2));
+    painter.drawLine(3, 8, 13, 8);
+    if (plus)
+        painter.drawLine(8, 3, 8, 13);
+    return QIcon(pixmap);
+}
+
+} // namespace
 
 const int PageSizeSlider::kSteps[11] = {50, 60, 70, 80, 90, 100, 120, 140, 160, 180, 200};
 
@@ -23,6 +42,7 @@ PageSizeSlider::PageSizeSlider(QWidget *parent)
     m_decrease->setObjectName(QStringLiteral("btnPageSizeDecrease"));
     m_decrease->setMaximumSize(20, 20);
     m_decrease->setAutoRepeat(true);
+    m_decrease->setIcon(zoomIcon(false));
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setObjectName(QStringLiteral("sliderPageSize"));
     m_slider->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -34,6 +54,7 @@ PageSizeSlider::PageSizeSlider(QWidget *parent)
     m_increase->setObjectName(QStringLiteral("btnPageSizeIncrease"));
     m_increase->setMaximumSize(20, 20);
     m_increase->setAutoRepeat(true);
+    m_increase->setIcon(zoomIcon(true));
     m_label = new QLabel(QStringLiteral("100%"), this);
     m_label->setObjectName(QStringLiteral("labelPageSize"));
     m_label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);

@@ -7,12 +7,34 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// A light waste bin.
+QIcon deleteIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(QColor(204, 204, 204), 1.5));
+    painter.drawLine(2, 4, 14, 4);
+    painter.drawLine(6, 2, 10, 2);
+    painter.drawRect(QRectF(4, 4, 8, 10));
+    painter.drawLine(7, 7, 7, 12);
+    painter.drawLine(9, 7, 9, 12);
+    return QIcon(pixmap);
+}
+
+} // namespace
 
 ReportPageManageWidget::ReportPageManageWidget(QWidget *parent)
     : QWidget(parent)
@@ -45,6 +67,8 @@ ReportPageManageWidget::ReportPageManageWidget(QWidget *parent)
     m_newPage->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_deletePage = new QPushButton(header);
     m_deletePage->setObjectName(QStringLiteral("btnDeleteReportPage"));
+    m_deletePage->setFixedSize(24, 24);
+    m_deletePage->setIcon(deleteIcon());
     headerLayout->addWidget(m_newPage);
     headerLayout->addItem(new QSpacerItem(154, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     headerLayout->addWidget(m_deletePage);

@@ -12,8 +12,10 @@
 #include "ReportDocument/reportpage.h"
 #include "UI/ReportEdit/reporthistorylistwidget.h"
 #include "UI/ReportEdit/reporthistorymanagewidget.h"
+#include "UI/ReportEdit/reportpagethumbwidget.h"
 #include "UI/ReportEdit/reportpagewidget.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -28,6 +30,12 @@
 #include <memory>
 
 namespace {
+
+QString artefactFile(const QString &name)
+{
+    QDir().mkpath(QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR));
+    return QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR) + QLatin1Char('/') + name;
+}
 
 // The title of the n-th new report in the current language.
 QString newTitle(int n)
@@ -371,4 +379,30 @@ TEST_F(Documents, ReopenIntoTheUntouchedStartDocument)
     EXPECT_EQ(fresh->reportPath(), path);
     EXPECT_EQ(titles(), QStringList({"kept.pdf", ""}));
     EXPECT_EQ(widget->tabWidget()->tabToolTip(0), path);
+}
+
+TEST_F(Documents, Screenshots)
+{
+    // A report of two pages with a header, then the history listing it.
+    ReportDocumentWidget *w = widget->documentWidgets().first();
+    modify(w, QStringLiteral("Switchgear room, cabinet 3"));
+    w->setPageHeaderText(QStringLiteral("Quarterly infrared inspection"));
+    w->addEmptyReportPage();
+    w->onSelectPage(0);
+    const QString path = dir.path() + QStringLiteral("/inspection.pdf");
+    widget->script.answers = QStringList(path);
+    {
+        BoxScript boxes({"btnCWBConfirm"});
+        widget->saveCurrentReport();
+    }
+    widget->createEmptyReportDocument();
+    widget->tabWidget()->setCurrentIndex(0);
+    QTest::qWait(3 * ReportPageThumbWidget::kRegrabDelayMs);
+    QApplication::processEvents();
+    ASSERT_TRUE(widget->grab().save(artefactFile(QStringLiteral("report_documents.png"))));
+
+    ScriptedHistory history;
+    history.show();
+    ASSERT_EQ(history.rows().size(), 1);
+    ASSERT_TRUE(history.grab().save(artefactFile(QStringLiteral("report_history.png"))));
 }

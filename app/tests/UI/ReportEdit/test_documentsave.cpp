@@ -154,6 +154,18 @@ TEST_F(DocumentSave, FirstSaveWritesReportCacheAndOneRecentRow)
                 found = found || static_cast<ReportElementText *>(e)->text() == QStringLiteral("Transformer T1");
         EXPECT_TRUE(found);
 
+        if (c.format == 1) {
+            // Kept to look at: the report, its cache file and the settings database with its row.
+            const QString out = QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR) + QStringLiteral("/saved_report");
+            QDir(out).removeRecursively();
+            QDir().mkpath(out);
+            QFile::copy(path, out + QStringLiteral("/inspection.pdf"));
+            QFile::copy(cache, out + QLatin1Char('/') + QFileInfo(cache).fileName());
+            QFile::copy(DatabaseConnection::databaseFilePath(), out + QStringLiteral("/settings.db"));
+            QFile paths(out + QStringLiteral("/paths.txt"));
+            if (paths.open(QIODevice::WriteOnly))
+                paths.write((path + QLatin1Char('\n') + cache + QLatin1Char('\n')).toUtf8());
+        }
         // The next save asks nothing, rewrites the cache and adds no row.
         edit(QStringLiteral("Breaker B2"));
         const QByteArray oldCache = contents(cache);
