@@ -28,12 +28,24 @@
 
 namespace {
 
+// Saves and prints running in the process: the export's document builder is
+// shared, and the export lets events through while it runs.
+int g_running = 0;
+
 // Marks a save or print as running for as long as it lives.
 class BusyGuard
 {
 public:
-    explicit BusyGuard(bool &flag) : m_flag(flag) { m_flag = true; }
-    ~BusyGuard() { m_flag = false; }
+    explicit BusyGuard(bool &flag) : m_flag(flag)
+    {
+        m_flag = true;
+        ++g_running;
+    }
+    ~BusyGuard()
+    {
+        m_flag = false;
+        --g_running;
+    }
     BusyGuard(const BusyGuard &) = delete;
     BusyGuard &operator=(const BusyGuard &) = delete;
 
@@ -91,14 +103,14 @@ bool ReportDocumentWidget::save()
 {
     if (!m_document)
         return false;
-    if (m_busy) {
-        qWarning() << "a save or print of this report is running already";
+    if (m_busy || g_running > 0) {
+        qWarning() << "a save or print of a report is running already";
         return false;
     }
     QString path = m_document->reportPath();
     if (path.isEmpty()) {
         path = askSavePath(Translator::getText("PUBLIC_MODULE_APP_SAVE"), QString(), formatFilter());
-        if (path.isEmpty() || m_busy)
+        if (path.isEmpty() || m_busy || g_running > 0)
             return false;
         if (path.contains(QLatin1Char(' '))) {
             emit sigSaveReportError(1);
@@ -112,8 +124,8 @@ bool ReportDocumentWidget::saveAs()
 {
     if (!m_document)
         return false;
-    if (m_busy) {
-        qWarning() << "a save or print of this report is running already";
+    if (m_busy || g_running > 0) {
+        qWarning() << "a save or print of a report is running already";
         return false;
     }
     const QString current = m_document->reportPath();
@@ -128,7 +140,7 @@ bool ReportDocumentWidget::saveAs()
         filter = QStringLiteral("PDF (*.pdf) ;; Word (*.docx)");
     }
     const QString path = askSavePath(Translator::getText("PUBLIC_MODULE_APP_SAVEAS"), start, filter);
-    if (path.isEmpty() || m_busy)
+    if (path.isEmpty() || m_busy || g_running > 0)
         return false;
     if (path.contains(QLatin1Char(' '))) {
         emit sigSaveReportError(1);
@@ -235,8 +247,8 @@ void ReportDocumentWidget::print()
 {
     if (!m_document)
         return;
-    if (m_busy) {
-        qWarning() << "a save or print of this report is running already";
+    if (m_busy || g_running > 0) {
+        qWarning() << "a save or print of a report is running already";
         return;
     }
     BusyGuard busy(m_busy);

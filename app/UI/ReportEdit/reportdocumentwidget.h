@@ -39,7 +39,8 @@ public:
     bool isNewDocument() const;
     int newDocumentNumber() const { return m_newNumber; }
     void setNewDocumentNumber(int number) { m_newNumber = number; }
-    // True while a save or print runs; a second one is refused.
+    // True while a save or print of this report runs; no second save or print
+    // of any report starts meanwhile.
     bool isBusy() const { return m_busy; }
 
     ReportPageWidget *currentPageWidget() const { return m_currentPage; }

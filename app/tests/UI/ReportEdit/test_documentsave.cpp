@@ -289,17 +289,28 @@ TEST_F(DocumentSave, SecondSaveWhileOneRunsIsRefused)
     script.answers = QStringList({path, dir.path() + QStringLiteral("/other.pdf")});
     // The export lets events through between rows: a second save, a print and
     // a page deletion arrive meanwhile.
+    std::unique_ptr<QivraReportDocument> otherDocument(QivraReportDocument::createEmptyReport());
+    SaveDialogScript otherScript;
+    otherScript.answers = QStringList(dir.path() + QStringLiteral("/third.pdf"));
+    ScriptedDocumentWidget other(&otherScript);
+    other.setReportDocument(otherDocument.get());
     int nested = -1;
+    int otherNested = -1;
     bool sawBusy = false;
     QTimer::singleShot(0, widget.get(), [&] {
         sawBusy = widget->isBusy();
         nested = widget->saveAs() ? 1 : 0;
         widget->print();
         widget->deletePage(0);
+        // Another report shares the export: it waits its turn too.
+        otherNested = other.save() ? 1 : 0;
     });
     ASSERT_TRUE(widget->save());
     EXPECT_TRUE(sawBusy);
     EXPECT_EQ(nested, 0);
+    EXPECT_EQ(otherNested, 0);
+    EXPECT_TRUE(otherScript.captions.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/third.pdf")));
     EXPECT_EQ(script.captions.size(), 1);
     EXPECT_EQ(finished->size(), 1);
     EXPECT_EQ(recentReports().size(), 1);
