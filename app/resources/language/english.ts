@@ -2001,7 +2001,7 @@
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>The new page will replace the current cover page, whether to continue？</translation>
+        <translation>The new page will replace the current cover page, whether to continue?</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>

@@ -13,6 +13,8 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -29,7 +31,7 @@ namespace {
 QString md5sum(const QString &text)
 {
     QProcess process;
-    process.start(QStringLiteral("md5sum"));
+    process.start(QStringLiteral("md5sum"), QStringList());
     process.waitForStarted();
     process.write(text.toUtf8());
     process.closeWriteChannel();
@@ -317,6 +319,43 @@ TEST_F(DocumentSave, SecondSaveWhileOneRunsIsRefused)
     EXPECT_EQ(document->contentPages().size(), 1);
     EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/other.pdf")));
     EXPECT_FALSE(widget->isBusy());
+}
+
+TEST_F(DocumentSave, TheSaveDialogOffersTheSettingsFormatFirst)
+{
+    // The program's own file dialog, answered by typing the name.
+    std::unique_ptr<QivraReportDocument> doc(QivraReportDocument::createEmptyReport());
+    ReportDocumentWidget plain;
+    plain.setReportDocument(doc.get());
+    QSignalSpy done(&plain, &ReportDocumentWidget::sigSaveReportFinished);
+    const QString path = dir.path() + QStringLiteral("/typed.pdf");
+    QString title;
+    QStringList filters;
+    bool answered = false;
+    std::function<void()> answer = [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(path);
+        answered = true;
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+    QTimer::singleShot(0, answer);
+    ASSERT_TRUE(plain.save());
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(title, QStringLiteral("Save"));
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_TRUE(filters.first().trimmed().startsWith(QLatin1String("PDF"))) << filters.first().toStdString();
+    EXPECT_EQ(done.size(), 1);
+    EXPECT_EQ(head(path, 4), QByteArray("%PDF"));
+    EXPECT_TRUE(QFileInfo(expectedCache(path)).isFile());
+    plain.setReportDocument(nullptr);
 }
 
 namespace {
