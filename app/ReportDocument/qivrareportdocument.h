@@ -77,6 +77,8 @@ public:
     void setReportPath(const QString &path) { m_reportPath = path; }
     QString reportName() const;
     QString cachePath() const { return m_cachePath; }
+    // The cache file last written for the report path.
+    void setCachePath(const QString &path) { m_cachePath = path; }
 
     bool isModified() const { return m_modified; }
     bool isNewDocument() const { return m_new; }

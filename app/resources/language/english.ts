@@ -1997,15 +1997,15 @@
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>Are you sure you want to delete this page?</translation>
+        <translation>The current report has only one page and cannot be deleted</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation>The cover page cannot be deleted!</translation>
+        <translation>Are you sure you want to delete the current page</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>The report must keep at least one page!</translation>
+        <translation>The new page will replace the current cover page, whether to continue?</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>
@@ -2025,11 +2025,11 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>Only visible-light pictures can be inserted here!</translation>
+        <translation>Image import failed!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>This picture has no visible-light companion!</translation>
+        <translation>The infrared image has been removed from the original path and cannot be analyzed again!</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2377,19 +2377,19 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>The report has been modified. Do you want to save it?</translation>
+        <translation>Do you want to save the modification of "%1"?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation>Saving the report, please wait...</translation>
+        <translation>Report saving completed!</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation>The report was saved successfully!</translation>
+        <translation>Report saving failed!</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP4</source>
-        <translation>Failed to save the report!</translation>
+        <translation>Failed to save the report! File path and file name cannot contain spaces!</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP5</source>

@@ -1997,15 +1997,15 @@
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>Supprimer cette page ?</translation>
+        <translation>Le rapport n’a qu’une page, elle ne peut pas être supprimée</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation>La page de couverture ne peut pas être supprimée !</translation>
+        <translation>Voulez-vous vraiment supprimer la page actuelle</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>Le rapport doit conserver au moins une page !</translation>
+        <translation>La nouvelle page remplacera la page de couverture actuelle. Continuer ?</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>
@@ -2025,11 +2025,11 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>Seules des images visibles peuvent être insérées ici !</translation>
+        <translation>Échec de l’importation de l’image !</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>Cette image n'a pas d'image visible associée !</translation>
+        <translation>L’image infrarouge a été retirée de son emplacement d’origine et ne peut plus être analysée !</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2377,19 +2377,19 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>Le rapport a été modifié. Voulez-vous l'enregistrer ?</translation>
+        <translation>Enregistrer les modifications de « %1 » ?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation>Enregistrement du rapport, veuillez patienter...</translation>
+        <translation>Rapport enregistré !</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation>Rapport enregistré !</translation>
+        <translation>Échec de l’enregistrement du rapport !</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP4</source>
-        <translation>Échec de l'enregistrement du rapport !</translation>
+        <translation>Échec de l’enregistrement du rapport ! Le chemin et le nom du fichier ne doivent pas contenir d’espaces !</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP5</source>

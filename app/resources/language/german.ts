@@ -1997,15 +1997,15 @@
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>Diese Seite wirklich löschen?</translation>
+        <translation>Der Bericht hat nur eine Seite; sie kann nicht gelöscht werden</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation>Das Deckblatt kann nicht gelöscht werden!</translation>
+        <translation>Die aktuelle Seite wirklich löschen</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>Der Bericht muss mindestens eine Seite behalten!</translation>
+        <translation>Die neue Seite ersetzt das aktuelle Deckblatt. Fortfahren?</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>
@@ -2025,11 +2025,11 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>Hier können nur Realbilder eingefügt werden!</translation>
+        <translation>Das Bild konnte nicht importiert werden!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>Zu diesem Bild gibt es kein Realbild!</translation>
+        <translation>Das Infrarotbild wurde vom ursprünglichen Pfad entfernt und kann nicht erneut analysiert werden!</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2377,19 +2377,19 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>Der Bericht wurde geändert. Möchten Sie ihn speichern?</translation>
+        <translation>Änderungen an „%1“ speichern?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation>Bericht wird gespeichert, bitte warten...</translation>
-    </message>
-    <message>
-        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
         <translation>Der Bericht wurde gespeichert!</translation>
     </message>
     <message>
-        <source>REPORT_SAVE_DOCUMENT_TIP4</source>
+        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
         <translation>Der Bericht konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>REPORT_SAVE_DOCUMENT_TIP4</source>
+        <translation>Der Bericht konnte nicht gespeichert werden! Pfad und Dateiname dürfen keine Leerzeichen enthalten!</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP5</source>

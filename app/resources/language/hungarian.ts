@@ -1997,15 +1997,15 @@
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>Biztosan törli ezt az oldalt?</translation>
+        <translation>A jelentésnek csak egy oldala van, ezért nem törölhető</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation>A fedőlap nem törölhető!</translation>
+        <translation>Biztosan törli az aktuális oldalt</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>A jelentésnek legalább egy oldalt meg kell tartania!</translation>
+        <translation>Az új oldal felváltja a jelenlegi borítólapot. Folytatja?</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>
@@ -2025,11 +2025,11 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>Ide csak látható kép szúrható be!</translation>
+        <translation>A kép importálása nem sikerült!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>Ehhez a képhez nem tartozik látható kép!</translation>
+        <translation>Az infravörös kép már nincs az eredeti helyén, ezért nem elemezhető újra!</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2377,19 +2377,19 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>A jelentés módosult. Menti?</translation>
+        <translation>Menti a(z) „%1” módosításait?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation>A jelentés mentése folyamatban, várjon...</translation>
-    </message>
-    <message>
-        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
         <translation>A jelentés mentése sikerült!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
+        <translation>A jelentés mentése nem sikerült!</translation>
+    </message>
+    <message>
         <source>REPORT_SAVE_DOCUMENT_TIP4</source>
-        <translation>A jelentés mentése sikertelen!</translation>
+        <translation>A jelentés mentése nem sikerült! Az elérési út és a fájlnév nem tartalmazhat szóközt!</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP5</source>

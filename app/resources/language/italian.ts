@@ -1997,15 +1997,15 @@
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>Eliminare questa pagina?</translation>
+        <translation>Il rapporto ha una sola pagina, che non può essere eliminata</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation>La copertina non può essere eliminata!</translation>
+        <translation>Eliminare la pagina corrente</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>Il rapporto deve conservare almeno una pagina!</translation>
+        <translation>La nuova pagina sostituirà la copertina attuale. Continuare?</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>
@@ -2025,11 +2025,11 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>Qui si possono inserire solo immagini visibili!</translation>
+        <translation>Importazione dell’immagine non riuscita!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>Questa immagine non ha un'immagine visibile associata!</translation>
+        <translation>L’immagine a infrarossi è stata rimossa dal percorso originale e non può essere analizzata di nuovo!</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2377,19 +2377,19 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>Il rapporto è stato modificato. Salvarlo?</translation>
+        <translation>Salvare le modifiche a «%1»?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation>Salvataggio del rapporto, attendere...</translation>
-    </message>
-    <message>
-        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
         <translation>Rapporto salvato!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
+        <translation>Salvataggio del rapporto non riuscito!</translation>
+    </message>
+    <message>
         <source>REPORT_SAVE_DOCUMENT_TIP4</source>
-        <translation>Impossibile salvare il rapporto!</translation>
+        <translation>Salvataggio del rapporto non riuscito! Percorso e nome del file non possono contenere spazi!</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP5</source>

@@ -1997,15 +1997,15 @@
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>このページを削除しますか？</translation>
+        <translation>このレポートは1ページしかないため削除できません</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation>表紙は削除できません。</translation>
+        <translation>現在のページを削除しますか</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>レポートには少なくとも1ページ必要です。</translation>
+        <translation>新しいページで現在の表紙を置き換えます。続行しますか？</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>
@@ -2025,11 +2025,11 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>ここには可視光画像のみ挿入できます。</translation>
+        <translation>画像を取り込めませんでした。</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>この画像には対応する可視光画像がありません。</translation>
+        <translation>赤外線画像が元の場所から削除されたため、再解析できません。</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2377,19 +2377,19 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>レポートが変更されています。保存しますか？</translation>
+        <translation>「%1」の変更を保存しますか？</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation>レポートを保存しています。しばらくお待ちください...</translation>
-    </message>
-    <message>
-        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
         <translation>レポートを保存しました。</translation>
     </message>
     <message>
-        <source>REPORT_SAVE_DOCUMENT_TIP4</source>
+        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
         <translation>レポートを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>REPORT_SAVE_DOCUMENT_TIP4</source>
+        <translation>レポートを保存できませんでした。ファイルのパスと名前に空白は使えません。</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP5</source>

@@ -1997,15 +1997,15 @@
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>이 페이지를 삭제하시겠습니까?</translation>
+        <translation>현재 보고서는 페이지가 하나뿐이므로 삭제할 수 없습니다</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation>표지는 삭제할 수 없습니다.</translation>
+        <translation>현재 페이지를 삭제하시겠습니까</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>보고서에는 페이지가 하나 이상 있어야 합니다.</translation>
+        <translation>새 페이지가 현재 표지 페이지를 대체합니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>
@@ -2025,11 +2025,11 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>여기에는 가시광 이미지만 삽입할 수 있습니다.</translation>
+        <translation>이미지를 가져오지 못했습니다.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>이 이미지에 대응하는 가시광 이미지가 없습니다.</translation>
+        <translation>적외선 이미지가 원래 경로에서 제거되어 다시 분석할 수 없습니다.</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2377,19 +2377,19 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>보고서가 수정되었습니다. 저장하시겠습니까?</translation>
+        <translation>"%1"의 변경 내용을 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation>보고서를 저장하는 중입니다. 잠시 기다리십시오...</translation>
-    </message>
-    <message>
-        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
         <translation>보고서를 저장했습니다.</translation>
     </message>
     <message>
-        <source>REPORT_SAVE_DOCUMENT_TIP4</source>
+        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
         <translation>보고서를 저장하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>REPORT_SAVE_DOCUMENT_TIP4</source>
+        <translation>보고서를 저장하지 못했습니다. 파일 경로와 파일 이름에는 공백을 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP5</source>

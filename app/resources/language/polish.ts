@@ -1997,15 +1997,15 @@
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>Usunąć tę stronę?</translation>
+        <translation>Raport ma tylko jedną stronę i nie można jej usunąć</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation>Nie można usunąć strony tytułowej!</translation>
+        <translation>Czy na pewno usunąć bieżącą stronę</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>Raport musi zawierać co najmniej jedną stronę!</translation>
+        <translation>Nowa strona zastąpi bieżącą stronę tytułową. Kontynuować?</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>
@@ -2025,11 +2025,11 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>Tutaj można wstawić tylko obrazy wizualne!</translation>
+        <translation>Nie udało się zaimportować obrazu!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>Ten obraz nie ma powiązanego obrazu wizualnego!</translation>
+        <translation>Obraz termowizyjny został usunięty z pierwotnej ścieżki i nie można go ponownie przeanalizować!</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2377,19 +2377,19 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>Raport został zmieniony. Zapisać go?</translation>
+        <translation>Czy zapisać zmiany w „%1”?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation>Zapisywanie raportu, czekaj...</translation>
-    </message>
-    <message>
-        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
         <translation>Raport został zapisany!</translation>
     </message>
     <message>
-        <source>REPORT_SAVE_DOCUMENT_TIP4</source>
+        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
         <translation>Nie udało się zapisać raportu!</translation>
+    </message>
+    <message>
+        <source>REPORT_SAVE_DOCUMENT_TIP4</source>
+        <translation>Nie udało się zapisać raportu! Ścieżka i nazwa pliku nie mogą zawierać spacji!</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP5</source>

@@ -1997,15 +1997,15 @@
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>Eliminar esta página?</translation>
+        <translation>O relatório tem apenas uma página e não pode ser eliminada</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation>A capa não pode ser eliminada!</translation>
+        <translation>Tem a certeza de que pretende eliminar a página atual</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>O relatório tem de manter pelo menos uma página!</translation>
+        <translation>A nova página substituirá a capa atual. Continuar?</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>
@@ -2025,11 +2025,11 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>Aqui só podem ser inseridas imagens visíveis!</translation>
+        <translation>Não foi possível importar a imagem!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>Esta imagem não tem imagem visível associada!</translation>
+        <translation>A imagem de infravermelhos foi removida do caminho original e não pode ser analisada novamente!</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2377,19 +2377,19 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>O relatório foi alterado. Pretende guardá-lo?</translation>
+        <translation>Deseja guardar as alterações de «%1»?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation>A guardar o relatório, aguarde...</translation>
-    </message>
-    <message>
-        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
         <translation>Relatório guardado!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
+        <translation>Não foi possível guardar o relatório!</translation>
+    </message>
+    <message>
         <source>REPORT_SAVE_DOCUMENT_TIP4</source>
-        <translation>Falha ao guardar o relatório!</translation>
+        <translation>Não foi possível guardar o relatório! O caminho e o nome do ficheiro não podem conter espaços!</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP5</source>

@@ -1997,15 +1997,15 @@
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>Удалить эту страницу?</translation>
+        <translation>В отчёте только одна страница, её нельзя удалить</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation>Титульную страницу удалить нельзя!</translation>
+        <translation>Удалить текущую страницу</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>В отчёте должна остаться хотя бы одна страница!</translation>
+        <translation>Новая страница заменит текущую обложку. Продолжить?</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>
@@ -2025,11 +2025,11 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>Сюда можно вставить только видимые изображения!</translation>
+        <translation>Не удалось импортировать изображение!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>У этого изображения нет парного видимого изображения!</translation>
+        <translation>ИК-изображение удалено из исходного места, повторный анализ невозможен!</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2377,19 +2377,19 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>Отчёт изменён. Сохранить его?</translation>
+        <translation>Сохранить изменения в «%1»?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation>Сохранение отчёта, подождите...</translation>
-    </message>
-    <message>
-        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
         <translation>Отчёт сохранён!</translation>
     </message>
     <message>
-        <source>REPORT_SAVE_DOCUMENT_TIP4</source>
+        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
         <translation>Не удалось сохранить отчёт!</translation>
+    </message>
+    <message>
+        <source>REPORT_SAVE_DOCUMENT_TIP4</source>
+        <translation>Не удалось сохранить отчёт! Путь и имя файла не должны содержать пробелов!</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP5</source>

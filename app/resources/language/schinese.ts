@@ -1997,15 +1997,15 @@
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>确定要删除此页吗？</translation>
+        <translation>当前报表只有一页，不能删除</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation>封面页不能删除！</translation>
+        <translation>确定要删除当前页吗</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>报表至少需要保留一页！</translation>
+        <translation>新页面将替换当前封面页，是否继续？</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>
@@ -2025,11 +2025,11 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>此处只能插入可见光图片！</translation>
+        <translation>图片导入失败！</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>该图片没有对应的可见光图片！</translation>
+        <translation>红外图片已从原路径移除，无法再次分析！</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2377,19 +2377,19 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>报表已修改，是否保存？</translation>
+        <translation>是否保存对“%1”的修改？</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation>正在保存报表，请稍候...</translation>
+        <translation>报表保存完成！</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation>报表保存成功！</translation>
+        <translation>报表保存失败！</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP4</source>
-        <translation>报表保存失败！</translation>
+        <translation>报表保存失败！文件路径和文件名不能包含空格！</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP5</source>

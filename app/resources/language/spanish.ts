@@ -1997,15 +1997,15 @@
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>¿Eliminar esta página?</translation>
+        <translation>El informe solo tiene una página y no se puede eliminar</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation>¡La portada no se puede eliminar!</translation>
+        <translation>¿Seguro que desea eliminar la página actual</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>¡El informe debe conservar al menos una página!</translation>
+        <translation>La nueva página sustituirá a la portada actual. ¿Continuar?</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>
@@ -2025,11 +2025,11 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>¡Aquí solo se pueden insertar imágenes visibles!</translation>
+        <translation>¡No se pudo importar la imagen!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>¡Esta imagen no tiene imagen visible asociada!</translation>
+        <translation>¡La imagen infrarroja se ha quitado de su ruta original y no se puede volver a analizar!</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2377,19 +2377,19 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>El informe se ha modificado. ¿Desea guardarlo?</translation>
+        <translation>¿Desea guardar los cambios de «%1»?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation>Guardando el informe, espere...</translation>
-    </message>
-    <message>
-        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
         <translation>¡Informe guardado!</translation>
     </message>
     <message>
-        <source>REPORT_SAVE_DOCUMENT_TIP4</source>
+        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
         <translation>¡No se pudo guardar el informe!</translation>
+    </message>
+    <message>
+        <source>REPORT_SAVE_DOCUMENT_TIP4</source>
+        <translation>¡No se pudo guardar el informe! La ruta y el nombre del archivo no pueden contener espacios.</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP5</source>

@@ -1997,15 +1997,15 @@
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>確定要刪除此頁嗎？</translation>
+        <translation>目前報告只有一頁，無法刪除</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation>封面頁不可刪除！</translation>
+        <translation>確定要刪除目前頁面嗎</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>報告至少需保留一頁！</translation>
+        <translation>新頁面將取代目前封面頁，是否繼續？</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>
@@ -2025,11 +2025,11 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>此處只能插入可見光影像！</translation>
+        <translation>影像匯入失敗！</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>此影像沒有對應的可見光影像！</translation>
+        <translation>紅外線影像已從原路徑移除，無法再次分析！</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2377,19 +2377,19 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>報告已修改，是否儲存？</translation>
+        <translation>是否儲存對「%1」的修改？</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation>正在儲存報告，請稍候...</translation>
+        <translation>報告儲存完成！</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation>報告儲存成功！</translation>
+        <translation>報告儲存失敗！</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP4</source>
-        <translation>報告儲存失敗！</translation>
+        <translation>報告儲存失敗！檔案路徑和檔案名稱不能包含空格！</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP5</source>

@@ -1997,15 +1997,15 @@
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>Bu sayfa silinsin mi?</translation>
+        <translation>Raporda yalnızca bir sayfa var, silinemez</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation>Kapak sayfası silinemez!</translation>
+        <translation>Geçerli sayfa silinsin mi</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>Raporda en az bir sayfa kalmalıdır!</translation>
+        <translation>Yeni sayfa geçerli kapak sayfasının yerini alacak. Devam edilsin mi?</translation>
     </message>
     <message>
         <source>REPORT_ELEMENTTYPE_SURFACE_TEMPERATURE</source>
@@ -2025,11 +2025,11 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>Buraya yalnızca görünür görüntüler eklenebilir!</translation>
+        <translation>Görüntü içe aktarılamadı!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>Bu görüntünün eşleşen görünür görüntüsü yok!</translation>
+        <translation>IR görüntü özgün yolundan kaldırıldı, yeniden analiz edilemez!</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2377,19 +2377,19 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>Rapor değiştirildi. Kaydetmek istiyor musunuz?</translation>
+        <translation>"%1" üzerindeki değişiklikler kaydedilsin mi?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation>Rapor kaydediliyor, lütfen bekleyin...</translation>
-    </message>
-    <message>
-        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
         <translation>Rapor kaydedildi!</translation>
     </message>
     <message>
-        <source>REPORT_SAVE_DOCUMENT_TIP4</source>
+        <source>REPORT_SAVE_DOCUMENT_TIP3</source>
         <translation>Rapor kaydedilemedi!</translation>
+    </message>
+    <message>
+        <source>REPORT_SAVE_DOCUMENT_TIP4</source>
+        <translation>Rapor kaydedilemedi! Dosya yolu ve dosya adı boşluk içeremez!</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP5</source>

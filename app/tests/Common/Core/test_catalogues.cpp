@@ -67,7 +67,7 @@ const HandPicked HandPickedTexts[] = {
     {"polish", Kind::Term, "INFRARED_PARAM_BAR_EMISSIVITY", "Emisyjność"},
     {"russian", Kind::Placeholder, "FILE_MANAGER_LABEL", "Всего файлов: %1, выбрано: %2"},
     {"russian", Kind::Punctuation, "CLOUD_FOLDER_NAME", "Имя папки:"},
-    {"russian", Kind::Punctuation, "REPORT_SAVE_DOCUMENT_TIP2", "Сохранение отчёта, подождите..."},
+    {"russian", Kind::Punctuation, "IMAGE_ANALYSE_SAVING", "Сохранение..."},
     {"russian", Kind::AllowListed, "SETTING_PAGE_LANGUAGE_RUSSIAN", "Русский"},
     {"russian", Kind::Term, "VIDEO_ANALYSE_OBJ_EMISSIVITY", "Коэффициент излучения"},
     {"turkish", Kind::Placeholder, "FILE_MANAGER_LABEL", "Toplam %1 dosya, %2 seçili"},
