@@ -45,9 +45,12 @@ void ModalCloser::check()
         for (QLabel *label : dialog->findChildren<QLabel *>())
             texts << label->text();
         shown << texts;
-        if (accept)
-            dialog->accept();
-        else
+        if (answer) {
+            const auto run = std::move(answer);
+            answer = nullptr;
+            run(dialog);
+        }
+        if (dialog->isVisible())
             dialog->reject();
     }
 }

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 // Writes a picture with make_radiometric_jpeg; extra are its further options.
@@ -24,6 +25,8 @@ bool writePicture(const QString &path, const QStringList &extra);
 
 // Closes every modal dialog that opens (the busy box excepted) and keeps the
 // texts of its labels, so that a test sees which message was shown.
+class QDialog;
+
 class ModalCloser : public QObject
 {
 public:
@@ -32,8 +35,8 @@ public:
     QList<QStringList> shown;
     // True when a closed dialog showed the translation of this text ID.
     bool sawText(const char *textId) const;
-    // Accept instead of reject (for dialogs whose accepted path is tested).
-    bool accept = false;
+    // When set, runs on the next dialog instead of rejecting it (once).
+    std::function<void(QDialog *)> answer;
 
 private:
     void check();

@@ -4,10 +4,14 @@
 #include "imagewidgettestsupport.h"
 
 #include "Common/Core/commonfunction.h"
+#include "UI/AnalysePanels/mycheckbox.h"
 #include "testdata/degreescene.h"
 
 #include <QDir>
+#include <QCheckBox>
 #include <QImageWriter>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -274,4 +278,42 @@ TEST_F(ObjectsTest, ScreenshotWithObjects)
     QDir().mkpath(QStringLiteral(FERVISTA_IMAGEWIDGET_ARTEFACT_DIR));
     EXPECT_TRUE(shot.save(QStringLiteral(FERVISTA_IMAGEWIDGET_ARTEFACT_DIR "/imagewidget_objects.png")));
     EXPECT_EQ(view()->getGraphicsItemCount(), 4);
+}
+
+TEST_F(ObjectsTest, BatchEditWritesOnlyTheChangedSettingsToTheTickedObjects)
+{
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_batch.jpg"),
+                                        hotspot() + objects({QStringLiteral("2:R1:10,10;30,30"),
+                                                             QStringLiteral("2:R2:34,10;60,40")}));
+    ASSERT_NE(opened, nullptr);
+    QMap<qint64, Analyser_T> map = opened->getAnalysers();
+    ASSERT_EQ(map.size(), 2);
+    map.first().emiss = 80;
+    map.first().reflect_temp = 123;
+    ASSERT_TRUE(opened->setAnalysers(map));
+    const qint64 first = map.firstKey();
+    const Analyser_T second = map.last();
+
+    // The user ticks R1 and types a distance of 7.5 m; nothing else.
+    closer->answer = [first](QDialog *dialog) {
+        for (MyCheckBox *row : dialog->findChildren<MyCheckBox *>())
+            if (row->getId() == first) {
+                QCheckBox *box = row->findChild<QCheckBox *>();
+                QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+            }
+        auto *distance = dialog->findChild<QLineEdit *>(QStringLiteral("editAOEDistance"));
+        distance->setFocus();
+        distance->selectAll();
+        QTest::keyClicks(distance, QStringLiteral("7.5"));
+        QTest::keyClick(distance, Qt::Key_Return);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnAOEConfirm")), Qt::LeftButton);
+    };
+    widget->onAnalyseBatch();
+    const QMap<qint64, Analyser_T> after = opened->getAnalysers();
+    EXPECT_EQ(after.value(first).distance, 75);
+    EXPECT_EQ(after.value(first).emiss, 80) << "an unchanged setting is not written";
+    EXPECT_EQ(after.value(first).reflect_temp, 123);
+    EXPECT_EQ(after.value(first).alarm_type, 0);
+    EXPECT_EQ(after.last().distance, second.distance) << "an unticked object stays";
+    EXPECT_TRUE(widget->isModified());
 }
