@@ -1,5 +1,6 @@
 # Compiler settings shared by every target.
 option(FERVISTA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(FERVISTA_SANITIZE_THREAD "Build with ThreadSanitizer (not with FERVISTA_SANITIZE)" OFF)
 option(FERVISTA_BUILD_TESTS "Build the tests" ON)
 option(FERVISTA_BUILD_BENCH "Build the benchmarks" OFF)
 
@@ -19,6 +20,14 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter -ffp-contract=off -fno-f
 if(FERVISTA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(FERVISTA_SANITIZE_THREAD)
+  if(FERVISTA_SANITIZE)
+    message(FATAL_ERROR "FERVISTA_SANITIZE_THREAD and FERVISTA_SANITIZE exclude each other")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 # Shared libraries find each other beside the program.

@@ -317,3 +317,44 @@ TEST_F(ObjectsTest, BatchEditWritesOnlyTheChangedSettingsToTheTickedObjects)
     EXPECT_EQ(after.last().distance, second.distance) << "an unticked object stays";
     EXPECT_TRUE(widget->isModified());
 }
+
+TEST_F(ObjectsTest, ResultsForAReplacedPictureAreDropped)
+{
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_old.jpg"),
+                                        hotspot() + objects({QStringLiteral("4:L1:4,24;60,24")}));
+    ASSERT_NE(opened, nullptr);
+    const QString next = picturePath(QStringLiteral("IRI_next.jpg"));
+    ASSERT_TRUE(writePicture(next, hotspot()));
+    QSignalSpy profile(widget.get(), &ImageAnalyseWidget::sglDiagramInfo);
+    QSignalSpy histogram(widget.get(), &ImageAnalyseWidget::sglHistogramInfo);
+    QSignalSpy success(widget.get(), &ImageAnalyseWidget::sglImageOpenSuccess);
+    widget->onGraphicsToolChanged(1);
+    click(QPointF(16, 24));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return profile.count() == 1 && histogram.count() == 1; }, 5000));
+    // Both workers again; the next picture is asked for before their answers are handled.
+    widget->onSelectedAnalyserChanged();
+    widget->openImageByPath(next);
+    ASSERT_TRUE(waitForLoad());
+    widget->finishJobs();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(success.count(), 1);
+    EXPECT_EQ(profile.count(), 1);
+    EXPECT_EQ(histogram.count(), 1);
+    EXPECT_EQ(image()->getFilePath(), next);
+}
+
+TEST_F(ObjectsTest, AWidgetClosedDuringALoadWaitsForItsWorker)
+{
+    const QString path = picturePath(QStringLiteral("IRI_closing.jpg"));
+    ASSERT_TRUE(writePicture(path, hotspot() + objects({QStringLiteral("2:R1:10,10;30,30")})));
+    widget->openImageByPath(path);
+    widget.reset();
+    QCoreApplication::processEvents();
+    InfraredImage *loaded = nullptr;
+    for (InfraredImage *image : ImageManagement::instance()->getImageMap())
+        if (image->getFilePath() == path)
+            loaded = image;
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->isOpened()) << "the load ran to its end before the widget went";
+    EXPECT_EQ(loaded->getAnalysers().size(), 1);
+}
