@@ -196,3 +196,42 @@ TEST_F(DisplayTest, VisiblePictureSwapsWithTheThumbnail)
     EXPECT_FALSE(thumb.at(0).at(0).toBool());
     EXPECT_TRUE(thumb.at(1).at(0).toBool());
 }
+
+TEST_F(DisplayTest, FusedPicturesKeepTheirColoursAndRefuseFusion)
+{
+    // A plain picture with a visible-light picture may be fused.
+    QSignalSpy success(widget.get(), &ImageAnalyseWidget::sglImageOpenSuccess);
+    ASSERT_NE(openPicture(QStringLiteral("IRI_fusable.jpg"), hotspot({QStringLiteral("--visible")})), nullptr);
+    ASSERT_EQ(success.count(), 1);
+    EXPECT_TRUE(success.last().at(1).toBool());
+
+    for (const char *kind : {"2", "9"}) {
+        SCOPED_TRACE(kind);
+        QSignalSpy slider(widget.get(), &ImageAnalyseWidget::sglUpdateMappingSliderValue);
+        InfraredImage *opened = openPicture(QStringLiteral("IRI_fused%1.jpg").arg(kind),
+                                            hotspot({QStringLiteral("--visible"), QStringLiteral("--fusion"),
+                                                     QString::fromLatin1(kind)}));
+        ASSERT_NE(opened, nullptr);
+        ASSERT_EQ(opened->getImageParam().display_param.fusion_type, QString::fromLatin1(kind).toInt());
+        EXPECT_FALSE(success.last().at(1).toBool()) << "no fusion for a fused picture";
+        EXPECT_EQ(success.last().at(2).value<IMAGE_ADDITIONAL_PARAMETERS>().fusion_type,
+                  QString::fromLatin1(kind).toInt());
+        const IMAGE_MEASURE_TEMP_PARAM stats = opened->getTemperatureStatistics();
+        ASSERT_GE(slider.count(), 1);
+        EXPECT_EQ(slider.last(), (QList<QVariant>{stats.min_temp, stats.max_temp, false}));
+
+        closer->shown.clear();
+        widget->onImageFusion();
+        EXPECT_TRUE(closer->sawText("IMAGE_FUSION_IMAGE_TIP"));
+
+        // New parameters: the slider takes the new range, the mapping is not redone.
+        const QImage before = opened->getInfraredImage();
+        IMAGE_MEASURE_PARAM param = opened->getMeasureParam();
+        param.emiss = 60;
+        widget->onMeasureParamChange(QVariant::fromValue(param));
+        const IMAGE_MEASURE_TEMP_PARAM now = opened->getTemperatureStatistics();
+        EXPECT_EQ(slider.last(), (QList<QVariant>{now.min_temp, now.max_temp, false}));
+        widget->onPaletteChanged(false, 2);
+        EXPECT_EQ(opened->getInfraredImage(), before) << "the colours of a fused picture stay";
+    }
+}
