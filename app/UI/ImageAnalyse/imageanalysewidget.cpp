@@ -22,7 +22,6 @@
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -43,7 +42,6 @@ QVBoxLayout *tightColumn(QWidget *owner)
 
 ImageAnalyseWidget::ImageAnalyseWidget(QWidget *parent)
     : QWidget(parent)
-    , jobs(this)
 {
     buildForm();
 
@@ -73,6 +71,7 @@ ImageAnalyseWidget::~ImageAnalyseWidget()
     disconnect(irCanvas, &GraphicsView::sglGraphicsItemUnselected, this,
                &ImageAnalyseWidget::onGraphicsItemUnSelected);
     jobs.nextGeneration();
+    jobs.discard();
     jobs.finish();
     stopVoiceNote();
     if (loadBox)
@@ -213,6 +212,7 @@ void ImageAnalyseWidget::showWarning(const QString &textId)
 void ImageAnalyseWidget::finishJobs()
 {
     jobs.finish();
+    jobs.drain();
 }
 
 bool ImageAnalyseWidget::isLoading() const

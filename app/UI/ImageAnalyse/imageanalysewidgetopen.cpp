@@ -12,7 +12,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QThread>
 
 void ImageAnalyseWidget::onLoadImage()
 {
@@ -144,13 +143,10 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
         if (!ok)
             inGui(context, [this] { imageUid.clear(); });
         if (!context.onGuiThread) {
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    --loadsRunning;
-                    onLoadBoxHide();
-                },
-                Qt::QueuedConnection);
+            jobs.post(0, [this] {
+                --loadsRunning;
+                onLoadBoxHide();
+            });
         }
     };
 

@@ -1,15 +1,19 @@
 #include "UI/ImageAnalyse/imagejobs.h"
 
-#include <QMetaObject>
-#include <QPointer>
+namespace {
+// How often the owner's thread looks for results while jobs run.
+constexpr int kTickMs = 4;
+} // namespace
 
-ImageJobs::ImageJobs(QObject *owner)
-    : m_owner(owner)
+ImageJobs::ImageJobs()
 {
+    m_timer.setInterval(kTickMs);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { drain(); });
 }
 
 ImageJobs::~ImageJobs()
 {
+    discard();
     finish();
 }
 
@@ -22,6 +26,7 @@ void ImageJobs::start(std::function<void()> job)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_jobs.push_back(std::move(entry));
     }
+    m_timer.start();
     raw->thread = std::thread([raw, job = std::move(job)] {
         job();
         raw->done.store(true);
@@ -30,14 +35,36 @@ void ImageJobs::start(std::function<void()> job)
 
 void ImageJobs::post(quint64 generation, std::function<void()> call)
 {
-    QPointer<QObject> owner(m_owner);
-    QMetaObject::invokeMethod(
-        m_owner,
-        [this, owner, generation, call = std::move(call)] {
-            if (owner && generation == m_generation.load())
-                call();
-        },
-        Qt::QueuedConnection);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_calls.push_back(Call{generation, std::move(call)});
+}
+
+void ImageJobs::drain()
+{
+    for (;;) {
+        Call call;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_calls.empty())
+                break;
+            call = std::move(m_calls.front());
+            m_calls.pop_front();
+        }
+        if (call.generation == 0 || call.generation == m_generation.load())
+            call.run();
+    }
+    // A job posts before it is marked done, so nothing can follow once all are done and drained.
+    if (running() == 0) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_calls.empty())
+            m_timer.stop();
+    }
+}
+
+void ImageJobs::discard()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_calls.clear();
 }
 
 void ImageJobs::finish()
