@@ -3,7 +3,8 @@
 // isotherm, refresh; target 30 per second or more), opening the picture into
 // the widget against the image model's own open plus measuring the 35 objects
 // (target within 1.5 times), and one redraw of the canvas with its 35 objects
-// (target under 16 ms).
+// (target under 16 ms). Two parts of the opening are timed alone: the palette
+// previews the image renders, and a full decode of the JPEG picture.
 #include <benchmark/benchmark.h>
 
 #include "Common/Image/imagemanagement.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -156,6 +158,33 @@ void BM_CanvasRedraw35Objects(benchmark::State &state)
     ImageManagement::shutdown();
 }
 BENCHMARK(BM_CanvasRedraw35Objects)->Unit(benchmark::kMillisecond);
+
+void BM_OpenPartPalettePreviews(benchmark::State &state)
+{
+    Fixture *f = fixture(state);
+    if (!f)
+        return;
+    InfraredImage image;
+    image.setFilePath(f->picture);
+    image.openPicture();
+    for (auto _ : state)
+        image.createPaletteImages();
+    state.counters["entries"] = image.getPaletteImages().size();
+}
+BENCHMARK(BM_OpenPartPalettePreviews)->Unit(benchmark::kMillisecond);
+
+void BM_OpenPartFullJpegDecode(benchmark::State &state)
+{
+    Fixture *f = fixture(state);
+    if (!f)
+        return;
+    for (auto _ : state) {
+        QImageReader reader(f->picture);
+        reader.setDecideFormatFromContent(true);
+        benchmark::DoNotOptimize(reader.read());
+    }
+}
+BENCHMARK(BM_OpenPartFullJpegDecode)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

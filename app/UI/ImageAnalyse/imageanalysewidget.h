@@ -257,6 +257,8 @@ private:
     void showWarning(const QString &textId);
 
     // Opening.
+    // True when the file is a picture Qt can decode (the attribute panel then reads it itself).
+    static bool fileDecodes(const QString &path);
     void startLoad(const QString &path);
     void openImage(const LoadContext &context);
     void inGui(const LoadContext &context, std::function<void()> call);

@@ -6,7 +6,6 @@
 #include "UI/AnalysePanels/isothermedit.h"
 #include "UI/Common/Canvas/graphicsview.h"
 
-#include <QImageReader>
 #include <QStackedWidget>
 
 void ImageAnalyseWidget::reapplyPalette(InfraredImage *image)
@@ -218,9 +217,7 @@ void ImageAnalyseWidget::emitAttribute(InfraredImage *image, const QString &path
     const QVariant params = QVariant::fromValue(image->getImageParam());
     const QVariant stats = QVariant::fromValue(image->getTemperatureStatistics());
     const QImage visible = image->getVisibleImageSize() > 0 ? image->getVisibleImage() : QImage();
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (reader.canRead() && !reader.read().isNull())
+    if (fileDecodes(path))
         emit sglSetAttribute(params, stats, path, visible);
     else
         emit sglSetAttributeWithIRImage(params, stats, image->getInfraredImage(), visible, path);

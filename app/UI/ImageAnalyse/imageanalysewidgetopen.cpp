@@ -13,6 +13,19 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+bool ImageAnalyseWidget::fileDecodes(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
+        return false;
+    // The whole file is decoded, at a small scale: the decoder skips the fine detail.
+    const QSize size = reader.size();
+    if (size.isValid())
+        reader.setScaledSize(size.scaled(64, 64, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    return !reader.read().isNull();
+}
+
 void ImageAnalyseWidget::onLoadImage()
 {
     // Cameras on some systems write the extension in capitals.
@@ -231,9 +244,7 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
     const float lowAverage = image->getIsothermLowAverage();
     const float centre = image->getCentreRatio();
 
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const bool readable = reader.canRead() && !reader.read().isNull();
+    const bool readable = ImageAnalyseWidget::fileDecodes(path);
     const bool important = params.display_param.important_level != 0;
     IMAGE_ADDITIONAL_PARAMETERS extra;
     extra.fusion_type = fusion;
