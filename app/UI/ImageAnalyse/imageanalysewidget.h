@@ -46,14 +46,15 @@ class ThreeDimenDialog;
 //
 // Threads: the load and the histogram and profile jobs run on worker threads
 // owned by the widget (ImageJobs). A job works on copies taken under the
-// image's own lock (every InfraredImage call takes it) and answers only by
-// queued calls into the widget's thread, which then emits the signals; a
-// result for an image that was closed or replaced meanwhile is dropped (each
-// load and close starts a new generation). The load's writes to members
-// happen on the widget's thread, in the order of its signals. The mouse
-// temperature is looked up directly, never on a thread per move. finishJobs()
-// waits for the workers; the destructor calls it, and the page calls it
-// before it removes the widget's image from the registry.
+// image's own lock (every InfraredImage call takes it) and answers only
+// through the jobs' queue, whose calls run on the widget's thread in the order
+// they were posted and emit the widget's signals there; a result for an image
+// that was closed or replaced meanwhile is dropped (each load starts a new
+// generation). The load's writes to members happen on the widget's thread, in
+// the order of its signals. The mouse temperature is looked up directly, never
+// on a thread per move. finishJobs() waits for the workers; the destructor
+// calls it, and the page calls it before it removes the widget's image from
+// the registry (an image pointer held by a job stays valid until then).
 class ImageAnalyseWidget : public QWidget
 {
     Q_OBJECT

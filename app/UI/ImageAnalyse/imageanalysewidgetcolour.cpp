@@ -127,8 +127,7 @@ void ImageAnalyseWidget::onPaletteChanged(bool custom_state, int index)
 
 void ImageAnalyseWidget::onFakeColor()
 {
-    // The custom palette editor lives with the palette page; once it is
-    // accepted the stored custom palettes are offered again here.
+    // The stored custom palettes, as the editor left them, offered again: the whole list.
     InfraredImage *image = openedImage();
     if (!image)
         return;

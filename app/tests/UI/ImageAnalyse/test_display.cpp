@@ -3,6 +3,9 @@
 // note, map page, fusion and 3-D view.
 #include "imagewidgettestsupport.h"
 
+#include "UI/AnalysePanels/intelligentanalysisbar.h"
+
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -234,4 +237,25 @@ TEST_F(DisplayTest, FusedPicturesKeepTheirColoursAndRefuseFusion)
         widget->onPaletteChanged(false, 2);
         EXPECT_EQ(opened->getInfraredImage(), before) << "the colours of a fused picture stay";
     }
+}
+
+TEST_F(DisplayTest, TheFaultJudgementStaysWithTheImageWithoutMarkingItChanged)
+{
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_fault.jpg"),
+                                        hotspot({QStringLiteral("--object"), QStringLiteral("2:R1:20,14;44,34")}));
+    ASSERT_NE(opened, nullptr);
+    bool stored = false;
+    closer->answer = [&stored](QDialog *dialog) {
+        auto *bar = dialog->findChild<IntelligentAnalysisBar *>();
+        auto *type = dialog->findChild<QComboBox *>(QStringLiteral("DeviceTypeBox"));
+        if (!bar || !type)
+            return;
+        type->setCurrentIndex(1);
+        stored = QMetaObject::invokeMethod(bar, "onSaveButtonClicked");
+        dialog->accept();
+    };
+    widget->onSmartAnalyseWithoutBox();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(opened->getSmartAnalysisInfo().list_index1, 1);
+    EXPECT_FALSE(widget->isModified());
 }
