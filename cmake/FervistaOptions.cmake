@@ -1,5 +1,6 @@
 # Compiler settings shared by every target.
 option(FERVISTA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(FERVISTA_SANITIZE_THREAD "Build with ThreadSanitizer (not with FERVISTA_SANITIZE)" OFF)
 option(FERVISTA_BUILD_TESTS "Build the tests" ON)
 option(FERVISTA_BUILD_BENCH "Build the benchmarks" OFF)
 
@@ -26,6 +27,14 @@ include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=lld" FERVISTA_HAVE_LLD)
 if(FERVISTA_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
+endif()
+
+if(FERVISTA_SANITIZE_THREAD)
+  if(FERVISTA_SANITIZE)
+    message(FATAL_ERROR "FERVISTA_SANITIZE_THREAD and FERVISTA_SANITIZE exclude each other")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 # Shared libraries find each other beside the program.

@@ -67,6 +67,8 @@ int main(int argc, char **argv)
                   });
     options.value("--importance", "N", "important level, the favourite mark (default 0)",
                   [&](const std::string &v) { return OptionValue::toInt(v, 0, 1000, spec.importance); });
+    options.value("--fusion", "N", "fusion kind of the picture (default 0; 2 and 9 mark fused pictures)",
+                  [&](const std::string &v) { return OptionValue::toInt(v, 0, 1000, spec.fusion); });
     options.argument("OUTPUT.jpg", [&](const std::string &v) {
         output = v;
         return v.size() > 4

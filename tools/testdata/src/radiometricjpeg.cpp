@@ -181,6 +181,7 @@ std::string writeDegrees(const std::string &path, const Spec &spec, const std::v
     putInt(imagePart, 96, spec.importance);
     const std::string note = spec.note.empty() ? "Synthetic " + spec.scene.kind + " scene" : spec.note;
     std::memcpy(imagePart.data() + 100, note.data(), std::min<size_t>(note.size(), 999));
+    putInt(imagePart, 1112, spec.fusion);
 
     const std::string dateTime = now.toString("yyyy:MM:dd hh:mm:ss").toStdString();
     SaveExifInfo exif = exifBlock(spec.model.c_str(), spec.gps, spec.latitudeRef.c_str(), spec.longitudeRef.c_str());

@@ -35,6 +35,7 @@ struct Spec
     // makes a time that reads as none); all 0: the time of writing.
     int captureTime[6] = {0, 0, 0, 0, 0, 0};
     int importance = 0; // the favourite mark
+    int fusion = 0; // the fusion kind of the picture (2 and 9: a fused picture)
     // Stored after the extras' analyser, in this order.
     std::vector<Object> objects;
     // A visible-light picture without the other extras: embedded, and as the

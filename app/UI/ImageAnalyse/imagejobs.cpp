@@ -1,0 +1,107 @@
+#include "UI/ImageAnalyse/imagejobs.h"
+
+namespace {
+// How often the owner's thread looks for results while jobs run.
+constexpr int kTickMs = 4;
+} // namespace
+
+ImageJobs::ImageJobs()
+{
+    m_timer.setInterval(kTickMs);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { drain(); });
+}
+
+ImageJobs::~ImageJobs()
+{
+    discard();
+    finish();
+}
+
+void ImageJobs::start(std::function<void()> job)
+{
+    reapFinished();
+    auto entry = std::make_unique<Job>();
+    Job *raw = entry.get();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_jobs.push_back(std::move(entry));
+    }
+    m_timer.start();
+    raw->thread = std::thread([raw, job = std::move(job)] {
+        job();
+        raw->done.store(true);
+    });
+}
+
+void ImageJobs::post(quint64 generation, std::function<void()> call)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_calls.push_back(Call{generation, std::move(call)});
+}
+
+void ImageJobs::drain()
+{
+    for (;;) {
+        Call call;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_calls.empty())
+                break;
+            call = std::move(m_calls.front());
+            m_calls.pop_front();
+        }
+        if (call.generation == 0 || call.generation == m_generation.load())
+            call.run();
+    }
+    // A job posts before it is marked done, so nothing can follow once all are done and drained.
+    if (running() == 0) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_calls.empty())
+            m_timer.stop();
+    }
+}
+
+void ImageJobs::discard()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_calls.clear();
+}
+
+void ImageJobs::finish()
+{
+    std::list<std::unique_ptr<Job>> jobs;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        jobs.swap(m_jobs);
+    }
+    for (auto &job : jobs)
+        if (job->thread.joinable())
+            job->thread.join();
+}
+
+int ImageJobs::running() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    int n = 0;
+    for (const auto &job : m_jobs)
+        n += job->done.load() ? 0 : 1;
+    return n;
+}
+
+void ImageJobs::reapFinished()
+{
+    std::list<std::unique_ptr<Job>> finished;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto it = m_jobs.begin(); it != m_jobs.end();) {
+            if ((*it)->done.load()) {
+                finished.push_back(std::move(*it));
+                it = m_jobs.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (auto &job : finished)
+        job->thread.join();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QTimer>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+// The worker threads of one image widget. Each job runs on its own thread and
+// hands its results back with post(): the call is queued under the jobs' own
+// mutex and run on the owner's thread by a timer that ticks while jobs run,
+// in the order the calls were posted. A call is dropped when the generation
+// changed meanwhile (the widget closed or replaced its image). finish() waits
+// for every job; the owner calls it before it goes and before its image
+// leaves the registry.
+class ImageJobs
+{
+public:
+    ImageJobs();
+    ~ImageJobs();
+
+    ImageJobs(const ImageJobs &) = delete;
+    ImageJobs &operator=(const ImageJobs &) = delete;
+
+    // The generation results are checked against; bumped on the owner's thread.
+    quint64 generation() const { return m_generation.load(); }
+    quint64 nextGeneration() { return ++m_generation; }
+
+    void start(std::function<void()> job);
+    // Runs call on the owner's thread if generation is still current; a
+    // generation of 0 always runs.
+    void post(quint64 generation, std::function<void()> call);
+    // Waits for the running jobs; their calls still queued stay queued.
+    void finish();
+    // Runs the queued calls now (owner's thread).
+    void drain();
+    // Forgets the queued calls (the owner is going).
+    void discard();
+    int running() const;
+
+private:
+    struct Job
+    {
+        std::thread thread;
+        std::atomic<bool> done{false};
+    };
+    struct Call
+    {
+        quint64 generation = 0;
+        std::function<void()> run;
+    };
+    void reapFinished();
+
+    std::atomic<quint64> m_generation{1};
+    mutable std::mutex m_mutex;
+    std::list<std::unique_ptr<Job>> m_jobs;
+    std::deque<Call> m_calls;
+    QTimer m_timer;
+};

@@ -1,0 +1,191 @@
+// The per-image analysis widget on a 640 x 512 radiometric picture with 35
+// analysis objects (offscreen): a manual mapping with an isotherm on (palette,
+// isotherm, refresh; target 30 per second or more), opening the picture into
+// the widget against the image model's own open plus measuring the 35 objects
+// (target within 1.5 times), and one redraw of the canvas with its 35 objects
+// (target under 16 ms). Two parts of the opening are timed alone: the palette
+// previews the image renders, and a full decode of the JPEG picture.
+#include <benchmark/benchmark.h>
+
+#include "Common/Image/imagemanagement.h"
+#include "Common/Image/infraredimage.h"
+#include "Common/Palette/loadpalettedata.h"
+#include "UI/Common/Canvas/graphicsview.h"
+#include "UI/ImageAnalyse/imageanalysewidget.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#ifndef MAKE_RADIOMETRIC_JPEG
+#error "MAKE_RADIOMETRIC_JPEG must name the radiometric JPEG writer"
+#endif
+
+namespace {
+
+struct Fixture
+{
+    std::unique_ptr<QApplication> app;
+    QTemporaryDir dir;
+    QString picture;
+
+    Fixture()
+    {
+        static int argc = 1;
+        static char name[] = "bench_image_widget";
+        static char *argv[] = {name, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+        LoadPaletteData::getInstance()->setPaletteMode(false);
+        LoadPaletteData::getInstance()->loadPalettes();
+        QStringList args{QStringLiteral("--size"), QStringLiteral("640x512")};
+        for (int i = 0; i < 35; ++i) {
+            const int x = 10 + (i % 7) * 88;
+            const int y = 10 + (i / 7) * 100;
+            args << QStringLiteral("--object") << QStringLiteral("2:R%1:%2,%3;%4,%5").arg(i + 1).arg(x).arg(y).arg(x + 70).arg(y + 80);
+        }
+        const QString file = dir.filePath(QStringLiteral("IRI_20240517_140233.jpg"));
+        if (QProcess::execute(QStringLiteral(MAKE_RADIOMETRIC_JPEG), args + QStringList{file}) == 0)
+            picture = file;
+    }
+};
+
+Fixture *fixture(benchmark::State &state)
+{
+    static Fixture f;
+    if (f.picture.isEmpty()) {
+        state.SkipWithError("the radiometric file could not be written");
+        return nullptr;
+    }
+    return &f;
+}
+
+// A widget of 1024 x 768 showing the picture, opened in the calling thread.
+std::unique_ptr<ImageAnalyseWidget> openWidget(const QString &path)
+{
+    auto widget = std::make_unique<ImageAnalyseWidget>();
+    widget->resize(1024, 768);
+    widget->show();
+    InfraredImage *image = ImageManagement::instance()->openImage(path);
+    widget->openImageByUidNow(image->getUid());
+    QCoreApplication::processEvents();
+    return widget;
+}
+
+void BM_ManualMappingWithIsotherm(benchmark::State &state)
+{
+    Fixture *f = fixture(state);
+    if (!f)
+        return;
+    auto widget = openWidget(f->picture);
+    InfraredImage *image = ImageManagement::instance()->getImageByUid(widget->getImageUid());
+    IMAGE_ISO_PARAM iso;
+    iso.iso_type = 3;
+    iso.iso_lowtemperature = 28.0f;
+    iso.iso_hightemperature = 45.0f;
+    iso.iso_color = IsoColor{255, 0, 255};
+    image->setIsothermParam(iso);
+    float low = 20.0f;
+    for (auto _ : state) {
+        widget->onManualMapping(low, 55.0f);
+        low = low > 26.0f ? 20.0f : low + 0.5f;
+    }
+    state.counters["updates_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    widget.reset();
+    ImageManagement::shutdown();
+}
+BENCHMARK(BM_ManualMappingWithIsotherm)->Unit(benchmark::kMillisecond);
+
+void BM_OpenIntoWidget(benchmark::State &state)
+{
+    Fixture *f = fixture(state);
+    if (!f)
+        return;
+    ImageAnalyseWidget widget;
+    widget.resize(1024, 768);
+    widget.show();
+    InfraredImage *image = ImageManagement::instance()->openImage(f->picture);
+    const QString uid = image->getUid();
+    for (auto _ : state) {
+        widget.openImageByUidNow(uid);
+        QCoreApplication::processEvents();
+    }
+    ImageManagement::shutdown();
+}
+BENCHMARK(BM_OpenIntoWidget)->Unit(benchmark::kMillisecond);
+
+void BM_OpenPictureAndMeasure(benchmark::State &state)
+{
+    Fixture *f = fixture(state);
+    if (!f)
+        return;
+    InfraredImage image;
+    for (auto _ : state) {
+        image.setFilePath(f->picture);
+        image.openPicture();
+        const QMap<qint64, Analyser_T> map = image.getAnalysers();
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            RegionTempStats stats;
+            image.measureAnalyser(it.key(), &stats);
+        }
+        image.closePicture();
+    }
+}
+BENCHMARK(BM_OpenPictureAndMeasure)->Unit(benchmark::kMillisecond);
+
+void BM_CanvasRedraw35Objects(benchmark::State &state)
+{
+    Fixture *f = fixture(state);
+    if (!f)
+        return;
+    auto widget = openWidget(f->picture);
+    GraphicsView *view = widget->irView();
+    if (view->getGraphicsItemCount() != 35) {
+        state.SkipWithError("the objects were not restored");
+        return;
+    }
+    QImage target(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        view->render(&painter);
+    }
+    widget.reset();
+    ImageManagement::shutdown();
+}
+BENCHMARK(BM_CanvasRedraw35Objects)->Unit(benchmark::kMillisecond);
+
+void BM_OpenPartPalettePreviews(benchmark::State &state)
+{
+    Fixture *f = fixture(state);
+    if (!f)
+        return;
+    InfraredImage image;
+    image.setFilePath(f->picture);
+    image.openPicture();
+    for (auto _ : state)
+        image.createPaletteImages();
+    state.counters["entries"] = image.getPaletteImages().size();
+}
+BENCHMARK(BM_OpenPartPalettePreviews)->Unit(benchmark::kMillisecond);
+
+void BM_OpenPartFullJpegDecode(benchmark::State &state)
+{
+    Fixture *f = fixture(state);
+    if (!f)
+        return;
+    for (auto _ : state) {
+        QImageReader reader(f->picture);
+        reader.setDecideFormatFromContent(true);
+        benchmark::DoNotOptimize(reader.read());
+    }
+}
+BENCHMARK(BM_OpenPartFullJpegDecode)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
