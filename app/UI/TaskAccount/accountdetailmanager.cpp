@@ -83,6 +83,7 @@ int AccountDetailManager::tileRows(int count)
 void AccountDetailManager::buildForm()
 {
     setObjectName(QStringLiteral("AccountDetailManager"));
+    setAttribute(Qt::WA_StyledBackground);
     resize(1011, 1008);
     setWindowTitle(QStringLiteral("Form"));
     auto *outer = new QVBoxLayout(this);

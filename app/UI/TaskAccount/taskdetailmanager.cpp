@@ -108,6 +108,7 @@ int TaskDetailManager::tileRows(int count)
 void TaskDetailManager::buildForm()
 {
     setObjectName(QStringLiteral("TaskDetailManager"));
+    setAttribute(Qt::WA_StyledBackground);
     resize(1165, 670);
     setWindowTitle(QStringLiteral("Form"));
     auto *outer = new QVBoxLayout(this);
