@@ -3,7 +3,8 @@
 // program's own writer): from the click until every tile is laid out, against
 // decoding the 200 thumbnails alone (96 x 72, one after the other), timed in
 // the same run. The counter "x_decode" is the ratio to that decoding; the
-// target is at most 2.
+// target is at most 2. BM_ReadRecords shows the work of the click done on one
+// thread: each picture's parameters and its thumbnail.
 #include <benchmark/benchmark.h>
 
 #include "Common/Core/configinfo.h"
@@ -98,6 +99,20 @@ void BM_DecodeThumbnails(benchmark::State &state)
     state.SetLabel("200 thumbnails of 640 x 512, one after the other");
 }
 BENCHMARK(BM_DecodeThumbnails)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The parameters and thumbnails of the 200 pictures, one after the other.
+void BM_ReadRecords(benchmark::State &state)
+{
+    for (auto _ : state)
+        for (const QString &path : pictures()) {
+            TaskImageRecord record;
+            if (!NodeImages::readRecord(path, record))
+                state.SkipWithError("a picture did not read");
+        }
+    state.SetLabel("200 pictures, parameters and thumbnail, one after the other");
+}
+BENCHMARK(BM_ReadRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 
 void BM_NodeClick(benchmark::State &state)
 {

@@ -10,7 +10,10 @@
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/translator.h"
 #include "Common/Net/cloudgalleryclient.h"
+#include "Common/Net/httpinterface.h"
 #include "Database/tablestandingwithsvseries.h"
+#include "Database/tabletaskwithsvseries.h"
+#include "UI/TaskAccount/addtaskdialog.h"
 #include "UI/Common/imagetrendlauncher.h"
 #include "UI/Common/timesearchwidget.h"
 #include "UI/TaskAccount/accountdetailmanager.h"
@@ -353,6 +356,55 @@ TEST_F(AccountDetail, TrendOfTheChosenTiles)
     EXPECT_EQ(runs.first(), QStringList({tiles.at(1)->getImagePath(), tiles.at(4)->getImagePath()}));
 }
 
+TEST_F(AccountDetail, TasksCreatedFromTheLedgerAreStored)
+{
+    const auto storedTasks = []() {
+        EXPECT_TRUE(TableTaskWithSVSeries::reload());
+        QList<QJsonObject> tasks;
+        for (const TaskDataWithSVSeries &row : TableTaskWithSVSeries::getTaskList()) {
+            const QJsonObject task = QJsonDocument::fromJson(row.taskJson.toUtf8()).object();
+            EXPECT_EQ(row.taskId, QString::number(task.value("taskId").toVariant().toLongLong()));
+            if (task.value("standingId").toString() == LedgerId)
+                tasks.append(task);
+        }
+        return tasks;
+    };
+    const int before = storedTasks().size();
+    // Filled in as a user does: tick the bays, name the task, pick a day, confirm.
+    const auto fillIn = [this](bool confirm) {
+        auto *dialog = qobject_cast<AddTaskDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (!confirm) {
+            click(child<QPushButton>(dialog, "btnCancel"));
+            return;
+        }
+        QTreeWidget *ticks = child<MyTreeWidget>(dialog, "treeWidgetTask")->treeWidget();
+        clickItem(ticks, itemNamed(ticks, "DST"));
+        QTest::keyClick(ticks, Qt::Key_Space);
+        QTest::keyClicks(child<QLineEdit>(dialog, "lineEditTaskName"), QStringLiteral("Night round"));
+        auto *when = child<TimeSearchWidget>(dialog, "widgetTimeSearch");
+        auto *startBox = child<QLineEdit>(when, "lineStartDateTime");
+        QTest::mouseClick(startBox, Qt::LeftButton, Qt::NoModifier, startBox->rect().center());
+        when->popup()->setDateRange(QDate(2024, 3, 5), QDate(2024, 3, 5));
+        click(child<QPushButton>(when->popup(), "btnCalendarConfirm"));
+        click(child<QPushButton>(dialog, "btnConfirm"));
+        if (dialog->isVisible())
+            dialog->reject();
+    };
+    QTimer::singleShot(0, [&]() { fillIn(false); });
+    click(button("btnAddTask"));
+    EXPECT_EQ(storedTasks().size(), before) << "a cancelled dialog stores nothing";
+
+    QTimer::singleShot(0, [&]() { fillIn(true); });
+    click(button("btnAddTask"));
+    const QList<QJsonObject> tasks = storedTasks();
+    ASSERT_EQ(tasks.size(), before + 1);
+    const QJsonObject &task = tasks.last();
+    EXPECT_EQ(task.value("taskName").toString(), QStringLiteral("Night round"));
+    EXPECT_EQ(task.value("standingName").toString(), QStringLiteral("East ledger"));
+    EXPECT_EQ(task.value("taskTime").toVariant().toLongLong(), album::March5);
+}
+
 class AccountDetailPeer : public AccountDetail
 {
 protected:
@@ -384,19 +436,11 @@ TEST_F(AccountDetailPeer, UploadAndPush)
     ASSERT_EQ(QivraOss::instance()->login(QStringLiteral("inspector@example.com"), QStringLiteral("p&ss=w+rd %1")), 0);
     {
         ModalAnswers answers;
-        bool seenDisabled = false;
-        answers.duringRequest = [&]() {
-            if (!button("btnDirUpload")->isEnabled() && !button("btnAddTask")->isEnabled()
-                && !button("btnDirSyn")->isEnabled() && !button("btnTempTrend")->isEnabled())
-                seenDisabled = true;
-            click(button("btnDirUpload"));
-        };
         click(button("btnDirUpload"));
         EXPECT_EQ(answers.messages, QStringList({Translator::getText("LEDGER_TASK_UPLOAD_SUCCESS_TIPS")}));
-        EXPECT_TRUE(seenDisabled);
     }
     const QList<PeerRequest> uploads = testPeer()->requests(QStringLiteral("/qz/stand/pc/add"));
-    ASSERT_EQ(uploads.size(), 1) << "a click during the request sends nothing";
+    ASSERT_EQ(uploads.size(), 1);
     EXPECT_EQ(QJsonDocument::fromJson(uploads.first().body).object().value("standingId").toString(), LedgerId);
     ASSERT_TRUE(testPeer()->setFault(QStringLiteral("/qz/stand/pc/add"), QStringLiteral("wrong_message")));
     {
@@ -427,6 +471,62 @@ TEST_F(AccountDetailPeer, UploadAndPush)
         click(button("btnDirSyn"));
         EXPECT_EQ(answers.messages, QStringList({Translator::getText("STAND_CATALOG_SYNC_FAIL")}));
     }
+}
+
+} // namespace
+
+namespace {
+
+// A request that gets no answer: the actions and the tree stay disabled until
+// it gives up, a second click sends nothing and a ledger given meanwhile waits.
+TEST_F(AccountDetailPeer, NothingTwiceWhileARequestRuns)
+{
+    ASSERT_EQ(QivraOss::instance()->login(QStringLiteral("inspector@example.com"), QStringLiteral("p&ss=w+rd %1")), 0);
+    ASSERT_TRUE(testPeer()->setFault(QStringLiteral("/qz/stand/pc/add"), QStringLiteral("slow")));
+    ASSERT_TRUE(testPeer()->setFault(QStringLiteral("/api/v1/measure/setStandingList"), QStringLiteral("slow")));
+    QivraOss::setRequestTimeouts(400, 30000);
+    HttpInterface::setRequestTimeout(400);
+    StandingWithSVSeries next = gridLedger();
+    next.name = QStringLiteral("West ledger");
+    struct Case
+    {
+        const char *button;
+        const char *path;
+        const char *message;
+    };
+    const Case cases[] = {{"btnDirUpload", "/qz/stand/pc/add", "LEDGER_TASK_UPLOAD_FAIL_TIPS"},
+                          {"btnDirSyn", "/api/v1/measure/setStandingList", "STAND_CATALOG_SYNC_FAIL"}};
+    auto *name = child<QLabel>(&view, "labelAccountName");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        view.setStandingJson(standingToJsonText(gridLedger()));
+        int ticks = 0;
+        bool allDisabled = true;
+        bool ledgerKept = true;
+        {
+            ModalAnswers answers;
+            answers.cameraAddress = testPeer()->host();
+            answers.duringRequest = [&]() {
+                ++ticks;
+                for (const char *b : {"btnAddTask", "btnDirUpload", "btnDirSyn", "btnTempTrend"})
+                    allDisabled = allDisabled && !button(b)->isEnabled();
+                allDisabled = allDisabled && !treeWidget()->isEnabled();
+                click(button(c.button));
+                view.setStandingJson(standingToJsonText(next));
+                ledgerKept = ledgerKept && name->text() == QStringLiteral("East ledger");
+            };
+            click(button(c.button));
+            EXPECT_EQ(answers.messages, QStringList({Translator::getText(c.message)}));
+        }
+        EXPECT_GT(ticks, 0);
+        EXPECT_TRUE(allDisabled);
+        EXPECT_TRUE(ledgerKept);
+        EXPECT_EQ(testPeer()->requests(QString::fromLatin1(c.path)).size(), 1);
+        EXPECT_EQ(name->text(), QStringLiteral("West ledger")) << "shown once the request ended";
+        EXPECT_TRUE(button(c.button)->isEnabled());
+    }
+    QivraOss::setRequestTimeouts(3000, 30000);
+    HttpInterface::setRequestTimeout(3000);
 }
 
 } // namespace

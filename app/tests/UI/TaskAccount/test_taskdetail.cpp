@@ -11,6 +11,7 @@
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
 #include "Common/Net/cloudgalleryclient.h"
+#include "Common/Net/httpinterface.h"
 #include "UI/Common/reportwizardlauncher.h"
 #include "UI/TaskAccount/mytreewidget.h"
 #include "UI/TaskAccount/taskdetailmanager.h"
@@ -399,17 +400,8 @@ TEST_F(TaskDetailPeer, UploadToTheCloud)
     ASSERT_EQ(QivraOss::instance()->login(QStringLiteral("inspector@example.com"), QStringLiteral("p&ss=w+rd %1")), 0);
     {
         ModalAnswers answers;
-        bool seenDisabled = false;
-        answers.duringRequest = [&]() {
-            for (QPushButton *button : buttons())
-                if (!button->isEnabled())
-                    seenDisabled = true;
-            // A second click while the request runs sends nothing more.
-            clickButton("btnDirUpload");
-        };
         clickButton("btnDirUpload");
         EXPECT_EQ(answers.messages, QStringList({"Uploading succeeded!"}));
-        EXPECT_TRUE(seenDisabled) << "the actions are disabled while the request runs";
     }
     for (QPushButton *button : buttons())
         EXPECT_TRUE(button->isEnabled());
@@ -429,6 +421,58 @@ TEST_F(TaskDetailPeer, UploadToTheCloud)
     }
 }
 
+// A request that gets no answer: the actions stay disabled until it gives
+// up, a second click sends nothing and a task given meanwhile waits.
+TEST_F(TaskDetailPeer, NothingTwiceWhileARequestRuns)
+{
+    ASSERT_EQ(QivraOss::instance()->login(QStringLiteral("inspector@example.com"), QStringLiteral("p&ss=w+rd %1")), 0);
+    ASSERT_TRUE(testPeer()->setFault(QStringLiteral("/qz/task/pc/add"), QStringLiteral("slow")));
+    ASSERT_TRUE(testPeer()->setFault(QStringLiteral("/api/v1/measure/setTaskNodeList"), QStringLiteral("slow")));
+    QivraOss::setRequestTimeouts(400, 30000);
+    HttpInterface::setRequestTimeout(400);
+    TaskWithSVSeries next = plantTask();
+    next.taskName = QStringLiteral("Autumn round");
+    struct Case
+    {
+        const char *button;
+        const char *path;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"btnDirUpload", "/qz/task/pc/add", "Upload failed, please try again!"},
+        {"btnDirSyn", "/api/v1/measure/setTaskNodeList", "Synchronizing the task catalog to the device failed"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        view.setTaskJson(taskToJsonText(plantTask()));
+        int ticks = 0;
+        bool allDisabled = true;
+        bool taskKept = true;
+        {
+            ModalAnswers answers;
+            answers.cameraAddress = testPeer()->host();
+            answers.duringRequest = [&]() {
+                ++ticks;
+                for (QPushButton *button : buttons())
+                    allDisabled = allDisabled && !button->isEnabled();
+                clickButton(c.button);
+                view.setTaskJson(taskToJsonText(next));
+                taskKept = taskKept && label("labelTaskName") == QStringLiteral("Spring round");
+            };
+            clickButton(c.button);
+            EXPECT_EQ(answers.messages, QStringList({QString::fromUtf8(c.message)}));
+        }
+        EXPECT_GT(ticks, 0);
+        EXPECT_TRUE(allDisabled);
+        EXPECT_TRUE(taskKept);
+        EXPECT_EQ(testPeer()->requests(QString::fromLatin1(c.path)).size(), 1);
+        EXPECT_EQ(label("labelTaskName"), QStringLiteral("Autumn round")) << "shown once the request ended";
+        for (QPushButton *button : buttons())
+            EXPECT_TRUE(button->isEnabled());
+    }
+    QivraOss::setRequestTimeouts(3000, 30000);
+    HttpInterface::setRequestTimeout(3000);
+}
+
 TEST_F(TaskDetailPeer, PushToACamera)
 {
     // The name on screen is the one pushed.
@@ -436,14 +480,8 @@ TEST_F(TaskDetailPeer, PushToACamera)
     {
         ModalAnswers answers;
         answers.cameraAddress = testPeer()->host();
-        bool seenDisabled = false;
-        answers.duringRequest = [&]() {
-            if (!child<QPushButton>(&view, "btnDirSyn")->isEnabled())
-                seenDisabled = true;
-        };
         clickButton("btnDirSyn");
         EXPECT_EQ(answers.messages, QStringList({"Synchronizing the task catalog to the device succeeded"}));
-        EXPECT_TRUE(seenDisabled);
     }
     const QList<PeerRequest> pushes = testPeer()->requests(QStringLiteral("/api/v1/measure/setTaskNodeList"));
     ASSERT_EQ(pushes.size(), 1);
