@@ -7,6 +7,8 @@
 #include "UI/HelpPage/checkupdatedialog.h"
 #include "UI/HelpPage/helppage.h"
 #include "UI/Common/imagetrendlauncher.h"
+#include "UI/Common/reportwizardlauncher.h"
+#include "UI/FileManage/reportwizarddlg.h"
 #include "UI/ImageAlgorithm/imagealgorithmpage.h"
 #include "UI/ImageAlgorithm/imagetrenddialog.h"
 #include "UI/MainWindow/logindialog.h"
@@ -55,11 +57,20 @@ CoreWindow::CoreWindow(QWidget *parent)
         dialog.setImageList(paths);
         return dialog.exec();
     });
+    // The task view runs the file manager's quick report wizard over its pictures.
+    ReportWizardLauncher::setLauncher(
+        [](const QStringList &uids, QString &coverId, QString &contentId, QWidget *parent) {
+            ReportWizardDlg wizard(uids, coverId, contentId, parent);
+            const int result = wizard.exec();
+            wizard.getTemplateIds(coverId, contentId);
+            return result;
+        });
 }
 
 CoreWindow::~CoreWindow()
 {
     ImageTrendLauncher::setLauncher({});
+    ReportWizardLauncher::setLauncher({});
 }
 
 void CoreWindow::buildForm()

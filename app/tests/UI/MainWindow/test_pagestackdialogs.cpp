@@ -11,6 +11,8 @@
 #include "Database/tableupdatesetting.h"
 #include "Database/tableuserinfo.h"
 #include "UI/Common/imagetrendlauncher.h"
+#include "UI/Common/reportwizardlauncher.h"
+#include "UI/FileManage/reportwizarddlg.h"
 #include "UI/HelpPage/checkupdatedialog.h"
 #include "UI/HelpPage/helppage.h"
 #include "UI/MainWindow/corewindow.h"
@@ -273,4 +275,46 @@ TEST_F(PageStackDialogs, TheWindowInstallsTheTrendDialogForOtherPages)
 
     window.reset();
     EXPECT_FALSE(ImageTrendLauncher::isAvailable());
+}
+
+// The task view runs the file manager's quick report wizard through the
+// launcher the core window installs: the wizard gets the uids, the template ids
+// and the parent, and hands its template choice back.
+TEST_F(PageStackDialogs, TheWindowInstallsTheQuickReportWizardForOtherPages)
+{
+    QString cover = QStringLiteral("no such cover");
+    QString content = QStringLiteral("no such content");
+    EXPECT_EQ(ReportWizardLauncher::run({}, cover, content, nullptr), -1) << "nothing installed without a window";
+    EXPECT_EQ(cover, QStringLiteral("no such cover"));
+    makeWindow();
+    ASSERT_TRUE(ReportWizardLauncher::isAvailable());
+
+    QWidget owner;
+    QStringList shownUids;
+    QWidget *shownParent = nullptr;
+    QString chosenCover = QStringLiteral("unset");
+    QString chosenContent = QStringLiteral("unset");
+    QTimer::singleShot(0, [&]() {
+        auto *wizard = qobject_cast<ReportWizardDlg *>(QApplication::activeModalWidget());
+        if (!wizard) {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *open = qobject_cast<QDialog *>(widget); open && open->isVisible())
+                    open->reject();
+            return;
+        }
+        shownUids = wizard->imageIds();
+        shownParent = wizard->parentWidget();
+        wizard->getTemplateIds(chosenCover, chosenContent);
+        wizard->onCloseButtonClicked();
+    });
+    const QStringList uids = {QStringLiteral("uid-1"), QStringLiteral("uid-2")};
+    EXPECT_EQ(ReportWizardLauncher::run(uids, cover, content, &owner), QDialog::Rejected);
+    EXPECT_EQ(shownUids, uids);
+    EXPECT_EQ(shownParent, &owner);
+    EXPECT_EQ(cover, chosenCover) << "unknown ids give way to the wizard's own choice";
+    EXPECT_EQ(content, chosenContent);
+    EXPECT_NE(cover, QStringLiteral("no such cover"));
+
+    window.reset();
+    EXPECT_FALSE(ReportWizardLauncher::isAvailable());
 }
