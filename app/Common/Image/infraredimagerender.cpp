@@ -13,8 +13,6 @@
 
 #include <QModuleMeasure.h>
 
-#include <QtConcurrent/QtConcurrentMap>
-
 #include <array>
 #include <cstring>
 #include <vector>
@@ -263,7 +261,8 @@ QImage InfraredImage::renderWithColorList(const QList<PaletteColor> &colors) con
     Guard guard(m_mutex);
     if (!mapsPreviewsFromY8())
         return QImage();
-    return mapSwapped(m_y8.data.get(), m_param.image_info.ir_width, m_param.image_info.ir_height, colorListTable(colors));
+    const InfraredImageInfo &info = m_param.image_info;
+    return mapSwapped(m_y8.data.get(), info.ir_width, info.ir_height, colorListTable(colors));
 }
 
 QImage InfraredImage::renderWithCustomPalette(const CustomPaletteInfo &palette) const
@@ -271,7 +270,8 @@ QImage InfraredImage::renderWithCustomPalette(const CustomPaletteInfo &palette) 
     Guard guard(m_mutex);
     if (!mapsPreviewsFromY8())
         return QImage();
-    return mapSwapped(m_y8.data.get(), m_param.image_info.ir_width, m_param.image_info.ir_height, customTable(palette));
+    const InfraredImageInfo &info = m_param.image_info;
+    return mapSwapped(m_y8.data.get(), info.ir_width, info.ir_height, customTable(palette));
 }
 
 void InfraredImage::decodeMarkImage(int fusionType, const QJsonArray &marks, QImage *out) const
@@ -360,16 +360,6 @@ void InfraredImage::createPaletteImages()
     m_paletteFamily = LoadPaletteData::getModelPaletteType(m_param.image_info.camera_model);
     QList<PaletteImageItem> items;
     int position = 0;
-    // The pictures that come from the 8-bit frame through a table are made
-    // together at the end, each in its own task; the others right away.
-    const bool fromY8 = mapsPreviewsFromY8();
-    const bool paletteFromY8 = fromY8 && !(colorModel() && m_param.image_info.tcore_type == 9);
-    struct Job
-    {
-        int item;
-        SwappedTable table;
-    };
-    std::vector<Job> jobs;
 
     const QList<PaletteColor> stored = m_param.display_param.custom_colors;
     if (!stored.isEmpty()) {
@@ -378,8 +368,7 @@ void InfraredImage::createPaletteImages()
         item.kind = 1;
         item.colors = stored;
         item.family = m_paletteFamily;
-        if (fromY8)
-            jobs.push_back(Job{items.size(), colorListTable(stored)});
+        item.image = renderWithColorList(stored);
         item.name = "IMAGE_ANALYSE_FROM_IMAGE";
         items.append(item);
     }
@@ -391,10 +380,7 @@ void InfraredImage::createPaletteImages()
         item.colors = store->getPaletteColors(m_paletteFamily, i);
         item.family = m_paletteFamily;
         item.index = i;
-        if (paletteFromY8)
-            jobs.push_back(Job{items.size(), paletteTable(m_paletteFamily, i)});
-        else
-            item.image = renderWithPalette(i);
+        item.image = renderWithPalette(i);
         item.name = LoadPaletteData::getPaletteName(m_paletteFamily, i);
         items.append(item);
     }
@@ -412,24 +398,9 @@ void InfraredImage::createPaletteImages()
         item.saturation = custom.s_value;
         item.value = custom.v_value;
         item.family = m_paletteFamily;
-        if (fromY8)
-            jobs.push_back(Job{items.size(), customTable(custom)});
+        item.image = renderWithCustomPalette(custom);
         item.name = LoadPaletteData::getCustomPaletteName(j);
         items.append(item);
     }
-
-    // The tasks only read the frame, which this thread keeps locked meanwhile.
-    const uchar *y8 = fromY8 ? m_y8.data.get() : nullptr;
-    const int w = m_param.image_info.ir_width;
-    const int h = m_param.image_info.ir_height;
-    std::vector<QImage> pictures(jobs.size());
-    std::vector<int> order(jobs.size());
-    for (size_t n = 0; n < order.size(); ++n)
-        order[n] = int(n);
-    QtConcurrent::blockingMap(order, [&](int n) {
-        pictures[size_t(n)] = mapSwapped(y8, w, h, jobs[size_t(n)].table);
-    });
-    for (size_t n = 0; n < jobs.size(); ++n)
-        items[jobs[n].item].image = pictures[n];
     m_paletteImages = items;
 }
