@@ -199,6 +199,11 @@ public:
     bool loadVisibleCompanion(const QString &path);
 
 private:
+    // The parameter-only loads of kinds 1 and 0 from an open file.
+    bool eletricStaticParam(QIODevice &file);
+    bool qivraStaticParam(QIODevice &file);
+    // Whether the palette renderings map the 8-bit frame (else they give null pictures).
+    bool mapsPreviewsFromY8() const;
     friend struct InfraredImageTestAccess;
 
     template <typename T>

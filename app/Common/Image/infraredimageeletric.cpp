@@ -241,14 +241,31 @@ bool InfraredImage::loadEletric(const QString &path, bool withAnalysers)
 bool InfraredImage::openPictureWithEletricStaticParam(const QString &path)
 {
     Guard guard(m_mutex);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return eletricStaticParam(file);
+}
+
+bool InfraredImage::eletricStaticParam(QIODevice &file)
+{
+    Guard guard(m_mutex);
     try {
-        QByteArray content;
-        if (!readContent(path, content))
+        if (!file.isSequential() && file.size() < FloatBlockFile::kTrailerSize)
             return false;
-        resetPicture();
         FloatBlock block;
-        if (!block.parse(content))
-            return false;
+        if (file.isSequential()) {
+            const QByteArray content = file.readAll();
+            if (content.size() < FloatBlockFile::kTrailerSize)
+                return false;
+            resetPicture();
+            if (!block.parse(content, nullptr, false))
+                return false;
+        } else {
+            resetPicture();
+            if (!FloatBlockFile::readParameters(file, block))
+                return false;
+        }
         m_kind = ImageFileKinds::KindFloatBlock;
         takeBlockParameters(block, m_param);
         m_param.measure_param.emiss_type = 0;

@@ -4,6 +4,8 @@
 
 #include "Common/ImageFiles/imagefilekinds.h"
 
+#include <QFile>
+
 #include <mutex>
 
 namespace {
@@ -57,14 +59,18 @@ bool InfraredImage::openPictureStaticParam()
 {
     Guard guard(m_mutex);
     const QString path = getFilePath();
+    if (path.isEmpty())
+        return false;
+    // One open file serves the kind and the parameters of kinds 0 and 1.
+    QFile file(path);
     int kind = -1;
-    if (path.isEmpty() || !getPictureType(path, kind))
+    if (!file.open(QIODevice::ReadOnly) || !ImageFileKinds::kindOfFile(file, kind))
         return false;
     switch (kind) {
     case ImageFileKinds::KindQivraRecord:
-        return openPictureWithQivraStaticParam(path);
+        return file.seek(0) && qivraStaticParam(file);
     case ImageFileKinds::KindFloatBlock:
-        return openPictureWithEletricStaticParam(path);
+        return eletricStaticParam(file);
     case ImageFileKinds::KindFileAnalysis:
     case ImageFileKinds::KindExifFloatBlock:
         return openPictureWithFileAnalysisStaticParam(path);

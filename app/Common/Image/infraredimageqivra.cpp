@@ -30,17 +30,21 @@ using Record = QivraProto::QivraIrImageData;
 
 // Reads the file and parses its record (with the "RX04-" repair). The kind is
 // set to 0 once the file holds at least a trailer.
+bool readRecord(QIODevice &file, Record &record, int &kind)
+{
+    const QByteArray content = file.readAll();
+    if (content.size() < QivraRecordFile::kTrailerSize)
+        return false;
+    kind = ImageFileKinds::KindQivraRecord;
+    return QivraRecordFile::parseContent(content, record);
+}
+
 bool readRecord(const QString &path, Record &record, int &kind)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray content = file.readAll();
-    file.close();
-    if (content.size() < QivraRecordFile::kTrailerSize)
-        return false;
-    kind = ImageFileKinds::KindQivraRecord;
-    return QivraRecordFile::parseContent(content, record);
+    return readRecord(file, record, kind);
 }
 
 double distanceScaleOf(const Record &record)
@@ -267,9 +271,18 @@ bool InfraredImage::loadQivra(const QString &path, bool withAnalysers)
 bool InfraredImage::openPictureWithQivraStaticParam(const QString &path)
 {
     Guard guard(m_mutex);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return qivraStaticParam(file);
+}
+
+bool InfraredImage::qivraStaticParam(QIODevice &file)
+{
+    Guard guard(m_mutex);
     try {
         QivraProto::QivraIrImageData record;
-        if (!readRecord(path, record, m_kind))
+        if (!readRecord(file, record, m_kind))
             return false;
         resetPicture();
 

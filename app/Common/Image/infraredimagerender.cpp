@@ -13,12 +13,73 @@
 
 #include <QModuleMeasure.h>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
 namespace {
+
+// The 256 entries of a mapper as RGBA pixels with red and blue swapped, as
+// mapping a frame and swapping the result gives them. The mapper fills them
+// through a ramp of every 8-bit value; one without a table leaves them 0, as
+// it leaves a frame.
+using SwappedTable = std::array<quint32, 256>;
+
+template <typename Map>
+SwappedTable swappedTable(Map map)
+{
+    uchar ramp[256];
+    for (int n = 0; n < 256; ++n)
+        ramp[n] = uchar(n);
+    uchar table[256 * 4] = {};
+    map(table, ramp, 256, 1);
+    SwappedTable swapped;
+    for (int n = 0; n < 256; ++n) {
+        const uchar *e = table + n * 4;
+        const uchar entry[4] = {e[2], e[1], e[0], e[3]};
+        std::memcpy(&swapped[size_t(n)], entry, 4);
+    }
+    return swapped;
+}
+
+// The width x height 8-bit frame through the table, straight into the scan
+// lines of a new RGBA picture.
+QImage mapSwapped(const uchar *y8, int width, int height, const SwappedTable &table)
+{
+    QImage image(width, height, QImage::Format_RGBA8888);
+    if (image.isNull())
+        return QImage();
+    for (int y = 0; y < height; ++y) {
+        quint32 *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        const uchar *from = y8 + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x)
+            line[x] = table[from[x]];
+    }
+    return image;
+}
+
+SwappedTable paletteTable(int family, int index)
+{
+    return swappedTable([family, index](uchar *dst, const uchar *src, int w, int h) {
+        LoadPaletteData::getInstance()->mapWithPalette(dst, src, w, h, family, index);
+    });
+}
+
+SwappedTable colorListTable(const QList<PaletteColor> &colors)
+{
+    return swappedTable([&colors](uchar *dst, const uchar *src, int w, int h) {
+        LoadPaletteData::mapWithColorList(dst, src, w, h, colors);
+    });
+}
+
+SwappedTable customTable(const CustomPaletteInfo &palette)
+{
+    return swappedTable([&palette](uchar *dst, const uchar *src, int w, int h) {
+        LoadPaletteData::getInstance()->mapWithCustomPalette(dst, src, w, h, palette);
+    });
+}
 
 template <typename T>
 void rotateMatrix(T *data, int rows, int columns, QPair<int, int> &outSize, int type)
@@ -171,11 +232,11 @@ QImage InfraredImage::renderWithPalette(int index)
     if (w <= 0 || h <= 0 || !m_rgb.present())
         return QImage();
     const quint64 pixels = quint64(w) * quint64(h);
-    std::vector<uchar> work(m_rgb.count);
 
     if (colorModel() && m_param.image_info.tcore_type == 9) {
-        if (work.size() < pixels * 3 || !m_y16.present())
+        if (m_rgb.count < pixels * 3 || !m_y16.present())
             return QImage();
+        std::vector<uchar> work(m_rgb.count);
         const SecondaryMeasureParam &sec = m_param.secondary_param;
         const IMAGE_MEASURE_PARAM &m = m_param.measure_param;
         const QByteArray model = m_param.image_info.camera_model.toLocal8Bit();
@@ -190,40 +251,27 @@ QImage InfraredImage::renderWithPalette(int index)
             &m_centreRatio);
         return infraredimage_p::swappedCopy(work.data(), w, h, w * 3, QImage::Format_RGB888);
     }
-    if (work.size() < pixels * 4 || !m_y8.present() || m_y8.count < pixels)
+    if (m_rgb.count < pixels * 4 || !m_y8.present() || m_y8.count < pixels)
         return QImage();
-    LoadPaletteData::getInstance()->mapWithPalette(work.data(), m_y8.data.get(), w, h, m_paletteFamily, index);
-    return infraredimage_p::swappedCopy(work.data(), w, h, w * 4, QImage::Format_RGBA8888);
+    return mapSwapped(m_y8.data.get(), w, h, paletteTable(m_paletteFamily, index));
 }
 
 QImage InfraredImage::renderWithColorList(const QList<PaletteColor> &colors) const
 {
     Guard guard(m_mutex);
-    const int w = m_param.image_info.ir_width;
-    const int h = m_param.image_info.ir_height;
-    if (m_state == Closed || w <= 0 || h <= 0 || !m_rgb.present() || !m_y8.present())
+    if (!mapsPreviewsFromY8())
         return QImage();
-    const quint64 pixels = quint64(w) * quint64(h);
-    if (m_rgb.count < pixels * 4 || m_y8.count < pixels)
-        return QImage();
-    std::vector<uchar> work(m_rgb.count);
-    LoadPaletteData::mapWithColorList(work.data(), m_y8.data.get(), w, h, colors);
-    return infraredimage_p::swappedCopy(work.data(), w, h, w * 4, QImage::Format_RGBA8888);
+    const InfraredImageInfo &info = m_param.image_info;
+    return mapSwapped(m_y8.data.get(), info.ir_width, info.ir_height, colorListTable(colors));
 }
 
 QImage InfraredImage::renderWithCustomPalette(const CustomPaletteInfo &palette) const
 {
     Guard guard(m_mutex);
-    const int w = m_param.image_info.ir_width;
-    const int h = m_param.image_info.ir_height;
-    if (m_state == Closed || w <= 0 || h <= 0 || !m_rgb.present() || !m_y8.present())
+    if (!mapsPreviewsFromY8())
         return QImage();
-    const quint64 pixels = quint64(w) * quint64(h);
-    if (m_rgb.count < pixels * 4 || m_y8.count < pixels)
-        return QImage();
-    std::vector<uchar> work(m_rgb.count);
-    LoadPaletteData::getInstance()->mapWithCustomPalette(work.data(), m_y8.data.get(), w, h, palette);
-    return infraredimage_p::swappedCopy(work.data(), w, h, w * 4, QImage::Format_RGBA8888);
+    const InfraredImageInfo &info = m_param.image_info;
+    return mapSwapped(m_y8.data.get(), info.ir_width, info.ir_height, customTable(palette));
 }
 
 void InfraredImage::decodeMarkImage(int fusionType, const QJsonArray &marks, QImage *out) const
@@ -292,6 +340,17 @@ int InfraredImage::getCurrentPaletteIndex()
     if (d.palette_index >= count)
         return 0;
     return d.palette_index + (d.custom_colors.isEmpty() ? 0 : 1);
+}
+
+bool InfraredImage::mapsPreviewsFromY8() const
+{
+    Guard guard(m_mutex);
+    const int w = m_param.image_info.ir_width;
+    const int h = m_param.image_info.ir_height;
+    if (m_state == Closed || w <= 0 || h <= 0 || !m_rgb.present() || !m_y8.present())
+        return false;
+    const quint64 pixels = quint64(w) * quint64(h);
+    return m_rgb.count >= pixels * 4 && m_y8.count >= pixels;
 }
 
 void InfraredImage::createPaletteImages()

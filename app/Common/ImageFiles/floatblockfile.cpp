@@ -5,6 +5,7 @@
 #include "float_block.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <climits>
 #include <cmath>
@@ -52,11 +53,11 @@ QByteArray toQt(const irimage::Bytes &bytes)
 
 } // namespace
 
-bool FloatBlock::parse(const QByteArray &content, qint32 *jpegSize)
+bool FloatBlock::parse(const QByteArray &content, qint32 *jpegSize, bool readTemperatures)
 {
     irimage::FloatBlockData d;
     if (!irimage::parseFloatBlock(reinterpret_cast<const uint8_t *>(content.constData()), size_t(content.size()),
-                                  d, jpegSize))
+                                  d, jpegSize, readTemperatures))
         return false;
     leadingWord = d.leadingWord;
     width = d.width;
@@ -100,6 +101,48 @@ bool readFile(const QString &path, FloatBlock &block, qint32 *jpegSize)
     const QByteArray content = file.readAll();
     file.close();
     return block.parse(content, jpegSize);
+}
+
+namespace {
+
+// Reads length bytes at offset into the same place of content; false when
+// they are not all there.
+bool readAt(QIODevice &file, qint64 offset, qint64 length, QByteArray &content)
+{
+    if (length <= 0)
+        return true;
+    return file.seek(offset) && file.read(content.data() + offset, length) == length;
+}
+
+} // namespace
+
+bool readParameters(QIODevice &file, FloatBlock &block, qint32 *jpegSize)
+{
+    if (file.isSequential())
+        return block.parse(file.readAll(), jpegSize, false);
+    const qint64 size = file.size();
+    if (size < kTrailerSize || size > qint64(INT_MAX))
+        return false;
+    // The picture and the temperatures are never read by the parser below, so
+    // those parts of the buffer are left unfilled.
+    QByteArray content(int(size), Qt::Uninitialized);
+    const qint64 end = size - kTrailerSize;
+    if (!readAt(file, end, kTrailerSize, content))
+        return false;
+    const qint64 offset = qFromLittleEndian<qint32>(content.constData() + end);
+    constexpr qint64 kHeadSize = 20; // leading word, width, height, capture time
+    if (offset < 0 || offset + kHeadSize > end)
+        return false;
+    if (!readAt(file, offset, kHeadSize, content))
+        return false;
+    const qint64 width = qFromLittleEndian<quint16>(content.constData() + offset + 2);
+    const qint64 height = qFromLittleEndian<quint16>(content.constData() + offset + 4);
+    const qint64 after = offset + kHeadSize + width * height * 4;
+    if (after > end)
+        return false;
+    if (!readAt(file, after, end - after, content))
+        return false;
+    return block.parse(content, jpegSize, false);
 }
 
 bool writeFile(const QString &path, const QByteArray &picture, const FloatBlock &block)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+class QIODevice;
+
 // The parameter block of a JPEG + float temperature block file and its
 // trailer (block offset as int32 LE, then the 16-byte tag).
 struct FloatBlock
@@ -29,8 +31,9 @@ struct FloatBlock
 
     // Reads the block of a whole file's content; every field is checked to lie
     // within the content before it is read; width or height 0 is refused.
-    // jpegSize receives the block offset.
-    bool parse(const QByteArray &content, qint32 *jpegSize = nullptr);
+    // jpegSize receives the block offset. Without readTemperatures the
+    // temperatures are only checked to lie within the content and stay empty.
+    bool parse(const QByteArray &content, qint32 *jpegSize = nullptr, bool readTemperatures = true);
     // The block alone (158 + 4n + L bytes); texts are cut on a UTF-8 character
     // boundary to 32 bytes. Empty when the temperature count is not width x height.
     QByteArray serialize() const;
@@ -44,6 +47,10 @@ constexpr int kTrailerSize = 20;
 constexpr int kFixedSize = 158;
 
 bool readFile(const QString &path, FloatBlock &block, qint32 *jpegSize = nullptr);
+// Everything of the block but the temperatures (left empty), as parse without
+// them gives it on the whole content; only the trailer, the block's head and
+// what follows the temperatures are read from the device.
+bool readParameters(QIODevice &file, FloatBlock &block, qint32 *jpegSize = nullptr);
 // Writes picture + block + trailer through a temporary file beside the target;
 // the old file is unchanged on failure.
 bool writeFile(const QString &path, const QByteArray &picture, const FloatBlock &block);

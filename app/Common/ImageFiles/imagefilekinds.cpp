@@ -39,16 +39,34 @@ bool kindOfContent(const QByteArray &content, int &kind)
     return true;
 }
 
+bool kindOfFile(QIODevice &file, int &kind)
+{
+    if (file.isSequential())
+        return kindOfContent(file.readAll(), kind);
+    const qint64 size = file.size();
+    if (size < 16 || !file.seek(0))
+        return false;
+    const QByteArray head = file.read(qMin<qint64>(size, 20));
+    if (head.size() != qMin<qint64>(size, 20) || !file.seek(size - 16))
+        return false;
+    const QByteArray last = file.read(16);
+    if (last.size() != 16)
+        return false;
+    if (last == qivraTag())
+        kind = KindQivraRecord;
+    else if (last == floatBlockTag())
+        kind = isExifPicture(head) ? KindExifFloatBlock : KindFloatBlock;
+    else
+        kind = KindFileAnalysis;
+    return true;
+}
+
 bool getPictureType(const QString &path, int &kind)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray content = file.readAll();
-    file.close();
-    if (content.isEmpty())
-        return false;
-    return kindOfContent(content, kind);
+    return kindOfFile(file, kind);
 }
 
 bool writeFileAtomically(const QString &path, const QByteArray &data)

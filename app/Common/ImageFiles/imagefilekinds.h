@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 // Kinds of infrared image files and the byte-level containers of kinds 0 and 1.
 namespace ImageFileKinds {
 
@@ -25,8 +27,12 @@ bool isExifPicture(const QByteArray &content);
 // the content is shorter than 16 bytes (kind untouched).
 bool kindOfContent(const QByteArray &content, int &kind);
 
-// Reads the whole file; false (kind untouched) when it cannot be read or is
-// shorter than 16 bytes.
+// The kind of an open file from its first 20 and last 16 bytes, the same as
+// kindOfContent on the whole content; a sequential device is read whole.
+// The position of the device is left anywhere.
+bool kindOfFile(QIODevice &file, int &kind);
+
+// False (kind untouched) when the file cannot be read or is shorter than 16 bytes.
 bool getPictureType(const QString &path, int &kind);
 
 // Writes data to path through a temporary file in the same folder that is

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <future>
+
 bool ImageAnalyseWidget::fileDecodes(const QString &path)
 {
     QImageReader reader(path);
@@ -174,6 +176,8 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
         return;
     }
 
+    // The decode test runs beside the measuring and the previews.
+    std::future<bool> decodes = std::async(std::launch::async, &ImageAnalyseWidget::fileDecodes, path);
     const IMAGE_ISO_PARAM iso = image->getIsothermParam();
     const QVariant isoVariant = QVariant::fromValue(iso);
     image->setIsothermParam(iso);
@@ -244,7 +248,7 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
     const float lowAverage = image->getIsothermLowAverage();
     const float centre = image->getCentreRatio();
 
-    const bool readable = ImageAnalyseWidget::fileDecodes(path);
+    const bool readable = decodes.get();
     const bool important = params.display_param.important_level != 0;
     IMAGE_ADDITIONAL_PARAMETERS extra;
     extra.fusion_type = fusion;

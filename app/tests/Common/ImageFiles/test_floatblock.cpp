@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -100,6 +101,62 @@ TEST(FloatBlockFile, RefusedBlocks)
     }
     FloatBlock read;
     EXPECT_TRUE(read.parse(good));
+}
+
+TEST(FloatBlockFile, ParametersAloneMatchTheWholeParse)
+{
+    FloatBlock block = ImageKindScene::floatBlock(6, 5);
+    block.json = QByteArrayLiteral("{\"otherInfos\":{\"defects\":3}}");
+    const QByteArray good = block.buildContent(ImageKindScene::pictureJpeg(6, 5));
+    // Patches are placed from the width, which follows the leading word.
+    const int at = good.size() - 20 - block.json.size() - 158 - 4 * 30 + 2;
+    const int jsonLengthAt = 158 - 4 + 4 * 30 - 2;
+    QByteArray longer(4, '\0');
+    qToLittleEndian<quint32>(quint32(block.json.size() + 1), reinterpret_cast<uchar *>(longer.data()));
+    auto patched = [&](int offset, QByteArray bytes) {
+        QByteArray c = good;
+        c.replace(at + offset, bytes.size(), bytes);
+        return c;
+    };
+    ASSERT_TRUE(FloatBlock().parse(good));
+    struct Case
+    {
+        const char *name;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"whole file", good},
+        {"small block behind a one-byte picture", ImageKindScene::floatBlock(3, 2).buildContent("P")},
+        {"19 bytes", good.right(19)},
+        {"20 bytes, offset 0", QByteArray(20, '\0')},
+        {"negative offset", withOffset(good, -4)},
+        {"offset so large the width does not fit", withOffset(good, good.size() - 21)},
+        {"offset at the trailer less the head", withOffset(good, good.size() - 40)},
+        {"offset near the int32 limit", withOffset(good, 0x7FFFFFF0)},
+        {"width 0", patched(0, QByteArray(2, '\0'))},
+        {"matrix beyond the file", patched(0, QByteArray(4, '\xFF'))},
+        {"matrix one row longer", patched(2, QByteArray("\x06\x00", 2))},
+        {"JSON one byte too long", patched(jsonLengthAt, longer)},
+        {"capture time without NUL", patched(4, QByteArray("20991231235959"))},
+    };
+    for (const Case &c : cases) {
+        FloatBlock whole;
+        qint32 wholeOffset = -1;
+        const bool parsed = whole.parse(c.content, &wholeOffset);
+        QByteArray bytes = c.content;
+        QBuffer device(&bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        FloatBlock quick;
+        qint32 quickOffset = -1;
+        EXPECT_EQ(FloatBlockFile::readParameters(device, quick, &quickOffset), parsed) << c.name;
+        if (!parsed)
+            continue;
+        EXPECT_EQ(quickOffset, wholeOffset) << c.name;
+        EXPECT_TRUE(quick.temperatures.isEmpty()) << c.name;
+        // Every other field the same: with the temperatures put back, the same bytes.
+        quick.temperatures = whole.temperatures;
+        EXPECT_EQ(quick.serialize(), whole.serialize()) << c.name;
+    }
 }
 
 TEST(FloatBlockFile, TextsAndCaptureTime)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -66,6 +67,13 @@ TEST(ImageFileKinds, KindOfContentTable)
         int kind = -1;
         EXPECT_EQ(kindOfContent(c.content, kind), c.known) << c.name;
         EXPECT_EQ(kind, c.kind) << c.name;
+        // From the head and tail of a device alone, the same answer.
+        QByteArray bytes = c.content;
+        QBuffer device(&bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        int fromDevice = -1;
+        EXPECT_EQ(kindOfFile(device, fromDevice), c.known) << c.name;
+        EXPECT_EQ(fromDevice, c.kind) << c.name;
     }
 }
 
