@@ -8,7 +8,10 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QIcon>
 #include <QListView>
+#include <QPainter>
+#include <QStyle>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -38,6 +41,13 @@ AttributePanelFrame buildAttributePanelFrame(QWidget *panel, const QMargins &con
     f.contentLayout->setContentsMargins(contentMargins);
     outer->addWidget(f.content);
     QObject::connect(f.btnFold, &QPushButton::clicked, f.content, &QWidget::setHidden);
+    // Open: the arrow points down; folded: to the right.
+    QStyle *style = f.btnFold->style();
+    f.btnFold->setIcon(style->standardIcon(QStyle::SP_ArrowDown));
+    QPushButton *fold = f.btnFold;
+    QObject::connect(fold, &QPushButton::toggled, fold, [fold](bool folded) {
+        fold->setIcon(fold->style()->standardIcon(folded ? QStyle::SP_ArrowRight : QStyle::SP_ArrowDown));
+    });
     return f;
 }
 
@@ -74,6 +84,37 @@ void setElidedCaption(QAbstractButton *button, const QString &text, bool tip, in
 }
 
 namespace {
+
+// Four lines of text set left, centred or right.
+QIcon alignmentIcon(int alignment)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(QColor(60, 60, 60), 1.5));
+    const int lengths[] = {14, 9, 14, 9};
+    for (int i = 0; i < 4; ++i) {
+        const int w = lengths[i];
+        const int x = alignment == AlignLeft ? 1 : alignment == AlignCenter ? (16 - w) / 2 : 15 - w;
+        const int y = 2 + i * 4;
+        painter.drawLine(x, y, x + w, y);
+    }
+    return QIcon(pixmap);
+}
+
+// A letter drawn in a bold, italic or underlined font.
+QIcon letterIcon(const QString &letter, const QFont &font)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QFont f = font;
+    f.setPixelSize(13);
+    painter.setFont(f);
+    painter.setPen(QColor(60, 60, 60));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, letter);
+    return QIcon(pixmap);
+}
 
 QPushButton *styleButton(QWidget *parent, const char *name)
 {
@@ -139,6 +180,13 @@ void AttributeFontControls::build(QWidget *parent)
     right = styleButton(aligns, "btn_right");
     for (QPushButton *b : {left, center, right})
         b->setAutoExclusive(true);
+    // Icons of their own, so the buttons say what they do without a style sheet.
+    bold->setIcon(letterIcon(QStringLiteral("B"), bold->font()));
+    italic->setIcon(letterIcon(QStringLiteral("I"), italic->font()));
+    underline->setIcon(letterIcon(QStringLiteral("U"), underline->font()));
+    left->setIcon(alignmentIcon(AlignLeft));
+    center->setIcon(alignmentIcon(AlignCenter));
+    right->setIcon(alignmentIcon(AlignRight));
     styleRow->layout()->addWidget(styles);
     static_cast<QHBoxLayout *>(styleRow->layout())->addWidget(line, 1);
     styleRow->layout()->addWidget(aligns);

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QStyleOption>
 #include <QVBoxLayout>
 
@@ -43,6 +44,7 @@ ReportAttributesWidget::ReportAttributesWidget(QWidget *parent)
     m_hide = new QPushButton(title);
     m_hide->setObjectName(QStringLiteral("btnRightHide"));
     m_hide->setFixedSize(22, 22);
+    m_hide->setIcon(m_hide->style()->standardIcon(QStyle::SP_ArrowRight));
     titleLayout->addWidget(m_titleText);
     titleLayout->addStretch(1);
     titleLayout->addWidget(m_hide);

@@ -179,8 +179,6 @@ TableAttributesWidget::TableAttributesWidget(QWidget *parent, int edition)
     m_compareObjectsLayout->setContentsMargins(0, 0, 0, 0);
     objectsLayout->addWidget(m_compareObjects2, 1);
 
-    for (QPushButton *b : {m_font.bold, m_font.italic, m_font.underline, m_font.left, m_font.center, m_font.right})
-        b->setText(QString());
     m_targetRow->hide();
     m_compareTypes->hide();
     m_compareObjects->hide();

@@ -248,6 +248,15 @@ TEST_F(ReportAttributePanels, LoadingSendsNothingBack)
             const QByteArray before = modelOf(s.f.page);
             QSignalSpy changed(w, &ReportElementBaseWidget::sigElementContentChanged);
             attributes.setCurrentReportElement(w);
+            // A language change retexts the panels and keeps what they show.
+            QList<int> shown;
+            for (QComboBox *box : attributes.findChildren<QComboBox *>())
+                shown.append(box->currentIndex());
+            emit Translator::instance()->sglLanguageChanged();
+            QList<int> after;
+            for (QComboBox *box : attributes.findChildren<QComboBox *>())
+                after.append(box->currentIndex());
+            EXPECT_EQ(after, shown) << e->elementType();
             EXPECT_EQ(changed.size(), 0) << e->elementType();
             EXPECT_EQ(modelOf(s.f.page), before) << e->elementType();
         }
@@ -743,15 +752,17 @@ TEST_F(ReportAttributePanels, PictureOfEachPanel)
     const struct
     {
         ReportElementBase *element;
+        QWidget *panel;
         const char *name;
-    } cases[] = {{s.notes, "attributes_text.png"},
-                 {s.compare, "attributes_table.png"},
-                 {s.vl, "attributes_image.png"},
-                 {s.profile, "attributes_diagram.png"}};
+    } cases[] = {{s.notes, attributes.textAttributes(), "attributes_text.png"},
+                 {s.compare, attributes.tableAttributes(), "attributes_table.png"},
+                 {s.vl, attributes.imageAttributes(), "attributes_image.png"},
+                 {s.profile, attributes.diagramAttributes(), "attributes_diagram.png"}};
     for (const auto &c : cases) {
         attributes.setCurrentReportElement(s.w(c.element));
         QCoreApplication::processEvents();
-        EXPECT_TRUE(attributes.grab().save(artefactPath(c.name))) << c.name;
+        ASSERT_TRUE(c.panel->isVisible()) << c.name;
+        EXPECT_TRUE(c.panel->grab().save(artefactPath(c.name))) << c.name;
     }
 }
 
