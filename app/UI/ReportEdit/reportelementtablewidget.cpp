@@ -44,6 +44,8 @@ ReportElementTableWidget::ReportElementTableWidget(ReportElementTable *element, 
     , m_table(element)
 {
     m_form->setupUi(this);
+    if (m_table)
+        m_checkDevicePart = m_table->checkDevicePart();
     QTableWidget *grid = m_form->report_table_widget;
     grid->installEventFilter(this);
     m_form->report_table_title->installEventFilter(this);
@@ -70,6 +72,8 @@ void ReportElementTableWidget::setConcreteElement(ReportElementTable *element)
     if (element == m_table)
         return;
     m_table = element;
+    if (m_table)
+        m_checkDevicePart = m_table->checkDevicePart();
     setReportElement(element);
 }
 
@@ -275,4 +279,23 @@ void ReportElementTableWidget::focusInEvent(QFocusEvent *event)
 void ReportElementTableWidget::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
+}
+
+int ReportElementTableWidget::checkDevicePart() const
+{
+    return m_table ? m_table->checkDevicePart() : m_checkDevicePart;
+}
+
+void ReportElementTableWidget::changeCheckDevicePart(int index)
+{
+    m_checkDevicePart = index;
+    changeTable(false, [&] {
+        const int code = m_table->elementType();
+        const bool takesTarget = code == ReportSurfaceTemperature || code == ReportRelativeTemperature
+            || code == ReportComprehensive || code == ReportTemperatureRise;
+        if (!takesTarget || m_table->checkDevicePart() == index)
+            return false;
+        m_table->setCheckDevicePart(index);
+        return true;
+    });
 }

@@ -43,8 +43,13 @@ public:
     bool compareMinTemp() const;
     bool compareAvgTemp() const;
     QList<qint64> comparedObjects() const;
-    int checkDevicePart() const { return m_checkDevicePart; }
+    // The detection target: the table's own while it has one, else the one kept for a type change.
+    int checkDevicePart() const;
+    // Keeps the detection target handed to the table with its next type change.
     void setCheckDevicePart(int index) { m_checkDevicePart = index; }
+    // Keeps the detection target and gives it at once to a judgment or rise
+    // table, whose contents are filled again; type, rows and columns stay.
+    void changeCheckDevicePart(int index);
 
     void setTableRows(int rows);
     void setTableColumns(int columns);
