@@ -4,6 +4,7 @@
 
 #include "Common/Core/commonfunction_p.h"
 #include "Common/Core/numbers.h"
+#include "Common/Core/pathrowscan.h"
 
 #include <QImage>
 #include <QPainter>
@@ -408,10 +409,22 @@ void CommonFunction::calcRegionsY16Stats(const short *frame, uint width, uint he
             bounds = bounds.isNull() ? points.boundingRect() : bounds.united(points.boundingRect());
         }
         bounds = bounds.adjusted(-2, -2, 2, 2).intersected(inner);
+        // Polygons and contours: the outline's test runs row by row (same answers).
+        const bool outlined = acc.area.type == ShapePolygon || acc.area.type == ShapeContour
+                              || acc.area.type < ShapePoint || acc.area.type > ShapeRect2;
+        PathRowScan scan(outlined ? acc.area.path : QPainterPath());
+        const bool fastPolygon = acc.area.points.size() <= 6;
         for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+            if (scan.usable())
+                scan.setRow(y);
             for (int x = bounds.left(); x <= bounds.right(); ++x) {
                 const QPoint p{x, y};
-                if (acc.area.contains(p))
+                const bool inside =
+                    scan.usable()
+                        ? scan.contains(x)
+                              || (fastPolygon && CommonFunction::isPointInPolygon(acc.area.points, p))
+                        : acc.area.contains(p);
+                if (inside)
                     acc.add(frame[qint64(y) * w + x], p);
             }
         }

@@ -1,6 +1,7 @@
 // Analysis-shape geometry, hit tests and region statistics.
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/pathrowscan.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,12 @@
 #include <QVector>
 
 #include <cfloat>
+#include <climits>
+#include <cmath>
+#include <random>
+
+#include <QPainterPath>
+#include <QPolygonF>
 
 namespace {
 
@@ -416,3 +423,83 @@ TEST(Scaling, PointsAndRectangles)
 }
 
 } // namespace
+
+// The row scan must give QPainterPath::contains' own answer for every pixel: outlines
+// with many corners, fractional corners, horizontal and repeated edges, several
+// sub-paths, both fill rules.
+TEST(PathRowScan, AgreesWithThePathOnEveryPixel)
+{
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<int> coordinate(-5, 60);
+    std::uniform_int_distribution<int> corners(3, 24);
+    std::uniform_int_distribution<int> half(0, 1);
+    for (int round = 0; round < 300; ++round) {
+        QPainterPath path;
+        const int subPaths = round % 7 == 0 ? 2 : 1;
+        for (int sub = 0; sub < subPaths; ++sub) {
+            const int n = corners(random);
+            QPolygonF polygon;
+            for (int i = 0; i < n; ++i) {
+                QPointF corner(coordinate(random), coordinate(random));
+                if (round % 3 == 1)
+                    corner += QPointF(0.5 * half(random), 0.5 * half(random));
+                if (i > 0 && round % 5 == 2)
+                    corner.setY(polygon.last().y()); // horizontal edges
+                polygon << corner;
+            }
+            if (round % 4 == 3)
+                polygon << polygon.first(); // closed by hand
+            path.addPolygon(polygon);
+        }
+        path.setFillRule(round % 2 ? Qt::WindingFill : Qt::OddEvenFill);
+
+        PathRowScan scan(path);
+        ASSERT_TRUE(scan.usable());
+        for (int y = -8; y <= 64; ++y) {
+            scan.setRow(y);
+            for (int x = -8; x <= 64; ++x)
+                ASSERT_EQ(scan.contains(x), path.contains(QPointF(x, y)))
+                    << "round " << round << " pixel " << x << "," << y;
+        }
+    }
+
+    QPainterPath curved;
+    curved.addEllipse(QRectF(0, 0, 10, 10));
+    EXPECT_FALSE(PathRowScan(curved).usable());
+    EXPECT_FALSE(PathRowScan(QPainterPath()).usable());
+}
+
+// A polygon of many corners measured in one pass covers exactly the pixels its hit test
+// accepts.
+TEST(RegionStats, ManyCorneredPolygonMatchesItsHitTest)
+{
+    const int side = 64;
+    QVector<short> frame(side * side);
+    for (int i = 0; i < frame.size(); ++i)
+        frame[i] = short((i * 7919) % 30011 - 15000);
+    QList<QPoint> star;
+    for (int i = 0; i < 14; ++i) {
+        const double angle = i * 3.14159265358979 / 7;
+        const double radius = i % 2 ? 9 : 25;
+        star << QPoint(32 + int(radius * std::cos(angle)), 32 + int(radius * std::sin(angle)));
+    }
+    const AnalyseParam area = makeArea(ShapePolygon, star);
+    qint64 sum = 0;
+    qint64 count = 0;
+    short maxValue = SHRT_MIN;
+    for (const QPoint &p : hits(area, side, side)) {
+        if (p.x() < 10 || p.y() < 10 || p.x() >= side - 10 || p.y() >= side - 10)
+            continue;
+        const short v = frame[p.y() * side + p.x()];
+        sum += v;
+        ++count;
+        maxValue = std::max(maxValue, v);
+    }
+    ASSERT_GT(count, 100);
+    AreaY16Stats whole;
+    QMap<qint64, AreaY16Stats> perArea;
+    CommonFunction::calcRegionsY16Stats(frame.constData(), side, side, {{4, area}}, whole, perArea,
+                                        false);
+    EXPECT_EQ(perArea.value(4).maxY16, maxValue);
+    EXPECT_EQ(perArea.value(4).avgY16, short(sum / count));
+}
