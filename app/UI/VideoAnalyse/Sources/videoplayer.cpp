@@ -474,25 +474,21 @@ void VideoPlayer::setPaletteIndex(int index)
     m_paletteChanged = index != m_streamPaletteIndex;
 }
 
+int VideoPlayer::streamParameter(int32_t InfraredFrameInfo::*field)
+{
+    std::lock_guard<std::mutex> lock(m_frameMutex);
+    return m_streamParameters.*field;
+}
+
 void VideoPlayer::setEmissivity(int emissivity)
 {
-    int stream = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_frameMutex);
-        stream = m_streamParameters.emissivity;
-    }
-    m_emissivityOverridden = emissivity != stream;
+    m_emissivityOverridden = emissivity != streamParameter(&InfraredFrameInfo::emissivity);
     m_emissivity = emissivity;
 }
 
 void VideoPlayer::setDistance(int distance)
 {
-    int stream = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_frameMutex);
-        stream = m_streamParameters.distance;
-    }
-    m_distanceOverridden = distance != stream;
+    m_distanceOverridden = distance != streamParameter(&InfraredFrameInfo::distance);
     m_distance = distance;
 }
 

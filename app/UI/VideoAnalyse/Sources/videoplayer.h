@@ -139,6 +139,8 @@ signals:
     void sglUpdateStreamMode(int mode);
 
 private:
+    // One field of the stream's own parameters, read under the frame lock.
+    int streamParameter(int32_t InfraredFrameInfo::*field);
     InfraredVideoCallbacks callbacks(bool withStreamMode);
     int openLibrary(bool reconnect);
     void startWorker(bool live);
