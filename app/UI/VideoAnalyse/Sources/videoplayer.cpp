@@ -322,9 +322,7 @@ void VideoPlayer::resetState()
     }
     m_fileMaxTemperature = 0;
     m_fileMinTemperature = 0;
-    QMutexLocker lock(&m_mutex);
-    m_mousePosition = QPoint(0, 0);
-    m_analyseParams.clear();
+    m_targets.clear();
     m_paletteIndex = -1;
 }
 
@@ -494,15 +492,12 @@ void VideoPlayer::setDistance(int distance)
 
 void VideoPlayer::onUpdateMousePosition(QPoint pos)
 {
-    QMutexLocker lock(&m_mutex);
-    m_mousePosition = pos;
+    m_targets.setMousePosition(pos);
 }
 
 void VideoPlayer::onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam)
 {
-    const QMap<qint64, AnalyseParam> params = VideoSource::toAnalyseParams(analyseParam);
-    QMutexLocker lock(&m_mutex);
-    m_analyseParams = params;
+    m_targets.setAreas(analyseParam);
 }
 
 void VideoPlayer::onUpdateManualMapping(float lowT, float highT)
@@ -522,24 +517,20 @@ void VideoPlayer::onRealTimeVideoOpened()
 
 void VideoPlayer::onRealTimeVideoFailed()
 {
-    if (m_connection->openState() < 0)
-        return;
-    guarded("onRealTimeVideoFailed failed", [this] {
-        stopMeasuring();
-        closeStream();
-    });
-    emit sglVideoConnectedState(false);
+    if (VideoSource::closeAfterFailure(*m_connection, "onRealTimeVideoFailed failed", [this] {
+            stopMeasuring();
+            closeStream();
+        }))
+        emit sglVideoConnectedState(false);
 }
 
 void VideoPlayer::onReconnectServerFailed()
 {
-    if (m_connection->openState() < 0)
-        return;
-    guarded("onReconnectServerFailed failed", [this] {
-        stopMeasuring();
-        closeStream();
-    });
-    emit sglVideoReconnectFailed();
+    if (VideoSource::closeAfterFailure(*m_connection, "onReconnectServerFailed failed", [this] {
+            stopMeasuring();
+            closeStream();
+        }))
+        emit sglVideoReconnectFailed();
 }
 
 void VideoPlayer::onRecordPlayOpened()
@@ -846,11 +837,7 @@ void VideoPlayer::processIRFrame()
 
     QMap<qint64, AnalyseParam> areas;
     QPoint mouse;
-    {
-        QMutexLocker lock(&m_mutex);
-        areas = m_analyseParams;
-        mouse = m_mousePosition;
-    }
+    m_targets.read(areas, mouse);
     const float emissivity = m_emissivity / 100.0f;
     const float distance = m_distance / 10.0f;
     const int humidity = params.humidity;
@@ -882,24 +869,8 @@ void VideoPlayer::measureLoop()
 {
     if (m_connection->openState() <= 0)
         return;
-    bool seenFrame = false;
-    while (!m_stop.stopped()) {
-        if (!seenFrame) {
-            if (!m_frameEvent.wait(100)) {
-                m_stop.sleep(500);
-                continue;
-            }
-            seenFrame = true;
-        }
-        const qint64 now = VideoSource::nowMs();
-        const qint64 due = m_lastMeasureTime + m_measureInterval;
-        if (now < due) {
-            m_stop.sleep(int(due - now));
-            continue;
-        }
-        m_lastMeasureTime = now;
-        guarded("processIRVideo failed", [this] { measureLive(); });
-    }
+    VideoSource::runMeasureLoop(m_stop, m_frameEvent, m_lastMeasureTime, m_measureInterval,
+                                [this] { guarded("processIRVideo failed", [this] { measureLive(); }); });
 }
 
 void VideoPlayer::measureLive()
@@ -920,11 +891,7 @@ void VideoPlayer::measureLive()
         return;
     QMap<qint64, AnalyseParam> areas;
     QPoint mouse;
-    {
-        QMutexLocker lock(&m_mutex);
-        areas = m_analyseParams;
-        mouse = m_mousePosition;
-    }
+    m_targets.read(areas, mouse);
     const float emissivity = params.emissivity / 100.0f;
     const float distance = params.distance / 10.0f;
     const int humidity = params.humidity;

@@ -200,7 +200,5 @@ private:
 
     StopSignal m_stop;
     std::unique_ptr<std::thread> m_worker;
-    QMutex m_mutex;
-    QPoint m_mousePosition;
-    QMap<qint64, AnalyseParam> m_analyseParams;
+    VideoSource::MeasureTargets m_targets;
 };
