@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
 
 namespace {
 
@@ -23,18 +22,7 @@ protected:
         s_http = new CameraPeer;
         s_rtsp = new PeerProcess;
         s_dir = new TempDir;
-        ASSERT_TRUE(s_http->start());
-        const std::string clip = makeClip(*s_dir);
-        ASSERT_FALSE(clip.empty());
-        std::vector<std::vector<std::vector<uint8_t>>> frames;
-        for (int base : {1000, 2000, 3000}) {
-            const std::vector<uint8_t> packet = encodeIrFrame(makeIrFrame(base));
-            frames.push_back(chunkFrame(packet, 4000, 8000));
-        }
-        writeIrPackets(s_dir->file("ir.bin"), frames);
-        ASSERT_TRUE(startRtspPeer(*s_rtsp, {"--video", clip, "--loop", "--ir-packets", s_dir->file("ir.bin")}));
-        setenv("FERVISTA_CAMERA_HTTP_PORT", std::to_string(s_http->port()).c_str(), 1);
-        setenv("FERVISTA_CAMERA_RTSP_PORT", std::to_string(s_rtsp->port()).c_str(), 1);
+        ASSERT_TRUE(startLoopingCamera(*s_http, *s_rtsp, *s_dir));
     }
     static void TearDownTestSuite()
     {
