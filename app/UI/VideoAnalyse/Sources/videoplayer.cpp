@@ -775,24 +775,30 @@ void VideoPlayer::playLoop()
     emit sglResetMeasureBar();
 }
 
-void VideoPlayer::processIRFrame()
+bool VideoPlayer::copyFrame(FrameCopy &copy) const
 {
-    int width = 0, height = 0;
-    InfraredFrameInfo params{};
-    std::vector<quint16> frame;
-    QString name;
     {
         std::lock_guard<std::mutex> lock(m_frameMutex);
         if (m_y16Frame.empty())
-            return;
-        width = m_width;
-        height = m_height;
-        params = m_streamParameters;
-        frame = m_y16Frame;
-        name = m_cameraName;
+            return false;
+        copy.width = m_width;
+        copy.height = m_height;
+        copy.params = m_streamParameters;
+        copy.y16 = m_y16Frame;
+        copy.cameraName = m_cameraName;
     }
-    if (frame.empty() || qint64(frame.size()) != qint64(width) * height)
+    return qint64(copy.y16.size()) == qint64(copy.width) * copy.height;
+}
+
+void VideoPlayer::processIRFrame()
+{
+    FrameCopy copy;
+    if (!copyFrame(copy))
         return;
+    const int width = copy.width, height = copy.height;
+    const InfraredFrameInfo &params = copy.params;
+    std::vector<quint16> &frame = copy.y16;
+    const QString &name = copy.cameraName;
     const size_t pixels = frame.size();
     const bool heightBar = isHeightBarModel(name);
     const qint64 position = m_position;
@@ -875,20 +881,13 @@ void VideoPlayer::measureLoop()
 
 void VideoPlayer::measureLive()
 {
-    int width = 0, height = 0;
-    InfraredFrameInfo params{};
-    std::vector<quint16> frame;
-    QString name;
-    {
-        std::lock_guard<std::mutex> lock(m_frameMutex);
-        width = m_width;
-        height = m_height;
-        params = m_streamParameters;
-        frame = m_y16Frame;
-        name = m_cameraName;
-    }
-    if (frame.empty() || qint64(frame.size()) != qint64(width) * height)
+    FrameCopy copy;
+    if (!copyFrame(copy))
         return;
+    const int width = copy.width, height = copy.height;
+    const InfraredFrameInfo &params = copy.params;
+    std::vector<quint16> &frame = copy.y16;
+    const QString &name = copy.cameraName;
     QMap<qint64, AnalyseParam> areas;
     QPoint mouse;
     m_targets.read(areas, mouse);

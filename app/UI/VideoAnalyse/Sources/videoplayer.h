@@ -139,6 +139,17 @@ signals:
     void sglUpdateStreamMode(int mode);
 
 private:
+    // The stored Y16 frame with what describes it.
+    struct FrameCopy
+    {
+        int width = 0;
+        int height = 0;
+        InfraredFrameInfo params{};
+        std::vector<quint16> y16;
+        QString cameraName;
+    };
+    // False when no frame is stored or its size does not match.
+    bool copyFrame(FrameCopy &copy) const;
     // One field of the stream's own parameters, read under the frame lock.
     int streamParameter(int32_t InfraredFrameInfo::*field);
     InfraredVideoCallbacks callbacks(bool withStreamMode);
