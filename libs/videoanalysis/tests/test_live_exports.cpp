@@ -1,7 +1,7 @@
 // A live camera through the exports of the shared library, against the loopback camera: its
 // own program, since the camera's ports are read once per process.
 #include "collector.h"
-#include "live_camera.h"
+#include "looping_camera_test.h"
 
 #include <QivraVideoAnalysis.h>
 
@@ -14,35 +14,7 @@ namespace {
 std::atomic<VideoHandle> g_handle{0};
 std::atomic<int> g_closeResults{0};
 
-class LiveExports : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        s_http = new CameraPeer;
-        s_rtsp = new PeerProcess;
-        s_dir = new TempDir;
-        ASSERT_TRUE(startLoopingCamera(*s_http, *s_rtsp, *s_dir));
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_rtsp;
-        delete s_http;
-        delete s_dir;
-    }
-    void SetUp() override
-    {
-        s_http->reset();
-        setCameraState(*s_http);
-    }
-    static CameraPeer *s_http;
-    static PeerProcess *s_rtsp;
-    static TempDir *s_dir;
-};
-
-CameraPeer *LiveExports::s_http = nullptr;
-PeerProcess *LiveExports::s_rtsp = nullptr;
-TempDir *LiveExports::s_dir = nullptr;
+using LiveExports = LoopingCameraTest;
 
 TEST_F(LiveExports, TenSecondRecordingPlaysAsAFile)
 {

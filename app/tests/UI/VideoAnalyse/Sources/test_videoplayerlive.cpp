@@ -3,7 +3,7 @@
 // ffmpeg program) and "/ir" (frames made by the project's encoder), both started here.
 #include "sourcestestsupport.h"
 
-#include "live_camera.h"
+#include "looping_camera_test.h"
 
 #include "UI/VideoAnalyse/Sources/videoplayer.h"
 
@@ -14,27 +14,9 @@
 
 namespace {
 
-class PlayerLive : public ::testing::Test
+class PlayerLive : public LoopingCameraTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_http = new CameraPeer;
-        s_rtsp = new PeerProcess;
-        s_dir = new TempDir;
-        ASSERT_TRUE(startLoopingCamera(*s_http, *s_rtsp, *s_dir));
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_rtsp;
-        delete s_http;
-        delete s_dir;
-    }
-    void SetUp() override
-    {
-        s_http->reset();
-        setCameraState(*s_http);
-    }
     // Requests the camera received whose path ends with the operation.
     static int requests(const std::string &operation)
     {
@@ -48,10 +30,6 @@ protected:
         }
         return n;
     }
-
-    static inline CameraPeer *s_http = nullptr;
-    static inline PeerProcess *s_rtsp = nullptr;
-    static inline TempDir *s_dir = nullptr;
 };
 
 struct LiveSeen : QObject
