@@ -7,6 +7,8 @@
 // previews the image renders, and a full decode of the JPEG picture.
 #include <benchmark/benchmark.h>
 
+#include "bench_widgets.h"
+
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
 #include "Common/Palette/loadpalettedata.h"
@@ -30,19 +32,12 @@ namespace {
 
 struct Fixture
 {
-    std::unique_ptr<QApplication> app;
     QTemporaryDir dir;
     QString picture;
 
     Fixture()
     {
-        static int argc = 1;
-        static char name[] = "bench_image_widget";
-        static char *argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
-        LoadPaletteData::getInstance()->setPaletteMode(false);
-        LoadPaletteData::getInstance()->loadPalettes();
+        benchWidgetApplication("bench_image_widget");
         QStringList args{QStringLiteral("--size"), QStringLiteral("640x512")};
         for (int i = 0; i < 35; ++i) {
             const int x = 10 + (i % 7) * 88;

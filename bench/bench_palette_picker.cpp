@@ -6,6 +6,8 @@
 // recomputation.
 #include <benchmark/benchmark.h>
 
+#include "bench_widgets.h"
+
 #include "UI/Palette/icolordialog.h"
 #include "UI/Palette/icolorsquare.h"
 #include "UI/Palette/igradientslider.h"
@@ -14,22 +16,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-#include <memory>
-
 namespace {
-
-QApplication *benchApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_palette_picker";
-    static char *argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
-    }
-    return app.get();
-}
 
 void send(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
@@ -49,7 +36,7 @@ struct Picker
         strip = dialog.findChild<IGradientSlider *>(QStringLiteral("gradientSlider"));
         dialog.setColor(QColor(200, 80, 40));
     }
-    QApplication *app = benchApplication(); // before any widget
+    QApplication *app = benchWidgetApplication("bench_palette_picker"); // before any widget
     IColorDialog dialog;
     IColorSquare *square = nullptr;
     IGradientSlider *strip = nullptr;
@@ -87,7 +74,7 @@ BENCHMARK(BM_HueStripDragMove)->Unit(benchmark::kMicrosecond);
 // Recomputing the square's picture for a hue, as every paint would without the cache.
 void BM_SquareRecompute(benchmark::State &state)
 {
-    benchApplication();
+    benchWidgetApplication("bench_palette_picker");
     int hue = 0;
     for (auto _ : state) {
         hue = (hue + 1) % 360;
@@ -99,7 +86,7 @@ BENCHMARK(BM_SquareRecompute)->Unit(benchmark::kMicrosecond);
 // The same picture made with one QColor per pixel, the plain way.
 void BM_SquareRecomputeByQColor(benchmark::State &state)
 {
-    benchApplication();
+    benchWidgetApplication("bench_palette_picker");
     int hue = 0;
     for (auto _ : state) {
         hue = (hue + 1) % 360;

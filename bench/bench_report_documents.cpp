@@ -4,6 +4,8 @@
 // Offscreen.
 #include <benchmark/benchmark.h>
 
+#include "bench_widgets.h"
+
 #include "ReportDocument/qivrareportdocument.h"
 #include "ReportDocument/reportelementbase.h"
 #include "ReportDocument/reportelementtext.h"
@@ -23,19 +25,6 @@
 #include <memory>
 
 namespace {
-
-QApplication *benchApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_report_documents";
-    static char *argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
-    }
-    return app.get();
-}
 
 // A report of 100 pages, each with six texts and two tables, written as a
 // cache file beside an (empty) report file.
@@ -78,7 +67,7 @@ bool allThumbnailsDrawn(ReportDocumentWidget &widget)
 
 void BM_OpenHundredPagesFromCache(benchmark::State &state)
 {
-    benchApplication();
+    benchWidgetApplication("bench_report_documents");
     CachedReport cached;
     if (!cached.ok) {
         state.SkipWithError("cache not written");
@@ -128,7 +117,7 @@ protected:
 
 void BM_HundredQuickEditsThumbnailGrabs(benchmark::State &state)
 {
-    benchApplication();
+    benchWidgetApplication("bench_report_documents");
     QivraReportDocument document;
     ReportPage *page = document.addEmptyPage();
     ReportElementBase *text = page->createReportElement(ReportText);

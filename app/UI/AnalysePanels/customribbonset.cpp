@@ -4,6 +4,7 @@
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/AnalysePanels/dialogstyle.h"
 #include "UI/Common/custommoveable.h"
+#include "UI/Common/hsvsliderrow.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -17,17 +18,8 @@
 
 namespace {
 
-template <typename T> T *named(QWidget *parent, const char *name)
-{
-    auto *w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QString percent(int value)
-{
-    return QStringLiteral("%1%").arg(value);
-}
+using HsvSliderRow::named;
+using HsvSliderRow::percent;
 
 } // namespace
 
@@ -94,23 +86,12 @@ void CustomRibbonSet::buildForm()
     gridLayout->setHorizontalSpacing(6);
     gridLayout->setVerticalSpacing(38);
     gridLayout->setContentsMargins(30, 70, 30, 60);
-    const auto row = [&](int r, const char *key, const char *slider, const char *value, QLabel *&keyLabel,
-                         QSlider *&sliderWidget, QLabel *&valueLabel) {
-        keyLabel = named<QLabel>(this, key);
-        sliderWidget = new QSlider(Qt::Horizontal, this);
-        sliderWidget->setObjectName(QLatin1String(slider));
-        sliderWidget->setFixedHeight(30);
-        valueLabel = named<QLabel>(this, value);
-        valueLabel->setFixedWidth(60);
-        gridLayout->addWidget(keyLabel, r, 0);
-        gridLayout->addWidget(sliderWidget, r, 1);
-        gridLayout->addWidget(valueLabel, r, 2);
-    };
-    row(0, "labelHueKey", "sliderHueValue", "labelHueValue", m_labelHueKey, m_sliderHueValue, m_labelHueValue);
-    row(1, "labelSaturationKey", "sliderSaturationValue", "labelSaturationValue", m_labelSaturationKey,
-        m_sliderSaturationValue, m_labelSaturationValue);
-    row(2, "labelBrightnessKey", "sliderBrightnessValue", "labelBrightnessValue", m_labelBrightnessKey,
-        m_sliderBrightnessValue, m_labelBrightnessValue);
+    HsvSliderRow::add(gridLayout, this, 0, {"labelHueKey", "sliderHueValue", "labelHueValue"}, 30, 60,
+                      m_labelHueKey, m_sliderHueValue, m_labelHueValue);
+    HsvSliderRow::add(gridLayout, this, 1, {"labelSaturationKey", "sliderSaturationValue", "labelSaturationValue"},
+                      30, 60, m_labelSaturationKey, m_sliderSaturationValue, m_labelSaturationValue);
+    HsvSliderRow::add(gridLayout, this, 2, {"labelBrightnessKey", "sliderBrightnessValue", "labelBrightnessValue"},
+                      30, 60, m_labelBrightnessKey, m_sliderBrightnessValue, m_labelBrightnessValue);
     verticalLayout_2->addLayout(gridLayout);
     auto *line = named<QFrame>(this, "lineCRSSpacer");
     line->setFrameShape(QFrame::HLine);

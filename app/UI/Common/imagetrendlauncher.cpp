@@ -1,29 +1,29 @@
 #include "UI/Common/imagetrendlauncher.h"
 
+#include "UI/Common/launcherslot.h"
+
 namespace ImageTrendLauncher {
 namespace {
-Launcher &installed()
+LauncherSlot<int(const QStringList &)> &installed()
 {
-    static Launcher launcher;
-    return launcher;
+    static LauncherSlot<int(const QStringList &)> slot;
+    return slot;
 }
 } // namespace
 
 void setLauncher(Launcher launcher)
 {
-    installed() = std::move(launcher);
+    installed().set(std::move(launcher));
 }
 
 bool isAvailable()
 {
-    return static_cast<bool>(installed());
+    return installed().isAvailable();
 }
 
 int run(const QStringList &paths)
 {
-    // A copy, so a launcher that replaces itself while its dialog runs stays alive.
-    const Launcher launcher = installed();
-    return launcher ? launcher(paths) : -1;
+    return installed().run(paths);
 }
 
 } // namespace ImageTrendLauncher

@@ -1,30 +1,30 @@
 #include "UI/Common/reportwizardlauncher.h"
 
+#include "UI/Common/launcherslot.h"
+
 namespace ReportWizardLauncher {
 namespace {
-Launcher &installed()
+LauncherSlot<int(const QStringList &, QString &, QString &, QWidget *)> &installed()
 {
-    static Launcher launcher;
-    return launcher;
+    static LauncherSlot<int(const QStringList &, QString &, QString &, QWidget *)> slot;
+    return slot;
 }
 } // namespace
 
 void setLauncher(Launcher launcher)
 {
-    installed() = std::move(launcher);
+    installed().set(std::move(launcher));
 }
 
 bool isAvailable()
 {
-    return static_cast<bool>(installed());
+    return installed().isAvailable();
 }
 
 int run(const QStringList &imageUids, QString &coverTemplateId, QString &contentTemplateId,
         QWidget *parent)
 {
-    // A copy, so a launcher replaced while its wizard runs stays alive.
-    const Launcher launcher = installed();
-    return launcher ? launcher(imageUids, coverTemplateId, contentTemplateId, parent) : -1;
+    return installed().run(imageUids, coverTemplateId, contentTemplateId, parent);
 }
 
 } // namespace ReportWizardLauncher

@@ -2,6 +2,7 @@
 
 #include "Common/Core/translator.h"
 #include "Common/Palette/loadpalettedata.h"
+#include "UI/Common/hsvsliderrow.h"
 #include "UI/Palette/colorstopslider.h"
 #include "UI/Palette/icolordialog.h"
 #include "UI/Palette/palettepictures.h"
@@ -21,17 +22,8 @@ namespace {
 
 const int kBuiltInCount = 26;
 
-template <typename T> T *named(QWidget *parent, const char *name)
-{
-    auto *w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QString percent(int value)
-{
-    return QStringLiteral("%1%").arg(value);
-}
+using HsvSliderRow::named;
+using HsvSliderRow::percent;
 
 } // namespace
 
@@ -163,23 +155,12 @@ void ICustomPaletteWidget::buildForm()
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(24);
-    const auto row = [&](int r, const char *key, const char *slider, const char *value, QLabel *&keyLabel,
-                         QSlider *&sliderWidget, QLabel *&valueLabel) {
-        keyLabel = named<QLabel>(page2, key);
-        sliderWidget = new QSlider(Qt::Horizontal, page2);
-        sliderWidget->setObjectName(QLatin1String(slider));
-        sliderWidget->setFixedHeight(12);
-        valueLabel = named<QLabel>(page2, value);
-        valueLabel->setFixedWidth(38);
-        grid->addWidget(keyLabel, r, 0);
-        grid->addWidget(sliderWidget, r, 1);
-        grid->addWidget(valueLabel, r, 2);
-    };
-    row(0, "labelHueKey", "sliderHValue", "labelHueValue", m_hueKey, m_hue, m_hueValue);
-    row(1, "labelSaturationKey", "sliderSValue", "labelSaturationValue", m_saturationKey, m_saturation,
-        m_saturationValue);
-    row(2, "labelBrightnessKey", "sliderVValue", "labelBrightnessValue", m_brightnessKey, m_brightness,
-        m_brightnessValue);
+    HsvSliderRow::add(grid, page2, 0, {"labelHueKey", "sliderHValue", "labelHueValue"}, 12, 38, m_hueKey,
+                      m_hue, m_hueValue);
+    HsvSliderRow::add(grid, page2, 1, {"labelSaturationKey", "sliderSValue", "labelSaturationValue"}, 12, 38,
+                      m_saturationKey, m_saturation, m_saturationValue);
+    HsvSliderRow::add(grid, page2, 2, {"labelBrightnessKey", "sliderVValue", "labelBrightnessValue"}, 12, 38,
+                      m_brightnessKey, m_brightness, m_brightnessValue);
     page2Column->addLayout(grid);
     page2Column->addStretch();
     m_typeStack->addWidget(page2);

@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <ostream>
+#include <utility>
 
 // The named child; null when there is none.
 template <typename T = QWidget>
@@ -34,3 +36,26 @@ inline void sendMouse(QWidget *target, QEvent::Type type, const QPoint &pos, Qt:
                       button, buttons, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
+
+// Runs answer on the next visible modal dialog of type Dialog while the code
+// under test waits in it; polls the event loop until then. The answerer's
+// destruction ends the polling.
+template <typename Dialog> class ModalAnswer : public QObject
+{
+public:
+    explicit ModalAnswer(std::function<void(Dialog *)> answer) : m_answer(std::move(answer)) { poll(); }
+    int seen = 0;
+
+private:
+    void poll()
+    {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            QTimer::singleShot(5, this, [this] { poll(); });
+            return;
+        }
+        ++seen;
+        m_answer(dialog);
+    }
+    std::function<void(Dialog *)> m_answer;
+};

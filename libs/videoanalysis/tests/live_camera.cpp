@@ -152,6 +152,24 @@ bool startRtspPeer(PeerProcess &peer, const std::vector<std::string> &arguments)
     return peer.start("camera_rtsp_peer.py", arguments);
 }
 
+bool startLoopingCamera(CameraPeer &http, PeerProcess &rtsp, const TempDir &dir)
+{
+    if (!http.start())
+        return false;
+    const std::string clip = makeClip(dir);
+    if (clip.empty())
+        return false;
+    std::vector<std::vector<std::vector<uint8_t>>> frames;
+    for (int base : {1000, 2000, 3000})
+        frames.push_back(chunkFrame(encodeIrFrame(makeIrFrame(base)), 4000, 8000));
+    writeIrPackets(dir.file("ir.bin"), frames);
+    if (!startRtspPeer(rtsp, {"--video", clip, "--loop", "--ir-packets", dir.file("ir.bin")}))
+        return false;
+    setenv("FERVISTA_CAMERA_HTTP_PORT", std::to_string(http.port()).c_str(), 1);
+    setenv("FERVISTA_CAMERA_RTSP_PORT", std::to_string(rtsp.port()).c_str(), 1);
+    return true;
+}
+
 InfraredFrameInfo expectedFrameInfo()
 {
     InfraredFrameInfo info;

@@ -1,60 +1,20 @@
 // A live camera through the exports of the shared library, against the loopback camera: its
 // own program, since the camera's ports are read once per process.
 #include "collector.h"
-#include "live_camera.h"
+#include "looping_camera_test.h"
 
 #include <QivraVideoAnalysis.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
 
 namespace {
 
 std::atomic<VideoHandle> g_handle{0};
 std::atomic<int> g_closeResults{0};
 
-class LiveExports : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        s_http = new CameraPeer;
-        s_rtsp = new PeerProcess;
-        s_dir = new TempDir;
-        ASSERT_TRUE(s_http->start());
-        const std::string clip = makeClip(*s_dir);
-        ASSERT_FALSE(clip.empty());
-        std::vector<std::vector<std::vector<uint8_t>>> frames;
-        for (int base : {1000, 2000, 3000}) {
-            const std::vector<uint8_t> packet = encodeIrFrame(makeIrFrame(base));
-            frames.push_back(chunkFrame(packet, 4000, 8000));
-        }
-        writeIrPackets(s_dir->file("ir.bin"), frames);
-        ASSERT_TRUE(startRtspPeer(*s_rtsp, {"--video", clip, "--loop", "--ir-packets", s_dir->file("ir.bin")}));
-        setenv("FERVISTA_CAMERA_HTTP_PORT", std::to_string(s_http->port()).c_str(), 1);
-        setenv("FERVISTA_CAMERA_RTSP_PORT", std::to_string(s_rtsp->port()).c_str(), 1);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_rtsp;
-        delete s_http;
-        delete s_dir;
-    }
-    void SetUp() override
-    {
-        s_http->reset();
-        setCameraState(*s_http);
-    }
-    static CameraPeer *s_http;
-    static PeerProcess *s_rtsp;
-    static TempDir *s_dir;
-};
-
-CameraPeer *LiveExports::s_http = nullptr;
-PeerProcess *LiveExports::s_rtsp = nullptr;
-TempDir *LiveExports::s_dir = nullptr;
+using LiveExports = LoopingCameraTest;
 
 TEST_F(LiveExports, TenSecondRecordingPlaysAsAFile)
 {

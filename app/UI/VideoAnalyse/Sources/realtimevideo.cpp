@@ -125,8 +125,7 @@ void RealTimeVideo::resetState()
         m_maxTemperature = 0;
         m_minTemperature = 0;
     }
-    m_mousePosition = QPoint(0, 0);
-    m_analyseParams.clear();
+    m_targets.clear();
 }
 
 QString RealTimeVideo::getDeviceName()
@@ -217,24 +216,20 @@ void RealTimeVideo::onRealTimeVideoOpened()
 
 void RealTimeVideo::onRealTimeVideoFailed()
 {
-    if (m_connection->openState() < 0)
-        return;
-    guarded("onRealTimeVideoFailed failed", [this] {
-        stopMeasuring();
-        closeStream();
-    });
-    emit sglVideoConnectedState(false);
+    if (VideoSource::closeAfterFailure(*m_connection, "onRealTimeVideoFailed failed", [this] {
+            stopMeasuring();
+            closeStream();
+        }))
+        emit sglVideoConnectedState(false);
 }
 
 void RealTimeVideo::onReconnectServerFailed()
 {
-    if (m_connection->openState() < 0)
-        return;
-    guarded("onReconnectServerFailed failed", [this] {
-        stopMeasuring();
-        closeStream();
-    });
-    emit sglVideoReconnectFailed();
+    if (VideoSource::closeAfterFailure(*m_connection, "onReconnectServerFailed failed", [this] {
+            stopMeasuring();
+            closeStream();
+        }))
+        emit sglVideoReconnectFailed();
 }
 
 void RealTimeVideo::onRealTimeVideoState(int state)
@@ -295,15 +290,12 @@ void RealTimeVideo::onVideoInfraredParam(int distance, int emiss, int humidity, 
 
 void RealTimeVideo::onUpdateMousePosition(QPoint pos)
 {
-    QMutexLocker lock(&m_mutex);
-    m_mousePosition = pos;
+    m_targets.setMousePosition(pos);
 }
 
 void RealTimeVideo::onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam)
 {
-    const QMap<qint64, AnalyseParam> params = VideoSource::toAnalyseParams(analyseParam);
-    QMutexLocker lock(&m_mutex);
-    m_analyseParams = params;
+    m_targets.setAreas(analyseParam);
 }
 
 void RealTimeVideo::startMeasureWorker()
@@ -320,24 +312,8 @@ void RealTimeVideo::measureLoop()
 {
     if (m_connection->openState() <= 0)
         return;
-    bool seenFrame = false;
-    while (!m_stop.stopped()) {
-        if (!seenFrame) {
-            if (!m_frameEvent.wait(100)) {
-                m_stop.sleep(500);
-                continue;
-            }
-            seenFrame = true;
-        }
-        const qint64 now = VideoSource::nowMs();
-        const qint64 due = m_lastMeasureTime + m_measureInterval;
-        if (now < due) {
-            m_stop.sleep(int(due - now));
-            continue;
-        }
-        m_lastMeasureTime = now;
-        measureOnce();
-    }
+    VideoSource::runMeasureLoop(m_stop, m_frameEvent, m_lastMeasureTime, m_measureInterval,
+                                [this] { measureOnce(); });
 }
 
 void RealTimeVideo::measureOnce()
@@ -355,11 +331,7 @@ void RealTimeVideo::measureOnce()
     guarded("onRealTimeVideoMeasure failed", [&] {
         QMap<qint64, AnalyseParam> params;
         QPoint mouse;
-        {
-            QMutexLocker lock(&m_mutex);
-            params = m_analyseParams;
-            mouse = m_mousePosition;
-        }
+        m_targets.read(params, mouse);
         const VideoSource::FrameMeasure m = VideoSource::measureFrame(
             frame.data(), width, height, params, [](quint16 v) { return getFrameTemperatureWithY16(v); });
         if (m.frameValid)

@@ -108,7 +108,6 @@ private:
     StopSignal m_stop;
     std::unique_ptr<std::thread> m_worker;
 
-    QMutex m_mutex;
-    QPoint m_mousePosition;
-    QMap<qint64, AnalyseParam> m_analyseParams;
+    QMutex m_mutex; // the address
+    VideoSource::MeasureTargets m_targets;
 };

@@ -354,15 +354,22 @@ bool RecordVideo::paced(int allowanceMs)
     return true;
 }
 
-void RecordVideo::processIRQZVideo()
+bool RecordVideo::frameDue(int allowanceMs)
 {
-    if (!paced(10))
-        return;
+    if (!paced(allowanceMs))
+        return false;
     if (m_playState == Stopped) {
         m_playStartTime = -1;
         emit sglRecordPlayStoped();
-        return;
+        return false;
     }
+    return true;
+}
+
+void RecordVideo::processIRQZVideo()
+{
+    if (!frameDue(10))
+        return;
     setRecordIndex(int(std::min<qint64>(m_frameIndex, m_frameCount)));
     guarded("processIRQZVideo failed", [this] {
         renderRecordFrame();
@@ -415,11 +422,7 @@ void RecordVideo::measureRecordFrame()
         return;
     QMap<qint64, AnalyseParam> params;
     QPoint mouse;
-    {
-        QMutexLocker lock(&m_mutex);
-        params = m_analyseParams;
-        mouse = m_mousePosition;
-    }
+    m_targets.read(params, mouse);
     const float emissivity = m_emissivity / 100.0f;
     const float distance = m_distance / 10.0f;
     const VideoSource::FrameMeasure m = VideoSource::measureFrame(
@@ -439,13 +442,8 @@ void RecordVideo::measureRecordFrame()
 
 void RecordVideo::processMP4Video()
 {
-    if (!paced(0))
+    if (!frameDue(0))
         return;
-    if (m_playState == Stopped) {
-        m_playStartTime = -1;
-        emit sglRecordPlayStoped();
-        return;
-    }
     if (m_frameIndex >= m_frameCount - 1) {
         m_playState = Finished;
         emit sglRecordPlayFinish();
@@ -483,8 +481,7 @@ void RecordVideo::processMP4Video()
 
 void RecordVideo::onUpdateMousePosition(QPoint pos)
 {
-    QMutexLocker lock(&m_mutex);
-    m_mousePosition = pos;
+    m_targets.setMousePosition(pos);
 }
 
 void RecordVideo::onUpdateManualMapping(float lowT, float highT)
@@ -495,7 +492,5 @@ void RecordVideo::onUpdateManualMapping(float lowT, float highT)
 
 void RecordVideo::onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam)
 {
-    const QMap<qint64, AnalyseParam> params = VideoSource::toAnalyseParams(analyseParam);
-    QMutexLocker lock(&m_mutex);
-    m_analyseParams = params;
+    m_targets.setAreas(analyseParam);
 }

@@ -3,6 +3,7 @@
 #include "Common/Core/analyseparam.h"
 #include "Common/ImageFiles/infraredimagerecords.h"
 #include "liveconnection.h"
+#include "sourcecommon.h"
 
 #include <QImage>
 #include <QMap>
@@ -100,6 +101,8 @@ private:
     void processMP4Video();
     void closeIRQZVideo();
     bool paced(int allowanceMs);
+    // Paced and not stopped; a stopped source reports it and restarts its clock.
+    bool frameDue(int allowanceMs);
 
     QString m_path;
     QTimer *m_decodeTimer = nullptr;
@@ -135,7 +138,5 @@ private:
     std::atomic<bool> m_autoMapping{true};
     StopSignal m_stop;
     std::unique_ptr<std::thread> m_worker;
-    QMutex m_mutex;
-    QPoint m_mousePosition;
-    QMap<qint64, AnalyseParam> m_analyseParams;
+    VideoSource::MeasureTargets m_targets;
 };

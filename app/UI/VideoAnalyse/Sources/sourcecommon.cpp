@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QMutexLocker>
 
 #include <algorithm>
 #include <cstring>
@@ -192,6 +193,65 @@ bool FrameEvent::wait(int ms)
     const bool signalled = m_cond.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_set; });
     m_set = false;
     return signalled;
+}
+
+void MeasureTargets::setMousePosition(const QPoint &pos)
+{
+    QMutexLocker lock(&m_mutex);
+    m_mousePosition = pos;
+}
+
+void MeasureTargets::setAreas(const QMap<qint64, QVariant> &params)
+{
+    const QMap<qint64, AnalyseParam> areas = toAnalyseParams(params);
+    QMutexLocker lock(&m_mutex);
+    m_analyseParams = areas;
+}
+
+void MeasureTargets::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_mousePosition = QPoint(0, 0);
+    m_analyseParams.clear();
+}
+
+void MeasureTargets::read(QMap<qint64, AnalyseParam> &areas, QPoint &mouse) const
+{
+    QMutexLocker lock(&m_mutex);
+    areas = m_analyseParams;
+    mouse = m_mousePosition;
+}
+
+void runMeasureLoop(StopSignal &stop, FrameEvent &event, std::atomic<qint64> &lastMeasureTime,
+                    const std::atomic<int> &intervalMs, const std::function<void()> &measure)
+{
+    bool seenFrame = false;
+    while (!stop.stopped()) {
+        if (!seenFrame) {
+            if (!event.wait(100)) {
+                stop.sleep(500);
+                continue;
+            }
+            seenFrame = true;
+        }
+        const qint64 now = nowMs();
+        const qint64 due = lastMeasureTime + intervalMs;
+        if (now < due) {
+            stop.sleep(int(due - now));
+            continue;
+        }
+        lastMeasureTime = now;
+        measure();
+    }
+}
+
+bool closeAfterFailure(const LiveConnection &connection, const char *message,
+                       const std::function<void()> &stopAndClose)
+{
+    if (connection.openState() < 0)
+        return false;
+    guarded(message, stopAndClose);
+    return true;
 }
 
 bool guarded(const char *message, const std::function<void()> &call)

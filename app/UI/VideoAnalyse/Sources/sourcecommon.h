@@ -2,11 +2,14 @@
 
 // What the three video sources share: the validity range, the clamp of the mouse
 // position, the frame interval, the measuring pass over a Y16 frame, the library
-// records of analysis objects, the frame event and the guard around library calls.
+// records of analysis objects, the frame event, the measuring targets and loop, and the
+// guard around library calls.
 
 #include "Common/Core/analyseparam.h"
+#include "liveconnection.h"
 
 #include <QMap>
+#include <QMutex>
 #include <QPoint>
 #include <QPointF>
 #include <QVariant>
@@ -124,6 +127,32 @@ private:
     std::condition_variable m_cond;
     bool m_set = false;
 };
+
+// The mouse position and the canvas's analysis objects: set from the page's thread,
+// read together by the measuring thread.
+class MeasureTargets
+{
+public:
+    void setMousePosition(const QPoint &pos);
+    void setAreas(const QMap<qint64, QVariant> &params);
+    void clear();
+    void read(QMap<qint64, AnalyseParam> &areas, QPoint &mouse) const;
+
+private:
+    mutable QMutex m_mutex;
+    QPoint m_mousePosition;
+    QMap<qint64, AnalyseParam> m_analyseParams;
+};
+
+// The live measuring thread: waits for a first frame (checking the stop every 500 ms),
+// then measures at most once per interval until stopped.
+void runMeasureLoop(StopSignal &stop, FrameEvent &event, std::atomic<qint64> &lastMeasureTime,
+                    const std::atomic<int> &intervalMs, const std::function<void()> &measure);
+
+// After a lost or failed connection: stops and closes the source (guarded, logged with the
+// message) unless it is closed already. False when it was closed already.
+bool closeAfterFailure(const LiveConnection &connection, const char *message,
+                       const std::function<void()> &stopAndClose);
 
 // Runs a library call; a standard exception is logged with the message and counts as failure.
 bool guarded(const char *message, const std::function<void()> &call);

@@ -322,9 +322,7 @@ void VideoPlayer::resetState()
     }
     m_fileMaxTemperature = 0;
     m_fileMinTemperature = 0;
-    QMutexLocker lock(&m_mutex);
-    m_mousePosition = QPoint(0, 0);
-    m_analyseParams.clear();
+    m_targets.clear();
     m_paletteIndex = -1;
 }
 
@@ -474,39 +472,32 @@ void VideoPlayer::setPaletteIndex(int index)
     m_paletteChanged = index != m_streamPaletteIndex;
 }
 
+int VideoPlayer::streamParameter(int32_t InfraredFrameInfo::*field)
+{
+    std::lock_guard<std::mutex> lock(m_frameMutex);
+    return m_streamParameters.*field;
+}
+
 void VideoPlayer::setEmissivity(int emissivity)
 {
-    int stream = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_frameMutex);
-        stream = m_streamParameters.emissivity;
-    }
-    m_emissivityOverridden = emissivity != stream;
+    m_emissivityOverridden = emissivity != streamParameter(&InfraredFrameInfo::emissivity);
     m_emissivity = emissivity;
 }
 
 void VideoPlayer::setDistance(int distance)
 {
-    int stream = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_frameMutex);
-        stream = m_streamParameters.distance;
-    }
-    m_distanceOverridden = distance != stream;
+    m_distanceOverridden = distance != streamParameter(&InfraredFrameInfo::distance);
     m_distance = distance;
 }
 
 void VideoPlayer::onUpdateMousePosition(QPoint pos)
 {
-    QMutexLocker lock(&m_mutex);
-    m_mousePosition = pos;
+    m_targets.setMousePosition(pos);
 }
 
 void VideoPlayer::onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam)
 {
-    const QMap<qint64, AnalyseParam> params = VideoSource::toAnalyseParams(analyseParam);
-    QMutexLocker lock(&m_mutex);
-    m_analyseParams = params;
+    m_targets.setAreas(analyseParam);
 }
 
 void VideoPlayer::onUpdateManualMapping(float lowT, float highT)
@@ -526,24 +517,20 @@ void VideoPlayer::onRealTimeVideoOpened()
 
 void VideoPlayer::onRealTimeVideoFailed()
 {
-    if (m_connection->openState() < 0)
-        return;
-    guarded("onRealTimeVideoFailed failed", [this] {
-        stopMeasuring();
-        closeStream();
-    });
-    emit sglVideoConnectedState(false);
+    if (VideoSource::closeAfterFailure(*m_connection, "onRealTimeVideoFailed failed", [this] {
+            stopMeasuring();
+            closeStream();
+        }))
+        emit sglVideoConnectedState(false);
 }
 
 void VideoPlayer::onReconnectServerFailed()
 {
-    if (m_connection->openState() < 0)
-        return;
-    guarded("onReconnectServerFailed failed", [this] {
-        stopMeasuring();
-        closeStream();
-    });
-    emit sglVideoReconnectFailed();
+    if (VideoSource::closeAfterFailure(*m_connection, "onReconnectServerFailed failed", [this] {
+            stopMeasuring();
+            closeStream();
+        }))
+        emit sglVideoReconnectFailed();
 }
 
 void VideoPlayer::onRecordPlayOpened()
@@ -788,24 +775,30 @@ void VideoPlayer::playLoop()
     emit sglResetMeasureBar();
 }
 
-void VideoPlayer::processIRFrame()
+bool VideoPlayer::copyFrame(FrameCopy &copy) const
 {
-    int width = 0, height = 0;
-    InfraredFrameInfo params{};
-    std::vector<quint16> frame;
-    QString name;
     {
         std::lock_guard<std::mutex> lock(m_frameMutex);
         if (m_y16Frame.empty())
-            return;
-        width = m_width;
-        height = m_height;
-        params = m_streamParameters;
-        frame = m_y16Frame;
-        name = m_cameraName;
+            return false;
+        copy.width = m_width;
+        copy.height = m_height;
+        copy.params = m_streamParameters;
+        copy.y16 = m_y16Frame;
+        copy.cameraName = m_cameraName;
     }
-    if (frame.empty() || qint64(frame.size()) != qint64(width) * height)
+    return qint64(copy.y16.size()) == qint64(copy.width) * copy.height;
+}
+
+void VideoPlayer::processIRFrame()
+{
+    FrameCopy copy;
+    if (!copyFrame(copy))
         return;
+    const int width = copy.width, height = copy.height;
+    const InfraredFrameInfo &params = copy.params;
+    std::vector<quint16> &frame = copy.y16;
+    const QString &name = copy.cameraName;
     const size_t pixels = frame.size();
     const bool heightBar = isHeightBarModel(name);
     const qint64 position = m_position;
@@ -850,11 +843,7 @@ void VideoPlayer::processIRFrame()
 
     QMap<qint64, AnalyseParam> areas;
     QPoint mouse;
-    {
-        QMutexLocker lock(&m_mutex);
-        areas = m_analyseParams;
-        mouse = m_mousePosition;
-    }
+    m_targets.read(areas, mouse);
     const float emissivity = m_emissivity / 100.0f;
     const float distance = m_distance / 10.0f;
     const int humidity = params.humidity;
@@ -886,49 +875,22 @@ void VideoPlayer::measureLoop()
 {
     if (m_connection->openState() <= 0)
         return;
-    bool seenFrame = false;
-    while (!m_stop.stopped()) {
-        if (!seenFrame) {
-            if (!m_frameEvent.wait(100)) {
-                m_stop.sleep(500);
-                continue;
-            }
-            seenFrame = true;
-        }
-        const qint64 now = VideoSource::nowMs();
-        const qint64 due = m_lastMeasureTime + m_measureInterval;
-        if (now < due) {
-            m_stop.sleep(int(due - now));
-            continue;
-        }
-        m_lastMeasureTime = now;
-        guarded("processIRVideo failed", [this] { measureLive(); });
-    }
+    VideoSource::runMeasureLoop(m_stop, m_frameEvent, m_lastMeasureTime, m_measureInterval,
+                                [this] { guarded("processIRVideo failed", [this] { measureLive(); }); });
 }
 
 void VideoPlayer::measureLive()
 {
-    int width = 0, height = 0;
-    InfraredFrameInfo params{};
-    std::vector<quint16> frame;
-    QString name;
-    {
-        std::lock_guard<std::mutex> lock(m_frameMutex);
-        width = m_width;
-        height = m_height;
-        params = m_streamParameters;
-        frame = m_y16Frame;
-        name = m_cameraName;
-    }
-    if (frame.empty() || qint64(frame.size()) != qint64(width) * height)
+    FrameCopy copy;
+    if (!copyFrame(copy))
         return;
+    const int width = copy.width, height = copy.height;
+    const InfraredFrameInfo &params = copy.params;
+    std::vector<quint16> &frame = copy.y16;
+    const QString &name = copy.cameraName;
     QMap<qint64, AnalyseParam> areas;
     QPoint mouse;
-    {
-        QMutexLocker lock(&m_mutex);
-        areas = m_analyseParams;
-        mouse = m_mousePosition;
-    }
+    m_targets.read(areas, mouse);
     const float emissivity = params.emissivity / 100.0f;
     const float distance = params.distance / 10.0f;
     const int humidity = params.humidity;

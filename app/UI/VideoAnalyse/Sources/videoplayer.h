@@ -139,6 +139,19 @@ signals:
     void sglUpdateStreamMode(int mode);
 
 private:
+    // The stored Y16 frame with what describes it.
+    struct FrameCopy
+    {
+        int width = 0;
+        int height = 0;
+        InfraredFrameInfo params{};
+        std::vector<quint16> y16;
+        QString cameraName;
+    };
+    // False when no frame is stored or its size does not match.
+    bool copyFrame(FrameCopy &copy) const;
+    // One field of the stream's own parameters, read under the frame lock.
+    int streamParameter(int32_t InfraredFrameInfo::*field);
     InfraredVideoCallbacks callbacks(bool withStreamMode);
     int openLibrary(bool reconnect);
     void startWorker(bool live);
@@ -198,7 +211,5 @@ private:
 
     StopSignal m_stop;
     std::unique_ptr<std::thread> m_worker;
-    QMutex m_mutex;
-    QPoint m_mousePosition;
-    QMap<qint64, AnalyseParam> m_analyseParams;
+    VideoSource::MeasureTargets m_targets;
 };

@@ -85,29 +85,6 @@ private:
     QString m_path;
 };
 
-// Runs answer on the next modal dialog of type Dialog once it is up, while the
-// code under test waits in it; polls the event loop until then. The answerer's
-// destruction ends the polling.
-template <typename Dialog> class ModalAnswer : public QObject
-{
-public:
-    explicit ModalAnswer(std::function<void(Dialog *)> answer) : m_answer(std::move(answer)) { poll(); }
-    int seen = 0;
-
-private:
-    void poll()
-    {
-        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) {
-            QTimer::singleShot(5, this, [this] { poll(); });
-            return;
-        }
-        ++seen;
-        m_answer(dialog);
-    }
-    std::function<void(Dialog *)> m_answer;
-};
-
 // Waits until the scans of the process have ended and their signals arrived.
 inline bool waitForScans()
 {

@@ -37,25 +37,3 @@ inline sRGB stop(int index, const QColor &c)
 {
     return sRGB{uchar(index), uchar(c.red()), uchar(c.green()), uchar(c.blue())};
 }
-
-// Runs answer on the next visible modal dialog of type Dialog while the code
-// under test waits in it; the answerer's destruction ends the polling.
-template <typename Dialog> class ModalAnswer : public QObject
-{
-public:
-    explicit ModalAnswer(std::function<void(Dialog *)> answer) : m_answer(std::move(answer)) { poll(); }
-    int seen = 0;
-
-private:
-    void poll()
-    {
-        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) {
-            QTimer::singleShot(5, this, [this] { poll(); });
-            return;
-        }
-        ++seen;
-        m_answer(dialog);
-    }
-    std::function<void(Dialog *)> m_answer;
-};

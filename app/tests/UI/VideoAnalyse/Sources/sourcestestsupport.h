@@ -2,6 +2,9 @@
 // tools and the ffmpeg program, and waiting on what the sources report.
 #pragma once
 
+#include "Common/Core/analyseparam.h"
+#include "Common/Core/commonfunction.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +17,16 @@
 #include <functional>
 
 constexpr int kSourceWait = 20000;
+
+// A rectangle analysis object from corner to corner, with its shape path.
+inline AnalyseParam rectParam(int x0, int y0, int x1, int y1)
+{
+    AnalyseParam p;
+    p.type = ShapeRect;
+    p.points = {QPoint(x0, y0), QPoint(x1, y1)};
+    p.path = CommonFunction::createShapePath(p.type, p.points);
+    return p;
+}
 
 // Delivers queued signals until the condition holds or the time is up.
 inline bool waitUntil(const std::function<bool()> &condition, int ms = kSourceWait)

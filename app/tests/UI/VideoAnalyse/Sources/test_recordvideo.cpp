@@ -75,15 +75,6 @@ struct RecordSeen : QObject
     }
 };
 
-AnalyseParam rectParam(int x0, int y0, int x1, int y1)
-{
-    AnalyseParam p;
-    p.type = ShapeRect;
-    p.points = {QPoint(x0, y0), QPoint(x1, y1)};
-    p.path = CommonFunction::createShapePath(p.type, p.points);
-    return p;
-}
-
 class RecordSource : public ::testing::Test
 {
 protected:

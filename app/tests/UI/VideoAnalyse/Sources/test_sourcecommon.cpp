@@ -1,6 +1,8 @@
 // The conventions the three video sources share: the clamp of the mouse position, the
 // frame interval, the measuring pass with its validity range, the object records handed
 // to the libraries, and the live connection's state machine with its reconnect worker.
+#include "sourcestestsupport.h"
+
 #include "UI/VideoAnalyse/Sources/liveconnection.h"
 #include "UI/VideoAnalyse/Sources/sourcecommon.h"
 
@@ -48,19 +50,6 @@ TEST(SourceConventions, FrameIntervalFollowsRateAndSpeed)
         EXPECT_EQ(frameInterval(c.fps, c.speed), c.interval) << c.fps << " fps x" << c.speed;
 }
 
-namespace {
-
-AnalyseParam rect(int x0, int y0, int x1, int y1)
-{
-    AnalyseParam p;
-    p.type = ShapeRect;
-    p.points = {QPoint(x0, y0), QPoint(x1, y1)};
-    p.path = CommonFunction::createShapePath(p.type, p.points);
-    return p;
-}
-
-} // namespace
-
 TEST(SourceConventions, MeasuringPassReportsOnlyValuesInRange)
 {
     // 8 x 4 frame, value = 100 x column + row; a degree is value / 10 - 60, so the left
@@ -73,9 +62,9 @@ TEST(SourceConventions, MeasuringPassReportsOnlyValuesInRange)
     const auto degrees = [](quint16 v) { return v / 10.0f - 60.0f; };
 
     QMap<qint64, AnalyseParam> areas;
-    areas.insert(7, rect(5, 0, 7, 3));  // 50 .. 70.3 degrees shifted: all in range
-    areas.insert(3, rect(0, 0, 1, 3));  // holds the -60 column: not reported
-    areas.insert(9, rect(6, 1, 7, 2));
+    areas.insert(7, rectParam(5, 0, 7, 3));  // 50 .. 70.3 degrees shifted: all in range
+    areas.insert(3, rectParam(0, 0, 1, 3));  // holds the -60 column: not reported
+    areas.insert(9, rectParam(6, 1, 7, 2));
     const FrameMeasure m = measureFrame(frame.data(), w, h, areas, degrees);
 
     EXPECT_FALSE(m.frameValid); // the frame's minimum is below -50 degrees

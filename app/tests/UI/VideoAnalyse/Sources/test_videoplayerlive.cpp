@@ -3,48 +3,20 @@
 // ffmpeg program) and "/ir" (frames made by the project's encoder), both started here.
 #include "sourcestestsupport.h"
 
-#include "live_camera.h"
+#include "looping_camera_test.h"
 
 #include "UI/VideoAnalyse/Sources/videoplayer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <mutex>
 
 namespace {
 
-class PlayerLive : public ::testing::Test
+class PlayerLive : public LoopingCameraTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_http = new CameraPeer;
-        s_rtsp = new PeerProcess;
-        s_dir = new TempDir;
-        ASSERT_TRUE(s_http->start());
-        const std::string clip = makeClip(*s_dir);
-        ASSERT_FALSE(clip.empty());
-        std::vector<std::vector<std::vector<uint8_t>>> frames;
-        for (int base : {1000, 2000, 3000})
-            frames.push_back(chunkFrame(encodeIrFrame(makeIrFrame(base)), 4000, 8000));
-        writeIrPackets(s_dir->file("ir.bin"), frames);
-        ASSERT_TRUE(startRtspPeer(*s_rtsp, {"--video", clip, "--loop", "--ir-packets", s_dir->file("ir.bin")}));
-        ::setenv("FERVISTA_CAMERA_HTTP_PORT", std::to_string(s_http->port()).c_str(), 1);
-        ::setenv("FERVISTA_CAMERA_RTSP_PORT", std::to_string(s_rtsp->port()).c_str(), 1);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_rtsp;
-        delete s_http;
-        delete s_dir;
-    }
-    void SetUp() override
-    {
-        s_http->reset();
-        setCameraState(*s_http);
-    }
     // Requests the camera received whose path ends with the operation.
     static int requests(const std::string &operation)
     {
@@ -58,10 +30,6 @@ protected:
         }
         return n;
     }
-
-    static inline CameraPeer *s_http = nullptr;
-    static inline PeerProcess *s_rtsp = nullptr;
-    static inline TempDir *s_dir = nullptr;
 };
 
 struct LiveSeen : QObject
