@@ -1,0 +1,34 @@
+// Helpers of the video page tests: the page's boxes closed as a user would, the text
+// IDs of the messages it showed.
+#pragma once
+
+#include "controlstestsupport.h"
+
+#include "UI/Common/customwarningbox.h"
+#include "UI/VideoAnalyse/videoanalysepage.h"
+
+#include <QStringList>
+#include <QTimer>
+
+// Confirms every message box of the page as soon as it is on screen and keeps its text IDs.
+class MessageCloser : public QObject
+{
+public:
+    explicit MessageCloser(VideoAnalysePage &page)
+        : m_page(page)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (m_page.warningBox()->isVisible()) {
+                messages << m_page.lastMessage();
+                m_page.warningBox()->done(0);
+            }
+        });
+        m_timer.start(10);
+    }
+
+    QStringList messages;
+
+private:
+    VideoAnalysePage &m_page;
+    QTimer m_timer;
+};
