@@ -32,3 +32,28 @@ private:
     VideoAnalysePage &m_page;
     QTimer m_timer;
 };
+
+#include "Common/Core/configinfo.h"
+#include "UI/Common/customloadbox.h"
+#include "UI/Common/selectconnecttype.h"
+
+#include <QLabel>
+
+// The address confirmed in the connection dialog, as its confirm button sends it; true
+// once the attempt has ended (buttons enabled again, busy box closed).
+inline bool confirmAddress(VideoAnalysePage &page, const QString &address, int ms = 30000)
+{
+    emit page.connectDialog()->sglSelectConfirm(address);
+    return QTest::qWaitFor(
+        [&page] {
+            return page.findChild<QWidget *>(QStringLiteral("btnConnectDevice"))->isEnabled()
+                   && !page.loadBox()->isShowing();
+        },
+        ms);
+}
+
+inline void setCameraSettings(const QString &hotspot, quint16 httpPort)
+{
+    ConfigInfo::instance()->setCameraAddresses(QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"), hotspot);
+    ConfigInfo::instance()->setCameraHttpPort(QString::number(httpPort));
+}
