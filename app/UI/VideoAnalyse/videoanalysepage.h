@@ -40,7 +40,8 @@ public:
     explicit VideoAnalysePage(QWidget *parent = nullptr);
     ~VideoAnalysePage() override;
 
-    // Bodies of the detached workers: camera probe and open, file open.
+    // Bodies of the detached workers: camera probe and open, file open. An attempt other
+    // than the page's current one (currentAttempt) opens nothing.
     static void connectDeviceThread(VideoAnalysePage *page, QString url, quint64 attempt);
     static void openRecordVideoThread(VideoAnalysePage *page, quint64 attempt);
 
@@ -72,6 +73,7 @@ public:
     // Text ID of the last message the page showed.
     QString lastMessage() const { return m_lastMessage; }
     bool workersRunning() const;
+    quint64 currentAttempt() const { return m_attempt.load(); }
 
 signals:
     void sglRecordVideoOpenState(bool state);

@@ -69,7 +69,10 @@ void VideoAnalysePage::onSelectConnectType(QString fileUrl)
     m_attemptPending = true;
     m_attemptAbandoned = false;
     workerStarted();
-    std::thread(&VideoAnalysePage::connectDeviceThread, this, fileUrl, attempt).detach();
+    std::thread([this, fileUrl, attempt] {
+        connectDeviceThread(this, fileUrl, attempt);
+        workerFinished();
+    }).detach();
     m_connectTimer.start();
     if (!m_loadBox->isShowing())
         m_loadBox->startLoading();
@@ -101,7 +104,6 @@ void VideoAnalysePage::connectDeviceThread(VideoAnalysePage *page, QString url, 
         if (!opened && page->attemptCurrent(attempt))
             emit page->sglRealtimeVideoOpenState(false);
     }
-    page->workerFinished();
 }
 
 void VideoAnalysePage::openRecordVideoThread(VideoAnalysePage *page, quint64 attempt)
@@ -109,16 +111,13 @@ void VideoAnalysePage::openRecordVideoThread(VideoAnalysePage *page, quint64 att
     const QString path = page->m_recordFilePath;
     if (page->attemptCurrent(attempt)) {
         page->m_viaVideoPlayer = true;
-        if (page->m_videoPlayer->openStream(path, StreamURLFile)) {
-            page->workerFinished();
+        if (page->m_videoPlayer->openStream(path, StreamURLFile))
             return;
-        }
         page->m_viaVideoPlayer = false;
         const bool opened = page->m_recordVideo->openVideo(path);
         if (page->attemptCurrent(attempt))
             emit page->sglRecordVideoOpenState(opened);
     }
-    page->workerFinished();
 }
 
 void VideoAnalysePage::finishAttempt()

@@ -560,3 +560,105 @@ TEST_F(VideoPage, MappingButtonFollowsTheSource)
     EXPECT_NEAR(ruler->getLowTemp(), 20.0f, 0.05);
     EXPECT_NEAR(ruler->getHighTemp(), 60.0f, 0.05);
 }
+
+namespace {
+
+// The receivers of a signal, read through the protected accessor.
+struct SignalPeek : QObject
+{
+    using QObject::receivers;
+};
+
+int receiversOf(QObject *sender, const char *signal)
+{
+    // A pointer to QObject's own member: no cast of the sender.
+    int (QObject::*receivers)(const char *) const = &SignalPeek::receivers;
+    return (sender->*receivers)(signal);
+}
+
+} // namespace
+
+// The connections the page makes when it is built, by sender and signal; the other widgets
+// of the page add none of their own to these signals.
+TEST_F(VideoPage, ConnectionsOfTheTableAreMade)
+{
+    QObject *live = page->realTimeVideo();
+    QObject *player = page->videoPlayer();
+    QObject *record = page->recordVideo();
+    QObject *pageObject = page.get();
+    const struct
+    {
+        const char *row;
+        QObject *sender;
+        const char *signal;
+        int receivers;
+    } rows[] = {
+        {"2", w("graphicsTool"), SIGNAL(sglGraphicsToolChanged(int)), 1},
+        {"3", w("graphicsView"), SIGNAL(sglGraphicsSceneExist(bool)), 1},
+        {"4", w("graphicsView"), SIGNAL(sglGraphicsToolReset()), 1},
+        {"5", w("graphicsView"), SIGNAL(sglGraphicsToolSelect()), 1},
+        {"6", w("graphicsView"), SIGNAL(sglGraphicsItemFull()), 1},
+        {"7-8", w("graphicsTool"), SIGNAL(sglClickHideButton()), 2},
+        {"9-10", w("videoAttribute"), SIGNAL(sglClickHideButton()), 2},
+        {"11-12", w("btnLeftShow"), SIGNAL(clicked(bool)), 2},
+        {"13-14", w("btnRightShow"), SIGNAL(clicked(bool)), 2},
+        {"15", w("btnConnectDevice"), SIGNAL(clicked(bool)), 1},
+        {"20", w("btnDiagram"), SIGNAL(clicked(bool)), 1},
+        {"22", w("btnAnalyseObject"), SIGNAL(clicked(bool)), 1},
+        {"24", w("btnCustomRuler"), SIGNAL(clicked(bool)), 1},
+        {"27", w("playerControl"), SIGNAL(sglDisconnectDevice()), 1},
+        {"36", live, SIGNAL(sglVideoAttributeParam(QString, QString, QString, int, int)), 1},
+        {"37", live, SIGNAL(sglVideoInfraredParam(QString, int, int, int, int, int, int)), 1},
+        {"38", live, SIGNAL(sglVideoConnectedState(bool)), 1},
+        {"39", live, SIGNAL(sglVideoReconnectFailed()), 1},
+        {"40", live, SIGNAL(sglRealTimeVideoFrame(QImage)), 1},
+        {"41", live, SIGNAL(sglUpdateMouseMeasure(float)), 1},
+        {"42", live, SIGNAL(sglUpdateFrameMeasure(float, QPointF, float, QPointF, float, float)), 1},
+        {"43", live, SIGNAL(sglUpdateAnalyseMeasure(qlonglong, float, QPointF, float, QPointF, float, QDateTime)), 1},
+        {"45, 73, 89", w("graphicsView"), SIGNAL(sglUpdateMousePosition(QPoint)), 3},
+        {"46, 74, 90", w("graphicsView"), SIGNAL(sglGraphicsItemAreaParam(QMap<qint64, QVariant>)), 3},
+        {"47", player, SIGNAL(sglVideoConnectedState(bool)), 1},
+        {"48", player, SIGNAL(sglVideoReconnectFailed()), 1},
+        {"49", player, SIGNAL(sglRealTimeVideoFrame(QImage)), 1},
+        {"53", player, SIGNAL(sglVideoAttributeParamWithoutRange(QString, QString, QString)), 1},
+        {"55", player, SIGNAL(sglVideoTempRange(int, int, QString)), 1},
+        {"56", player, SIGNAL(sglVideoInfraredParam(QString, int, int, int, int, int, int)), 1},
+        {"57", player, SIGNAL(sglRecordVideoFrame(QImage)), 1},
+        {"63", player, SIGNAL(sglUpdateAutoMapping(float, float)), 1},
+        {"64", player, SIGNAL(sglUpdateMappingType(bool)), 1},
+        {"65", player, SIGNAL(sglUpdateMouseMeasure(float)), 1},
+        {"66", player, SIGNAL(sglUpdateFrameMeasure(float, QPointF, float, QPointF, float, float)), 1},
+        {"67", player, SIGNAL(sglUpdateHeightBar(float)), 1},
+        {"68", player, SIGNAL(sglUpdateAnalyseMeasure(qlonglong, float, QPointF, float, QPointF, float, QDateTime)), 1},
+        {"69", player,
+         SIGNAL(sglUpdateAnalyseMeasureWithPts(qlonglong, float, QPointF, float, QPointF, float, qlonglong)), 1},
+        {"70", player, SIGNAL(sglResetMeasureBar()), 1},
+        {"72, 88", w("customBarRuler"), SIGNAL(sglUpdateManualMapping(float, float)), 2},
+        {"76", record, SIGNAL(sglVideoAttributeParam(QString, QString, QString, int, int)), 1},
+        {"77", record, SIGNAL(sglVideoInfraredParam(QString, int, int, int, int, int, int)), 1},
+        {"78", record, SIGNAL(sglRecordVideoFrame(QImage)), 1},
+        {"83", record, SIGNAL(sglUpdateAutoMapping(float, float)), 1},
+        {"84", record, SIGNAL(sglUpdateMouseMeasure(float)), 1},
+        {"85", record, SIGNAL(sglUpdateFrameMeasure(float, QPointF, float, QPointF, float, float)), 1},
+        {"86", record, SIGNAL(sglUpdateAnalyseMeasure(qlonglong, float, QPointF, float, QPointF, float, qlonglong)), 1},
+        {"87", record, SIGNAL(sglResetMeasureBar()), 1},
+        {"91", page->connectDialog(), SIGNAL(sglSelectConfirm(QString)), 1},
+        {"92", pageObject, SIGNAL(sglRealtimeVideoOpenState(bool)), 1},
+        {"94", pageObject, SIGNAL(sglCapturePicFinished()), 1},
+        {"95", w("videoAttribute"), SIGNAL(sglDeviceSceneCompensate()), 1},
+        {"102", w("videoAttribute"), SIGNAL(sglDeviceFarFucusStop()), 1},
+        {"103", w("videoAttribute"), SIGNAL(sglVideoEmissChanged(int)), 1},
+        {"104", w("videoAttribute"), SIGNAL(sglVideoDistanceChanged(int)), 1},
+        {"105", w("videoAttribute"), SIGNAL(sglSetIRMode()), 1},
+        {"114", w("videoAttribute"), SIGNAL(sglSetStandMode()), 1},
+        {"118", w("graphicsView"), SIGNAL(sglGraphicsItemCreated(qlonglong, int, QString, QList<QPoint>)), 1},
+        {"119", w("graphicsView"), SIGNAL(sglGraphicsItemRemoved(qlonglong)), 1},
+        {"120", w("graphicsView"), SIGNAL(sglGraphicsItemCleared()), 1},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(receiversOf(row.sender, row.signal), row.receivers) << "row " << row.row << " " << row.signal;
+    // The rows of the next steps (file opening, palettes, recording, screenshots) are not made yet.
+    EXPECT_EQ(receiversOf(w("btnOpenRecord"), SIGNAL(clicked(bool))), 0);
+    EXPECT_EQ(receiversOf(w("btnFakeColor"), SIGNAL(clicked(bool))), 0);
+    EXPECT_EQ(receiversOf(player, SIGNAL(sglVideoPaletteInfo(int, int))), 0);
+}

@@ -334,3 +334,20 @@ TEST_F(PageLive, DisconnectKeepsTheLiveFunctionArea)
     EXPECT_EQ(count("set_focus="), focus + 1);
     EXPECT_EQ(count("set_shutter="), shutter + 1);
 }
+
+TEST_F(PageLive, ClosingThePageWaitsForItsWorker)
+{
+    // The worker is inside a hanging probe when the page goes away: the destructor waits for
+    // it (the probe's time-out), and the worker touches nothing of the page afterwards.
+    s_http->fault(Probe, "slow");
+    emit page->connectDialog()->sglSelectConfirm(QStringLiteral("127.0.0.1"));
+    ASSERT_TRUE(page->workersRunning());
+    QElapsedTimer timer;
+    timer.start();
+    closer.reset();
+    page.reset();
+    EXPECT_GE(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsed(), 15000);
+    // No camera was opened after the page closed: the live library answers nobody.
+    QTest::qWait(200);
+}
