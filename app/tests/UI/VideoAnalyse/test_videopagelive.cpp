@@ -342,6 +342,7 @@ TEST_F(PageLive, ClosingThePageWaitsForItsWorker)
     s_http->fault(Probe, "slow");
     emit page->connectDialog()->sglSelectConfirm(QStringLiteral("127.0.0.1"));
     ASSERT_TRUE(page->workersRunning());
+    ASSERT_TRUE(QTest::qWaitFor([] { return probes() >= 1; }, 5000));
     QElapsedTimer timer;
     timer.start();
     closer.reset();
