@@ -208,13 +208,25 @@ TEST_F(PageLive, AbandonedAttemptEndsAtItsTimeOut)
     page->setConnectTimeout(1000);
     QElapsedTimer timer;
     timer.start();
-    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1"), 2500));
+    emit page->connectDialog()->sglSelectConfirm(QStringLiteral("127.0.0.1"));
+    // Connecting: busy, both buttons off, the live layout.
+    EXPECT_TRUE(page->loadBox()->isShowing());
+    EXPECT_FALSE(w("btnConnectDevice")->isEnabled());
+    EXPECT_FALSE(w("btnOpenRecord")->isEnabled());
+    EXPECT_TRUE(w("rulerParentWidget")->isHidden());
+    EXPECT_FALSE(w("graphicsTool")->isHidden());
+    EXPECT_FALSE(w("videoAttribute")->isHidden());
+    EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::LiveCamera);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return w("btnConnectDevice")->isEnabled(); }, 2500));
     EXPECT_LT(timer.elapsed(), 2500);
+    EXPECT_FALSE(page->loadBox()->isShowing());
+    EXPECT_TRUE(w("btnOpenRecord")->isEnabled());
+    EXPECT_TRUE(functionAreaOff());
     EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_CONNECT_FAILED"});
     EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::NoSource);
     // The worker finishes its probes and opens nothing.
     ASSERT_TRUE(QTest::qWaitFor([this] { return !page->workersRunning(); }, 15000));
-    QTest::qWait(500);
+    QTest::qWait(50); // what it posted last is delivered
     EXPECT_FALSE(page->realTimeVideo()->isOpened());
     EXPECT_FALSE(page->videoPlayer()->isOpened());
     EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_CONNECT_FAILED"});
@@ -297,6 +309,8 @@ TEST_F(PageLive, FramesAndMeasurementsReachTheScreen)
     QTest::qWait(50);
     EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_CONNECT_BREAK"});
     EXPECT_TRUE(connectionText().isEmpty());
+    EXPECT_FALSE(w("btnDisconnectDevice")->isEnabled());
+    EXPECT_TRUE(functionAreaLive());
     EXPECT_EQ(view->getGraphicsItemCount(), 0);
     EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::LiveCamera);
 }
