@@ -25,6 +25,15 @@ const char *const GroupDefaultCoverTemplate = "ReportTemplate/default_cover_temp
 const char *const GroupLastUsedTemplate = "ReportTemplate/last_used_template";
 const char *const GroupFirstSetup = "FirstSetup/first_setup";
 const char *const GroupPaletteJson = "CutstomPalette/palette_json";
+const char *const GroupUsbCamera = "camera/usbCameraAddress";
+const char *const GroupApCamera = "camera/apCameraAddress";
+const char *const GroupHotspot = "camera/hotspotAddress";
+const char *const GroupCameraHttpPort = "camera/httpPort";
+
+const char *const DefaultUsbCamera = "192.168.42.1";
+const char *const DefaultApCamera = "192.168.1.1";
+const char *const DefaultHotspot = "192.168.43.1";
+const char *const DefaultCameraHttpPort = "23021";
 
 } // namespace
 
@@ -56,6 +65,10 @@ void ConfigInfo::load()
     QMutexLocker lock(&m_mutex);
     m_cloudServerAddress = defaultCloudServerAddress();
     m_language = QStringLiteral("schinese");
+    m_usbCameraAddress = QLatin1String(DefaultUsbCamera);
+    m_apCameraAddress = QLatin1String(DefaultApCamera);
+    m_hotspotAddress = QLatin1String(DefaultHotspot);
+    m_cameraHttpPort = QLatin1String(DefaultCameraHttpPort);
     const QString path = configFilePath();
     if (path.isEmpty())
         return;
@@ -71,6 +84,10 @@ void ConfigInfo::load()
     m_lastUsedTemplate = settings.value(GroupLastUsedTemplate, QString()).toString();
     m_firstSetup = settings.value(GroupFirstSetup, 0).toInt();
     m_paletteJson = settings.value(GroupPaletteJson, QString()).toString();
+    m_usbCameraAddress = settings.value(GroupUsbCamera, m_usbCameraAddress).toString();
+    m_apCameraAddress = settings.value(GroupApCamera, m_apCameraAddress).toString();
+    m_hotspotAddress = settings.value(GroupHotspot, m_hotspotAddress).toString();
+    m_cameraHttpPort = settings.value(GroupCameraHttpPort, m_cameraHttpPort).toString();
 }
 
 void ConfigInfo::save()
@@ -91,6 +108,10 @@ void ConfigInfo::save()
     settings.setValue(GroupLastUsedTemplate, m_lastUsedTemplate);
     settings.setValue(GroupFirstSetup, QString::number(m_firstSetup));
     settings.setValue(GroupPaletteJson, m_paletteJson);
+    settings.setValue(GroupUsbCamera, m_usbCameraAddress);
+    settings.setValue(GroupApCamera, m_apCameraAddress);
+    settings.setValue(GroupHotspot, m_hotspotAddress);
+    settings.setValue(GroupCameraHttpPort, m_cameraHttpPort);
     settings.sync();
 }
 
@@ -140,6 +161,50 @@ QString ConfigInfo::getPaletteJson() const
 {
     QMutexLocker lock(&m_mutex);
     return m_paletteJson;
+}
+
+QString ConfigInfo::getUsbCameraAddress() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_usbCameraAddress;
+}
+
+QString ConfigInfo::getApCameraAddress() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_apCameraAddress;
+}
+
+QString ConfigInfo::getHotspotAddress() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_hotspotAddress;
+}
+
+QString ConfigInfo::getCameraHttpPort() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_cameraHttpPort;
+}
+
+void ConfigInfo::setCameraAddresses(const QString &usb, const QString &accessPoint, const QString &hotspot)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_usbCameraAddress = usb;
+        m_apCameraAddress = accessPoint;
+        m_hotspotAddress = hotspot;
+    }
+    save();
+}
+
+void ConfigInfo::setCameraHttpPort(const QString &port)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_cameraHttpPort = port;
+    }
+    save();
 }
 
 void ConfigInfo::setIpAddress(const QString &ipAddress)

@@ -27,6 +27,12 @@ public:
     QString getLastUsedTemplate() const;
     int getFirstSetup() const;
     QString getPaletteJson() const;
+    // Group "camera": the fixed addresses of a camera on USB, as access point and of its
+    // hotspot, and the port of its HTTP interface.
+    QString getUsbCameraAddress() const;
+    QString getApCameraAddress() const;
+    QString getHotspotAddress() const;
+    QString getCameraHttpPort() const;
 
     void setIpAddress(const QString &ipAddress);
     void setLanguage(const QString &language);
@@ -36,6 +42,8 @@ public:
     void setLastUsedTemplate(const QString &id);
     void setFirstSetup(int firstSetup);
     void setPaletteJson(const QString &json);
+    void setCameraAddresses(const QString &usb, const QString &accessPoint, const QString &hotspot);
+    void setCameraHttpPort(const QString &port);
 
     // The edition with its own style sheet, pictures and five-language table, and no video page.
     static constexpr int SardelEdition = 8;
@@ -67,6 +75,10 @@ private:
     QString m_lastUsedTemplate;
     int m_firstSetup = 0;
     QString m_paletteJson;
+    QString m_usbCameraAddress;
+    QString m_apCameraAddress;
+    QString m_hotspotAddress;
+    QString m_cameraHttpPort;
 
     static int s_versionType;
 };

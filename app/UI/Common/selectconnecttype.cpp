@@ -10,45 +10,25 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMutex>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-struct Addresses
-{
-    QMutex mutex;
-    QString usb = QStringLiteral("192.168.42.1");
-    QString accessPoint = QStringLiteral("192.168.1.1");
-};
-
-Addresses &addresses()
-{
-    static Addresses a;
-    return a;
-}
-
-} // namespace
-
+// The two fixed addresses are settings of the configuration file.
 QString SelectConnectType::usbCameraAddress()
 {
-    QMutexLocker lock(&addresses().mutex);
-    return addresses().usb;
+    return ConfigInfo::instance()->getUsbCameraAddress();
 }
 
 QString SelectConnectType::apCameraAddress()
 {
-    QMutexLocker lock(&addresses().mutex);
-    return addresses().accessPoint;
+    return ConfigInfo::instance()->getApCameraAddress();
 }
 
 void SelectConnectType::setCameraAddresses(const QString &usb, const QString &accessPoint)
 {
-    QMutexLocker lock(&addresses().mutex);
-    addresses().usb = usb;
-    addresses().accessPoint = accessPoint;
+    ConfigInfo *config = ConfigInfo::instance();
+    config->setCameraAddresses(usb, accessPoint, config->getHotspotAddress());
 }
 
 SelectConnectType::SelectConnectType(QWidget *parent)

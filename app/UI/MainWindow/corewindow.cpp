@@ -14,6 +14,7 @@
 #include "UI/MainWindow/logindialog.h"
 #include "UI/MainWindow/menuwindow.h"
 #include "UI/SettingsPage/settingpage.h"
+#include "UI/VideoAnalyse/videoanalysepage.h"
 
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -96,6 +97,7 @@ void CoreWindow::buildForm()
     for (int index = 0; index < PageCount; ++index) {
         QWidget *page = index == ImageAlgorithmPageIndex ? new ImageAlgorithmPage
             : index == FileManagerPageIndex              ? new FileManagerPage
+            : index == VideoAnalysePageIndex             ? new VideoAnalysePage
                                                          : new QWidget;
         page->setObjectName(QString::fromLatin1(PageObjectNames[index]));
         m_workWindow->addWidget(page);

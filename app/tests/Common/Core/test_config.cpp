@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QSettings>
 #include <QTextStream>
 
@@ -55,6 +56,10 @@ TEST(ConfigInfoFile, OneSetterWritesEveryKey)
         "ReportTemplate/last_used_template",
         "FirstSetup/first_setup",
         "CutstomPalette/palette_json",
+        "camera/usbCameraAddress",
+        "camera/apCameraAddress",
+        "camera/hotspotAddress",
+        "camera/httpPort",
     };
     for (const QString &key : keys)
         EXPECT_TRUE(raw.contains(key)) << key.toStdString();
@@ -63,6 +68,16 @@ TEST(ConfigInfoFile, OneSetterWritesEveryKey)
               ConfigInfo::defaultCloudServerAddress());
     EXPECT_EQ(raw.value("language/language").toString(), QStringLiteral("schinese"));
     EXPECT_EQ(raw.value("geometry/width").toString(), QStringLiteral("1600"));
+    // The camera's fixed addresses are private IPv4 addresses; its HTTP port is 23021.
+    for (const char *key : {"camera/usbCameraAddress", "camera/apCameraAddress", "camera/hotspotAddress"}) {
+        const QHostAddress address(raw.value(key).toString());
+        EXPECT_EQ(address.protocol(), QAbstractSocket::IPv4Protocol) << key;
+        const bool privateUse = address.isInSubnet(QHostAddress::parseSubnet(QStringLiteral("10.0.0.0/8")))
+                                || address.isInSubnet(QHostAddress::parseSubnet(QStringLiteral("172.16.0.0/12")))
+                                || address.isInSubnet(QHostAddress::parseSubnet(QStringLiteral("192.168.0.0/16")));
+        EXPECT_TRUE(privateUse) << key;
+    }
+    EXPECT_EQ(raw.value("camera/httpPort").toString(), QStringLiteral("23021"));
 }
 
 TEST(ConfigInfoFile, RoundTripOfEveryValue)
@@ -81,8 +96,14 @@ TEST(ConfigInfoFile, RoundTripOfEveryValue)
         config.setLastUsedTemplate(QStringLiteral("tpl,3"));
         config.setFirstSetup(1);
         config.setPaletteJson(palette);
+        config.setCameraAddresses(QStringLiteral("10.1.2.3"), QStringLiteral("10.1.2.4"), QStringLiteral("cam.local"));
+        config.setCameraHttpPort(QStringLiteral("8080"));
     }
     ConfigInfo reloaded;
+    EXPECT_EQ(reloaded.getUsbCameraAddress(), QStringLiteral("10.1.2.3"));
+    EXPECT_EQ(reloaded.getApCameraAddress(), QStringLiteral("10.1.2.4"));
+    EXPECT_EQ(reloaded.getHotspotAddress(), QStringLiteral("cam.local"));
+    EXPECT_EQ(reloaded.getCameraHttpPort(), QStringLiteral("8080"));
     EXPECT_EQ(reloaded.getIpAddress(), QStringLiteral("192.168.1.20"));
     EXPECT_EQ(reloaded.getLanguage(), QStringLiteral("english"));
     EXPECT_EQ(reloaded.getGeometry(), QSize(1280, 720));

@@ -1,0 +1,336 @@
+#include "UI/VideoAnalyse/videoanalysepage.h"
+#include "UI/VideoAnalyse/videoanalysepageform.h"
+
+#include "Common/Core/commonfunction.h"
+#include "Common/Core/globalattribute.h"
+#include "Common/Core/translator.h"
+#include "UI/AnalysePanels/custombarruler.h"
+#include "UI/AnalysePanels/customribbonset.h"
+#include "UI/Common/Canvas/graphicstool.h"
+#include "UI/Common/Canvas/graphicsview.h"
+#include "UI/Common/customcombobox.h"
+#include "UI/Common/customloadbox.h"
+#include "UI/Common/customwarningbox.h"
+#include "UI/Common/selectconnecttype.h"
+#include "UI/VideoAnalyse/Sources/realtimevideo.h"
+#include "UI/VideoAnalyse/Sources/recordvideo.h"
+#include "UI/VideoAnalyse/Sources/videoplayer.h"
+#include "UI/VideoAnalyse/automaticscreenshot.h"
+#include "UI/VideoAnalyse/playercontrolwidget.h"
+#include "UI/VideoAnalyse/vanalyseobjectcurve.h"
+#include "UI/VideoAnalyse/vanalyseobjectedit.h"
+#include "UI/VideoAnalyse/videoattribute.h"
+#include "UI/VideoAnalyse/videopagemodels.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QThread>
+
+namespace {
+
+const int ConnectTimeoutMs = 30000;
+// The longest the destructor waits for a worker still probing or opening.
+const int WorkerWaitMs = 15000;
+
+const char *const ShowScaleIds[] = {"IMAGE_ANALYSE_NAME_HIGH", "IMAGE_ANALYSE_NAME_LOW",
+                                    "IMAGE_ANALYSE_NAME_AVERAGE", "IMAGE_ANALYSE_SHOW_HIGH",
+                                    "IMAGE_ANALYSE_SHOW_LOW", "IMAGE_ANALYSE_SHOW_AVERAGE",
+                                    "IMAGE_ANALYSE_SHOW_NAME", "IMAGE_ANALYSE_SCALE_HIDE"};
+
+} // namespace
+
+VideoAnalysePage::VideoAnalysePage(QWidget *parent)
+    : QWidget(parent)
+    , m_form(new VideoAnalysePageForm)
+{
+    m_captureStopTimer.setInterval(1000);
+    m_connectTimer.setSingleShot(true);
+    m_connectTimer.setInterval(ConnectTimeoutMs);
+    buildForm();
+    initPage();
+    initConnections();
+}
+
+VideoAnalysePage::~VideoAnalysePage()
+{
+    // Abandon what runs and wait for the workers; a worker's call into the page is served
+    // here while it waits.
+    ++m_attempt;
+    QElapsedTimer waited;
+    waited.start();
+    while (workersRunning() && waited.elapsed() < WorkerWaitMs) {
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        std::unique_lock<std::mutex> lock(m_workerMutex);
+        m_workerDone.wait_for(lock, std::chrono::milliseconds(20), [this] { return m_workers == 0; });
+    }
+    if (workersRunning())
+        qWarning() << "video page workers still running at close";
+    delete m_realTimeVideo;
+    m_realTimeVideo = nullptr;
+    delete m_videoPlayer;
+    m_videoPlayer = nullptr;
+    delete m_recordVideo;
+    m_recordVideo = nullptr;
+    delete m_form;
+    m_form = nullptr;
+}
+
+void VideoAnalysePage::initPage()
+{
+    VideoAnalysePageForm &f = *m_form;
+    for (const char *id : ShowScaleIds)
+        f.boxShowScale->addItem(Translator::getText(id));
+    updateFakeColorList();
+    f.boxFakeColor->setCurrentIndex(2);
+    f.labelFakeColor->setPixmap(f.boxFakeColor->itemIcon(2).pixmap(24, 24));
+    updateFunctionArea();
+    f.leftShowWidget->hide();
+    f.rightShowWidget->hide();
+    f.btnCustomRuler->setChecked(false);
+    f.rulerParentWidget->hide();
+    f.btnCloudScreenshot->hide();
+    f.graphicsTool->hideImageOnlyTools(true);
+    f.graphicsTool->setToolEnabled(false);
+    f.graphicsView->setItemLimitMode(true);
+    f.playerControl->resetControls(PlayerControlWidget::LiveFace);
+    updateWidgetsText();
+
+    m_realTimeVideo = new RealTimeVideo;
+    m_videoPlayer = new VideoPlayer;
+    m_recordVideo = new RecordVideo;
+    m_selectConnectType = new SelectConnectType(this);
+    m_automaticScreenshot = new AutomaticScreenshot(this);
+    m_objectCurve = new VAnalyseObjectCurve(this);
+    m_objectEdit = new VAnalyseObjectEdit(this);
+    m_customRibbonSet = new CustomRibbonSet(this);
+    m_warningBox = new CustomWarningBox(this);
+    m_loadBox = new CustomLoadBox(this);
+    m_loadBox->setCloseTimeout(ConnectTimeoutMs);
+    connect(&m_connectTimer, &QTimer::timeout, this, &VideoAnalysePage::onConnectTimedOut);
+}
+
+void VideoAnalysePage::initConnections()
+{
+    VideoAnalysePageForm &f = *m_form;
+    RealTimeVideo *live = m_realTimeVideo;
+    VideoPlayer *player = m_videoPlayer;
+    RecordVideo *record = m_recordVideo;
+
+    connect(Translator::instance(), &Translator::sglLanguageChanged, this, &VideoAnalysePage::updateWidgetsText);
+    connect(f.graphicsTool, &GraphicsTool::sglGraphicsToolChanged, this, &VideoAnalysePage::onGraphicsToolChanged);
+    connect(f.graphicsView, &GraphicsView::sglGraphicsSceneExist, this, &VideoAnalysePage::onGraphicsToolEnable);
+    connect(f.graphicsView, &GraphicsView::sglGraphicsToolReset, this, &VideoAnalysePage::onGraphicsToolReset);
+    connect(f.graphicsView, &GraphicsView::sglGraphicsToolSelect, this, &VideoAnalysePage::onGraphicsToolSelect);
+    connect(f.graphicsView, &GraphicsView::sglGraphicsItemFull, this, &VideoAnalysePage::onAnalyserCountFull);
+    connect(f.graphicsTool, &GraphicsTool::sglClickHideButton, f.graphicsTool, &QWidget::hide);
+    connect(f.graphicsTool, &GraphicsTool::sglClickHideButton, f.leftShowWidget, &QWidget::show);
+    connect(f.videoAttribute, &VideoAttribute::sglClickHideButton, f.videoAttribute, &QWidget::hide);
+    connect(f.videoAttribute, &VideoAttribute::sglClickHideButton, f.rightShowWidget, &QWidget::show);
+    connect(f.btnLeftShow, &QPushButton::clicked, f.leftShowWidget, &QWidget::hide);
+    connect(f.btnLeftShow, &QPushButton::clicked, f.graphicsTool, &QWidget::show);
+    connect(f.btnRightShow, &QPushButton::clicked, f.rightShowWidget, &QWidget::hide);
+    connect(f.btnRightShow, &QPushButton::clicked, f.videoAttribute, &QWidget::show);
+    connect(f.btnConnectDevice, &QPushButton::clicked, this, &VideoAnalysePage::onConnectingDevice);
+    connect(f.btnDiagram, &QPushButton::clicked, this, &VideoAnalysePage::onShowCurveChart);
+    connect(f.boxShowScale, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &VideoAnalysePage::onShowScaleChanged);
+    connect(f.btnAnalyseObject, &QPushButton::clicked, this, &VideoAnalysePage::onSetAnalyseObject);
+    connect(f.btnCustomRuler, &QPushButton::clicked, this, &VideoAnalysePage::onMappingStateChanged);
+    connect(f.playerControl, &PlayerControlWidget::sglDisconnectDevice, this, &VideoAnalysePage::onDisconnectDevice);
+
+    connect(live, &RealTimeVideo::sglVideoAttributeParam, this, &VideoAnalysePage::onVideoAttributeParam);
+    connect(live, &RealTimeVideo::sglVideoInfraredParam, this, &VideoAnalysePage::onVideoInfraredParam);
+    connect(live, &RealTimeVideo::sglVideoConnectedState, this, &VideoAnalysePage::onVideoConnectedState);
+    connect(live, &RealTimeVideo::sglVideoReconnectFailed, this, &VideoAnalysePage::onVideoReconnectFailed);
+    connect(live, &RealTimeVideo::sglRealTimeVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
+    connect(live, &RealTimeVideo::sglUpdateMouseMeasure, this, &VideoAnalysePage::onUpdateMouseMeasure);
+    connect(live, &RealTimeVideo::sglUpdateFrameMeasure, this, &VideoAnalysePage::onUpdateFrameMeasure);
+    connect(live, &RealTimeVideo::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasure);
+    connect(f.graphicsView, &GraphicsView::sglUpdateMousePosition, live, &RealTimeVideo::onUpdateMousePosition);
+    connect(f.graphicsView, &GraphicsView::sglGraphicsItemAreaParam, live, &RealTimeVideo::onGraphicsItemAreaParam);
+
+    connect(player, &VideoPlayer::sglVideoConnectedState, this, &VideoAnalysePage::onVideoConnectedState);
+    connect(player, &VideoPlayer::sglVideoReconnectFailed, this, &VideoAnalysePage::onVideoReconnectFailed);
+    connect(player, &VideoPlayer::sglRealTimeVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
+    connect(player, &VideoPlayer::sglVideoAttributeParamWithoutRange, this,
+            &VideoAnalysePage::onVideoAttributeParamWithoutRange);
+    connect(player, &VideoPlayer::sglVideoTempRange, this, &VideoAnalysePage::onVideoTempRange);
+    connect(player, &VideoPlayer::sglVideoInfraredParam, this, &VideoAnalysePage::onVideoInfraredParam);
+    connect(player, &VideoPlayer::sglRecordVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
+    connect(player, &VideoPlayer::sglUpdateAutoMapping, this, &VideoAnalysePage::onUpdateAutoMapping);
+    connect(player, &VideoPlayer::sglUpdateMappingType, this, &VideoAnalysePage::onUpdateMappingType);
+    connect(player, &VideoPlayer::sglUpdateMouseMeasure, this, &VideoAnalysePage::onUpdateMouseMeasure);
+    connect(player, &VideoPlayer::sglUpdateFrameMeasure, this, &VideoAnalysePage::onUpdateFrameMeasure);
+    connect(player, &VideoPlayer::sglUpdateHeightBar, this, &VideoAnalysePage::onUpdateHeightBar);
+    connect(player, &VideoPlayer::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasure);
+    connect(player, &VideoPlayer::sglUpdateAnalyseMeasureWithPts, this,
+            &VideoAnalysePage::onUpdateAnalyseMeasureWithPts);
+    connect(player, &VideoPlayer::sglResetMeasureBar, this, &VideoAnalysePage::onResetMeasureBar);
+    connect(f.customBarRuler, &CustomBarRuler::sglUpdateManualMapping, player, &VideoPlayer::onUpdateManualMapping);
+    // The source keeps what it needs under its own lock.
+    connect(f.graphicsView, &GraphicsView::sglUpdateMousePosition, player,
+            [player](QPoint pos) { player->onUpdateMousePosition(pos); });
+    connect(f.graphicsView, &GraphicsView::sglGraphicsItemAreaParam, player,
+            [player](QMap<qint64, QVariant> param) { player->onGraphicsItemAreaParam(param); });
+
+    connect(record, &RecordVideo::sglVideoAttributeParam, this, &VideoAnalysePage::onVideoAttributeParam);
+    connect(record, &RecordVideo::sglVideoInfraredParam, this, &VideoAnalysePage::onVideoInfraredParam);
+    connect(record, &RecordVideo::sglRecordVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
+    connect(record, &RecordVideo::sglUpdateAutoMapping, this, &VideoAnalysePage::onUpdateAutoMapping);
+    connect(record, &RecordVideo::sglUpdateMouseMeasure, this, &VideoAnalysePage::onUpdateMouseMeasure);
+    connect(record, &RecordVideo::sglUpdateFrameMeasure, this, &VideoAnalysePage::onUpdateFrameMeasure);
+    connect(record, &RecordVideo::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasureWithPts);
+    connect(record, &RecordVideo::sglResetMeasureBar, this, &VideoAnalysePage::onResetMeasureBar);
+    connect(f.customBarRuler, &CustomBarRuler::sglUpdateManualMapping, record, &RecordVideo::onUpdateManualMapping);
+    connect(f.graphicsView, &GraphicsView::sglUpdateMousePosition, record, &RecordVideo::onUpdateMousePosition);
+    connect(f.graphicsView, &GraphicsView::sglGraphicsItemAreaParam, record, &RecordVideo::onGraphicsItemAreaParam);
+
+    connect(m_selectConnectType, &SelectConnectType::sglSelectConfirm, this, &VideoAnalysePage::onSelectConnectType);
+    connect(this, &VideoAnalysePage::sglRealtimeVideoOpenState, this, &VideoAnalysePage::onRealtimeVideoOpenState);
+    connect(this, &VideoAnalysePage::sglCapturePicFinished, this, &VideoAnalysePage::onCapturePicFinished);
+    connect(f.videoAttribute, &VideoAttribute::sglDeviceSceneCompensate, this,
+            &VideoAnalysePage::onDeviceSceneCompensate);
+    connect(f.videoAttribute, &VideoAttribute::sglDeviceShutterCompensate, this,
+            &VideoAnalysePage::onDeviceShutterCompensate);
+    connect(f.videoAttribute, &VideoAttribute::sglDeviceAutoFucusStart, this, &VideoAnalysePage::onDeviceAutoFucusStart);
+    connect(f.videoAttribute, &VideoAttribute::sglDeviceAutoFucusStop, this, &VideoAnalysePage::onDeviceAutoFucusStop);
+    connect(f.videoAttribute, &VideoAttribute::sglDeviceNearFucusStart, this, &VideoAnalysePage::onDeviceNearFucusStart);
+    connect(f.videoAttribute, &VideoAttribute::sglDeviceNearFucusStop, this, &VideoAnalysePage::onDeviceNearFucusStop);
+    connect(f.videoAttribute, &VideoAttribute::sglDeviceFarFucusStart, this, &VideoAnalysePage::onDeviceFarFucusStart);
+    connect(f.videoAttribute, &VideoAttribute::sglDeviceFarFucusStop, this, &VideoAnalysePage::onDeviceFarFucusStop);
+    connect(f.videoAttribute, &VideoAttribute::sglVideoEmissChanged, this, &VideoAnalysePage::onVideoEmissChanged);
+    connect(f.videoAttribute, &VideoAttribute::sglVideoDistanceChanged, this, &VideoAnalysePage::onVideoDistanceChanged);
+    connect(f.videoAttribute, &VideoAttribute::sglSetIRMode, this, &VideoAnalysePage::onSetIRMode);
+    connect(f.videoAttribute, &VideoAttribute::sglSetVLMode, this, &VideoAnalysePage::onSetVLMode);
+    connect(f.videoAttribute, &VideoAttribute::sglSetPIPMode, this, &VideoAnalysePage::onSetPIPMode);
+    connect(f.videoAttribute, &VideoAttribute::sglSetMIFMode, this, &VideoAnalysePage::onSetMIFMode);
+    connect(f.videoAttribute, &VideoAttribute::sglSetFProtectMode, this, &VideoAnalysePage::onSetFProtectMode);
+    connect(f.videoAttribute, &VideoAttribute::sglSetBWhiteMode, this, &VideoAnalysePage::onSetBWhiteMode);
+    connect(f.videoAttribute, &VideoAttribute::sglSetFSceneMode, this, &VideoAnalysePage::onSetFSceneMode);
+    connect(f.videoAttribute, &VideoAttribute::sglSetSRecuseMode, this, &VideoAnalysePage::onSetSRecuseMode);
+    connect(f.videoAttribute, &VideoAttribute::sglSetTDetecMode, this, &VideoAnalysePage::onSetTDetecMode);
+    connect(f.videoAttribute, &VideoAttribute::sglSetStandMode, this, &VideoAnalysePage::onSetStandMode);
+    connect(m_objectEdit, &VAnalyseObjectEdit::sglUpdateTemperScalePlace, this,
+            &VideoAnalysePage::onUpdateTemperScalePlace);
+    connect(m_objectEdit, &VAnalyseObjectEdit::sglUpdateAnalyseAlarmState, this,
+            &VideoAnalysePage::onUpdateAnalyseAlarmState);
+    connect(f.graphicsView, &GraphicsView::sglGraphicsItemCreated, m_objectCurve,
+            &VAnalyseObjectCurve::onGraphicsItemCreated);
+    connect(f.graphicsView, &GraphicsView::sglGraphicsItemRemoved, m_objectCurve,
+            &VAnalyseObjectCurve::onGraphicsItemRemoved);
+    connect(f.graphicsView, &GraphicsView::sglGraphicsItemCleared, m_objectCurve,
+            &VAnalyseObjectCurve::onGraphicsItemCleared);
+}
+
+void VideoAnalysePage::setMappingButtonText(bool manual)
+{
+    QPushButton *button = m_form->btnCustomRuler;
+    const QString text = Translator::getText(manual ? "PUBLIC_MODULE_APP_MANUAL" : "PUBLIC_MODULE_APP_AUTO");
+    button->setText(CommonFunction::getElidedText(button->font(), text, button->width()));
+    button->setToolTip(text);
+}
+
+void VideoAnalysePage::updateWidgetsText()
+{
+    VideoAnalysePageForm &f = *m_form;
+    f.btnConnectDevice->setText(Translator::getText("VIDEO_ANALYSE_CONNECT_DEVICE"));
+    f.btnOpenRecord->setText(Translator::getText("VIDEO_ANALYSE_OPEN_RECORD"));
+    setMappingButtonText(f.btnCustomRuler->isChecked());
+    const QStringList palettes = VideoPageModels::paletteTextIds(m_paletteFamily);
+    for (int row = 0; row < f.boxFakeColor->count() && row < palettes.size(); ++row)
+        f.boxFakeColor->setItemText(row, Translator::getText(palettes.at(row).toLatin1().constData()));
+    for (int row = 0; row < f.boxShowScale->count() && row < 8; ++row)
+        f.boxShowScale->setItemText(row, Translator::getText(ShowScaleIds[row]));
+    f.btnConnectDevice->setToolTip(Translator::getText("VIDEO_ANALYSE_CONNECT_DEVICE"));
+    f.btnOpenRecord->setToolTip(Translator::getText("VIDEO_ANALYSE_OPEN_RECORD"));
+    f.btnFakeColor->setToolTip(Translator::getText("IMAGE_ANALYSE_DEFINE_TYPE"));
+    f.btnPhotoScreenshot->setToolTip(Translator::getText("VIDEO_ANALYSE_TAKE_PICTURE"));
+    f.btnScreenshotSet->setToolTip(Translator::getText("VIDEO_ANALYSE_AUTO_SCREENSHOT"));
+    f.btnDiagram->setToolTip(Translator::getText("IMAGE_ANALYSE_DATA_DIAGRAM"));
+    f.btnAnalyseObject->setToolTip(Translator::getText("IMAGE_ANALYSE_ANALYSE_OBJECT"));
+    f.boxAutoCapture->setText(Translator::getText("VIDEO_ANALYSE_AUTO_SCREENSHOT"));
+    f.boxAutoCapture->setToolTip(Translator::getText("VIDEO_ANALYSE_AUTO_SCREENSHOT"));
+    f.boxShowScale->setToolTip(f.boxShowScale->currentText());
+    f.boxFakeColor->setToolTip(f.boxFakeColor->currentText());
+}
+
+void VideoAnalysePage::updateFakeColorList()
+{
+    CustomComboBox *box = m_form->boxFakeColor;
+    if (box->count() > 0)
+        box->clear();
+    for (const QString &id : VideoPageModels::paletteTextIds(m_paletteFamily))
+        box->addItem(QIcon(), Translator::getText(id.toLatin1().constData()), QVariant());
+}
+
+int VideoAnalysePage::getJpegHeaderLength(const char *data, int length)
+{
+    if (data == nullptr || length < 2)
+        return 0;
+    auto word = [data](int at) {
+        return (static_cast<unsigned>(static_cast<unsigned char>(data[at])) << 8)
+               | static_cast<unsigned char>(data[at + 1]);
+    };
+    qint64 offset = 2;
+    while (true) {
+        if (offset + 2 > length)
+            return 0;
+        if (word(static_cast<int>(offset)) < 0xFFE0)
+            return static_cast<int>(offset);
+        if (offset + 4 > length)
+            return 0;
+        offset += 2 + word(static_cast<int>(offset) + 2);
+    }
+}
+
+void VideoAnalysePage::showMessage(const char *textId)
+{
+    m_lastMessage = QLatin1String(textId);
+    m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    m_warningBox->setText(QLatin1String(textId));
+    if (!m_warningBox->isVisible())
+        m_warningBox->exec();
+}
+
+QString VideoAnalysePage::deviceAddress() const
+{
+    std::lock_guard<std::mutex> lock(m_addressMutex);
+    return m_deviceAddress;
+}
+
+void VideoAnalysePage::setDeviceAddress(const QString &address)
+{
+    std::lock_guard<std::mutex> lock(m_addressMutex);
+    m_deviceAddress = address;
+}
+
+void VideoAnalysePage::setConnectTimeout(int ms)
+{
+    m_connectTimer.setInterval(ms);
+    m_loadBox->setCloseTimeout(ms);
+}
+
+bool VideoAnalysePage::workersRunning() const
+{
+    std::lock_guard<std::mutex> lock(m_workerMutex);
+    return m_workers > 0;
+}
+
+void VideoAnalysePage::workerStarted()
+{
+    std::lock_guard<std::mutex> lock(m_workerMutex);
+    ++m_workers;
+}
+
+void VideoAnalysePage::workerFinished()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_workerMutex);
+        --m_workers;
+    }
+    m_workerDone.notify_all();
+}

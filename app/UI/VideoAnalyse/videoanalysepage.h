@@ -1,0 +1,209 @@
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QMap>
+#include <QPointF>
+#include <QString>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+class AutomaticScreenshot;
+class CustomLoadBox;
+class CustomRibbonSet;
+class CustomWarningBox;
+class QAudioOutput;
+class QIODevice;
+class RealTimeVideo;
+class RecordVideo;
+class SelectConnectType;
+class VAnalyseObjectCurve;
+class VAnalyseObjectEdit;
+class VideoPlayer;
+struct VideoAnalysePageForm;
+
+// The video page: one video at a time from a live camera (live camera library or
+// network stream) or a recorded file, its frame on the canvas with the analysis objects
+// measured on it, the palette ruler, the attribute panel and the object curves.
+class VideoAnalysePage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum SourceKind { NoSource = 0, LiveCamera = 1, RecordFile = 2, Mp4File = 3 };
+
+    explicit VideoAnalysePage(QWidget *parent = nullptr);
+    ~VideoAnalysePage() override;
+
+    // Bodies of the detached workers: camera probe and open, file open. An attempt other
+    // than the page's current one (currentAttempt) opens nothing.
+    static void connectDeviceThread(VideoAnalysePage *page, QString url, quint64 attempt);
+    static void openRecordVideoThread(VideoAnalysePage *page, quint64 attempt);
+
+    void updateFakeColorList();
+    // Offset of the first marker behind the header segments of a JPEG file in the
+    // buffer; 0 when a segment runs past its end.
+    static int getJpegHeaderLength(const char *data, int length);
+
+    // For the core window, the tests and the benchmark.
+    int videoSourceType() const { return m_videoSourceType; }
+    bool viaVideoPlayer() const { return m_viaVideoPlayer.load(); }
+    QString deviceAddress() const;
+    QString deviceName() const { return m_deviceName; }
+    int paletteFamily() const { return m_paletteFamily; }
+    float rangeMax() const { return m_rangeMax; }
+    float rangeMin() const { return m_rangeMin; }
+    QString recordFilePath() const { return m_recordFilePath; }
+    void setRecordFilePath(const QString &path) { m_recordFilePath = path; }
+    void setVideoSourceType(int kind) { m_videoSourceType = kind; }
+    RealTimeVideo *realTimeVideo() const { return m_realTimeVideo; }
+    VideoPlayer *videoPlayer() const { return m_videoPlayer; }
+    RecordVideo *recordVideo() const { return m_recordVideo; }
+    VAnalyseObjectCurve *objectCurve() const { return m_objectCurve; }
+    CustomWarningBox *warningBox() const { return m_warningBox; }
+    CustomLoadBox *loadBox() const { return m_loadBox; }
+    SelectConnectType *connectDialog() const { return m_selectConnectType; }
+    // How long a connection may take before it is abandoned (30000 ms).
+    void setConnectTimeout(int ms);
+    // Text ID of the last message the page showed.
+    QString lastMessage() const { return m_lastMessage; }
+    bool workersRunning() const;
+    quint64 currentAttempt() const { return m_attempt.load(); }
+
+signals:
+    void sglRecordVideoOpenState(bool state);
+    void sglRealtimeVideoOpenState(bool state);
+    void sglCapturePicFinished();
+
+public slots:
+    void updateWidgetsText();
+    void onSelectConnectType(QString fileUrl);
+
+private slots:
+    void onGraphicsToolChanged(int type);
+    void onGraphicsToolEnable(bool state);
+    void onGraphicsToolReset();
+    void onGraphicsToolSelect();
+    void onAnalyserCountFull();
+    void onConnectingDevice();
+    void onShowCurveChart();
+    void onShowScaleChanged(int index);
+    void onSetAnalyseObject();
+    void onMappingStateChanged();
+    void onDisconnectDevice();
+    void onVideoAttributeParam(QString name, QString time, QString pixel, int maxT, int minT);
+    void onVideoAttributeParamWithoutRange(QString name, QString time, QString pixel);
+    void onVideoTempRange(int maxT, int minT, QString cameraName);
+    void onVideoInfraredParam(QString name, int distance, int emiss, int humidity, int reflectT, int atmospheric,
+                              int optical);
+    void onVideoConnectedState(bool state);
+    void onVideoReconnectFailed();
+    void onUpdateVideoFrame(QImage image);
+    void onUpdateMouseMeasure(float temper);
+    void onUpdateFrameMeasure(float maxT, QPointF maxP, float minT, QPointF minP, float avgT, float cenT);
+    void onUpdateAnalyseMeasure(qlonglong id, float maxT, QPointF maxP, float minT, QPointF minP, float avgT,
+                                QDateTime time);
+    void onUpdateAnalyseMeasureWithPts(qlonglong id, float maxT, QPointF maxP, float minT, QPointF minP,
+                                       float avgT, qlonglong pts);
+    void onUpdateHeightBar(float heightBar);
+    void onUpdateAutoMapping(float lowT, float highT);
+    void onUpdateMappingType(bool type);
+    void onResetMeasureBar();
+    void onRealtimeVideoOpenState(bool state);
+    void onCapturePicFinished();
+    void onDeviceSceneCompensate();
+    void onDeviceShutterCompensate();
+    void onDeviceAutoFucusStart();
+    void onDeviceAutoFucusStop();
+    void onDeviceNearFucusStart();
+    void onDeviceNearFucusStop();
+    void onDeviceFarFucusStart();
+    void onDeviceFarFucusStop();
+    void onVideoEmissChanged(int emiss);
+    void onVideoDistanceChanged(int distance);
+    void onSetIRMode();
+    void onSetVLMode();
+    void onSetPIPMode();
+    void onSetMIFMode();
+    void onSetFProtectMode();
+    void onSetBWhiteMode();
+    void onSetFSceneMode();
+    void onSetSRecuseMode();
+    void onSetTDetecMode();
+    void onSetStandMode();
+    void onUpdateTemperScalePlace(int place);
+    void onUpdateAnalyseAlarmState(int type, float maxT, float minT);
+    void onConnectTimedOut();
+
+private:
+    void buildForm();
+    void initPage();
+    void initConnections();
+    void closeAllSources();
+    void prepareLiveView();
+    void resetView(int controlPage);
+    void updateFunctionArea();
+    void releaseAudio();
+    void showMessage(const char *textId);
+    void setMappingButtonText(bool manual);
+    bool sourceRunning() const;
+    bool sourcePaused() const;
+    bool liveSourceOpen() const;
+    void fileFacts(QString *sizeText, QString *modifyText) const;
+    void sendCompensate(int type);
+    void sendFocus(int operation);
+    void sendStreamMode(int mode);
+    void finishAttempt();
+    // Worker bookkeeping: the destructor waits for the detached workers.
+    void workerStarted();
+    void workerFinished();
+    bool attemptCurrent(quint64 attempt) const { return m_attempt.load() == attempt; }
+    void setDeviceAddress(const QString &address);
+
+    float m_rangeMax = 0.0f;
+    float m_rangeMin = 0.0f;
+    int m_paletteIndex = 0;
+    int m_paletteFamily = 0;
+    QString m_recordFilePath;
+    RecordVideo *m_recordVideo = nullptr;
+    VideoPlayer *m_videoPlayer = nullptr;
+    QAudioOutput *m_audioOutput = nullptr;
+    QIODevice *m_audioDevice = nullptr;
+    std::atomic<bool> m_viaVideoPlayer{false};
+    mutable std::mutex m_addressMutex;
+    QString m_deviceAddress;
+    QString m_deviceName;
+    RealTimeVideo *m_realTimeVideo = nullptr;
+    int m_videoSourceType = NoSource;
+    QString m_lastOpenFolder;
+    QString m_lastScreenshotFolder;
+    SelectConnectType *m_selectConnectType = nullptr;
+    CustomRibbonSet *m_customRibbonSet = nullptr;
+    VAnalyseObjectCurve *m_objectCurve = nullptr;
+    VAnalyseObjectEdit *m_objectEdit = nullptr;
+    AutomaticScreenshot *m_automaticScreenshot = nullptr;
+    CustomLoadBox *m_loadBox = nullptr;
+    CustomWarningBox *m_warningBox = nullptr;
+    QTimer m_autoCaptureTimer;
+    QTimer m_frameCaptureTimer;
+    QTimer m_captureStopTimer;
+    QTimer m_connectTimer;
+    qint64 m_frameNumber = -1;
+    VideoAnalysePageForm *m_form = nullptr;
+    bool m_replayPending = false;
+    QString m_lastMessage;
+
+    // Each connection or file open is one attempt; a timed-out attempt is abandoned and
+    // whatever it still reports is dropped.
+    std::atomic<quint64> m_attempt{0};
+    bool m_attemptPending = false;
+    bool m_attemptAbandoned = false;
+    mutable std::mutex m_workerMutex;
+    std::condition_variable m_workerDone;
+    int m_workers = 0;
+};

@@ -1,0 +1,307 @@
+// What the sources report, on screen: the frame, whole-frame and object temperatures,
+// the palette ruler, the attribute panel, the object curves, and the drawing tools.
+#include "UI/VideoAnalyse/videoanalysepage.h"
+#include "UI/VideoAnalyse/videoanalysepageform.h"
+
+#include "Common/Core/commonfunction.h"
+#include "UI/AnalysePanels/custombarruler.h"
+#include "UI/Common/Canvas/graphicstool.h"
+#include "UI/Common/Canvas/graphicsview.h"
+#include "UI/Common/customcombobox.h"
+#include "UI/Common/customloadbox.h"
+#include "UI/VideoAnalyse/Sources/realtimevideo.h"
+#include "UI/VideoAnalyse/Sources/recordvideo.h"
+#include "UI/VideoAnalyse/Sources/videoplayer.h"
+#include "UI/VideoAnalyse/playercontrolwidget.h"
+#include "UI/VideoAnalyse/vanalyseobjectcurve.h"
+#include "UI/VideoAnalyse/vanalyseobjectedit.h"
+#include "UI/VideoAnalyse/videoattribute.h"
+#include "UI/VideoAnalyse/videopagemodels.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace {
+
+// Drawing tools of the tool bar (select is 1, the delete commands 10 and 11).
+bool isDrawingTool(int type)
+{
+    return type >= 2 && type <= 9;
+}
+
+const int MaxVideoObjects = 15;
+
+} // namespace
+
+bool VideoAnalysePage::sourceRunning() const
+{
+    if (m_viaVideoPlayer)
+        return m_videoPlayer->isOpened() || m_videoPlayer->playState() == VideoPlayer::Playing;
+    return m_realTimeVideo->isOpened() || m_recordVideo->playState() == RecordVideo::Playing;
+}
+
+bool VideoAnalysePage::sourcePaused() const
+{
+    if (m_viaVideoPlayer)
+        return m_videoPlayer->playState() == VideoPlayer::Paused;
+    return m_recordVideo->playState() == RecordVideo::Paused;
+}
+
+bool VideoAnalysePage::liveSourceOpen() const
+{
+    return m_viaVideoPlayer ? m_videoPlayer->isOpened() : m_realTimeVideo->isOpened();
+}
+
+void VideoAnalysePage::onUpdateVideoFrame(QImage image)
+{
+    if (image.isNull())
+        return;
+    if (m_loadBox->isShowing())
+        m_loadBox->onCloseTimeOut();
+    if (sourceRunning() || sourcePaused())
+        m_form->graphicsView->setImage(image);
+    m_form->graphicsView->setMeasureState(m_videoSourceType == LiveCamera || m_videoSourceType == RecordFile);
+}
+
+void VideoAnalysePage::onUpdateFrameMeasure(float maxT, QPointF maxP, float minT, QPointF minP, float avgT,
+                                            float cenT)
+{
+    if (sourceRunning())
+        m_objectCurve->updateFrameMeasure(minT, maxT);
+    else if (!(m_viaVideoPlayer && sourcePaused()))
+        return;
+    m_form->graphicsView->setMeasureRange(m_rangeMax, m_rangeMin, 0);
+    m_form->graphicsView->updateFrameMeasure(maxP, minP);
+    m_form->customBarRuler->setMappingRange(minT, maxT);
+    m_form->videoAttribute->setFrameMeasure(maxT, minT, avgT, cenT);
+}
+
+void VideoAnalysePage::onUpdateAnalyseMeasure(qlonglong id, float maxT, QPointF maxP, float minT, QPointF minP,
+                                              float avgT, QDateTime time)
+{
+    m_form->graphicsView->updateGraphicsItemTemp(id, maxT, maxP, minT, minP, avgT);
+    if (liveSourceOpen())
+        m_objectCurve->updateAnalyseMeasure(id, maxT, minT, avgT, time);
+}
+
+void VideoAnalysePage::onUpdateAnalyseMeasureWithPts(qlonglong id, float maxT, QPointF maxP, float minT,
+                                                     QPointF minP, float avgT, qlonglong pts)
+{
+    m_form->graphicsView->updateGraphicsItemTemp(id, maxT, maxP, minT, minP, avgT);
+    qint64 position = 0;
+    if (m_viaVideoPlayer) {
+        if (m_videoPlayer->playState() != VideoPlayer::Playing)
+            return;
+        position = pts / 1000; // microseconds to milliseconds
+    } else {
+        if (m_recordVideo->playState() != RecordVideo::Playing)
+            return;
+        position = pts;
+    }
+    m_objectCurve->updateAnalyseMeasureWithPts(id, maxT, minT, avgT, position);
+}
+
+void VideoAnalysePage::onUpdateMouseMeasure(float temper)
+{
+    m_form->graphicsView->setMouseTemp(temper);
+}
+
+void VideoAnalysePage::onUpdateHeightBar(float heightBar)
+{
+    m_form->customBarRuler->setHeightBarValue(heightBar);
+}
+
+void VideoAnalysePage::onUpdateAutoMapping(float lowT, float highT)
+{
+    m_form->customBarRuler->setMappingValue(lowT, highT);
+}
+
+void VideoAnalysePage::onUpdateMappingType(bool type)
+{
+    m_form->btnCustomRuler->setChecked(!type);
+    m_form->customBarRuler->setEditReadOnly(type);
+    setMappingButtonText(!type);
+}
+
+void VideoAnalysePage::onMappingStateChanged()
+{
+    const bool manual = m_form->btnCustomRuler->isChecked();
+    if (m_viaVideoPlayer)
+        m_videoPlayer->setAutoMapping(!manual);
+    else
+        m_recordVideo->setAutoMapping(!manual);
+    m_form->customBarRuler->setEditReadOnly(!manual);
+    setMappingButtonText(manual);
+    if (!manual)
+        return;
+    const float high = m_form->customBarRuler->getHighTemp();
+    const float low = m_form->customBarRuler->getLowTemp();
+    if (m_viaVideoPlayer)
+        m_videoPlayer->setManualRange(low, high);
+    else
+        m_recordVideo->onUpdateManualMapping(low, high);
+}
+
+void VideoAnalysePage::onVideoTempRange(int maxT, int minT, QString cameraName)
+{
+    m_rangeMax = maxT / 10.0f;
+    m_rangeMin = minT / 10.0f;
+    m_form->videoAttribute->setMeasureRange(m_rangeMax, m_rangeMin, CommonFunction::isModuleProduct(cameraName));
+    m_form->videoAttribute->setVideoTempRange(m_rangeMin, m_rangeMax);
+}
+
+void VideoAnalysePage::fileFacts(QString *sizeText, QString *modifyText) const
+{
+    const QFileInfo info(m_recordFilePath);
+    const bool exists = !m_recordFilePath.isEmpty() && info.isFile();
+    *sizeText = VideoPageModels::fileSizeText(exists ? info.size() : 0);
+    *modifyText = exists ? info.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : QString();
+}
+
+void VideoAnalysePage::onVideoAttributeParam(QString name, QString time, QString pixel, int maxT, int minT)
+{
+    m_rangeMax = maxT / 10.0f;
+    m_rangeMin = minT / 10.0f;
+    m_form->videoAttribute->setMeasureRange(m_rangeMax, m_rangeMin, CommonFunction::isModuleProduct(name));
+    if (m_videoSourceType == LiveCamera) {
+        m_form->videoAttribute->setMeasureRangeRowVisible(m_realTimeVideo->supportNewProtocol());
+        m_form->videoAttribute->setVideoInfo(m_deviceName, QString(), QString(), QString(), pixel, m_rangeMin,
+                                             m_rangeMax);
+    } else if (m_videoSourceType == RecordFile) {
+        QString size;
+        QString modified;
+        fileFacts(&size, &modified);
+        m_form->videoAttribute->setVideoInfo(name, size, time, modified, pixel, m_rangeMin, m_rangeMax);
+    }
+}
+
+void VideoAnalysePage::onVideoAttributeParamWithoutRange(QString name, QString time, QString pixel)
+{
+    m_form->videoAttribute->setMeasureRange(m_rangeMax, m_rangeMin, CommonFunction::isModuleProduct(name));
+    if (m_videoSourceType == LiveCamera) {
+        m_form->playerControl->setDeviceName(name);
+        const bool row = VideoPageModels::showsMeasureRangeRow(name) || m_realTimeVideo->supportNewProtocol();
+        m_form->videoAttribute->setMeasureRangeRowVisible(row);
+        m_form->videoAttribute->setDeviceInfo(name, QString(), QString(), QString(), pixel);
+    } else if (m_videoSourceType == RecordFile) {
+        QString size;
+        QString modified;
+        fileFacts(&size, &modified);
+        m_form->videoAttribute->setDeviceInfo(name, size, time, modified, pixel);
+    }
+}
+
+void VideoAnalysePage::onVideoInfraredParam(QString name, int distance, int emiss, int humidity, int reflectT,
+                                            int atmospheric, int optical)
+{
+    m_form->videoAttribute->setInfraredParam(name, distance, emiss, humidity, reflectT, atmospheric, optical);
+}
+
+void VideoAnalysePage::onVideoEmissChanged(int emiss)
+{
+    if (m_videoSourceType != RecordFile)
+        return;
+    if (m_viaVideoPlayer)
+        m_videoPlayer->setEmissivity(emiss);
+    else
+        m_recordVideo->setEmissivity(emiss);
+}
+
+void VideoAnalysePage::onVideoDistanceChanged(int distance)
+{
+    if (m_videoSourceType != RecordFile)
+        return;
+    if (m_viaVideoPlayer)
+        m_videoPlayer->setDistance(distance);
+    else
+        m_recordVideo->setDistance(distance);
+}
+
+void VideoAnalysePage::onResetMeasureBar()
+{
+    m_form->videoAttribute->resetBars();
+}
+
+void VideoAnalysePage::onUpdateTemperScalePlace(int place)
+{
+    m_form->graphicsView->setSelectedTemperScalePlace(place);
+}
+
+void VideoAnalysePage::onUpdateAnalyseAlarmState(int type, float maxT, float minT)
+{
+    m_form->graphicsView->setSelectedAnalyseAlarm(type, maxT, minT);
+}
+
+void VideoAnalysePage::onShowScaleChanged(int index)
+{
+    m_form->graphicsView->setTemperScaleType(index);
+    m_form->boxShowScale->setToolTip(m_form->boxShowScale->currentText());
+}
+
+void VideoAnalysePage::onGraphicsToolChanged(int type)
+{
+    if (isDrawingTool(type) && m_form->graphicsView->getGraphicsItemCount() >= MaxVideoObjects) {
+        showMessage("VIDEO_ANALYSE_OBJECT_FULL");
+        m_form->graphicsTool->uncheckAllTools();
+        return;
+    }
+    m_form->graphicsView->setGraphicsTool(type);
+}
+
+void VideoAnalysePage::onGraphicsToolEnable(bool state)
+{
+    m_form->graphicsTool->setToolEnabled(state);
+}
+
+void VideoAnalysePage::onGraphicsToolReset()
+{
+    m_form->graphicsTool->uncheckAllTools();
+}
+
+void VideoAnalysePage::onGraphicsToolSelect()
+{
+    m_form->graphicsTool->resetTool();
+}
+
+void VideoAnalysePage::onAnalyserCountFull()
+{
+    showMessage("VIDEO_ANALYSE_OBJECT_FULL");
+}
+
+void VideoAnalysePage::onSetAnalyseObject()
+{
+    GraphicsView *view = m_form->graphicsView;
+    if (view->getSelectedItemCount() <= 0) {
+        showMessage("VIDEO_ANALYSE_SELECT_OBJECT");
+        return;
+    }
+    m_objectEdit->setShowPosition(view->getTemperScalePlace(view->getSelectedItemId()));
+    if (!m_objectEdit->isVisible())
+        m_objectEdit->exec();
+}
+
+void VideoAnalysePage::onShowCurveChart()
+{
+    QMap<qint64, QString> names;
+    m_form->graphicsView->getGraphicsItemNames(names);
+    if (names.isEmpty()) {
+        showMessage("VIDEO_ANALYSE_CREATE_OBJECT");
+        return;
+    }
+    if (m_objectCurve->isVisible())
+        return;
+    QMap<qlonglong, QString> objects;
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        objects.insert(it.key(), it.value());
+    m_objectCurve->startAnalyseCurve(objects);
+    bool live = false;
+    if (m_viaVideoPlayer) {
+        live = m_videoPlayer->isOpened();
+        if (!live)
+            m_objectCurve->setVideoStartTime(m_videoPlayer->recordTime());
+    } else {
+        live = m_realTimeVideo->isOpened();
+    }
+    m_objectCurve->setLiveSource(live);
+    m_objectCurve->show();
+}

@@ -1,0 +1,150 @@
+// The video page's file-open worker and the measurements of playing files: an IR video of a
+// known scene (make_ir_video's writer, 20 + 0.3 x + 0.5 y + frame degrees) played by the
+// network-stream source, a frame-record file (make_frame_record) played by the file source.
+#include "videopagetestsupport.h"
+
+#include "Sources/sourcestestsupport.h"
+#include "video_files.h"
+
+#include "UI/Common/Canvas/graphicsview.h"
+#include "UI/VideoAnalyse/Sources/recordvideo.h"
+#include "UI/VideoAnalyse/Sources/videoplayer.h"
+#include "UI/VideoAnalyse/curveslot.h"
+#include "UI/VideoAnalyse/vanalyseobjectcurve.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+class PageFiles : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new QTemporaryDir;
+        VideoSpec spec;
+        spec.words = curveFamilyWords();
+        spec.userData = sceneStreamJson();
+        spec.frames = 50;
+        ASSERT_TRUE(makeVideo(spec, file("scene.mp4").toStdString()));
+        ASSERT_TRUE(QFile::rename(file("scene.mp4"), file("scene.irqz")));
+        ASSERT_TRUE(makeFrameRecord(file("record.irqz"), {"--scene", "flat", "--frames", "50", "--fps", "5"}));
+    }
+    static void TearDownTestSuite()
+    {
+        delete dir;
+        dir = nullptr;
+    }
+    void SetUp() override
+    {
+        page = std::make_unique<VideoAnalysePage>();
+        closer = std::make_unique<MessageCloser>(*page);
+    }
+    void TearDown() override
+    {
+        closer.reset();
+        page.reset();
+    }
+    static QString file(const QString &name) { return dir->filePath(name); }
+    // The worker as the page starts it, waited for.
+    void openFile(const QString &path)
+    {
+        page->setRecordFilePath(path);
+        std::thread worker(&VideoAnalysePage::openRecordVideoThread, page.get(), page->currentAttempt());
+        worker.join();
+    }
+    // The curve records the object with this id.
+    void startCurve(qlonglong id)
+    {
+        page->objectCurve()->startAnalyseCurve({{id, QStringLiteral("R1")}});
+    }
+
+    static inline QTemporaryDir *dir = nullptr;
+    std::unique_ptr<VideoAnalysePage> page;
+    std::unique_ptr<MessageCloser> closer;
+};
+
+} // namespace
+
+TEST_F(PageFiles, WorkerChoosesTheSourceThatPlaysTheFile)
+{
+    QSignalSpy opened(page.get(), &VideoAnalysePage::sglRecordVideoOpenState);
+    // An IR video plays through the network-stream source and reports nothing itself.
+    openFile(file("scene.irqz"));
+    QTest::qWait(50);
+    EXPECT_TRUE(page->viaVideoPlayer());
+    EXPECT_NE(page->videoPlayer()->playState(), VideoPlayer::Stopped);
+    EXPECT_TRUE(opened.isEmpty());
+    page->videoPlayer()->closeStream();
+
+    // A frame-record file is refused there and opens through the file source.
+    openFile(file("record.irqz"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
+    EXPECT_TRUE(opened.takeFirst().at(0).toBool());
+    EXPECT_FALSE(page->viaVideoPlayer());
+    EXPECT_EQ(page->recordVideo()->sourceKind(), RecordVideo::SourceRecord);
+    page->recordVideo()->closeVideo();
+
+    // A missing file: the worker reports the failure.
+    openFile(file("missing.irqz"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
+    EXPECT_FALSE(opened.takeFirst().at(0).toBool());
+}
+
+TEST_F(PageFiles, StreamPositionsReachTheCurveInMilliseconds)
+{
+    // Network-stream source: microseconds, cut to whole milliseconds while it plays.
+    openFile(file("scene.irqz"));
+    VideoPlayer *player = page->videoPlayer();
+    player->setSpeed(0.125f);
+    startCurve(7);
+    ASSERT_TRUE(QTest::qWaitFor([player] { return player->playState() == VideoPlayer::Playing; }, 5000));
+    emit player->sglUpdateAnalyseMeasureWithPts(7, 40.0f, QPointF(1, 1), 20.0f, QPointF(0, 0), 30.0f, 1999999);
+    QTest::qWait(20);
+    ASSERT_EQ(player->playState(), VideoPlayer::Playing);
+    EXPECT_TRUE(page->objectCurve()->curveSlot(0).pts.contains(1999));
+    EXPECT_FALSE(page->objectCurve()->curveSlot(0).pts.contains(1999999));
+    // Paused, the position is not recorded.
+    player->pause();
+    ASSERT_TRUE(QTest::qWaitFor([player] { return player->playState() == VideoPlayer::Paused; }, 5000));
+    emit player->sglUpdateAnalyseMeasureWithPts(7, 40.0f, QPointF(1, 1), 20.0f, QPointF(0, 0), 30.0f, 5000000);
+    QTest::qWait(20);
+    EXPECT_FALSE(page->objectCurve()->curveSlot(0).pts.contains(5000));
+    player->closeStream();
+
+    // File source: already milliseconds.
+    openFile(file("record.irqz"));
+    RecordVideo *record = page->recordVideo();
+    startCurve(7);
+    ASSERT_TRUE(QTest::qWaitFor([record] { return record->playState() == RecordVideo::Playing; }, 5000));
+    emit record->sglUpdateAnalyseMeasure(7, 40.0f, QPointF(1, 1), 20.0f, QPointF(0, 0), 30.0f, 1999999);
+    QTest::qWait(20);
+    ASSERT_EQ(record->playState(), RecordVideo::Playing);
+    EXPECT_TRUE(page->objectCurve()->curveSlot(0).pts.contains(1999999));
+    record->closeVideo();
+}
+
+TEST_F(PageFiles, PausedFileSourceIgnoresFrameMeasurements)
+{
+    // A paused frame-record file: the file source's measurements change nothing.
+    openFile(file("record.irqz"));
+    RecordVideo *record = page->recordVideo();
+    ASSERT_TRUE(QTest::qWaitFor([record] { return record->playState() == RecordVideo::Playing; }, 5000));
+    record->pause();
+    ASSERT_TRUE(QTest::qWaitFor([record] { return record->playState() == RecordVideo::Paused; }, 5000));
+    QTest::qWait(300);
+    startCurve(7);
+    emit record->sglUpdateFrameMeasure(99.0f, QPointF(3, 3), -9.0f, QPointF(0, 0), 45.0f, 44.0f);
+    QTest::qWait(20);
+    bool shown = false;
+    for (QLabel *label : page->findChildren<QLabel *>())
+        shown = shown || label->text().contains(QStringLiteral("99.0"));
+    EXPECT_FALSE(shown);
+    record->closeVideo();
+}

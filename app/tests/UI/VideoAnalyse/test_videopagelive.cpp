@@ -1,0 +1,368 @@
+// The video page against a loopback camera of the older protocol: http_peer.py answers the
+// probe of the camera's HTTP interface (model from its state), old_camera_peer.py and
+// camera_rtsp_peer.py play a "VX412" of 160 x 120 for the live camera library (H.264 made
+// by the ffmpeg program, radiometric frames by make_frames.py: pixel (x, y) = base + 160 y + x).
+#include "videopagetestsupport.h"
+
+#include "Sources/sourcestestsupport.h"
+
+#include "camera_peer.h"
+#include "libs/livestream/tests/live_camera.h"
+
+#include "Common/Core/analyseparam.h"
+#include "Common/ImageFiles/infraredimagerecords.h"
+#include "UI/AnalysePanels/measureparambar.h"
+#include "UI/Common/Canvas/graphicsview.h"
+#include "UI/VideoAnalyse/Sources/realtimevideo.h"
+#include "UI/VideoAnalyse/Sources/videoplayer.h"
+#include "UI/VideoAnalyse/playercontrolwidget.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QWindow>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+const char *const Probe = "/api/v1/measure/getDeviceInfo";
+
+class PageLive : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new TempDir;
+        s_http = new CameraPeer;
+        s_control = new PeerProcess;
+        s_rtsp = new PeerProcess;
+        ASSERT_TRUE(s_http->start());
+        writeBytes(s_dir->file("calibration"),
+                   calibrationPayload("VX412", kIrWidth, kIrHeight, {item(0, 0, 0, 100)},
+                                      {{0, 0, 0, 4000, curveBytes(2000, 0, 1)}}));
+        ASSERT_TRUE(s_control->start("old_camera_peer.py", {"--calibration", s_dir->file("calibration"), "--record",
+                                                            s_dir->file("requests")}));
+        const std::string clip = s_dir->file("clip.h264");
+        ASSERT_TRUE(runTool("ffmpeg", {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                                       "testsrc=size=160x120:rate=25", "-t", "2", "-c:v", "libx264", "-g", "10",
+                                       "-bf", "0", "-pix_fmt", "yuv420p", "-f", "h264",
+                                       QString::fromStdString(clip)}));
+        const std::string ir = makeIrFrames(*s_dir, {1000, 3000, 5000});
+        ASSERT_FALSE(ir.empty());
+        ASSERT_TRUE(s_rtsp->start("camera_rtsp_peer.py", {"--video", clip, "--loop", "--ir", ir, "--ir-frame-bytes",
+                                                          std::to_string(kIrFrameBytes)}));
+        ::setenv("QLIVESTREAM_CAMERA_PORT", std::to_string(s_control->port()).c_str(), 1);
+        ::setenv("QLIVESTREAM_RTSP_PORT", std::to_string(s_rtsp->port()).c_str(), 1);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_rtsp;
+        delete s_control;
+        delete s_http;
+        delete s_dir;
+    }
+    void SetUp() override
+    {
+        s_http->reset();
+        setModel("VX412");
+        // Nothing listens on 127.0.0.2: the hotspot does not answer unless a test says so.
+        setCameraSettings(QStringLiteral("127.0.0.2"), s_http->port());
+        page = std::make_unique<VideoAnalysePage>();
+        closer = std::make_unique<MessageCloser>(*page);
+    }
+    void TearDown() override
+    {
+        closer.reset();
+        page.reset();
+    }
+    static void setModel(const char *model)
+    {
+        Json::Value state;
+        state["device_name"] = model;
+        s_http->setState(state);
+    }
+    static int probes()
+    {
+        int n = 0;
+        for (const Json::Value &r : s_http->requests())
+            n += r["path"].asString() == Probe ? 1 : 0;
+        return n;
+    }
+    template <typename T = QWidget>
+    T *w(const char *name)
+    {
+        return need<T>(page.get(), name);
+    }
+    bool functionAreaLive()
+    {
+        for (const char *on : {"btnPhotoScreenshot", "btnScreenshotSet", "btnDiagram", "boxShowScale",
+                               "btnAnalyseObject", "boxAutoCapture"})
+            if (!w(on)->isEnabled())
+                return false;
+        return !w("boxFakeColor")->isEnabled() && !w("btnFakeColor")->isEnabled();
+    }
+    bool functionAreaOff()
+    {
+        for (const char *off : {"boxFakeColor", "btnFakeColor", "btnPhotoScreenshot", "btnScreenshotSet",
+                                "btnDiagram", "boxShowScale", "btnAnalyseObject", "boxAutoCapture"})
+            if (w(off)->isEnabled())
+                return false;
+        return true;
+    }
+    QString connectionText()
+    {
+        return w<QLabel>("labelVideoInfo")->text();
+    }
+
+    static inline TempDir *s_dir = nullptr;
+    static inline CameraPeer *s_http = nullptr;
+    static inline PeerProcess *s_control = nullptr;
+    static inline PeerProcess *s_rtsp = nullptr;
+    std::unique_ptr<VideoAnalysePage> page;
+    std::unique_ptr<MessageCloser> closer;
+};
+
+} // namespace
+
+// Each way the probe can fail, and the answer with a model of no network stream: the live
+// camera library opens the typed address.
+TEST_F(PageLive, WorkerRowsThatOpenTheLiveLibrary)
+{
+    const struct
+    {
+        const char *what;
+        const char *mode;   // fault of the probe, or "canned:<body>"
+        int probes;         // typed and hotspot probes that reach the peer
+    } rows[] = {
+        {"answers with a model of the live library", "", 1},
+        {"HTTP error", "http404", 1},
+        {"not JSON", "nonjson", 1},
+        {"retmsg not success", "canned:{\"retcode\":\"0\",\"retmsg\":\"fail\",\"message\":{\"device_name\":\"KAW864\"}}", 1},
+        {"message not an object", "canned:{\"retcode\":\"0\",\"retmsg\":\"success\",\"message\":\"KAW864\"}", 1},
+        {"reply after the request time-out", "slow", 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        s_http->reset();
+        setModel("VX412");
+        const std::string mode = row.mode;
+        if (mode.rfind("canned:", 0) == 0)
+            s_http->canned(Probe, 200, mode.substr(7));
+        else if (!mode.empty())
+            s_http->fault(Probe, mode);
+        closer->messages.clear();
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+        if (mode == "slow") {
+            EXPECT_GE(timer.elapsed(), 2900);
+        }
+        EXPECT_TRUE(closer->messages.isEmpty()) << closer->messages.join(",").toStdString();
+        EXPECT_EQ(probes(), row.probes);
+        EXPECT_FALSE(page->viaVideoPlayer());
+        EXPECT_TRUE(page->realTimeVideo()->isOpened());
+        EXPECT_FALSE(page->videoPlayer()->isOpened());
+        EXPECT_EQ(page->deviceAddress(), QStringLiteral("127.0.0.1"));
+        // Connected: the address, the player strip's live page, the function area.
+        EXPECT_EQ(connectionText(), QStringLiteral("127.0.0.1"));
+        EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::LiveCamera);
+        EXPECT_EQ(page->deviceName(), QStringLiteral("VX412"));
+        EXPECT_TRUE(w("btnDisconnectDevice")->isEnabled());
+        EXPECT_TRUE(functionAreaLive());
+    }
+}
+
+TEST_F(PageLive, HotspotAnswersAndBecomesTheAddress)
+{
+    // The typed address answers nothing; the peer is the hotspot.
+    setCameraSettings(QStringLiteral("127.0.0.1"), s_http->port());
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.2")));
+    EXPECT_TRUE(closer->messages.isEmpty());
+    EXPECT_EQ(probes(), 1);
+    EXPECT_TRUE(page->realTimeVideo()->isOpened());
+    EXPECT_EQ(connectionText(), QStringLiteral("127.0.0.1"));
+}
+
+TEST_F(PageLive, NoCameraAnywhereFails)
+{
+    setCameraSettings(QStringLiteral("127.0.0.2"), s_http->port());
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.3")));
+    EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_CONNECT_FAILED"});
+    EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::NoSource);
+    EXPECT_FALSE(page->realTimeVideo()->isOpened());
+    EXPECT_TRUE(functionAreaOff());
+    EXPECT_TRUE(w("btnConnectDevice")->isEnabled());
+    EXPECT_TRUE(w("btnOpenRecord")->isEnabled());
+    EXPECT_TRUE(connectionText().isEmpty());
+}
+
+TEST_F(PageLive, AbandonedAttemptEndsAtItsTimeOut)
+{
+    // The probe hangs past the page's time-out: the buttons come back, the late result is dropped.
+    s_http->fault(Probe, "slow");
+    page->setConnectTimeout(1000);
+    QElapsedTimer timer;
+    timer.start();
+    emit page->connectDialog()->sglSelectConfirm(QStringLiteral("127.0.0.1"));
+    // Connecting: busy, both buttons off, the live layout.
+    EXPECT_TRUE(page->loadBox()->isShowing());
+    EXPECT_FALSE(w("btnConnectDevice")->isEnabled());
+    EXPECT_FALSE(w("btnOpenRecord")->isEnabled());
+    EXPECT_TRUE(w("rulerParentWidget")->isHidden());
+    EXPECT_FALSE(w("graphicsTool")->isHidden());
+    EXPECT_FALSE(w("videoAttribute")->isHidden());
+    EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::LiveCamera);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return w("btnConnectDevice")->isEnabled(); }, 2500));
+    EXPECT_LT(timer.elapsed(), 2500);
+    EXPECT_FALSE(page->loadBox()->isShowing());
+    EXPECT_TRUE(w("btnOpenRecord")->isEnabled());
+    EXPECT_TRUE(functionAreaOff());
+    EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_CONNECT_FAILED"});
+    EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::NoSource);
+    // The worker finishes its probes and opens nothing.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !page->workersRunning(); }, 15000));
+    QTest::qWait(50); // what it posted last is delivered
+    EXPECT_FALSE(page->realTimeVideo()->isOpened());
+    EXPECT_FALSE(page->videoPlayer()->isOpened());
+    EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_CONNECT_FAILED"});
+    EXPECT_TRUE(connectionText().isEmpty());
+
+    // The next attempt works as usual.
+    s_http->reset();
+    setModel("VX412");
+    page->setConnectTimeout(30000);
+    closer->messages.clear();
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    EXPECT_TRUE(closer->messages.isEmpty());
+    EXPECT_TRUE(page->realTimeVideo()->isOpened());
+}
+
+TEST_F(PageLive, FramesAndMeasurementsReachTheScreen)
+{
+    page->resize(1223, 694);
+    page->show();
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    auto *view = w<GraphicsView>("graphicsView");
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 20000));
+    EXPECT_EQ(view->sceneRect().size().toSize(), QSize(kIrWidth, kIrHeight));
+
+    // Two boxes drawn with the rectangle tool and the mouse, as a user draws them.
+    QWindow *window = page->windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto toWindow = [view, this](QPointF scenePos) {
+        return view->viewport()->mapTo(page.get(), view->mapFromScene(scenePos));
+    };
+    auto drawBox = [&](QPointF from, QPointF to) {
+        QTest::mouseClick(w<QAbstractButton>("btnToolRect"), Qt::LeftButton);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, toWindow(from));
+        QTest::mouseMove(window, toWindow((from + to) / 2));
+        QTest::mouseMove(window, toWindow(to));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, toWindow(to));
+    };
+    QSignalSpy created(view, &GraphicsView::sglGraphicsItemCreated);
+    drawBox(QPointF(10, 10), QPointF(40, 30));
+    drawBox(QPointF(90, 60), QPointF(140, 100));
+    ASSERT_EQ(created.size(), 2);
+    const qint64 first = created.at(0).at(0).toLongLong();
+    const qint64 second = created.at(1).at(0).toLongLong();
+    const QString firstName = created.at(0).at(2).toString();
+    QSignalSpy frames(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
+    QSignalSpy objects(page->realTimeVideo(), &RealTimeVideo::sglUpdateAnalyseMeasure);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return objects.size() >= 4 && frames.size() >= 2; }, 20000));
+    QMap<qlonglong, QList<QVariant>> last;
+    for (const QList<QVariant> &report : objects)
+        last[report.at(0).toLongLong()] = report;
+    ASSERT_TRUE(last.contains(first) && last.contains(second));
+    // The scene grows to the bottom right: the second box is no cooler than the first.
+    EXPECT_GE(last[second].at(1).toFloat(), last[first].at(1).toFloat());
+    QTest::qWait(100);
+    QVector<Analyser_T> measured;
+    view->getAnalyseParamList(measured);
+    ASSERT_EQ(measured.size(), 2);
+    // The canvas keeps the objects' temperatures in tenths.
+    for (const Analyser_T &a : measured) {
+        const QList<QVariant> &report = last[a.name == firstName ? first : second];
+        EXPECT_NEAR(a.max_temp, report.at(1).toFloat() * 10.0f, 1.0) << a.name.toStdString();
+        EXPECT_NEAR(a.min_temp, report.at(3).toFloat() * 10.0f, 1.0) << a.name.toStdString();
+    }
+    // The whole frame: the measure bar shows what the source measured.
+    const QList<QVariant> frame = frames.last();
+    auto *bar = page->findChild<MeasureParamBar *>();
+    ASSERT_NE(bar, nullptr);
+    const QString expected = MeasureParamBar::valueText(frame.at(0).toFloat(), bar->upperBound(), bar->lowerBound(),
+                                                        0, 1, true);
+    QStringList texts;
+    for (QLabel *label : bar->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << " in " << texts.join("|").toStdString();
+    EXPECT_EQ(frame.at(1).toPointF(), QPointF(kIrWidth - 1, kIrHeight - 1));
+    saveArtefact(page.get(), QStringLiteral("videopage_live.png"));
+
+    // The camera is lost for good: the view is cleared, the kind stays.
+    closer->messages.clear();
+    emit page->realTimeVideo()->sglVideoReconnectFailed();
+    QTest::qWait(50);
+    EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_CONNECT_BREAK"});
+    EXPECT_TRUE(connectionText().isEmpty());
+    EXPECT_FALSE(w("btnDisconnectDevice")->isEnabled());
+    EXPECT_TRUE(functionAreaLive());
+    EXPECT_EQ(view->getGraphicsItemCount(), 0);
+    EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::LiveCamera);
+}
+
+TEST_F(PageLive, DisconnectKeepsTheLiveFunctionArea)
+{
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    ASSERT_TRUE(page->realTimeVideo()->isOpened());
+    QTest::mouseClick(w<QPushButton>("btnDisconnectDevice"), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_FALSE(page->realTimeVideo()->isOpened());
+    EXPECT_TRUE(connectionText().isEmpty());
+    EXPECT_FALSE(w("btnDisconnectDevice")->isEnabled());
+    EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::LiveCamera);
+    EXPECT_TRUE(functionAreaLive());
+    EXPECT_TRUE(closer->messages.isEmpty());
+
+    // Focus and compensation reach the camera; stream modes do not go to this source.
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    QFile requests(QString::fromStdString(s_dir->file("requests")));
+    auto count = [&requests](const char *query) {
+        int n = 0;
+        if (requests.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : requests.readAll().split('\n'))
+                n += QByteArray::fromHex(line.trimmed()).contains(query) ? 1 : 0;
+            requests.close();
+        }
+        return n;
+    };
+    const int focus = count("set_focus=");
+    const int shutter = count("set_shutter=");
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onDeviceFarFucusStart"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onDeviceShutterCompensate"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onSetPIPMode"));
+    EXPECT_EQ(count("set_focus="), focus + 1);
+    EXPECT_EQ(count("set_shutter="), shutter + 1);
+}
+
+TEST_F(PageLive, ClosingThePageWaitsForItsWorker)
+{
+    // The worker is inside a hanging probe when the page goes away: the destructor waits for
+    // it (the probe's time-out), and the worker touches nothing of the page afterwards.
+    s_http->fault(Probe, "slow");
+    emit page->connectDialog()->sglSelectConfirm(QStringLiteral("127.0.0.1"));
+    ASSERT_TRUE(page->workersRunning());
+    ASSERT_TRUE(QTest::qWaitFor([] { return probes() >= 1; }, 5000));
+    QElapsedTimer timer;
+    timer.start();
+    closer.reset();
+    page.reset();
+    EXPECT_GE(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsed(), 15000);
+    // No camera was opened after the page closed: the live library answers nobody.
+    QTest::qWait(200);
+}

@@ -1,0 +1,173 @@
+// The video page on a camera of the newer interface: http_peer.py answers the probe and the
+// signed requests of a "KAW864" of 416 x 32 (and records them), camera_rtsp_peer.py serves
+// "/video" (H.264 made by the ffmpeg program) and "/ir" (frames made by the project's encoder).
+#include "videopagetestsupport.h"
+
+#include "Sources/sourcestestsupport.h"
+
+#include "live_camera.h"
+
+#include "UI/AnalysePanels/measureparambar.h"
+#include "UI/Common/Canvas/graphicsview.h"
+#include "UI/VideoAnalyse/Sources/realtimevideo.h"
+#include "UI/VideoAnalyse/Sources/videoplayer.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+class PageNetwork : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_http = new CameraPeer;
+        s_rtsp = new PeerProcess;
+        s_dir = new TempDir;
+        ASSERT_TRUE(s_http->start());
+        const std::string clip = makeClip(*s_dir);
+        ASSERT_FALSE(clip.empty());
+        std::vector<std::vector<std::vector<uint8_t>>> frames;
+        for (int base : {1000, 2000, 3000})
+            frames.push_back(chunkFrame(encodeIrFrame(makeIrFrame(base)), 4000, 8000));
+        writeIrPackets(s_dir->file("ir.bin"), frames);
+        ASSERT_TRUE(startRtspPeer(*s_rtsp, {"--video", clip, "--loop", "--ir-packets", s_dir->file("ir.bin")}));
+        ::setenv("FERVISTA_CAMERA_HTTP_PORT", std::to_string(s_http->port()).c_str(), 1);
+        ::setenv("FERVISTA_CAMERA_RTSP_PORT", std::to_string(s_rtsp->port()).c_str(), 1);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_rtsp;
+        delete s_http;
+        delete s_dir;
+    }
+    void SetUp() override
+    {
+        s_http->reset();
+        setCameraState(*s_http);
+        setCameraSettings(QStringLiteral("127.0.0.2"), s_http->port());
+        page = std::make_unique<VideoAnalysePage>();
+        closer = std::make_unique<MessageCloser>(*page);
+    }
+    void TearDown() override
+    {
+        closer.reset();
+        page.reset();
+    }
+    static int requests(const std::string &operation)
+    {
+        int n = 0;
+        for (const Json::Value &r : s_http->requests()) {
+            const std::string path = r["path"].asString();
+            n += path.size() >= operation.size()
+                         && path.compare(path.size() - operation.size(), operation.size(), operation) == 0
+                     ? 1
+                     : 0;
+        }
+        return n;
+    }
+    static void setModel(const char *model)
+    {
+        Json::Value state;
+        state["device_name"] = model;
+        s_http->setState(state);
+    }
+    template <typename T = QWidget>
+    T *w(const char *name)
+    {
+        return need<T>(page.get(), name);
+    }
+
+    static inline CameraPeer *s_http = nullptr;
+    static inline PeerProcess *s_rtsp = nullptr;
+    static inline TempDir *s_dir = nullptr;
+    std::unique_ptr<VideoAnalysePage> page;
+    std::unique_ptr<MessageCloser> closer;
+};
+
+} // namespace
+
+TEST_F(PageNetwork, ListedModelOpensTheNetworkStream)
+{
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    EXPECT_TRUE(closer->messages.isEmpty()) << closer->messages.join(",").toStdString();
+    // The page's probe comes first; the library asks again when it opens.
+    ASSERT_FALSE(s_http->requests().empty());
+    EXPECT_EQ(s_http->requests()[0]["path"].asString(), "/api/v1/measure/getDeviceInfo");
+    EXPECT_TRUE(page->viaVideoPlayer());
+    EXPECT_TRUE(page->videoPlayer()->isOpened());
+    EXPECT_FALSE(page->realTimeVideo()->isOpened());
+    EXPECT_EQ(page->deviceName(), QString::fromLatin1(kModel));
+    EXPECT_EQ(w<QLabel>("labelVideoInfo")->text(), QStringLiteral("127.0.0.1"));
+
+    // Frames and the whole-frame measurement reach the canvas and the bars.
+    auto *view = w<GraphicsView>("graphicsView");
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 20000));
+    EXPECT_EQ(view->sceneRect().size().toSize(), QSize(kWidth, kHeight));
+    // The range of the stream (150 and -20 degrees) reaches the measure bar.
+    auto *bar = page->findChild<MeasureParamBar *>();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return page->rangeMax() != 0.0f; }, 20000));
+    EXPECT_FLOAT_EQ(page->rangeMax(), 150.0f);
+    EXPECT_FLOAT_EQ(page->rangeMin(), -20.0f);
+    EXPECT_GT(bar->upperBound(), 150.0f);
+
+    // Stream modes, focus and compensation reach this camera.
+    const int modes = requests("setRtspStreamMode");
+    const int focus = requests("setFocus");
+    const int shutter = requests("shutter");
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onSetPIPMode"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onDeviceAutoFucusStart"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onDeviceShutterCompensate"));
+    EXPECT_EQ(requests("setRtspStreamMode"), modes + 1);
+    EXPECT_EQ(requests("setFocus"), focus + 1);
+    EXPECT_EQ(requests("shutter"), shutter + 1);
+
+    // A new address closes the stream before probing again.
+    s_http->reset();
+    setCameraState(*s_http);
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    EXPECT_TRUE(page->videoPlayer()->isOpened());
+    EXPECT_TRUE(closer->messages.isEmpty());
+}
+
+TEST_F(PageNetwork, HotspotAnswersWithAListedModel)
+{
+    setCameraSettings(QStringLiteral("127.0.0.1"), s_http->port());
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.2")));
+    EXPECT_TRUE(closer->messages.isEmpty());
+    EXPECT_TRUE(page->viaVideoPlayer());
+    EXPECT_TRUE(page->videoPlayer()->isOpened());
+    EXPECT_EQ(page->deviceAddress(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(w<QLabel>("labelVideoInfo")->text(), QStringLiteral("127.0.0.1"));
+}
+
+TEST_F(PageNetwork, ModelNamesChooseTheSource)
+{
+    // No camera of the older protocol here: the live camera library fails. A listed name
+    // that the video analysis library does not play fails there; no other source is tried.
+    const struct
+    {
+        const char *model;
+        bool network;
+    } rows[] = {{"MZ7x", true}, {"mz7", false}, {" MZ7", false}, {"", false}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.model);
+        s_http->reset();
+        setCameraState(*s_http);
+        setModel(row.model);
+        closer->messages.clear();
+        ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+        EXPECT_EQ(page->viaVideoPlayer(), row.network);
+        EXPECT_FALSE(page->realTimeVideo()->isOpened());
+        EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_CONNECT_FAILED"});
+        EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::NoSource);
+        // Stream modes go nowhere without an open network stream.
+        const int modes = requests("setRtspStreamMode");
+        ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onSetIRMode"));
+        EXPECT_EQ(requests("setRtspStreamMode"), modes);
+    }
+}

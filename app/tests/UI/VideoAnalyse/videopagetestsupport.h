@@ -1,0 +1,59 @@
+// Helpers of the video page tests: the page's boxes closed as a user would, the text
+// IDs of the messages it showed.
+#pragma once
+
+#include "controlstestsupport.h"
+
+#include "UI/Common/customwarningbox.h"
+#include "UI/VideoAnalyse/videoanalysepage.h"
+
+#include <QStringList>
+#include <QTimer>
+
+// Confirms every message box of the page as soon as it is on screen and keeps its text IDs.
+class MessageCloser : public QObject
+{
+public:
+    explicit MessageCloser(VideoAnalysePage &page)
+        : m_page(page)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (m_page.warningBox()->isVisible()) {
+                messages << m_page.lastMessage();
+                m_page.warningBox()->done(0);
+            }
+        });
+        m_timer.start(10);
+    }
+
+    QStringList messages;
+
+private:
+    VideoAnalysePage &m_page;
+    QTimer m_timer;
+};
+
+#include "Common/Core/configinfo.h"
+#include "UI/Common/customloadbox.h"
+#include "UI/Common/selectconnecttype.h"
+
+#include <QLabel>
+
+// The address confirmed in the connection dialog, as its confirm button sends it; true
+// once the attempt has ended (buttons enabled again, busy box closed).
+inline bool confirmAddress(VideoAnalysePage &page, const QString &address, int ms = 30000)
+{
+    emit page.connectDialog()->sglSelectConfirm(address);
+    return QTest::qWaitFor(
+        [&page] {
+            return page.findChild<QWidget *>(QStringLiteral("btnConnectDevice"))->isEnabled()
+                   && !page.loadBox()->isShowing();
+        },
+        ms);
+}
+
+inline void setCameraSettings(const QString &hotspot, quint16 httpPort)
+{
+    ConfigInfo::instance()->setCameraAddresses(QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"), hotspot);
+    ConfigInfo::instance()->setCameraHttpPort(QString::number(httpPort));
+}
