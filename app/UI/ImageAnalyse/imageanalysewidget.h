@@ -114,6 +114,9 @@ public:
     // The smallest free number 1..998 among the names of objects of this type
     // ("O3" reads as 3); 0 when all are taken.
     static int nextObjectNumber(const QMap<qint64, Analyser_T> &map, int analyserType);
+    // Writes an export on a worker thread behind the busy box (onExportData
+    // runs it with the dialog's choices; unit and precision are read here).
+    void startExport(int function, int fileType, const QList<qint64> &ids, const QString &folder);
 
 signals:
     void sglWidgetClicked(QString id);

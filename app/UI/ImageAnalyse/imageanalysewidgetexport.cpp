@@ -41,17 +41,24 @@ void ImageAnalyseWidget::onExportData()
     InfraredImage *image = openedImage();
     if (!image)
         return;
+    ExportAnalyseData dialog;
+    dialog.setAnalysers(image->getAnalysers());
+    if (dialog.exec() != 1)
+        return;
+    startExport(dialog.getExportFunction(), dialog.getExportType(), dialog.getSelectedAnalysers(),
+                dialog.getExportPath());
+}
+
+void ImageAnalyseWidget::startExport(int function, int fileType, const QList<qint64> &ids, const QString &folder)
+{
+    InfraredImage *image = openedImage();
+    if (!image)
+        return;
     AnalyseDataExport::Request request;
-    {
-        ExportAnalyseData dialog;
-        dialog.setAnalysers(image->getAnalysers());
-        if (dialog.exec() != 1)
-            return;
-        request.function = dialog.getExportFunction();
-        request.fileType = dialog.getExportType();
-        request.ids = dialog.getSelectedAnalysers();
-        request.folder = dialog.getExportPath();
-    }
+    request.function = function;
+    request.fileType = fileType;
+    request.ids = ids;
+    request.folder = folder;
     request.unit = settingInt("temperature_unit");
     request.precision = settingInt("precision_level");
     showBusyBox();
