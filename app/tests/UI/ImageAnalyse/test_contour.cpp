@@ -170,8 +170,8 @@ TEST_F(ContourTest, AUniformAreaAddsNothingAndTheBusyBoxGoes)
 {
     InfraredImage *opened = openDisc({});
     ASSERT_NE(opened, nullptr);
-    // Too small a region for an outline of the 30 points the search asks for.
-    stroke(QPointF(40, 6), QPointF(46, 12));
+    // A strip of two rows: too small for an outline of the 30 points the search asks for.
+    stroke(QPointF(40, 6), QPointF(50, 8));
     EXPECT_TRUE(opened->getAnalysers().isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([] { return !busyBoxShown(); }, 5000));
     EXPECT_FALSE(widget->isModified());

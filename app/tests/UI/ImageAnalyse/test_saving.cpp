@@ -314,7 +314,7 @@ TEST_F(SavingTest, CopyAndPasteWithTheKeyboard)
     InfraredImage *opened = openPicture(
         QStringLiteral("IRI_paste.jpg"),
         hotspot() + objects({QStringLiteral("2:R1:4,4;14,10"), QStringLiteral("2:R2:20,16;30,24"),
-                             QStringLiteral("1:P1:59,20"), QStringLiteral("7:O4:40,30;46,30;46,36;40,36"),
+                             QStringLiteral("1:P1:30,43"), QStringLiteral("7:O4:40,30;46,30;46,36;40,36"),
                              QStringLiteral("7:O1:2,40;6,40;6,44;2,44")}));
     ASSERT_NE(opened, nullptr);
     auto copyPaste = [&](const QString &name) {
@@ -323,7 +323,10 @@ TEST_F(SavingTest, CopyAndPasteWithTheKeyboard)
         const qint64 id = idOf(opened, name);
         const Analyser_T rec = opened->getAnalysers().value(id);
         // Select it with the mouse in its middle, then Ctrl+C and Ctrl+V.
-        click(QRectF(QPointF(rec.point.first()), QPointF(rec.point.last()) + QPointF(1, 1)).center());
+        click(QPointF(60, 2));
+        QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000);
+        click(rec.point.size() == 1 ? QPointF(rec.point.first())
+                                    : QRectF(QPointF(rec.point.first()), QPointF(rec.point.last())).center());
         // Selecting starts the chart workers behind the busy box; wait for it to go.
         QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000);
         widget->activateWindow();
@@ -348,7 +351,7 @@ TEST_F(SavingTest, CopyAndPasteWithTheKeyboard)
     EXPECT_TRUE(widget->isModified());
     EXPECT_NE(opened->getAnalysers().value(idOf(opened, QStringLiteral("R3"))).max_temp, 0) << "measured";
 
-    // A point 5 pixels from the right border is pasted where it is.
+    // A point 5 pixels above the bottom border is pasted where it is.
     const QList<QPoint> p1 = pointsOf(QStringLiteral("P1"));
     copyPaste(QStringLiteral("P1"));
     EXPECT_EQ(pointsOf(QStringLiteral("P2")), p1);
