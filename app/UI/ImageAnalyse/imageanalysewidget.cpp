@@ -186,6 +186,16 @@ void ImageAnalyseWidget::makeConnections()
     connect(this, &W::sglUpdateAnalyseAlarm, this, &W::onUpdateAnalyseAlarm);
     connect(this, &W::sglSetTemperScalePlace, this, &W::onSetTemperScalePlace);
     connect(this, &W::sglSmartAnalyse, this, &W::onSmartAnalyseWithoutBox);
+
+    qRegisterMetaType<Analyser_T>("Analyser_T");
+    qRegisterMetaType<QList<QPointF>>("QList<QPointF>");
+    connect(v, &GraphicsView::sglGraphicsSceneStroke, this, &W::onGraphicsSceneStroke);
+    connect(this, &W::sglAddContour, this, &W::onAddContour, Qt::QueuedConnection);
+    connect(this, &W::sglGetHistogram, this, &W::onGetHistogram, Qt::QueuedConnection);
+    connect(this, &W::sglGetDiagram, this, &W::onGetDiagram, Qt::QueuedConnection);
+    connect(btnImageWidgetClose, &QPushButton::clicked, this, &W::onCloseWidget);
+    connect(copyAction, &QAction::triggered, this, &W::onCopyAnalyser);
+    connect(pasteAction, &QAction::triggered, this, &W::onPasteAnalyser);
 }
 
 InfraredImage *ImageAnalyseWidget::registeredImage() const

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -67,6 +68,10 @@ public:
     // with a plain multi-line input; the main window sets the file manager's editor.
     using TextNoteEditor = std::function<bool(QWidget *parent, QString &text)>;
     static void setTextNoteEditor(TextNoteEditor editor);
+    // Asks for the file of Save As (caption, proposed path); empty when
+    // cancelled. The default is the program's save file dialog.
+    using SaveAsAsker = std::function<QString(QWidget *parent, const QString &caption, const QString &proposal)>;
+    static void setSaveAsAsker(SaveAsAsker asker);
 
     bool openImageByUid(const QString &uid);
     bool openImageByUidNow(const QString &uid);
@@ -97,6 +102,21 @@ public:
     void toggleFavourite();
     void showImageFusion(bool show);
     void showThreeDimen(bool show);
+
+    // Saving and closing. The saves return true when the picture was written
+    // (or had nothing to write); a failed write keeps the changes and warns.
+    bool saveAndCloseImage();
+    void closeImage();
+    void releaseImage();
+    // False when the user kept the image (or its save failed).
+    bool requestClose();
+    bool closeAndSaveIfModified();
+    // The smallest free number 1..998 among the names of objects of this type
+    // ("O3" reads as 3); 0 when all are taken.
+    static int nextObjectNumber(const QMap<qint64, Analyser_T> &map, int analyserType);
+    // Writes an export on a worker thread behind the busy box (onExportData
+    // runs it with the dialog's choices; unit and precision are read here).
+    void startExport(int function, int fileType, const QList<qint64> &ids, const QString &folder);
 
 signals:
     void sglWidgetClicked(QString id);
@@ -162,6 +182,10 @@ signals:
     void sglCreateGraphicsItem(qlonglong id, int type, QString name, QList<QPoint> areaPoint);
     void sglUpdateAnalyseAlarm(qlonglong id, int type, float maxT, float minT);
     void sglSetTemperScalePlace(qlonglong id, int place);
+    // The picture files written; the file list renews their thumbnails.
+    void sglUpdateThumbImg(QStringList path_list);
+    // An export ended; failed lists the files that could not be written.
+    void sglExportFinished(QStringList written, QStringList failed);
 
 public slots:
     // Opening.
@@ -237,6 +261,23 @@ public slots:
     void onUpdatePointShow(int data_index);
     void onUpdateAnalyzeObjCurousShow(int isShow);
 
+    // Automatic contour.
+    void onGraphicsSceneStroke(QRect area);
+    void onAddContour(QVariant analyser);
+
+    // Data export; exportPath of the two chart slots is the picture's file.
+    void onExportData();
+    void onGetHistogram(qlonglong id, QList<QPointF> showPoint, QString exportPath);
+    void onGetDiagram(qlonglong id, QList<QPointF> showPoint, QString exportPath);
+
+    // Saving, closing, copy and paste.
+    bool onSavePic();
+    void onSaveAsPic();
+    void onCloseWidget();
+    void onExportReport();
+    void onCopyAnalyser();
+    void onPasteAnalyser();
+
 protected:
     bool event(QEvent *event) override;
 
@@ -283,6 +324,11 @@ private:
     void clearChartFlags();
     void stopVoiceNote();
 
+    // Saving.
+    void storeRenderedPicture(InfraredImage *image);
+    void clearCell();
+    void showSaveFailed();
+
     // Form.
     QLabel *labelImageInfo = nullptr;
     QWidget *imageInfoWidget = nullptr;
@@ -315,6 +361,7 @@ private:
     QAction *copyAction = nullptr;
     QAction *pasteAction = nullptr;
     bool smartAnalyseOnOpen = false;
+    Analyser_T copyBuffer;
 
     std::unique_ptr<QTemporaryDir> voiceFolder;
     std::unique_ptr<uchar[]> threeDimenPalette;

@@ -5,6 +5,7 @@
 #include "Common/Image/infraredimage.h"
 #include "UI/AnalysePanels/isothermedit.h"
 #include "UI/Common/Canvas/graphicsview.h"
+#include "UI/Palette/icustompalettedialog.h"
 
 #include <QStackedWidget>
 
@@ -127,7 +128,11 @@ void ImageAnalyseWidget::onPaletteChanged(bool custom_state, int index)
 
 void ImageAnalyseWidget::onFakeColor()
 {
-    // The stored custom palettes, as the editor left them, offered again: the whole list.
+    // The editor stores the custom palettes itself; once it is accepted the
+    // whole list, with them, is offered again.
+    ICustomPaletteDialog dialog(this);
+    if (dialog.exec() != 1)
+        return;
     InfraredImage *image = openedImage();
     if (!image)
         return;

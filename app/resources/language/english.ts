@@ -936,6 +936,14 @@
         <translation>Point 2</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
+        <translation>Some files could not be written. Check the export folder.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_SAVE_FAIL</source>
+        <translation>The picture could not be saved. Your changes are kept.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
         <translation>The fused picture could not be saved!</translation>
     </message>

@@ -936,6 +936,14 @@
         <translation>Point 2</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
+        <translation>Certains fichiers n'ont pas pu être écrits. Vérifiez le dossier d'exportation.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_SAVE_FAIL</source>
+        <translation>L'image n'a pas pu être enregistrée. Vos modifications sont conservées.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
         <translation>L'image fusionnée n'a pas pu être enregistrée !</translation>
     </message>

@@ -936,6 +936,14 @@
         <translation>Punkt 2</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
+        <translation>Einige Dateien konnten nicht geschrieben werden. Prüfen Sie den Exportordner.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_SAVE_FAIL</source>
+        <translation>Das Bild konnte nicht gespeichert werden. Ihre Änderungen bleiben erhalten.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
         <translation>Das fusionierte Bild konnte nicht gespeichert werden!</translation>
     </message>

@@ -936,6 +936,14 @@
         <translation>2. pont</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
+        <translation>Néhány fájl nem írható. Ellenőrizze az exportálási mappát.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_SAVE_FAIL</source>
+        <translation>A kép mentése sikertelen. A módosítások megmaradnak.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
         <translation>A fúziós kép mentése sikertelen!</translation>
     </message>

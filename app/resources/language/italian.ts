@@ -936,6 +936,14 @@
         <translation>Punto 2</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
+        <translation>Impossibile scrivere alcuni file. Controllare la cartella di esportazione.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_SAVE_FAIL</source>
+        <translation>Impossibile salvare l'immagine. Le modifiche sono conservate.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
         <translation>Impossibile salvare l'immagine fusa!</translation>
     </message>

@@ -936,6 +936,14 @@
         <translation>点2</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
+        <translation>一部のファイルを書き込めませんでした。エクスポート先フォルダーを確認してください。</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_SAVE_FAIL</source>
+        <translation>画像を保存できませんでした。変更は保持されています。</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
         <translation>融合画像を保存できませんでした。</translation>
     </message>

@@ -936,6 +936,14 @@
         <translation>점 2</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
+        <translation>일부 파일을 쓸 수 없습니다. 내보내기 폴더를 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_SAVE_FAIL</source>
+        <translation>이미지를 저장하지 못했습니다. 변경 내용은 유지됩니다.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
         <translation>융합 이미지를 저장하지 못했습니다.</translation>
     </message>

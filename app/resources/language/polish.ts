@@ -936,6 +936,14 @@
         <translation>Punkt 2</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
+        <translation>Nie można zapisać niektórych plików. Sprawdź folder eksportu.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_SAVE_FAIL</source>
+        <translation>Nie można zapisać obrazu. Zmiany zostały zachowane.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
         <translation>Nie można zapisać obrazu po fuzji!</translation>
     </message>

@@ -936,6 +936,14 @@
         <translation>Ponto 2</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
+        <translation>Não foi possível gravar alguns arquivos. Verifique a pasta de exportação.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_SAVE_FAIL</source>
+        <translation>Não foi possível salvar a imagem. As suas alterações foram mantidas.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
         <translation>Não foi possível salvar a imagem fundida!</translation>
     </message>

@@ -936,6 +936,14 @@
         <translation>Точка 2</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
+        <translation>Не удалось записать некоторые файлы. Проверьте папку экспорта.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_SAVE_FAIL</source>
+        <translation>Не удалось сохранить изображение. Изменения сохранены в программе.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
         <translation>Не удалось сохранить совмещённое изображение!</translation>
     </message>

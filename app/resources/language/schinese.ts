@@ -936,6 +936,14 @@
         <translation>点2</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
+        <translation>部分文件无法写入，请检查导出文件夹。</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_SAVE_FAIL</source>
+        <translation>图片保存失败，修改仍保留。</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
         <translation>融合图片保存失败！</translation>
     </message>

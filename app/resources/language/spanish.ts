@@ -936,6 +936,14 @@
         <translation>Punto 2</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
+        <translation>No se pudieron escribir algunos archivos. Compruebe la carpeta de exportación.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_SAVE_FAIL</source>
+        <translation>No se pudo guardar la imagen. Se conservan sus cambios.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
         <translation>¡No se pudo guardar la imagen fusionada!</translation>
     </message>

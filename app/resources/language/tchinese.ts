@@ -936,6 +936,14 @@
         <translation>點2</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
+        <translation>部分檔案無法寫入，請檢查匯出資料夾。</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_SAVE_FAIL</source>
+        <translation>影像儲存失敗，修改仍保留。</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
         <translation>融合影像儲存失敗！</translation>
     </message>

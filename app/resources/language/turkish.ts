@@ -936,6 +936,14 @@
         <translation>Nokta 2</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
+        <translation>Bazı dosyalar yazılamadı. Dışa aktarma klasörünü kontrol edin.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_SAVE_FAIL</source>
+        <translation>Görüntü kaydedilemedi. Değişiklikleriniz korunuyor.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_SAVE_FAIL_TIP</source>
         <translation>Füzyon görüntüsü kaydedilemedi!</translation>
     </message>

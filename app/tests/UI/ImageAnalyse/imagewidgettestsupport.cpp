@@ -2,6 +2,7 @@
 
 #include "Common/Core/translator.h"
 #include "UI/Common/customloadbox.h"
+#include "testdata/imagekindscene.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -24,6 +25,16 @@ bool writePicture(const QString &path, const QStringList &extra)
         return false;
     }
     return true;
+}
+
+bool writeFloatBlockPicture(const QString &path, int width, int height, const std::function<float(int, int)> &degrees)
+{
+    FloatBlock block = ImageKindScene::floatBlock(width, height);
+    block.temperatures.resize(width * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            block.temperatures[y * width + x] = degrees(x, y);
+    return FloatBlockFile::writeFile(path, ImageKindScene::pictureJpeg(width, height), block);
 }
 
 ModalCloser::ModalCloser()
@@ -112,6 +123,15 @@ InfraredImage *ImageWidgetFixture::openPicture(const QString &name, const QStrin
     if (!writePicture(path, options))
         return nullptr;
     widget->openImageByPath(path);
+    if (!waitForLoad())
+        return nullptr;
+    QCoreApplication::processEvents();
+    return image();
+}
+
+InfraredImage *ImageWidgetFixture::openWritten(const QString &name)
+{
+    widget->openImageByPath(picturePath(name));
     if (!waitForLoad())
         return nullptr;
     QCoreApplication::processEvents();

@@ -22,6 +22,9 @@
 
 // Writes a picture with make_radiometric_jpeg; extra are its further options.
 bool writePicture(const QString &path, const QStringList &extra);
+// Writes a float-block picture (it keeps the temperatures as given) of width
+// x height pixels at degrees(x, y).
+bool writeFloatBlockPicture(const QString &path, int width, int height, const std::function<float(int, int)> &degrees);
 
 // Closes every modal dialog that opens (the busy box excepted) and keeps the
 // texts of its labels, so that a test sees which message was shown.
@@ -67,6 +70,8 @@ protected:
     // Writes name with the options, registers it and opens it on the worker
     // thread; waits for the load to end. The image, or null on failure.
     InfraredImage *openPicture(const QString &name, const QStringList &options);
+    // Opens a picture already written into the folder.
+    InfraredImage *openWritten(const QString &name);
     QString picturePath(const QString &name) const { return folder.filePath(name); }
     // Waits until the widget's running load has finished.
     bool waitForLoad(ImageAnalyseWidget *target = nullptr);

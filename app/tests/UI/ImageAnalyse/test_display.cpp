@@ -3,9 +3,12 @@
 // note, map page, fusion and 3-D view.
 #include "imagewidgettestsupport.h"
 
+#include "Common/Core/translator.h"
 #include "UI/AnalysePanels/intelligentanalysisbar.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -257,5 +260,33 @@ TEST_F(DisplayTest, TheFaultJudgementStaysWithTheImageWithoutMarkingItChanged)
     widget->onSmartAnalyseWithoutBox();
     ASSERT_TRUE(stored);
     EXPECT_EQ(opened->getSmartAnalysisInfo().list_index1, 1);
+    EXPECT_FALSE(widget->isModified());
+}
+
+TEST_F(DisplayTest, TheCustomPaletteEditorOffersTheWholeListWhenAccepted)
+{
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_fake.jpg"), hotspot());
+    ASSERT_NE(opened, nullptr);
+    QSignalSpy list(widget.get(), &ImageAnalyseWidget::sglCreatePaletteWidget);
+    const int index = opened->getCurrentPaletteIndex();
+
+    // Cancelled: nothing is sent.
+    QWidget *parent = nullptr;
+    closer->answer = [&parent](QDialog *dialog) { parent = dialog->parentWidget(); };
+    widget->onFakeColor();
+    EXPECT_EQ(parent, widget.get()) << "the editor runs over the widget";
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_FALSE(widget->isModified());
+
+    // Accepted: the whole list again, with the current palette.
+    closer->answer = [](QDialog *dialog) {
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            if (b->text() == Translator::getText("PUBLIC_MODULE_APP_CONFIRM"))
+                QTest::mouseClick(b, Qt::LeftButton);
+    };
+    widget->onFakeColor();
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.first().at(0).value<QList<PaletteImageItem>>().size(), opened->getPaletteImages().size());
+    EXPECT_EQ(list.first().at(1).toInt(), index);
     EXPECT_FALSE(widget->isModified());
 }
