@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QListWidget>
 #include <QTemporaryDir>
-#include <QTextCodec>
 
 namespace {
 
@@ -140,7 +139,10 @@ TEST_F(LedgerCsvTest, FilesAcceptedAndRejected)
         QByteArray bytes;
         QString tree; // empty: rejected
     };
-    const QByteArray utf16 = QTextCodec::codecForName("UTF-16LE")->fromUnicode(QString(QChar(0xFEFF)) + QStringLiteral("A,\u00dc\r\nA,\u00dc,C\r\n"));
+    // Little-endian UTF-16 with its byte-order mark, byte by byte.
+    QByteArray utf16("\xff\xfe", 2);
+    for (const QChar c : QStringLiteral("A,\u00dc\r\nA,\u00dc,C\r\n"))
+        utf16.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
     const Case cases[] = {
         {"empty middle cell", "A,,B\n", {}},
         {"trailing comma", "A,B,\n", {}},
