@@ -1,5 +1,6 @@
 #include "UI/TaskAccount/addaccountdialog.h"
 
+#include "Common/Core/commonfunction.h"
 #include "Common/Core/translator.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/customwarningbox.h"
@@ -265,12 +266,16 @@ void AddAccountDialog::buildMenu()
 
 void AddAccountDialog::setTexts()
 {
+    // Texts longer than their fixed widths are elided; the tool tip holds them whole.
     const auto both = [](QWidget *w, const char *id) {
-        w->setToolTip(Translator::getText(id));
+        const QString text = Translator::getText(id);
+        w->setToolTip(text);
+        const int room = w->maximumWidth() < QWIDGETSIZE_MAX ? w->maximumWidth() - 8 : QWIDGETSIZE_MAX;
+        const QString shown = room < QWIDGETSIZE_MAX ? CommonFunction::getElidedText(w->font(), text, room) : text;
         if (auto *label = qobject_cast<QLabel *>(w))
-            label->setText(Translator::getText(id));
+            label->setText(shown);
         else if (auto *button = qobject_cast<QPushButton *>(w))
-            button->setText(Translator::getText(id));
+            button->setText(shown);
     };
     both(lbTitleAdd, "ADD_STANDING");
     both(labelStandingName, "STANDING_NAME_LABEL");
