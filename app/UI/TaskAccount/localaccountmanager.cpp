@@ -1,5 +1,6 @@
 #include "UI/TaskAccount/localaccountmanager.h"
 
+#include "Common/Core/commonfunction.h"
 #include "Common/Core/translator.h"
 #include "Common/Net/standingrecords.h"
 #include "UI/Common/customwarningbox.h"
@@ -213,9 +214,12 @@ void LocalAccountManager::updateWidgetsText()
                                                                 {btnDownloadExcel, "DOWNLOAD_EXCEL_TEMPLATE"},
                                                                 {btnAddAccount, "ADD_STANDING"},
                                                                 {addAccountBtn, "ADD_STANDING"}};
+    // The row's buttons are narrow: long texts are elided, the tool tip holds them whole.
     for (const auto &b : buttons) {
-        b.first->setText(t(b.second));
-        b.first->setToolTip(t(b.second));
+        const QString text = t(b.second);
+        const int room = b.first->maximumWidth() - 8;
+        b.first->setText(b.first == addAccountBtn ? text : CommonFunction::getElidedText(b.first->font(), text, room));
+        b.first->setToolTip(text);
     }
     labelAccountData->setText(t("STANDING_DATA"));
     labelNoAccountList->setText(t("PUBLIC_NO_DATA"));
