@@ -9,7 +9,10 @@
 #include "Database/tablestandingwithsvseries.h"
 #include "Database/tabletaskwithsvseries.h"
 #include "UI/Common/timesearchwidget.h"
+#include "UI/Common/customcombobox.h"
 #include "UI/TaskAccount/accountdetailmanager.h"
+#include "UI/TaskAccount/addtaskdialog.h"
+#include "UI/TaskAccount/mytreewidget.h"
 #include "UI/TaskAccount/addaccountdialog.h"
 #include "UI/TaskAccount/localaccountmanager.h"
 #include "UI/TaskAccount/localtaskmanager.h"
@@ -25,6 +28,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -304,6 +308,45 @@ TEST_F(LocalListsTest, TaskDeleteReturnsToTheAddPage)
     TableTaskWithSVSeries::reload();
     ASSERT_EQ(TableTaskWithSVSeries::getTaskList().size(), 1);
     EXPECT_EQ(TableTaskWithSVSeries::getTaskList()[0].taskId, QStringLiteral("1700000000001"));
+}
+
+TEST_F(LocalListsTest, TaskAddStoresTheDialogsTask)
+{
+    storeLedger("1001", "North");
+    TaskList t;
+    EXPECT_EQ(page(&t.list, "stackedWidgetTaskNameList"), 0);
+    ModalReplies replies;
+    replies.other = [](QWidget *modal) {
+        auto *dialog = qobject_cast<AddTaskDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClick(child<CustomComboBox>(dialog, "comboBoxStandingName"), Qt::Key_Down);
+        QTest::keyClicks(child<QLineEdit>(dialog, "lineEditTaskName"), "Spring round");
+        QTreeWidget *tree = child<MyTreeWidget>(dialog, "treeWidgetTask")->treeWidget();
+        QTreeWidgetItem *bay = itemNamed(tree, "North bay");
+        ASSERT_NE(bay, nullptr);
+        clickItem(tree, bay);
+        QTest::keyClick(tree, Qt::Key_Space);
+        auto *dates = child<TimeSearchWidget>(dialog, "widgetTimeSearch");
+        auto *startBox = child<QLineEdit>(dates, "lineStartDateTime");
+        QTest::mouseClick(startBox, Qt::LeftButton, Qt::NoModifier, startBox->rect().center());
+        dates->popup()->setDateRange(QDate(2024, 9, 8), QDate(2024, 9, 8));
+        clickButton(dates->popup(), "btnCalendarConfirm");
+        clickButton(dialog, "btnConfirm");
+    };
+    clickButton(&t.list, "addTaskBtn");
+    EXPECT_EQ(itemTexts(t.names()), QStringList{"Spring round"});
+    EXPECT_EQ(page(&t.list, "stackedWidgetTaskNameList"), 1);
+    TableTaskWithSVSeries::reload();
+    const QList<TaskDataWithSVSeries> rows = TableTaskWithSVSeries::getTaskList();
+    ASSERT_EQ(rows.size(), 1);
+    TaskWithSVSeries task;
+    ASSERT_TRUE(jsonTextToTask(rows[0].taskJson, &task));
+    EXPECT_EQ(rows[0].taskId, QString::number(task.taskId));
+    EXPECT_EQ(task.taskTime, September8Start);
+    EXPECT_EQ(task.standingId, QStringLiteral("1001"));
+    // The new task passes the day filter of its own day.
+    t.pickDates(QDate(2024, 9, 8), QDate(2024, 9, 8));
+    EXPECT_EQ(itemTexts(t.names()), QStringList{"Spring round"});
 }
 
 } // namespace
