@@ -91,13 +91,15 @@ protected:
         request.function = function;
         request.fileType = type;
         request.ids = ids;
-        request.folder = out.path();
+        request.folder = exportFolder.isEmpty() ? out.path() : exportFolder;
         request.unit = unit;
         request.precision = precision;
         return AnalyseDataExport::run(image(), request);
     }
 
     QString file(const QString &name) const { return readText(out.filePath(name)); }
+
+    QString exportFolder; // empty: out itself
 
     QTemporaryDir out;
 };
@@ -207,12 +209,16 @@ TEST_F(ExportTest, NamesStayInsideTheFolderAndDoNotOverwriteEachOther)
                          object(2, QStringLiteral("Same"), {QPoint(4, 0), QPoint(5, 3)}),
                          object(2, QStringLiteral("=HYPERLINK(\"x\"),b"), {QPoint(0, 0), QPoint(5, 3)})}),
               nullptr);
-    const QString parent = QFileInfo(out.path()).absolutePath();
+    // Exported one level down, so that nothing of the test's own folder may change.
+    const QString parent = out.path();
+    exportFolder = out.filePath(QStringLiteral("export/inner"));
+    ASSERT_TRUE(QDir().mkpath(exportFolder));
     const QStringList before = QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     const AnalyseDataExport::Result result = run(AnalyseDataExport::Histogram, AnalyseDataExport::Csv, {1, 2, 3});
+    exportFolder.clear();
     EXPECT_TRUE(result.failed.isEmpty());
-    const QStringList files = filesIn(out.path());
+    const QStringList files = filesIn(out.filePath(QStringLiteral("export/inner")));
     EXPECT_EQ(files, (QStringList{QStringLiteral("Same_%1.csv").arg(kStamp), QStringLiteral("Same_%1_2.csv").arg(kStamp),
                                   QStringLiteral("_.._evil_.._name_%1.csv").arg(kStamp)}))
         << files.join(' ').toStdString();
