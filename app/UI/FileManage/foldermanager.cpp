@@ -546,16 +546,11 @@ void FolderManager::onSpaceInputButtonClicked()
     dialog.exec();
 }
 
-void FolderManager::openFtpImport(const QString &address)
+// An import dialog downloads into the folder selected in the tree; with none selected, the
+// folder it chose becomes a new root of the tree.
+template <typename ImportDialog>
+void FolderManager::runImportDialog(ImportDialog &dialog)
 {
-    if (!HttpInterface::isValidHost(address)) {
-        CustomWarningBox box(this);
-        box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-        box.setText(QStringLiteral("VIDEO_ANALYSE_INVALID_ADDRESS"));
-        box.exec();
-        return;
-    }
-    FtpImportDlg dialog(address, this);
     if (QTreeWidgetItem *current = m_tree->currentItem()) {
         QString path;
         getItemPath(current, &path, nullptr);
@@ -568,6 +563,19 @@ void FolderManager::openFtpImport(const QString &address)
         addRootFolder(dialog.localFolder());
 }
 
+void FolderManager::openFtpImport(const QString &address)
+{
+    if (!HttpInterface::isValidHost(address)) {
+        CustomWarningBox box(this);
+        box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+        box.setText(QStringLiteral("VIDEO_ANALYSE_INVALID_ADDRESS"));
+        box.exec();
+        return;
+    }
+    FtpImportDlg dialog(address, this);
+    runImportDialog(dialog);
+}
+
 void FolderManager::onCloudImport()
 {
     QivraOss *cloud = QivraOss::instance();
@@ -576,16 +584,7 @@ void FolderManager::onCloudImport()
         return;
     }
     CloudFileManagerDialog dialog(this);
-    if (QTreeWidgetItem *current = m_tree->currentItem()) {
-        QString path;
-        getItemPath(current, &path, nullptr);
-        dialog.setLocalFolder(path);
-        dialog.exec();
-        return;
-    }
-    dialog.exec();
-    if (!dialog.localFolder().isEmpty())
-        addRootFolder(dialog.localFolder());
+    runImportDialog(dialog);
 }
 
 void FolderManager::onTaskButtonClicked()

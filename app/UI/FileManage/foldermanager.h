@@ -69,6 +69,8 @@ private:
     void openFtpImport(const QString &address);
     void openLedger(const QString &address);
     void addRootFolder(const QString &path);
+    template <typename ImportDialog>
+    void runImportDialog(ImportDialog &dialog);
     void addFolderItem(const QString &path, QTreeWidgetItem *parentItem);
     // The item's full path and its display path.
     void getItemPath(QTreeWidgetItem *item, QString *fullPath, QString *displayPath) const;

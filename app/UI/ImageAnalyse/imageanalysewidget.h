@@ -320,6 +320,7 @@ private:
     // Charts.
     void startHistogramWorker();
     void startDiagramWorker();
+    void showObjectInvalid(int page);
     void showBusyBox();
     void clearChartFlags();
     void stopVoiceNote();

@@ -159,13 +159,19 @@ void ImageAnalyseWidget::onHistogram()
         return;
     }
     histogramShown = false;
-    analyserBox->setCurrentPage(0);
+    showObjectInvalid(0);
+    emit sglUpdateBtnHistogram(false);
+}
+
+// The box that says the selected object cannot give this chart (page 0 histogram, 1 profile).
+void ImageAnalyseWidget::showObjectInvalid(int page)
+{
+    analyserBox->setCurrentPage(page);
     analyserBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
     analyserBox->setMessage(QStringLiteral("IMAGE_HISTOGRAM_OBJECT_INVALID"));
     analyserBox->setConfirmText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
     if (!analyserBox->isVisible())
         analyserBox->exec();
-    emit sglUpdateBtnHistogram(false);
 }
 
 void ImageAnalyseWidget::onDiagram()
@@ -185,12 +191,7 @@ void ImageAnalyseWidget::onDiagram()
         return;
     }
     diagramShown = false;
-    analyserBox->setCurrentPage(1);
-    analyserBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-    analyserBox->setMessage(QStringLiteral("IMAGE_HISTOGRAM_OBJECT_INVALID"));
-    analyserBox->setConfirmText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
-    if (!analyserBox->isVisible())
-        analyserBox->exec();
+    showObjectInvalid(1);
     emit sglUpdateBtnDiagram(false);
 }
 
