@@ -21,6 +21,7 @@
 #include "UI/VideoAnalyse/vanalyseobjectedit.h"
 #include "UI/VideoAnalyse/videoattribute.h"
 #include "UI/VideoAnalyse/videopagemodels.h"
+#include "UI/VideoAnalyse/videopagepictures.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -50,6 +51,7 @@ VideoAnalysePage::VideoAnalysePage(QWidget *parent)
     m_captureStopTimer.setInterval(1000);
     m_connectTimer.setSingleShot(true);
     m_connectTimer.setInterval(ConnectTimeoutMs);
+    initVideoPagePictures();
     buildForm();
     initPage();
     initConnections();
