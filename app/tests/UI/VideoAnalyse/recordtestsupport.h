@@ -4,7 +4,10 @@
 
 #include "controlstestsupport.h"
 
+#include "Common/Image/imagemanagement.h"
+#include "Common/Image/infraredimage.h"
 #include "UI/Common/Canvas/graphicsview.h"
+#include "UI/VideoAnalyse/automaticscreenshot.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,6 +21,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QWindow>
 #include <QtEndian>
@@ -152,4 +157,36 @@ inline QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The capture dialog opened with its button, filled and confirmed as a user does.
+inline void confirmCaptureSettings(QWidget *page, AutomaticScreenshot *d, int mode, int interval, int count,
+                                   QTime start, QTime end, int period)
+{
+    QTimer::singleShot(0, page, [=] {
+        QTest::mouseClick(need<QRadioButton>(d, mode == 0 ? "btnASAutoType" : "btnASFrameType"), Qt::LeftButton);
+        typeInto(need<QLineEdit>(d, "editASSpaceTime"), QString::number(interval));
+        typeInto(need<QLineEdit>(d, "editASImageCount"), QString::number(count));
+        need<QTimeEdit>(d, "editASStartTime")->setTime(start);
+        need<QTimeEdit>(d, "editASStopTime")->setTime(end);
+        typeInto(need<QLineEdit>(d, "editASTimeSpace"), QString::number(period));
+        clickOn(d, "btnASConfirm");
+    });
+    clickOn(page, "btnScreenshotSet");
+}
+
+// The temperatures of a picture read through the image model; empty when it cannot.
+inline std::vector<float> temperaturesOf(const QString &path, int *width, int *height)
+{
+    InfraredImage *image = ImageManagement::instance()->openImage(path);
+    std::vector<float> values;
+    if (!image || !image->openPicture())
+        return values;
+    *width = image->getWidth();
+    *height = image->getHeight();
+    values.resize(size_t(*width) * size_t(*height));
+    if (!image->getTemperatureData(values.data()))
+        values.clear();
+    image->closePicture();
+    return values;
 }

@@ -91,21 +91,9 @@ protected:
         strip()->setPlaybackEnabled(true);
     }
     PlayerControlWidget *strip() { return w<PlayerControlWidget>("playerControl"); }
-    // The capture dialog filled and confirmed as a user does.
     void setCapture(int mode, int interval, int count, QTime start, QTime end, int period)
     {
-        QTimer::singleShot(0, page.get(), [=] {
-            AutomaticScreenshot *d = page->automaticScreenshot();
-            QTest::mouseClick(need<QRadioButton>(d, mode == 0 ? "btnASAutoType" : "btnASFrameType"),
-                              Qt::LeftButton);
-            typeInto(need<QLineEdit>(d, "editASSpaceTime"), QString::number(interval));
-            typeInto(need<QLineEdit>(d, "editASImageCount"), QString::number(count));
-            need<QTimeEdit>(d, "editASStartTime")->setTime(start);
-            need<QTimeEdit>(d, "editASStopTime")->setTime(end);
-            typeInto(need<QLineEdit>(d, "editASTimeSpace"), QString::number(period));
-            clickOn(d, "btnASConfirm");
-        });
-        clickOn(page.get(), "btnScreenshotSet");
+        confirmCaptureSettings(page.get(), page->automaticScreenshot(), mode, interval, count, start, end, period);
     }
     void fire(const QTimer &timer, int advanceSeconds)
     {
@@ -129,22 +117,6 @@ protected:
     std::unique_ptr<VideoAnalysePage> page;
     std::unique_ptr<MessageCloser> closer;
 };
-
-// Reads the temperatures of a picture through the image model.
-std::vector<float> temperaturesOf(const QString &path, int *width, int *height)
-{
-    InfraredImage *image = ImageManagement::instance()->openImage(path);
-    std::vector<float> values;
-    if (!image || !image->openPicture())
-        return values;
-    *width = image->getWidth();
-    *height = image->getHeight();
-    values.resize(size_t(*width) * size_t(*height));
-    if (!image->getTemperatureData(values.data()))
-        values.clear();
-    image->closePicture();
-    return values;
-}
 
 } // namespace
 

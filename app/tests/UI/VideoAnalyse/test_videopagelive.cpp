@@ -3,6 +3,7 @@
 // camera_rtsp_peer.py play a "VX412" of 160 x 120 for the live camera library (H.264 made
 // by the ffmpeg program, radiometric frames by make_frames.py: pixel (x, y) = base + 160 y + x).
 #include "videopagetestsupport.h"
+#include "recordtestsupport.h"
 
 #include "Sources/sourcestestsupport.h"
 
@@ -16,8 +17,13 @@
 #include "UI/VideoAnalyse/Sources/realtimevideo.h"
 #include "UI/VideoAnalyse/Sources/videoplayer.h"
 #include "UI/VideoAnalyse/playercontrolwidget.h"
+#include "UI/VideoAnalyse/Sources/realtimeframe.h"
+#include "UI/VideoAnalyse/curveclock.h"
+#include "UI/VideoAnalyse/videoanalysetimer.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QProcess>
 #include <QDir>
 #include <QWindow>
 #include <QElapsedTimer>
@@ -365,4 +371,163 @@ TEST_F(PageLive, ClosingThePageWaitsForItsWorker)
     EXPECT_LT(timer.elapsed(), 15000);
     // No camera was opened after the page closed: the live library answers nobody.
     QTest::qWait(200);
+}
+
+// A snapshot of the camera with two boxes drawn: the camera library writes its JPEG, the page
+// paints the boxes into it and keeps the camera's leading segments byte for byte.
+TEST_F(PageLive, SnapshotKeepsTheCameraSegmentsAndGetsTheBoxes)
+{
+    page->resize(1223, 694);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    auto *view = w<GraphicsView>("graphicsView");
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 20000));
+    drawBoxes(page.get(), view, {{QPointF(10, 10), QPointF(60, 50)}, {QPointF(90, 60), QPointF(150, 110)}});
+    ASSERT_EQ(view->getGraphicsItemCount(), 2);
+    // Let the measurement reach the boxes, so their labels are painted too.
+    QSignalSpy objects(page->realTimeVideo(), &RealTimeVideo::sglUpdateAnalyseMeasure);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return objects.size() >= 2; }, 20000));
+
+    // The camera's own file, read the moment the library reports it written.
+    QByteArray original;
+    QMetaObject::Connection taken = QObject::connect(
+        RealTimeFrame::instance(), &RealTimeFrame::sglWriteAnalysersToJPG, RealTimeFrame::instance(),
+        [&original](QString path) { original = readFile(path); }, Qt::DirectConnection);
+    QSignalSpy written(page->realTimeVideo(), &RealTimeVideo::sglWriteAnalysersToJPG);
+    const QString shot = QString::fromStdString(s_dir->file("IRI_live.jpg"));
+    answerSaveDialog(page.get(), shot, QString());
+    clickOn(page.get(), "btnPhotoScreenshot");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !written.isEmpty(); }, 10000));
+    QTest::qWait(50);
+    QObject::disconnect(taken);
+    ASSERT_FALSE(original.isEmpty());
+    const int header = VideoAnalysePage::getJpegHeaderLength(original.constData(), original.size());
+    ASSERT_GT(header, 2);
+    const QByteArray result = readFile(shot);
+    EXPECT_EQ(result.left(header), original.left(header));
+    EXPECT_NE(result, original);
+    EXPECT_LT((uchar(result[header]) << 8 | uchar(result[header + 1])), 0xFFE0);
+    const QImage before = QImage::fromData(original, "JPEG");
+    const QImage after = QImage::fromData(result, "JPEG");
+    ASSERT_EQ(after.size(), before.size());
+    // A box edge changed; far from the boxes the picture stays.
+    const QPointF edge = QPointF(10, 30) * (double(before.width()) / kIrWidth);
+    EXPECT_GT(colourDistance(after.pixel(edge.toPoint()), before.pixel(edge.toPoint())), 60);
+    // The camera's radiometric data still reads through the image model.
+    int width = 0, height = 0;
+    const std::vector<float> t = temperaturesOf(shot, &width, &height);
+    EXPECT_EQ(width, kIrWidth);
+    EXPECT_EQ(t.size(), size_t(kIrWidth * kIrHeight));
+    QDir().mkpath(QStringLiteral(FERVISTA_CONTROLS_ARTEFACT_DIR));
+    QFile::remove(QStringLiteral(FERVISTA_CONTROLS_ARTEFACT_DIR "/videopage_live_snapshot.jpg"));
+    QFile::copy(shot, QStringLiteral(FERVISTA_CONTROLS_ARTEFACT_DIR "/videopage_live_snapshot.jpg"));
+}
+
+// Recording both files with the record button, the record clock, and stopping.
+TEST_F(PageLive, RecordButtonRecordsBothFiles)
+{
+    page->resize(1223, 694);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    auto *view = w<GraphicsView>("graphicsView");
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 20000));
+    QTest::qWait(1500); // the radiometric stream is described
+    auto *record = w<QPushButton>("btnRecordState");
+    auto *strip = w<PlayerControlWidget>("playerControl");
+    // A folder named like a video keeps its name.
+    const QString folder = QString::fromStdString(s_dir->file("take.mp4"));
+    QDir().mkpath(folder);
+    answerSaveDialog(page.get(), folder + "/clip.mp4", QStringLiteral("(*.irqz *.mp4)"));
+    QTest::mouseClick(record, Qt::LeftButton);
+    ASSERT_TRUE(page->realTimeVideo()->isRecording());
+    EXPECT_TRUE(record->isChecked());
+    EXPECT_TRUE(w<VideoAnalyseTimer>("recordTimer")->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([strip] { return strip->isEnabled(); }, 3000));
+    QTest::qWait(1000);
+    QTest::mouseClick(record, Qt::LeftButton);
+    EXPECT_FALSE(page->realTimeVideo()->isRecording());
+    EXPECT_FALSE(w<VideoAnalyseTimer>("recordTimer")->isActive());
+    EXPECT_EQ(w<QTimeEdit>("editRecordTime")->time(), QTime(0, 0, 0));
+    // The typed ".mp4" stays; the library adds its own extensions.
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(files, (QStringList{"clip.mp4.irqz", "clip.mp4.mp4"}));
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_type", "-of", "csv=p=0",
+                            folder + "/clip.mp4.mp4"});
+    ASSERT_TRUE(probe.waitForFinished(10000));
+    EXPECT_TRUE(probe.readAllStandardOutput().contains("video"));
+    EXPECT_GT(QFileInfo(folder + "/clip.mp4.irqz").size(), 0);
+}
+
+// A time window on the connection clock: nothing until 00:01:00, then a picture every 10 s
+// until 00:02:00. The clock is moved by the test.
+TEST_F(PageLive, TimeWindowOnTheConnectionClock)
+{
+    QDateTime now = QDateTime(QDate(2024, 3, 5), QTime(14, 0, 0));
+    CurveClock::setSource([&now] { return now; });
+    page->resize(1223, 694);
+    page->show();
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    auto *view = w<GraphicsView>("graphicsView");
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 20000));
+    auto *strip = w<PlayerControlWidget>("playerControl");
+    auto *clock = w<VideoAnalyseTimer>("connectTimer");
+    auto tickTo = [&](QTime target) {
+        while (strip->connectTime() < target) {
+            now = now.addSecs(1);
+            emit clock->sglVideoAnalyseTimeout();
+        }
+    };
+    const QString folder = QString::fromStdString(s_dir->file("window"));
+    QDir().mkpath(folder);
+    auto pictures = [&folder] { return QDir(folder).entryList({"IRI_*.jpg"}, QDir::Files, QDir::Name); };
+    auto fire = [](const QTimer &timer) {
+        ASSERT_TRUE(timer.isActive());
+        ASSERT_TRUE(QMetaObject::invokeMethod(const_cast<QTimer *>(&timer), "timeout"));
+    };
+    // The folder as the dialog's folder button chooses it.
+    QTimer::singleShot(0, page.get(), [&] {
+        AutomaticScreenshot *d = page->automaticScreenshot();
+        QTimer::singleShot(0, d, [folder] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                dialog->setDirectory(folder);
+                dialog->selectFile(folder);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        clickOn(d, "btnASPath");
+        clickOn(d, "btnASCancel");
+    });
+    clickOn(page.get(), "btnScreenshotSet");
+    confirmCaptureSettings(page.get(), page->automaticScreenshot(), 1, 5, 10, QTime(0, 1, 0), QTime(0, 2, 0), 10);
+
+    tickTo(QTime(0, 0, 20));
+    clickOn(page.get(), "boxAutoCapture");
+    EXPECT_EQ(page->captureFolder(), folder);
+    EXPECT_TRUE(page->captureStopTimer().isActive());
+    EXPECT_FALSE(page->frameCaptureTimer().isActive());
+    tickTo(QTime(0, 0, 59));
+    fire(page->captureStopTimer());
+    EXPECT_TRUE(pictures().isEmpty());
+    tickTo(QTime(0, 1, 0));
+    fire(page->captureStopTimer());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictures().size() == 1; }, 10000));
+    EXPECT_EQ(page->frameCaptureTimer().interval(), 10000);
+    for (int taken = 2; taken <= 6; ++taken) {
+        tickTo(QTime(0, 1, 0).addSecs((taken - 1) * 10));
+        fire(page->frameCaptureTimer());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pictures().size() == taken; }, 10000)) << taken;
+    }
+    tickTo(QTime(0, 2, 0));
+    fire(page->captureStopTimer());
+    EXPECT_FALSE(w<QCheckBox>("boxAutoCapture")->isChecked());
+    EXPECT_FALSE(page->captureStopTimer().isActive());
+    EXPECT_FALSE(page->frameCaptureTimer().isActive());
+    QTest::qWait(300);
+    EXPECT_EQ(pictures().size(), 6);
+    // Names by the clock, one a period apart.
+    EXPECT_EQ(pictures().first(), QStringLiteral("IRI_20240305_140100.jpg"));
+    CurveClock::setSource(nullptr);
 }
