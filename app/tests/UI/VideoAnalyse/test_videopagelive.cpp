@@ -14,6 +14,7 @@
 #include "Common/ImageFiles/infraredimagerecords.h"
 #include "UI/AnalysePanels/measureparambar.h"
 #include "UI/Common/Canvas/graphicsview.h"
+#include "UI/ImageAnalyse/imageanalysewidget.h"
 #include "UI/VideoAnalyse/Sources/realtimevideo.h"
 #include "UI/VideoAnalyse/Sources/videoplayer.h"
 #include "UI/VideoAnalyse/playercontrolwidget.h"
@@ -422,6 +423,15 @@ TEST_F(PageLive, SnapshotKeepsTheCameraSegmentsAndGetsTheBoxes)
     QDir().mkpath(QStringLiteral(FERVISTA_CONTROLS_ARTEFACT_DIR));
     QFile::remove(QStringLiteral(FERVISTA_CONTROLS_ARTEFACT_DIR "/videopage_live_snapshot.jpg"));
     QFile::copy(shot, QStringLiteral(FERVISTA_CONTROLS_ARTEFACT_DIR "/videopage_live_snapshot.jpg"));
+
+    // The snapshot opens on the image page with its picture.
+    ImageAnalyseWidget imagePage;
+    imagePage.resize(900, 700);
+    imagePage.show();
+    imagePage.openImageByPath(shot);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return imagePage.irView()->scene() != nullptr; }, 10000));
+    QTest::qWait(300);
+    saveArtefact(&imagePage, QStringLiteral("videopage_live_snapshot_on_image_page.png"));
 }
 
 // Recording both files with the record button, the record clock, and stopping.
