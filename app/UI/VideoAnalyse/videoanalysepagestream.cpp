@@ -37,7 +37,15 @@ void VideoAnalysePage::onInitAudio(QVariant variant)
     if (param.codec == -1 || param.sampleFormat == -1 || m_audioOutput)
         return;
     const QAudioFormat format = VideoPageAudio::formatFor(param);
-    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
+    QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
+    if (device.isNull() || device.deviceName().isEmpty()) {
+        // No default (a sound server that is not running): the first device that plays it.
+        for (const QAudioDeviceInfo &candidate : QAudioDeviceInfo::availableDevices(QAudio::AudioOutput))
+            if (!candidate.deviceName().isEmpty() && candidate.isFormatSupported(format)) {
+                device = candidate;
+                break;
+            }
+    }
     if (device.isNull() || !device.isFormatSupported(format)) {
         qWarning() << "Raw audio format not supported by backend, cannot play audio.";
         return;

@@ -49,7 +49,10 @@ inline void install(const QString &configFolder, const QString &sinkFile)
 }
 inline bool available()
 {
-    return !QAudioDeviceInfo::defaultOutputDevice().isNull();
+    for (const QAudioDeviceInfo &device : QAudioDeviceInfo::availableDevices(QAudio::AudioOutput))
+        if (device.deviceName() == QLatin1String("default"))
+            return true;
+    return false;
 }
 } // namespace AudioSink
 

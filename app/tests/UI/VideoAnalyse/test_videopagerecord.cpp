@@ -175,13 +175,20 @@ TEST_F(PageRecord, AudioOutputOncePerStream)
     announce(0, 7, 1);
     EXPECT_EQ(page->audioOutput(), first);
     EXPECT_EQ(first->format().sampleSize(), 16);
-    // A frame reaches the device as it is, and the device plays it into the sink file.
-    QByteArray samples;
-    for (int i = 0; i < 4096; ++i)
-        samples.append(char(i * 7 + 1));
-    emit player->sglRecordAudioFrame(samples, samples.size());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(sink).size() >= samples.size(); }, 5000));
-    EXPECT_TRUE(readFile(sink).contains(samples.left(1024)));
+    // Frames reach the device as they are, and the device plays them into the sink file
+    // (which it writes a period at a time).
+    QByteArray firstFrame;
+    for (int k = 0; k < 40; ++k) {
+        QByteArray samples;
+        for (int i = 0; i < 4096; ++i)
+            samples.append(char(i * 7 + k));
+        if (k == 0)
+            firstFrame = samples;
+        emit player->sglRecordAudioFrame(samples, samples.size());
+        QTest::qWait(15);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(sink).size() >= 4096; }, 5000));
+    EXPECT_TRUE(readFile(sink).startsWith(firstFrame.left(2048)));
 }
 
 TEST_F(PageRecord, RecordingTargetsFromTheFilter)
