@@ -1,21 +1,28 @@
 // The video page's painted live snapshot: a camera JPEG of 1280 x 1024 with 2.5 MB of
 // radiometric APP segments in front of the picture, two boxes on the canvas; the time from
-// the camera library's report to the rewritten file (target below 100 ms).
+// the camera library's report to the rewritten file (target below 100 ms). And the sound of a
+// stream: the time from an audio frame's signal on a library thread to its bytes in the audio
+// output (target below 5 ms), on ALSA's null device behind a private configuration.
 #include <benchmark/benchmark.h>
 
 #include "Common/Core/analyseparam.h"
 #include "Common/Core/commonfunction.h"
 #include "UI/Common/Canvas/graphicsview.h"
 #include "UI/VideoAnalyse/Sources/realtimevideo.h"
+#include "UI/VideoAnalyse/Sources/videoplayer.h"
 #include "UI/VideoAnalyse/videoanalysepage.h"
 
 #include <QApplication>
+#include <QAudioOutput>
+#include <QDir>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#include <thread>
 
 namespace {
 
@@ -81,8 +88,61 @@ void BM_PaintedSnapshot1280x1024(benchmark::State &state)
         state.SkipWithError("the snapshot was not rewritten with its header");
 }
 
+void BM_AudioFrameToDevice(benchmark::State &state)
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("alsa"));
+    QFile rc(dir.filePath("alsa/asoundrc"));
+    rc.open(QIODevice::WriteOnly);
+    rc.write("pcm.!default {\n  type file\n  slave { pcm \"null\" }\n  file \"/dev/null\"\n  format \"raw\"\n"
+             "  hint { show on description \"bench\" }\n}\n");
+    rc.close();
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    QApplication app(argc, argv);
+    VideoAnalysePage page;
+    VideoPlayer *player = page.videoPlayer();
+    AudioParam param;
+    param.codec = 10;
+    param.sampleFormat = 1;
+    param.sampleRate = 44100;
+    param.channels = 2;
+    emit player->sglAudioParam(QVariant::fromValue(param));
+    QCoreApplication::processEvents();
+    if (!page.audioOutput()) {
+        state.SkipWithError("no audio output device");
+        return;
+    }
+    const QByteArray frame(4096, '\x10');
+    for (auto _ : state) {
+        // Room for the frame: let the device take what it holds.
+        QElapsedTimer drained;
+        drained.start();
+        while (page.audioOutput()->bytesFree() < frame.size() && drained.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const qint64 before = page.audioOutput()->processedUSecs();
+        QElapsedTimer timer;
+        std::thread library([&] {
+            timer.start();
+            emit player->sglRecordAudioFrame(frame, frame.size());
+        });
+        library.join();
+        while (page.audioOutput()->processedUSecs() <= before && timer.elapsed() < 2000)
+            QCoreApplication::processEvents();
+        if (timer.elapsed() >= 2000) {
+            state.SkipWithError("the frame did not reach the device");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_AudioFrameToDevice)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintedSnapshot1280x1024)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

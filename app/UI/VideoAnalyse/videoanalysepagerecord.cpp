@@ -20,8 +20,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
+
+#include <cstdio>
 
 namespace {
 
@@ -311,9 +312,19 @@ void VideoAnalysePage::onWriteAnalysersToJPG(QString fileName)
     if (bodyStart < 7 || repainted.size() - bodyStart < 3)
         return;
 
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly) || out.write(header) != header.size()
-        || out.write(repainted.constData() + bodyStart, repainted.size() - bodyStart) != repainted.size() - bodyStart
-        || !out.commit())
+    // A new file beside the snapshot, renamed over it once complete.
+    QTemporaryFile out(info.absolutePath() + QStringLiteral("/.snapshot-XXXXXX.jpg"));
+    const qint64 bodyLength = repainted.size() - bodyStart;
+    if (!out.open() || out.write(header) != header.size()
+        || out.write(repainted.constData() + bodyStart, bodyLength) != bodyLength || !out.flush()) {
         qWarning() << "cannot write the painted snapshot" << fileName;
+        return;
+    }
+    out.close();
+    out.setPermissions(QFile::permissions(fileName));
+    if (std::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(fileName).constData()) != 0) {
+        qWarning() << "cannot replace the snapshot" << fileName;
+        return;
+    }
+    out.setAutoRemove(false);
 }
