@@ -143,7 +143,7 @@ TEST_F(PageRecord, AudioOutputOncePerStream)
     const QString sink = file("sink.raw");
     AudioSink::install(file("config"), sink);
     VideoPlayer *player = page->videoPlayer();
-    auto announce = [player](int codec, int format, int channels) {
+    auto announce = [&player](int codec, int format, int channels) {
         AudioParam p;
         p.codec = codec;
         p.sampleFormat = format;
@@ -189,6 +189,34 @@ TEST_F(PageRecord, AudioOutputOncePerStream)
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(sink).size() >= 4096; }, 5000));
     EXPECT_TRUE(readFile(sink).startsWith(firstFrame.left(2048)));
+
+    // A new stream of planar 16-bit samples (AAC decoded by the library) plays interleaved.
+    closer.reset();
+    page.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QFile::remove(sink);
+    page = std::make_unique<VideoAnalysePage>();
+    closer = std::make_unique<MessageCloser>(*page);
+    player = page->videoPlayer();
+    announce(0, 5, 2);
+    ASSERT_NE(page->audioOutput(), nullptr);
+    EXPECT_EQ(page->audioOutput()->format().codec(), QStringLiteral("audio/pcm"));
+    QByteArray planar, interleaved;
+    for (int k = 0; k < 40; ++k) {
+        QVector<qint16> left(1024), right(1024);
+        for (int i = 0; i < 1024; ++i) {
+            left[i] = qint16(i + k);
+            right[i] = qint16(-i - k);
+            interleaved.append(reinterpret_cast<const char *>(&left[i]), 2);
+            interleaved.append(reinterpret_cast<const char *>(&right[i]), 2);
+        }
+        planar = QByteArray(reinterpret_cast<const char *>(left.constData()), 2048)
+                 + QByteArray(reinterpret_cast<const char *>(right.constData()), 2048);
+        emit player->sglRecordAudioFrame(planar, planar.size());
+        QTest::qWait(15);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(sink).size() >= 4096; }, 5000));
+    EXPECT_TRUE(readFile(sink).startsWith(interleaved.left(4096)));
 }
 
 TEST_F(PageRecord, RecordingTargetsFromTheFilter)
