@@ -20,6 +20,7 @@
 #include "UI/VideoAnalyse/playercontrolwidget.h"
 #include "UI/VideoAnalyse/Sources/realtimeframe.h"
 #include "UI/VideoAnalyse/curveclock.h"
+#include "UI/VideoAnalyse/devicecontrolbar.h"
 #include "UI/VideoAnalyse/videoanalysetimer.h"
 
 #include <QAbstractButton>
@@ -554,4 +555,64 @@ TEST_F(PageLive, TimeWindowOnTheConnectionClock)
         EXPECT_EQ(a.secsTo(b), 10) << names.at(i).toStdString();
     }
     CurveClock::setSource(nullptr);
+}
+
+// The device bar's buttons, clicked, on a camera of the live camera library: focus and both
+// compensations reach it with their codes, the stream modes send nothing.
+TEST_F(PageLive, DeviceButtonsReachTheCameraButNoStreamModes)
+{
+    page->resize(1223, 694);
+    page->show();
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    QFile log(QString::fromStdString(s_dir->file("requests")));
+    // The values of one query, in the order they arrived, and the number of requests.
+    auto sent = [&log](const char *query, int *total = nullptr) {
+        std::vector<int> values;
+        int all = 0;
+        if (log.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : log.readAll().split('\n')) {
+                const QByteArray request = QByteArray::fromHex(line.trimmed());
+                all += request.isEmpty() ? 0 : 1;
+                const int at = request.indexOf(query);
+                if (at >= 0) {
+                    QByteArray value = request.mid(at + int(qstrlen(query)));
+                    int end = 0;
+                    while (end < value.size() && (isdigit(uchar(value[end])) || value[end] == '-'))
+                        ++end;
+                    values.push_back(value.left(end).toInt());
+                }
+            }
+            log.close();
+        }
+        if (total)
+            *total = all;
+        return values;
+    };
+    const size_t focusBefore = sent("set_focus=").size();
+    const size_t shutterBefore = sent("set_shutter=").size();
+    QWidget *bar = page->findChild<DeviceControlBar *>();
+    ASSERT_NE(bar, nullptr);
+    for (const char *button : {"btnFarFocus", "btnNearFocus", "btnAutoFocus", "btnDCDScene", "btnDCDShutter"}) {
+        ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isEnabled(); }, 10000));
+        QTest::mouseClick(w<QPushButton>(button), Qt::LeftButton);
+    }
+    std::vector<int> focus = sent("set_focus=");
+    focus.erase(focus.begin(), focus.begin() + long(focusBefore));
+    std::vector<int> shutter = sent("set_shutter=");
+    shutter.erase(shutter.begin(), shutter.begin() + long(shutterBefore));
+    EXPECT_EQ(focus, (std::vector<int>{1, 0, 2, 0, 3}));
+    EXPECT_EQ(shutter, (std::vector<int>{0, 1}));
+
+    // Stream modes: not one request more.
+    QTest::qWait(200);
+    int before = 0, after = 0;
+    sent("set_", &before);
+    for (const char *button : {"btnIRMode", "btnVLMode", "btnPIPMode", "btnMIFMode", "btnFProtectMode",
+                               "btnBWhiteMode", "btnFSceneMode", "btnSRescueMode", "btnTDetecMode", "btnStandMode"}) {
+        w<QPushButton>(button)->setEnabled(true);
+        QTest::mouseClick(w<QPushButton>(button), Qt::LeftButton);
+    }
+    QTest::qWait(200);
+    sent("set_", &after);
+    EXPECT_EQ(after, before);
 }
