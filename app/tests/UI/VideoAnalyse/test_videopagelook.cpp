@@ -220,7 +220,7 @@ TEST_F(VideoPageLook, ToolStripAndSideStripsShowTheirPictures)
     saveArtefact(w("functionalFrame"), QStringLiteral("videopage_toolstrip.png"));
 }
 
-// The canvas is the program's dark work area grey, around a picture too.
+// The canvas is the program's dark work area grey, beside a picture too.
 TEST_F(VideoPageLook, CanvasIsDark)
 {
     auto *view = w<GraphicsView>("graphicsView");
@@ -235,8 +235,11 @@ TEST_F(VideoPageLook, CanvasIsDark)
     const QImage shown = rendered(view->viewport());
     const QPoint middle = view->mapFromScene(QPointF(80, 60));
     EXPECT_EQ(shown.pixelColor(middle), QColor(200, 40, 30));
-    const QPoint outside = view->mapFromScene(QPointF(-20, -20));
+    // Beside the fitted picture: halfway between the view's edge and the picture's.
+    const QPoint corner = view->mapFromScene(QPointF(0, 0));
+    const QPoint outside = corner.x() > 4 ? QPoint(corner.x() / 2, middle.y()) : QPoint(middle.x(), corner.y() / 2);
     ASSERT_TRUE(shown.rect().contains(outside));
+    ASSERT_GT(corner.x() + corner.y(), 4) << "the picture leaves no room beside it";
     EXPECT_EQ(shown.pixelColor(outside), WorkAreaGrey);
     EXPECT_EQ(shown.pixelColor(2, 2), WorkAreaGrey);
     saveArtefact(page.get(), QStringLiteral("videopage_look.png"));

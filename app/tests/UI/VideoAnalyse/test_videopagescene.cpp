@@ -102,9 +102,15 @@ TEST_F(PageScene, ReadsBackTheTemperaturesTheCameraSent)
     auto *view = need<GraphicsView>(page.get(), "graphicsView");
     ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 20000));
 
-    // A box on the wall and one over the warm object, drawn with the mouse.
+    // A box on the wall and one over the warm object, drawn with the mouse on the
+    // 160 x 120 frame fitted to the canvas.
     QWindow *window = page->windowHandle();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    const QRect picture = view->mapFromScene(QRectF(0, 0, kIrWidth, kIrHeight)).boundingRect();
+    const QSize port = view->viewport()->size();
+    EXPECT_TRUE(picture.width() >= port.width() - 6 || picture.height() >= port.height() - 6)
+        << picture.width() << "x" << picture.height() << " in " << port.width() << "x" << port.height();
     auto toWindow = [view, this](QPointF scenePos) {
         return view->viewport()->mapTo(page.get(), view->mapFromScene(scenePos));
     };
