@@ -98,6 +98,8 @@ void VideoAnalysePage::initPage()
     f.graphicsTool->hideImageOnlyTools(true);
     f.graphicsTool->setToolEnabled(false);
     f.graphicsView->setItemLimitMode(true);
+    // Camera frames are small (160 x 120 and up): shown fitted to the canvas.
+    f.graphicsView->setFitToView(true);
     f.playerControl->resetControls(PlayerControlWidget::LiveFace);
     updateWidgetsText();
 
