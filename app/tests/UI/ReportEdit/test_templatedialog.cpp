@@ -156,7 +156,7 @@ TEST_F(TemplateDialog, ManageModeAddsThePageWithNumberedNamesAndChecksItsPicture
         QTest::mouseClick(button("btn_add_cover_template"), Qt::LeftButton);
         ASSERT_EQ(boxes.seen.size(), 1);
         EXPECT_EQ(boxes.seen.first(),
-                  QStringLiteral("CustomWarningBox|%1").arg(Translator::getText("REPORT_TEMPLATE_WARNING1")));
+                  QStringLiteral("CustomWarningBox|%1").arg(QStringLiteral("The current page contains infrared images, not cover page!")));
     }
     EXPECT_EQ(dialog->coverItems().size(), builtInCovers);
 
@@ -191,7 +191,7 @@ TEST_F(TemplateDialog, ManageModeAddsThePageWithNumberedNamesAndChecksItsPicture
         QTest::mouseClick(button("btn_add_content_template"), Qt::LeftButton);
         ASSERT_EQ(boxes.seen.size(), 1);
         EXPECT_EQ(boxes.seen.first(),
-                  QStringLiteral("CustomWarningBox|%1").arg(Translator::getText("REPORT_TEMPLATE_WARNING2")));
+                  QStringLiteral("CustomWarningBox|%1").arg(QStringLiteral("The current page does not contain infrared images, can not do content page!")));
     }
     QTest::mouseClick(button("btn_add_cover_template"), Qt::LeftButton);
     EXPECT_EQ(dialog->coverItems().size(), builtInCovers + 1);
@@ -254,7 +254,7 @@ TEST_F(TemplateDialog, OnlyUserTemplatesAreDeletedAndOnlyAfterTheQuestion)
         QTest::mouseClick(button("btn_template_delete"), Qt::LeftButton);
         ASSERT_EQ(boxes.seen.size(), 1);
         EXPECT_EQ(boxes.seen.first(),
-                  QStringLiteral("CustomWarningBox|%1").arg(Translator::getText("REPORT_TEMPLATE_WARNING3")));
+                  QStringLiteral("CustomWarningBox|%1").arg(QStringLiteral("Default template page cannot be deleted!")));
     }
     EXPECT_NE(manager->findTemplate(builtInId), nullptr);
 
