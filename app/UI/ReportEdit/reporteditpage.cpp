@@ -18,6 +18,7 @@
 #include "UI/ReportEdit/reportpagewidget.h"
 #include "UI/ReportEdit/reportfilemanager.h"
 #include "UI/ReportEdit/reporttemplatemanagedialog.h"
+#include "UI/ReportEdit/reporttoolicons.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -148,9 +149,8 @@ ReportEditPage::ReportEditPage(QWidget *parent, ReportDocumentsWidget *documents
 
 ReportEditPage::~ReportEditPage()
 {
+    // The busy box is a child and goes with the page.
     m_loadBox->onCloseTimeOut();
-    m_loadBox->setParent(nullptr);
-    m_loadBox->deleteLater();
 }
 
 void ReportEditPage::buildForm()
@@ -198,6 +198,17 @@ void ReportEditPage::buildForm()
     btnDeleteSelect = iconButton("btnDeleteSelect", false);
     btnAddTemplate = iconButton("btnAddTemplate", false);
 
+    using namespace ReportToolIcons;
+    const QList<QPair<QPushButton *, Kind>> icons = {
+        {btnSaveReport, Save},      {btnInsertImage, Picture}, {btnInsertLogo, Logo},
+        {btnInsertNotes, Notes},    {btnInsertText, Text},     {btnInsertTable, Table},
+        {btnInsertArrow, Arrow},    {btnHistogram, Histogram}, {btnDiagram, Diagram},
+        {btnObjectData, ObjectData}, {btnDeleteSelect, Delete}, {btnAddTemplate, AddTemplate}};
+    for (const auto &entry : icons) {
+        entry.first->setIcon(icon(entry.second));
+        entry.first->setIconSize(QSize(20, 20));
+    }
+
     toolGroup(area, bar, "saveReportWidget", "lineSaveReport", {btnSaveReport});
     toolGroup(area, bar, "fileInputWidget", "lineFileInput", {btnFileInput});
     toolGroup(area, bar, "printReportWidget", "linePrintReport", {btnPrintReport});
@@ -228,6 +239,8 @@ void ReportEditPage::buildForm()
     m_attributes->setObjectName(QStringLiteral("reportAttributesWidget"));
     m_attributes->setFixedWidth(244);
     rightShowWidget = sideStrip(editArea, "rightShowWidget", "btnRightShow", &btnRightShow);
+    btnLeftShow->setIcon(ReportToolIcons::icon(ReportToolIcons::FoldRight));
+    btnRightShow->setIcon(ReportToolIcons::icon(ReportToolIcons::FoldLeft));
     columns->addWidget(leftShowWidget);
     columns->addWidget(m_fileManager);
     columns->addWidget(m_documents, 1);

@@ -6,6 +6,7 @@
 #include "UI/Common/imagelistmanager.h"
 #include "UI/Common/imagelistsearch.h"
 #include "UI/Common/mydragfilewidget.h"
+#include "UI/ReportEdit/reporttoolicons.h"
 
 #include <QHBoxLayout>
 #include <QImageIOHandler>
@@ -136,6 +137,9 @@ void ReportFileManager::buildForm()
         b->setFixedSize(22, 22);
         b->setCheckable(true);
     }
+    m_thumbButton->setIcon(ReportToolIcons::icon(ReportToolIcons::Thumbnails));
+    m_listButton->setIcon(ReportToolIcons::icon(ReportToolIcons::List));
+    m_hideButton->setIcon(ReportToolIcons::icon(ReportToolIcons::FoldLeft));
     m_thumbButton->setChecked(true);
     m_searchEdit = new QLineEdit(bottom);
     m_searchEdit->setObjectName(QStringLiteral("SearchEdit"));
@@ -289,6 +293,9 @@ void ReportFileManager::onThumbnailButtonClicked()
     m_list->setIconSize(QSize(120, 110));
     m_list->setSpacing(10);
     refreshFileItems();
+    m_thumbButton->setIcon(ReportToolIcons::icon(ReportToolIcons::Thumbnails));
+    m_listButton->setIcon(ReportToolIcons::icon(ReportToolIcons::List));
+    m_hideButton->setIcon(ReportToolIcons::icon(ReportToolIcons::FoldLeft));
     m_thumbButton->setChecked(true);
     m_listButton->setChecked(false);
 }

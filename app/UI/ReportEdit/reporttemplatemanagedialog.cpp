@@ -11,6 +11,7 @@
 #include "UI/Common/customwarningbox.h"
 #include "UI/ReportEdit/reportpagewidget.h"
 #include "UI/ReportEdit/reporttemplatepageitem.h"
+#include "UI/ReportEdit/reporttoolicons.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -125,6 +126,7 @@ void ReportTemplateManageDialog::buildForm()
     m_title = new QLabel(m_header);
     m_title->setObjectName(QStringLiteral("lbTitleTemplateManage"));
     m_close = fixedButton(m_header, "btn_template_close", 30, 30);
+    m_close->setIcon(ReportToolIcons::icon(ReportToolIcons::Close));
     headerLayout->addWidget(m_title);
     headerLayout->addStretch(1);
     headerLayout->addWidget(m_close);
@@ -161,6 +163,8 @@ void ReportTemplateManageDialog::buildForm()
         auto *addLayout = new QVBoxLayout(*add);
         addLayout->setContentsMargins(0, 0, 0, 0);
         *addButton = fixedButton(*add, addButtonName, 150, 190);
+        (*addButton)->setIcon(ReportToolIcons::icon(ReportToolIcons::Plus));
+        (*addButton)->setIconSize(QSize(48, 48));
         *addLabel = new QLabel(*add);
         (*addLabel)->setObjectName(QString::fromLatin1(addLabelName));
         (*addLabel)->setAlignment(Qt::AlignCenter);

@@ -4,6 +4,7 @@
 #include "Common/Core/translator.h"
 #include "ReportDocument/qivrareportpagetemplate.h"
 #include "ReportDocument/reportpagetemplatemanager.h"
+#include "UI/ReportEdit/reporttoolicons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,6 +41,7 @@ ReportTemplatePageItem::ReportTemplatePageItem(QWidget *parent) : QWidget(parent
     m_editButton = new QPushButton(nameRow);
     m_editButton->setObjectName(QStringLiteral("btn_edit_template_name"));
     m_editButton->setFixedSize(22, 22);
+    m_editButton->setIcon(ReportToolIcons::icon(ReportToolIcons::Pen));
     rowLayout->addWidget(m_defaultMark);
     rowLayout->addWidget(m_name, 1);
     rowLayout->addWidget(m_editButton);
@@ -65,6 +67,7 @@ void ReportTemplatePageItem::setTemplateId(const QString &id)
                                               : thumbnail.scaled(m_image->size(), Qt::IgnoreAspectRatio,
                                                                  Qt::SmoothTransformation));
         m_name->setText(pageTemplate->templateName());
+        m_name->setCursorPosition(0);
         m_templateId = id;
     } else {
         m_image->setPixmap(QPixmap());
@@ -105,6 +108,8 @@ void ReportTemplatePageItem::onEditTemplatePageName()
 void ReportTemplatePageItem::onEditFinished()
 {
     m_name->setReadOnly(true);
+    m_name->deselect();
+    m_name->setCursorPosition(0);
     QivraReportPageTemplate *pageTemplate = ReportPageTemplateManager::instance()->findTemplate(m_templateId);
     if (!pageTemplate)
         return;

@@ -16,6 +16,8 @@
 #include "ReportDocument/reportelementimage.h"
 #include "ReportDocument/reportelementtext.h"
 #include "ReportDocument/reportpage.h"
+#include "UI/Common/imagelistmanager.h"
+#include "UI/Common/mydragfilewidget.h"
 #include "UI/ReportEdit/reportattributeswidget.h"
 #include "UI/ReportEdit/reporteditpage.h"
 #include "UI/ReportEdit/reportfilemanager.h"
@@ -24,6 +26,7 @@
 #include "UI/ReportEdit/reporttemplatepageitem.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -35,6 +38,12 @@
 #include <memory>
 
 namespace {
+
+QString artefactFile(const QString &name)
+{
+    QDir().mkpath(QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR));
+    return QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR) + QLatin1Char('/') + name;
+}
 
 // A page whose template dialogs are answered by a function instead of the user.
 class ScriptedEditPage : public ReportEditPage
@@ -225,6 +234,15 @@ TEST_F(EditPage, ThreeImagesAskedForGiveThreeReportsTheFirstReplacingTheUntouche
         ASSERT_FALSE(images.isEmpty());
         EXPECT_EQ(images.first()->imagePath(), file(names.at(i)));
     }
+    // The page with the third report and the file panel of the pictures' folder.
+    ImageListManager::instance()->startScan(dir->path());
+    QSignalSpy scanned(ImageListManager::instance(), &ImageListManager::sigFinished);
+    ASSERT_TRUE(scanned.wait(20000));
+    QSignalSpy shown(page->fileManager(), &ReportFileManager::sigItemsShown);
+    page->updateFileImages();
+    ASSERT_TRUE(shown.wait(20000));
+    EXPECT_EQ(page->fileManager()->fileListWidget()->count(), 3);
+    EXPECT_TRUE(page->grab().save(artefactFile(QStringLiteral("report_edit_page.png"))));
 }
 
 TEST_F(EditPage, WithoutAContentTemplateAReportRequestSaysSo)

@@ -138,6 +138,8 @@ TEST_F(FilePanel, ShowsTheFirst80ThumbnailsOrThe50FirstNames)
     EXPECT_EQ(list->item(0)->data(MyDragFileWidget::PathRole).toString(), big() + QStringLiteral("/IRI_0001.jpg"));
     const QPixmap thumb = list->item(0)->data(MyDragFileWidget::ThumbnailRole).value<QPixmap>();
     EXPECT_EQ(thumb.size(), QSize(118, 90));
+    QDir().mkpath(QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR));
+    EXPECT_TRUE(panel->grab().save(QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR "/report_file_panel.png")));
     EXPECT_FALSE(panel->isBusy());
 
     ASSERT_TRUE(shown([this] { QTest::mouseClick(child<QPushButton>(panel.get(), "btnList"), Qt::LeftButton); }));

@@ -16,6 +16,7 @@
 #include "UI/ReportEdit/reporttemplatemanagedialog.h"
 #include "UI/ReportEdit/reporttemplatepageitem.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QJsonDocument>
@@ -28,6 +29,12 @@
 #include <memory>
 
 namespace {
+
+QString artefactFile(const QString &name)
+{
+    QDir().mkpath(QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR));
+    return QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR) + QLatin1Char('/') + name;
+}
 
 // A dialog whose file dialogs answer from two fields.
 class ScriptedTemplateDialog : public ReportTemplateManageDialog
@@ -198,6 +205,7 @@ TEST_F(TemplateDialog, ManageModeAddsThePageWithNumberedNamesAndChecksItsPicture
     ASSERT_NE(dialog->selectedItem(), nullptr);
     EXPECT_EQ(manager->findTemplate(dialog->selectedItem()->templateId())->templateType(),
               int(QivraReportPageTemplate::CoverTemplate));
+    EXPECT_TRUE(dialog->grab().save(artefactFile(QStringLiteral("template_dialog_manage.png"))));
 
     // Return does not close the dialog; the close button does.
     QTest::keyClick(dialog.get(), Qt::Key_Return);
@@ -416,6 +424,7 @@ TEST_F(TemplateDialog, SelectModeNeedsATileAndAPageCountFromOneToAThousand)
     // No tile offers renaming in select mode.
     for (ReportTemplatePageItem *item : dialog->contentItems())
         EXPECT_TRUE(child(item, "btn_edit_template_name")->isHidden());
+    EXPECT_TRUE(dialog->grab().save(artefactFile(QStringLiteral("template_dialog_select.png"))));
     QTest::keyClick(dialog.get(), Qt::Key_Enter);
     EXPECT_TRUE(dialog->isVisible());
     QTest::mouseClick(confirm, Qt::LeftButton);
