@@ -397,7 +397,6 @@ void ReportEditPage::onSelectTemplatePage()
         return;
     if (!m_selectTemplateDialog) {
         m_selectTemplateDialog = new ReportTemplateManageDialog(this);
-        m_selectTemplateDialog->setObjectName(QStringLiteral("selectTemplateDialog"));
     }
     m_selectTemplateDialog->setMode(ReportTemplateManageDialog::SelectMode);
     if (runTemplateDialog(m_selectTemplateDialog) != QDialog::Accepted)
@@ -426,7 +425,6 @@ void ReportEditPage::on_btnAddTemplate_clicked()
         return;
     if (!m_addTemplateDialog) {
         m_addTemplateDialog = new ReportTemplateManageDialog(this);
-        m_addTemplateDialog->setObjectName(QStringLiteral("addTemplateDialog"));
     }
     m_addTemplateDialog->setCurrentPageWidget(document->currentPageWidget());
     runTemplateDialog(m_addTemplateDialog);

@@ -129,10 +129,11 @@ QPixmap paint(Kind kind, const QColor &colour)
 QIcon icon(Kind kind)
 {
     QIcon result;
-    result.addPixmap(paint(kind, QColor(60, 60, 60)), QIcon::Normal, QIcon::Off);
+    // Light strokes for the program's dark style.
+    result.addPixmap(paint(kind, QColor(220, 220, 220)), QIcon::Normal, QIcon::Off);
     // Pressed insert buttons show their icon in the selection colour.
     result.addPixmap(paint(kind, QColor(0, 118, 255)), QIcon::Normal, QIcon::On);
-    result.addPixmap(paint(kind, QColor(160, 160, 160)), QIcon::Disabled, QIcon::Off);
+    result.addPixmap(paint(kind, QColor(110, 110, 110)), QIcon::Disabled, QIcon::Off);
     return result;
 }
 
