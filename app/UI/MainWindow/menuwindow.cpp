@@ -197,6 +197,8 @@ MenuWindow::MenuWindow(QWidget *parent)
     // A page asking for reports opens the report page as a click would.
     connect(ImageManagement::instance(), &ImageManagement::sigImageReport, m_form->btnReportEdit,
             &QPushButton::click);
+    connect(ImageManagement::instance(), &ImageManagement::sigImageSingleAnalysis, this,
+            &MenuWindow::onImageSingleAnalysis);
     GlobalAttribute *attribute = GlobalAttribute::instance();
     connect(attribute, &GlobalAttribute::sglDragJPGFileInApp, this, &MenuWindow::onDragJPGFileInApp);
     connect(attribute, &GlobalAttribute::sglDragMP4FileInApp, this, &MenuWindow::onDragMP4FileInApp);

@@ -314,3 +314,14 @@ TEST(CloseGuard, TheReportPageAsksAboutItsModifiedReportAndCancelKeepsTheProgram
         EXPECT_EQ(closed, QByteArray(answer) == "btnCTBUnSave");
     }
 }
+
+TEST(PageStack, APictureToAnalyseOpensTheImagePageWithoutAReload)
+{
+    Stack s;
+    s.core->onCurrentIndexChanged(CoreWindow::ReportEditPageIndex);
+    emit ImageManagement::instance()->sigImageSingleAnalysis(QStringLiteral("uid"), false);
+    EXPECT_EQ(s.core->currentPage(), 1);
+    EXPECT_EQ(s.core->workWindow()->currentIndex(), 1);
+    EXPECT_TRUE(s.button("btnImageAnalyse")->isChecked());
+    EXPECT_EQ(s.image->reloads, 0) << "the page opens the picture itself";
+}
