@@ -551,10 +551,25 @@ void GraphicsScene::paintExport(QImage &image)
 {
     if (image.isNull())
         return;
-    QPainter painter(&image);
-    if (m_frameMarksVisible)
-        drawFrameMeasureMarks(&painter);
-    paintAnalysers(&painter);
+    // Exports are drawn in picture pixels: labels, marks and texts at their own size,
+    // whatever the view's fit scale is.
+    const qreal screenUnit = m_overlayUnit;
+    m_overlayUnit = 1.0;
+    {
+        QPainter painter(&image);
+        if (m_frameMarksVisible)
+            drawFrameMeasureMarks(&painter);
+        paintAnalysers(&painter);
+    }
+    m_overlayUnit = screenUnit;
+    if (!qFuzzyCompare(screenUnit, 1.0)) {
+        // The items keep their label rectangles; give them back their screen size.
+        for (GraphicsItem *item : graphicsItems()) {
+            item->getScaleInfo();
+            item->getAreaInfo();
+        }
+        update();
+    }
 }
 
 QImage GraphicsScene::grabSceneImage()

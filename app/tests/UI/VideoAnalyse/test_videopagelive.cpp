@@ -23,6 +23,8 @@
 #include "UI/VideoAnalyse/devicecontrolbar.h"
 #include "UI/VideoAnalyse/videoanalysetimer.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QProcess>
@@ -413,9 +415,13 @@ TEST_F(PageLive, SnapshotKeepsTheCameraSegmentsAndGetsTheBoxes)
     const QImage before = QImage::fromData(original, "JPEG");
     const QImage after = QImage::fromData(result, "JPEG");
     ASSERT_EQ(after.size(), before.size());
-    // A box edge changed; far from the boxes the picture stays.
-    const QPointF edge = QPointF(10, 30) * (double(before.width()) / kIrWidth);
-    EXPECT_GT(colourDistance(after.pixel(edge.toPoint()), before.pixel(edge.toPoint())), 60);
+    // A box edge changed. The box was drawn on the fitted picture, so its edge may sit a
+    // pixel off the point aimed at.
+    const QPoint edge = (QPointF(10, 30) * (double(before.width()) / kIrWidth)).toPoint();
+    int change = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+        change = std::max(change, colourDistance(after.pixel(edge + QPoint(dx, 0)), before.pixel(edge + QPoint(dx, 0))));
+    EXPECT_GT(change, 60);
     // The camera's radiometric data still reads through the image model.
     int width = 0, height = 0;
     const std::vector<float> t = temperaturesOf(shot, &width, &height);

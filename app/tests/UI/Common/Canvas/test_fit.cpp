@@ -139,6 +139,38 @@ TEST_F(FitCanvas, LabelsKeepTheirSizeOnScreen)
     EXPECT_NEAR(labelHeight(), actualSize, 2);
 }
 
+// Pictures made of the canvas (snapshots, saved pictures) are drawn in picture pixels:
+// the same with and without the fit, and the screen keeps its label size afterwards.
+TEST_F(FitCanvas, ExportsIgnoreTheFitScale)
+{
+    auto exported = [this](bool fit, int *screenLabel) {
+        show({800, 600}, {160, 120}, fit);
+        view->createGraphicsItem(1, 4, QStringLiteral("R1"), {QPoint(40, 30), QPoint(100, 80)});
+        for (QGraphicsItem *i : view->scene()->items()) {
+            if (auto *g = dynamic_cast<GraphicsItem *>(i))
+                g->updateTemp(61.5f, QPointF(50, 40), 20.5f, QPointF(90, 70), 30.0f); // label and marks
+        }
+        QCoreApplication::processEvents();
+        const QImage image = view->grabSceneImage();
+        for (QGraphicsItem *i : view->scene()->items()) {
+            if (auto *g = dynamic_cast<GraphicsItem *>(i))
+                *screenLabel = view->mapFromScene(g->getScaleInfo().rect).boundingRect().height();
+        }
+        delete view;
+        view = nullptr;
+        flushDeletes();
+        return image;
+    };
+    int plainLabel = 0;
+    int fittedLabel = 0;
+    const QImage plain = exported(false, &plainLabel);
+    const QImage fitted = exported(true, &fittedLabel);
+    ASSERT_EQ(plain.size(), QSize(160, 120));
+    EXPECT_NE(plain, markedPicture(160, 120).convertToFormat(plain.format()));
+    EXPECT_EQ(fitted, plain);
+    EXPECT_NEAR(fittedLabel, plainLabel, 2);
+}
+
 // The view follows its size while fitted; a zoom step, from a quarter to four times the
 // fitted size, ends that, and the actual-size tool shows the picture at 1:1.
 TEST_F(FitCanvas, ResizeZoomAndActualSize)
