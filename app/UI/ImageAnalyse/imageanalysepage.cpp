@@ -235,8 +235,16 @@ void ImageAnalysePage::bindCommandTarget(bool toSingle)
     commandsBound = true;
 }
 
+bool ImageAnalysePage::letSinglePictureGo()
+{
+    // Opening another picture in the single widget closes its picture: save it first.
+    return m_single->closeAndSaveIfModified();
+}
+
 void ImageAnalysePage::onImageSingleAnalysisWithId(QString imageId, bool isanalysis)
 {
+    if (!letSinglePictureGo())
+        return;
     bindCommandTarget(true);
     m_single->setSmartAnalyseOnOpen(isanalysis);
     setSingleImageCommandsEnabled(true);
@@ -248,6 +256,8 @@ void ImageAnalysePage::onImageSingleAnalysisWithId(QString imageId, bool isanaly
 
 void ImageAnalysePage::onImageSingleAnalysisWithPath(QString filePath)
 {
+    if (!letSinglePictureGo())
+        return;
     bindCommandTarget(true);
     setSingleImageCommandsEnabled(true);
     m_single->openImageByPath(filePath);
@@ -258,6 +268,8 @@ void ImageAnalysePage::onImageSingleAnalysisWithPath(QString filePath)
 
 void ImageAnalysePage::onImageBatchAnalysisWithId(QStringList uid_list)
 {
+    if (!letSinglePictureGo())
+        return;
     bindCommandTarget(false);
     m_grid->openImages(uid_list);
     setSingleImageCommandsEnabled(false);
@@ -368,9 +380,8 @@ bool ImageAnalysePage::canLeavePage()
 {
     if (!m_single->requestClose())
         return false;
-    if (batchMode && !m_grid->canClose())
-        return false;
-    return true;
+    // The grid may hold a changed picture also when a single picture was opened after it.
+    return m_grid->canClose();
 }
 
 bool ImageAnalysePage::closeImages()
@@ -384,7 +395,7 @@ bool ImageAnalysePage::closeImages()
         imageAnalyseStackedWidget->setCurrentIndex(0);
         batchMode = false;
         bindCommandTarget(true);
-    } else if (!m_single->closeAndSaveIfModified()) {
+    } else if (!m_single->closeAndSaveIfModified() || !m_grid->closeAll()) {
         return false;
     }
     m_single->setOpenedImageIds(QStringList());

@@ -135,6 +135,7 @@ private:
     void makeConnections();
     template <typename Holder> void connectHolder(Holder *holder);
     void bindCommandTarget(bool toSingle);
+    bool letSinglePictureGo();
     void setToolStripEnabled(bool enabled);
     void setSingleImageCommandsEnabled(bool enabled);
     void setPaletteButtonText(const QString &name);

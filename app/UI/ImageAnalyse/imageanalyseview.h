@@ -40,6 +40,8 @@ public:
     void returnFromSingleView(const QString &id);
     void closeSelected();
     bool canClose();
+    // False when the selected picture's changes could not be saved (or the
+    // user kept it at the save question): the grid then stays as it is.
     bool closeAll();
 
     QStringList uidList() const { return m_uidList; }

@@ -501,20 +501,20 @@ TEST_F(PageTest, ScreenshotWithTwoObjectsAndTheHistogram)
     ASSERT_TRUE(image->isOpened());
     ASSERT_EQ(image->getAnalysers().size(), 2);
 
-    // Select the rectangle on the canvas with the mouse, then ask for its histogram.
+    // Select the rectangle on the canvas with the mouse; its histogram follows the
+    // selection once the object table is shown, else the button asks for it.
+    QSignalSpy histogram(single(), &ImageAnalyseWidget::sglHistogramInfo);
     emit child<GraphicsTool>("graphicsTool")->sglGraphicsToolChanged(1);
     GraphicsView *view = single()->irView();
     const QPoint inside = view->viewport()->mapTo(page.get(), view->mapFromScene(QPointF(80, 60)));
     QTest::mouseClick(page->windowHandle(), Qt::LeftButton, Qt::NoModifier, inside);
     QCoreApplication::processEvents();
     ASSERT_NE(view->getSelectedItemId(), 0);
-    QSignalSpy histogram(single(), &ImageAnalyseWidget::sglHistogramInfo);
-    QSignalSpy failed(single(), &ImageAnalyseWidget::sglHistogramFailed);
-    QSignalSpy state(single(), &ImageAnalyseWidget::sglUpdateBtnHistogram);
-    QTest::mouseClick(button("btnHistogram"), Qt::LeftButton);
-    ASSERT_TRUE(histogram.count() > 0 || histogram.wait(10000))
-        << "failed " << failed.count() << " state " << state.count() << " enabled "
-        << button("btnHistogram")->isEnabled() << " dialogs " << closer->shown.size();
+    single()->finishJobs();
+    QCoreApplication::processEvents();
+    if (!button("btnHistogram")->isChecked())
+        button("btnHistogram")->click();
+    ASSERT_TRUE(histogram.count() > 0 || histogram.wait(10000));
     QCoreApplication::processEvents();
     ASSERT_TRUE(page->chart()->isVisible());
     EXPECT_TRUE(button("btnHistogram")->isChecked());
@@ -527,4 +527,43 @@ TEST_F(PageTest, ScreenshotWithTwoObjectsAndTheHistogram)
     const QString dir = QStringLiteral(FERVISTA_IMAGEPAGE_ARTEFACT_DIR);
     QDir().mkpath(dir);
     EXPECT_TRUE(page->grab().save(dir + QStringLiteral("/imagepage.png")));
+}
+
+TEST_F(PageTest, ANewPictureNeverDropsTheChangesOfTheOpenOne)
+{
+    const QStringList uids = registerPictures(3);
+    openSingle(uids[0]);
+    single()->toggleFavourite();
+    InfraredImage *first = imageOf(uids[0]);
+
+    // Another picture: the changed one is saved first.
+    openSingle(uids[1]);
+    EXPECT_EQ(single()->getImageUid(), uids[1]);
+    ASSERT_TRUE(first->openPicture());
+    EXPECT_EQ(first->getImageParam().display_param.important_level, 5) << "saved before it was closed";
+    first->closePicture();
+
+    // A changed picture that cannot be saved stays, whatever comes next.
+    single()->toggleFavourite();
+    ASSERT_TRUE(QFile::remove(imageOf(uids[1])->getFilePath()));
+    struct Request
+    {
+        const char *name;
+        std::function<void()> send;
+    };
+    const Request requests[] = {
+        {"single", [&] { emit ImageManagement::instance()->sigImageSingleAnalysis(uids[2], false); }},
+        {"dropped", [&] { emit GlobalAttribute::instance()->sglDragJPGFileInApp(imageOf(uids[2])->getFilePath()); }},
+        {"batch", [&] { emit ImageManagement::instance()->sigImageBatchAnalysis(uids.mid(2)); }},
+    };
+    for (const Request &r : requests) {
+        SCOPED_TRACE(r.name);
+        closer->shown.clear();
+        r.send();
+        ASSERT_TRUE(waitIdle());
+        EXPECT_TRUE(closer->sawText("IMAGE_CANNOT_FIND_SAVE_FILE"));
+        EXPECT_EQ(single()->getImageUid(), uids[1]);
+        EXPECT_TRUE(single()->isModified());
+        expectState(kSingle, r.name);
+    }
 }
