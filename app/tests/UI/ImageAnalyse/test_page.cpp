@@ -500,6 +500,7 @@ TEST_F(PageTest, ScreenshotWithTwoObjectsAndTheHistogram)
     InfraredImage *image = imageOf(uid);
     ASSERT_TRUE(image->isOpened());
     ASSERT_EQ(image->getAnalysers().size(), 2);
+    EXPECT_TRUE(button("btnCustomRuler")->isEnabled()) << "no isotherm, no fusion: Auto works";
 
     // Select the rectangle on the canvas with the mouse; its histogram follows the
     // selection once the object table is shown, else the button asks for it.
