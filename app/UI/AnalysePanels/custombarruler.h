@@ -51,6 +51,8 @@ public:
     int cameraMode() const { return m_mode; }
     bool isEditLocked() const { return m_editLock; }
     float mappingLow() const { return m_mappingLow; }
+    float scaleLow() const { return m_scaleLow; }
+    float scaleHigh() const { return m_scaleHigh; }
     float mappingHigh() const { return m_mappingHigh; }
 
 signals:

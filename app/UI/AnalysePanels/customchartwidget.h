@@ -69,6 +69,8 @@ public:
     int dataIndex() const { return m_dataIndex; }
     QPointF cursorPosition() const { return m_cursorPos; }
     bool isCursorVisible() const { return m_cursorVisible; }
+    // Whether the data-watch text may show (setCursorShow).
+    bool isCursorShown() const { return m_cursorShow; }
     QtCharts::QLineSeries *series(int index) const { return m_series.value(index, nullptr); }
     QtCharts::QAbstractAxis *axisX() const { return m_axisX; }
     QtCharts::QValueAxis *axisY() const { return m_axisY; }

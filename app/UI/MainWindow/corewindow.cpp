@@ -3,7 +3,10 @@
 #include "Common/Net/cloudgalleryclient.h"
 #include "Common/Core/globalattribute.h"
 #include "Database/tableupdatesetting.h"
+#include "Common/Image/imagemanagement.h"
+#include "UI/FileManage/annotationdlg.h"
 #include "UI/FileManage/filemanagerpage.h"
+#include "UI/Common/imagelistmanager.h"
 #include "UI/HelpPage/checkupdatedialog.h"
 #include "UI/HelpPage/helppage.h"
 #include "UI/Common/imagetrendlauncher.h"
@@ -11,6 +14,8 @@
 #include "UI/FileManage/reportwizarddlg.h"
 #include "UI/ImageAlgorithm/imagealgorithmpage.h"
 #include "UI/ImageAlgorithm/imagetrenddialog.h"
+#include "UI/ImageAnalyse/imageanalysepage.h"
+#include "UI/ImageAnalyse/imageanalysewidget.h"
 #include "UI/MainWindow/logindialog.h"
 #include "UI/MainWindow/menuwindow.h"
 #include "UI/ReportEdit/reporteditpage.h"
@@ -52,6 +57,24 @@ CoreWindow::CoreWindow(QWidget *parent)
     connect(m_menuWindow, &MenuWindow::sglCloseMainWindow, this, &CoreWindow::requestClose);
     initDialogConnections();
 
+    // Pictures asked to be analysed bring the image analysis page to the front;
+    // its saves renew the file list's thumbnails, its notes use the list's editor.
+    connect(ImageManagement::instance(), &ImageManagement::sigImageSingleAnalysis, this,
+            &CoreWindow::onToImageAnalyse);
+    connect(ImageManagement::instance(), &ImageManagement::sigImageBatchAnalysis, this,
+            &CoreWindow::onToImageAnalyse);
+    auto *imagePage = qobject_cast<ImageAnalysePage *>(m_workWindow->widget(ImageAnalysePageIndex));
+    connect(imagePage, &ImageAnalysePage::sglUpdateThumbImg, ImageListManager::instance(),
+            &ImageListManager::sigUpdateThumbImg);
+    ImageAnalyseWidget::setTextNoteEditor([](QWidget *parent, QString &text) {
+        AnnotationDlg dialog(parent);
+        dialog.setText(text);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        text = dialog.text();
+        return true;
+    });
+
     // The ledger shows the trend of its pictures in the algorithm page's dialog:
     // made per use without a parent, modal, gone when it closes.
     ImageTrendLauncher::setLauncher([](const QStringList &paths) {
@@ -73,6 +96,7 @@ CoreWindow::~CoreWindow()
 {
     ImageTrendLauncher::setLauncher({});
     ReportWizardLauncher::setLauncher({});
+    ImageAnalyseWidget::setTextNoteEditor({});
 }
 
 void CoreWindow::buildForm()
@@ -99,6 +123,7 @@ void CoreWindow::buildForm()
         QWidget *page = index == ImageAlgorithmPageIndex ? new ImageAlgorithmPage
             : index == FileManagerPageIndex              ? new FileManagerPage
             : index == VideoAnalysePageIndex             ? new VideoAnalysePage
+            : index == ImageAnalysePageIndex             ? new ImageAnalysePage
             : index == ReportEditPageIndex               ? new ReportEditPage
                                                          : new QWidget;
         page->setObjectName(QString::fromLatin1(PageObjectNames[index]));

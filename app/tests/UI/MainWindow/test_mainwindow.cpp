@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -21,6 +23,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -294,6 +297,14 @@ TEST(MainWindowDrops, OneFileGoesToItsPage)
         // The name says jpg but there is no local path.
         {"http://host/remote.jpg", nullptr, 0, "btnFileManager"},
     };
+    // The picture page warns that the dropped picture does not exist: close its box.
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            box->reject();
+    });
+    closer.start();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.url);
         ShownWindow w;

@@ -5,6 +5,8 @@
 
 #include "Common/Core/configinfo.h"
 #include "Common/Core/globalattribute.h"
+#include "Common/Image/imagemanagement.h"
+#include "UI/ImageAnalyse/imageanalysepage.h"
 #include "UI/MainWindow/corewindow.h"
 #include "UI/MainWindow/mainwindow.h"
 #include "UI/MainWindow/menuwindow.h"
@@ -125,6 +127,33 @@ TEST(PageStack, PlainPagesAtStartAndOutOfRangeIndices)
         s.core->onCurrentIndexChanged(index);
         EXPECT_EQ(s.core->currentPage(), 0);
         EXPECT_EQ(s.core->workWindow()->currentIndex(), 0);
+    }
+}
+
+TEST(PageStack, PicturesAskedForAnalysisBringThePicturePageToTheFront)
+{
+    ConfigInfo::instance()->setGeometry(QSize(1280, 720));
+    MainWindow window;
+    CoreWindow *core = window.coreWindow();
+    EXPECT_NE(qobject_cast<ImageAnalysePage *>(core->workWindow()->widget(CoreWindow::ImageAnalysePageIndex)), nullptr);
+    struct Request
+    {
+        const char *name;
+        std::function<void()> send;
+    };
+    const Request requests[] = {
+        // Unregistered uids: the page opens nothing and warns about nothing.
+        {"single", [] { emit ImageManagement::instance()->sigImageSingleAnalysis(QString(), false); }},
+        {"batch", [] { emit ImageManagement::instance()->sigImageBatchAnalysis(QStringList()); }},
+    };
+    for (const Request &r : requests) {
+        SCOPED_TRACE(r.name);
+        core->onCurrentIndexChanged(CoreWindow::FileManagerPageIndex);
+        ASSERT_EQ(core->currentPage(), CoreWindow::FileManagerPageIndex);
+        r.send();
+        EXPECT_EQ(core->currentPage(), CoreWindow::ImageAnalysePageIndex);
+        EXPECT_EQ(core->workWindow()->currentIndex(), CoreWindow::ImageAnalysePageIndex);
+        EXPECT_TRUE(child<QPushButton>(core->menuWindow(), "btnImageAnalyse")->isChecked());
     }
 }
 

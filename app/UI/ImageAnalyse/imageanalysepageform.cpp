@@ -1,0 +1,319 @@
+// The form of the image analysis page: tool strip and image area.
+#include "UI/ImageAnalyse/imageanalysepage.h"
+
+#include "UI/AnalysePanels/custombarruler.h"
+#include "UI/AnalysePanels/imageattribute.h"
+#include "UI/AnalysePanels/imagedoubleslider.h"
+#include "UI/AnalysePanels/isodoubleslider.h"
+#include "UI/Common/Canvas/graphicstool.h"
+#include "UI/Common/customcombobox.h"
+#include "UI/ImageAnalyse/imageanalyseview.h"
+#include "UI/ImageAnalyse/imageanalysewidget.h"
+#include "UI/ImageAnalyse/imagechart.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+QHBoxLayout *row(QWidget *owner, int spacing = 6)
+{
+    auto *layout = new QHBoxLayout(owner);
+    layout->setSpacing(spacing);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+QPushButton *button(QWidget *owner, const char *name, int size, bool checkable = false)
+{
+    auto *b = new QPushButton(owner);
+    b->setObjectName(QString::fromLatin1(name));
+    if (size > 0)
+        b->setFixedSize(size, size);
+    b->setCheckable(checkable);
+    owner->layout()->addWidget(b);
+    return b;
+}
+
+QPushButton *textButton(QWidget *owner, const char *name, int minWidth)
+{
+    auto *b = button(owner, name, 0);
+    b->setMinimumWidth(minWidth);
+    b->setMaximumHeight(30);
+    return b;
+}
+
+// A group of the tool strip, closed by its 1 x 14 px divider.
+QWidget *group(QWidget *strip, const char *name)
+{
+    auto *w = new QWidget(strip);
+    w->setObjectName(QString::fromLatin1(name));
+    row(w);
+    strip->layout()->addWidget(w);
+    return w;
+}
+
+void closeGroup(QWidget *g, const char *lineName)
+{
+    auto *line = new QFrame(g);
+    line->setObjectName(QString::fromLatin1(lineName));
+    line->setFixedSize(1, 14);
+    line->setStyleSheet(QStringLiteral("background-color:rgba(102,102,102,1);"));
+    g->layout()->addWidget(line);
+}
+
+QWidget *sideStrip(QWidget *owner, const char *name, const char *buttonName, QPushButton **out)
+{
+    auto *w = new QWidget(owner);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setFixedWidth(14);
+    auto *column = new QVBoxLayout(w);
+    column->setContentsMargins(1, 0, 1, 0);
+    column->addStretch();
+    *out = new QPushButton(w);
+    (*out)->setObjectName(QString::fromLatin1(buttonName));
+    (*out)->setFixedSize(12, 100);
+    column->addWidget(*out);
+    column->addStretch();
+    return w;
+}
+} // namespace
+
+void ImageAnalysePage::buildForm()
+{
+    setObjectName(QStringLiteral("ImageAnalysePage"));
+    resize(1539, 733);
+    auto *column = new QVBoxLayout(this);
+    column->setSpacing(2);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(buildToolStrip());
+    column->addWidget(buildImageArea(), 1);
+}
+
+QWidget *ImageAnalysePage::buildToolStrip()
+{
+    functionalFrame = new QFrame(this);
+    functionalFrame->setObjectName(QStringLiteral("functionalFrame"));
+    functionalFrame->setFixedHeight(34);
+    functionalFrame->setFrameShape(QFrame::StyledPanel);
+    row(functionalFrame);
+    auto *strip = new QWidget(functionalFrame);
+    strip->setObjectName(QStringLiteral("functionalArea"));
+    row(strip, 8)->setContentsMargins(6, 0, 6, 0);
+    functionalFrame->layout()->addWidget(strip);
+
+    imageSaveWidget = group(strip, "imageSaveWidget");
+    btnSavePic = button(imageSaveWidget, "btnSavePic", 30, true);
+    closeGroup(imageSaveWidget, "lineImageSave");
+
+    imageInputWidget = group(strip, "imageInputWidget");
+    btnImageInput = textButton(imageInputWidget, "btnImageInput", 70);
+    closeGroup(imageInputWidget, "lineImageInput");
+
+    exportDataWidget = group(strip, "exportDataWidget");
+    btnExportData = textButton(exportDataWidget, "btnExportData", 70);
+    closeGroup(exportDataWidget, "lineExportData");
+
+    smartAnalyseWidget = group(strip, "smartAnalyseWidget");
+    btnSmartAnalyse = textButton(smartAnalyseWidget, "btnSmartAnalyse", 70);
+    closeGroup(smartAnalyseWidget, "lineSmartAnalyse");
+
+    exportReportWidget = group(strip, "exportReportWidget");
+    btnExportReport = textButton(exportReportWidget, "btnExportReport", 75);
+    closeGroup(exportReportWidget, "lineExportReport");
+
+    fakeColorWidget = group(strip, "fakeColorWidget");
+    subFakeColorWidget = new QWidget(fakeColorWidget);
+    subFakeColorWidget->setObjectName(QStringLiteral("subFakeColorWidget"));
+    row(subFakeColorWidget, 4);
+    labelFakeColor = new QLabel(subFakeColorWidget);
+    labelFakeColor->setObjectName(QStringLiteral("labelFakeColor"));
+    labelFakeColor->setFixedSize(24, 24);
+    subFakeColorWidget->layout()->addWidget(labelFakeColor);
+    toolFakeColor = new QToolButton(subFakeColorWidget);
+    toolFakeColor->setObjectName(QStringLiteral("toolFakeColor"));
+    toolFakeColor->setFixedSize(120, 24);
+    subFakeColorWidget->layout()->addWidget(toolFakeColor);
+    fakeColorWidget->layout()->addWidget(subFakeColorWidget);
+    btnFakeColor = button(fakeColorWidget, "btnFakeColor", 30);
+    closeGroup(fakeColorWidget, "lineFakeColor");
+
+    dataAnalyseWidget = group(strip, "dataAnalyseWidget");
+    btnHistogram = button(dataAnalyseWidget, "btnHistogram", 30, true);
+    btnDiagram = button(dataAnalyseWidget, "btnDiagram", 30, true);
+    btnObjectData = button(dataAnalyseWidget, "btnObjectData", 30, true);
+    for (QPushButton *b : {btnHistogram, btnDiagram, btnObjectData})
+        b->setIconSize(QSize(16, 16));
+    closeGroup(dataAnalyseWidget, "lineDataAnalyse");
+
+    imageFusionWidget = group(strip, "imageFusionWidget");
+    btnImageFusion = button(imageFusionWidget, "btnImageFusion", 30);
+    closeGroup(imageFusionWidget, "lineImageFusion");
+
+    threeDimenWidget = group(strip, "threeDimenWidget");
+    btnThreeDimen = button(threeDimenWidget, "btnThreeDimen", 30);
+    closeGroup(threeDimenWidget, "lineThreeDimen");
+
+    showNotesWidget = group(strip, "showNotesWidget");
+    btnTextNotes = button(showNotesWidget, "btnTextNotes", 30);
+    btnVoiceNotes = button(showNotesWidget, "btnVoiceNotes", 30, true);
+    btnPosNotes = button(showNotesWidget, "btnPosNotes", 30);
+    closeGroup(showNotesWidget, "lineShowNotes");
+
+    showScaleWidget = group(strip, "showScaleWidget");
+    auto *subScale = new QWidget(showScaleWidget);
+    subScale->setObjectName(QStringLiteral("subShowScaleWidget"));
+    row(subScale, 2);
+    labelShowScale = new QLabel(subScale);
+    labelShowScale->setObjectName(QStringLiteral("labelShowScale"));
+    labelShowScale->setFixedSize(22, 22);
+    subScale->layout()->addWidget(labelShowScale);
+    auto *colon = new QLabel(QStringLiteral(":"), subScale);
+    colon->setObjectName(QStringLiteral("labelColon"));
+    colon->setStyleSheet(QStringLiteral("color: rgba(179, 179, 179, 255);"));
+    subScale->layout()->addWidget(colon);
+    boxShowScale = new CustomComboBox(subScale);
+    boxShowScale->setObjectName(QStringLiteral("boxShowScale"));
+    boxShowScale->setMinimumWidth(150);
+    boxShowScale->setMaximumHeight(24);
+    subScale->layout()->addWidget(boxShowScale);
+    showScaleWidget->layout()->addWidget(subScale);
+    closeGroup(showScaleWidget, "lineShowScale");
+
+    analyseObjectWidget = group(strip, "analyseObjectWidget");
+    btnAnalyseObject = button(analyseObjectWidget, "btnAnalyseObject", 30);
+    closeGroup(analyseObjectWidget, "lineAnalyseObject");
+
+    analyseBatchWidget = group(strip, "analyseBatchWidget");
+    btnAnalyseBatch = button(analyseBatchWidget, "btnAnalyseBatch", 30);
+    closeGroup(analyseBatchWidget, "lineAnalyseBatch");
+
+    isothermSetWidget = group(strip, "isothermSetWidget");
+    btnIsothermSet = button(isothermSetWidget, "btnIsothermSet", 30);
+    closeGroup(isothermSetWidget, "lineIsothermSet");
+
+    static_cast<QHBoxLayout *>(strip->layout())->addStretch();
+    return functionalFrame;
+}
+
+QWidget *ImageAnalysePage::buildImageArea()
+{
+    auto *area = new QWidget(this);
+    area->setObjectName(QStringLiteral("imageAnalyseArea"));
+    auto *line = row(area, 2);
+
+    leftShowWidget = sideStrip(area, "leftShowWidget", "btnLeftShow", &btnLeftShow);
+    line->addWidget(leftShowWidget);
+    graphicsTool = new GraphicsTool(area);
+    graphicsTool->setObjectName(QStringLiteral("graphicsTool"));
+    graphicsTool->setFixedWidth(48);
+    line->addWidget(graphicsTool);
+
+    auto *working = new QFrame(area);
+    working->setObjectName(QStringLiteral("workingWidget"));
+    working->setFrameShape(QFrame::StyledPanel);
+    auto *workColumn = new QVBoxLayout(working);
+    workColumn->setSpacing(2);
+    workColumn->setContentsMargins(0, 0, 0, 0);
+    auto *info = new QWidget(working);
+    info->setObjectName(QStringLiteral("imageInfoWidget"));
+    info->setFixedHeight(24);
+    auto *infoRow = row(info);
+    infoRow->setContentsMargins(6, 0, 6, 0);
+    labelImageInfo = new QLabel(info);
+    labelImageInfo->setObjectName(QStringLiteral("labelImageInfo"));
+    infoRow->addWidget(labelImageInfo);
+    infoRow->addStretch();
+    workColumn->addWidget(info);
+
+    auto *middle = new QWidget(working);
+    auto *middleRow = row(middle, 2);
+    imageAnalyseStackedWidget = new QStackedWidget(middle);
+    imageAnalyseStackedWidget->setObjectName(QStringLiteral("imageAnalyseStackedWidget"));
+    auto *page0 = new QWidget;
+    page0->setObjectName(QStringLiteral("page"));
+    auto *page0Column = new QVBoxLayout(page0);
+    page0Column->setContentsMargins(0, 0, 0, 0);
+    m_single = new ImageAnalyseWidget(page0);
+    m_single->setObjectName(QStringLiteral("imageAnalyseWidget"));
+    page0Column->addWidget(m_single);
+    imageAnalyseStackedWidget->addWidget(page0);
+    auto *page1 = new QWidget;
+    page1->setObjectName(QStringLiteral("page_3"));
+    auto *page1Column = new QVBoxLayout(page1);
+    page1Column->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(page1);
+    scroll->setObjectName(QStringLiteral("scrollArea"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *contents = new QWidget;
+    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    auto *contentsColumn = new QVBoxLayout(contents);
+    contentsColumn->setContentsMargins(0, 0, 0, 0);
+    m_grid = new ImageAnalyseView(contents);
+    m_grid->setObjectName(QStringLiteral("imageAnalyseView"));
+    contentsColumn->addWidget(m_grid);
+    scroll->setWidget(contents);
+    page1Column->addWidget(scroll);
+    imageAnalyseStackedWidget->addWidget(page1);
+    middleRow->addWidget(imageAnalyseStackedWidget, 1);
+    customBarRuler = new CustomBarRuler(middle);
+    customBarRuler->setObjectName(QStringLiteral("customBarRuler"));
+    customBarRuler->setFixedWidth(90);
+    middleRow->addWidget(customBarRuler);
+    workColumn->addWidget(middle, 1);
+
+    sliderParentWidget = new QWidget(working);
+    sliderParentWidget->setObjectName(QStringLiteral("sliderParentWidget"));
+    sliderParentWidget->setFixedHeight(60);
+    auto *sliderRow = row(sliderParentWidget, 2);
+    sliderStackedWidget = new QStackedWidget(sliderParentWidget);
+    sliderStackedWidget->setObjectName(QStringLiteral("sliderStackedWidget"));
+    auto *sliderPage0 = new QWidget;
+    sliderPage0->setObjectName(QStringLiteral("stackedWidgetPage1"));
+    auto *sp0 = new QVBoxLayout(sliderPage0);
+    sp0->setContentsMargins(0, 0, 0, 0);
+    customSlider = new ImageDoubleSlider(sliderPage0);
+    customSlider->setObjectName(QStringLiteral("customSlider"));
+    sp0->addWidget(customSlider);
+    sliderStackedWidget->addWidget(sliderPage0);
+    auto *sliderPage1 = new QWidget;
+    sliderPage1->setObjectName(QStringLiteral("page_2"));
+    auto *sp1 = new QVBoxLayout(sliderPage1);
+    sp1->setContentsMargins(0, 0, 0, 0);
+    isoSlider = new IsoDoubleSlider(sliderPage1);
+    isoSlider->setObjectName(QStringLiteral("isoSlider"));
+    sp1->addWidget(isoSlider);
+    sliderStackedWidget->addWidget(sliderPage1);
+    sliderRow->addWidget(sliderStackedWidget, 1);
+    auto *sliderButtons = new QWidget(sliderParentWidget);
+    sliderButtons->setObjectName(QStringLiteral("sliderButtonWidget"));
+    sliderButtons->setFixedWidth(90);
+    auto *sbRow = row(sliderButtons);
+    btnCustomRuler = new QPushButton(sliderButtons);
+    btnCustomRuler->setObjectName(QStringLiteral("btnCustomRuler"));
+    btnCustomRuler->setFixedSize(60, 24);
+    sbRow->addStretch();
+    sbRow->addWidget(btnCustomRuler);
+    sbRow->addStretch();
+    sliderRow->addWidget(sliderButtons);
+    workColumn->addWidget(sliderParentWidget);
+    line->addWidget(working, 1);
+
+    m_chart = new ImageChart(area);
+    m_chart->setObjectName(QStringLiteral("imageChart"));
+    m_chart->setFixedWidth(372);
+    line->addWidget(m_chart);
+    imageAttribute = new ImageAttribute(area);
+    imageAttribute->setObjectName(QStringLiteral("imageAttribute"));
+    imageAttribute->setFixedWidth(244);
+    line->addWidget(imageAttribute);
+    rightShowWidget = sideStrip(area, "rightShowWidget", "btnRightShow", &btnRightShow);
+    line->addWidget(rightShowWidget);
+    return area;
+}

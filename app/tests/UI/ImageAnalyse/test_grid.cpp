@@ -1,0 +1,182 @@
+// The grid of six: opening one and eight pictures, only the selected cell
+// holding image data, saving and reloading as the selection moves, closing, a
+// double click and the return with the same and with another picture; a
+// failed save never loses changes.
+#include "pagetestsupport.h"
+
+#include <QFile>
+#include <QTest>
+
+class GridTest : public PageFixture
+{
+protected:
+    void openBatch(const QStringList &uids)
+    {
+        grid()->openImages(uids);
+        ASSERT_TRUE(waitIdle());
+    }
+
+    // Uids whose images hold their data.
+    QStringList openUids(const QStringList &uids) const
+    {
+        QStringList out;
+        for (const QString &uid : uids)
+            if (imageOf(uid)->isOpened())
+                out << uid;
+        return out;
+    }
+
+    // The importance level stored in the picture's file, read by a new image.
+    int storedImportance(const QString &uid)
+    {
+        InfraredImage fresh;
+        fresh.setFilePath(imageOf(uid)->getFilePath());
+        if (!fresh.openPicture())
+            return -1;
+        const int level = fresh.getImageParam().display_param.important_level;
+        fresh.closePicture();
+        return level;
+    }
+};
+
+TEST_F(GridTest, OpensOneOrAtMostSixPictures)
+{
+    const QStringList uids = registerPictures(8);
+    struct Case
+    {
+        int count;
+        int shown;
+    };
+    for (const Case c : {Case{1, 1}, Case{8, 6}}) {
+        SCOPED_TRACE(testing::Message() << c.count << " uids");
+        openBatch(uids.mid(0, c.count));
+        EXPECT_EQ(grid()->uidList(), uids.mid(0, c.shown));
+        EXPECT_EQ(grid()->selectedUid(), uids[0]);
+        EXPECT_EQ(openUids(uids), QStringList{uids[0]}) << "only the selected cell holds image data";
+        for (int i = 0; i < ImageAnalyseView::CellCount; ++i) {
+            ImageAnalyseWidget *cell = grid()->cell(i);
+            EXPECT_EQ(grid()->cellOf(i < c.shown ? uids[i] : QString()), i < c.shown ? cell : nullptr);
+            EXPECT_EQ(cell->isActive(), i < c.shown) << "cell " << i;
+            if (i < c.shown)
+                EXPECT_EQ(cell->getImageUid(), uids[i]);
+        }
+        ASSERT_TRUE(grid()->closeAll());
+        EXPECT_TRUE(openUids(uids).isEmpty());
+    }
+}
+
+TEST_F(GridTest, MovingTheSelectionSavesAndReloads)
+{
+    const QStringList uids = registerPictures(3);
+    openBatch(uids);
+    ImageAnalyseWidget *a = grid()->cell(0);
+    ImageAnalyseWidget *b = grid()->cell(1);
+    a->toggleFavourite();
+    ASSERT_EQ(storedImportance(uids[0]), 0);
+
+    QSignalSpy opened(grid(), &ImageAnalyseView::sglImageOpenSuccess);
+    click(b);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(grid()->selectedUid(), uids[1]);
+    EXPECT_EQ(storedImportance(uids[0]), 5) << "the change was saved before A let go";
+    EXPECT_FALSE(a->isModified());
+    EXPECT_EQ(openUids(uids), QStringList{uids[1]});
+    EXPECT_EQ(opened.count(), 1) << "B reported its load through the grid";
+
+    // A's reports no longer reach the page; B's do.
+    QSignalSpy info(grid(), &ImageAnalyseView::sglUpdateImageInfo);
+    emit a->sglUpdateImageInfo(QStringLiteral("a"));
+    EXPECT_EQ(info.count(), 0);
+    emit b->sglUpdateImageInfo(QStringLiteral("b"));
+    EXPECT_EQ(info.count(), 1);
+
+    // A click on the selected cell changes nothing.
+    opened.clear();
+    click(b);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(opened.count(), 0);
+    EXPECT_EQ(grid()->selectedUid(), uids[1]);
+}
+
+TEST_F(GridTest, AFailedSaveKeepsTheSelectionAndTheChanges)
+{
+    const QStringList uids = registerPictures(2);
+    openBatch(uids);
+    ImageAnalyseWidget *a = grid()->cell(0);
+    a->toggleFavourite();
+    ASSERT_TRUE(QFile::remove(imageOf(uids[0])->getFilePath()));
+
+    struct Attempt
+    {
+        const char *name;
+        std::function<void()> run;
+    };
+    QSignalSpy handedOver(grid(), &ImageAnalyseView::sglImageDblClicked);
+    const Attempt attempts[] = {
+        {"moving the selection", [&] { click(grid()->cell(1)); }},
+        {"a double click", [&] { doubleClick(a); }},
+    };
+    for (const Attempt &attempt : attempts) {
+        SCOPED_TRACE(attempt.name);
+        closer->shown.clear();
+        attempt.run();
+        ASSERT_TRUE(waitIdle());
+        EXPECT_TRUE(closer->sawText("IMAGE_CANNOT_FIND_SAVE_FILE"));
+        EXPECT_EQ(grid()->selectedUid(), uids[0]);
+        EXPECT_TRUE(a->isModified());
+        EXPECT_EQ(openUids(uids), QStringList{uids[0]});
+        EXPECT_EQ(imageOf(uids[0])->getImageParam().display_param.important_level, 5);
+    }
+    EXPECT_EQ(handedOver.count(), 0);
+    EXPECT_FALSE(grid()->closeAll()) << "closing the grid keeps the changed picture too";
+}
+
+TEST_F(GridTest, DoubleClickAndReturn)
+{
+    const QStringList uids = registerPictures(3);
+    const QString other = registerPicture(QStringLiteral("IRI_other.jpg"), hotspotOptions());
+    openBatch(uids.mid(0, 2));
+    QSignalSpy handedOver(grid(), &ImageAnalyseView::sglImageDblClicked);
+    doubleClick(grid()->cell(0));
+    ASSERT_EQ(handedOver.count(), 1);
+    EXPECT_EQ(handedOver.at(0).at(0).toString(), uids[0]);
+    EXPECT_EQ(handedOver.at(0).at(1).toStringList(), uids.mid(0, 2));
+    EXPECT_TRUE(openUids(uids).isEmpty()) << "the cell let its picture go to the single view";
+    EXPECT_EQ(grid()->selectedUid(), uids[0]);
+
+    grid()->returnFromSingleView(uids[0]);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(openUids(uids), QStringList{uids[0]});
+    EXPECT_EQ(grid()->uidList(), uids.mid(0, 2));
+
+    // Back with a picture the grid does not hold: it takes the selected cell's place.
+    doubleClick(grid()->cell(0));
+    grid()->returnFromSingleView(other);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(grid()->uidList(), (QStringList{other, uids[1]}));
+    EXPECT_EQ(grid()->selectedUid(), other);
+    EXPECT_EQ(grid()->cell(0)->getImageUid(), other);
+    EXPECT_TRUE(imageOf(other)->isOpened());
+}
+
+TEST_F(GridTest, ClosingTheSelectedCell)
+{
+    const QStringList uids = registerPictures(3);
+    openBatch(uids);
+    ImageAnalyseWidget *a = grid()->cell(0);
+    grid()->closeSelected();
+    EXPECT_EQ(grid()->uidList(), uids.mid(1));
+    EXPECT_TRUE(grid()->selectedUid().isEmpty());
+    EXPECT_TRUE(openUids(uids).isEmpty());
+    QSignalSpy info(grid(), &ImageAnalyseView::sglUpdateImageInfo);
+    emit a->sglUpdateImageInfo(QStringLiteral("a"));
+    EXPECT_EQ(info.count(), 0);
+    grid()->slotSavePic(); // reaches no cell
+    EXPECT_TRUE(grid()->canClose());
+
+    // The report covers every picture of the grid.
+    QSignalSpy report(ImageManagement::instance(), &ImageManagement::sigImageReport);
+    grid()->slotExportReport();
+    ASSERT_EQ(report.count(), 1);
+    EXPECT_EQ(report.at(0).at(0).toStringList(), uids.mid(1));
+}
