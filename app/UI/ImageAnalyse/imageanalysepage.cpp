@@ -322,8 +322,6 @@ void ImageAnalysePage::setToolStripEnabled(bool enabled)
         w->setEnabled(enabled);
     if (!singleViewShown)
         btnAnalyseObject->setEnabled(false);
-    if (!ReportExportAvailable)
-        btnExportReport->setEnabled(false);
 }
 
 void ImageAnalysePage::setSingleImageCommandsEnabled(bool enabled)

@@ -44,11 +44,6 @@ class ImageAnalysePage : public QWidget
     Q_OBJECT
 
 public:
-    // The report page is not in the program yet: until it is, the report
-    // button stays disabled whatever the picture in front. Switch this on
-    // when the report page takes sigImageReport.
-    static constexpr bool ReportExportAvailable = false;
-
     explicit ImageAnalysePage(QWidget *parent = nullptr);
     ~ImageAnalysePage() override;
 

@@ -202,7 +202,7 @@ TEST_F(PageTest, ToolStripFollowsThePicture)
         EXPECT_EQ(child("customSlider")->isEnabled(), r.palette);
         EXPECT_EQ(child("isothermSetWidget")->isEnabled(), r.palette);
         EXPECT_EQ(button("btnCustomRuler")->isEnabled(), r.autoMapping);
-        EXPECT_FALSE(button("btnExportReport")->isEnabled()) << "waits for the report page";
+        EXPECT_TRUE(button("btnExportReport")->isEnabled());
     }
     for (bool gps : {false, true, false}) {
         emit single()->sglImagePos(gps);
@@ -223,7 +223,25 @@ TEST_F(PageTest, GridKeepsOnlyTheCommandsForAllPictures)
         EXPECT_FALSE(child(group)->isEnabled()) << group;
     EXPECT_FALSE(button("btnAnalyseObject")->isEnabled());
     EXPECT_FALSE(button("btnAnalyseBatch")->isEnabled());
-    EXPECT_FALSE(button("btnExportReport")->isEnabled());
+    EXPECT_TRUE(button("btnExportReport")->isEnabled());
+}
+
+// The report button asks the report page (through the image registry) for a report of the
+// picture in front, or of every picture of the grid.
+TEST_F(PageTest, ReportButtonAsksForAReportOfThePicturesShown)
+{
+    const QStringList uids = registerPictures(3);
+    QSignalSpy reports(ImageManagement::instance(), &ImageManagement::sigImageReport);
+    openSingle(uids[1]);
+    QTest::mouseClick(button("btnExportReport"), Qt::LeftButton);
+    ASSERT_EQ(reports.count(), 1);
+    EXPECT_EQ(reports.takeFirst().at(0).toStringList(), QStringList{uids[1]});
+    ASSERT_TRUE(page->closeImages());
+
+    openBatch(uids);
+    QTest::mouseClick(button("btnExportReport"), Qt::LeftButton);
+    ASSERT_EQ(reports.count(), 1);
+    EXPECT_EQ(reports.takeFirst().at(0).toStringList(), uids);
 }
 
 TEST_F(PageTest, EditionsWithoutSmartAnalysisHideItsGroup)
