@@ -14,6 +14,7 @@
 #include <QImageReader>
 
 #include <future>
+#include <system_error>
 
 bool ImageAnalyseWidget::fileDecodes(const QString &path)
 {
@@ -26,6 +27,17 @@ bool ImageAnalyseWidget::fileDecodes(const QString &path)
     if (size.isValid())
         reader.setScaledSize(size.scaled(64, 64, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     return !reader.read().isNull();
+}
+
+std::future<QList<PaletteImageItem>> ImageAnalyseWidget::startPreviews(const PalettePreviewJob &job)
+{
+    if (!job.mapped)
+        return {};
+    try {
+        return std::async(std::launch::async, [&job] { return job.render(); });
+    } catch (const std::system_error &) {
+        return {};
+    }
 }
 
 void ImageAnalyseWidget::onLoadImage()
@@ -223,6 +235,10 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
     }
     const bool audioState = image->getAudioDataLength() > 0;
 
+    // The palette previews are mapped beside the restoring of the objects and stored after it.
+    const PalettePreviewJob previewJob = image->paletteImagesJob();
+    std::future<QList<PaletteImageItem>> previews = startPreviews(previewJob);
+
     restoreAnalysers(image, &context);
 
     const int fusion = params.display_param.fusion_type;
@@ -233,7 +249,10 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
     const bool colourModel = image->isColorImageModel();
     const int configType = image->getTcoreConfigType();
 
-    image->createPaletteImages();
+    if (previews.valid())
+        image->storePaletteImages(previewJob, previews.get());
+    else
+        image->createPaletteImages();
     const int paletteIndex = image->getCurrentPaletteIndex();
     const QList<PaletteImageItem> palettes = image->getPaletteImages();
     QList<PaletteImageItem> sent = palettes;
