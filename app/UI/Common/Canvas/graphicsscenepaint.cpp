@@ -183,11 +183,16 @@ void GraphicsScene::onUpdateTemperItemArea(int index)
 
 void GraphicsScene::setImage(const QImage &image)
 {
+    // A deep copy: the picture may lie in a buffer its owner writes again.
+    setSharedImage(image.isNull() ? QImage() : image.copy());
+}
+
+void GraphicsScene::setSharedImage(const QImage &image)
+{
     if (!image.isNull()) {
-        const QImage copy = image.copy();
         {
             QMutexLocker locker(&m_imageMutex);
-            m_backgroundImage = copy;
+            m_backgroundImage = image;
         }
         m_hasImage = true;
         if (m_measureState)
