@@ -311,10 +311,18 @@ void ImageAnalyseWidget::restoreAnalysers(InfraredImage *image, const LoadContex
 {
     if (!image || !image->isOpened())
         return;
-    const QMap<qint64, Analyser_T> analysers = image->getAnalysers();
-    for (auto it = analysers.cbegin(); it != analysers.cend(); ++it) {
-        const qint64 id = it.key();
-        const Analyser_T &record = it.value();
+    // The records are taken out of the map: while the map is shared, every
+    // temperature stored back would make the image copy its whole map.
+    QList<qint64> ids;
+    QList<Analyser_T> records;
+    {
+        const QMap<qint64, Analyser_T> analysers = image->getAnalysers();
+        ids = analysers.keys();
+        records = analysers.values();
+    }
+    for (int n = 0; n < ids.size(); ++n) {
+        const qint64 id = ids.at(n);
+        const Analyser_T record = records.at(n);
         const int kind = CommonFunction::analyserTypeToItemType(record.analyser_type);
         if (record.analyser_type < 1 || record.analyser_type > 7 || kind <= 0)
             continue;
