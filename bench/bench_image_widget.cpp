@@ -10,6 +10,7 @@
 
 #include "bench_widgets.h"
 
+#include "Common/Core/translator.h"
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
 #include "Common/Palette/loadpalettedata.h"
@@ -39,6 +40,8 @@ struct Fixture
     Fixture()
     {
         benchWidgetApplication("bench_image_widget");
+        // The labels as the program shows them, not the bare text IDs.
+        Translator::instance()->loadLanguage(QStringLiteral("english"));
         QStringList args{QStringLiteral("--size"), QStringLiteral("640x512")};
         for (int i = 0; i < 35; ++i) {
             const int x = 10 + (i % 7) * 88;
