@@ -193,6 +193,10 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
     const IMAGE_ISO_PARAM iso = image->getIsothermParam();
     const QVariant isoVariant = QVariant::fromValue(iso);
     image->setIsothermParam(iso);
+    // The palette previews of the recoloured picture are mapped beside the
+    // steps below and stored where the load sends them.
+    const PalettePreviewJob previewJob = image->paletteImagesJob();
+    std::future<QList<PaletteImageItem>> previews = startPreviews(previewJob);
     const QImage irImage = image->getInfraredImage();
     const InfraredImageInfo info = image->getImageInfo();
     float irZoom = 0.0f;
@@ -234,10 +238,6 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
         });
     }
     const bool audioState = image->getAudioDataLength() > 0;
-
-    // The palette previews are mapped beside the restoring of the objects and stored after it.
-    const PalettePreviewJob previewJob = image->paletteImagesJob();
-    std::future<QList<PaletteImageItem>> previews = startPreviews(previewJob);
 
     restoreAnalysers(image, &context);
 
