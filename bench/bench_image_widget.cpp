@@ -2,13 +2,15 @@
 // analysis objects (offscreen): a manual mapping with an isotherm on (palette,
 // isotherm, refresh; target 30 per second or more), opening the picture into
 // the widget against the image model's own open plus measuring the 35 objects
-// (target within 1.5 times), and one redraw of the canvas with its 35 objects
-// (target under 16 ms). Two parts of the opening are timed alone: the palette
-// previews the image renders, and a full decode of the JPEG picture.
+// (target within 1.5 times; also both sides in one run, for a shared
+// machine), and one redraw of the canvas with its 35 objects (target under
+// 16 ms). Two parts of the opening are timed alone: the palette previews the
+// image renders, and a full decode of the JPEG picture.
 #include <benchmark/benchmark.h>
 
 #include "bench_widgets.h"
 
+#include "Common/Core/translator.h"
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
 #include "Common/Palette/loadpalettedata.h"
@@ -18,10 +20,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QImageReader>
-#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <memory>
 
 #ifndef MAKE_RADIOMETRIC_JPEG
@@ -38,6 +40,8 @@ struct Fixture
     Fixture()
     {
         benchWidgetApplication("bench_image_widget");
+        // The labels as the program shows them, not the bare text IDs.
+        Translator::instance()->loadLanguage(QStringLiteral("english"));
         QStringList args{QStringLiteral("--size"), QStringLiteral("640x512")};
         for (int i = 0; i < 35; ++i) {
             const int x = 10 + (i % 7) * 88;
@@ -133,6 +137,60 @@ void BM_OpenPictureAndMeasure(benchmark::State &state)
 }
 BENCHMARK(BM_OpenPictureAndMeasure)->Unit(benchmark::kMillisecond);
 
+// Both sides of the opening target in one run, one after the other in every
+// iteration, so that the load of a shared machine falls on both alike: the
+// widget's opening (the load, then the events that paint the opened picture)
+// against the image model's open, measuring and close on a second image of
+// the same file. The reported time is the widget's until it is shown; the
+// counters give each part and the two ratios.
+void BM_OpenIntoWidgetAgainstModel(benchmark::State &state)
+{
+    Fixture *f = fixture(state);
+    if (!f)
+        return;
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    ImageAnalyseWidget widget;
+    widget.resize(1024, 768);
+    widget.show();
+    QCoreApplication::processEvents();
+    const QString uid = ImageManagement::instance()->openImage(f->picture)->getUid();
+    InfraredImage model;
+    double opened = 0.0;
+    double shown = 0.0;
+    double measured = 0.0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        widget.openImageByUidNow(uid);
+        const Clock::time_point loaded = Clock::now();
+        QCoreApplication::processEvents();
+        const Clock::time_point painted = Clock::now();
+        model.setFilePath(f->picture);
+        model.openPicture();
+        const QMap<qint64, Analyser_T> map = model.getAnalysers();
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            RegionTempStats stats;
+            model.measureAnalyser(it.key(), &stats);
+        }
+        model.closePicture();
+        const Clock::time_point done = Clock::now();
+        opened += ms(loaded - start);
+        shown += ms(painted - start);
+        measured += ms(done - painted);
+        state.SetIterationTime(std::chrono::duration<double>(painted - start).count());
+    }
+    const double n = double(state.iterations());
+    if (n > 0 && measured > 0.0) {
+        state.counters["open_ms"] = opened / n;
+        state.counters["shown_ms"] = shown / n;
+        state.counters["model_ms"] = measured / n;
+        state.counters["open_ratio"] = opened / measured;
+        state.counters["shown_ratio"] = shown / measured;
+    }
+    ImageManagement::shutdown();
+}
+BENCHMARK(BM_OpenIntoWidgetAgainstModel)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_CanvasRedraw35Objects(benchmark::State &state)
 {
     Fixture *f = fixture(state);
@@ -144,11 +202,11 @@ void BM_CanvasRedraw35Objects(benchmark::State &state)
         state.SkipWithError("the objects were not restored");
         return;
     }
-    QImage target(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&target);
-        view->render(&painter);
-    }
+    // A paint event of the canvas as the screen gets it: the objects draw
+    // their outlines only for a widget, so QGraphicsView::render into a
+    // picture would leave them out.
+    for (auto _ : state)
+        view->viewport()->repaint();
     widget.reset();
     ImageManagement::shutdown();
 }

@@ -15,12 +15,33 @@
 #include <QPointF>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class QPaintDevice;
 struct FileParamInfo;
 struct InfraredImageTestAccess;
+
+// The palette previews of a picture as a job that needs no more of the
+// picture: the entries without their pictures, the colour table of each and a
+// copy of the 8-bit frame. render() may run on any thread. A job that is not
+// mapped (a colour-image model renders its own palettes) renders nothing.
+struct PalettePreviewJob
+{
+    QList<PaletteImageItem> entries;
+    QList<CustomPaletteInfo> customs;
+    std::vector<std::array<quint32, 256>> tables;
+    QByteArray frame;
+    QString customJson;
+    int width = 0;
+    int height = 0;
+    bool mapped = false;
+
+    // The entries with their pictures (null pictures when there is no frame).
+    QList<PaletteImageItem> render() const;
+};
 
 // One opened infrared image file: its parameters, raw frame, temperatures,
 // 8-bit and coloured pictures, visible-light picture, voice note and analysis
@@ -147,6 +168,12 @@ public:
     QImage renderWithCustomPalette(const CustomPaletteInfo &palette) const;
     void decodeMarkImage(int fusionType, const QJsonArray &marks, QImage *out) const;
     void createPaletteImages();
+    // createPaletteImages in steps, so that the mapping can run without the
+    // image's lock: take the job, render it anywhere, store its result. The
+    // result is kept when the picture still maps to the same previews;
+    // otherwise the previews are rendered again from the picture.
+    PalettePreviewJob paletteImagesJob();
+    void storePaletteImages(const PalettePreviewJob &job, const QList<PaletteImageItem> &items);
 
     // Matrices of rows x columns elements, turned in place (types 1 to 5);
     // outSize receives the new (rows, columns).
@@ -204,6 +231,7 @@ private:
     bool qivraStaticParam(QIODevice &file);
     // Whether the palette renderings map the 8-bit frame (else they give null pictures).
     bool mapsPreviewsFromY8() const;
+    PalettePreviewJob makePaletteJob(bool copyFrame);
     friend struct InfraredImageTestAccess;
 
     template <typename T>

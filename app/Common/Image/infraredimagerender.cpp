@@ -5,6 +5,7 @@
 #include "Common/Image/infraredimage_p.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/configinfo.h"
 #include "Common/Image/fileanalysissession.h"
 #include "Common/Palette/loadpalettedata.h"
 
@@ -353,12 +354,20 @@ bool InfraredImage::mapsPreviewsFromY8() const
     return m_rgb.count >= pixels * 4 && m_y8.count >= pixels;
 }
 
-void InfraredImage::createPaletteImages()
+PalettePreviewJob InfraredImage::makePaletteJob(bool copyFrame)
 {
     Guard guard(m_mutex);
     LoadPaletteData *store = LoadPaletteData::getInstance();
     m_paletteFamily = LoadPaletteData::getModelPaletteType(m_param.image_info.camera_model);
-    QList<PaletteImageItem> items;
+    PalettePreviewJob job;
+    job.mapped = !(colorModel() && m_param.image_info.tcore_type == 9);
+    job.customJson = ConfigInfo::instance()->getPaletteJson();
+    if (mapsPreviewsFromY8()) {
+        job.width = m_param.image_info.ir_width;
+        job.height = m_param.image_info.ir_height;
+        if (copyFrame)
+            job.frame = QByteArray(reinterpret_cast<const char *>(m_y8.data.get()), job.width * job.height);
+    }
     int position = 0;
 
     const QList<PaletteColor> stored = m_param.display_param.custom_colors;
@@ -368,9 +377,9 @@ void InfraredImage::createPaletteImages()
         item.kind = 1;
         item.colors = stored;
         item.family = m_paletteFamily;
-        item.image = renderWithColorList(stored);
         item.name = "IMAGE_ANALYSE_FROM_IMAGE";
-        items.append(item);
+        job.entries.append(item);
+        job.tables.push_back(colorListTable(stored));
     }
     const int count = LoadPaletteData::getPaletteCount(m_paletteFamily);
     for (int i = 0; i < count; ++i) {
@@ -380,13 +389,13 @@ void InfraredImage::createPaletteImages()
         item.colors = store->getPaletteColors(m_paletteFamily, i);
         item.family = m_paletteFamily;
         item.index = i;
-        item.image = renderWithPalette(i);
         item.name = LoadPaletteData::getPaletteName(m_paletteFamily, i);
-        items.append(item);
+        job.entries.append(item);
+        job.tables.push_back(paletteTable(m_paletteFamily, i));
     }
-    const QList<CustomPaletteInfo> customs = LoadPaletteData::loadCustomPalettes();
-    for (int j = 0; j < customs.size(); ++j) {
-        const CustomPaletteInfo &custom = customs.at(j);
+    job.customs = LoadPaletteData::loadCustomPalettes();
+    for (int j = 0; j < job.customs.size(); ++j) {
+        const CustomPaletteInfo &custom = job.customs.at(j);
         PaletteImageItem item;
         item.position = position++;
         item.kind = 2;
@@ -398,9 +407,64 @@ void InfraredImage::createPaletteImages()
         item.saturation = custom.s_value;
         item.value = custom.v_value;
         item.family = m_paletteFamily;
-        item.image = renderWithCustomPalette(custom);
         item.name = LoadPaletteData::getCustomPaletteName(j);
-        items.append(item);
+        job.entries.append(item);
+        job.tables.push_back(customTable(custom));
+    }
+    return job;
+}
+
+QList<PaletteImageItem> PalettePreviewJob::render() const
+{
+    QList<PaletteImageItem> items = entries;
+    if (!mapped || width <= 0 || height <= 0 || frame.size() < width * height)
+        return items;
+    const uchar *y8 = reinterpret_cast<const uchar *>(frame.constData());
+    for (int i = 0; i < items.size() && size_t(i) < tables.size(); ++i)
+        items[i].image = mapSwapped(y8, width, height, tables[size_t(i)]);
+    return items;
+}
+
+PalettePreviewJob InfraredImage::paletteImagesJob()
+{
+    return makePaletteJob(true);
+}
+
+void InfraredImage::storePaletteImages(const PalettePreviewJob &job, const QList<PaletteImageItem> &items)
+{
+    Guard guard(m_mutex);
+    // The same entries, tables and frame as when the job was taken.
+    const PalettePreviewJob now = makePaletteJob(false);
+    bool current = job.mapped && now.mapped && now.customJson == job.customJson && now.tables == job.tables
+        && now.entries.size() == items.size() && now.width == job.width && now.height == job.height;
+    if (current && now.width > 0)
+        current = job.frame.size() == now.width * now.height
+            && std::memcmp(m_y8.data.get(), job.frame.constData(), size_t(job.frame.size())) == 0;
+    if (!current) {
+        createPaletteImages();
+        return;
+    }
+    m_paletteImages = items;
+}
+
+void InfraredImage::createPaletteImages()
+{
+    Guard guard(m_mutex);
+    const PalettePreviewJob job = makePaletteJob(true);
+    if (job.mapped) {
+        m_paletteImages = job.render();
+        return;
+    }
+    // A colour-image model renders its family palettes itself.
+    QList<PaletteImageItem> items = job.entries;
+    int custom = 0;
+    for (PaletteImageItem &item : items) {
+        if (item.kind == 1)
+            item.image = renderWithColorList(item.colors);
+        else if (item.kind == 0)
+            item.image = renderWithPalette(item.index);
+        else
+            item.image = renderWithCustomPalette(job.customs.value(custom++));
     }
     m_paletteImages = items;
 }

@@ -276,14 +276,15 @@ bool ImageAnalyseWidget::event(QEvent *event)
     return QWidget::event(event);
 }
 
+// The load's pictures are copies the image model handed out: shared, not copied again.
 void ImageAnalyseWidget::onUpdateIRImage(QImage image)
 {
-    irCanvas->setImage(image);
+    irCanvas->setSharedImage(image);
 }
 
 void ImageAnalyseWidget::onUpdateVLImage(QImage image)
 {
-    vlCanvas->setImage(image);
+    vlCanvas->setSharedImage(image);
 }
 
 void ImageAnalyseWidget::onIRZoomIn(float zoom)

@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,7 @@ class CustomWarningBox;
 class GraphicsView;
 class ImageFusion;
 class InfraredImage;
+struct PalettePreviewJob;
 class QAction;
 class QLabel;
 class QMediaPlayer;
@@ -52,7 +54,9 @@ class ThreeDimenDialog;
 // they were posted and emit the widget's signals there; a result for an image
 // that was closed or replaced meanwhile is dropped (each load starts a new
 // generation). The load's writes to members happen on the widget's thread, in
-// the order of its signals. The mouse temperature is looked up directly, never
+// the order of its signals. The load maps the palette previews on one more
+// thread from a copy of the 8-bit frame taken under the image's lock, and
+// waits for it before it stores them and sends its palette signals. The mouse temperature is looked up directly, never
 // on a thread per move. finishJobs() waits for the workers; the destructor
 // calls it, and the page calls it before it removes the widget's image from
 // the registry (an image pointer held by a job stays valid until then).
@@ -301,6 +305,9 @@ private:
     // Opening.
     // True when the file is a picture Qt can decode (the attribute panel then reads it itself).
     static bool fileDecodes(const QString &path);
+    // The job's previews mapped on a thread of their own; invalid when the
+    // job is not mapped or no thread could be had.
+    static std::future<QList<PaletteImageItem>> startPreviews(const PalettePreviewJob &job);
     void startLoad(const QString &path);
     void openImage(const LoadContext &context);
     void inGui(const LoadContext &context, std::function<void()> call);

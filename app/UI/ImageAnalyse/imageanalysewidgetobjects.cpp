@@ -21,13 +21,19 @@ int storedTenths(float celsius)
 
 bool ImageAnalyseWidget::measureObject(InfraredImage *image, qint64 id, IMAGE_MEASURE_TEMP_PARAM &out)
 {
-    const QMap<qint64, Analyser_T> map = image->getAnalysers();
-    if (!map.contains(id))
-        return false;
+    Analyser_T record;
+    {
+        // No copy of the image's map is kept while the record is stored back
+        // (the image would have to copy its whole map).
+        const QMap<qint64, Analyser_T> map = image->getAnalysers();
+        const auto found = map.constFind(id);
+        if (found == map.cend())
+            return false;
+        record = found.value();
+    }
     RegionTempStats stats;
     if (!image->measureAnalyser(id, &stats))
         return false;
-    Analyser_T record = map.value(id);
     record.max_temp = storedTenths(stats.maxTemp);
     record.min_temp = storedTenths(stats.minTemp);
     record.avg_temp = storedTenths(stats.avgTemp);

@@ -14,6 +14,7 @@
 #include <QImageReader>
 
 #include <future>
+#include <system_error>
 
 bool ImageAnalyseWidget::fileDecodes(const QString &path)
 {
@@ -26,6 +27,17 @@ bool ImageAnalyseWidget::fileDecodes(const QString &path)
     if (size.isValid())
         reader.setScaledSize(size.scaled(64, 64, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     return !reader.read().isNull();
+}
+
+std::future<QList<PaletteImageItem>> ImageAnalyseWidget::startPreviews(const PalettePreviewJob &job)
+{
+    if (!job.mapped)
+        return {};
+    try {
+        return std::async(std::launch::async, [&job] { return job.render(); });
+    } catch (const std::system_error &) {
+        return {};
+    }
 }
 
 void ImageAnalyseWidget::onLoadImage()
@@ -181,6 +193,10 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
     const IMAGE_ISO_PARAM iso = image->getIsothermParam();
     const QVariant isoVariant = QVariant::fromValue(iso);
     image->setIsothermParam(iso);
+    // The palette previews of the recoloured picture are mapped beside the
+    // steps below and stored where the load sends them.
+    const PalettePreviewJob previewJob = image->paletteImagesJob();
+    std::future<QList<PaletteImageItem>> previews = startPreviews(previewJob);
     const QImage irImage = image->getInfraredImage();
     const InfraredImageInfo info = image->getImageInfo();
     float irZoom = 0.0f;
@@ -233,7 +249,10 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
     const bool colourModel = image->isColorImageModel();
     const int configType = image->getTcoreConfigType();
 
-    image->createPaletteImages();
+    if (previews.valid())
+        image->storePaletteImages(previewJob, previews.get());
+    else
+        image->createPaletteImages();
     const int paletteIndex = image->getCurrentPaletteIndex();
     const QList<PaletteImageItem> palettes = image->getPaletteImages();
     QList<PaletteImageItem> sent = palettes;
@@ -292,10 +311,18 @@ void ImageAnalyseWidget::restoreAnalysers(InfraredImage *image, const LoadContex
 {
     if (!image || !image->isOpened())
         return;
-    const QMap<qint64, Analyser_T> analysers = image->getAnalysers();
-    for (auto it = analysers.cbegin(); it != analysers.cend(); ++it) {
-        const qint64 id = it.key();
-        const Analyser_T &record = it.value();
+    // The records are taken out of the map: while the map is shared, every
+    // temperature stored back would make the image copy its whole map.
+    QList<qint64> ids;
+    QList<Analyser_T> records;
+    {
+        const QMap<qint64, Analyser_T> analysers = image->getAnalysers();
+        ids = analysers.keys();
+        records = analysers.values();
+    }
+    for (int n = 0; n < ids.size(); ++n) {
+        const qint64 id = ids.at(n);
+        const Analyser_T record = records.at(n);
         const int kind = CommonFunction::analyserTypeToItemType(record.analyser_type);
         if (record.analyser_type < 1 || record.analyser_type > 7 || kind <= 0)
             continue;

@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QCursor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGraphicsItem>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPainterPath>
@@ -112,6 +114,8 @@ public:
     ItemMarkInfo getMarkInfo() const;
     ItemScaleInfo getScaleInfo();
     ItemAreaInfo getAreaInfo();
+    // True when the area mode shows the position and size texts.
+    bool showsAreaTexts() const { return m_areaMode == 1 || m_areaMode == 4; }
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -163,6 +167,8 @@ private:
     void updateScaleText();
     void updateScaleRect();
     void updateAreaText();
+    // Width of a text in the label font; the widths of recent texts are kept.
+    qreal textAdvance(const QFontMetrics &metrics, const QString &text);
     void evaluateAlarm();
     QString rangeChecked(float value) const;
 
@@ -176,6 +182,7 @@ private:
     QColor m_color;
     QColor m_alarmColor;
     QFont m_font;
+    QHash<QString, qreal> m_advances;
     QRectF m_scaleRect;
     QString m_scaleText;
     QRectF m_posRect;

@@ -130,6 +130,20 @@ int GraphicsItem::getTemperScalePlace() const
 void GraphicsItem::setScaleFontSize(int index)
 {
     m_font.setPointSize(objectFontSizeTable.value(index, 12));
+    m_advances.clear();
+}
+
+qreal GraphicsItem::textAdvance(const QFontMetrics &metrics, const QString &text)
+{
+    auto found = m_advances.constFind(text);
+    if (found != m_advances.constEnd())
+        return found.value();
+    // Temperatures change the texts; the old ones are not kept for long.
+    if (m_advances.size() >= 32)
+        m_advances.clear();
+    const qreal width = metrics.horizontalAdvance(text);
+    m_advances.insert(text, width);
+    return width;
 }
 
 void GraphicsItem::setScaleColor(int index)
@@ -264,7 +278,7 @@ void GraphicsItem::updateScaleRect()
         return;
     const QFontMetrics metrics(m_font);
     const qreal unit = overlayUnit();
-    const qreal w = (metrics.horizontalAdvance(m_scaleText) + 12) * unit;
+    const qreal w = (textAdvance(metrics, m_scaleText) + 12) * unit;
     const qreal h = (metrics.height() + 5) * unit;
     const qreal gap = 4 * unit;
     const QRectF &b = m_boundingRect;
@@ -374,15 +388,15 @@ void GraphicsItem::updateAreaText()
     const qreal h = (metrics.height() + 5) * unit;
     const QRectF &b = m_boundingRect;
     if (!m_posText.isEmpty()) {
-        const qreal w = (metrics.horizontalAdvance(m_posText) + 12) * unit;
+        const qreal w = (textAdvance(metrics, m_posText) + 12) * unit;
         m_posRect = QRectF(m_rect.topLeft() + QPointF(4, 4) * unit, QSizeF(w, h));
     }
     if (!m_widthText.isEmpty()) {
-        const qreal w = (metrics.horizontalAdvance(m_widthText) + 12) * unit;
+        const qreal w = (textAdvance(metrics, m_widthText) + 12) * unit;
         m_widthRect = QRectF(b.x() + b.width() / 2 - w / 2, b.bottom(), w, h);
     }
     if (!m_heightText.isEmpty()) {
-        const qreal w = (metrics.horizontalAdvance(m_heightText) + 12) * unit;
+        const qreal w = (textAdvance(metrics, m_heightText) + 12) * unit;
         m_heightRect = QRectF(b.right(), b.y() + b.height() / 2 - h / 2, w, h);
     }
 }

@@ -79,6 +79,8 @@ public:
     void setOverlayUnit(qreal unit);
     qreal overlayUnit() const { return m_overlayUnit; }
     void setImage(const QImage &image);
+    // As setImage, for a picture that owns its pixels: it is shared, not copied.
+    void setSharedImage(const QImage &image);
     void updateFrameMeasure(QPointF maxPos, QPointF minPos);
     void setFrameMeasureVisible(bool visible);
     void setMouseTemp(float temp);

@@ -53,21 +53,28 @@ void atScreenScale(QPainter *painter, const QPointF &c, qreal unit, Draw draw)
     painter->restore();
 }
 
-// Four ticks from 4 to 8 px around a position.
+// Four ticks from 4 to 8 px around a position. The segments of a mark go to
+// the painter in one call, which strokes them as one path.
 void drawTicks(QPainter *painter, const QPointF &c)
 {
-    painter->drawLine(QPointF(c.x() - 8, c.y()), QPointF(c.x() - 4, c.y()));
-    painter->drawLine(QPointF(c.x() + 4, c.y()), QPointF(c.x() + 8, c.y()));
-    painter->drawLine(QPointF(c.x(), c.y() - 8), QPointF(c.x(), c.y() - 4));
-    painter->drawLine(QPointF(c.x(), c.y() + 4), QPointF(c.x(), c.y() + 8));
+    const QLineF ticks[4] = {
+        QLineF(QPointF(c.x() - 8, c.y()), QPointF(c.x() - 4, c.y())),
+        QLineF(QPointF(c.x() + 4, c.y()), QPointF(c.x() + 8, c.y())),
+        QLineF(QPointF(c.x(), c.y() - 8), QPointF(c.x(), c.y() - 4)),
+        QLineF(QPointF(c.x(), c.y() + 4), QPointF(c.x(), c.y() + 8)),
+    };
+    painter->drawLines(ticks, 4);
 }
 
 void drawStar(QPainter *painter, const QPointF &c)
 {
-    painter->drawLine(QPointF(c.x() + 5, c.y() + 5), QPointF(c.x() - 5, c.y() - 5));
-    painter->drawLine(QPointF(c.x() + 5, c.y() - 5), QPointF(c.x() - 5, c.y() + 5));
-    painter->drawLine(QPointF(c.x(), c.y() + 7), QPointF(c.x(), c.y() - 7));
-    painter->drawLine(QPointF(c.x() + 7, c.y()), QPointF(c.x() - 7, c.y()));
+    const QLineF star[4] = {
+        QLineF(QPointF(c.x() + 5, c.y() + 5), QPointF(c.x() - 5, c.y() - 5)),
+        QLineF(QPointF(c.x() + 5, c.y() - 5), QPointF(c.x() - 5, c.y() + 5)),
+        QLineF(QPointF(c.x(), c.y() + 7), QPointF(c.x(), c.y() - 7)),
+        QLineF(QPointF(c.x() + 7, c.y()), QPointF(c.x() - 7, c.y())),
+    };
+    painter->drawLines(star, 4);
 }
 
 QByteArray encodeJpeg(const QImage &image)
@@ -187,11 +194,16 @@ void GraphicsScene::onUpdateTemperItemArea(int index)
 
 void GraphicsScene::setImage(const QImage &image)
 {
+    // A deep copy: the picture may lie in a buffer its owner writes again.
+    setSharedImage(image.isNull() ? QImage() : image.copy());
+}
+
+void GraphicsScene::setSharedImage(const QImage &image)
+{
     if (!image.isNull()) {
-        const QImage copy = image.copy();
         {
             QMutexLocker locker(&m_imageMutex);
-            m_backgroundImage = copy;
+            m_backgroundImage = image;
         }
         m_hasImage = true;
         if (m_measureState)
@@ -296,8 +308,10 @@ void GraphicsScene::drawBackground(QPainter *painter, const QRectF &rect)
 {
     if (painter && m_hasImage) {
         {
+            // The scene's own copy is never changed in place (setImage replaces
+            // it), so sharing it is enough to paint outside the lock.
             QMutexLocker locker(&m_imageMutex);
-            m_drawnImage = m_backgroundImage.copy();
+            m_drawnImage = m_backgroundImage;
         }
         if (!m_drawnImage.isNull())
             painter->drawImage(sceneRect().toRect(), m_drawnImage);
@@ -429,7 +443,8 @@ void GraphicsScene::drawItemOverlays(QPainter *painter)
         const ItemScaleInfo scale = item->getScaleInfo();
         if (scale.visible && scale.scaleType != 7)
             drawLabelBox(painter, scale.rect, scale.text);
-        if (item->type() == GraphicsItem::KindRect || item->type() == GraphicsItem::KindThreePhase)
+        if ((item->type() == GraphicsItem::KindRect || item->type() == GraphicsItem::KindThreePhase)
+            && item->showsAreaTexts())
             drawAreaTexts(painter, item->getAreaInfo());
     }
 }
@@ -542,7 +557,7 @@ void GraphicsScene::paintAnalysers(QPainter *painter)
         const ItemScaleInfo scale = item->getScaleInfo();
         if (scale.visible && scale.scaleType != 7)
             drawLabelBox(painter, scale.rect, scale.text);
-        if (kind == GraphicsItem::KindRect || kind == GraphicsItem::KindThreePhase)
+        if ((kind == GraphicsItem::KindRect || kind == GraphicsItem::KindThreePhase) && item->showsAreaTexts())
             drawAreaTexts(painter, item->getAreaInfo());
     }
 }

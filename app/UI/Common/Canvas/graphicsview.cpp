@@ -78,6 +78,15 @@ void GraphicsView::setImage(const QImage &image)
     m_scene->setImage(image);
 }
 
+void GraphicsView::setSharedImage(const QImage &image)
+{
+    if (image.isNull())
+        return;
+    if (!m_scene)
+        createScene(image.rect());
+    m_scene->setSharedImage(image);
+}
+
 void GraphicsView::createScene(const QRect &rect)
 {
     if (m_scene)

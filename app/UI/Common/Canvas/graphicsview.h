@@ -28,6 +28,9 @@ public:
     ~GraphicsView() override;
 
     void setImage(const QImage &image);
+    // As setImage, for a picture that owns its pixels (not one made on a
+    // buffer its owner writes again): the scene shares it instead of a copy.
+    void setSharedImage(const QImage &image);
     void createScene(const QRect &rect);
     void clearScene();
 

@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -293,5 +294,70 @@ TEST_F(FastPaths, PreviewsMatchWholeFrameRenderings)
                                }),
                                none));
         image.closePicture();
+    }
+}
+
+// The previews mapped on another thread from a job and stored afterwards are
+// those the image renders itself; a job that no longer fits the picture (the
+// mapping changed the 8-bit frame, or the picture was closed) leaves no stale
+// previews behind.
+TEST_F(FastPaths, PreviewJobsMatchThePictureTheyAreStoredIn)
+{
+    auto renderElsewhere = [](const PalettePreviewJob &job) {
+        QList<PaletteImageItem> items;
+        std::thread([&] { items = job.render(); }).join();
+        return items;
+    };
+    auto samePreviews = [](const QList<PaletteImageItem> &expected, const QList<PaletteImageItem> &actual) {
+        if (expected.size() != actual.size())
+            return ::testing::AssertionFailure() << expected.size() << " / " << actual.size() << " entries";
+        for (int i = 0; i < expected.size(); ++i) {
+            if (expected.at(i).position != actual.at(i).position || expected.at(i).kind != actual.at(i).kind
+                || expected.at(i).index != actual.at(i).index || qstrcmp(expected.at(i).name, actual.at(i).name) != 0)
+                return ::testing::AssertionFailure() << "entry " << i << " differs";
+            const ::testing::AssertionResult pixels = samePixels(expected.at(i).image, actual.at(i).image);
+            if (!pixels)
+                return ::testing::AssertionFailure() << "entry " << i << ": " << pixels.message();
+        }
+        return ::testing::AssertionSuccess();
+    };
+
+    for (const Picture &p : writePictures()) {
+        SCOPED_TRACE(p.file.toStdString());
+        InfraredImage image;
+        ASSERT_TRUE(image.setFilePath(p.file));
+        ASSERT_TRUE(image.openPicture());
+        image.createPaletteImages();
+        const QList<PaletteImageItem> own = image.getPaletteImages();
+        ASSERT_FALSE(own.isEmpty());
+
+        const PalettePreviewJob job = image.paletteImagesJob();
+        ASSERT_TRUE(job.mapped);
+        const QList<PaletteImageItem> mapped = renderElsewhere(job);
+        EXPECT_TRUE(samePreviews(own, mapped));
+        image.storePaletteImages(job, mapped);
+        EXPECT_TRUE(samePreviews(own, image.getPaletteImages()));
+
+        // A manual mapping over a narrow range maps the frame anew before the job is stored.
+        const PalettePreviewJob early = image.paletteImagesJob();
+        const IMAGE_MEASURE_TEMP_PARAM stats = image.getTemperatureStatistics();
+        IMAGE_MAPPING_PARAM narrow;
+        narrow.manual_mapping = true;
+        narrow.tmin_mapping = stats.min_temp + (stats.max_temp - stats.min_temp) * 0.4f;
+        narrow.tmax_mapping = stats.min_temp + (stats.max_temp - stats.min_temp) * 0.6f;
+        image.setMappingParam(narrow);
+        const QList<PaletteImageItem> stale = renderElsewhere(early);
+        image.storePaletteImages(early, stale);
+        const QList<PaletteImageItem> stored = image.getPaletteImages();
+        image.createPaletteImages();
+        const QList<PaletteImageItem> fresh = image.getPaletteImages();
+        if (InfraredImageTestAccess::y8(image) != std::vector<uchar>(early.frame.cbegin(), early.frame.cend()))
+            EXPECT_FALSE(samePreviews(fresh, stale)) << "the narrow mapping should change the previews";
+        EXPECT_TRUE(samePreviews(fresh, stored));
+
+        const PalettePreviewJob late = image.paletteImagesJob();
+        image.closePicture();
+        image.storePaletteImages(late, renderElsewhere(late));
+        EXPECT_TRUE(image.getPaletteImages().isEmpty());
     }
 }

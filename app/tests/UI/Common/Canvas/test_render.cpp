@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QPushButton>
 
+#include <vector>
+
 namespace {
 
 struct KindCase
@@ -120,3 +122,31 @@ TEST(RenderToolBar, ButtonsWithTheApplicationStyleSheet)
 }
 
 } // namespace
+
+// setImage keeps a copy of its own, so a picture made on a buffer that its
+// owner writes again (a video frame) stays on screen as it was handed over;
+// setSharedImage shows a picture that owns its pixels just the same.
+TEST_F(Render, HandedOverPicturesStayAsTheyWere)
+{
+    auto screenAt = [this](const QPointF &p) {
+        return view->viewport()->grab().toImage().pixel(view->mapFromScene(p));
+    };
+    std::vector<uchar> frame(size_t(kImageWidth) * kImageHeight * 4, 0);
+    auto paint = [&frame](uchar level) {
+        for (size_t i = 0; i < frame.size(); i += 4) {
+            frame[i] = frame[i + 1] = frame[i + 2] = level;
+            frame[i + 3] = 255;
+        }
+    };
+    paint(200);
+    view->setImage(QImage(frame.data(), kImageWidth, kImageHeight, kImageWidth * 4, QImage::Format_RGB32));
+    paint(30);
+    EXPECT_EQ(qGray(screenAt(QPointF(160, 120))), 200);
+
+    QImage owned(kImageWidth, kImageHeight, QImage::Format_RGB32);
+    owned.fill(qRgb(90, 90, 90));
+    view->setSharedImage(owned);
+    owned.fill(qRgb(10, 10, 10)); // the caller's copy detaches; the canvas keeps its picture
+    EXPECT_EQ(qGray(screenAt(QPointF(160, 120))), 90);
+    EXPECT_EQ(view->grabSceneImage().pixel(160, 120), qRgb(90, 90, 90));
+}
