@@ -14,6 +14,7 @@
 #include "UI/MainWindow/logindialog.h"
 #include "UI/MainWindow/menuwindow.h"
 #include "UI/SettingsPage/settingpage.h"
+#include "UI/TaskAccount/taskaccountpage.h"
 #include "UI/VideoAnalyse/videoanalysepage.h"
 
 #include <QMetaObject>
@@ -98,6 +99,7 @@ void CoreWindow::buildForm()
         QWidget *page = index == ImageAlgorithmPageIndex ? new ImageAlgorithmPage
             : index == FileManagerPageIndex              ? new FileManagerPage
             : index == VideoAnalysePageIndex             ? new VideoAnalysePage
+            : index == TaskAccountPageIndex              ? new TaskAccountPage
                                                          : new QWidget;
         page->setObjectName(QString::fromLatin1(PageObjectNames[index]));
         m_workWindow->addWidget(page);
