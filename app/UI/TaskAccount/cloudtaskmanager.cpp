@@ -223,6 +223,8 @@ bool CloudTaskManager::tasksActive() const
 
 int CloudTaskManager::requestPage(int page, const QString &key, const qint64 *range)
 {
+    // The request waits in an event loop: the view may be gone when it returns.
+    QPointer<CloudTaskManager> self(this);
     QivraOss *cloud = QivraOss::instance();
     if (standingsActive()) {
         m_standingList.clear();
@@ -230,6 +232,8 @@ int CloudTaskManager::requestPage(int page, const QString &key, const qint64 *ra
         int total = m_standingTotal;
         const int result = range ? cloud->getStandings(page, m_nPageMaxNum, key, range[0], range[1], list, total)
                                  : cloud->getStandings(page, m_nPageMaxNum, key, list, total);
+        if (!self)
+            return -1;
         m_standingList = list;
         m_standingTotal = total;
         return result;
@@ -240,6 +244,8 @@ int CloudTaskManager::requestPage(int page, const QString &key, const qint64 *ra
         int total = m_taskTotal;
         const int result = range ? cloud->getTasks(page, m_nPageMaxNum, key, range[0], range[1], list, total)
                                  : cloud->getTasks(page, m_nPageMaxNum, key, list, total);
+        if (!self)
+            return -1;
         m_taskList = list;
         m_taskTotal = total;
         return result;

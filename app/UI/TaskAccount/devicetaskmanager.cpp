@@ -267,8 +267,9 @@ void DeviceTaskManager::openDevice(QString address)
 bool DeviceTaskManager::loadStandings()
 {
     QList<StandingWithSVSeries> list;
+    QPointer<DeviceTaskManager> self(this);
     HttpInterface http(m_deviceAddress, ConfigInfo::instance()->getCameraHttpPort());
-    if (http.getStandingListWithSVSeries(list) != 0)
+    if (http.getStandingListWithSVSeries(list) != 0 || !self)
         return false;
     m_standings = list;
     return true;
@@ -277,8 +278,9 @@ bool DeviceTaskManager::loadStandings()
 bool DeviceTaskManager::loadTasks()
 {
     QList<TaskWithSVSeries> list;
+    QPointer<DeviceTaskManager> self(this);
     HttpInterface http(m_deviceAddress, ConfigInfo::instance()->getCameraHttpPort());
-    if (http.getTaskListWithSVSeries(list) != 0)
+    if (http.getTaskListWithSVSeries(list) != 0 || !self)
         return false;
     m_tasks = list;
     return true;

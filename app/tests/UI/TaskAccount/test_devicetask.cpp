@@ -308,4 +308,17 @@ TEST_F(DeviceTaskTest, AFailedListKeepsTheListShown)
     EXPECT_EQ(ledgerTable()->rowCount(), 9);
 }
 
+TEST_F(DeviceTaskTest, TheViewMayGoAwayDuringARequest)
+{
+    ASSERT_NO_FATAL_FAILURE(setCamera(numberedLedgers(4)));
+    ASSERT_NO_FATAL_FAILURE(connectCamera());
+    ASSERT_TRUE(testPeer()->setFault(QStringLiteral("/api/v1/measure/getStandingList"), QStringLiteral("slow")));
+    HttpInterface::setRequestTimeout(1500);
+    QPointer<DeviceTaskManager> watched(view.get());
+    QTimer::singleShot(200, [this]() { view.reset(); });
+    button("btnRefreshStandingOrTask")->click();
+    EXPECT_TRUE(watched.isNull());
+    HttpInterface::setRequestTimeout(3000);
+}
+
 } // namespace
