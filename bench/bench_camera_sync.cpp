@@ -2,8 +2,8 @@
 // FTP peer (tests/peers/ftp_peer.py): one ledger whose folder holds 300 files
 // of 200 KB, fetched by the camera view (records stored, one FTP session,
 // the folder fetched beside the old one and put in place) and, for
-// comparison, by one libcurl session that fetches the same files one after
-// the other over one connection. Target: the view takes at most 3 times as
+// comparison, by one session of the curl tool that fetches the same files one
+// after the other over one connection. Target: the view takes at most 3 times as
 // long as the session. The camera's HTTP interface is a small in-process
 // responder that answers every request with the device name and the ledger.
 // Offscreen, private data folder.
@@ -26,6 +26,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTableWidget>
 #include <QTcpServer>
@@ -34,7 +35,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <curl/curl.h>
 
 namespace {
 
@@ -116,11 +116,8 @@ private:
     QHash<QTcpSocket *, QByteArray> m_buffers;
 };
 
-size_t toFile(char *data, size_t size, size_t count, void *user)
-{
-    return static_cast<size_t>(static_cast<QFile *>(user)->write(data, static_cast<qint64>(size * count)));
-}
-
+// One session of the curl tool fetching every file over one connection
+// (passive mode by PASV, its fastest form against the peer).
 void BM_CurlSession(benchmark::State &state)
 {
     Camera &c = camera();
@@ -129,24 +126,25 @@ void BM_CurlSession(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
+        state.PauseTiming();
         QTemporaryDir out;
-        CURL *curl = curl_easy_init();
-        curl_easy_setopt(curl, CURLOPT_USERPWD, "vqj:vqj");
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &toFile);
+        QStringList arguments{QStringLiteral("-s"), QStringLiteral("--disable-epsv"), QStringLiteral("-u"),
+                              QStringLiteral("vqj:vqj")};
         for (int i = 0; i < kFiles; ++i) {
             const QString name = QStringLiteral("IRI_%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
-            QFile file(out.filePath(name));
-            file.open(QIODevice::WriteOnly);
-            const QByteArray url = QStringLiteral("ftp://127.0.0.1:%1/AlbumSourceImage/task/%2/%3")
-                                       .arg(c.peer.port())
-                                       .arg(QLatin1String(kLedger), name)
-                                       .toUtf8();
-            curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-            curl_easy_setopt(curl, CURLOPT_WRITEDATA, &file);
-            if (curl_easy_perform(curl) != CURLE_OK)
-                state.SkipWithError("curl failed");
+            arguments << QStringLiteral("ftp://127.0.0.1:%1/AlbumSourceImage/task/%2/%3")
+                             .arg(c.peer.port())
+                             .arg(QLatin1String(kLedger), name)
+                      << QStringLiteral("-o") << out.filePath(name);
         }
-        curl_easy_cleanup(curl);
+        QProcess curl;
+        state.ResumeTiming();
+        curl.start(QStringLiteral("curl"), arguments);
+        const bool finished = curl.waitForFinished(600000);
+        state.PauseTiming();
+        if (!finished || curl.exitCode() != 0 || QDir(out.path()).entryList(QDir::Files).size() != kFiles)
+            state.SkipWithError("curl failed");
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * qint64(kFiles) * kSize);
 }
@@ -203,7 +201,6 @@ int main(int argc, char **argv)
     if (!DatabaseConnection::open())
         return 1;
     DatabaseConnection::initTables();
-    curl_global_init(CURL_GLOBAL_DEFAULT);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

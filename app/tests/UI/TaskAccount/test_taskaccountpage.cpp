@@ -125,7 +125,6 @@ TEST_F(TaskAccountPageTest, CameraAddressIsAskedOnlyWhileTheViewHasNone)
     {
         ModalAnswers answers;
         answers.cameraAddress = testPeer()->host();
-        QSignalSpy none(camera(), &QObject::objectNameChanged);
         QTest::mouseClick(button("btnDeviceTaskAndStanding"), Qt::LeftButton);
         EXPECT_TRUE(answers.messages.isEmpty());
     }
