@@ -11,6 +11,8 @@ Options that make it misbehave:
                       of the file and then nothing until the client leaves
   --trickle TEXT      a download of a file whose name contains TEXT sends a
                       tenth of the file every 0.3 s (slow but never idle)
+  --unreadable TEXT   a download of a file whose name contains TEXT is refused
+                      (550), as for a file the server may not read
   --hostile-names     every listing also holds the entries "../x.jpg",
                       "a\\b.jpg" and "bad\\x01.jpg" (files of 5 bytes)
   --log FILE          appends "<user> <command> <argument>" for each command
@@ -87,6 +89,8 @@ def make_filesystem(options):
         stat = lstat
 
         def open(self, filename, mode):
+            if options.unreadable and options.unreadable in os.path.basename(filename) and "r" in mode:
+                raise PermissionError(13, "Permission denied", filename)
             real = super().open(filename, mode)
             if options.stall and options.stall in os.path.basename(filename) and "r" in mode:
                 return StallingFile(real)
@@ -106,6 +110,7 @@ def main():
     parser.add_argument("--no-mlsd", action="store_true")
     parser.add_argument("--stall", default="")
     parser.add_argument("--trickle", default="")
+    parser.add_argument("--unreadable", default="")
     parser.add_argument("--hostile-names", action="store_true")
     parser.add_argument("--log", default="")
     options = parser.parse_args()

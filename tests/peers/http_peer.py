@@ -50,6 +50,13 @@ its parent, deletes and moves change the state, and "/qz/file/listByNode"
 answers only the files of "deviceType" (when not empty) and, given "page" and
 "rows", only that page (pages from 1). Without it the legacy answers stay.
 
+Cloud ledgers and tasks: with state "cloud_lists_strict" true, "/qz/stand/list"
+and "/qz/task/list" keep only the records whose "name" / "taskName" contains the
+key and, given "startTime" and "endTime", whose "date" / "taskTime" t has
+startTime <= t < endTime; "total" counts them and "rows" holds page "page" of
+"rows" records (pages from 1). The deletes remove the record with that
+"standingId" / "taskId".
+
 Fault modes: "slow" (no reply for a long time), "nonjson" (an HTML page with
 status 200), "bad_json" (a cut JSON text with status 200), "http404",
 "retcode7" (a camera refusal with "retcode" 7), "no_retcode" (a camera reply
@@ -229,6 +236,45 @@ def ids_of(text):
         return {int(part) for part in text.split(",") if part}
     except ValueError:
         return set()
+
+
+def strict_records(path, fields):
+    standings = path.startswith("/qz/stand/")
+    store = "cloud_standings" if standings else "cloud_tasks"
+    id_key = "standingId" if standings else "taskId"
+    if path.endswith("/delete"):
+        wanted = fields.get(id_key, "")
+        kept = []
+        for text in state[store]:
+            try:
+                record = json.loads(text)
+            except ValueError:
+                record = {}
+            if str(record.get(id_key, "")) != wanted:
+                kept.append(text)
+        state[store] = kept
+        return {"msg_code": 0, "message": "ok"}
+    name_key, time_key = ("name", "date") if standings else ("taskName", "taskTime")
+    key = fields.get(name_key, "")
+    start, end = fields.get("startTime"), fields.get("endTime")
+    matching = []
+    for text in state[store]:
+        try:
+            record = json.loads(text)
+        except ValueError:
+            continue
+        if key and key not in str(record.get(name_key, "")):
+            continue
+        if start is not None and end is not None and not int(start) <= int(record.get(time_key, 0)) < int(end):
+            continue
+        matching.append(text)
+    page = max(1, int(fields.get("page", "1")))
+    rows = max(1, int(fields.get("rows", "20")))
+    shown = matching[(page - 1) * rows:page * rows]
+    return {"msg_code": 0, "data": {"total": len(matching), "rows": [{"content": c} for c in shown]}}
+
+
+RECORD_PATHS = ("/qz/stand/list", "/qz/task/list", "/qz/stand/pc/delete", "/qz/task/pc/delete")
 
 
 def strict_cloud(path, fields):
@@ -656,6 +702,8 @@ class Handler(BaseHTTPRequestHandler):
                 reply = {"msg_code": 0, "data": state["folders"]}
             elif state.get("cloud_strict") and path in STRICT_PATHS:
                 reply = strict_cloud(path, fields)
+            elif state.get("cloud_lists_strict") and path in RECORD_PATHS:
+                reply = strict_records(path, fields)
             elif path == "/qz/node/add":
                 folder = {"id": state["next_folder_id"], "name": fields.get("name", ""),
                           "pid": int(fields.get("pid", "0")), "children": []}

@@ -1,6 +1,7 @@
 #include "Common/Core/configinfo.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/dataprotection.h"
 #include "Common/Core/translator.h"
 
 #include <QMutexLocker>
@@ -29,11 +30,28 @@ const char *const GroupUsbCamera = "camera/usbCameraAddress";
 const char *const GroupApCamera = "camera/apCameraAddress";
 const char *const GroupHotspot = "camera/hotspotAddress";
 const char *const GroupCameraHttpPort = "camera/httpPort";
+const char *const GroupCameraFtpPort = "camera/ftpPort";
+const char *const GroupCameraFtpUser = "camera/ftpUser";
+const char *const GroupCameraFtpPassword = "camera/ftpPassword";
+const char *const GroupCameraFtpInactivity = "camera/ftpInactivityMs";
 
 const char *const DefaultUsbCamera = "192.168.42.1";
 const char *const DefaultApCamera = "192.168.1.1";
 const char *const DefaultHotspot = "192.168.43.1";
 const char *const DefaultCameraHttpPort = "23021";
+const quint16 DefaultCameraFtpPort = 21210;
+const char *const DefaultCameraFtpAccount = "vqj"; // user and password
+const int DefaultCameraFtpInactivityMs = 10000;
+
+// The stored password: protected, Base64; the default when absent or unreadable.
+QString readFtpPassword(const QSettings &settings)
+{
+    const QByteArray blob = QByteArray::fromBase64(settings.value(GroupCameraFtpPassword).toByteArray());
+    QByteArray plain;
+    if (blob.isEmpty() || !DataProtection::unprotect(blob, &plain))
+        return QLatin1String(DefaultCameraFtpAccount);
+    return QString::fromUtf8(plain);
+}
 
 } // namespace
 
@@ -69,6 +87,10 @@ void ConfigInfo::load()
     m_apCameraAddress = QLatin1String(DefaultApCamera);
     m_hotspotAddress = QLatin1String(DefaultHotspot);
     m_cameraHttpPort = QLatin1String(DefaultCameraHttpPort);
+    m_cameraFtpPort = DefaultCameraFtpPort;
+    m_cameraFtpUser = QLatin1String(DefaultCameraFtpAccount);
+    m_cameraFtpPassword = QLatin1String(DefaultCameraFtpAccount);
+    m_cameraFtpInactivityMs = DefaultCameraFtpInactivityMs;
     const QString path = configFilePath();
     if (path.isEmpty())
         return;
@@ -88,6 +110,14 @@ void ConfigInfo::load()
     m_apCameraAddress = settings.value(GroupApCamera, m_apCameraAddress).toString();
     m_hotspotAddress = settings.value(GroupHotspot, m_hotspotAddress).toString();
     m_cameraHttpPort = settings.value(GroupCameraHttpPort, m_cameraHttpPort).toString();
+    const int ftpPort = settings.value(GroupCameraFtpPort, m_cameraFtpPort).toInt();
+    if (ftpPort > 0 && ftpPort <= 65535)
+        m_cameraFtpPort = static_cast<quint16>(ftpPort);
+    m_cameraFtpUser = settings.value(GroupCameraFtpUser, m_cameraFtpUser).toString();
+    m_cameraFtpPassword = readFtpPassword(settings);
+    const int inactivity = settings.value(GroupCameraFtpInactivity, m_cameraFtpInactivityMs).toInt();
+    if (inactivity > 0)
+        m_cameraFtpInactivityMs = inactivity;
 }
 
 void ConfigInfo::save()
@@ -112,6 +142,17 @@ void ConfigInfo::save()
     settings.setValue(GroupApCamera, m_apCameraAddress);
     settings.setValue(GroupHotspot, m_hotspotAddress);
     settings.setValue(GroupCameraHttpPort, m_cameraHttpPort);
+    settings.setValue(GroupCameraFtpPort, QString::number(m_cameraFtpPort));
+    settings.setValue(GroupCameraFtpUser, m_cameraFtpUser);
+    settings.setValue(GroupCameraFtpInactivity, QString::number(m_cameraFtpInactivityMs));
+    // The default account needs no key file; any other password is kept protected.
+    if (m_cameraFtpPassword == QLatin1String(DefaultCameraFtpAccount)) {
+        settings.remove(GroupCameraFtpPassword);
+    } else {
+        const QByteArray blob = DataProtection::protect(m_cameraFtpPassword.toUtf8());
+        if (!blob.isEmpty())
+            settings.setValue(GroupCameraFtpPassword, QString::fromLatin1(blob.toBase64()));
+    }
     settings.sync();
 }
 
@@ -185,6 +226,42 @@ QString ConfigInfo::getCameraHttpPort() const
 {
     QMutexLocker lock(&m_mutex);
     return m_cameraHttpPort;
+}
+
+quint16 ConfigInfo::getCameraFtpPort() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_cameraFtpPort;
+}
+
+QString ConfigInfo::getCameraFtpUser() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_cameraFtpUser;
+}
+
+QString ConfigInfo::getCameraFtpPassword() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_cameraFtpPassword;
+}
+
+int ConfigInfo::getCameraFtpInactivityMs() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_cameraFtpInactivityMs;
+}
+
+void ConfigInfo::setCameraFtp(quint16 port, const QString &user, const QString &password, int inactivityMs)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_cameraFtpPort = port;
+        m_cameraFtpUser = user;
+        m_cameraFtpPassword = password;
+        m_cameraFtpInactivityMs = inactivityMs > 0 ? inactivityMs : DefaultCameraFtpInactivityMs;
+    }
+    save();
 }
 
 void ConfigInfo::setCameraAddresses(const QString &usb, const QString &accessPoint, const QString &hotspot)

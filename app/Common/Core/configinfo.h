@@ -33,6 +33,12 @@ public:
     QString getApCameraAddress() const;
     QString getHotspotAddress() const;
     QString getCameraHttpPort() const;
+    // The camera's FTP server: port, account (the password is kept protected in the file and
+    // only when it differs from the default) and the inactivity limit of a transfer.
+    quint16 getCameraFtpPort() const;
+    QString getCameraFtpUser() const;
+    QString getCameraFtpPassword() const;
+    int getCameraFtpInactivityMs() const;
 
     void setIpAddress(const QString &ipAddress);
     void setLanguage(const QString &language);
@@ -44,6 +50,7 @@ public:
     void setPaletteJson(const QString &json);
     void setCameraAddresses(const QString &usb, const QString &accessPoint, const QString &hotspot);
     void setCameraHttpPort(const QString &port);
+    void setCameraFtp(quint16 port, const QString &user, const QString &password, int inactivityMs);
 
     // The edition with its own style sheet, pictures and five-language table, and no video page.
     static constexpr int SardelEdition = 8;
@@ -79,6 +86,10 @@ private:
     QString m_apCameraAddress;
     QString m_hotspotAddress;
     QString m_cameraHttpPort;
+    quint16 m_cameraFtpPort = 21210;
+    QString m_cameraFtpUser;
+    QString m_cameraFtpPassword;
+    int m_cameraFtpInactivityMs = 10000;
 
     static int s_versionType;
 };

@@ -20,6 +20,7 @@
 #include "UI/MainWindow/menuwindow.h"
 #include "UI/ReportEdit/reporteditpage.h"
 #include "UI/SettingsPage/settingpage.h"
+#include "UI/TaskAccount/taskaccountpage.h"
 #include "UI/VideoAnalyse/videoanalysepage.h"
 
 #include <QMetaObject>
@@ -125,6 +126,7 @@ void CoreWindow::buildForm()
             : index == VideoAnalysePageIndex             ? new VideoAnalysePage
             : index == ImageAnalysePageIndex             ? new ImageAnalysePage
             : index == ReportEditPageIndex               ? new ReportEditPage
+            : index == TaskAccountPageIndex              ? new TaskAccountPage
                                                          : new QWidget;
         page->setObjectName(QString::fromLatin1(PageObjectNames[index]));
         m_workWindow->addWidget(page);

@@ -60,6 +60,9 @@ TEST(ConfigInfoFile, OneSetterWritesEveryKey)
         "camera/apCameraAddress",
         "camera/hotspotAddress",
         "camera/httpPort",
+        "camera/ftpPort",
+        "camera/ftpUser",
+        "camera/ftpInactivityMs",
     };
     for (const QString &key : keys)
         EXPECT_TRUE(raw.contains(key)) << key.toStdString();
@@ -78,6 +81,34 @@ TEST(ConfigInfoFile, OneSetterWritesEveryKey)
         EXPECT_TRUE(privateUse) << key;
     }
     EXPECT_EQ(raw.value("camera/httpPort").toString(), QStringLiteral("23021"));
+    // The camera's FTP server: port 21210, account "vqj" / "vqj" (no password key for the default).
+    EXPECT_EQ(raw.value("camera/ftpPort").toString(), QStringLiteral("21210"));
+    EXPECT_EQ(raw.value("camera/ftpUser").toString(), QStringLiteral("vqj"));
+    EXPECT_EQ(raw.value("camera/ftpInactivityMs").toString(), QStringLiteral("10000"));
+    ConfigInfo reloaded;
+    EXPECT_EQ(reloaded.getCameraFtpPassword(), QStringLiteral("vqj"));
+}
+
+TEST(ConfigInfoFile, CameraFtpPasswordIsKeptProtected)
+{
+    ScopedDataHome home;
+    const QString password = QStringLiteral("s3cr=t pw");
+    {
+        ConfigInfo config;
+        config.setCameraFtp(2121, QStringLiteral("inspector"), password, 4000);
+    }
+    const QByteArray file = [&] {
+        QFile f(iniPath(home));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_FALSE(file.contains(password.toUtf8()));
+    EXPECT_TRUE(file.contains("ftpPassword="));
+    ConfigInfo reloaded;
+    EXPECT_EQ(reloaded.getCameraFtpPort(), 2121);
+    EXPECT_EQ(reloaded.getCameraFtpUser(), QStringLiteral("inspector"));
+    EXPECT_EQ(reloaded.getCameraFtpPassword(), password);
+    EXPECT_EQ(reloaded.getCameraFtpInactivityMs(), 4000);
 }
 
 TEST(ConfigInfoFile, RoundTripOfEveryValue)

@@ -132,11 +132,15 @@ TEST_F(PageStackDialogs, StartUpWorkWaitsUntilTheWindowIsShown)
     EXPECT_EQ(testPeer()->requests(QStringLiteral("/qz/member/login")).size(), 1);
     EXPECT_EQ(testPeer()->requests(QStringLiteral("/qz/package/pc/update")).size(), 1);
 
+    // The login also filled the cloud view of the task and ledger page.
+    EXPECT_EQ(testPeer()->requests(QStringLiteral("/qz/stand/list")).size(), 1);
+
     // Showing the window again starts nothing new.
+    const int before = testPeer()->requests().size();
     window->hide();
     window->show();
     QApplication::processEvents();
-    EXPECT_EQ(testPeer()->requests().size(), 2);
+    EXPECT_EQ(testPeer()->requests().size(), before);
 }
 
 TEST_F(PageStackDialogs, NothingIsAskedWithoutTheSettings)
