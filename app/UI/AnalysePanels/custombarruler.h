@@ -52,6 +52,13 @@ public:
     bool isEditLocked() const { return m_editLock; }
     float mappingLow() const { return m_mappingLow; }
     float mappingHigh() const { return m_mappingHigh; }
+    QImage paletteImage() const
+    {
+        QMutexLocker lock(&m_paletteMutex);
+        return m_palette;
+    }
+    QColor belowColour() const { return m_belowColour; }
+    QColor aboveColour() const { return m_aboveColour; }
 
 signals:
     void sglUpdateManualMapping(float lowT, float highT);
