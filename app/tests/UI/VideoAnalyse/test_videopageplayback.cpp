@@ -496,3 +496,27 @@ TEST_F(PagePlayback, StopAndErrorClosePlayback)
         EXPECT_TRUE(closer->messages.isEmpty());
     }
 }
+
+// An IR video plays through the network-stream source: the palette chosen in the list and the
+// adjusted palette go there, not to the file source.
+TEST_F(PagePlayback, PaletteChoiceGoesToTheStreamSource)
+{
+    ASSERT_TRUE(drop(file("scene.irqz")));
+    VideoPlayer *player = page->videoPlayer();
+    ASSERT_TRUE(waitStreamState(VideoPlayer::Playing));
+    auto *box = w<CustomComboBox>("boxFakeColor");
+    ASSERT_TRUE(box->isEnabled());
+    emit player->sglVideoPaletteInfo(page->paletteFamily(), 1);
+    EXPECT_EQ(player->paletteIndex(), 1);
+    player->setUseCurrentPalette(true);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->currentIndex(), 3);
+    EXPECT_EQ(player->paletteIndex(), 3);
+    EXPECT_FALSE(player->useCurrentPalette());
+    EXPECT_EQ(page->recordVideo()->paletteIndex(), 0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onShowCustomPalette", Q_ARG(bool, true)));
+    EXPECT_TRUE(player->useCurrentPalette());
+    EXPECT_FALSE(page->recordVideo()->useCurrentPalette());
+}
