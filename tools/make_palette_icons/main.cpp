@@ -3,6 +3,8 @@
 // colour stops, in the standard look and the look of edition 8.
 //
 //   make_palette_icons OUTPUT_FOLDER
+#include "iconkit/iconkit.h"
+
 #include <QColor>
 #include <QDir>
 #include <QGuiApplication>
@@ -16,23 +18,8 @@
 
 namespace {
 
-QImage blank(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-bool save(const QImage &image, const QString &folder, const QString &name)
-{
-    QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + name;
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
+using IconKit::blank;
+using IconKit::save;
 
 // An upward triangle in the editor's frame colour, 24 x 12.
 QImage pointer()
@@ -78,14 +65,8 @@ QImage sign(bool plus, const QColor &colour)
 
 } // namespace
 
-int main(int argc, char **argv)
+bool paintAll(const QString &out)
 {
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_palette_icons OUTPUT_FOLDER\n");
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
     const QString standard = out + QStringLiteral("/analyse");
     const QString sardel = out + QStringLiteral("/sardel/analyse");
     const QColor light(220, 220, 220);
@@ -96,5 +77,10 @@ int main(int argc, char **argv)
     ok &= save(slotAdd(QColor(255, 204, 0)), sardel, QStringLiteral("Ribbon_add_n.png"));
     ok &= save(sign(true, light), standard, QStringLiteral("color_add_n.png"));
     ok &= save(sign(false, light), standard, QStringLiteral("color_delete_n.png"));
-    return ok ? 0 : 1;
+    return ok;
+}
+
+int main(int argc, char **argv)
+{
+    return IconKit::run(argc, argv, "make_palette_icons", paintAll);
 }

@@ -4,6 +4,8 @@
 // table header (none, all, some checked).
 //
 //   make_task_icons OUTPUT_FOLDER
+#include "iconkit/iconkit.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -24,20 +26,13 @@ namespace {
 
 QImage blank(int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
+    return IconKit::blank(size, size);
 }
 
-bool save(const QImage &image, const QString &folder, const QString &name)
-{
-    const QString path = folder + QLatin1Char('/') + name;
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
+using IconKit::arrow;
+using IconKit::cross;
+using IconKit::plus;
+using IconKit::save;
 
 // A rounded tag with its level number, 20 x 20; the colour moves from blue to green with depth.
 QImage nodeTag(int number)
@@ -111,27 +106,6 @@ QImage menuIcon(const Glyph &glyph, const QColor &colour)
     return image;
 }
 
-void arrow(QPainter &p, QPointF from, QPointF to)
-{
-    p.drawLine(from, to);
-    const QPointF d = (to - from) / std::max(1.0, QLineF(from, to).length());
-    const QPointF n(-d.y(), d.x());
-    p.drawLine(to, to - d * 4 + n * 3.5);
-    p.drawLine(to, to - d * 4 - n * 3.5);
-}
-
-void plus(QPainter &p, QPointF c, qreal r)
-{
-    p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
-    p.drawLine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
-}
-
-void cross(QPainter &p, QPointF c, qreal r)
-{
-    p.drawLine(QPointF(c.x() - r, c.y() - r), QPointF(c.x() + r, c.y() + r));
-    p.drawLine(QPointF(c.x() - r, c.y() + r), QPointF(c.x() + r, c.y() - r));
-}
-
 // A 3 x 3 grid of 5-pixel cells at (x, y); the marked column or row is filled.
 void grid(QPainter &p, const QColor &colour, qreal x, qreal y, int column, int row)
 {
@@ -173,19 +147,8 @@ QImage checkBox(int state)
     return image;
 }
 
-int main(int argc, char **argv)
+bool paintAll(const QString &folder)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_task_icons OUTPUT_FOLDER\n");
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
-        return 1;
-    }
     bool ok = true;
     for (int n = 1; n <= 10; ++n)
         ok &= save(nodeTag(n), folder, QStringLiteral("Account_node_Node_tag_%1.png").arg(n));
@@ -273,5 +236,10 @@ int main(int argc, char **argv)
         ok &= save(menuIcon(picture.glyph, QColor(51, 51, 51)), folder, base + QStringLiteral("_n.png"));
         ok &= save(menuIcon(picture.glyph, QColor(170, 170, 170)), folder, base + QStringLiteral("_d.png"));
     }
-    return ok ? 0 : 1;
+    return ok;
+}
+
+int main(int argc, char **argv)
+{
+    return IconKit::run(argc, argv, "make_task_icons", paintAll);
 }

@@ -37,6 +37,39 @@ QString palettePicturePath(const char *name)
     return palettePicturePath(name, ConfigInfo::getVersionType());
 }
 
+QString paletteIconName(int number)
+{
+    // Files 07 and 08 carry a blank before the second underscore.
+    static const char *const names[PaletteIconCount] = {
+        "tool_palette_00_WhiteHot.png", "tool_palette_01_BlackHot.png",
+        "tool_palette_02_IronRed.png", "tool_palette_03_Fulgurite.png",
+        "tool_palette_04_HotIron.png", "tool_palette_05_Medical.png",
+        "tool_palette_06_Medical0.png", "tool_palette_07 _Medical1.png",
+        "tool_palette_08 _Medical2.png", "tool_palette_09_Arctic.png",
+        "tool_palette_10_BodyDRT.png", "tool_palette_11_RainBow1.png",
+        "tool_palette_12_RainBow2.png", "tool_palette_13_RainBow3.png",
+        "tool_palette_14_Tint1.png", "tool_palette_15_Tint2.png",
+        "tool_palette_16_Tint3.png", "tool_palette_17_IceFire.png",
+        "tool_palette_18_ReverseIceFire.png", "tool_palette_19_Steps.png",
+        "tool_palette_20_Sepia.png", "tool_palette_21_GreenHot.png",
+        "tool_palette_22_BlueHot.png", "tool_palette_23_Winter.png",
+        "tool_palette_24_HighLight.png", "tool_palette_25_Amber.png",
+    };
+    if (number < 0 || number >= PaletteIconCount)
+        return QString();
+    return QLatin1String(names[number]);
+}
+
+QString paletteIconPath(int number, int edition)
+{
+    return palettePicturePath(paletteIconName(number).toLatin1().constData(), edition);
+}
+
+QString paletteIconPath(int number)
+{
+    return paletteIconPath(number, ConfigInfo::getVersionType());
+}
+
 bool colorStopsValid(const QList<sRGB> &stops, int count)
 {
     const int n = stops.size();

@@ -17,6 +17,14 @@ void initPaletteWidgets();
 QString palettePicturePath(const char *name, int edition);
 QString palettePicturePath(const char *name);
 
+// The 24 x 24 palette icons of the analysis pages, numbered 0 to 25 like the
+// general palettes they show; an empty name for any other number.
+enum { PaletteIconCount = 26 };
+QString paletteIconName(int number);
+// palettePicturePath of the icon; the bare folder for an unknown number.
+QString paletteIconPath(int number, int edition);
+QString paletteIconPath(int number);
+
 // Whether stops make a gradient: 2 to 5 of them (exactly count when count is
 // above 0), the first at 0, the last at 255, each at least 11 above the one
 // before.

@@ -12,6 +12,7 @@
 #include "UI/Common/customloadbox.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/Common/selectconnecttype.h"
+#include "UI/Palette/palettepictures.h"
 #include "UI/VideoAnalyse/Sources/realtimevideo.h"
 #include "UI/VideoAnalyse/Sources/recordvideo.h"
 #include "UI/VideoAnalyse/Sources/videoplayer.h"
@@ -21,6 +22,7 @@
 #include "UI/VideoAnalyse/vanalyseobjectedit.h"
 #include "UI/VideoAnalyse/videoattribute.h"
 #include "UI/VideoAnalyse/videopagemodels.h"
+#include "UI/VideoAnalyse/videopagepictures.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -52,6 +54,8 @@ VideoAnalysePage::VideoAnalysePage(QWidget *parent)
     m_connectTimer.setInterval(ConnectTimeoutMs);
     m_replayTimer.setSingleShot(true);
     m_replayTimer.setInterval(100);
+    initVideoPagePictures();
+    initPaletteWidgets();
     buildForm();
     initPage();
     initConnections();

@@ -3,12 +3,12 @@
 #include "UI/VideoAnalyse/videoanalysepage.h"
 #include "UI/VideoAnalyse/videoanalysepageform.h"
 
-#include "Common/Core/configinfo.h"
 #include "Common/Core/translator.h"
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/AnalysePanels/custombarruler.h"
 #include "UI/AnalysePanels/customribbonset.h"
 #include "UI/Common/customcombobox.h"
+#include "UI/Palette/palettepictures.h"
 #include "UI/VideoAnalyse/Sources/recordvideo.h"
 #include "UI/VideoAnalyse/Sources/videoplayer.h"
 #include "UI/VideoAnalyse/videopagemodels.h"
@@ -21,36 +21,6 @@
 namespace {
 
 const int NoIcon = -1;
-
-// Icon file of each icon number; numbers without a file are empty.
-const char *iconFile(int number)
-{
-    switch (number) {
-    case 0: return "tool_palette_00_WhiteHot.png";
-    case 1: return "tool_palette_01_BlackHot.png";
-    case 2: return "tool_palette_02_IronRed.png";
-    case 3: return "tool_palette_03_Fulgurite.png";
-    case 4: return "tool_palette_04_HotIron.png";
-    case 5: return "tool_palette_05_Medical.png";
-    case 6: return "tool_palette_06_Medical0.png";
-    case 7: return "tool_palette_07 _Medical1.png";
-    case 8: return "tool_palette_08 _Medical2.png";
-    case 9: return "tool_palette_09_Arctic.png";
-    case 10: return "tool_palette_10_BodyDRT.png";
-    case 11: return "tool_palette_11_RainBow1.png";
-    case 12: return "tool_palette_12_RainBow2.png";
-    case 13: return "tool_palette_13_RainBow3.png";
-    case 14: return "tool_palette_14_Tint1.png";
-    case 16: return "tool_palette_16_Tint3.png";
-    case 17: return "tool_palette_17_IceFire.png";
-    case 19: return "tool_palette_19_Steps.png";
-    case 20: return "tool_palette_20_Sepia.png";
-    case 21: return "tool_palette_21_GreenHot.png";
-    case 22: return "tool_palette_22_BlueHot.png";
-    case 25: return "tool_palette_25_Amber.png";
-    default: return "";
-    }
-}
 
 struct FamilyIcons
 {
@@ -84,14 +54,10 @@ FamilyIcons familyIcons(int family)
 
 QString VideoAnalysePage::paletteIconPath(int family, int index)
 {
-    const QString folder = ConfigInfo::getVersionType() == ConfigInfo::SardelEdition
-                               ? QStringLiteral(":/image_sardel/analyse/")
-                               : QStringLiteral(":/image/analyse/");
     const FamilyIcons icons = familyIcons(family);
     const int number = index >= 0 && index < int(icons.byIndex.size()) ? icons.byIndex[size_t(index)] : icons.other;
-    if (number == NoIcon)
-        return folder;
-    return folder + QLatin1String(iconFile(number));
+    // No icon: the bare folder.
+    return ::paletteIconPath(number);
 }
 
 void VideoAnalysePage::updatePaletteIcon(int index)

@@ -1,0 +1,156 @@
+// How the video page looks with the program's style sheet: the pictures its rules name
+// exist, the tool strip and side strips show them in their enabled and disabled looks,
+// and the canvas is as dark as the rest of the program.
+#include "videopagetestsupport.h"
+
+#include "Common/Core/translator.h"
+#include "UI/Common/Canvas/graphicstool.h"
+#include "UI/Common/Canvas/graphicsview.h"
+#include "UI/VideoAnalyse/videoattribute.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+// The program's work area grey (the page stack behind every page).
+const QColor WorkAreaGrey(51, 51, 51);
+
+int distinctColours(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+int inkPixels(const QImage &image)
+{
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qAlpha(image.pixel(x, y)) > 64 ? 1 : 0;
+    return ink;
+}
+
+QImage rendered(QWidget *widget)
+{
+    QCoreApplication::processEvents();
+    return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+class VideoPageLook : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Translator::instance()->changeLanguage(QStringLiteral("english"));
+        page = std::make_unique<VideoAnalysePage>();
+        page->resize(1223, 694);
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    }
+    template <typename T = QWidget>
+    T *w(const char *name)
+    {
+        return need<T>(page.get(), name);
+    }
+
+    std::unique_ptr<VideoAnalysePage> page;
+};
+
+} // namespace
+
+// Every rule of the style sheet that selects something on the page names widgets the page
+// has and pictures that are resources with something drawn in them.
+TEST_F(VideoPageLook, PicturesTheStyleSheetNamesExist)
+{
+    QString sheet = qApp->styleSheet();
+    ASSERT_FALSE(sheet.isEmpty());
+    sheet.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
+    const QRegularExpression rule(QStringLiteral("([^{}]+)\\{([^}]*)\\}"));
+    const QRegularExpression url(QStringLiteral("url\\(([^)]+)\\)"));
+    const QRegularExpression id(QStringLiteral("#(\\w+)"));
+    QSet<QString> named;
+    for (auto rules = rule.globalMatch(sheet); rules.hasNext();) {
+        const QRegularExpressionMatch r = rules.next();
+        const QString selector = r.captured(1).trimmed();
+        if (!selector.startsWith(QStringLiteral("VideoAnalysePage")))
+            continue;
+        SCOPED_TRACE(selector.toStdString());
+        for (auto ids = id.globalMatch(selector); ids.hasNext();) {
+            const QString name = ids.next().captured(1);
+            EXPECT_NE(page->findChild<QWidget *>(name), nullptr) << name.toStdString();
+        }
+        for (auto urls = url.globalMatch(r.captured(2)); urls.hasNext();) {
+            const QString path = urls.next().captured(1).trimmed();
+            const QImage picture(path);
+            ASSERT_FALSE(picture.isNull()) << path.toStdString();
+            EXPECT_GT(inkPixels(picture.convertToFormat(QImage::Format_ARGB32)), 20) << path.toStdString();
+            for (auto owners = id.globalMatch(selector); owners.hasNext();)
+                named.insert(owners.next().captured(1));
+        }
+    }
+    for (const char *name : {"btnFakeColor", "btnCloudScreenshot", "btnDiagram", "btnAnalyseObject",
+                             "btnPhotoScreenshot", "btnScreenshotSet", "labelShowScale", "btnLeftShow", "btnRightShow"})
+        EXPECT_TRUE(named.contains(QLatin1String(name))) << name << " has no picture";
+}
+
+// The icon buttons and marks show a picture, not an empty square, and look different
+// when they are off.
+TEST_F(VideoPageLook, ToolStripAndSideStripsShowTheirPictures)
+{
+    // The collapsed strips, as the panels' own hide buttons leave them.
+    emit w<GraphicsTool>("graphicsTool")->sglClickHideButton();
+    emit w<VideoAttribute>("videoAttribute")->sglClickHideButton();
+    const struct
+    {
+        const char *name;
+        bool hasOffLook;
+    } rows[] = {
+        {"btnFakeColor", true},       {"btnDiagram", true},         {"btnAnalyseObject", true},
+        {"btnPhotoScreenshot", true}, {"btnScreenshotSet", true},   {"labelShowScale", true},
+        {"btnLeftShow", false},       {"btnRightShow", false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget *widget = w(row.name);
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(widget->isVisible());
+        widget->setEnabled(true);
+        const QImage on = rendered(widget);
+        EXPECT_GT(inkPixels(on), 20);
+        EXPECT_GT(distinctColours(on), 4);
+        if (!row.hasOffLook)
+            continue;
+        widget->setEnabled(false);
+        const QImage off = rendered(widget);
+        EXPECT_GT(inkPixels(off), 20);
+        EXPECT_NE(on, off);
+    }
+    saveArtefact(w("functionalFrame"), QStringLiteral("videopage_toolstrip.png"));
+}
+
+// The canvas is the program's dark work area grey, around a picture too.
+TEST_F(VideoPageLook, CanvasIsDark)
+{
+    auto *view = w<GraphicsView>("graphicsView");
+    const QImage empty = rendered(view->viewport());
+    EXPECT_EQ(empty.pixelColor(empty.width() / 2, empty.height() / 2), WorkAreaGrey);
+    EXPECT_EQ(empty.pixelColor(2, 2), WorkAreaGrey);
+
+    QImage picture(160, 120, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 30));
+    view->setImage(picture);
+    QCoreApplication::processEvents();
+    const QImage shown = rendered(view->viewport());
+    const QPoint middle = view->mapFromScene(QPointF(80, 60));
+    EXPECT_EQ(shown.pixelColor(middle), QColor(200, 40, 30));
+    const QPoint outside = view->mapFromScene(QPointF(-20, -20));
+    ASSERT_TRUE(shown.rect().contains(outside));
+    EXPECT_EQ(shown.pixelColor(outside), WorkAreaGrey);
+    EXPECT_EQ(shown.pixelColor(2, 2), WorkAreaGrey);
+    saveArtefact(page.get(), QStringLiteral("videopage_look.png"));
+}
