@@ -51,7 +51,7 @@ protected:
         ASSERT_TRUE(makeFrameRecord(file("short.irqz"), {"--scene", "flat", "--frames", "10", "--fps", "25"}));
         // 30 frames at 10 per second: three seconds.
         ASSERT_TRUE(makeMp4Clip(file("clip.mp4"), 30, 10));
-        ASSERT_TRUE(QFile::copy(file("clip.mp4"), file("upper.MP4")));
+        ASSERT_TRUE(QFile::copy(file("clip.mp4"), file("clip.MP4")));
         QDir().mkpath(file("other"));
         ASSERT_TRUE(QFile::copy(file("record.irqz"), file("other/again.irqz")));
     }
@@ -252,7 +252,7 @@ TEST_F(PagePlayback, RefusedFilesAndMissingFiles)
     EXPECT_TRUE(playChecked());
 
     closer->messages.clear();
-    ASSERT_TRUE(drop(file("upper.MP4")));
+    ASSERT_TRUE(drop(file("clip.MP4")));
     EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_OPEN_VIDEO_FAILED"});
     EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::NoSource);
     EXPECT_EQ(fileState(), RecordVideo::Stopped);
