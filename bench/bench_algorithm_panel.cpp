@@ -15,7 +15,7 @@
 #include "Common/Image/infraredimage.h"
 #include "UI/Common/customloadbox.h"
 #include "UI/ImageAlgorithm/imagemanagewidget.h"
-#include "UI/ImageAlgorithm/mydragfilewidget.h"
+#include "UI/Common/mydragfilewidget.h"
 #include "testdata/radiometricjpeg.h"
 
 #include <QApplication>

@@ -10,9 +10,9 @@
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/Common/customloadbox.h"
 #include "UI/FileManage/filemanager.h"
-#include "UI/FileManage/imagefacts.h"
-#include "UI/FileManage/imagelistmanager.h"
-#include "UI/FileManage/imagelistsearch.h"
+#include "UI/Common/imagefacts.h"
+#include "UI/Common/imagelistmanager.h"
+#include "UI/Common/imagelistsearch.h"
 #include "UI/FileManage/imagelistwidget.h"
 
 #include <QApplication>

@@ -252,8 +252,10 @@ int ReportPageTemplateManager::exportTemplate(const QString &id, const QString &
     return 0;
 }
 
-int ReportPageTemplateManager::importTemplate(const QString &path)
+int ReportPageTemplateManager::importTemplate(const QString &path, bool *added)
 {
+    if (added)
+        *added = false;
     if (path.isEmpty())
         return -1;
     QFile file(path);
@@ -283,5 +285,7 @@ int ReportPageTemplateManager::importTemplate(const QString &path)
     }
     addTemplate(t);
     saveTemplateFile(t);
+    if (added)
+        *added = true;
     return 0;
 }

@@ -37,7 +37,9 @@ public:
     // 0, or -1 unknown id, -2 no path or a read-only file there, -3 not written.
     int exportTemplate(const QString &id, const QString &path);
     // 0, or -1 no path, -2 not readable, -3 no exchange file, -4 no template in it.
-    int importTemplate(const QString &path);
+    // A template whose id is already known gives 0 and adds nothing; added,
+    // when given, tells the two apart.
+    int importTemplate(const QString &path, bool *added = nullptr);
     void clear();
 
     static QString builtInTemplateDir();

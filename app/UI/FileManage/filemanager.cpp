@@ -13,9 +13,9 @@
 #include "UI/Common/customloadbox.h"
 #include "UI/Common/uiresources.h"
 #include "UI/FileManage/filemanagepictures.h"
-#include "UI/FileManage/filenaming.h"
-#include "UI/FileManage/imagelistmanager.h"
-#include "UI/FileManage/imagelistsearch.h"
+#include "UI/Common/filenaming.h"
+#include "UI/Common/imagelistmanager.h"
+#include "UI/Common/imagelistsearch.h"
 #include "UI/FileManage/imagelistwidget.h"
 #include "UI/FileManage/thumbnailrenderer.h"
 

@@ -10,9 +10,9 @@
 #include "UI/Common/customwarningbox.h"
 #include "UI/Common/uiresources.h"
 #include "UI/FileManage/annotationdlg.h"
-#include "UI/FileManage/filenaming.h"
+#include "UI/Common/filenaming.h"
 #include "UI/FileManage/filerenamedlg.h"
-#include "UI/FileManage/imagelistmanager.h"
+#include "UI/Common/imagelistmanager.h"
 #include "UI/FileManage/imagelistwidget.h"
 
 #include <QByteArray>

@@ -9,7 +9,8 @@
 #include "UI/FileManage/filemanagerpagepictures.h"
 #include "UI/FileManage/firstsetupdlg.h"
 #include "UI/FileManage/foldermanager.h"
-#include "UI/FileManage/imagelistmanager.h"
+#include "UI/FileManage/reportwizarddlg.h"
+#include "UI/Common/imagelistmanager.h"
 
 #include <QDesktopServices>
 #include <QFrame>
@@ -261,6 +262,14 @@ void FileManagerPage::buildForm()
     f.firstSetup->setObjectName(QStringLiteral("firstSetup"));
     work->addWidget(f.firstSetup);
     f.fileManagement = new FileManager(f.fileManagerArea);
+    // The quick report runs the wizard modally over the chosen images.
+    f.fileManagement->setReportWizard(
+        [](const QStringList &uids, QString *cover, QString *content, QWidget *parent) {
+            ReportWizardDlg wizard(uids, *cover, *content, parent);
+            const bool accepted = wizard.exec() == QDialog::Accepted;
+            wizard.getTemplateIds(*cover, *content);
+            return accepted;
+        });
     f.fileManagement->setObjectName(QStringLiteral("fileManagement"));
     work->addWidget(f.fileManagement);
     f.ImageShowButton = new QPushButton(f.fileManagerArea);
@@ -297,9 +306,6 @@ void FileManagerPage::initWidgets()
     f.taskWidget->setVisible(taskEditions.contains(edition));
     f.btnCloudInput->setVisible(!noCloud.contains(edition));
     f.btnSmartAnalyse->setVisible(!noSmart.contains(edition));
-    // The two report tools come with their pages.
-    for (QPushButton *later : {f.btnReport, f.btnExportReport})
-        later->setEnabled(false);
 
     const bool firstStart = ConfigInfo::instance()->getFirstSetup() == 0;
     f.fileManagement->setVisible(!firstStart);

@@ -1,7 +1,7 @@
 #include "UI/FileManage/filerenamedlg.h"
 
 #include "UI/Common/uiresources.h"
-#include "UI/FileManage/filenaming.h"
+#include "UI/Common/filenaming.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

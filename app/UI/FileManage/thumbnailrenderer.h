@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/FileManage/filesort.h"
+#include "UI/Common/filesort.h"
 
 #include <QImage>
 #include <QPoint>

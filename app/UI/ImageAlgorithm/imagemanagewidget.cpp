@@ -9,7 +9,7 @@
 #include "UI/Common/customwarningbox.h"
 #include "UI/ImageAlgorithm/algorithmpictures.h"
 #include "UI/ImageAlgorithm/filelistloader.h"
-#include "UI/ImageAlgorithm/mydragfilewidget.h"
+#include "UI/Common/mydragfilewidget.h"
 
 #include <QFileInfo>
 #include <QFrame>

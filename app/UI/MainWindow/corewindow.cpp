@@ -13,6 +13,7 @@
 #include "UI/ImageAlgorithm/imagetrenddialog.h"
 #include "UI/MainWindow/logindialog.h"
 #include "UI/MainWindow/menuwindow.h"
+#include "UI/ReportEdit/reporteditpage.h"
 #include "UI/SettingsPage/settingpage.h"
 #include "UI/VideoAnalyse/videoanalysepage.h"
 
@@ -98,6 +99,7 @@ void CoreWindow::buildForm()
         QWidget *page = index == ImageAlgorithmPageIndex ? new ImageAlgorithmPage
             : index == FileManagerPageIndex              ? new FileManagerPage
             : index == VideoAnalysePageIndex             ? new VideoAnalysePage
+            : index == ReportEditPageIndex               ? new ReportEditPage
                                                          : new QWidget;
         page->setObjectName(QString::fromLatin1(PageObjectNames[index]));
         m_workWindow->addWidget(page);

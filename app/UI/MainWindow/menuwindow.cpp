@@ -4,6 +4,7 @@
 #include "Common/Core/configinfo.h"
 #include "Common/Core/globalattribute.h"
 #include "Common/Core/translator.h"
+#include "Common/Image/imagemanagement.h"
 #include "UI/Common/customtipsbox.h"
 #include "UI/Common/uiresources.h"
 
@@ -193,6 +194,11 @@ MenuWindow::MenuWindow(QWidget *parent)
     connect(m_logoutAction, &QAction::triggered, this, &MenuWindow::onLogoutSuccess);
     connect(m_switchAccountAction, &QAction::triggered, this, &MenuWindow::sglDoShowLoginDialog);
 
+    // A page asking for reports opens the report page as a click would.
+    connect(ImageManagement::instance(), &ImageManagement::sigImageReport, m_form->btnReportEdit,
+            &QPushButton::click);
+    connect(ImageManagement::instance(), &ImageManagement::sigImageSingleAnalysis, this,
+            &MenuWindow::onImageSingleAnalysis);
     GlobalAttribute *attribute = GlobalAttribute::instance();
     connect(attribute, &GlobalAttribute::sglDragJPGFileInApp, this, &MenuWindow::onDragJPGFileInApp);
     connect(attribute, &GlobalAttribute::sglDragMP4FileInApp, this, &MenuWindow::onDragMP4FileInApp);

@@ -102,6 +102,8 @@ void VideoAnalysePage::initPage()
     f.graphicsTool->hideImageOnlyTools(true);
     f.graphicsTool->setToolEnabled(false);
     f.graphicsView->setItemLimitMode(true);
+    // Camera frames are small (160 x 120 and up): shown fitted to the canvas.
+    f.graphicsView->setFitToView(true);
     f.playerControl->resetControls(PlayerControlWidget::LiveFace);
     updateWidgetsText();
 
@@ -110,6 +112,8 @@ void VideoAnalysePage::initPage()
     m_recordVideo = new RecordVideo;
     m_selectConnectType = new SelectConnectType(this);
     m_automaticScreenshot = new AutomaticScreenshot(this);
+    connect(m_automaticScreenshot, &AutomaticScreenshot::sglAutomaticScreenshotChanged, this,
+            &VideoAnalysePage::onAutomaticScreenshotChanged);
     m_objectCurve = new VAnalyseObjectCurve(this);
     m_objectEdit = new VAnalyseObjectEdit(this);
     m_customRibbonSet = new CustomRibbonSet(this);
@@ -118,6 +122,9 @@ void VideoAnalysePage::initPage()
     m_loadBox->setCloseTimeout(ConnectTimeoutMs);
     connect(&m_connectTimer, &QTimer::timeout, this, &VideoAnalysePage::onConnectTimedOut);
     connect(&m_replayTimer, &QTimer::timeout, this, &VideoAnalysePage::finishReplay);
+    connect(&m_autoCaptureTimer, &QTimer::timeout, this, &VideoAnalysePage::onAutoCapturePicTask);
+    connect(&m_frameCaptureTimer, &QTimer::timeout, this, &VideoAnalysePage::onFrameCapturePicTask);
+    connect(&m_captureStopTimer, &QTimer::timeout, this, &VideoAnalysePage::onStopAutoCapture);
 }
 
 void VideoAnalysePage::initConnections()
@@ -144,11 +151,16 @@ void VideoAnalysePage::initConnections()
     connect(f.btnConnectDevice, &QPushButton::clicked, this, &VideoAnalysePage::onConnectingDevice);
     connect(f.btnOpenRecord, &QPushButton::clicked, this, &VideoAnalysePage::onOpenRecordVideo);
     connect(f.btnFakeColor, &QPushButton::clicked, this, &VideoAnalysePage::onDefineFakeColor);
+    connect(f.btnPhotoScreenshot, &QPushButton::clicked, this, &VideoAnalysePage::onLocalScreenshot);
+    connect(f.btnScreenshotSet, &QPushButton::clicked, this, &VideoAnalysePage::onAutoScreenshot);
     connect(f.btnDiagram, &QPushButton::clicked, this, &VideoAnalysePage::onShowCurveChart);
     connect(f.boxShowScale, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &VideoAnalysePage::onShowScaleChanged);
     connect(f.btnAnalyseObject, &QPushButton::clicked, this, &VideoAnalysePage::onSetAnalyseObject);
+    connect(f.boxAutoCapture, &QCheckBox::clicked, this, &VideoAnalysePage::onAutoCaptureState);
     connect(f.btnCustomRuler, &QPushButton::clicked, this, &VideoAnalysePage::onMappingStateChanged);
+    connect(f.playerControl, &PlayerControlWidget::sglStartRecording, this, &VideoAnalysePage::onStartRecording);
+    connect(f.playerControl, &PlayerControlWidget::sglStopRecording, this, &VideoAnalysePage::onStopRecording);
     connect(f.playerControl, &PlayerControlWidget::sglDisconnectDevice, this, &VideoAnalysePage::onDisconnectDevice);
     connect(f.playerControl, &PlayerControlWidget::sglStopRecordVideo, this, &VideoAnalysePage::onRecordVideoReplay);
     connect(f.playerControl, &PlayerControlWidget::sglLastRecordVideo, this, &VideoAnalysePage::onLastRecordVideo);
@@ -167,6 +179,7 @@ void VideoAnalysePage::initConnections()
     connect(live, &RealTimeVideo::sglUpdateMouseMeasure, this, &VideoAnalysePage::onUpdateMouseMeasure);
     connect(live, &RealTimeVideo::sglUpdateFrameMeasure, this, &VideoAnalysePage::onUpdateFrameMeasure);
     connect(live, &RealTimeVideo::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasure);
+    connect(live, &RealTimeVideo::sglWriteAnalysersToJPG, this, &VideoAnalysePage::onWriteAnalysersToJPG);
     connect(f.graphicsView, &GraphicsView::sglUpdateMousePosition, live, &RealTimeVideo::onUpdateMousePosition);
     connect(f.graphicsView, &GraphicsView::sglGraphicsItemAreaParam, live, &RealTimeVideo::onGraphicsItemAreaParam);
 
@@ -174,12 +187,15 @@ void VideoAnalysePage::initConnections()
     connect(player, &VideoPlayer::sglVideoReconnectFailed, this, &VideoAnalysePage::onVideoReconnectFailed);
     connect(player, &VideoPlayer::sglRealTimeVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
     connect(player, &VideoPlayer::sglRecordOpened, this, &VideoAnalysePage::onRecordVideoOpenState);
+    connect(player, &VideoPlayer::sglUpdateCameraMode, this, &VideoAnalysePage::onVideoCameraMode);
     connect(player, &VideoPlayer::sglVideoPaletteInfo, this, &VideoAnalysePage::onVideoPaletteInfo);
     connect(player, &VideoPlayer::sglVideoAttributeParamWithoutRange, this,
             &VideoAnalysePage::onVideoAttributeParamWithoutRange);
+    connect(player, &VideoPlayer::sglAudioParam, this, &VideoAnalysePage::onInitAudio);
     connect(player, &VideoPlayer::sglVideoTempRange, this, &VideoAnalysePage::onVideoTempRange);
     connect(player, &VideoPlayer::sglVideoInfraredParam, this, &VideoAnalysePage::onVideoInfraredParam);
     connect(player, &VideoPlayer::sglRecordVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
+    connect(player, &VideoPlayer::sglRecordAudioFrame, this, &VideoAnalysePage::onUpdateAudioFrame);
     connect(player, &VideoPlayer::sglCurrentFrameID, this, &VideoAnalysePage::onCurrentFrameID);
     connect(player, &VideoPlayer::sglRecordPlayStoped, this, &VideoAnalysePage::onRecordVideoStoped);
     connect(player, &VideoPlayer::sglRecordPlayError, this, &VideoAnalysePage::onRecordVideoStoped);
@@ -193,6 +209,7 @@ void VideoAnalysePage::initConnections()
     connect(player, &VideoPlayer::sglUpdateAnalyseMeasureWithPts, this,
             &VideoAnalysePage::onUpdateAnalyseMeasureWithPts);
     connect(player, &VideoPlayer::sglResetMeasureBar, this, &VideoAnalysePage::onResetMeasureBar);
+    connect(player, &VideoPlayer::sglUpdateStreamMode, this, &VideoAnalysePage::onUpdateStreamMode);
     connect(f.customBarRuler, &CustomBarRuler::sglUpdateManualMapping, player, &VideoPlayer::onUpdateManualMapping);
     // The source keeps what it needs under its own lock.
     connect(f.graphicsView, &GraphicsView::sglUpdateMousePosition, player,

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDateTime>
+#include <QByteArray>
 #include <QImage>
 #include <QMap>
 #include <QPointF>
 #include <QString>
+#include <QTime>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -12,6 +14,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+
+#include "UI/VideoAnalyse/Sources/sourcetypes.h"
 
 class AutomaticScreenshot;
 class CustomLoadBox;
@@ -74,6 +78,28 @@ public:
     QString lastMessage() const { return m_lastMessage; }
     bool workersRunning() const;
     quint64 currentAttempt() const { return m_attempt.load(); }
+
+    // --- Camera reports, sound, recording, screenshots and automatic capture ---
+    // The recording's base path (the sources append the extensions) and mode (1 MP4,
+    // 2 record file, 3 both) for a chosen path and the save dialog's selected filter.
+    struct RecordTarget
+    {
+        QString basePath;
+        int mode = 3;
+    };
+    static RecordTarget recordTarget(const QString &path, const QString &selectedFilter);
+    // "/IRI_yyyyMMdd_hhmmss" at the clock of the page's counters.
+    static QString generatedName();
+    QString lastCapturePath() const { return m_lastCapturePath; }
+    QString captureFolder() const { return m_captureFolder; }
+    int captureTaken() const { return m_captureTaken; }
+    const QTimer &autoCaptureTimer() const { return m_autoCaptureTimer; }
+    const QTimer &frameCaptureTimer() const { return m_frameCaptureTimer; }
+    const QTimer &captureStopTimer() const { return m_captureStopTimer; }
+    AutomaticScreenshot *automaticScreenshot() const { return m_automaticScreenshot; }
+    QAudioOutput *audioOutput() const { return m_audioOutput; }
+    QIODevice *audioDevice() const { return m_audioDevice; }
+    // --- end of camera reports, sound, recording and capture ---
 
 signals:
     void sglRecordVideoOpenState(bool state);
@@ -140,6 +166,25 @@ private slots:
     void onUpdateAnalyseAlarmState(int type, float maxT, float minT);
     void onConnectTimedOut();
 
+    // --- Camera reports, sound, recording, screenshots and automatic capture ---
+    void onUpdateStreamMode(int mode);
+    void onVideoCameraMode(bool isTJ46Flag, int mode);
+    void onInitAudio(QVariant variant);
+    void onUpdateAudioFrame(QByteArray data, int length);
+    void onStartRecording();
+    void onStopRecording();
+    void onLocalScreenshot();
+    void onCloudScreenshot();
+    void onAutoScreenshot();
+    void onAutoCaptureState(bool state);
+    void onAutomaticScreenshotChanged();
+    void onUpdateTaskInfo();
+    void onAutoCapturePicTask();
+    void onFrameCapturePicTask();
+    void onStopAutoCapture();
+    void onWriteAnalysersToJPG(QString fileName);
+    // --- end of camera reports, sound, recording and capture ---
+
 private:
     void buildForm();
     void initPage();
@@ -164,6 +209,14 @@ private:
     void workerFinished();
     bool attemptCurrent(quint64 attempt) const { return m_attempt.load() == attempt; }
     void setDeviceAddress(const QString &address);
+
+    // --- Camera reports, sound, recording, screenshots and automatic capture ---
+    void takeScreenshot(const QString &path);
+    // The strip's time the window of a capture task is read against; false without a source.
+    bool captureTime(QTime *now) const;
+    QString capturePath() const;
+    void stopCaptureTimers();
+    // --- end of camera reports, sound, recording and capture ---
 
     float m_rangeMax = 0.0f;
     float m_rangeMin = 0.0f;
@@ -200,6 +253,21 @@ private:
 
     // Each connection or file open is one attempt; a timed-out attempt is abandoned and
     // whatever it still reports is dropped.
+    // --- Camera reports, sound, recording, screenshots and automatic capture ---
+    AudioParam m_audioParam;
+    QString m_recordFolder;
+    QString m_lastCapturePath;
+    int m_captureMode = 0;
+    int m_captureInterval = 5;
+    int m_captureTotal = 10;
+    int m_captureTaken = 0;
+    QTime m_windowStart;
+    QTime m_windowEnd;
+    int m_capturePeriod = 5;
+    QString m_captureFolder;
+    bool m_windowStarted = false;
+    // --- end of camera reports, sound, recording and capture ---
+
     std::atomic<quint64> m_attempt{0};
     bool m_attemptPending = false;
     bool m_attemptAbandoned = false;

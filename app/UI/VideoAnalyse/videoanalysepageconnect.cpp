@@ -285,14 +285,6 @@ void VideoAnalysePage::releaseAudio()
     }
 }
 
-void VideoAnalysePage::onCapturePicFinished()
-{
-    m_autoCaptureTimer.stop();
-    m_frameCaptureTimer.stop();
-    m_captureStopTimer.stop();
-    m_form->boxAutoCapture->setChecked(false);
-}
-
 // Compensation and focus go to both sources; each acts only on a camera it has open.
 void VideoAnalysePage::sendCompensate(int type)
 {

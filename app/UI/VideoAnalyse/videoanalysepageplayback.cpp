@@ -137,6 +137,8 @@ void VideoAnalysePage::onRecordVideoOpenState(bool state)
         player->setPlaybackEnabled(true);
     } else {
         m_videoSourceType = NoSource;
+        // Nothing to step or seek in: the end of capture may have enabled them meanwhile.
+        player->setPlaybackEnabled(false);
         showMessage("VIDEO_ANALYSE_OPEN_VIDEO_FAILED");
     }
     updateFunctionArea();

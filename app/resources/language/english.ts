@@ -2344,6 +2344,10 @@
         <translation>New report</translation>
     </message>
     <message>
+        <source>REPORT_EDIT_NO_DEFAULT_TEMPLATE</source>
+        <translation>No content page template was found, so no report can be created.</translation>
+    </message>
+    <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
         <translation>Print report</translation>
     </message>
@@ -2468,6 +2472,10 @@
         <translation>Delete</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_DELETE_QUESTION</source>
+        <translation>Are you sure you want to delete this template?</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
         <translation>Export template</translation>
     </message>
@@ -2478,6 +2486,10 @@
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
         <translation>Import template</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_IMPORT_EXISTS</source>
+        <translation>This template has already been imported; nothing was added.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
@@ -2497,15 +2509,15 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>A built-in template cannot be deleted!</translation>
+        <translation>The current page contains infrared images, not cover page!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>Are you sure you want to delete this template?</translation>
+        <translation>The current page does not contain infrared images, can not do content page!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>A template with this name already exists!</translation>
+        <translation>Default template page cannot be deleted!</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>

@@ -2344,6 +2344,10 @@
         <translation>Nouveau rapport</translation>
     </message>
     <message>
+        <source>REPORT_EDIT_NO_DEFAULT_TEMPLATE</source>
+        <translation>Aucun modèle de page de contenu trouvé ; impossible de créer un rapport.</translation>
+    </message>
+    <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
         <translation>Imprimer le rapport</translation>
     </message>
@@ -2468,6 +2472,10 @@
         <translation>Supprimer</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_DELETE_QUESTION</source>
+        <translation>Supprimer ce modèle ?</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
         <translation>Exporter le modèle</translation>
     </message>
@@ -2478,6 +2486,10 @@
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
         <translation>Importer un modèle</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_IMPORT_EXISTS</source>
+        <translation>Ce modèle a déjà été importé ; rien n'a été ajouté.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
@@ -2497,15 +2509,15 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>Un modèle intégré ne peut pas être supprimé !</translation>
+        <translation>La page actuelle contient des images infrarouges et ne peut pas servir de couverture !</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>Supprimer ce modèle ?</translation>
+        <translation>La page actuelle ne contient aucune image infrarouge et ne peut pas servir de page de contenu !</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>Un modèle de ce nom existe déjà !</translation>
+        <translation>Un modèle intégré ne peut pas être supprimé !</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>

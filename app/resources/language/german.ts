@@ -2344,6 +2344,10 @@
         <translation>Neuer Bericht</translation>
     </message>
     <message>
+        <source>REPORT_EDIT_NO_DEFAULT_TEMPLATE</source>
+        <translation>Keine Vorlage für Inhaltsseiten gefunden; es kann kein Bericht erstellt werden.</translation>
+    </message>
+    <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
         <translation>Bericht drucken</translation>
     </message>
@@ -2468,6 +2472,10 @@
         <translation>Löschen</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_DELETE_QUESTION</source>
+        <translation>Diese Vorlage wirklich löschen?</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
         <translation>Vorlage exportieren</translation>
     </message>
@@ -2478,6 +2486,10 @@
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
         <translation>Vorlage importieren</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_IMPORT_EXISTS</source>
+        <translation>Diese Vorlage wurde bereits importiert; es wurde nichts hinzugefügt.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
@@ -2497,15 +2509,15 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>Eine integrierte Vorlage kann nicht gelöscht werden!</translation>
+        <translation>Die aktuelle Seite enthält Infrarotbilder und kann kein Deckblatt sein!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>Diese Vorlage wirklich löschen?</translation>
+        <translation>Die aktuelle Seite enthält keine Infrarotbilder und kann keine Inhaltsseite sein!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>Eine Vorlage mit diesem Namen ist bereits vorhanden!</translation>
+        <translation>Eine integrierte Vorlage kann nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>

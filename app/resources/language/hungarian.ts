@@ -2344,6 +2344,10 @@
         <translation>Új jelentés</translation>
     </message>
     <message>
+        <source>REPORT_EDIT_NO_DEFAULT_TEMPLATE</source>
+        <translation>Nem található tartalomoldal-sablon, ezért nem hozható létre jelentés.</translation>
+    </message>
+    <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
         <translation>Jelentés nyomtatása</translation>
     </message>
@@ -2468,6 +2472,10 @@
         <translation>Törlés</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_DELETE_QUESTION</source>
+        <translation>Biztosan törli ezt a sablont?</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
         <translation>Sablon exportálása</translation>
     </message>
@@ -2478,6 +2486,10 @@
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
         <translation>Sablon importálása</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_IMPORT_EXISTS</source>
+        <translation>Ez a sablon már importálva van; semmi sem lett hozzáadva.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
@@ -2497,15 +2509,15 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>Beépített sablon nem törölhető!</translation>
+        <translation>Az aktuális oldal infravörös képeket tartalmaz, nem lehet fedőlap!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>Biztosan törli ezt a sablont?</translation>
+        <translation>Az aktuális oldal nem tartalmaz infravörös képet, nem lehet tartalomoldal!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>Ilyen nevű sablon már létezik!</translation>
+        <translation>Beépített sablon nem törölhető!</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>

@@ -2344,6 +2344,10 @@
         <translation>Nuovo rapporto</translation>
     </message>
     <message>
+        <source>REPORT_EDIT_NO_DEFAULT_TEMPLATE</source>
+        <translation>Nessun modello di pagina di contenuto trovato; impossibile creare il rapporto.</translation>
+    </message>
+    <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
         <translation>Stampa rapporto</translation>
     </message>
@@ -2468,6 +2472,10 @@
         <translation>Elimina</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_DELETE_QUESTION</source>
+        <translation>Eliminare questo modello?</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
         <translation>Esporta modello</translation>
     </message>
@@ -2478,6 +2486,10 @@
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
         <translation>Importa modello</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_IMPORT_EXISTS</source>
+        <translation>Questo modello è già stato importato; non è stato aggiunto nulla.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
@@ -2497,15 +2509,15 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>Un modello integrato non può essere eliminato!</translation>
+        <translation>La pagina corrente contiene immagini infrarosse e non può essere una copertina!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>Eliminare questo modello?</translation>
+        <translation>La pagina corrente non contiene immagini infrarosse e non può essere una pagina di contenuto!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>Esiste già un modello con questo nome!</translation>
+        <translation>Un modello integrato non può essere eliminato!</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>

@@ -2344,6 +2344,10 @@
         <translation>新規レポート</translation>
     </message>
     <message>
+        <source>REPORT_EDIT_NO_DEFAULT_TEMPLATE</source>
+        <translation>本文ページのテンプレートが見つからないため、レポートを作成できません。</translation>
+    </message>
+    <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
         <translation>レポートを印刷</translation>
     </message>
@@ -2468,6 +2472,10 @@
         <translation>削除</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_DELETE_QUESTION</source>
+        <translation>このテンプレートを削除しますか？</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
         <translation>テンプレートのエクスポート</translation>
     </message>
@@ -2478,6 +2486,10 @@
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
         <translation>テンプレートのインポート</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_IMPORT_EXISTS</source>
+        <translation>このテンプレートは既にインポートされています。何も追加されませんでした。</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
@@ -2497,15 +2509,15 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>組み込みテンプレートは削除できません。</translation>
+        <translation>現在のページには赤外線画像が含まれているため、表紙にできません。</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>このテンプレートを削除しますか？</translation>
+        <translation>現在のページには赤外線画像が含まれていないため、本文ページにできません。</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>同じ名前のテンプレートが既にあります。</translation>
+        <translation>組み込みテンプレートは削除できません。</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>

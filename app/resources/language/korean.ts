@@ -2344,6 +2344,10 @@
         <translation>새 보고서</translation>
     </message>
     <message>
+        <source>REPORT_EDIT_NO_DEFAULT_TEMPLATE</source>
+        <translation>내용 페이지 템플릿을 찾을 수 없어 보고서를 만들 수 없습니다.</translation>
+    </message>
+    <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
         <translation>보고서 인쇄</translation>
     </message>
@@ -2468,6 +2472,10 @@
         <translation>삭제</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_DELETE_QUESTION</source>
+        <translation>이 템플릿을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
         <translation>템플릿 내보내기</translation>
     </message>
@@ -2478,6 +2486,10 @@
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
         <translation>템플릿 가져오기</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_IMPORT_EXISTS</source>
+        <translation>이 템플릿은 이미 가져왔습니다. 추가된 항목이 없습니다.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
@@ -2497,15 +2509,15 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>기본 제공 템플릿은 삭제할 수 없습니다.</translation>
+        <translation>현재 페이지에 적외선 이미지가 있어 표지로 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>이 템플릿을 삭제하시겠습니까?</translation>
+        <translation>현재 페이지에 적외선 이미지가 없어 내용 페이지로 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>같은 이름의 템플릿이 이미 있습니다.</translation>
+        <translation>기본 제공 템플릿은 삭제할 수 없습니다.</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>

@@ -2344,6 +2344,10 @@
         <translation>Nowy raport</translation>
     </message>
     <message>
+        <source>REPORT_EDIT_NO_DEFAULT_TEMPLATE</source>
+        <translation>Nie znaleziono szablonu strony treści; nie można utworzyć raportu.</translation>
+    </message>
+    <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
         <translation>Drukuj raport</translation>
     </message>
@@ -2468,6 +2472,10 @@
         <translation>Usuń</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_DELETE_QUESTION</source>
+        <translation>Usunąć ten szablon?</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
         <translation>Eksportuj szablon</translation>
     </message>
@@ -2478,6 +2486,10 @@
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
         <translation>Importuj szablon</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_IMPORT_EXISTS</source>
+        <translation>Ten szablon został już zaimportowany; nic nie dodano.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
@@ -2497,15 +2509,15 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>Wbudowanego szablonu nie można usunąć!</translation>
+        <translation>Bieżąca strona zawiera obrazy termowizyjne i nie może być stroną tytułową!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>Usunąć ten szablon?</translation>
+        <translation>Bieżąca strona nie zawiera obrazów termowizyjnych i nie może być stroną treści!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>Szablon o tej nazwie już istnieje!</translation>
+        <translation>Wbudowanego szablonu nie można usunąć!</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>

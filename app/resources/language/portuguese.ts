@@ -2344,6 +2344,10 @@
         <translation>Novo relatório</translation>
     </message>
     <message>
+        <source>REPORT_EDIT_NO_DEFAULT_TEMPLATE</source>
+        <translation>Nenhum modelo de página de conteúdo encontrado; não é possível criar o relatório.</translation>
+    </message>
+    <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
         <translation>Imprimir relatório</translation>
     </message>
@@ -2468,6 +2472,10 @@
         <translation>Eliminar</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_DELETE_QUESTION</source>
+        <translation>Eliminar este modelo?</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
         <translation>Exportar modelo</translation>
     </message>
@@ -2478,6 +2486,10 @@
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
         <translation>Importar modelo</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_IMPORT_EXISTS</source>
+        <translation>Este modelo já foi importado; nada foi adicionado.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
@@ -2497,15 +2509,15 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>Um modelo incorporado não pode ser eliminado!</translation>
+        <translation>A página atual contém imagens infravermelhas e não pode ser uma capa!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>Eliminar este modelo?</translation>
+        <translation>A página atual não contém imagens infravermelhas e não pode ser uma página de conteúdo!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>Já existe um modelo com este nome!</translation>
+        <translation>Um modelo incorporado não pode ser eliminado!</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>

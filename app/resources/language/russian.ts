@@ -2344,6 +2344,10 @@
         <translation>Новый отчёт</translation>
     </message>
     <message>
+        <source>REPORT_EDIT_NO_DEFAULT_TEMPLATE</source>
+        <translation>Шаблон страницы содержимого не найден; создать отчёт невозможно.</translation>
+    </message>
+    <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
         <translation>Печать отчёта</translation>
     </message>
@@ -2468,6 +2472,10 @@
         <translation>Удалить</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_DELETE_QUESTION</source>
+        <translation>Удалить этот шаблон?</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
         <translation>Экспорт шаблона</translation>
     </message>
@@ -2478,6 +2486,10 @@
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
         <translation>Импорт шаблона</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_IMPORT_EXISTS</source>
+        <translation>Этот шаблон уже импортирован; ничего не добавлено.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
@@ -2497,15 +2509,15 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>Встроенный шаблон удалить нельзя!</translation>
+        <translation>Текущая страница содержит инфракрасные изображения и не может быть титульной страницей!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>Удалить этот шаблон?</translation>
+        <translation>Текущая страница не содержит инфракрасных изображений и не может быть страницей содержимого!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>Шаблон с таким именем уже существует!</translation>
+        <translation>Встроенный шаблон удалить нельзя!</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>

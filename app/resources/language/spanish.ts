@@ -2344,6 +2344,10 @@
         <translation>Nuevo informe</translation>
     </message>
     <message>
+        <source>REPORT_EDIT_NO_DEFAULT_TEMPLATE</source>
+        <translation>No se encontró ninguna plantilla de página de contenido; no se puede crear el informe.</translation>
+    </message>
+    <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
         <translation>Imprimir informe</translation>
     </message>
@@ -2468,6 +2472,10 @@
         <translation>Eliminar</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_DELETE_QUESTION</source>
+        <translation>¿Eliminar esta plantilla?</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
         <translation>Exportar plantilla</translation>
     </message>
@@ -2478,6 +2486,10 @@
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
         <translation>Importar plantilla</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_IMPORT_EXISTS</source>
+        <translation>Esta plantilla ya se importó; no se añadió nada.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
@@ -2497,15 +2509,15 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>¡Una plantilla integrada no se puede eliminar!</translation>
+        <translation>¡La página actual contiene imágenes infrarrojas y no puede ser una portada!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>¿Eliminar esta plantilla?</translation>
+        <translation>¡La página actual no contiene imágenes infrarrojas y no puede ser una página de contenido!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>¡Ya existe una plantilla con este nombre!</translation>
+        <translation>¡Una plantilla integrada no se puede eliminar!</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>

@@ -2344,6 +2344,10 @@
         <translation>Yeni rapor</translation>
     </message>
     <message>
+        <source>REPORT_EDIT_NO_DEFAULT_TEMPLATE</source>
+        <translation>İçerik sayfası şablonu bulunamadı; rapor oluşturulamıyor.</translation>
+    </message>
+    <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
         <translation>Raporu yazdır</translation>
     </message>
@@ -2468,6 +2472,10 @@
         <translation>Sil</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_DELETE_QUESTION</source>
+        <translation>Bu şablon silinsin mi?</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
         <translation>Şablonu dışa aktar</translation>
     </message>
@@ -2478,6 +2486,10 @@
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
         <translation>Şablon içe aktar</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_IMPORT_EXISTS</source>
+        <translation>Bu şablon zaten içe aktarılmış; hiçbir şey eklenmedi.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
@@ -2497,15 +2509,15 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>Yerleşik şablon silinemez!</translation>
+        <translation>Geçerli sayfa kızılötesi görüntüler içeriyor, kapak sayfası olamaz!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>Bu şablon silinsin mi?</translation>
+        <translation>Geçerli sayfa kızılötesi görüntü içermiyor, içerik sayfası olamaz!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>Bu adda bir şablon zaten var!</translation>
+        <translation>Yerleşik şablon silinemez!</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>

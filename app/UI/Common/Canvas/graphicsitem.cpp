@@ -1,6 +1,7 @@
 // Analysis-object item: geometry, painting and mouse editing.
 
 #include "UI/Common/Canvas/graphicsitem.h"
+#include "UI/Common/Canvas/graphicsscene.h"
 
 #include "Common/Core/globalattribute.h"
 #include "Database/tablecommonsetting.h"
@@ -17,9 +18,11 @@ namespace {
 
 constexpr qreal kHandleHalf = 4.0;
 
-QRectF handleRect(const QPointF &p)
+// unit: scene units per screen pixel, so that handles keep their size on screen.
+QRectF handleRect(const QPointF &p, qreal unit = 1.0)
 {
-    return QRectF(p.x() - kHandleHalf, p.y() - kHandleHalf, 2 * kHandleHalf, 2 * kHandleHalf);
+    const qreal half = kHandleHalf * unit;
+    return QRectF(p.x() - half, p.y() - half, 2 * half, 2 * half);
 }
 
 qreal cross(const QPointF &o, const QPointF &a, const QPointF &b)
@@ -281,19 +284,28 @@ int GraphicsItem::type() const
     return m_kind;
 }
 
+qreal GraphicsItem::overlayUnit() const
+{
+    const auto *owner = dynamic_cast<const GraphicsScene *>(scene());
+    return owner ? owner->overlayUnit() : 1.0;
+}
+
 void GraphicsItem::drawTwice(QPainter *painter, const std::function<void()> &stroke)
 {
-    painter->setPen(m_outlinePen);
-    stroke();
-    painter->setPen(m_pen);
-    stroke();
+    const qreal unit = overlayUnit();
+    for (QPen pen : {m_outlinePen, m_pen}) {
+        pen.setWidthF(pen.widthF() * unit);
+        painter->setPen(pen);
+        stroke();
+    }
 }
 
 void GraphicsItem::paintHandles(QPainter *painter, const QList<QPointF> &points)
 {
+    const qreal unit = overlayUnit();
     drawTwice(painter, [&] {
         for (const QPointF &p : points)
-            painter->drawRect(handleRect(p));
+            painter->drawRect(handleRect(p, unit));
     });
 }
 
@@ -307,19 +319,22 @@ void GraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *opti
     const bool selected = isSelected();
     switch (m_kind) {
     case KindPoint:
+    {
+        const qreal u = overlayUnit();
         drawTwice(painter, [&] {
             painter->drawPoint(m_startPoint);
-            painter->drawEllipse(m_startPoint, 6, 6);
+            painter->drawEllipse(m_startPoint, 6 * u, 6 * u);
         });
         if (selected) {
             const QPointF c = m_startPoint;
             drawTwice(painter, [&] {
-                painter->drawLine(QPointF(c.x() - 8, c.y()), QPointF(c.x() - 4, c.y()));
-                painter->drawLine(QPointF(c.x() + 4, c.y()), QPointF(c.x() + 8, c.y()));
-                painter->drawLine(QPointF(c.x(), c.y() - 8), QPointF(c.x(), c.y() - 4));
-                painter->drawLine(QPointF(c.x(), c.y() + 4), QPointF(c.x(), c.y() + 8));
+                painter->drawLine(QPointF(c.x() - 8 * u, c.y()), QPointF(c.x() - 4 * u, c.y()));
+                painter->drawLine(QPointF(c.x() + 4 * u, c.y()), QPointF(c.x() + 8 * u, c.y()));
+                painter->drawLine(QPointF(c.x(), c.y() - 8 * u), QPointF(c.x(), c.y() - 4 * u));
+                painter->drawLine(QPointF(c.x(), c.y() + 4 * u), QPointF(c.x(), c.y() + 8 * u));
             });
         }
+    }
         break;
     case KindPolyline:
         drawTwice(painter, [&] { painter->drawPolyline(m_polygon); });
@@ -428,7 +443,7 @@ void GraphicsItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
             m_hoverState = 2;
         const QList<QPointF> handles = handlePoints();
         for (int i = 0; i < handles.size(); ++i) {
-            if (!handleRect(handles.at(i)).contains(pos))
+            if (!handleRect(handles.at(i), overlayUnit()).contains(pos))
                 continue;
             m_hoverState = 1;
             m_handleIndex = i;

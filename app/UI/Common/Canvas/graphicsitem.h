@@ -156,6 +156,8 @@ private:
     bool resizeByKind(const QPointF &delta);
     bool isInsideScene(const QRectF &candidate) const;
     QList<QPointF> handlePoints() const;
+    // Scene units per screen pixel of the view showing the scene (1 unless the scene says otherwise).
+    qreal overlayUnit() const;
     void drawTwice(QPainter *painter, const std::function<void()> &stroke);
     void paintHandles(QPainter *painter, const QList<QPointF> &points);
     void updateScaleText();

@@ -263,8 +263,10 @@ void GraphicsItem::updateScaleRect()
     if (m_scaleText.isEmpty())
         return;
     const QFontMetrics metrics(m_font);
-    const qreal w = metrics.horizontalAdvance(m_scaleText) + 12;
-    const qreal h = metrics.height() + 5;
+    const qreal unit = overlayUnit();
+    const qreal w = (metrics.horizontalAdvance(m_scaleText) + 12) * unit;
+    const qreal h = (metrics.height() + 5) * unit;
+    const qreal gap = 4 * unit;
     const QRectF &b = m_boundingRect;
     const QPointF centre(b.x() + b.width() / 2 - w / 2, b.y() + b.height() / 2 - h / 2);
 
@@ -291,22 +293,22 @@ void GraphicsItem::updateScaleRect()
         case 0: place(centre); break;
         case 1: {
             const QPointF p = s.y() < e.y() ? s : e;
-            place(QPointF(p.x() - w / 2, p.y() - h - 4));
+            place(QPointF(p.x() - w / 2, p.y() - h - gap));
             break;
         }
         case 2: {
             const QPointF p = s.y() > e.y() ? s : e;
-            place(QPointF(p.x() - w / 2, p.y() + 4));
+            place(QPointF(p.x() - w / 2, p.y() + gap));
             break;
         }
         case 3: {
             const QPointF p = s.x() < e.x() ? s : e;
-            place(QPointF(p.x() - w - 4, p.y() - h / 2));
+            place(QPointF(p.x() - w - gap, p.y() - h / 2));
             break;
         }
         case 4: {
             const QPointF p = s.x() > e.x() ? s : e;
-            place(QPointF(p.x() + 4, p.y() - h / 2));
+            place(QPointF(p.x() + gap, p.y() - h / 2));
             break;
         }
         default: break;
@@ -331,22 +333,22 @@ void GraphicsItem::updateScaleRect()
         case 0: place(centre); break;
         case 1: {
             const QPointF v = firstExtreme([](const QPointF &a, const QPointF &f) { return a.y() < f.y(); });
-            place(QPointF(v.x() - w / 2, v.y() - h - 4));
+            place(QPointF(v.x() - w / 2, v.y() - h - gap));
             break;
         }
         case 2: {
             const QPointF v = firstExtreme([](const QPointF &a, const QPointF &f) { return a.y() > f.y(); });
-            place(QPointF(v.x() - w / 2, v.y() + 4));
+            place(QPointF(v.x() - w / 2, v.y() + gap));
             break;
         }
         case 3: {
             const QPointF v = firstExtreme([](const QPointF &a, const QPointF &f) { return a.x() < f.x(); });
-            place(QPointF(v.x() - w - 4, v.y() - h / 2));
+            place(QPointF(v.x() - w - gap, v.y() - h / 2));
             break;
         }
         case 4: {
             const QPointF v = firstExtreme([](const QPointF &a, const QPointF &f) { return a.x() > f.x(); });
-            place(QPointF(v.x() + 4, v.y() - h / 2));
+            place(QPointF(v.x() + gap, v.y() - h / 2));
             break;
         }
         default: break;
@@ -368,18 +370,19 @@ void GraphicsItem::updateAreaText()
     m_heightText = QString::number(r.height());
 
     const QFontMetrics metrics(m_font);
-    const qreal h = metrics.height() + 5;
+    const qreal unit = overlayUnit();
+    const qreal h = (metrics.height() + 5) * unit;
     const QRectF &b = m_boundingRect;
     if (!m_posText.isEmpty()) {
-        const qreal w = metrics.horizontalAdvance(m_posText) + 12;
-        m_posRect = QRectF(m_rect.topLeft() + QPointF(4, 4), QSizeF(w, h));
+        const qreal w = (metrics.horizontalAdvance(m_posText) + 12) * unit;
+        m_posRect = QRectF(m_rect.topLeft() + QPointF(4, 4) * unit, QSizeF(w, h));
     }
     if (!m_widthText.isEmpty()) {
-        const qreal w = metrics.horizontalAdvance(m_widthText) + 12;
+        const qreal w = (metrics.horizontalAdvance(m_widthText) + 12) * unit;
         m_widthRect = QRectF(b.x() + b.width() / 2 - w / 2, b.bottom(), w, h);
     }
     if (!m_heightText.isEmpty()) {
-        const qreal w = metrics.horizontalAdvance(m_heightText) + 12;
+        const qreal w = (metrics.horizontalAdvance(m_heightText) + 12) * unit;
         m_heightRect = QRectF(b.right(), b.y() + b.height() / 2 - h / 2, w, h);
     }
 }

@@ -73,6 +73,11 @@ public:
     void getAnalyseParamList(QVector<Analyser_T> &list);
 
     // Overlays and export.
+    // Scene units per screen pixel: labels, marks, handles and strokes keep their
+    // size on screen when the view scales the picture (1, the default, draws them
+    // in picture pixels).
+    void setOverlayUnit(qreal unit);
+    qreal overlayUnit() const { return m_overlayUnit; }
     void setImage(const QImage &image);
     void updateFrameMeasure(QPointF maxPos, QPointF minPos);
     void setFrameMeasureVisible(bool visible);
@@ -193,6 +198,7 @@ private:
     QColor m_textColor;
     QColor m_backgroundColor;
     int m_labelHeight = 0;
+    qreal m_overlayUnit = 1.0;
     bool m_showMouseCross = true;
     bool m_frameMarksVisible = false;
     QPointF m_frameMaxPos;

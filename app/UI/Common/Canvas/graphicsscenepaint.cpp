@@ -42,6 +42,17 @@ bool isZeroPoint(const QPointF &p)
     return std::abs(p.x()) <= 1e-12 && std::abs(p.y()) <= 1e-12;
 }
 
+// Runs draw with the painter moved to c and scaled so that one unit is one screen pixel.
+template <typename Draw>
+void atScreenScale(QPainter *painter, const QPointF &c, qreal unit, Draw draw)
+{
+    painter->save();
+    painter->translate(c);
+    painter->scale(unit, unit);
+    draw();
+    painter->restore();
+}
+
 // Four ticks from 4 to 8 px around a position.
 void drawTicks(QPainter *painter, const QPointF &c)
 {
@@ -254,17 +265,27 @@ QString GraphicsScene::getMouseLabelText() const
     return text;
 }
 
+void GraphicsScene::setOverlayUnit(qreal unit)
+{
+    if (unit <= 0.0 || qFuzzyCompare(unit, m_overlayUnit))
+        return;
+    m_overlayUnit = unit;
+    update();
+}
+
 void GraphicsScene::updateMouseLabelRect()
 {
     const QFontMetrics metrics(m_labelFont);
-    const qreal w = metrics.horizontalAdvance(getMouseLabelText()) + 12;
-    const qreal h = metrics.height() + 6;
+    const qreal u = m_overlayUnit;
+    const qreal w = (metrics.horizontalAdvance(getMouseLabelText()) + 12) * u;
+    const qreal h = (metrics.height() + 6) * u;
+    const qreal gap = 16 * u;
     const QRectF scene = sceneRect();
-    qreal x = m_mousePos.x() + 16;
-    if (m_mousePos.x() + 16 + w > scene.right())
+    qreal x = m_mousePos.x() + gap;
+    if (m_mousePos.x() + gap + w > scene.right())
         x = m_mousePos.x() - w;
-    qreal y = m_mousePos.y() + 16;
-    if (m_mousePos.y() + 16 + h > scene.bottom())
+    qreal y = m_mousePos.y() + gap;
+    if (m_mousePos.y() + gap + h > scene.bottom())
         y = m_mousePos.y() - h;
     m_labelRect = QRectF(x, y, w, h);
 }
@@ -291,12 +312,14 @@ void GraphicsScene::drawGesturePreview(QPainter *painter)
     painter->save();
     painter->setBrush(Qt::NoBrush);
     const QRectF spanned = QRectF(m_startPoint, m_currentPoint).normalized();
-    for (const QPen &pen : {m_outerPen, m_innerPen}) {
+    const qreal u = m_overlayUnit;
+    for (QPen pen : {m_outerPen, m_innerPen}) {
+        pen.setWidthF(pen.widthF() * u);
         painter->setPen(pen);
         switch (m_currentTool) {
         case 2:
             painter->drawPoint(m_startPoint);
-            painter->drawEllipse(m_startPoint, 6, 6);
+            painter->drawEllipse(m_startPoint, 6 * u, 6 * u);
             break;
         case 3:
         case 7:
@@ -351,29 +374,36 @@ void GraphicsScene::drawForeground(QPainter *painter, const QRectF &rect)
 void GraphicsScene::drawMouseLabel(QPainter *painter)
 {
     painter->save();
+    const qreal u = m_overlayUnit;
     if (m_showMouseCross) {
-        const QPointF c(m_mousePos);
-        for (const QPen &pen : {m_outerPen, m_innerPen}) {
-            painter->setPen(pen);
-            painter->setBrush(Qt::NoBrush);
-            painter->drawPoint(c);
-            painter->drawEllipse(c, 6, 6);
-            drawTicks(painter, c);
-        }
+        atScreenScale(painter, QPointF(m_mousePos), u, [&] {
+            for (const QPen &pen : {m_outerPen, m_innerPen}) {
+                painter->setPen(pen);
+                painter->setBrush(Qt::NoBrush);
+                painter->drawPoint(QPointF());
+                painter->drawEllipse(QPointF(), 6, 6);
+                drawTicks(painter, QPointF());
+            }
+        });
     }
-    painter->fillRect(m_labelRect, m_backgroundColor);
-    painter->setFont(m_labelFont);
-    painter->setPen(m_textColor);
-    painter->drawText(m_labelRect.adjusted(6, 2, -6, -2), getMouseLabelText(), QTextOption());
+    atScreenScale(painter, m_labelRect.topLeft(), u, [&] {
+        const QRectF box(0, 0, m_labelRect.width() / u, m_labelRect.height() / u);
+        painter->fillRect(box, m_backgroundColor);
+        painter->setFont(m_labelFont);
+        painter->setPen(m_textColor);
+        painter->drawText(box.adjusted(6, 2, -6, -2), getMouseLabelText(), QTextOption());
+    });
     painter->restore();
 }
 
 void GraphicsScene::drawFrameMeasureMarks(QPainter *painter)
 {
     painter->save();
-    auto reticle = [painter](const QPointF &c) {
-        painter->drawPoint(c);
-        drawTicks(painter, c);
+    auto reticle = [this, painter](const QPointF &c) {
+        atScreenScale(painter, c, m_overlayUnit, [painter] {
+            painter->drawPoint(QPointF());
+            drawTicks(painter, QPointF());
+        });
     };
     if (m_frameMarkType == 1 || m_frameMarkType == 3) {
         painter->setPen(m_markOutlinePen);
@@ -409,34 +439,36 @@ void GraphicsScene::drawItemMarks(QPainter *painter, const ItemMarkInfo &info)
     if (info.markType == 0 || !info.visible)
         return;
     painter->save();
-    if (info.markType == 1 || info.markType == 3) {
-        painter->setPen(m_markOutlinePen);
-        drawStar(painter, info.maxPos);
-        painter->setPen(m_maxPen);
-        drawStar(painter, info.maxPos);
-    }
-    if (info.markType == 2 || info.markType == 3) {
-        painter->setPen(m_markOutlinePen);
-        drawStar(painter, info.minPos);
-        painter->setPen(m_minPen);
-        drawStar(painter, info.minPos);
-    }
+    const auto star = [this, painter](const QPointF &c, const QPen &pen) {
+        atScreenScale(painter, c, m_overlayUnit, [&] {
+            painter->setPen(m_markOutlinePen);
+            drawStar(painter, QPointF());
+            painter->setPen(pen);
+            drawStar(painter, QPointF());
+        });
+    };
+    if (info.markType == 1 || info.markType == 3)
+        star(info.maxPos, m_maxPen);
+    if (info.markType == 2 || info.markType == 3)
+        star(info.minPos, m_minPen);
     painter->restore();
 }
 
 void GraphicsScene::drawLabelBox(QPainter *painter, const QRectF &rect, const QString &text)
 {
-    if (text.isEmpty() || !rect.isValid() || rect.height() > m_labelHeight + 4)
+    const qreal u = m_overlayUnit;
+    const QRectF box(0, 0, rect.width() / u, rect.height() / u);
+    if (text.isEmpty() || !rect.isValid() || box.height() > m_labelHeight + 4)
         return;
-    const QRectF textRect = rect.adjusted(6, 2, -6, -2);
+    const QRectF textRect = box.adjusted(6, 2, -6, -2);
     if (!textRect.isValid())
         return;
-    painter->save();
-    painter->fillRect(rect, m_backgroundColor);
-    painter->setFont(m_labelFont);
-    painter->setPen(m_textColor);
-    painter->drawText(textRect, text, QTextOption());
-    painter->restore();
+    atScreenScale(painter, rect.topLeft(), u, [&] {
+        painter->fillRect(box, m_backgroundColor);
+        painter->setFont(m_labelFont);
+        painter->setPen(m_textColor);
+        painter->drawText(textRect, text, QTextOption());
+    });
 }
 
 void GraphicsScene::drawAreaTexts(QPainter *painter, const ItemAreaInfo &info)
@@ -454,10 +486,11 @@ void GraphicsScene::drawChartPoint(QPainter *painter)
         return;
     painter->save();
     painter->setPen(Qt::NoPen);
+    const qreal u = m_overlayUnit;
     painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
-    painter->drawEllipse(m_chartPoint, 6, 6);
+    painter->drawEllipse(m_chartPoint, 6 * u, 6 * u);
     painter->setBrush(QBrush(Qt::blue, Qt::SolidPattern));
-    painter->drawEllipse(m_chartPoint, 5, 5);
+    painter->drawEllipse(m_chartPoint, 5 * u, 5 * u);
     painter->restore();
 }
 

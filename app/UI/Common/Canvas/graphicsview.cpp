@@ -68,8 +68,13 @@ void GraphicsView::setImage(const QImage &image)
 {
     if (image.isNull())
         return;
-    if (!m_scene)
+    if (!m_scene) {
         createScene(image.rect());
+        m_scene->setImage(image);
+        if (m_fitToView)
+            fitPicture();
+        return;
+    }
     m_scene->setImage(image);
 }
 
@@ -112,6 +117,8 @@ void GraphicsView::clearScene()
         return;
     m_scene->clearScene();
     resetTransform();
+    m_baseScale = 1.0;
+    m_fitted = false;
     if (m_sceneExist) {
         GraphicsScene *old = m_scene;
         setScene(nullptr);
@@ -185,8 +192,12 @@ void GraphicsView::setGraphicsTool(int tool)
 {
     if (m_scene)
         m_scene->setGraphicsTool(tool);
-    if (tool == 17)
+    if (tool == 17) {
         resetTransform();
+        m_fitted = false;
+        if (m_scene)
+            m_scene->setOverlayUnit(1.0);
+    }
 }
 
 void GraphicsView::setMeasureRange(float maximum, float minimum, int mode)
@@ -344,11 +355,38 @@ void GraphicsView::applyZoom(qreal factor)
 {
     QTransform candidate = transform();
     candidate.scale(factor, factor);
-    const qreal width = candidate.mapRect(QRectF(0, 0, 1, 1)).width();
+    const qreal width = candidate.mapRect(QRectF(0, 0, 1, 1)).width() / m_baseScale;
     if (width < kZoomMin || width > kZoomMax)
         return;
     scale(factor, factor);
+    m_fitted = false;
+    if (m_fitToView)
+        m_scene->setOverlayUnit(1.0 / transform().m11());
     m_scene->update();
+}
+
+void GraphicsView::setFitToView(bool fit)
+{
+    m_fitToView = fit;
+    if (fit)
+        fitPicture();
+}
+
+void GraphicsView::fitPicture()
+{
+    if (!m_scene || m_scene->sceneRect().isEmpty())
+        return;
+    fitInView(m_scene->sceneRect(), Qt::KeepAspectRatio);
+    m_baseScale = transform().m11() > 0.0 ? transform().m11() : 1.0;
+    m_scene->setOverlayUnit(1.0 / m_baseScale);
+    m_fitted = true;
+}
+
+void GraphicsView::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (m_fitToView && m_fitted)
+        fitPicture();
 }
 
 void GraphicsView::onGraphicsSceneZoom(int zoom)

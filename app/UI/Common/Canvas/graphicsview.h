@@ -62,6 +62,11 @@ public:
     void setChartPoint(QPoint point);
     void setChartPointVisible(bool visible);
     void zoomBy(float factor);
+    // The picture fills the view, keeping its aspect ratio, and is fitted again on
+    // resizes and new scenes until a zoom step or the actual-size tool; the zoom steps
+    // then range from a quarter to four times the fitted size.
+    void setFitToView(bool fit);
+    bool fitToView() const { return m_fitToView; }
     QImage grabSceneImage();
     void saveSceneImage(const QString &path);
     void writeAnalysersToJpg(const QString &path);
@@ -94,9 +99,11 @@ protected:
     void leaveEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void applyZoom(qreal factor);
+    void fitPicture();
     void leaveImage();
 
     bool m_limitedMode = false;
@@ -109,4 +116,7 @@ private:
     int m_undoLimit = 0;
     int m_threePhaseType = 0;
     int m_scaleType = 0;
+    bool m_fitToView = false;
+    bool m_fitted = false;
+    qreal m_baseScale = 1.0;
 };

@@ -6,7 +6,7 @@
 #include "uitestsupport.h"
 
 #include "UI/FileManage/filemanager.h"
-#include "UI/FileManage/imagelistmanager.h"
+#include "UI/Common/imagelistmanager.h"
 
 #include <gtest/gtest.h>
 

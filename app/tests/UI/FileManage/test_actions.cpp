@@ -10,7 +10,7 @@
 #include "Common/Image/infraredimage.h"
 #include "UI/Common/customtipsbox.h"
 #include "UI/FileManage/annotationdlg.h"
-#include "UI/FileManage/filenaming.h"
+#include "UI/Common/filenaming.h"
 #include "UI/FileManage/filerenamedlg.h"
 
 #include <QFile>

@@ -6,7 +6,7 @@
 
 #include "Common/Core/translator.h"
 #include "UI/FileManage/annotationdlg.h"
-#include "UI/FileManage/filenaming.h"
+#include "UI/Common/filenaming.h"
 #include "UI/FileManage/filerenamedlg.h"
 
 #include <QLabel>

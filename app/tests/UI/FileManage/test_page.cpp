@@ -117,9 +117,7 @@ TEST_F(FileManagerPageTest, ToolBarFollowsTheEditionAndPanelsHideAndShow)
     EXPECT_EQ(child<QWidget>(&page, "taskWidget")->isVisible(), task);
     EXPECT_EQ(child<QWidget>(&page, "btnCloudInput")->isVisible(), cloud);
     EXPECT_EQ(child<QWidget>(&page, "btnSmartAnalyse")->isVisible(), smart);
-    for (const char *later : {"btnReport", "btnExportReport"})
-        EXPECT_FALSE(child<QWidget>(&page, later)->isEnabled()) << later;
-    for (const char *ready : {"btnCloudInput", "btnTask"})
+    for (const char *ready : {"btnCloudInput", "btnTask", "btnReport", "btnExportReport"})
         EXPECT_TRUE(child<QWidget>(&page, ready)->isEnabled()) << ready;
     for (const char *note : {"btnTextNotes", "btnVoiceNotes", "btnPosNotes"})
         EXPECT_FALSE(child<QWidget>(&page, note)->isEnabled()) << note;

@@ -4,7 +4,7 @@
 
 #include "filemanagetestsupport.h"
 
-#include "UI/FileManage/filenaming.h"
+#include "UI/Common/filenaming.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -7,8 +7,8 @@
 
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
-#include "UI/FileManage/imagefacts.h"
-#include "UI/FileManage/imagelistsearch.h"
+#include "UI/Common/imagefacts.h"
+#include "UI/Common/imagelistsearch.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 #include "Common/Core/translator.h"
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
-#include "UI/FileManage/imagefacts.h"
+#include "UI/Common/imagefacts.h"
 
 #include <QSet>
 #include <QSignalSpy>

@@ -6,7 +6,7 @@
 #include "algorithmtestsupport.h"
 
 #include "Common/Core/dragdata.h"
-#include "UI/ImageAlgorithm/mydragfilewidget.h"
+#include "UI/Common/mydragfilewidget.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>

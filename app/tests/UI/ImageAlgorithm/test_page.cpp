@@ -12,7 +12,7 @@
 #include "UI/ImageAlgorithm/imagealgorithmpage.h"
 #include "UI/ImageAlgorithm/imagetrendanalyzepage.h"
 #include "UI/ImageAlgorithm/imagemanagewidget.h"
-#include "UI/ImageAlgorithm/mydragfilewidget.h"
+#include "UI/Common/mydragfilewidget.h"
 
 #include <QFrame>
 #include <QPushButton>

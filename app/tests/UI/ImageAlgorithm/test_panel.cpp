@@ -9,7 +9,7 @@
 #include "Common/Image/infraredimage.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/ImageAlgorithm/imagemanagewidget.h"
-#include "UI/ImageAlgorithm/mydragfilewidget.h"
+#include "UI/Common/mydragfilewidget.h"
 
 #include <QLineEdit>
 #include <QPushButton>

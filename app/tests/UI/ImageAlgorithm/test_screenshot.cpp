@@ -9,7 +9,7 @@
 #include "UI/Common/customcombobox.h"
 #include "UI/ImageAlgorithm/imagealgorithmpage.h"
 #include "UI/ImageAlgorithm/imagemanagewidget.h"
-#include "UI/ImageAlgorithm/mydragfilewidget.h"
+#include "UI/Common/mydragfilewidget.h"
 #include "UI/MainWindow/corewindow.h"
 #include "UI/MainWindow/mainwindow.h"
 #include "UI/MainWindow/menuwindow.h"

@@ -8,10 +8,18 @@
 #include "UI/MainWindow/corewindow.h"
 #include "UI/MainWindow/mainwindow.h"
 #include "UI/MainWindow/menuwindow.h"
+#include "Common/Image/imagemanagement.h"
+#include "ReportDocument/qivrareportdocument.h"
+#include "UI/ReportEdit/reportdocumentswidget.h"
+#include "UI/ReportEdit/reportdocumentwidget.h"
+#include "UI/ReportEdit/reporteditpage.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -258,3 +266,62 @@ TEST(MenuBarDrag, MovesAndMaximisesTheWindow)
 } // namespace
 
 #include "test_pagestack.moc"
+
+TEST(PageStack, AReportRequestOpensTheReportPageAsAClickWould)
+{
+    Stack s;
+    emit ImageManagement::instance()->sigImageReport(QStringList());
+    EXPECT_EQ(s.core->workWindow()->currentIndex(), 3);
+    EXPECT_EQ(s.core->currentPage(), 3);
+    EXPECT_TRUE(s.button("btnReportEdit")->isChecked());
+    EXPECT_EQ(s.report->refreshes, 1);
+}
+
+TEST(CloseGuard, TheReportPageAsksAboutItsModifiedReportAndCancelKeepsTheProgram)
+{
+    ConfigInfo::instance()->setGeometry(QSize(1280, 720));
+    MainWindow window;
+    CoreWindow *core = window.coreWindow();
+    auto *page = qobject_cast<ReportEditPage *>(core->workWindow()->widget(CoreWindow::ReportEditPageIndex));
+    ASSERT_NE(page, nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->documentsWidget()->documentWidgets().isEmpty(); }, 10000));
+    EXPECT_FALSE(page->hasModifiedReports());
+    page->documentsWidget()->documentWidgets().first()->reportDocument()->setModified(true);
+    ASSERT_TRUE(page->hasModifiedReports());
+
+    for (const char *answer : {"btnCTBCancel", "btnCTBUnSave"}) {
+        SCOPED_TRACE(answer);
+        QStringList seen;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            seen.append(box->objectName());
+            if (auto *button = box->findChild<QPushButton *>(QString::fromLatin1(answer)))
+                QTest::mouseClick(button, Qt::LeftButton);
+            else
+                box->reject();
+        });
+        poll.start(5);
+        const bool closed = core->requestClose();
+        poll.stop();
+        EXPECT_EQ(seen, QStringList({"CustomCloseBox"}));
+        // The report page is shown while the question is asked.
+        EXPECT_EQ(core->workWindow()->currentIndex(), 3);
+        EXPECT_EQ(closed, QByteArray(answer) == "btnCTBUnSave");
+    }
+}
+
+TEST(PageStack, APictureToAnalyseOpensTheImagePageWithoutAReload)
+{
+    Stack s;
+    s.core->onCurrentIndexChanged(CoreWindow::ReportEditPageIndex);
+    emit ImageManagement::instance()->sigImageSingleAnalysis(QStringLiteral("uid"), false);
+    EXPECT_EQ(s.core->currentPage(), 1);
+    EXPECT_EQ(s.core->workWindow()->currentIndex(), 1);
+    EXPECT_TRUE(s.button("btnImageAnalyse")->isChecked());
+    EXPECT_EQ(s.image->reloads, 0) << "the page opens the picture itself";
+}

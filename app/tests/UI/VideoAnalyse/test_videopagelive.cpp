@@ -3,6 +3,7 @@
 // camera_rtsp_peer.py play a "VX412" of 160 x 120 for the live camera library (H.264 made
 // by the ffmpeg program, radiometric frames by make_frames.py: pixel (x, y) = base + 160 y + x).
 #include "videopagetestsupport.h"
+#include "recordtestsupport.h"
 
 #include "Sources/sourcestestsupport.h"
 
@@ -14,12 +15,19 @@
 #include "UI/AnalysePanels/measureparambar.h"
 #include "UI/Common/Canvas/graphicsview.h"
 #include "Common/Core/globalattribute.h"
+#include "UI/ImageAnalyse/imageanalysewidget.h"
 #include "UI/VideoAnalyse/Sources/realtimevideo.h"
 #include "UI/VideoAnalyse/Sources/recordvideo.h"
 #include "UI/VideoAnalyse/Sources/videoplayer.h"
 #include "UI/VideoAnalyse/playercontrolwidget.h"
+#include "UI/VideoAnalyse/Sources/realtimeframe.h"
+#include "UI/VideoAnalyse/curveclock.h"
+#include "UI/VideoAnalyse/devicecontrolbar.h"
+#include "UI/VideoAnalyse/videoanalysetimer.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QProcess>
 #include <QDir>
 #include <QWindow>
 #include <QElapsedTimer>
@@ -395,4 +403,246 @@ TEST_F(PageLive, ClosingThePageWaitsForItsWorker)
     EXPECT_LT(timer.elapsed(), 15000);
     // No camera was opened after the page closed: the live library answers nobody.
     QTest::qWait(200);
+}
+
+// A snapshot of the camera with two boxes drawn: the camera library writes its JPEG, the page
+// paints the boxes into it and keeps the camera's leading segments byte for byte.
+TEST_F(PageLive, SnapshotKeepsTheCameraSegmentsAndGetsTheBoxes)
+{
+    page->resize(1223, 694);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    auto *view = w<GraphicsView>("graphicsView");
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 20000));
+    drawBoxes(page.get(), view, {{QPointF(10, 10), QPointF(60, 50)}, {QPointF(90, 60), QPointF(150, 110)}});
+    ASSERT_EQ(view->getGraphicsItemCount(), 2);
+    // Let the measurement reach the boxes, so their labels are painted too.
+    QSignalSpy objects(page->realTimeVideo(), &RealTimeVideo::sglUpdateAnalyseMeasure);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return objects.size() >= 2; }, 20000));
+
+    // The camera's own file, read the moment the library reports it written.
+    QByteArray original;
+    QMetaObject::Connection taken = QObject::connect(
+        RealTimeFrame::instance(), &RealTimeFrame::sglWriteAnalysersToJPG, RealTimeFrame::instance(),
+        [&original](QString path) { original = readFile(path); }, Qt::DirectConnection);
+    QSignalSpy written(page->realTimeVideo(), &RealTimeVideo::sglWriteAnalysersToJPG);
+    const QString shot = QString::fromStdString(s_dir->file("IRI_live.jpg"));
+    answerSaveDialog(page.get(), shot, QString());
+    clickOn(page.get(), "btnPhotoScreenshot");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !written.isEmpty(); }, 10000));
+    QTest::qWait(50);
+    QObject::disconnect(taken);
+    ASSERT_FALSE(original.isEmpty());
+    const int header = VideoAnalysePage::getJpegHeaderLength(original.constData(), original.size());
+    ASSERT_GT(header, 2);
+    const QByteArray result = readFile(shot);
+    EXPECT_EQ(result.left(header), original.left(header));
+    EXPECT_NE(result, original);
+    EXPECT_LT((uchar(result[header]) << 8 | uchar(result[header + 1])), 0xFFE0);
+    const QImage before = QImage::fromData(original, "JPEG");
+    const QImage after = QImage::fromData(result, "JPEG");
+    ASSERT_EQ(after.size(), before.size());
+    // A box edge changed; far from the boxes the picture stays.
+    const QPointF edge = QPointF(10, 30) * (double(before.width()) / kIrWidth);
+    EXPECT_GT(colourDistance(after.pixel(edge.toPoint()), before.pixel(edge.toPoint())), 60);
+    // The camera's radiometric data still reads through the image model.
+    int width = 0, height = 0;
+    const std::vector<float> t = temperaturesOf(shot, &width, &height);
+    EXPECT_EQ(width, kIrWidth);
+    EXPECT_EQ(t.size(), size_t(kIrWidth * kIrHeight));
+    QDir().mkpath(QStringLiteral(FERVISTA_CONTROLS_ARTEFACT_DIR));
+    QFile::remove(QStringLiteral(FERVISTA_CONTROLS_ARTEFACT_DIR "/videopage_live_snapshot.jpg"));
+    QFile::copy(shot, QStringLiteral(FERVISTA_CONTROLS_ARTEFACT_DIR "/videopage_live_snapshot.jpg"));
+
+    // The snapshot opens on the image page with its picture.
+    ImageAnalyseWidget imagePage;
+    imagePage.resize(900, 700);
+    imagePage.show();
+    imagePage.openImageByPath(shot);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return imagePage.irView()->scene() != nullptr; }, 10000));
+    QTest::qWait(300);
+    saveArtefact(&imagePage, QStringLiteral("videopage_live_snapshot_on_image_page.png"));
+}
+
+// Recording both files with the record button, the record clock, and stopping.
+TEST_F(PageLive, RecordButtonRecordsBothFiles)
+{
+    page->resize(1223, 694);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    auto *view = w<GraphicsView>("graphicsView");
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 20000));
+    // The radiometric stream is measured: the camera library can record it.
+    QSignalSpy measured(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !measured.isEmpty(); }, 20000));
+    auto *record = w<QPushButton>("btnRecordState");
+    auto *strip = w<PlayerControlWidget>("playerControl");
+    // A folder named like a video keeps its name.
+    const QString folder = QString::fromStdString(s_dir->file("take.mp4"));
+    QDir().mkpath(folder);
+    answerSaveDialog(page.get(), folder + "/clip.mp4", QStringLiteral("(*.irqz *.mp4)"));
+    QTest::mouseClick(record, Qt::LeftButton);
+    ASSERT_TRUE(page->realTimeVideo()->isRecording());
+    EXPECT_TRUE(record->isChecked());
+    EXPECT_TRUE(w<VideoAnalyseTimer>("recordTimer")->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([strip] { return strip->isEnabled(); }, 3000));
+    QTest::qWait(1000);
+    QTest::mouseClick(record, Qt::LeftButton);
+    EXPECT_FALSE(page->realTimeVideo()->isRecording());
+    EXPECT_FALSE(w<VideoAnalyseTimer>("recordTimer")->isActive());
+    EXPECT_EQ(w<QTimeEdit>("editRecordTime")->time(), QTime(0, 0, 0));
+    // The typed ".mp4" stays; the library adds its own extensions.
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(files, (QStringList{"clip.mp4.irqz", "clip.mp4.mp4"}));
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_type", "-of", "csv=p=0",
+                            folder + "/clip.mp4.mp4"});
+    ASSERT_TRUE(probe.waitForFinished(10000));
+    EXPECT_TRUE(probe.readAllStandardOutput().contains("video"));
+    EXPECT_GT(QFileInfo(folder + "/clip.mp4.irqz").size(), 0);
+}
+
+// A time window on the connection clock: nothing until 00:01:00, then a picture every 10 s
+// until 00:02:00. The clock is moved by the test.
+TEST_F(PageLive, TimeWindowOnTheConnectionClock)
+{
+    QDateTime now = QDateTime(QDate(2024, 3, 5), QTime(14, 0, 0));
+    CurveClock::setSource([&now] { return now; });
+    page->resize(1223, 694);
+    page->show();
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    auto *view = w<GraphicsView>("graphicsView");
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 20000));
+    // The radiometric stream is measured: the camera library can take snapshots.
+    QSignalSpy measured(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !measured.isEmpty(); }, 20000));
+    auto *strip = w<PlayerControlWidget>("playerControl");
+    auto *clock = w<VideoAnalyseTimer>("connectTimer");
+    auto tickTo = [&](QTime target) {
+        while (strip->connectTime() < target) {
+            now = now.addSecs(1);
+            emit clock->sglVideoAnalyseTimeout();
+        }
+    };
+    const QString folder = QString::fromStdString(s_dir->file("window"));
+    QDir().mkpath(folder);
+    auto pictures = [&folder] { return QDir(folder).entryList({"IRI_*.jpg"}, QDir::Files, QDir::Name); };
+    auto fire = [](const QTimer &timer) {
+        ASSERT_TRUE(timer.isActive());
+        ASSERT_TRUE(QMetaObject::invokeMethod(const_cast<QTimer *>(&timer), "timeout"));
+    };
+    // The folder as the dialog's folder button chooses it.
+    QTimer::singleShot(0, page.get(), [&] {
+        AutomaticScreenshot *d = page->automaticScreenshot();
+        QTimer::singleShot(0, d, [folder] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                dialog->setDirectory(folder);
+                dialog->selectFile(folder);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        clickOn(d, "btnASPath");
+        clickOn(d, "btnASCancel");
+    });
+    clickOn(page.get(), "btnScreenshotSet");
+    confirmCaptureSettings(page.get(), page->automaticScreenshot(), 1, 5, 10, QTime(0, 1, 0), QTime(0, 2, 0), 10);
+
+    // A picture is complete when the camera library reports it written.
+    QSignalSpy written(page->realTimeVideo(), &RealTimeVideo::sglWriteAnalysersToJPG);
+    tickTo(QTime(0, 0, 20));
+    clickOn(page.get(), "boxAutoCapture");
+    EXPECT_EQ(page->captureFolder(), folder);
+    EXPECT_TRUE(page->captureStopTimer().isActive());
+    EXPECT_FALSE(page->frameCaptureTimer().isActive());
+    tickTo(QTime(0, 0, 59));
+    fire(page->captureStopTimer());
+    EXPECT_TRUE(pictures().isEmpty());
+    tickTo(QTime(0, 1, 0));
+    fire(page->captureStopTimer());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return written.size() == 1; }, 30000));
+    EXPECT_EQ(pictures().size(), 1);
+    EXPECT_EQ(page->frameCaptureTimer().interval(), 10000);
+    for (int taken = 2; taken <= 6; ++taken) {
+        tickTo(QTime(0, 1, 0).addSecs((taken - 1) * 10));
+        fire(page->frameCaptureTimer());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return written.size() == taken; }, 30000)) << taken;
+        EXPECT_EQ(pictures().size(), taken);
+    }
+    tickTo(QTime(0, 2, 0));
+    fire(page->captureStopTimer());
+    EXPECT_FALSE(w<QCheckBox>("boxAutoCapture")->isChecked());
+    EXPECT_FALSE(page->captureStopTimer().isActive());
+    EXPECT_FALSE(page->frameCaptureTimer().isActive());
+    QTest::qWait(300);
+    EXPECT_EQ(pictures().size(), 6);
+    // Names by the clock, one a period apart.
+    const QStringList names = pictures();
+    for (int i = 1; i < names.size(); ++i) {
+        const QDateTime a = QDateTime::fromString(names.at(i - 1), "'IRI_'yyyyMMdd_hhmmss'.jpg'");
+        const QDateTime b = QDateTime::fromString(names.at(i), "'IRI_'yyyyMMdd_hhmmss'.jpg'");
+        EXPECT_EQ(a.secsTo(b), 10) << names.at(i).toStdString();
+    }
+    CurveClock::setSource(nullptr);
+}
+
+// The device bar's buttons, clicked, on a camera of the live camera library: focus and both
+// compensations reach it with their codes, the stream modes send nothing.
+TEST_F(PageLive, DeviceButtonsReachTheCameraButNoStreamModes)
+{
+    page->resize(1223, 694);
+    page->show();
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    QFile log(QString::fromStdString(s_dir->file("requests")));
+    // The values of one query, in the order they arrived, and the number of requests.
+    auto sent = [&log](const char *query, int *total = nullptr) {
+        std::vector<int> values;
+        int all = 0;
+        if (log.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : log.readAll().split('\n')) {
+                const QByteArray request = QByteArray::fromHex(line.trimmed());
+                all += request.isEmpty() ? 0 : 1;
+                const int at = request.indexOf(query);
+                if (at >= 0) {
+                    QByteArray value = request.mid(at + int(qstrlen(query)));
+                    int end = 0;
+                    while (end < value.size() && (isdigit(uchar(value[end])) || value[end] == '-'))
+                        ++end;
+                    values.push_back(value.left(end).toInt());
+                }
+            }
+            log.close();
+        }
+        if (total)
+            *total = all;
+        return values;
+    };
+    const size_t focusBefore = sent("set_focus=").size();
+    const size_t shutterBefore = sent("set_shutter=").size();
+    QWidget *bar = page->findChild<DeviceControlBar *>();
+    ASSERT_NE(bar, nullptr);
+    for (const char *button : {"btnFarFocus", "btnNearFocus", "btnAutoFocus", "btnDCDScene", "btnDCDShutter"}) {
+        ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isEnabled(); }, 10000));
+        QTest::mouseClick(w<QPushButton>(button), Qt::LeftButton);
+    }
+    std::vector<int> focus = sent("set_focus=");
+    focus.erase(focus.begin(), focus.begin() + long(focusBefore));
+    std::vector<int> shutter = sent("set_shutter=");
+    shutter.erase(shutter.begin(), shutter.begin() + long(shutterBefore));
+    EXPECT_EQ(focus, (std::vector<int>{1, 0, 2, 0, 3}));
+    EXPECT_EQ(shutter, (std::vector<int>{0, 1}));
+
+    // Stream modes: not one request more.
+    QTest::qWait(200);
+    int before = 0, after = 0;
+    sent("set_", &before);
+    for (const char *button : {"btnIRMode", "btnVLMode", "btnPIPMode", "btnMIFMode", "btnFProtectMode",
+                               "btnBWhiteMode", "btnFSceneMode", "btnSRescueMode", "btnTDetecMode", "btnStandMode"}) {
+        w<QPushButton>(button)->setEnabled(true);
+        QTest::mouseClick(w<QPushButton>(button), Qt::LeftButton);
+    }
+    QTest::qWait(200);
+    sent("set_", &after);
+    EXPECT_EQ(after, before);
 }

@@ -9,6 +9,13 @@
 #include "UI/VideoAnalyse/videoattribute.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QXmlStreamReader>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -98,6 +105,86 @@ TEST_F(VideoPageLook, PicturesTheStyleSheetNamesExist)
         EXPECT_TRUE(named.contains(QLatin1String(name))) << name << " has no picture";
 }
 
+// The compiled-in pictures of the whole program, from the resource lists of the sources:
+// ":/<prefix>/<alias or path>" to the file on disk.
+QHash<QString, QString> resourcePictures()
+{
+    QHash<QString, QString> files;
+    QDirIterator lists(QStringLiteral(FERVISTA_APP_SOURCE_DIR), {QStringLiteral("*.qrc")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (lists.hasNext()) {
+        QFile list(lists.next());
+        if (!list.open(QIODevice::ReadOnly))
+            continue;
+        const QDir folder = QFileInfo(list).dir();
+        QXmlStreamReader xml(&list);
+        QString prefix;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("qresource")) {
+                prefix = xml.attributes().value(QLatin1String("prefix")).toString();
+            } else if (xml.name() == QLatin1String("file")) {
+                const QString alias = xml.attributes().value(QLatin1String("alias")).toString();
+                const QString path = xml.readElementText();
+                QString key = prefix + QLatin1Char('/') + (alias.isEmpty() ? path : alias);
+                key.replace(QRegularExpression(QStringLiteral("/+")), QStringLiteral("/"));
+                files.insert(QStringLiteral(":") + key, folder.filePath(path));
+            }
+        }
+    }
+    return files;
+}
+
+// Every picture the program's style sheet names, on any page, is compiled in and has
+// something drawn in it: a missing one leaves an empty white square on screen.
+TEST_F(VideoPageLook, EveryPictureOfTheStyleSheetExists)
+{
+    QString sheet = qApp->styleSheet();
+    ASSERT_FALSE(sheet.isEmpty());
+    sheet.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
+    const QRegularExpression url(QStringLiteral("url\\(([^)]+)\\)"));
+    QSet<QString> paths;
+    for (auto urls = url.globalMatch(sheet); urls.hasNext();)
+        paths.insert(urls.next().captured(1).trimmed());
+    ASSERT_FALSE(paths.isEmpty());
+    const QHash<QString, QString> pictures = resourcePictures();
+    for (const QString &path : qAsConst(paths)) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(pictures.contains(path));
+        const QImage picture(pictures.value(path));
+        ASSERT_FALSE(picture.isNull()) << pictures.value(path).toStdString();
+        EXPECT_GT(inkPixels(picture.convertToFormat(QImage::Format_ARGB32)), 10);
+    }
+}
+
+// The fold buttons of the attribute panel's bars show a chevron on the dark title row
+// (not a white square), pointing the other way once the bar is folded.
+TEST_F(VideoPageLook, FoldButtonsOfTheBarsShowTheirPictures)
+{
+    const QList<QPushButton *> folds = w("videoAttribute")->findChildren<QPushButton *>(QStringLiteral("btnFold"));
+    ASSERT_EQ(folds.size(), 3);
+    for (QPushButton *fold : folds) {
+        SCOPED_TRACE(fold->parentWidget()->objectName().toStdString());
+        ASSERT_TRUE(fold->isVisible());
+        const QImage open = rendered(fold);
+        int light = 0;
+        for (int y = 0; y < open.height(); ++y)
+            for (int x = 0; x < open.width(); ++x)
+                light += qGray(open.pixel(x, y)) > 230 ? 1 : 0;
+        EXPECT_LT(light, open.width() * open.height() / 10);
+        EXPECT_GT(distinctColours(open), 4);
+        QTest::mouseClick(fold, Qt::LeftButton);
+        ASSERT_TRUE(fold->isChecked());
+        QTest::mouseMove(page.get(), QPoint(1, 1));
+        const QImage folded = rendered(fold);
+        EXPECT_GT(distinctColours(folded), 4);
+        EXPECT_NE(open, folded);
+        QTest::mouseClick(fold, Qt::LeftButton);
+    }
+    saveArtefact(w("videoAttribute"), QStringLiteral("videopage_attribute.png"));
+}
+
 // The icon buttons and marks show a picture, not an empty square, and look different
 // when they are off.
 TEST_F(VideoPageLook, ToolStripAndSideStripsShowTheirPictures)
@@ -133,7 +220,7 @@ TEST_F(VideoPageLook, ToolStripAndSideStripsShowTheirPictures)
     saveArtefact(w("functionalFrame"), QStringLiteral("videopage_toolstrip.png"));
 }
 
-// The canvas is the program's dark work area grey, around a picture too.
+// The canvas is the program's dark work area grey, beside a picture too.
 TEST_F(VideoPageLook, CanvasIsDark)
 {
     auto *view = w<GraphicsView>("graphicsView");
@@ -148,8 +235,11 @@ TEST_F(VideoPageLook, CanvasIsDark)
     const QImage shown = rendered(view->viewport());
     const QPoint middle = view->mapFromScene(QPointF(80, 60));
     EXPECT_EQ(shown.pixelColor(middle), QColor(200, 40, 30));
-    const QPoint outside = view->mapFromScene(QPointF(-20, -20));
+    // Beside the fitted picture: halfway between the view's edge and the picture's.
+    const QPoint corner = view->mapFromScene(QPointF(0, 0));
+    const QPoint outside = corner.x() > 4 ? QPoint(corner.x() / 2, middle.y()) : QPoint(middle.x(), corner.y() / 2);
     ASSERT_TRUE(shown.rect().contains(outside));
+    ASSERT_GT(corner.x() + corner.y(), 4) << "the picture leaves no room beside it";
     EXPECT_EQ(shown.pixelColor(outside), WorkAreaGrey);
     EXPECT_EQ(shown.pixelColor(2, 2), WorkAreaGrey);
     saveArtefact(page.get(), QStringLiteral("videopage_look.png"));

@@ -11,6 +11,7 @@
 #include "UI/Common/Canvas/graphicsview.h"
 #include "UI/VideoAnalyse/Sources/realtimevideo.h"
 #include "UI/VideoAnalyse/Sources/videoplayer.h"
+#include "UI/VideoAnalyse/devicecontrolbar.h"
 
 #include <QPushButton>
 
@@ -169,5 +170,75 @@ TEST_F(PageNetwork, ModelNamesChooseTheSource)
         const int modes = requests("setRtspStreamMode");
         ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onSetIRMode"));
         EXPECT_EQ(requests("setRtspStreamMode"), modes);
+    }
+}
+
+// The device control bar's buttons, clicked, reach this camera with their codes; the modes
+// the camera reports show in the bar.
+TEST_F(PageNetwork, CommandButtonsAndReportedModes)
+{
+    page->resize(1223, 694);
+    page->show();
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    ASSERT_TRUE(page->viaVideoPlayer());
+    // The values of one command, in the order they arrived.
+    auto sent = [](const std::string &operation, const char *key) {
+        std::vector<int> values;
+        for (const Json::Value &r : s_http->requests()) {
+            const std::string path = r["path"].asString();
+            if (path.size() < operation.size()
+                || path.compare(path.size() - operation.size(), operation.size(), operation) != 0)
+                continue;
+            const QByteArray body = QByteArray::fromPercentEncoding(
+                QByteArray::fromBase64(QByteArray::fromStdString(r["body"].asString())).replace('+', ' '));
+            // A form field: key=value.
+            for (const QByteArray &field : body.split('&')) {
+                const QByteArray name = QByteArray(key) + '=';
+                if (field.startsWith(name))
+                    values.push_back(field.mid(name.size()).toInt());
+            }
+        }
+        return values;
+    };
+    const char *const modeButtons[] = {"btnIRMode",      "btnVLMode",     "btnPIPMode",     "btnMIFMode",
+                                       "btnFProtectMode", "btnBWhiteMode", "btnFSceneMode", "btnSRescueMode",
+                                       "btnTDetecMode",  "btnStandMode"};
+    const size_t modesBefore = sent("setRtspStreamMode", "stream_mode").size();
+    for (const char *button : modeButtons) {
+        w<QPushButton>(button)->setEnabled(true);
+        QTest::mouseClick(w<QPushButton>(button), Qt::LeftButton);
+    }
+    std::vector<int> modes = sent("setRtspStreamMode", "stream_mode");
+    modes.erase(modes.begin(), modes.begin() + long(modesBefore));
+    EXPECT_EQ(modes, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+
+    // Far and near focus: start on press, stop on release; auto focus starts only; then both
+    // compensations. The bar locks itself for a moment after each command.
+    const size_t focusBefore = sent("setFocus", "focus_action").size();
+    const size_t shutterBefore = sent("shutter", "shutter_mode").size();
+    QWidget *bar = page->findChild<DeviceControlBar *>();
+    ASSERT_NE(bar, nullptr);
+    for (const char *button : {"btnFarFocus", "btnNearFocus", "btnAutoFocus", "btnDCDScene", "btnDCDShutter"}) {
+        ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isEnabled(); }, 10000));
+        QTest::mouseClick(w<QPushButton>(button), Qt::LeftButton);
+    }
+    std::vector<int> focus = sent("setFocus", "focus_action");
+    focus.erase(focus.begin(), focus.begin() + long(focusBefore));
+    EXPECT_EQ(focus, (std::vector<int>{1, 0, 2, 0, 3}));
+    std::vector<int> shutter = sent("shutter", "shutter_mode");
+    shutter.erase(shutter.begin(), shutter.begin() + long(shutterBefore));
+    EXPECT_EQ(shutter, (std::vector<int>{0, 1}));
+
+    // Reported modes 0 to 3 show by name; 5 leaves the last one.
+    auto *label = w<QLabel>("labelCurrectMode");
+    const struct
+    {
+        int mode;
+        const char *shown;
+    } rows[] = {{0, "IR"}, {1, "VL"}, {2, "PIP"}, {3, "MIF"}, {5, "MIF"}, {1, "VL"}, {-1, "VL"}};
+    for (const auto &row : rows) {
+        emit page->videoPlayer()->sglUpdateStreamMode(row.mode);
+        QTest::qWait(10);
+        EXPECT_EQ(label->text(), QString::fromLatin1(row.shown)) << row.mode;
     }
 }

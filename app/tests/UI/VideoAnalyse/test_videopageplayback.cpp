@@ -262,7 +262,8 @@ TEST_F(PagePlayback, RefusedFilesAndMissingFiles)
     EXPECT_FALSE(w("videoAttribute")->isVisible());
     EXPECT_TRUE(functionAreaOff());
     EXPECT_TRUE(w("btnOpenRecord")->isEnabled());
-    EXPECT_FALSE(w("btnPlayVideo")->isEnabled());
+    for (const char *off : {"btnPlayVideo", "btnStopVideo", "btnNextFrame", "sliderPlayTime", "boxQuickPlay"})
+        EXPECT_FALSE(w(off)->isEnabled()) << off;
 }
 
 // The strip's commands reach the file source: pause and play, steps that pause first, seeks

@@ -15,6 +15,7 @@
 #include "UI/VideoAnalyse/Sources/realtimevideo.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QWindow>
@@ -101,9 +102,15 @@ TEST_F(PageScene, ReadsBackTheTemperaturesTheCameraSent)
     auto *view = need<GraphicsView>(page.get(), "graphicsView");
     ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 20000));
 
-    // A box on the wall and one over the warm object, drawn with the mouse.
+    // A box on the wall and one over the warm object, drawn with the mouse on the
+    // 160 x 120 frame fitted to the canvas.
     QWindow *window = page->windowHandle();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    const QRect picture = view->mapFromScene(QRectF(0, 0, kIrWidth, kIrHeight)).boundingRect();
+    const QSize port = view->viewport()->size();
+    EXPECT_TRUE(picture.width() >= port.width() - 6 || picture.height() >= port.height() - 6)
+        << picture.width() << "x" << picture.height() << " in " << port.width() << "x" << port.height();
     auto toWindow = [view, this](QPointF scenePos) {
         return view->viewport()->mapTo(page.get(), view->mapFromScene(scenePos));
     };
@@ -176,6 +183,30 @@ TEST_F(PageScene, ReadsBackTheTemperaturesTheCameraSent)
         const QString expected = MeasureParamBar::valueText(t, bar->upperBound(), bar->lowerBound(), 0, 1, true);
         EXPECT_FALSE(expected.startsWith(QLatin1Char('<')) || expected.startsWith(QLatin1Char('>')));
         EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << " in " << texts.join("|").toStdString();
+    }
+    // The measurement parameters the camera sends with its frames: 2.0 m, 23.0 °C, 70 %.
+    const struct
+    {
+        const char *edit;
+        QString text;
+    } parameters[] = {
+        {"irpb_editFullImageDistance", QStringLiteral("2.0")},
+        {"irpb_editReflectTemper", QStringLiteral("23.0")},
+        {"irpb_editRelativeHumidity", QStringLiteral("70")},
+    };
+    for (const auto &parameter : parameters) {
+        SCOPED_TRACE(parameter.edit);
+        auto *edit = need<QLineEdit>(page.get(), parameter.edit);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return edit->text() == parameter.text; }, 5000))
+            << edit->text().toStdString();
+        // Readable: the text stands out of the field's ground (white on white reads as empty).
+        const QImage shown = edit->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int ground = qGray(shown.pixel(1, shown.height() / 2));
+        int ink = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                ink += std::abs(qGray(shown.pixel(x, y)) - ground) > 80 ? 1 : 0;
+        EXPECT_GT(ink, 15);
     }
     saveArtefact(page.get(), QStringLiteral("videopage_scene.png"));
 }

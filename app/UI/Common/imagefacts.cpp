@@ -1,4 +1,4 @@
-#include "UI/FileManage/imagefacts.h"
+#include "UI/Common/imagefacts.h"
 
 #include "Common/Image/infraredimage.h"
 

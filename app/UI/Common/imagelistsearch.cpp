@@ -1,7 +1,7 @@
-#include "UI/FileManage/imagelistsearch.h"
+#include "UI/Common/imagelistsearch.h"
 
-#include "UI/FileManage/imagefacts.h"
-#include "UI/FileManage/imagelistmanager.h"
+#include "UI/Common/imagefacts.h"
+#include "UI/Common/imagelistmanager.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "UI/FileManage/workerthreads.h"
+#include "UI/Common/workerthreads.h"
 
 #include <algorithm>
 #include <iterator>

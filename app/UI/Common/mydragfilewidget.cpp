@@ -1,4 +1,4 @@
-#include "UI/ImageAlgorithm/mydragfilewidget.h"
+#include "UI/Common/mydragfilewidget.h"
 
 #include "Common/Core/dragdata.h"
 

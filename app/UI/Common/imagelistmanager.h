@@ -1,7 +1,7 @@
 #pragma once
 
-#include "UI/FileManage/filesort.h"
-#include "UI/FileManage/workerthreads.h"
+#include "UI/Common/filesort.h"
+#include "UI/Common/workerthreads.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "UI/FileManage/imagelistmanager.h"
+#include "UI/Common/imagelistmanager.h"
 
-#include "UI/FileManage/filenaming.h"
+#include "UI/Common/filenaming.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "UI/FileManage/filenaming.h"
+#include "UI/Common/filenaming.h"
 
 namespace FileNaming {
 
