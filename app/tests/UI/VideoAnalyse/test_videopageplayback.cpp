@@ -4,6 +4,8 @@
 // library's test writer, MP4 clips from the ffmpeg program.
 #include "videopagetestsupport.h"
 
+#include "recordtestsupport.h"
+
 #include "Sources/sourcestestsupport.h"
 #include "video_files.h"
 
@@ -16,7 +18,9 @@
 #include "UI/VideoAnalyse/playercontrolwidget.h"
 #include "UI/VideoAnalyse/videoattribute.h"
 
+#include <QAudioOutput>
 #include <QFile>
+#include <QPointer>
 #include <QFileDialog>
 #include <QGraphicsScene>
 #include <QPushButton>
@@ -520,4 +524,57 @@ TEST_F(PagePlayback, PaletteChoiceGoesToTheStreamSource)
     ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onShowCustomPalette", Q_ARG(bool, true)));
     EXPECT_TRUE(player->useCurrentPalette());
     EXPECT_FALSE(page->recordVideo()->useCurrentPalette());
+}
+
+// Every file opened, dropped or chosen, releases the sound output of the stream before it.
+TEST_F(PagePlayback, EveryOpenReleasesTheSound)
+{
+    // A sound device that writes to a file, for this test only.
+    struct RestoreConfig
+    {
+        QByteArray value = qgetenv("XDG_CONFIG_HOME");
+        bool set = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        ~RestoreConfig()
+        {
+            if (set)
+                qputenv("XDG_CONFIG_HOME", value);
+            else
+                qunsetenv("XDG_CONFIG_HOME");
+        }
+    } restore;
+    AudioSink::install(file("config"), file("sink.raw"));
+    if (!AudioSink::available())
+        GTEST_SKIP() << "no audio output device on this machine";
+    const struct
+    {
+        const char *name;
+        bool byDialog;
+    } rows[] = {{"record.irqz", false}, {"clip.mp4", true}, {"scene.irqz", false}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        AudioParam p;
+        p.codec = 10;
+        p.sampleFormat = 1;
+        p.sampleRate = 44100;
+        p.channels = 2;
+        emit page->videoPlayer()->sglAudioParam(QVariant::fromValue(p));
+        QPointer<QAudioOutput> output = page->audioOutput();
+        ASSERT_FALSE(output.isNull());
+        ASSERT_NE(page->audioDevice(), nullptr);
+        const QString path = file(QLatin1String(row.name));
+        if (row.byDialog) {
+            ModalAnswer<QFileDialog> answer([path](QFileDialog *d) {
+                d->selectFile(path);
+                static_cast<QDialog *>(d)->accept();
+            });
+            clickOn(page.get(), "btnOpenRecord");
+            ASSERT_TRUE(opened());
+        } else {
+            ASSERT_TRUE(drop(path));
+        }
+        EXPECT_EQ(page->audioOutput(), nullptr);
+        EXPECT_EQ(page->audioDevice(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(output.isNull());
+    }
 }
