@@ -54,6 +54,13 @@ public:
     float scaleLow() const { return m_scaleLow; }
     float scaleHigh() const { return m_scaleHigh; }
     float mappingHigh() const { return m_mappingHigh; }
+    QImage paletteImage() const
+    {
+        QMutexLocker lock(&m_paletteMutex);
+        return m_palette;
+    }
+    QColor belowColour() const { return m_belowColour; }
+    QColor aboveColour() const { return m_aboveColour; }
 
 signals:
     void sglUpdateManualMapping(float lowT, float highT);

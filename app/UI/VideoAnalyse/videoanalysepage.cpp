@@ -12,6 +12,7 @@
 #include "UI/Common/customloadbox.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/Common/selectconnecttype.h"
+#include "UI/Palette/palettepictures.h"
 #include "UI/VideoAnalyse/Sources/realtimevideo.h"
 #include "UI/VideoAnalyse/Sources/recordvideo.h"
 #include "UI/VideoAnalyse/Sources/videoplayer.h"
@@ -51,7 +52,10 @@ VideoAnalysePage::VideoAnalysePage(QWidget *parent)
     m_captureStopTimer.setInterval(1000);
     m_connectTimer.setSingleShot(true);
     m_connectTimer.setInterval(ConnectTimeoutMs);
+    m_replayTimer.setSingleShot(true);
+    m_replayTimer.setInterval(100);
     initVideoPagePictures();
+    initPaletteWidgets();
     buildForm();
     initPage();
     initConnections();
@@ -88,7 +92,7 @@ void VideoAnalysePage::initPage()
         f.boxShowScale->addItem(Translator::getText(id));
     updateFakeColorList();
     f.boxFakeColor->setCurrentIndex(2);
-    f.labelFakeColor->setPixmap(f.boxFakeColor->itemIcon(2).pixmap(24, 24));
+    updatePaletteIcon(2);
     updateFunctionArea();
     f.leftShowWidget->hide();
     f.rightShowWidget->hide();
@@ -117,6 +121,7 @@ void VideoAnalysePage::initPage()
     m_loadBox = new CustomLoadBox(this);
     m_loadBox->setCloseTimeout(ConnectTimeoutMs);
     connect(&m_connectTimer, &QTimer::timeout, this, &VideoAnalysePage::onConnectTimedOut);
+    connect(&m_replayTimer, &QTimer::timeout, this, &VideoAnalysePage::finishReplay);
     connect(&m_autoCaptureTimer, &QTimer::timeout, this, &VideoAnalysePage::onAutoCapturePicTask);
     connect(&m_frameCaptureTimer, &QTimer::timeout, this, &VideoAnalysePage::onFrameCapturePicTask);
     connect(&m_captureStopTimer, &QTimer::timeout, this, &VideoAnalysePage::onStopAutoCapture);
@@ -144,6 +149,8 @@ void VideoAnalysePage::initConnections()
     connect(f.btnRightShow, &QPushButton::clicked, f.rightShowWidget, &QWidget::hide);
     connect(f.btnRightShow, &QPushButton::clicked, f.videoAttribute, &QWidget::show);
     connect(f.btnConnectDevice, &QPushButton::clicked, this, &VideoAnalysePage::onConnectingDevice);
+    connect(f.btnOpenRecord, &QPushButton::clicked, this, &VideoAnalysePage::onOpenRecordVideo);
+    connect(f.btnFakeColor, &QPushButton::clicked, this, &VideoAnalysePage::onDefineFakeColor);
     connect(f.btnPhotoScreenshot, &QPushButton::clicked, this, &VideoAnalysePage::onLocalScreenshot);
     connect(f.btnScreenshotSet, &QPushButton::clicked, this, &VideoAnalysePage::onAutoScreenshot);
     connect(f.btnDiagram, &QPushButton::clicked, this, &VideoAnalysePage::onShowCurveChart);
@@ -155,6 +162,14 @@ void VideoAnalysePage::initConnections()
     connect(f.playerControl, &PlayerControlWidget::sglStartRecording, this, &VideoAnalysePage::onStartRecording);
     connect(f.playerControl, &PlayerControlWidget::sglStopRecording, this, &VideoAnalysePage::onStopRecording);
     connect(f.playerControl, &PlayerControlWidget::sglDisconnectDevice, this, &VideoAnalysePage::onDisconnectDevice);
+    connect(f.playerControl, &PlayerControlWidget::sglStopRecordVideo, this, &VideoAnalysePage::onRecordVideoReplay);
+    connect(f.playerControl, &PlayerControlWidget::sglLastRecordVideo, this, &VideoAnalysePage::onLastRecordVideo);
+    connect(f.playerControl, &PlayerControlWidget::sglPlayRecordVideo, this, &VideoAnalysePage::onPlayRecordVideo);
+    connect(f.playerControl, &PlayerControlWidget::sglPauseRecordVideo, this, &VideoAnalysePage::onPauseRecordVideo);
+    connect(f.playerControl, &PlayerControlWidget::sglNextRecordVideo, this, &VideoAnalysePage::onNextRecordVideo);
+    connect(f.playerControl, &PlayerControlWidget::sglSeekRecordByTime, this, &VideoAnalysePage::onSeekRecordByTime);
+    connect(f.playerControl, &PlayerControlWidget::sglSeekRecordByPos, this, &VideoAnalysePage::onSeekRecordByPos);
+    connect(f.playerControl, &PlayerControlWidget::sglPlaySpeedChanged, this, &VideoAnalysePage::onPlaySpeedChanged);
 
     connect(live, &RealTimeVideo::sglVideoAttributeParam, this, &VideoAnalysePage::onVideoAttributeParam);
     connect(live, &RealTimeVideo::sglVideoInfraredParam, this, &VideoAnalysePage::onVideoInfraredParam);
@@ -171,7 +186,9 @@ void VideoAnalysePage::initConnections()
     connect(player, &VideoPlayer::sglVideoConnectedState, this, &VideoAnalysePage::onVideoConnectedState);
     connect(player, &VideoPlayer::sglVideoReconnectFailed, this, &VideoAnalysePage::onVideoReconnectFailed);
     connect(player, &VideoPlayer::sglRealTimeVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
+    connect(player, &VideoPlayer::sglRecordOpened, this, &VideoAnalysePage::onRecordVideoOpenState);
     connect(player, &VideoPlayer::sglUpdateCameraMode, this, &VideoAnalysePage::onVideoCameraMode);
+    connect(player, &VideoPlayer::sglVideoPaletteInfo, this, &VideoAnalysePage::onVideoPaletteInfo);
     connect(player, &VideoPlayer::sglVideoAttributeParamWithoutRange, this,
             &VideoAnalysePage::onVideoAttributeParamWithoutRange);
     connect(player, &VideoPlayer::sglAudioParam, this, &VideoAnalysePage::onInitAudio);
@@ -179,6 +196,10 @@ void VideoAnalysePage::initConnections()
     connect(player, &VideoPlayer::sglVideoInfraredParam, this, &VideoAnalysePage::onVideoInfraredParam);
     connect(player, &VideoPlayer::sglRecordVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
     connect(player, &VideoPlayer::sglRecordAudioFrame, this, &VideoAnalysePage::onUpdateAudioFrame);
+    connect(player, &VideoPlayer::sglCurrentFrameID, this, &VideoAnalysePage::onCurrentFrameID);
+    connect(player, &VideoPlayer::sglRecordPlayStoped, this, &VideoAnalysePage::onRecordVideoStoped);
+    connect(player, &VideoPlayer::sglRecordPlayError, this, &VideoAnalysePage::onRecordVideoStoped);
+    connect(player, &VideoPlayer::sglRecordPlayFinish, this, &VideoAnalysePage::onRecordPlayFinish);
     connect(player, &VideoPlayer::sglUpdateAutoMapping, this, &VideoAnalysePage::onUpdateAutoMapping);
     connect(player, &VideoPlayer::sglUpdateMappingType, this, &VideoAnalysePage::onUpdateMappingType);
     connect(player, &VideoPlayer::sglUpdateMouseMeasure, this, &VideoAnalysePage::onUpdateMouseMeasure);
@@ -196,9 +217,14 @@ void VideoAnalysePage::initConnections()
     connect(f.graphicsView, &GraphicsView::sglGraphicsItemAreaParam, player,
             [player](QMap<qint64, QVariant> param) { player->onGraphicsItemAreaParam(param); });
 
+    connect(record, &RecordVideo::sglVideoPaletteInfo, this, &VideoAnalysePage::onVideoPaletteInfo);
     connect(record, &RecordVideo::sglVideoAttributeParam, this, &VideoAnalysePage::onVideoAttributeParam);
     connect(record, &RecordVideo::sglVideoInfraredParam, this, &VideoAnalysePage::onVideoInfraredParam);
     connect(record, &RecordVideo::sglRecordVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
+    connect(record, &RecordVideo::sglCurrentFrameID, this, &VideoAnalysePage::onCurrentFrameID);
+    connect(record, &RecordVideo::sglRecordPlayStoped, this, &VideoAnalysePage::onRecordVideoStoped);
+    connect(record, &RecordVideo::sglRecordPlayError, this, &VideoAnalysePage::onRecordVideoStoped);
+    connect(record, &RecordVideo::sglRecordPlayFinish, this, &VideoAnalysePage::onRecordPlayFinish);
     connect(record, &RecordVideo::sglUpdateAutoMapping, this, &VideoAnalysePage::onUpdateAutoMapping);
     connect(record, &RecordVideo::sglUpdateMouseMeasure, this, &VideoAnalysePage::onUpdateMouseMeasure);
     connect(record, &RecordVideo::sglUpdateFrameMeasure, this, &VideoAnalysePage::onUpdateFrameMeasure);
@@ -210,6 +236,7 @@ void VideoAnalysePage::initConnections()
 
     connect(m_selectConnectType, &SelectConnectType::sglSelectConfirm, this, &VideoAnalysePage::onSelectConnectType);
     connect(this, &VideoAnalysePage::sglRealtimeVideoOpenState, this, &VideoAnalysePage::onRealtimeVideoOpenState);
+    connect(this, &VideoAnalysePage::sglRecordVideoOpenState, this, &VideoAnalysePage::onRecordVideoOpenState);
     connect(this, &VideoAnalysePage::sglCapturePicFinished, this, &VideoAnalysePage::onCapturePicFinished);
     connect(f.videoAttribute, &VideoAttribute::sglDeviceSceneCompensate, this,
             &VideoAnalysePage::onDeviceSceneCompensate);
@@ -233,6 +260,7 @@ void VideoAnalysePage::initConnections()
     connect(f.videoAttribute, &VideoAttribute::sglSetSRecuseMode, this, &VideoAnalysePage::onSetSRecuseMode);
     connect(f.videoAttribute, &VideoAttribute::sglSetTDetecMode, this, &VideoAnalysePage::onSetTDetecMode);
     connect(f.videoAttribute, &VideoAttribute::sglSetStandMode, this, &VideoAnalysePage::onSetStandMode);
+    connect(m_customRibbonSet, &CustomRibbonSet::sglShowCustomPalette, this, &VideoAnalysePage::onShowCustomPalette);
     connect(m_objectEdit, &VAnalyseObjectEdit::sglUpdateTemperScalePlace, this,
             &VideoAnalysePage::onUpdateTemperScalePlace);
     connect(m_objectEdit, &VAnalyseObjectEdit::sglUpdateAnalyseAlarmState, this,
@@ -243,6 +271,10 @@ void VideoAnalysePage::initConnections()
             &VAnalyseObjectCurve::onGraphicsItemRemoved);
     connect(f.graphicsView, &GraphicsView::sglGraphicsItemCleared, m_objectCurve,
             &VAnalyseObjectCurve::onGraphicsItemCleared);
+    connect(GlobalAttribute::instance(), &GlobalAttribute::sglDragIRQZFileInApp, this,
+            &VideoAnalysePage::onDragRecordVideo);
+    connect(GlobalAttribute::instance(), &GlobalAttribute::sglDragMP4FileInApp, this,
+            &VideoAnalysePage::onDragRecordVideo);
 }
 
 void VideoAnalysePage::setMappingButtonText(bool manual)
@@ -259,9 +291,7 @@ void VideoAnalysePage::updateWidgetsText()
     f.btnConnectDevice->setText(Translator::getText("VIDEO_ANALYSE_CONNECT_DEVICE"));
     f.btnOpenRecord->setText(Translator::getText("VIDEO_ANALYSE_OPEN_RECORD"));
     setMappingButtonText(f.btnCustomRuler->isChecked());
-    const QStringList palettes = VideoPageModels::paletteTextIds(m_paletteFamily);
-    for (int row = 0; row < f.boxFakeColor->count() && row < palettes.size(); ++row)
-        f.boxFakeColor->setItemText(row, Translator::getText(palettes.at(row).toLatin1().constData()));
+    retranslatePaletteList();
     for (int row = 0; row < f.boxShowScale->count() && row < 8; ++row)
         f.boxShowScale->setItemText(row, Translator::getText(ShowScaleIds[row]));
     f.btnConnectDevice->setToolTip(Translator::getText("VIDEO_ANALYSE_CONNECT_DEVICE"));

@@ -274,4 +274,47 @@ private:
     mutable std::mutex m_workerMutex;
     std::condition_variable m_workerDone;
     int m_workers = 0;
+
+    // --- Playing recorded files and the palette choice ---
+public:
+    // The icon file shown for a palette of a family, with its resource folder; the bare
+    // folder when the family has none for the index.
+    static QString paletteIconPath(int family, int index);
+    int paletteIndex() const { return m_paletteIndex; }
+    bool replayPending() const { return m_replayPending; }
+
+private slots:
+    void onOpenRecordVideo();
+    void onDragRecordVideo(QString fileName);
+    void onRecordVideoOpenState(bool state);
+    void onPlayRecordVideo();
+    void onPauseRecordVideo();
+    void onRecordVideoReplay();
+    void onLastRecordVideo();
+    void onNextRecordVideo();
+    void onSeekRecordByPos(int pos);
+    void onSeekRecordByTime(int time);
+    void onPlaySpeedChanged(int speed);
+    void onCurrentFrameID(qlonglong frameID);
+    void onRecordPlayFinish();
+    void onRecordVideoStoped();
+    void onVideoPaletteInfo(int type, int index);
+    void onFakeColorChanged(int index);
+    void onDefineFakeColor();
+    void onShowCustomPalette(bool bChanged);
+
+private:
+    void openRecordFile(bool dropped, QString path);
+    bool selectRecordFile(bool dropped, QString path);
+    // Play state of the source that plays the file (network-stream or file source).
+    int activePlayState() const;
+    void pauseActiveSource();
+    void finishReplay();
+    void updatePaletteIcon(int index);
+    void updateRulerPalette(bool adjusted);
+    void retranslatePaletteList();
+
+    QTimer m_replayTimer;
+    QMetaObject::Connection m_fakeColorConnection;
+    // --- end of playing recorded files and the palette choice ---
 };

@@ -793,7 +793,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_CONTRAST</source>
-        <translation>Rainbow contrast</translation>
+        <translation>High contrast rainbow</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_ONE</source>

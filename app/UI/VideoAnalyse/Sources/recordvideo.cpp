@@ -375,8 +375,13 @@ void RecordVideo::processIRQZVideo()
         renderRecordFrame();
         measureRecordFrame();
     });
-    if (m_playState == Playing && m_frameIndex < m_frameCount)
+    if (m_playState == Playing && m_frameIndex < m_frameCount) {
         m_frameIndex = m_frameIndex + 1;
+        // Past the last frame: the record stays open at its end and says so once.
+        int playing = Playing;
+        if (m_frameIndex == m_frameCount && m_playState.compare_exchange_strong(playing, Finished))
+            emit sglRecordPlayFinish();
+    }
 }
 
 void RecordVideo::renderRecordFrame()

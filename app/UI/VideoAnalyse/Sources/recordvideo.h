@@ -63,6 +63,8 @@ public:
     qint64 frameIndex() const { return m_frameIndex; }
     int frameInterval() const { return m_frameInterval; }
     QString cameraName() const { return m_cameraName; }
+    int paletteIndex() const { return m_paletteIndex; }
+    bool useCurrentPalette() const { return m_useCurrentPalette; }
 
 public slots:
     void onRecordPlayOpened();

@@ -80,6 +80,7 @@ public:
     int emissivity() const { return m_emissivity; }
     int distance() const { return m_distance; }
     int paletteIndex() const { return m_paletteIndex; }
+    bool useCurrentPalette() const { return m_useCurrentPalette; }
     const LiveConnection &connection() const { return *m_connection; }
     void setReconnectDelays(int beforeRestartMs, int beforeReopenMs);
     void setMeasureInterval(int ms) { m_measureInterval = ms; }

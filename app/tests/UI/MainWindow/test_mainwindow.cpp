@@ -6,6 +6,7 @@
 #include "Common/Core/configinfo.h"
 #include "Common/Core/globalattribute.h"
 #include "UI/Common/custommessagebox.h"
+#include "UI/Common/customwarningbox.h"
 #include "UI/MainWindow/corewindow.h"
 #include "UI/MainWindow/mainwindow.h"
 #include "UI/MainWindow/menuwindow.h"
@@ -313,7 +314,15 @@ TEST(MainWindowDrops, OneFileGoesToItsPage)
         QSignalSpy mp4(attribute, &GlobalAttribute::sglDragMP4FileInApp);
         QSignalSpy irqz(attribute, &GlobalAttribute::sglDragIRQZFileInApp);
         QSignalSpy invalid(w.window.get(), &MainWindow::sglDragInvalidFile);
+        // The video page opens a dropped video; these files do not exist, which it says.
+        QStringList videoMessages;
+        ModalAnswer<CustomWarningBox> answer([&videoMessages](CustomWarningBox *box) {
+            videoMessages << child<QLabel>(box, "labelCWBText")->text();
+            box->done(0);
+        });
         drop(*w.window, {QString::fromLatin1(c.url)});
+        const bool video = c.page == 2;
+        EXPECT_EQ(videoMessages, video ? QStringList{"Invalid video selection!"} : QStringList());
 
         const QString path = QUrl(QString::fromLatin1(c.url)).toLocalFile();
         QSignalSpy *expected = nullptr;

@@ -4,8 +4,10 @@
 #include "videopagetestsupport.h"
 
 #include "Common/Core/analyseparam.h"
+#include "Common/Core/globalattribute.h"
 #include "Common/Core/translator.h"
 #include "UI/AnalysePanels/custombarruler.h"
+#include "UI/AnalysePanels/customribbonset.h"
 #include "UI/AnalysePanels/measureparambar.h"
 #include "UI/Common/Canvas/graphicstool.h"
 #include "UI/Common/Canvas/graphicsview.h"
@@ -603,10 +605,20 @@ TEST_F(VideoPage, ConnectionsOfTheTableAreMade)
         {"11-12", w("btnLeftShow"), SIGNAL(clicked(bool)), 2},
         {"13-14", w("btnRightShow"), SIGNAL(clicked(bool)), 2},
         {"15", w("btnConnectDevice"), SIGNAL(clicked(bool)), 1},
+        {"16", w("btnOpenRecord"), SIGNAL(clicked(bool)), 1},
+        {"17", w("btnFakeColor"), SIGNAL(clicked(bool)), 1},
         {"20", w("btnDiagram"), SIGNAL(clicked(bool)), 1},
         {"22", w("btnAnalyseObject"), SIGNAL(clicked(bool)), 1},
         {"24", w("btnCustomRuler"), SIGNAL(clicked(bool)), 1},
         {"27", w("playerControl"), SIGNAL(sglDisconnectDevice()), 1},
+        {"28", w("playerControl"), SIGNAL(sglStopRecordVideo()), 1},
+        {"29", w("playerControl"), SIGNAL(sglLastRecordVideo()), 1},
+        {"30", w("playerControl"), SIGNAL(sglPlayRecordVideo()), 1},
+        {"31", w("playerControl"), SIGNAL(sglPauseRecordVideo()), 1},
+        {"32", w("playerControl"), SIGNAL(sglNextRecordVideo()), 1},
+        {"33", w("playerControl"), SIGNAL(sglSeekRecordByTime(int)), 1},
+        {"34", w("playerControl"), SIGNAL(sglSeekRecordByPos(int)), 1},
+        {"35", w("playerControl"), SIGNAL(sglPlaySpeedChanged(int)), 1},
         {"36", live, SIGNAL(sglVideoAttributeParam(QString, QString, QString, int, int)), 1},
         {"37", live, SIGNAL(sglVideoInfraredParam(QString, int, int, int, int, int, int)), 1},
         {"38", live, SIGNAL(sglVideoConnectedState(bool)), 1},
@@ -620,10 +632,16 @@ TEST_F(VideoPage, ConnectionsOfTheTableAreMade)
         {"47", player, SIGNAL(sglVideoConnectedState(bool)), 1},
         {"48", player, SIGNAL(sglVideoReconnectFailed()), 1},
         {"49", player, SIGNAL(sglRealTimeVideoFrame(QImage)), 1},
+        {"50", player, SIGNAL(sglRecordOpened(bool)), 1},
+        {"52", player, SIGNAL(sglVideoPaletteInfo(int, int)), 1},
         {"53", player, SIGNAL(sglVideoAttributeParamWithoutRange(QString, QString, QString)), 1},
         {"55", player, SIGNAL(sglVideoTempRange(int, int, QString)), 1},
         {"56", player, SIGNAL(sglVideoInfraredParam(QString, int, int, int, int, int, int)), 1},
         {"57", player, SIGNAL(sglRecordVideoFrame(QImage)), 1},
+        {"59", player, SIGNAL(sglCurrentFrameID(qlonglong)), 1},
+        {"60", player, SIGNAL(sglRecordPlayStoped()), 1},
+        {"61", player, SIGNAL(sglRecordPlayError()), 1},
+        {"62", player, SIGNAL(sglRecordPlayFinish()), 1},
         {"63", player, SIGNAL(sglUpdateAutoMapping(float, float)), 1},
         {"64", player, SIGNAL(sglUpdateMappingType(bool)), 1},
         {"65", player, SIGNAL(sglUpdateMouseMeasure(float)), 1},
@@ -634,9 +652,14 @@ TEST_F(VideoPage, ConnectionsOfTheTableAreMade)
          SIGNAL(sglUpdateAnalyseMeasureWithPts(qlonglong, float, QPointF, float, QPointF, float, qlonglong)), 1},
         {"70", player, SIGNAL(sglResetMeasureBar()), 1},
         {"72, 88", w("customBarRuler"), SIGNAL(sglUpdateManualMapping(float, float)), 2},
+        {"75", record, SIGNAL(sglVideoPaletteInfo(int, int)), 1},
         {"76", record, SIGNAL(sglVideoAttributeParam(QString, QString, QString, int, int)), 1},
         {"77", record, SIGNAL(sglVideoInfraredParam(QString, int, int, int, int, int, int)), 1},
         {"78", record, SIGNAL(sglRecordVideoFrame(QImage)), 1},
+        {"79", record, SIGNAL(sglCurrentFrameID(int)), 1},
+        {"80", record, SIGNAL(sglRecordPlayStoped()), 1},
+        {"81", record, SIGNAL(sglRecordPlayError()), 1},
+        {"82", record, SIGNAL(sglRecordPlayFinish()), 1},
         {"83", record, SIGNAL(sglUpdateAutoMapping(float, float)), 1},
         {"84", record, SIGNAL(sglUpdateMouseMeasure(float)), 1},
         {"85", record, SIGNAL(sglUpdateFrameMeasure(float, QPointF, float, QPointF, float, float)), 1},
@@ -644,6 +667,7 @@ TEST_F(VideoPage, ConnectionsOfTheTableAreMade)
         {"87", record, SIGNAL(sglResetMeasureBar()), 1},
         {"91", page->connectDialog(), SIGNAL(sglSelectConfirm(QString)), 1},
         {"92", pageObject, SIGNAL(sglRealtimeVideoOpenState(bool)), 1},
+        {"93", pageObject, SIGNAL(sglRecordVideoOpenState(bool)), 1},
         {"94", pageObject, SIGNAL(sglCapturePicFinished()), 1},
         {"95", w("videoAttribute"), SIGNAL(sglDeviceSceneCompensate()), 1},
         {"102", w("videoAttribute"), SIGNAL(sglDeviceFarFucusStop()), 1},
@@ -651,14 +675,17 @@ TEST_F(VideoPage, ConnectionsOfTheTableAreMade)
         {"104", w("videoAttribute"), SIGNAL(sglVideoDistanceChanged(int)), 1},
         {"105", w("videoAttribute"), SIGNAL(sglSetIRMode()), 1},
         {"114", w("videoAttribute"), SIGNAL(sglSetStandMode()), 1},
+        {"115", page->findChild<CustomRibbonSet *>(), SIGNAL(sglShowCustomPalette(bool)), 1},
         {"118", w("graphicsView"), SIGNAL(sglGraphicsItemCreated(qlonglong, int, QString, QList<QPoint>)), 1},
         {"119", w("graphicsView"), SIGNAL(sglGraphicsItemRemoved(qlonglong)), 1},
         {"120", w("graphicsView"), SIGNAL(sglGraphicsItemCleared()), 1},
+        {"121", GlobalAttribute::instance(), SIGNAL(sglDragIRQZFileInApp(QString)), 1},
+        {"122", GlobalAttribute::instance(), SIGNAL(sglDragMP4FileInApp(QString)), 1},
     };
     for (const auto &row : rows)
         EXPECT_EQ(receiversOf(row.sender, row.signal), row.receivers) << "row " << row.row << " " << row.signal;
-    // The rows of the next steps (file opening, palettes, recording, screenshots) are not made yet.
-    EXPECT_EQ(receiversOf(w("btnOpenRecord"), SIGNAL(clicked(bool))), 0);
-    EXPECT_EQ(receiversOf(w("btnFakeColor"), SIGNAL(clicked(bool))), 0);
-    EXPECT_EQ(receiversOf(player, SIGNAL(sglVideoPaletteInfo(int, int))), 0);
+    // The palette list is connected by the first palette report only.
+    const int listReceivers = receiversOf(w("boxFakeColor"), SIGNAL(currentIndexChanged(int)));
+    emit page->recordVideo()->sglVideoPaletteInfo(0, 1);
+    EXPECT_EQ(receiversOf(w("boxFakeColor"), SIGNAL(currentIndexChanged(int))), listReceivers + 1);
 }

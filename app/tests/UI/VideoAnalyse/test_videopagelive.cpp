@@ -14,8 +14,10 @@
 #include "Common/ImageFiles/infraredimagerecords.h"
 #include "UI/AnalysePanels/measureparambar.h"
 #include "UI/Common/Canvas/graphicsview.h"
+#include "Common/Core/globalattribute.h"
 #include "UI/ImageAnalyse/imageanalysewidget.h"
 #include "UI/VideoAnalyse/Sources/realtimevideo.h"
+#include "UI/VideoAnalyse/Sources/recordvideo.h"
 #include "UI/VideoAnalyse/Sources/videoplayer.h"
 #include "UI/VideoAnalyse/playercontrolwidget.h"
 #include "UI/VideoAnalyse/Sources/realtimeframe.h"
@@ -33,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 
 #include <gtest/gtest.h>
 
@@ -357,6 +360,33 @@ TEST_F(PageLive, DisconnectKeepsTheLiveFunctionArea)
     ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onSetPIPMode"));
     EXPECT_EQ(count("set_focus="), focus + 1);
     EXPECT_EQ(count("set_shutter="), shutter + 1);
+}
+
+// A frame-record file dropped while a camera is connected: the camera is closed, the strip
+// turns to its playback face and the file plays through the file source.
+TEST_F(PageLive, DroppedRecordFileReplacesTheCamera)
+{
+    const QString record = QString::fromStdString(s_dir->file("dropped.irqz"));
+    ASSERT_TRUE(makeFrameRecord(record, {"--frames", "20", "--fps", "5"}));
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    ASSERT_TRUE(page->realTimeVideo()->isOpened());
+    auto *faces = w<QStackedWidget>("videoControlWidget");
+    EXPECT_EQ(faces->currentIndex(), PlayerControlWidget::LiveFace);
+
+    emit GlobalAttribute::instance()->sglDragIRQZFileInApp(record);
+    EXPECT_FALSE(page->realTimeVideo()->isOpened());
+    EXPECT_EQ(faces->currentIndex(), PlayerControlWidget::PlaybackFace);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return w("btnOpenRecord")->isEnabled() && !page->loadBox()->isShowing(); }, 20000));
+    EXPECT_TRUE(closer->messages.isEmpty());
+    EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::RecordFile);
+    EXPECT_FALSE(page->viaVideoPlayer());
+    EXPECT_EQ(connectionText(), record);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return page->recordVideo()->playState() == RecordVideo::Playing; }, 5000));
+    // The camera's live face is reset: no connection shown, no record button.
+    EXPECT_FALSE(w("btnDisconnectDevice")->isEnabled());
+    EXPECT_FALSE(w("btnRecordState")->isEnabled());
+    EXPECT_FALSE(w("deviceControlBar")->isVisibleTo(w("videoAttribute")));
 }
 
 TEST_F(PageLive, ClosingThePageWaitsForItsWorker)

@@ -194,12 +194,20 @@ TEST_F(RecordSource, PlaysToTheEndAndRestartsFromTheFirstFrame)
     EXPECT_EQ(seen.frameIds.mid(0, 13), (QVector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     ASSERT_EQ(seen.images.size(), 3);
     EXPECT_EQ(seen.images[0].size(), QSize(64, 48));
+    // The end is reported once and the record stays open there.
+    EXPECT_EQ(video.playState(), RecordVideo::Finished);
+    EXPECT_EQ(seen.finished, 1);
 
     seen.frameIds.clear();
     video.resume();
     EXPECT_EQ(video.playState(), RecordVideo::Playing);
     ASSERT_TRUE(waitUntil([&] { return seen.frameIds.contains(2); }));
-    EXPECT_EQ(seen.frameIds.first(), 0);
+    // The finished record shows its end until the resume is taken; then the first frame.
+    QVector<int> after = seen.frameIds;
+    while (!after.isEmpty() && after.first() == 13)
+        after.removeFirst();
+    ASSERT_FALSE(after.isEmpty());
+    EXPECT_EQ(after.first(), 0);
     video.closeVideo();
 }
 

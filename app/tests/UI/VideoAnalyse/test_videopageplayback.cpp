@@ -1,0 +1,580 @@
+// Playing recorded files on the video page: files opened by the open dialog and by a drop on
+// the application, real clicks on the player strip, the end of each kind of file, a stop and
+// an error. Frame-record files come from make_frame_record, IR videos from the video analysis
+// library's test writer, MP4 clips from the ffmpeg program.
+#include "videopagetestsupport.h"
+
+#include "recordtestsupport.h"
+
+#include "Sources/sourcestestsupport.h"
+#include "video_files.h"
+
+#include "Common/Core/globalattribute.h"
+#include "Common/Core/translator.h"
+#include "UI/Common/Canvas/graphicsview.h"
+#include "UI/Common/customcombobox.h"
+#include "UI/VideoAnalyse/Sources/recordvideo.h"
+#include "UI/VideoAnalyse/Sources/videoplayer.h"
+#include "UI/VideoAnalyse/playercontrolwidget.h"
+#include "UI/VideoAnalyse/videoattribute.h"
+
+#include <QAudioOutput>
+#include <QFile>
+#include <QPointer>
+#include <QFileDialog>
+#include <QGraphicsScene>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The IR video: 125 frames at 25 per second, five seconds.
+const int IrFrames = 125;
+const int IrFps = 25;
+
+class PagePlayback : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new QTemporaryDir;
+        VideoSpec spec;
+        spec.words = curveFamilyWords();
+        spec.userData = sceneStreamJson();
+        spec.frames = IrFrames;
+        spec.fps = IrFps;
+        ASSERT_TRUE(makeVideo(spec, file("scene.mp4").toStdString()));
+        ASSERT_TRUE(QFile::rename(file("scene.mp4"), file("scene.irqz")));
+        // 20 frames at 5 per second: four seconds.
+        ASSERT_TRUE(makeFrameRecord(file("record.irqz"), {"--scene", "flat", "--frames", "20", "--fps", "5"}));
+        ASSERT_TRUE(makeFrameRecord(file("short.irqz"), {"--scene", "flat", "--frames", "10", "--fps", "25"}));
+        // 30 frames at 10 per second: three seconds.
+        ASSERT_TRUE(makeMp4Clip(file("clip.mp4"), 30, 10));
+        ASSERT_TRUE(QFile::copy(file("clip.mp4"), file("clip.MP4")));
+        QDir().mkpath(file("other"));
+        ASSERT_TRUE(QFile::copy(file("record.irqz"), file("other/again.irqz")));
+    }
+    static void TearDownTestSuite()
+    {
+        delete dir;
+        dir = nullptr;
+    }
+    void SetUp() override
+    {
+        Translator::instance()->changeLanguage(QStringLiteral("english"));
+        page = std::make_unique<VideoAnalysePage>();
+        closer = std::make_unique<MessageCloser>(*page);
+        page->resize(1223, 694);
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    }
+    void TearDown() override
+    {
+        closer.reset();
+        page.reset();
+    }
+    static QString file(const QString &name) { return dir->filePath(name); }
+    template <typename T = QWidget>
+    T *w(const char *name)
+    {
+        return need<T>(page.get(), name);
+    }
+    // The open attempt has ended: buttons enabled again, busy box closed.
+    bool opened(int ms = 20000)
+    {
+        return QTest::qWaitFor(
+            [this] { return w("btnOpenRecord")->isEnabled() && !page->loadBox()->isShowing(); }, ms);
+    }
+    bool drop(const QString &path)
+    {
+        if (path.endsWith(QLatin1String(".irqz")))
+            emit GlobalAttribute::instance()->sglDragIRQZFileInApp(path);
+        else
+            emit GlobalAttribute::instance()->sglDragMP4FileInApp(path);
+        return opened();
+    }
+    int fileState() const { return page->recordVideo()->playState(); }
+    int streamState() const { return page->videoPlayer()->playState(); }
+    bool playChecked() { return w<QPushButton>("btnPlayVideo")->isChecked(); }
+    QSlider *slider() { return w<QSlider>("sliderPlayTime"); }
+    QTime playTime() { return w<QTimeEdit>("editPlayTime")->time(); }
+    QTime totalTime() { return w<QTimeEdit>("editTotalTime")->time(); }
+    bool waitFileState(int state, int ms = 10000)
+    {
+        return QTest::qWaitFor([&] { return fileState() == state; }, ms);
+    }
+    bool waitStreamState(int state, int ms = 10000)
+    {
+        return QTest::qWaitFor([&] { return streamState() == state; }, ms);
+    }
+    bool functionAreaOn()
+    {
+        for (const char *on : {"boxFakeColor", "btnFakeColor", "btnPhotoScreenshot", "btnScreenshotSet",
+                               "btnDiagram", "boxShowScale", "btnAnalyseObject", "boxAutoCapture"})
+            if (!w(on)->isEnabled())
+                return false;
+        return true;
+    }
+    bool functionAreaOff()
+    {
+        for (const char *off : {"boxFakeColor", "btnFakeColor", "btnPhotoScreenshot", "btnScreenshotSet",
+                                "btnDiagram", "boxShowScale", "btnAnalyseObject", "boxAutoCapture"})
+            if (w(off)->isEnabled())
+                return false;
+        return true;
+    }
+
+    static inline QTemporaryDir *dir = nullptr;
+    std::unique_ptr<VideoAnalysePage> page;
+    std::unique_ptr<MessageCloser> closer;
+};
+
+} // namespace
+
+// Each kind of file, by dialog or by drop: which source plays it, the slider's range, the
+// total time, the strip's state and the page's layout.
+TEST_F(PagePlayback, OpensEachKindThroughItsSource)
+{
+    const struct
+    {
+        const char *name;
+        bool byDialog;
+        bool viaStream;
+        int kind;
+        int sliderMax;
+        QTime total;
+    } rows[] = {
+        // Refused by the network-stream source, played by the file source: 20 / 5 s.
+        {"record.irqz", true, false, VideoAnalysePage::RecordFile, 19, QTime(0, 0, 4)},
+        {"record.irqz", false, false, VideoAnalysePage::RecordFile, 19, QTime(0, 0, 4)},
+        // The IR video: thousandths of its duration, 125 / 25 s.
+        {"scene.irqz", false, true, VideoAnalysePage::RecordFile, 1000, QTime(0, 0, 5)},
+        {"scene.irqz", true, true, VideoAnalysePage::RecordFile, 1000, QTime(0, 0, 5)},
+        // A plain MP4 through the file source: 30 / 10 s.
+        {"clip.mp4", false, false, VideoAnalysePage::Mp4File, 29, QTime(0, 0, 3)},
+        {"clip.mp4", true, false, VideoAnalysePage::Mp4File, 29, QTime(0, 0, 3)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.name) + (row.byDialog ? " by dialog" : " by drop"));
+        const QString path = file(QLatin1String(row.name));
+        if (row.byDialog) {
+            ModalAnswer<QFileDialog> answer([path](QFileDialog *d) {
+                d->selectFile(path);
+                static_cast<QDialog *>(d)->accept();
+            });
+            clickOn(page.get(), "btnOpenRecord");
+            ASSERT_TRUE(opened());
+            EXPECT_EQ(answer.seen, 1);
+        } else {
+            ASSERT_TRUE(drop(path));
+        }
+        EXPECT_TRUE(closer->messages.isEmpty()) << closer->messages.join(',').toStdString();
+        EXPECT_EQ(page->viaVideoPlayer(), row.viaStream);
+        EXPECT_EQ(page->videoSourceType(), row.kind);
+        EXPECT_EQ(textOf(page.get(), "labelVideoInfo"), path);
+        EXPECT_EQ(slider()->minimum(), 0);
+        EXPECT_EQ(slider()->maximum(), row.sliderMax);
+        EXPECT_EQ(totalTime(), row.total);
+        EXPECT_TRUE(w("btnStopVideo")->isEnabled());
+        EXPECT_TRUE(w("sliderPlayTime")->isEnabled());
+        EXPECT_TRUE(w("btnConnectDevice")->isEnabled());
+        if (row.viaStream)
+            EXPECT_TRUE(waitStreamState(VideoPlayer::Playing));
+        else
+            EXPECT_TRUE(waitFileState(RecordVideo::Playing));
+        EXPECT_TRUE(playChecked());
+        // The playback face of the strip is shown.
+        EXPECT_TRUE(w("recordVideoPage")->isVisible());
+        EXPECT_FALSE(w("realTimeVideoPage")->isVisible());
+
+        // Layout by kind: a record file shows the tools, the panel and the ruler and turns the
+        // function area on; an MP4 hides them and turns it off. The device bar is hidden.
+        const bool record = row.kind == VideoAnalysePage::RecordFile;
+        EXPECT_EQ(w("graphicsTool")->isVisible(), record);
+        EXPECT_EQ(w("videoAttribute")->isVisible(), record);
+        EXPECT_EQ(w("rulerParentWidget")->isVisible(), record);
+        EXPECT_FALSE(w("deviceControlBar")->isVisible());
+        EXPECT_EQ(functionAreaOn(), record);
+        EXPECT_EQ(functionAreaOff(), !record);
+    }
+}
+
+// The open dialog: its caption, filter and starting folder, the folder remembered, and a
+// cancelled dialog that changes nothing.
+TEST_F(PagePlayback, OpenDialogRemembersItsFolder)
+{
+    QString caption, folder;
+    QStringList filters;
+    {
+        ModalAnswer<QFileDialog> answer([&](QFileDialog *d) {
+            caption = d->windowTitle();
+            folder = d->directory().absolutePath();
+            filters = d->nameFilters();
+            d->selectFile(file("other/again.irqz"));
+            static_cast<QDialog *>(d)->accept();
+        });
+        clickOn(page.get(), "btnOpenRecord");
+        ASSERT_TRUE(opened());
+    }
+    EXPECT_EQ(caption, QStringLiteral("Open"));
+    EXPECT_EQ(folder, QDir(QCoreApplication::applicationDirPath()).absolutePath());
+    EXPECT_EQ(filters, (QStringList{"Video file(*.irqz)", "Video file(*.mp4)"}));
+    ASSERT_TRUE(waitFileState(RecordVideo::Playing));
+
+    ModalAnswer<QFileDialog> cancel([&](QFileDialog *d) {
+        folder = d->directory().absolutePath();
+        d->reject();
+    });
+    clickOn(page.get(), "btnOpenRecord");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancel.seen == 1; }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(folder, QDir(file("other")).absolutePath());
+    // Nothing closed, nothing shown.
+    EXPECT_TRUE(closer->messages.isEmpty());
+    EXPECT_EQ(fileState(), RecordVideo::Playing);
+    EXPECT_EQ(textOf(page.get(), "labelVideoInfo"), file("other/again.irqz"));
+}
+
+// Files that cannot be played: a missing one leaves the current video playing; an MP4 in
+// capitals is prepared as an MP4 and then refused by both sources.
+TEST_F(PagePlayback, RefusedFilesAndMissingFiles)
+{
+    ASSERT_TRUE(drop(file("record.irqz")));
+    ASSERT_TRUE(waitFileState(RecordVideo::Playing));
+
+    emit GlobalAttribute::instance()->sglDragIRQZFileInApp(file("missing.irqz"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer->messages.isEmpty(); }, 5000));
+    EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_INVALID_VIDEO"});
+    EXPECT_EQ(fileState(), RecordVideo::Playing);
+    EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::RecordFile);
+    EXPECT_EQ(textOf(page.get(), "labelVideoInfo"), file("record.irqz"));
+    EXPECT_TRUE(playChecked());
+
+    closer->messages.clear();
+    ASSERT_TRUE(drop(file("clip.MP4")));
+    EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_OPEN_VIDEO_FAILED"});
+    EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::NoSource);
+    EXPECT_EQ(fileState(), RecordVideo::Stopped);
+    EXPECT_EQ(streamState(), VideoPlayer::Stopped);
+    // The view stays prepared for an MP4: tools, panel and ruler hidden, function area off.
+    EXPECT_FALSE(w("graphicsTool")->isVisible());
+    EXPECT_FALSE(w("videoAttribute")->isVisible());
+    EXPECT_TRUE(functionAreaOff());
+    EXPECT_TRUE(w("btnOpenRecord")->isEnabled());
+    for (const char *off : {"btnPlayVideo", "btnStopVideo", "btnNextFrame", "sliderPlayTime", "boxQuickPlay"})
+        EXPECT_FALSE(w(off)->isEnabled()) << off;
+}
+
+// The strip's commands reach the file source: pause and play, steps that pause first, seeks
+// by position and by time, and the speeds.
+TEST_F(PagePlayback, CommandsReachTheFileSource)
+{
+    ASSERT_TRUE(drop(file("record.irqz")));
+    RecordVideo *record = page->recordVideo();
+    ASSERT_TRUE(waitFileState(RecordVideo::Playing));
+
+    clickOn(page.get(), "btnPlayVideo");
+    EXPECT_FALSE(playChecked());
+    EXPECT_EQ(fileState(), RecordVideo::Paused);
+    clickOn(page.get(), "btnPlayVideo");
+    EXPECT_TRUE(playChecked());
+    EXPECT_EQ(fileState(), RecordVideo::Playing);
+
+    // A step while playing pauses first and turns the play button off.
+    clickOn(page.get(), "btnNextFrame");
+    EXPECT_EQ(fileState(), RecordVideo::Paused);
+    EXPECT_FALSE(playChecked());
+    const qint64 at = record->frameIndex();
+    clickOn(page.get(), "btnNextFrame");
+    EXPECT_EQ(record->frameIndex(), at + 1);
+    clickOn(page.get(), "btnPreviousFrame");
+    clickOn(page.get(), "btnPreviousFrame");
+    EXPECT_EQ(record->frameIndex(), at - 1);
+    // The strip follows the shown frame: frame 10 of 5 per second is 00:00:02.
+    QSignalSpy pos(w<PlayerControlWidget>("playerControl"), &PlayerControlWidget::sglSeekRecordByPos);
+    QSlider *bar = slider();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() * 3 / 4, bar->height() / 2));
+    ASSERT_EQ(pos.count(), 1);
+    const int target = pos.first().at(0).toInt();
+    EXPECT_GT(target, 10);
+    EXPECT_EQ(record->frameIndex(), target);
+    w<QTimeEdit>("editJumpTime")->setTime(QTime(0, 0, 2));
+    clickOn(page.get(), "btnJumpTime");
+    EXPECT_EQ(record->frameIndex(), 10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->value() == 10; }, 3000));
+    EXPECT_EQ(playTime(), QTime(0, 0, 2));
+
+    // Speeds by list index: 1.2, 1.5 and 2 times; any other index is normal speed. The
+    // frame interval of 5 frames per second shows it.
+    const struct
+    {
+        int index;
+        int interval;
+    } speeds[] = {{1, 166}, {2, 133}, {3, 100}, {0, 200}, {2, 133}, {7, 200}};
+    auto *box = w<CustomComboBox>("boxQuickPlay");
+    for (const auto &s : speeds) {
+        SCOPED_TRACE(s.index);
+        if (s.index < box->count())
+            box->setCurrentIndex(s.index);
+        else
+            emit w<PlayerControlWidget>("playerControl")->sglPlaySpeedChanged(s.index);
+        EXPECT_EQ(record->frameInterval(), s.interval);
+    }
+}
+
+// The same commands through the network-stream source playing an IR video.
+TEST_F(PagePlayback, CommandsReachTheNetworkStreamSource)
+{
+    ASSERT_TRUE(drop(file("scene.irqz")));
+    VideoPlayer *player = page->videoPlayer();
+    ASSERT_TRUE(page->viaVideoPlayer());
+    ASSERT_TRUE(waitStreamState(VideoPlayer::Playing));
+    const qint64 duration = player->duration();
+    EXPECT_EQ(duration, qint64(IrFrames) * 1000000 / IrFps);
+
+    clickOn(page.get(), "btnPlayVideo");
+    ASSERT_TRUE(waitStreamState(VideoPlayer::Paused));
+    EXPECT_FALSE(playChecked());
+    clickOn(page.get(), "btnPlayVideo");
+    ASSERT_TRUE(waitStreamState(VideoPlayer::Playing));
+    clickOn(page.get(), "btnNextFrame");
+    ASSERT_TRUE(waitStreamState(VideoPlayer::Paused));
+    EXPECT_FALSE(playChecked());
+
+    // A seek to the middle while paused, then play: within a second the stream reports the
+    // middle, which playing on from under a second in could not reach.
+    QSignalSpy ids(player, &VideoPlayer::sglCurrentFrameID);
+    auto seenBetween = [&ids](qint64 low, qint64 high) {
+        for (const QList<QVariant> &args : ids)
+            if (args.at(0).toLongLong() >= low && args.at(0).toLongLong() < high)
+                return true;
+        return false;
+    };
+    const qint64 frame = 1000000 / IrFps;
+    ASSERT_LT(slider()->value(), 200);
+    emit w<PlayerControlWidget>("playerControl")->sglSeekRecordByPos(500);
+    clickOn(page.get(), "btnPlayVideo");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seenBetween(duration / 2 - frame, duration / 2 + 10 * frame); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slider()->value() >= 500; }, 3000));
+    EXPECT_GE(playTime(), QTime(0, 0, 2));
+
+    // By time, back to second 1: never reached when playing on from the middle.
+    clickOn(page.get(), "btnPlayVideo");
+    ASSERT_TRUE(waitStreamState(VideoPlayer::Paused));
+    ids.clear();
+    w<QTimeEdit>("editJumpTime")->setTime(QTime(0, 0, 1));
+    clickOn(page.get(), "btnJumpTime");
+    clickOn(page.get(), "btnPlayVideo");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seenBetween(1000000, 1000000 + 10 * frame); }, 1000));
+}
+
+// With nothing open every command of the strip is ignored.
+TEST_F(PagePlayback, CommandsWithNothingOpenAreIgnored)
+{
+    auto *strip = w<PlayerControlWidget>("playerControl");
+    emit strip->sglPlayRecordVideo();
+    emit strip->sglPauseRecordVideo();
+    emit strip->sglNextRecordVideo();
+    emit strip->sglLastRecordVideo();
+    emit strip->sglSeekRecordByPos(10);
+    emit strip->sglSeekRecordByTime(3);
+    emit strip->sglPlaySpeedChanged(3);
+    QTest::qWait(50);
+    EXPECT_EQ(fileState(), RecordVideo::Stopped);
+    EXPECT_EQ(streamState(), VideoPlayer::Stopped);
+    EXPECT_EQ(page->recordVideo()->frameIndex(), 0);
+    EXPECT_EQ(page->recordVideo()->frameInterval(), 40);
+    EXPECT_TRUE(closer->messages.isEmpty());
+}
+
+// The stop button: back at frame 0 and paused; 100 ms later the strip reads 00:00:00, slider
+// 0, normal speed, play off. A file opened afterwards is not paused by it.
+TEST_F(PagePlayback, StopButtonRewindsAndPauses)
+{
+    ASSERT_TRUE(drop(file("record.irqz")));
+    RecordVideo *record = page->recordVideo();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record->frameIndex() >= 4; }, 10000));
+    w<CustomComboBox>("boxQuickPlay")->setCurrentIndex(2);
+    clickOn(page.get(), "btnStopVideo");
+    EXPECT_TRUE(page->replayPending());
+    ASSERT_TRUE(waitFileState(RecordVideo::Paused));
+    EXPECT_EQ(record->frameIndex(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->replayPending(); }, 3000));
+    QTest::qWait(50);
+    EXPECT_EQ(fileState(), RecordVideo::Paused);
+    EXPECT_EQ(record->frameIndex(), 0);
+    EXPECT_EQ(playTime(), QTime(0, 0, 0));
+    EXPECT_EQ(slider()->value(), 0);
+    EXPECT_EQ(w<CustomComboBox>("boxQuickPlay")->currentIndex(), 0);
+    EXPECT_FALSE(playChecked());
+    // Play goes on from the start.
+    clickOn(page.get(), "btnPlayVideo");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record->frameIndex() >= 2; }, 5000));
+    EXPECT_EQ(fileState(), RecordVideo::Playing);
+
+    // Another file opened before the rewind is reported is not paused by it.
+    clickOn(page.get(), "btnStopVideo");
+    EXPECT_TRUE(page->replayPending());
+    ASSERT_TRUE(drop(file("short.irqz")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record->frameIndex() >= 3; }, 5000));
+    EXPECT_FALSE(page->replayPending());
+}
+
+// The end of each kind: a record file stays open at its end and plays again from its start;
+// an MP4 is closed and the view cleared.
+TEST_F(PagePlayback, EndOfEachKind)
+{
+    ASSERT_TRUE(drop(file("short.irqz")));
+    RecordVideo *record = page->recordVideo();
+    ASSERT_TRUE(waitFileState(RecordVideo::Finished));
+    QTest::qWait(50);
+    EXPECT_EQ(slider()->value(), 9);
+    EXPECT_EQ(slider()->maximum(), 9);
+    EXPECT_FALSE(playChecked());
+    EXPECT_EQ(playTime(), QTime(0, 0, 0)); // 10 / 25 s
+    EXPECT_EQ(textOf(page.get(), "labelVideoInfo"), file("short.irqz"));
+    QSignalSpy ids(record, &RecordVideo::sglCurrentFrameID);
+    clickOn(page.get(), "btnPlayVideo");
+    auto seen = [&ids](int id) {
+        for (const QList<QVariant> &args : ids)
+            if (args.at(0).toInt() == id)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen(2); }, 5000));
+    EXPECT_TRUE(seen(0));
+    EXPECT_TRUE(seen(1));
+    EXPECT_TRUE(playChecked());
+
+    // The IR video: slider 1000 and the duration.
+    ASSERT_TRUE(drop(file("scene.irqz")));
+    emit w<PlayerControlWidget>("playerControl")->sglSeekRecordByPos(950);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !playChecked(); }, 10000));
+    EXPECT_EQ(slider()->value(), 1000);
+    EXPECT_EQ(playTime(), QTime(0, 0, 5));
+    EXPECT_NE(streamState(), VideoPlayer::Stopped);
+
+    // An MP4 is closed at its end.
+    ASSERT_TRUE(drop(file("clip.mp4")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return textOf(page.get(), "labelVideoInfo").isEmpty(); }, 10000));
+    EXPECT_EQ(fileState(), RecordVideo::Stopped);
+    EXPECT_FALSE(w("btnPlayVideo")->isEnabled());
+    EXPECT_EQ(slider()->maximum(), 100);
+    EXPECT_EQ(totalTime(), QTime(0, 0, 0));
+    EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::Mp4File);
+}
+
+// A stop or an error of the playing source closes it and clears the view; the source kind
+// stays. With nothing open the same signals change nothing.
+TEST_F(PagePlayback, StopAndErrorClosePlayback)
+{
+    RecordVideo *record = page->recordVideo();
+    emit record->sglRecordPlayError();
+    QTest::qWait(20);
+    EXPECT_TRUE(w("btnConnectDevice")->isEnabled());
+
+    const struct
+    {
+        const char *what;
+        bool error;
+    } rows[] = {{"stop", false}, {"error", true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(drop(file("record.irqz")));
+        ASSERT_TRUE(waitFileState(RecordVideo::Playing));
+        ASSERT_TRUE(functionAreaOn());
+        if (row.error)
+            emit record->sglRecordPlayError();
+        else
+            emit record->sglRecordPlayStoped();
+        EXPECT_EQ(fileState(), RecordVideo::Stopped);
+        EXPECT_TRUE(textOf(page.get(), "labelVideoInfo").isEmpty());
+        EXPECT_TRUE(functionAreaOff());
+        EXPECT_FALSE(w("btnPlayVideo")->isEnabled());
+        EXPECT_FALSE(w("sliderPlayTime")->isEnabled());
+        EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::RecordFile);
+        EXPECT_TRUE(closer->messages.isEmpty());
+    }
+}
+
+// An IR video plays through the network-stream source: the palette chosen in the list and the
+// adjusted palette go there, not to the file source.
+TEST_F(PagePlayback, PaletteChoiceGoesToTheStreamSource)
+{
+    ASSERT_TRUE(drop(file("scene.irqz")));
+    VideoPlayer *player = page->videoPlayer();
+    ASSERT_TRUE(waitStreamState(VideoPlayer::Playing));
+    auto *box = w<CustomComboBox>("boxFakeColor");
+    ASSERT_TRUE(box->isEnabled());
+    emit player->sglVideoPaletteInfo(page->paletteFamily(), 1);
+    EXPECT_EQ(player->paletteIndex(), 1);
+    player->setUseCurrentPalette(true);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->currentIndex(), 3);
+    EXPECT_EQ(player->paletteIndex(), 3);
+    EXPECT_FALSE(player->useCurrentPalette());
+    EXPECT_EQ(page->recordVideo()->paletteIndex(), 0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onShowCustomPalette", Q_ARG(bool, true)));
+    EXPECT_TRUE(player->useCurrentPalette());
+    EXPECT_FALSE(page->recordVideo()->useCurrentPalette());
+}
+
+// Every file opened, dropped or chosen, releases the sound output of the stream before it.
+TEST_F(PagePlayback, EveryOpenReleasesTheSound)
+{
+    // A sound device that writes to a file, for this test only.
+    struct RestoreConfig
+    {
+        QByteArray value = qgetenv("XDG_CONFIG_HOME");
+        bool set = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        ~RestoreConfig()
+        {
+            if (set)
+                qputenv("XDG_CONFIG_HOME", value);
+            else
+                qunsetenv("XDG_CONFIG_HOME");
+        }
+    } restore;
+    AudioSink::install(file("config"), file("sink.raw"));
+    if (!AudioSink::available())
+        GTEST_SKIP() << "no audio output device on this machine";
+    const struct
+    {
+        const char *name;
+        bool byDialog;
+    } rows[] = {{"record.irqz", false}, {"clip.mp4", true}, {"scene.irqz", false}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        AudioParam p;
+        p.codec = 10;
+        p.sampleFormat = 1;
+        p.sampleRate = 44100;
+        p.channels = 2;
+        emit page->videoPlayer()->sglAudioParam(QVariant::fromValue(p));
+        QPointer<QAudioOutput> output = page->audioOutput();
+        ASSERT_FALSE(output.isNull());
+        ASSERT_NE(page->audioDevice(), nullptr);
+        const QString path = file(QLatin1String(row.name));
+        if (row.byDialog) {
+            ModalAnswer<QFileDialog> answer([path](QFileDialog *d) {
+                d->selectFile(path);
+                static_cast<QDialog *>(d)->accept();
+            });
+            clickOn(page.get(), "btnOpenRecord");
+            ASSERT_TRUE(opened());
+        } else {
+            ASSERT_TRUE(drop(path));
+        }
+        EXPECT_EQ(page->audioOutput(), nullptr);
+        EXPECT_EQ(page->audioDevice(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(output.isNull());
+    }
+}
