@@ -20,6 +20,9 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter -ffp-contract=off -fno-f
 if(FERVISTA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # Line tables are all a sanitizer report needs; full debug info makes every test
+  # program several times larger and its link slower.
+  add_compile_options(-g1)
 endif()
 
 # lld links the sanitizer test programs several times faster than the default linker.
