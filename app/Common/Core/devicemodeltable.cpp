@@ -115,3 +115,23 @@ const QMap<QString, QString> editionModelNames15 = makeTable(
     },
     {"OWa132T", "OWa652C", "OWa172H", "OWa336H", "OWa206M", "OWa396M", "OWa268G", "OWa396G"}, {},
     {});
+
+const QMap<QString, QString> *editionModelNames(int edition, EditionTableRules rules)
+{
+    switch (edition) {
+    case 10:
+        return &editionModelNames10;
+    case 12:
+        return &editionModelNames12;
+    case 14:
+        return &editionModelNames14;
+    case 15:
+        return &editionModelNames15;
+    case 16:
+        return rules.withEdition16 ? &editionModelNames16 : nullptr;
+    case 19:
+        return rules.edition19AsEdition15 ? &editionModelNames15 : nullptr;
+    default:
+        return nullptr;
+    }
+}

@@ -20,24 +20,6 @@ const char *const kLensModelPrefixes[] = {
     "KAW663", "SV652",  "KAY423", "YR396",  "QN-YR507", "KAY627", "YR652", "QN-YR767",
 };
 
-const QMap<QString, QString> *editionTable(int edition, bool withEdition16)
-{
-    switch (edition) {
-    case 10:
-        return &editionModelNames10;
-    case 12:
-        return &editionModelNames12;
-    case 14:
-        return &editionModelNames14;
-    case 15:
-        return &editionModelNames15;
-    case 16:
-        return withEdition16 ? &editionModelNames16 : nullptr;
-    default:
-        return nullptr;
-    }
-}
-
 bool showsOnlyCamera(int edition)
 {
     switch (edition) {
@@ -66,7 +48,7 @@ QString modelName(int edition, const QString &deviceName, bool withEdition16)
     const QString camera = QStringLiteral("Camera");
     if (showsOnlyCamera(edition))
         return camera;
-    if (const QMap<QString, QString> *table = editionTable(edition, withEdition16))
+    if (const QMap<QString, QString> *table = editionModelNames(edition, EditionTableRules{false, withEdition16}))
         return table->value(deviceName, camera);
     return deviceModelTable.value(deviceName, camera);
 }

@@ -35,25 +35,6 @@ QPushButton *barButton(QWidget *parent, const char *name, bool checkable)
     return button;
 }
 
-const QMap<QString, QString> *editionTable(int edition)
-{
-    switch (edition) {
-    case 10:
-        return &editionModelNames10;
-    case 12:
-        return &editionModelNames12;
-    case 14:
-        return &editionModelNames14;
-    case 15:
-    case 19:
-        return &editionModelNames15;
-    case 16:
-        return &editionModelNames16;
-    default:
-        return nullptr;
-    }
-}
-
 } // namespace
 
 DeviceTaskManager::DeviceTaskManager(QWidget *parent) : QWidget(parent)
@@ -219,7 +200,7 @@ QString DeviceTaskManager::modelText(int edition, const QString &deviceName)
     default:
         break;
     }
-    if (const QMap<QString, QString> *table = editionTable(edition))
+    if (const QMap<QString, QString> *table = editionModelNames(edition, EditionTableRules{true, true}))
         return table->value(deviceName, camera);
     return deviceModelTable.value(deviceName, camera);
 }

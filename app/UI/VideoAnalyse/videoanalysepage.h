@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 #include "UI/VideoAnalyse/Sources/sourcetypes.h"
@@ -207,6 +208,11 @@ private:
     // Worker bookkeeping: the destructor waits for the detached workers.
     void workerStarted();
     void workerFinished();
+    // Starts a new connection or file-open attempt: work(attempt) runs on a detached
+    // worker while the busy box shows and the attempt's time-out runs.
+    void startAttempt(const std::function<void(quint64 attempt)> &work);
+    // One frame back or forward on the file being played; a playing file pauses first.
+    void stepFrame(bool forward);
     bool attemptCurrent(quint64 attempt) const { return m_attempt.load() == attempt; }
     void setDeviceAddress(const QString &address);
 

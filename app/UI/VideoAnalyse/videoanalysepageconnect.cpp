@@ -65,12 +65,17 @@ void VideoAnalysePage::onSelectConnectType(QString fileUrl)
     m_form->btnOpenRecord->setEnabled(false);
     QCoreApplication::processEvents();
 
+    startAttempt([this, fileUrl](quint64 attempt) { connectDeviceThread(this, fileUrl, attempt); });
+}
+
+void VideoAnalysePage::startAttempt(const std::function<void(quint64 attempt)> &work)
+{
     const quint64 attempt = ++m_attempt;
     m_attemptPending = true;
     m_attemptAbandoned = false;
     workerStarted();
-    std::thread([this, fileUrl, attempt] {
-        connectDeviceThread(this, fileUrl, attempt);
+    std::thread([this, work, attempt] {
+        work(attempt);
         workerFinished();
     }).detach();
     m_connectTimer.start();

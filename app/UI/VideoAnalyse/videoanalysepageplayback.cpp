@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <thread>
 
 namespace {
 
@@ -62,17 +61,7 @@ void VideoAnalysePage::openRecordFile(bool dropped, QString path)
     m_form->btnOpenRecord->setEnabled(false);
     QCoreApplication::processEvents();
 
-    const quint64 attempt = ++m_attempt;
-    m_attemptPending = true;
-    m_attemptAbandoned = false;
-    workerStarted();
-    std::thread([this, attempt] {
-        openRecordVideoThread(this, attempt);
-        workerFinished();
-    }).detach();
-    m_connectTimer.start();
-    if (!m_loadBox->isShowing())
-        m_loadBox->startLoading();
+    startAttempt([this](quint64 attempt) { openRecordVideoThread(this, attempt); });
 }
 
 bool VideoAnalysePage::selectRecordFile(bool dropped, QString path)
@@ -174,19 +163,15 @@ void VideoAnalysePage::onPauseRecordVideo()
 
 void VideoAnalysePage::onLastRecordVideo()
 {
-    const int state = activePlayState();
-    if (state == VideoPlayer::Stopped)
-        return;
-    if (state == VideoPlayer::Playing)
-        pauseActiveSource();
-    if (m_viaVideoPlayer)
-        m_videoPlayer->previousFrame();
-    else
-        m_recordVideo->previousFrame();
-    m_form->playerControl->setPlayingState(false);
+    stepFrame(false);
 }
 
 void VideoAnalysePage::onNextRecordVideo()
+{
+    stepFrame(true);
+}
+
+void VideoAnalysePage::stepFrame(bool forward)
 {
     const int state = activePlayState();
     if (state == VideoPlayer::Stopped)
@@ -194,9 +179,9 @@ void VideoAnalysePage::onNextRecordVideo()
     if (state == VideoPlayer::Playing)
         pauseActiveSource();
     if (m_viaVideoPlayer)
-        m_videoPlayer->nextFrame();
+        forward ? m_videoPlayer->nextFrame() : m_videoPlayer->previousFrame();
     else
-        m_recordVideo->nextFrame();
+        forward ? m_recordVideo->nextFrame() : m_recordVideo->previousFrame();
     m_form->playerControl->setPlayingState(false);
 }
 

@@ -140,6 +140,30 @@ TEST(ModelTables, Contents)
     EXPECT_FALSE(deviceModelTable.contains("KAW663-Q"));
 }
 
+// Which edition consults which table, and the two differences between the task page's
+// camera view (19 as 15) and the picture information (16 only when asked).
+TEST(ModelTables, EditionTables)
+{
+    const EditionTableRules taskPage{true, true};
+    const EditionTableRules pictureInfo{false, true};
+    const EditionTableRules pictureInfoWithout16{false, false};
+    const struct
+    {
+        int edition;
+        EditionTableRules rules;
+        const QMap<QString, QString> *table;
+    } cases[] = {
+        {10, pictureInfo, &editionModelNames10},  {12, taskPage, &editionModelNames12},
+        {14, pictureInfo, &editionModelNames14},  {15, pictureInfo, &editionModelNames15},
+        {16, taskPage, &editionModelNames16},     {16, pictureInfo, &editionModelNames16},
+        {16, pictureInfoWithout16, nullptr},      {19, taskPage, &editionModelNames15},
+        {19, pictureInfo, nullptr},               {0, taskPage, nullptr},
+        {11, taskPage, nullptr},                  {-1, pictureInfo, nullptr},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(editionModelNames(c.edition, c.rules), c.table) << c.edition;
+}
+
 } // namespace
 
 namespace {

@@ -18,6 +18,7 @@
 #include "UI/VideoAnalyse/Sources/videoplayer.h"
 #include "UI/VideoAnalyse/playercontrolwidget.h"
 #include "UI/VideoAnalyse/vanalyseobjectcurve.h"
+#include "UI/VideoAnalyse/vanalyseobjectedit.h"
 #include "UI/VideoAnalyse/videoattribute.h"
 #include "UI/VideoAnalyse/videopagemodels.h"
 
@@ -580,8 +581,9 @@ int receiversOf(QObject *sender, const char *signal)
 
 } // namespace
 
-// The connections the page makes when it is built, by sender and signal; the other widgets
-// of the page add none of their own to these signals.
+// The connections the page makes when it is built, by sender and signal (every row of the
+// table but the first, the translator's, which many widgets share); the other widgets of
+// the page add none of their own to these signals.
 TEST_F(VideoPage, ConnectionsOfTheTableAreMade)
 {
     QObject *live = page->realTimeVideo();
@@ -607,9 +609,15 @@ TEST_F(VideoPage, ConnectionsOfTheTableAreMade)
         {"15", w("btnConnectDevice"), SIGNAL(clicked(bool)), 1},
         {"16", w("btnOpenRecord"), SIGNAL(clicked(bool)), 1},
         {"17", w("btnFakeColor"), SIGNAL(clicked(bool)), 1},
+        {"18", w("btnPhotoScreenshot"), SIGNAL(clicked(bool)), 1},
+        {"19", w("btnScreenshotSet"), SIGNAL(clicked(bool)), 1},
         {"20", w("btnDiagram"), SIGNAL(clicked(bool)), 1},
+        {"21", w("boxShowScale"), SIGNAL(currentIndexChanged(int)), 1},
         {"22", w("btnAnalyseObject"), SIGNAL(clicked(bool)), 1},
+        {"23", w("boxAutoCapture"), SIGNAL(clicked(bool)), 1},
         {"24", w("btnCustomRuler"), SIGNAL(clicked(bool)), 1},
+        {"25", w("playerControl"), SIGNAL(sglStartRecording()), 1},
+        {"26", w("playerControl"), SIGNAL(sglStopRecording()), 1},
         {"27", w("playerControl"), SIGNAL(sglDisconnectDevice()), 1},
         {"28", w("playerControl"), SIGNAL(sglStopRecordVideo()), 1},
         {"29", w("playerControl"), SIGNAL(sglLastRecordVideo()), 1},
@@ -627,17 +635,21 @@ TEST_F(VideoPage, ConnectionsOfTheTableAreMade)
         {"41", live, SIGNAL(sglUpdateMouseMeasure(float)), 1},
         {"42", live, SIGNAL(sglUpdateFrameMeasure(float, QPointF, float, QPointF, float, float)), 1},
         {"43", live, SIGNAL(sglUpdateAnalyseMeasure(qlonglong, float, QPointF, float, QPointF, float, QDateTime)), 1},
+        {"44", live, SIGNAL(sglWriteAnalysersToJPG(QString)), 1},
         {"45, 73, 89", w("graphicsView"), SIGNAL(sglUpdateMousePosition(QPoint)), 3},
         {"46, 74, 90", w("graphicsView"), SIGNAL(sglGraphicsItemAreaParam(QMap<qint64, QVariant>)), 3},
         {"47", player, SIGNAL(sglVideoConnectedState(bool)), 1},
         {"48", player, SIGNAL(sglVideoReconnectFailed()), 1},
         {"49", player, SIGNAL(sglRealTimeVideoFrame(QImage)), 1},
         {"50", player, SIGNAL(sglRecordOpened(bool)), 1},
+        {"51", player, SIGNAL(sglUpdateCameraMode(bool, int)), 1},
         {"52", player, SIGNAL(sglVideoPaletteInfo(int, int)), 1},
         {"53", player, SIGNAL(sglVideoAttributeParamWithoutRange(QString, QString, QString)), 1},
+        {"54", player, SIGNAL(sglAudioParam(QVariant)), 1},
         {"55", player, SIGNAL(sglVideoTempRange(int, int, QString)), 1},
         {"56", player, SIGNAL(sglVideoInfraredParam(QString, int, int, int, int, int, int)), 1},
         {"57", player, SIGNAL(sglRecordVideoFrame(QImage)), 1},
+        {"58", player, SIGNAL(sglRecordAudioFrame(QByteArray, int)), 1},
         {"59", player, SIGNAL(sglCurrentFrameID(qlonglong)), 1},
         {"60", player, SIGNAL(sglRecordPlayStoped()), 1},
         {"61", player, SIGNAL(sglRecordPlayError()), 1},
@@ -651,6 +663,7 @@ TEST_F(VideoPage, ConnectionsOfTheTableAreMade)
         {"69", player,
          SIGNAL(sglUpdateAnalyseMeasureWithPts(qlonglong, float, QPointF, float, QPointF, float, qlonglong)), 1},
         {"70", player, SIGNAL(sglResetMeasureBar()), 1},
+        {"71", player, SIGNAL(sglUpdateStreamMode(int)), 1},
         {"72, 88", w("customBarRuler"), SIGNAL(sglUpdateManualMapping(float, float)), 2},
         {"75", record, SIGNAL(sglVideoPaletteInfo(int, int)), 1},
         {"76", record, SIGNAL(sglVideoAttributeParam(QString, QString, QString, int, int)), 1},
@@ -670,12 +683,28 @@ TEST_F(VideoPage, ConnectionsOfTheTableAreMade)
         {"93", pageObject, SIGNAL(sglRecordVideoOpenState(bool)), 1},
         {"94", pageObject, SIGNAL(sglCapturePicFinished()), 1},
         {"95", w("videoAttribute"), SIGNAL(sglDeviceSceneCompensate()), 1},
+        {"96", w("videoAttribute"), SIGNAL(sglDeviceShutterCompensate()), 1},
+        {"97", w("videoAttribute"), SIGNAL(sglDeviceAutoFucusStart()), 1},
+        {"98", w("videoAttribute"), SIGNAL(sglDeviceAutoFucusStop()), 1},
+        {"99", w("videoAttribute"), SIGNAL(sglDeviceNearFucusStart()), 1},
+        {"100", w("videoAttribute"), SIGNAL(sglDeviceNearFucusStop()), 1},
+        {"101", w("videoAttribute"), SIGNAL(sglDeviceFarFucusStart()), 1},
         {"102", w("videoAttribute"), SIGNAL(sglDeviceFarFucusStop()), 1},
         {"103", w("videoAttribute"), SIGNAL(sglVideoEmissChanged(int)), 1},
         {"104", w("videoAttribute"), SIGNAL(sglVideoDistanceChanged(int)), 1},
         {"105", w("videoAttribute"), SIGNAL(sglSetIRMode()), 1},
+        {"106", w("videoAttribute"), SIGNAL(sglSetVLMode()), 1},
+        {"107", w("videoAttribute"), SIGNAL(sglSetPIPMode()), 1},
+        {"108", w("videoAttribute"), SIGNAL(sglSetMIFMode()), 1},
+        {"109", w("videoAttribute"), SIGNAL(sglSetFProtectMode()), 1},
+        {"110", w("videoAttribute"), SIGNAL(sglSetBWhiteMode()), 1},
+        {"111", w("videoAttribute"), SIGNAL(sglSetFSceneMode()), 1},
+        {"112", w("videoAttribute"), SIGNAL(sglSetSRecuseMode()), 1},
+        {"113", w("videoAttribute"), SIGNAL(sglSetTDetecMode()), 1},
         {"114", w("videoAttribute"), SIGNAL(sglSetStandMode()), 1},
         {"115", page->findChild<CustomRibbonSet *>(), SIGNAL(sglShowCustomPalette(bool)), 1},
+        {"116", page->findChild<VAnalyseObjectEdit *>(), SIGNAL(sglUpdateTemperScalePlace(int)), 1},
+        {"117", page->findChild<VAnalyseObjectEdit *>(), SIGNAL(sglUpdateAnalyseAlarmState(int, float, float)), 1},
         {"118", w("graphicsView"), SIGNAL(sglGraphicsItemCreated(qlonglong, int, QString, QList<QPoint>)), 1},
         {"119", w("graphicsView"), SIGNAL(sglGraphicsItemRemoved(qlonglong)), 1},
         {"120", w("graphicsView"), SIGNAL(sglGraphicsItemCleared()), 1},
