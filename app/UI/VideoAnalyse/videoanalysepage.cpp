@@ -29,7 +29,10 @@
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QThread>
 
 namespace {
@@ -42,6 +45,48 @@ const char *const ShowScaleIds[] = {"IMAGE_ANALYSE_NAME_HIGH", "IMAGE_ANALYSE_NA
                                     "IMAGE_ANALYSE_NAME_AVERAGE", "IMAGE_ANALYSE_SHOW_HIGH",
                                     "IMAGE_ANALYSE_SHOW_LOW", "IMAGE_ANALYSE_SHOW_AVERAGE",
                                     "IMAGE_ANALYSE_SHOW_NAME", "IMAGE_ANALYSE_SCALE_HIDE"};
+
+// Room on each side of a text button's text, so its hover background does not touch it.
+const int TextButtonMargin = 8;
+// The designer width of the two text buttons of the strip.
+const int TextButtonLeastWidth = 70;
+
+// The strip gives its texts their whole width when it is short of room (the combo boxes
+// give way instead): measured in the font the style sheet gives the widget.
+void keepTextWhole(QPushButton *button)
+{
+    button->ensurePolished();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QFontMetrics metrics(button->font());
+    const QSize text(metrics.horizontalAdvance(option.text) + 2 * TextButtonMargin, metrics.height());
+    const int width = button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button).width();
+    button->setMinimumWidth(qMax(TextButtonLeastWidth, width));
+}
+
+void keepTextWhole(QCheckBox *box)
+{
+    box->ensurePolished();
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    QStyle *style = box->style();
+    const QFontMetrics metrics(box->font());
+    const int indicator = style->pixelMetric(QStyle::PM_IndicatorWidth, &option, box);
+    const int spacing = style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, box);
+    const QSize contents(indicator + spacing + metrics.horizontalAdvance(option.text) + 1,
+                         qMax(metrics.height(), style->pixelMetric(QStyle::PM_IndicatorHeight, &option, box)));
+    box->setMinimumWidth(style->sizeFromContents(QStyle::CT_CheckBox, &option, contents, box).width());
+}
+
+// A group given a least width keeps at least the room its children need: a fixed least
+// width alone would let the strip squeeze them over each other.
+void keepGroupWhole(QWidget *group, int least)
+{
+    group->layout()->invalidate();
+    group->setMinimumWidth(qMax(least, group->layout()->minimumSize().width()));
+}
 
 } // namespace
 
@@ -305,6 +350,11 @@ void VideoAnalysePage::updateWidgetsText()
     f.boxAutoCapture->setToolTip(Translator::getText("VIDEO_ANALYSE_AUTO_SCREENSHOT"));
     f.boxShowScale->setToolTip(f.boxShowScale->currentText());
     f.boxFakeColor->setToolTip(f.boxFakeColor->currentText());
+    keepTextWhole(f.btnConnectDevice);
+    keepTextWhole(f.btnOpenRecord);
+    keepTextWhole(f.boxAutoCapture);
+    keepGroupWhole(f.subShowScaleWidget, 100);
+    keepGroupWhole(f.autoCaptureWidget, 100);
 }
 
 void VideoAnalysePage::updateFakeColorList()

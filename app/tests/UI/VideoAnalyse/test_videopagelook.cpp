@@ -15,7 +15,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QXmlStreamReader>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QLayout>
+#include <QStyleOptionButton>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -243,4 +246,54 @@ TEST_F(VideoPageLook, CanvasIsDark)
     EXPECT_EQ(shown.pixelColor(outside), WorkAreaGrey);
     EXPECT_EQ(shown.pixelColor(2, 2), WorkAreaGrey);
     saveArtefact(page.get(), QStringLiteral("videopage_look.png"));
+}
+
+// The tool strip's texts are whole on a page as narrow as the program's smallest window
+// leaves it, in every complete language: the space the button or check box gives its text
+// holds the text as its own font draws it.
+TEST_F(VideoPageLook, ToolStripTextsAreWhole)
+{
+    page->resize(1223, 694);
+    for (const char *language : {"english", "schinese", "german", "french", "spanish", "italian", "portuguese",
+                                 "polish", "russian", "turkish", "hungarian", "korean", "japanese", "tchinese"}) {
+        SCOPED_TRACE(language);
+        Translator::instance()->changeLanguage(QLatin1String(language));
+        QCoreApplication::processEvents();
+        page->layout()->activate();
+        w("functionalArea")->layout()->activate();
+        for (const char *name : {"btnConnectDevice", "btnOpenRecord"}) {
+            auto *button = w<QPushButton>(name);
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect space = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const int need = button->fontMetrics().horizontalAdvance(button->text());
+            EXPECT_FALSE(button->text().isEmpty()) << name;
+            EXPECT_LE(need, space.width()) << name << " " << button->text().toStdString() << " px "
+                                           << button->font().pixelSize() << " pt " << button->font().pointSizeF();
+        }
+        auto *box = w<QCheckBox>("boxAutoCapture");
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect space = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), space.width()) << box->text().toStdString();
+        // The strip's widgets, left to right, side by side: none squeezed over its neighbour.
+        int right = 0;
+        for (const char *name : {"btnConnectDevice", "btnOpenRecord", "labelFakeColor", "boxFakeColor", "btnFakeColor",
+                                 "btnDiagram", "labelShowScale", "labelColon", "boxShowScale", "btnAnalyseObject",
+                                 "btnPhotoScreenshot", "boxAutoCapture", "btnScreenshotSet"}) {
+            const QWidget *widget = w(name);
+            const int left = widget->mapTo(page.get(), QPoint(0, 0)).x();
+            EXPECT_GE(left, right) << name;
+            EXPECT_GE(widget->width(), widget->minimumWidth()) << name;
+            right = left + widget->width();
+        }
+        // Nothing of the strip is pushed out of the page.
+        const QWidget *last = w("autoCaptureWidget");
+        EXPECT_LE(last->mapTo(page.get(), QPoint(last->width(), 0)).x(), page->width());
+        if (QLatin1String(language) == QLatin1String("english") || QLatin1String(language) == QLatin1String("schinese"))
+            saveArtefact(w("functionalFrame"), QStringLiteral("videopage_toolstrip_%1.png").arg(QLatin1String(language)));
+    }
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
 }

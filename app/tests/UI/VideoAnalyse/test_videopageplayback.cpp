@@ -20,6 +20,7 @@
 
 #include <QAudioOutput>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QFileDialog>
 #include <QGraphicsScene>
@@ -577,4 +578,48 @@ TEST_F(PagePlayback, EveryOpenReleasesTheSound)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(output.isNull());
     }
+}
+
+// The palette ruler's range boxes show the automatic range the file source reports, in ink
+// that stands out from the box: a frame-record file of a 22.0 degree wall with a 60.0 degree
+// hot spot, whose range starts at the wall.
+TEST_F(PagePlayback, RulerBoxesShowTheRangePlaying)
+{
+    ASSERT_TRUE(makeFrameRecord(file("hotspot.irqz"), {"--scene", "hotspot", "--low", "22", "--high", "22", "--hot",
+                                                       "60", "--frames", "50", "--fps", "5"}));
+    QSignalSpy ranges(page->recordVideo(), &RecordVideo::sglUpdateAutoMapping);
+    ASSERT_TRUE(drop(file("hotspot.irqz")));
+    ASSERT_TRUE(waitFileState(RecordVideo::Playing));
+    auto *high = w<QLineEdit>("editHighTemper");
+    auto *low = w<QLineEdit>("editLowTemper");
+    ASSERT_TRUE(high->isVisible());
+    ASSERT_TRUE(low->isVisible());
+    // The boxes follow the latest report.
+    const auto showsLatest = [&] {
+        if (ranges.isEmpty())
+            return false;
+        const QList<QVariant> range = ranges.last();
+        return qAbs(low->text().toDouble() - range.at(0).toDouble()) < 0.05
+               && qAbs(high->text().toDouble() - range.at(1).toDouble()) < 0.05;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(showsLatest, 10000))
+        << low->text().toStdString() << " .. " << high->text().toStdString();
+    EXPECT_NEAR(low->text().toDouble(), 22.0, 0.2);
+    EXPECT_GT(high->text().toDouble(), 22.5);
+    EXPECT_LE(high->text().toDouble(), 60.1);
+
+    for (QLineEdit *edit : {high, low}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        // The number is drawn in a colour far from the box's own.
+        const QImage shown = edit->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int box = qGray(shown.pixel(1, shown.height() / 2));
+        int farthest = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                farthest = qMax(farthest, qAbs(qGray(shown.pixel(x, y)) - box));
+        EXPECT_GT(farthest, 100);
+        // The box is dark like the work area around it, not a white hole.
+        EXPECT_LT(box, 128);
+    }
+    saveArtefact(w("rulerParentWidget"), QStringLiteral("videopage_ruler.png"));
 }
