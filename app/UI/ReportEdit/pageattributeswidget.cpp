@@ -8,8 +8,8 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QEvent>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -204,8 +204,8 @@ void PageAttributesWidget::updateWidgetsText()
     setElidedCaption(m_openLogo, Translator::getText("REPORT_ATTRIBUTES_INSERT_LOGO"));
     setElidedCaption(m_logoPosLabel, Translator::getText("REPORT_ATTRIBUTES_LOGO_POSITION"));
     setElidedCaption(m_left, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_LEFT"), true, radioCaptionReduce(m_left));
-    setElidedCaption(m_center, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_CENTRE"), true, radioCaptionReduce(m_left));
-    setElidedCaption(m_right, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_RIGHT"), true, radioCaptionReduce(m_left));
+    setElidedCaption(m_center, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_CENTRE"), true, radioCaptionReduce(m_center));
+    setElidedCaption(m_right, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_RIGHT"), true, radioCaptionReduce(m_right));
     m_pageNumber->setText(Translator::getText("REPORT_ATTRIBUTES_ADD_PAGE_NUMBER"));
     m_pageNumber->setToolTip(m_pageNumber->text());
     setElidedCaption(m_defaultLogo, Translator::getText(dummyLogoEdition(ConfigInfo::getVersionType())
