@@ -6,8 +6,10 @@
 #include "UI/Common/customwarningbox.h"
 #include "UI/ReportEdit/reportdocumentwidget.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,15 +17,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
 
+// A group without side margins of its own: the panel's content margins alone
+// keep the rows off the column's edges.
 QWidget *group(QWidget *parent, const char *name, QBoxLayout *layout)
 {
     auto *w = new QWidget(parent);
     w->setObjectName(QLatin1String(name));
     w->setLayout(layout);
+    const QMargins m = layout->contentsMargins();
+    layout->setContentsMargins(0, m.top(), 0, m.bottom());
     parent->layout()->addWidget(w);
     return w;
 }
@@ -47,11 +54,21 @@ QSlider *marginRow(QWidget *parent, const char *rowName, QLabel *&label, const c
     label->setFixedWidth(60);
     auto *slider = named<QSlider>(row, sliderName);
     slider->setOrientation(Qt::Horizontal);
-    slider->setFixedWidth(150);
+    // Narrower while the column shows its scroll bar.
+    slider->setMinimumWidth(120);
+    slider->setMaximumWidth(150);
     slider->setRange(low, high);
     slider->setValue(value);
     slider->setTracking(false);
     return slider;
+}
+
+// Room of a radio button's indicator and its gap to the caption.
+int radioCaptionReduce(const QWidget *button)
+{
+    const QStyle *style = button->style();
+    return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button)
+        + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button) + 4;
 }
 
 bool dummyLogoEdition(int edition)
@@ -107,8 +124,11 @@ PageAttributesWidget::PageAttributesWidget(QWidget *parent)
     buttons->setFixedHeight(60);
     m_openLogo = named<QPushButton>(buttons, "btn_open_logo");
     m_defaultLogo = named<QPushButton>(buttons, "btn_default_logo");
-    m_openLogo->setFixedWidth(90);
-    m_defaultLogo->setFixedWidth(90);
+    for (QPushButton *b : {m_openLogo, m_defaultLogo}) {
+        b->setMinimumWidth(70);
+        b->setMaximumWidth(90);
+        b->installEventFilter(this);
+    }
     imageLayout->addStretch(1);
     QWidget *position = group(m_logoDetails, "widget_logo_pos", new QVBoxLayout);
     position->layout()->setContentsMargins(0, 0, 0, 0);
@@ -116,14 +136,19 @@ PageAttributesWidget::PageAttributesWidget(QWidget *parent)
     m_logoPosLabel->setFixedWidth(200);
     auto *posLayout = new QHBoxLayout;
     posLayout->setContentsMargins(0, 0, 0, 0);
+    posLayout->setSpacing(0);
     QWidget *positions = group(position, "widget_logo_pos_2", posLayout);
     m_left = named<QRadioButton>(positions, "btn_left");
     m_center = named<QRadioButton>(positions, "btn_center");
     m_right = named<QRadioButton>(positions, "btn_right");
     m_positions = new QButtonGroup(this);
     int id = 0;
+    // Equal thirds of the row, at least 60 wide; captions are elided to the width they get.
     for (QRadioButton *b : {m_left, m_center, m_right}) {
-        b->setFixedWidth(60);
+        b->setMinimumWidth(60);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        posLayout->setStretchFactor(b, 1);
+        b->installEventFilter(this);
         m_positions->addButton(b, id++);
     }
 
@@ -156,6 +181,17 @@ PageAttributesWidget::PageAttributesWidget(QWidget *parent)
 
 PageAttributesWidget::~PageAttributesWidget() = default;
 
+// Buttons whose width follows the column elide their captions (kept whole in
+// the tool tip) again when resized.
+bool PageAttributesWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (auto *b = qobject_cast<QAbstractButton *>(watched))
+            setElidedCaption(b, b->toolTip(), true, qobject_cast<QRadioButton *>(b) ? radioCaptionReduce(b) : 0);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void PageAttributesWidget::updateWidgetsText()
 {
     m_frame.labelTitle->setText(Translator::getText("REPORT_ATTRIBUTES_PAGE_PARAMS"));
@@ -167,9 +203,9 @@ void PageAttributesWidget::updateWidgetsText()
     setElidedCaption(m_enableLogo, Translator::getText("SETTING_PAGE_REPORT_DEFAULT_LOGO"), true, 20);
     setElidedCaption(m_openLogo, Translator::getText("REPORT_ATTRIBUTES_INSERT_LOGO"));
     setElidedCaption(m_logoPosLabel, Translator::getText("REPORT_ATTRIBUTES_LOGO_POSITION"));
-    setElidedCaption(m_left, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_LEFT"), true, 26);
-    setElidedCaption(m_center, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_CENTRE"), true, 26);
-    setElidedCaption(m_right, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_RIGHT"), true, 26);
+    setElidedCaption(m_left, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_LEFT"), true, radioCaptionReduce(m_left));
+    setElidedCaption(m_center, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_CENTRE"), true, radioCaptionReduce(m_center));
+    setElidedCaption(m_right, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_RIGHT"), true, radioCaptionReduce(m_right));
     m_pageNumber->setText(Translator::getText("REPORT_ATTRIBUTES_ADD_PAGE_NUMBER"));
     m_pageNumber->setToolTip(m_pageNumber->text());
     setElidedCaption(m_defaultLogo, Translator::getText(dummyLogoEdition(ConfigInfo::getVersionType())

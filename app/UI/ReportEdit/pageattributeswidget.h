@@ -49,6 +49,7 @@ private slots:
     void updateWidgetsText();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The logo file dialog; tests answer it without a window.
     virtual QString askLogoPath(const QString &caption, const QString &filter);
 private:

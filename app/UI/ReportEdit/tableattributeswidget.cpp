@@ -150,20 +150,23 @@ TableAttributesWidget::TableAttributesWidget(QWidget *parent, int edition)
     cellLayout->addWidget(m_cellLabel);
     m_font.build(cell);
 
-    auto *typesLayout = new QHBoxLayout;
+    // The caption over the three boxes: beside them it would not fit the column.
+    auto *typesLayout = new QVBoxLayout;
     m_compareTypes = boxRow(content, "widget_compare_types", typesLayout);
     m_compareTypeLabel = new QLabel(m_compareTypes);
     m_compareTypeLabel->setObjectName(QStringLiteral("label_compare_type"));
     typesLayout->addWidget(m_compareTypeLabel);
-    typesLayout->addStretch(1);
-    m_compareMax = new QCheckBox(QStringLiteral("Tmax"), m_compareTypes);
+    auto *boxesLayout = new QHBoxLayout;
+    QWidget *boxes = boxRow(m_compareTypes, "widget_compare_types_2", boxesLayout);
+    m_compareMax = new QCheckBox(QStringLiteral("Tmax"), boxes);
     m_compareMax->setObjectName(QStringLiteral("checkBox_compare_max_temp"));
-    m_compareMin = new QCheckBox(QStringLiteral("Tmin"), m_compareTypes);
+    m_compareMin = new QCheckBox(QStringLiteral("Tmin"), boxes);
     m_compareMin->setObjectName(QStringLiteral("checkBox_compare_min_temp"));
-    m_compareAvg = new QCheckBox(QStringLiteral("Tavg"), m_compareTypes);
+    m_compareAvg = new QCheckBox(QStringLiteral("Tavg"), boxes);
     m_compareAvg->setObjectName(QStringLiteral("checkBox_compare_avg_temp"));
     for (QCheckBox *c : {m_compareMax, m_compareMin, m_compareAvg})
-        typesLayout->addWidget(c);
+        boxesLayout->addWidget(c);
+    boxesLayout->addStretch(1);
 
     auto *objectsLayout = new QVBoxLayout;
     m_compareObjects = boxRow(content, "widget_compare_objects", objectsLayout);

@@ -10,6 +10,7 @@
 #include "ReportDocument/reportbuilder.h"
 #include "ReportDocument/reportelementimage.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QTimer>
 
@@ -170,6 +171,66 @@ TEST(ReportImage, BindingDrawsTheObjectsAndKeepsTheFacts)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (InfraredImage *registered : ImageManagement::instance()->getImageMap())
         EXPECT_NE(registered->getFilePath(), bogus);
+}
+
+// The infrared picture of an element is drawn in the palette stored in the
+// file, as its colour table says: the camera model the tool writes
+// ("384*288-D") takes its palettes from ":/palette/android_ps/", where
+// number 0 is white hot and 1 iron red. A scene temperature takes the level
+// of its place in the image's mapping range (the colour scale's ends).
+TEST(ReportImage, PictureIsDrawnInTheStoredPalette)
+{
+    FixtureFolder folder;
+    const auto table = [](int number) {
+        QFile file(QStringLiteral(":/palette/android_ps/lib_common_palette%1.raw").arg(number));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // Entries are blue, green, red, alpha.
+    const auto entry = [](const QByteArray &t, int level) {
+        const auto *e = reinterpret_cast<const uchar *>(t.constData()) + 4 * level;
+        return QColor(e[2], e[1], e[0]);
+    };
+    // The colour is that of a level next to the scene's one (the raw values are rounded).
+    const auto near = [&entry](const QByteArray &t, double degrees, double low, double high, const QColor &c) {
+        const int level = std::clamp(int(std::lround((degrees - low) * 255.0 / (high - low))), 0, 255);
+        for (int l = std::max(0, level - 3); l <= std::min(255, level + 3); ++l) {
+            const QColor e = entry(t, l);
+            if (std::abs(e.red() - c.red()) <= 4 && std::abs(e.green() - c.green()) <= 4
+                && std::abs(e.blue() - c.blue()) <= 4)
+                return true;
+        }
+        return false;
+    };
+    const QPoint points[] = {{1, 60}, {60, 100}, {120, 100}, {158, 10}};
+    QColor whiteHotRight;
+    for (int number : {0, 1, 4}) {
+        SCOPED_TRACE(number);
+        const QByteArray colours = table(number);
+        ASSERT_EQ(colours.size(), 1024);
+        const QString path = folder.make(QStringLiteral("IRI_%1.jpg").arg(number + 10),
+                                         {"--size", "160x120", "--palette", QString::number(number)});
+        ASSERT_FALSE(path.isEmpty());
+        ReportPage page;
+        ReportElementImage *ir = addImage(page, 31);
+        ir->setImagePath(path);
+        EXPECT_EQ(ir->irImageInfo().paletteIndex, number);
+        const ReportIrImageInfo info = ir->irImageInfo();
+        ASSERT_GT(info.scaleMax, info.scaleMin);
+        const QImage picture = ir->image();
+        ASSERT_EQ(picture.size(), QSize(160, 120));
+        for (const QPoint &p : points) {
+            const QColor c = picture.pixelColor(p);
+            EXPECT_TRUE(near(colours, sceneAt(p.x(), p.y(), 160, 120), info.scaleMin, info.scaleMax, c))
+                << "(" << p.x() << ", " << p.y() << ") is " << c.name().toStdString();
+        }
+        if (number == 0) {
+            whiteHotRight = picture.pixelColor(points[3]);
+            EXPECT_EQ(whiteHotRight.red(), whiteHotRight.green());
+            EXPECT_EQ(whiteHotRight.green(), whiteHotRight.blue());
+        } else {
+            EXPECT_NE(picture.pixelColor(points[3]), whiteHotRight);
+        }
+    }
 }
 
 TEST(ReportImage, VisibleLightPictureAndItsTitle)
