@@ -298,14 +298,23 @@ TEST(MainWindowDrops, OneFileGoesToItsPage)
         // The name says jpg but there is no local path.
         {"http://host/remote.jpg", nullptr, 0, "btnFileManager"},
     };
-    // The picture page warns that the dropped picture does not exist: close its box.
-    QTimer closer;
-    closer.setInterval(20);
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            box->reject();
+    // The picture and video pages open a dropped file; these files do not exist, which they
+    // say in a warning box: its text is kept and the box closed. Other modal boxes are closed.
+    QStringList messages;
+    QTimer answerer;
+    answerer.setInterval(5);
+    QObject::connect(&answerer, &QTimer::timeout, [&messages] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto *warning = qobject_cast<CustomWarningBox *>(modal)) {
+            messages << child<QLabel>(warning, "labelCWBText")->text();
+            warning->done(0);
+        } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+            dialog->reject();
+        }
     });
-    closer.start();
+    answerer.start();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.url);
         ShownWindow w;
@@ -314,15 +323,13 @@ TEST(MainWindowDrops, OneFileGoesToItsPage)
         QSignalSpy mp4(attribute, &GlobalAttribute::sglDragMP4FileInApp);
         QSignalSpy irqz(attribute, &GlobalAttribute::sglDragIRQZFileInApp);
         QSignalSpy invalid(w.window.get(), &MainWindow::sglDragInvalidFile);
-        // The video page opens a dropped video; these files do not exist, which it says.
-        QStringList videoMessages;
-        ModalAnswer<CustomWarningBox> answer([&videoMessages](CustomWarningBox *box) {
-            videoMessages << child<QLabel>(box, "labelCWBText")->text();
-            box->done(0);
-        });
+        messages.clear();
         drop(*w.window, {QString::fromLatin1(c.url)});
-        const bool video = c.page == 2;
-        EXPECT_EQ(videoMessages, video ? QStringList{"Invalid video selection!"} : QStringList());
+        const QStringList warned = c.page == 2   ? QStringList{"Invalid video selection!"}
+                                   : c.page == 1 ? QStringList{"The picture file cannot be found!"}
+                                                 : QStringList();
+        QTest::qWaitFor([&] { return messages.size() >= warned.size(); }, 5000);
+        EXPECT_EQ(messages, warned);
 
         const QString path = QUrl(QString::fromLatin1(c.url)).toLocalFile();
         QSignalSpy *expected = nullptr;
