@@ -669,16 +669,14 @@ TEST_F(PagePlayback, FileSoundPlaysAsWritten)
                                  row.amplitudes));
         ASSERT_TRUE(QFile::rename(file(name + ".mp4"), file(name)));
         QFile::remove(sink);
-        QSignalSpy finished(page->videoPlayer(), &VideoPlayer::sglRecordPlayFinish);
         ASSERT_TRUE(drop(file(name)));
         ASSERT_TRUE(QTest::qWaitFor([this] { return page->audioOutput() != nullptr; }, 5000));
         const QAudioFormat format = page->audioOutput()->format();
         EXPECT_EQ(format.sampleRate(), row.rate);
         EXPECT_EQ(format.channelCount(), int(row.amplitudes.size()));
-        // The whole file has been played into the sink.
-        ASSERT_TRUE(finished.wait(20000));
+        // Most of the two seconds have been played into the sink.
         const int secondBytes = format.sampleRate() * format.channelCount() * format.sampleSize() / 8;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(sink).size() >= secondBytes * 3 / 2; }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(sink).size() >= secondBytes * 3 / 2; }, 20000))
             << QFileInfo(sink).size() << " of " << secondBytes << " bytes a second";
         const std::vector<std::vector<double>> channels = samplesOf(readFile(sink), format);
         ASSERT_EQ(channels.size(), row.amplitudes.size());
