@@ -24,6 +24,7 @@
 #include "UI/VideoAnalyse/videopagemodels.h"
 #include "UI/VideoAnalyse/videopagepictures.h"
 
+#include <QAudioOutput>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -126,6 +127,12 @@ VideoAnalysePage::~VideoAnalysePage()
     m_videoPlayer = nullptr;
     delete m_recordVideo;
     m_recordVideo = nullptr;
+    // The sources' queued reports are moot now. The sound output spins the event loop while
+    // it stops, which must not serve them to a page half torn down.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    delete m_audioOutput;
+    m_audioOutput = nullptr;
+    m_audioDevice = nullptr;
     delete m_form;
     m_form = nullptr;
 }

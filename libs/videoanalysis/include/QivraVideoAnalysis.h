@@ -85,6 +85,7 @@ struct InfraredVideoAttribute {
   unsigned char reserved28[8];
   int64_t duration;  // microseconds
   int32_t word44;
+  // The format of the blocks the audio callback hands out (sample format code, interleaved).
   int32_t sampleFormat;
   int32_t sampleRate;
   int32_t channels;

@@ -13,13 +13,15 @@ namespace va {
 
 namespace {
 
-QivraVideoDecodeOptions decodeOptions()
+// Sound is delivered as interleaved 16-bit samples at the stream's rate, mono streams as
+// mono and all others as stereo.
+QivraVideoDecodeOptions decodeOptions(int streamChannels = 2)
 {
     QivraVideoDecodeOptions o;
     o.pixelFormat = QIVRA_PIX_RGB24;
     o.sampleFormat = QIVRA_SAMPLE_S16;
     o.sampleRate = 44100;
-    o.channels = 2;
+    o.channels = streamChannels == 1 ? 1 : 2;
     return o;
 }
 
@@ -107,13 +109,21 @@ int IRVideoMP4::open(const char* path)
     m_frameRate = video.frameRate;
     std::memcpy(m_timingReserved, video.timingReserved, sizeof m_timingReserved);
     setAttributeParam(attribute);
+    // The format of the blocks handed out, not the stream's own (AAC decodes to planar float).
     const AudioStreamParams audio = m_decoder->getAudioStreamParams();
-    m_sampleFormat = audio.sampleFormat;
-    m_sampleRate = audio.sampleRate;
-    m_channels = audio.channels;
+    m_audioPresent = m_decoder->hasAudioStream();
+    if (m_audioPresent) {
+        const QivraVideoDecodeOptions delivered = decodeOptions(audio.channels);
+        m_sampleFormat = delivered.sampleFormat;
+        m_sampleRate = audio.sampleRate;
+        m_channels = delivered.channels;
+    } else {
+        m_sampleFormat = audio.sampleFormat;
+        m_sampleRate = audio.sampleRate;
+        m_channels = audio.channels;
+    }
     m_measurePresent = m_decoder->hasIrDataStream();
     m_streamFormat = m_measurePresent ? StreamFormatFileWithIr : StreamFormatFile;
-    m_audioPresent = m_decoder->hasAudioStream();
     if (!m_decoder->stopVideoDecode()) {
         stopDecoder();
         return VideoStatusOpenFailed;
@@ -121,7 +131,7 @@ int IRVideoMP4::open(const char* path)
 
     // Playing run.
     m_decoder->setVideoFilePath(m_path.c_str());
-    m_decoder->setDecodeOptions(decodeOptions());
+    m_decoder->setDecodeOptions(decodeOptions(m_channels));
     QivraDecoderCallbacks callbacks;
     callbacks.onVideoFrame = &IRVideoMP4::onVideoFrame;
     callbacks.onAudioFrame = &IRVideoMP4::onAudioFrame;

@@ -31,8 +31,13 @@ InfraredVideoCallbacks Collector::callbacks()
             c.wrongUser += pixels == nullptr;
         });
     };
-    cb.audioFrameCallback = [](const unsigned char*, int, int64_t, void* user) {
-        record(user, [&](Collector& c) { ++c.audioBlocks; });
+    cb.audioFrameCallback = [](const unsigned char* samples, int byteCount, int64_t, void* user) {
+        record(user, [&](Collector& c) {
+            ++c.audioBlocks;
+            c.audioBlockSizes.push_back(byteCount);
+            if (samples != nullptr && byteCount > 0)
+                c.audioBytes.insert(c.audioBytes.end(), samples, samples + byteCount);
+        });
     };
     cb.irFrameCallback = [](const InfraredFrameInfo* info, const unsigned short* y16, int count, void* user) {
         record(user, [&](Collector& c) {

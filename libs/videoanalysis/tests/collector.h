@@ -17,6 +17,8 @@ struct Collector {
     int videoWidth = 0;
     int videoHeight = 0;
     int audioBlocks = 0;
+    std::vector<int> audioBlockSizes;
+    std::vector<unsigned char> audioBytes;  // every block, one after another
     std::vector<std::vector<unsigned short>> irFrames;
     std::vector<InfraredFrameInfo> infos;
     std::vector<InfraredVideoAttribute> attributes;

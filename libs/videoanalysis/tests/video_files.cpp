@@ -88,6 +88,20 @@ bool makeVideo(const VideoSpec& spec, const std::string& path)
     return ok;
 }
 
+bool addSineSound(const std::string& video, const std::string& out, int rate, const std::vector<double>& amplitudes)
+{
+    std::string expressions;
+    for (double a : amplitudes)
+        expressions += (expressions.empty() ? "" : "|") + std::to_string(a) + "*sin(2*PI*1000*t)";
+    const std::string layout = amplitudes.size() == 1 ? "mono" : "stereo";
+    bool ok = false;
+    runCommand("ffmpeg -v error -y -i '" + video + "' -f lavfi -i 'aevalsrc=" + expressions +
+                   ":s=" + std::to_string(rate) + ":c=" + layout + ":d=5' -map 0 -map 1:a -c copy" +
+                   " -c:a aac -b:a 192k -shortest -movflags use_metadata_tags '" + out + "' >/dev/null 2>&1",
+               &ok);
+    return ok && fileExists(out);
+}
+
 bool makeJpeg(const std::string& path, int width, int height)
 {
     bool ok = false;

@@ -50,6 +50,11 @@ std::vector<uint16_t> rawFrames(const VideoSpec& spec);
 // Records the described video into path with make_ir_video; false when the tool fails.
 bool makeVideo(const VideoSpec& spec, const std::string& path);
 
+// Copies a video with a sound track added by the ffmpeg command line: a 1 kHz sine of the
+// given amplitude per channel (one or two), at the rate, encoded to AAC, as long as the
+// video. The device type of the video is kept.
+bool addSineSound(const std::string& video, const std::string& out, int rate, const std::vector<double>& amplitudes);
+
 // A small JPEG made by the ffmpeg command line.
 bool makeJpeg(const std::string& path, int width, int height);
 

@@ -20,6 +20,7 @@
 
 #include <QAudioOutput>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QFileDialog>
@@ -31,6 +32,8 @@
 #include <QTimeEdit>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -622,4 +625,109 @@ TEST_F(PagePlayback, RulerBoxesShowTheRangePlaying)
         EXPECT_LT(box, 128);
     }
     saveArtefact(w("rulerParentWidget"), QStringLiteral("videopage_ruler.png"));
+
+namespace {
+
+// The sink's bytes read as the output's format says, one sample list per channel (-1 to 1).
+std::vector<std::vector<double>> samplesOf(const QByteArray &bytes, const QAudioFormat &format)
+{
+    const int size = format.sampleSize() / 8;
+    const int channels = format.channelCount();
+    std::vector<std::vector<double>> out{size_t(qMax(channels, 0))};
+    if (size <= 0 || channels <= 0)
+        return out;
+    const char *p = bytes.constData();
+    for (int i = 0; i + size * channels <= bytes.size(); i += size * channels)
+        for (int c = 0; c < channels; ++c) {
+            const char *s = p + i + c * size;
+            double v = 0;
+            if (format.sampleType() == QAudioFormat::Float && size == 4)
+                v = qFromLittleEndian<float>(s);
+            else if (format.sampleType() == QAudioFormat::SignedInt && size == 2)
+                v = qFromLittleEndian<qint16>(s) / 32768.0;
+            else if (format.sampleType() == QAudioFormat::SignedInt && size == 4)
+                v = qFromLittleEndian<qint32>(s) / 2147483648.0;
+            else if (format.sampleType() == QAudioFormat::UnSignedInt && size == 1)
+                v = (quint8(*s) - 128) / 128.0;
+            out[size_t(c)].push_back(v);
+        }
+    return out;
+}
+
+// Frequency from the rising zero crossings and amplitude from the mean power, away from the
+// sound's start and end.
+std::pair<double, double> toneOf(const std::vector<double> &samples, int rate)
+{
+    const size_t from = 4096, to = samples.size() > 8192 ? samples.size() - 4096 : from;
+    size_t first = 0, last = 0, crossings = 0;
+    double power = 0;
+    for (size_t i = from; i < to; ++i) {
+        power += samples[i] * samples[i];
+        if (samples[i - 1] < 0 && samples[i] >= 0) {
+            first = crossings == 0 ? i : first;
+            last = i;
+            ++crossings;
+        }
+    }
+    if (crossings < 2)
+        return {0.0, 0.0};
+    return {double(crossings - 1) * rate / double(last - first), std::sqrt(2 * power / double(to - from))};
+}
+
+} // namespace
+
+// The sound of IR videos (AAC tracks of known sines, added by the ffmpeg program) plays in the
+// format the output was opened with: the device gets the written sines back.
+TEST_F(PagePlayback, FileSoundPlaysAsWritten)
+{
+    struct RestoreConfig
+    {
+        QByteArray value = qgetenv("XDG_CONFIG_HOME");
+        bool set = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        ~RestoreConfig()
+        {
+            if (set)
+                qputenv("XDG_CONFIG_HOME", value);
+            else
+                qunsetenv("XDG_CONFIG_HOME");
+        }
+    } restore;
+    const QString sink = file("sink.raw");
+    AudioSink::install(file("config"), sink);
+    if (!AudioSink::available())
+        GTEST_SKIP() << "no audio output device on this machine";
+    VideoSpec spec;
+    spec.words = curveFamilyWords();
+    spec.userData = sceneStreamJson();
+    spec.frames = 50; // two seconds
+    ASSERT_TRUE(makeVideo(spec, file("silent.mp4").toStdString()));
+    const struct
+    {
+        int rate;
+        std::vector<double> amplitudes; // per channel
+    } rows[] = {{48000, {0.5}}, {44100, {0.5, 0.25}}};
+    for (const auto &row : rows) {
+        const QString name = QStringLiteral("sound_%1_%2.irqz").arg(row.rate).arg(row.amplitudes.size());
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(addSineSound(file("silent.mp4").toStdString(), file(name + ".mp4").toStdString(), row.rate,
+                                 row.amplitudes));
+        ASSERT_TRUE(QFile::rename(file(name + ".mp4"), file(name)));
+        QFile::remove(sink);
+        ASSERT_TRUE(drop(file(name)));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return page->audioOutput() != nullptr; }, 5000));
+        const QAudioFormat format = page->audioOutput()->format();
+        EXPECT_EQ(format.sampleRate(), row.rate);
+        EXPECT_EQ(format.channelCount(), int(row.amplitudes.size()));
+        // Most of the two seconds have been played into the sink.
+        const int secondBytes = format.sampleRate() * format.channelCount() * format.sampleSize() / 8;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(sink).size() >= secondBytes * 3 / 2; }, 20000))
+            << QFileInfo(sink).size() << " of " << secondBytes << " bytes a second";
+        const std::vector<std::vector<double>> channels = samplesOf(readFile(sink), format);
+        ASSERT_EQ(channels.size(), row.amplitudes.size());
+        for (size_t c = 0; c < channels.size(); ++c) {
+            const std::pair<double, double> tone = toneOf(channels[c], format.sampleRate());
+            EXPECT_NEAR(tone.first, 1000.0, 3.0) << "channel " << c;
+            EXPECT_NEAR(tone.second, row.amplitudes[c], row.amplitudes[c] * 0.05) << "channel " << c;
+        }
+    }
 }
