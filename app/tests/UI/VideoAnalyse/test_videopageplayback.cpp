@@ -625,6 +625,7 @@ TEST_F(PagePlayback, RulerBoxesShowTheRangePlaying)
         EXPECT_LT(box, 128);
     }
     saveArtefact(w("rulerParentWidget"), QStringLiteral("videopage_ruler.png"));
+}
 
 namespace {
 
