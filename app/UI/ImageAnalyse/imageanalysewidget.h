@@ -78,6 +78,8 @@ public:
     static void setSaveAsAsker(SaveAsAsker asker);
 
     bool openImageByUid(const QString &uid);
+    // Opens on the calling thread, for a grid cell kept in the background:
+    // the palette previews, shown only for the selected cell, are left out.
     bool openImageByUidNow(const QString &uid);
     void openImageByPath(const QString &path);
     void reopenImage();
@@ -293,6 +295,8 @@ private:
         QSize canvasSize;
         QString previousUid;
         bool onGuiThread = false;
+        // Off for the grid's cells in the background: their previews are never shown.
+        bool previews = true;
     };
 
     // The open image of the widget, or null.
@@ -335,6 +339,8 @@ private:
     // Saving.
     void storeRenderedPicture(InfraredImage *image);
     void clearCell();
+    // The frame's border: "grey", "blue" (selected) or "yellow" (selected, Sardel).
+    void setFrameColour(const char *colour);
     void showSaveFailed();
 
     // Form.

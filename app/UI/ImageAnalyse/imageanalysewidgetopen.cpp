@@ -92,6 +92,7 @@ bool ImageAnalyseWidget::openImageByUidNow(const QString &uid)
     context.canvasSize = irCanvas->size();
     context.previousUid = imageUid;
     context.onGuiThread = true;
+    context.previews = false;
     openImage(context);
     return true;
 }
@@ -195,7 +196,7 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
     image->setIsothermParam(iso);
     // The palette previews of the recoloured picture are mapped beside the
     // steps below and stored where the load sends them.
-    const PalettePreviewJob previewJob = image->paletteImagesJob();
+    const PalettePreviewJob previewJob = context.previews ? image->paletteImagesJob() : PalettePreviewJob();
     std::future<QList<PaletteImageItem>> previews = startPreviews(previewJob);
     const QImage irImage = image->getInfraredImage();
     const InfraredImageInfo info = image->getImageInfo();
@@ -251,7 +252,7 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
 
     if (previews.valid())
         image->storePaletteImages(previewJob, previews.get());
-    else
+    else if (context.previews)
         image->createPaletteImages();
     const int paletteIndex = image->getCurrentPaletteIndex();
     const QList<PaletteImageItem> palettes = image->getPaletteImages();
