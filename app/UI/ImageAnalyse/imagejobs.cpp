@@ -1,6 +1,15 @@
 #include "UI/ImageAnalyse/imagejobs.h"
 
-ImageJobs::ImageJobs() = default;
+namespace {
+// How often the owner's thread looks for results while jobs run.
+constexpr int kTickMs = 4;
+} // namespace
+
+ImageJobs::ImageJobs()
+{
+    m_timer.setInterval(kTickMs);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { drain(); });
+}
 
 ImageJobs::~ImageJobs()
 {
@@ -17,6 +26,7 @@ void ImageJobs::start(std::function<void()> job)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_jobs.push_back(std::move(entry));
     }
+    m_timer.start();
     raw->thread = std::thread([raw, job = std::move(job)] {
         job();
         raw->done.store(true);
@@ -25,15 +35,8 @@ void ImageJobs::start(std::function<void()> job)
 
 void ImageJobs::post(quint64 generation, std::function<void()> call)
 {
-    bool wake = false;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        wake = m_calls.empty();
-        m_calls.push_back(Call{generation, std::move(call)});
-    }
-    // One queued drain per batch: later posts join the queue it empties.
-    if (wake)
-        QMetaObject::invokeMethod(&m_waker, [this] { drain(); }, Qt::QueuedConnection);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_calls.push_back(Call{generation, std::move(call)});
 }
 
 void ImageJobs::drain()
@@ -49,6 +52,12 @@ void ImageJobs::drain()
         }
         if (call.generation == 0 || call.generation == m_generation.load())
             call.run();
+    }
+    // A job posts before it is marked done, so nothing can follow once all are done and drained.
+    if (running() == 0) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_calls.empty())
+            m_timer.stop();
     }
 }
 

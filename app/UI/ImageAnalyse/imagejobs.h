@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include <QTimer>
 
 #include <atomic>
 #include <deque>
@@ -12,7 +12,7 @@
 
 // The worker threads of one image widget. Each job runs on its own thread and
 // hands its results back with post(): the call is queued under the jobs' own
-// mutex and run on the owner's thread as soon as its event loop gets to it,
+// mutex and run on the owner's thread by a timer that ticks while jobs run,
 // in the order the calls were posted. A call is dropped when the generation
 // changed meanwhile (the widget closed or replaced its image). finish() waits
 // for every job; the owner calls it before it goes and before its image
@@ -59,6 +59,5 @@ private:
     mutable std::mutex m_mutex;
     std::list<std::unique_ptr<Job>> m_jobs;
     std::deque<Call> m_calls;
-    // Lives on the owner's thread; a post to an empty queue wakes it for a drain.
-    QObject m_waker;
+    QTimer m_timer;
 };
