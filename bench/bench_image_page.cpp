@@ -62,10 +62,12 @@ void pressOn(QWidget *cell)
     QCoreApplication::sendEvent(cell, &release);
 }
 
+// Sleeps in the event loop until the load's last result arrived, then lets
+// the grid paint: a spinning wait would take a core from the load itself.
 void waitForLoad(ImageAnalyseWidget *cell)
 {
     while (cell->isLoading())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 }
 

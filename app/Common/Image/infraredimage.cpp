@@ -634,6 +634,7 @@ int InfraredImage::setImportantLevel(bool important)
 bool InfraredImage::setOverlayImage(QImage picture)
 {
     Guard guard(m_mutex);
-    m_overlayImage = picture.copy();
+    // Taken by value: the image is shared, and whoever paints on either side detaches.
+    m_overlayImage = std::move(picture);
     return true;
 }

@@ -21,14 +21,19 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
-const char kGreyFrame[] = "QFrame#ImageAnalyseFrame{border: 1px solid rgba(153, 153, 153, 1);}";
-const char kYellowFrame[] = "QFrame#ImageAnalyseFrame{border: 1px solid rgba(255, 204, 0, 1);}";
-const char kBlueFrame[] = "QFrame#ImageAnalyseFrame{border: 1px solid rgba(0, 118, 255, 1);}";
+// One sheet for the frame's three borders, chosen by its "frameColour"
+// property: a selection change then restyles the frame alone, not every
+// widget of the cell as a new sheet would.
+const char kFrameSheet[] =
+    "QFrame#ImageAnalyseFrame{border: 1px solid rgba(153, 153, 153, 1);}"
+    "QFrame#ImageAnalyseFrame[frameColour=\"yellow\"]{border: 1px solid rgba(255, 204, 0, 1);}"
+    "QFrame#ImageAnalyseFrame[frameColour=\"blue\"]{border: 1px solid rgba(0, 118, 255, 1);}";
 const char kSingleFrame[] = "QFrame#ImageAnalyseFrame{border: 0px solid rgba(51, 51, 51, 1);}";
 
 QVBoxLayout *tightColumn(QWidget *owner)
@@ -50,7 +55,7 @@ ImageAnalyseWidget::ImageAnalyseWidget(QWidget *parent)
     connect(soundTimer, &QTimer::timeout, this, &ImageAnalyseWidget::handleSoundPlay);
 
     graphicsStackedWidget->setCurrentIndex(0);
-    imageAnalyseFrame->setStyleSheet(QString::fromLatin1(kGreyFrame));
+    imageAnalyseFrame->setStyleSheet(QString::fromLatin1(kFrameSheet));
     warningBox = new CustomWarningBox(this);
     analyserBox = new CustomAnalyserBox(this);
     messageBox = new CustomMessageBox(this);
@@ -246,11 +251,22 @@ void ImageAnalyseWidget::setSelected(bool selected)
     irCanvas->setViewSelectedFlag(selected);
     btnImageWidgetClose->setVisible(selected);
     if (!selected)
-        imageAnalyseFrame->setStyleSheet(QString::fromLatin1(kGreyFrame));
+        setFrameColour("grey");
     else if (ConfigInfo::getVersionType() == ConfigInfo::SardelEdition)
-        imageAnalyseFrame->setStyleSheet(QString::fromLatin1(kYellowFrame));
+        setFrameColour("yellow");
     else
-        imageAnalyseFrame->setStyleSheet(QString::fromLatin1(kBlueFrame));
+        setFrameColour("blue");
+}
+
+void ImageAnalyseWidget::setFrameColour(const char *colour)
+{
+    const QString name = QString::fromLatin1(colour);
+    if (imageAnalyseFrame->property("frameColour").toString() == name)
+        return;
+    imageAnalyseFrame->setProperty("frameColour", name);
+    imageAnalyseFrame->style()->unpolish(imageAnalyseFrame);
+    imageAnalyseFrame->style()->polish(imageAnalyseFrame);
+    imageAnalyseFrame->update();
 }
 
 void ImageAnalyseWidget::setSingleViewStyle()

@@ -54,9 +54,9 @@ class ThreeDimenDialog;
 // they were posted and emit the widget's signals there; a result for an image
 // that was closed or replaced meanwhile is dropped (each load starts a new
 // generation). The load's writes to members happen on the widget's thread, in
-// the order of its signals. The load maps the palette previews on one more
-// thread from a copy of the 8-bit frame taken under the image's lock, and
-// waits for it before it stores them and sends its palette signals. The mouse temperature is looked up directly, never
+// the order of its signals. The load maps the palette previews on two more
+// threads from a copy of the 8-bit frame taken under the image's lock, and
+// waits for them before it stores them and sends its palette signals. The mouse temperature is looked up directly, never
 // on a thread per move. finishJobs() waits for the workers; the destructor
 // calls it, and the page calls it before it removes the widget's image from
 // the registry (an image pointer held by a job stays valid until then).
@@ -78,6 +78,8 @@ public:
     static void setSaveAsAsker(SaveAsAsker asker);
 
     bool openImageByUid(const QString &uid);
+    // Opens on the calling thread, for a grid cell kept in the background:
+    // the palette previews, shown only for the selected cell, are left out.
     bool openImageByUidNow(const QString &uid);
     void openImageByPath(const QString &path);
     void reopenImage();
@@ -293,6 +295,8 @@ private:
         QSize canvasSize;
         QString previousUid;
         bool onGuiThread = false;
+        // Off for the grid's cells in the background: their previews are never shown.
+        bool previews = true;
     };
 
     // The open image of the widget, or null.
@@ -335,6 +339,8 @@ private:
     // Saving.
     void storeRenderedPicture(InfraredImage *image);
     void clearCell();
+    // The frame's border: "grey", "blue" (selected) or "yellow" (selected, Sardel).
+    void setFrameColour(const char *colour);
     void showSaveFailed();
 
     // Form.

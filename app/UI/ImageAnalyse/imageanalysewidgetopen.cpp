@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
 #include <future>
 #include <system_error>
 
@@ -34,7 +35,26 @@ std::future<QList<PaletteImageItem>> ImageAnalyseWidget::startPreviews(const Pal
     if (!job.mapped)
         return {};
     try {
-        return std::async(std::launch::async, [&job] { return job.render(); });
+        // Two halves side by side: the load waits for the previews.
+        return std::async(std::launch::async, [&job] {
+            const int half = job.entries.size() / 2;
+            PalettePreviewJob second = job;
+            second.entries = job.entries.mid(half);
+            second.tables.assign(job.tables.begin() + std::min<size_t>(size_t(half), job.tables.size()),
+                                 job.tables.end());
+            PalettePreviewJob first = job;
+            first.entries = job.entries.mid(0, half);
+            first.tables.resize(std::min<size_t>(size_t(half), job.tables.size()));
+            std::future<QList<PaletteImageItem>> other;
+            try {
+                other = std::async(std::launch::async, [&second] { return second.render(); });
+            } catch (const std::system_error &) {
+                return job.render();
+            }
+            QList<PaletteImageItem> items = first.render();
+            items += other.get();
+            return items;
+        });
     } catch (const std::system_error &) {
         return {};
     }
@@ -92,6 +112,7 @@ bool ImageAnalyseWidget::openImageByUidNow(const QString &uid)
     context.canvasSize = irCanvas->size();
     context.previousUid = imageUid;
     context.onGuiThread = true;
+    context.previews = false;
     openImage(context);
     return true;
 }
@@ -195,7 +216,7 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
     image->setIsothermParam(iso);
     // The palette previews of the recoloured picture are mapped beside the
     // steps below and stored where the load sends them.
-    const PalettePreviewJob previewJob = image->paletteImagesJob();
+    const PalettePreviewJob previewJob = context.previews ? image->paletteImagesJob() : PalettePreviewJob();
     std::future<QList<PaletteImageItem>> previews = startPreviews(previewJob);
     const QImage irImage = image->getInfraredImage();
     const InfraredImageInfo info = image->getImageInfo();
@@ -251,7 +272,7 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
 
     if (previews.valid())
         image->storePaletteImages(previewJob, previews.get());
-    else
+    else if (context.previews)
         image->createPaletteImages();
     const int paletteIndex = image->getCurrentPaletteIndex();
     const QList<PaletteImageItem> palettes = image->getPaletteImages();

@@ -22,7 +22,6 @@
 namespace {
 constexpr int kMaxAnalysers = 35;
 constexpr int kPasteOffset = 10;
-const char kGreyFrame[] = "QFrame#ImageAnalyseFrame{border: 1px solid rgba(153, 153, 153, 1);}";
 
 ImageAnalyseWidget::SaveAsAsker &saveAsAsker()
 {
@@ -233,7 +232,7 @@ void ImageAnalyseWidget::onCloseWidget()
     active = false;
     btnImageWidgetClose->hide();
     graphicsStackedWidget->setCurrentIndex(2);
-    imageAnalyseFrame->setStyleSheet(QString::fromLatin1(kGreyFrame));
+    setFrameColour("grey");
 }
 
 void ImageAnalyseWidget::onExportReport()

@@ -85,6 +85,28 @@ TEST_F(DisplayTest, PaletteAndIsothermChanges)
     EXPECT_LT(isoSlider.first().at(5).toFloat(), 20.0f);
 }
 
+// The previews are mapped in parts on threads of their own: each must still be
+// the picture under its own palette, in the list's order.
+TEST_F(DisplayTest, EachPalettePreviewIsThePictureUnderThatPalette)
+{
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_previews.jpg"), hotspot());
+    ASSERT_NE(opened, nullptr);
+    const QList<PaletteImageItem> palettes = opened->getPaletteImages();
+    ASSERT_GT(palettes.size(), 3);
+    int compared = 0;
+    for (int i = 0; i < palettes.size(); ++i) {
+        const PaletteImageItem &item = palettes.at(i);
+        EXPECT_EQ(item.position, i) << "the palette widget lists them by position";
+        if (item.kind != 0)
+            continue;
+        const QImage expected = opened->renderWithPalette(item.index);
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(item.image, expected) << qPrintable(item.name) << " at " << item.position;
+        ++compared;
+    }
+    EXPECT_GT(compared, 3) << "the built-in palettes are in the list";
+}
+
 TEST_F(DisplayTest, MeasurementParametersRecomputeAndSwitchToAutomaticMapping)
 {
     InfraredImage *opened = openPicture(QStringLiteral("IRI_param.jpg"), hotspot());

@@ -4,7 +4,10 @@
 // failed save never loses changes.
 #include "pagetestsupport.h"
 
+#include <QColor>
 #include <QFile>
+#include <QFrame>
+#include <QImage>
 #include <QTest>
 
 class GridTest : public PageFixture
@@ -36,6 +39,16 @@ protected:
         const int level = fresh.getImageParam().display_param.important_level;
         fresh.closePicture();
         return level;
+    }
+
+    // The colour the cell's frame border is painted in.
+    static QColor borderOf(ImageAnalyseWidget *cell)
+    {
+        auto *frame = cell->findChild<QFrame *>(QStringLiteral("ImageAnalyseFrame"));
+        if (!frame)
+            return {};
+        const QImage shot = frame->grab().toImage();
+        return shot.pixelColor(0, shot.height() / 2);
     }
 };
 
@@ -82,6 +95,8 @@ TEST_F(GridTest, MovingTheSelectionSavesAndReloads)
     EXPECT_FALSE(a->isModified());
     EXPECT_EQ(openUids(uids), QStringList{uids[1]});
     EXPECT_EQ(opened.count(), 1) << "B reported its load through the grid";
+    EXPECT_EQ(borderOf(b), QColor(0, 118, 255)) << "the selected cell has the blue border";
+    EXPECT_EQ(borderOf(a), QColor(153, 153, 153)) << "the others the grey one";
 
     // A's reports no longer reach the page; B's do.
     QSignalSpy info(grid(), &ImageAnalyseView::sglUpdateImageInfo);
