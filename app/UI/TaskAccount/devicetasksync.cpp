@@ -212,8 +212,8 @@ void DeviceTaskManager::onCommandFinished(int id, bool error)
 
 void DeviceTaskManager::onDone(bool error)
 {
-    // The end of a tree is judged from the commands themselves: the client may
-    // report done before the downloads queued from a listing have run.
+    // The end of a tree is judged from the commands themselves (treeFinished),
+    // which also covers the probe listings run between trees.
     if (error)
         qWarning() << "FTP done with an error:" << (m_ftp ? m_ftp->errorString() : QString());
     else

@@ -5,8 +5,9 @@
 // other and every signal reaches the object's thread queued, in this order per
 // command: commandStarted, the command's own signals (listInfo for every entry
 // of a listing, readyRead while a download streams, dataTransferProgress),
-// commandFinished; done follows the last pending command. A failed command
-// clears the commands queued behind it, as QtFtp does.
+// commandFinished; done follows the last pending command, judged once the
+// handlers of its signals returned, so commands they queue run before done. A
+// failed command clears the commands queued behind it, as QtFtp does.
 //
 // Every command has a time-out: connecting counts from the start, all other
 // commands count inactivity (no byte moved on the control or data connection),
@@ -125,9 +126,14 @@ private:
                 TransferType type);
     // Runs on this object's thread for every event the worker posts.
     void deliver(quint64 session, const std::function<void()> &event);
+    // The end of a command, on this object's thread.
+    void finish(int id, bool failed, Error code, const QString &text);
 
     std::shared_ptr<Shared> m_shared;
     std::unique_ptr<Worker> m_worker;
+    // Commands queued and not yet finished here; done follows when the handlers
+    // of a commandFinished leave it at zero.
+    int m_outstanding = 0;
     int m_currentId = 0;
     Command m_currentCommand = None;
     State m_state = Unconnected;

@@ -94,6 +94,9 @@ struct QFtp::Shared
     std::deque<Job> queue;
     bool stop = false;
     bool running = false; // a job is being run
+    // A command failed: the worker waits until the owner's thread has dropped
+    // the commands queued behind it, its handlers' ones included.
+    bool halted = false;
     int nextId = 1;
     std::atomic<quint64> session {1};
     std::atomic<int> inactivityMs {0}; // 0: the common limit
@@ -135,12 +138,13 @@ private:
 
     void run()
     {
-        bool batchError = false;
         for (;;) {
             Job job;
             {
                 std::unique_lock<std::mutex> lock(m_shared->mutex);
-                m_shared->wake.wait(lock, [this] { return m_shared->stop || !m_shared->queue.empty(); });
+                m_shared->wake.wait(lock, [this] {
+                    return m_shared->stop || (!m_shared->halted && !m_shared->queue.empty());
+                });
                 if (m_shared->stop)
                     return;
                 job = m_shared->queue.front();
@@ -156,35 +160,17 @@ private:
                 emit q->commandStarted(id);
             });
             const Outcome outcome = execute(job);
-            bool last = false;
             {
                 std::lock_guard<std::mutex> lock(m_shared->mutex);
                 m_shared->running = false;
-                // A failed command takes the ones queued behind it along.
+                // An aborted command belongs to no batch any more.
                 if (outcome.error && job.session == m_shared->session.load())
-                    m_shared->queue.clear();
-                last = m_shared->queue.empty();
+                    m_shared->halted = true;
             }
-            // An aborted command belongs to no batch any more.
-            if (job.session == m_shared->session.load())
-                batchError = batchError || outcome.error;
             const bool failed = outcome.error;
-            const bool batchFailed = batchError;
             const Error code = outcome.code;
             const QString text = outcome.text;
-            post([id, failed, code, text, last, batchFailed](QFtp *q) {
-                if (failed) {
-                    q->m_error = code;
-                    q->m_errorString = text;
-                }
-                emit q->commandFinished(id, failed);
-                q->m_currentId = 0;
-                q->m_currentCommand = None;
-                if (last)
-                    emit q->done(batchFailed);
-            });
-            if (last)
-                batchError = false;
+            post([id, failed, code, text](QFtp *q) { q->finish(id, failed, code, text); });
         }
     }
 
@@ -368,6 +354,10 @@ private:
         bool aborted = false;
         const int own = m_shared->inactivityMs.load();
         const auto inactivity = std::chrono::milliseconds(own > 0 ? own : s_inactivityTimeout.load());
+        // libcurl may move to its next step (the data connection after PASV)
+        // without a socket event to wake the poll: poll briefly after activity
+        // and back off while nothing happens.
+        int wait = 1;
         for (;;) {
             int running = 0;
             curl_multi_perform(m_multi, &running);
@@ -388,7 +378,9 @@ private:
                 timedOut = true;
                 break;
             }
-            curl_multi_poll(m_multi, nullptr, 0, 50, nullptr);
+            int ready = 0;
+            curl_multi_poll(m_multi, nullptr, 0, wait, &ready);
+            wait = ready > 0 ? 1 : qMin(wait * 2, 50);
         }
         long code = 0;
         curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &code);
@@ -569,6 +561,7 @@ int QFtp::enqueue(Command command, const QString &a, const QString &b, quint16 p
         job.session = m_shared->session.load();
         m_shared->queue.push_back(job);
     }
+    ++m_outstanding;
     m_shared->wake.notify_all();
     return id;
 }
@@ -578,6 +571,32 @@ void QFtp::deliver(quint64 session, const std::function<void()> &event)
     if (session != m_shared->session.load())
         return;
     event();
+}
+
+void QFtp::finish(int id, bool failed, Error code, const QString &text)
+{
+    --m_outstanding;
+    if (failed) {
+        m_error = code;
+        m_errorString = text;
+        // A failed command takes the ones queued behind it along.
+        {
+            std::lock_guard<std::mutex> lock(m_shared->mutex);
+            m_shared->queue.clear();
+            m_shared->halted = false;
+        }
+        m_outstanding = 0;
+        m_shared->wake.notify_all();
+    }
+    const quint64 session = m_shared->session.load();
+    emit commandFinished(id, failed);
+    if (session != m_shared->session.load())
+        return; // aborted by a handler
+    m_currentId = 0;
+    m_currentCommand = None;
+    // Decided after the handlers ran: what they queued comes before done.
+    if (failed || m_outstanding == 0)
+        emit done(failed);
 }
 
 int QFtp::connectToHost(const QString &host, quint16 port)
@@ -671,6 +690,7 @@ bool QFtp::hasPendingCommands() const
 void QFtp::clearPendingCommands()
 {
     std::lock_guard<std::mutex> lock(m_shared->mutex);
+    m_outstanding -= static_cast<int>(m_shared->queue.size());
     m_shared->queue.clear();
 }
 
@@ -680,9 +700,11 @@ void QFtp::abort()
         std::lock_guard<std::mutex> lock(m_shared->mutex);
         m_shared->session.fetch_add(1);
         m_shared->queue.clear();
+        m_shared->halted = false;
         m_shared->buffer.clear();
     }
     m_shared->wake.notify_all();
+    m_outstanding = 0;
     m_currentId = 0;
     m_currentCommand = None;
 }

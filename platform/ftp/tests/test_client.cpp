@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -254,6 +255,102 @@ TEST_F(FtpClientTest, RefusalsEndTheBatch)
             EXPECT_NE(ftp.error(), QFtp::NoError);
         }
     }
+}
+
+// Commands queued from the handlers of listInfo and commandFinished belong to
+// the running batch: done comes only after they finished.
+TEST_F(FtpClientTest, CommandsQueuedByHandlersRunBeforeDone)
+{
+    QDir root(m_root.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("Many")));
+    QHash<QString, QByteArray> files;
+    for (int i = 0; i < 40; ++i) {
+        const QString name = QStringLiteral("IRI_%1.jpg").arg(i);
+        files.insert(name, randomBytes(3000 + i * 997, 100 + i));
+        ASSERT_TRUE(writeFile(root.filePath(QStringLiteral("Many/") + name), files.value(name)));
+    }
+    ASSERT_TRUE(startPeer());
+    QFtp ftp;
+    Recorder r(ftp);
+    QHash<int, QString> gets;
+    QHash<int, QBuffer *> buffers;
+    int relist = 0;
+    QObject::connect(&ftp, &QFtp::listInfo, [&](const FtpUrlInfo &info) {
+        if (relist != 0 || !info.isFile())
+            return;
+        auto *buffer = new QBuffer(&ftp);
+        buffer->open(QIODevice::WriteOnly);
+        const int id = ftp.get(QStringLiteral("Many/") + info.name(), buffer);
+        gets.insert(id, info.name());
+        buffers.insert(id, buffer);
+    });
+    int finishedGets = 0;
+    QObject::connect(&ftp, &QFtp::commandFinished, [&](int id, bool) {
+        // The last download asks for one more listing.
+        if (gets.contains(id) && ++finishedGets == gets.size() && relist == 0)
+            relist = ftp.list(QStringLiteral("SourceImage"));
+    });
+    ftp.connectToHost(QStringLiteral("127.0.0.1"), m_peer.port());
+    ftp.login(QStringLiteral("vqj"), QStringLiteral("vqj"));
+    ftp.list(QStringLiteral("Many"));
+    ASSERT_TRUE(waitUntil([&] { return r.doneCount > 0; }));
+    ASSERT_EQ(gets.size(), files.size());
+    ASSERT_GT(relist, 0);
+    const int doneAt = r.events.indexOf(QStringLiteral("done"));
+    ASSERT_GE(doneAt, 0);
+    EXPECT_EQ(r.events.count(QStringLiteral("done")), 1);
+    EXPECT_EQ(doneAt, r.events.size() - 1);
+    for (auto it = gets.cbegin(); it != gets.cend(); ++it) {
+        SCOPED_TRACE(it.value().toStdString());
+        const int finished = r.events.indexOf(QStringLiteral("finished ") + QString::number(it.key()));
+        EXPECT_GE(finished, 0);
+        EXPECT_LT(finished, doneAt);
+        EXPECT_EQ(buffers.value(it.key())->data(), files.value(it.value()));
+    }
+    EXPECT_LT(r.events.indexOf(QStringLiteral("finished ") + QString::number(relist)), doneAt);
+    EXPECT_TRUE(r.events.contains(QStringLiteral("info IRI_1.jpg")));
+    // Nothing more comes after done.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(r.doneCount, 1);
+    EXPECT_FALSE(ftp.hasPendingCommands());
+}
+
+// A failure drops the commands queued behind it, those its batch's handlers
+// queued included, and ends the batch at once; the next batch runs as usual.
+TEST_F(FtpClientTest, FailureDropsCommandsQueuedByHandlers)
+{
+    ASSERT_TRUE(startPeer());
+    QFtp ftp;
+    Recorder r(ftp);
+    int missing = 0;
+    QList<int> queued;
+    QObject::connect(&ftp, &QFtp::listInfo, [&](const FtpUrlInfo &info) {
+        if (missing == 0) {
+            missing = ftp.get(QStringLiteral("SourceImage/no such file.jpg"));
+            queued.append(ftp.get(QStringLiteral("SourceImage/IRI_1.jpg")));
+        } else if (info.isFile()) {
+            queued.append(ftp.get(QStringLiteral("SourceImage/") + info.name()));
+        }
+    });
+    ftp.connectToHost(QStringLiteral("127.0.0.1"), m_peer.port());
+    ftp.login(QStringLiteral("vqj"), QStringLiteral("vqj"));
+    ftp.list(QStringLiteral("SourceImage"));
+    ASSERT_TRUE(waitUntil([&] { return r.doneCount == 1; }));
+    ASSERT_GT(missing, 0);
+    const QStringList tail = r.outline().mid(r.outline().indexOf(QStringLiteral("finished 3")) + 1);
+    EXPECT_EQ(tail, QStringList({"started " + QString::number(missing),
+                                 "finished " + QString::number(missing) + " error", "done error"}));
+    EXPECT_FALSE(ftp.hasPendingCommands());
+    for (const int id : queued)
+        EXPECT_FALSE(r.events.contains("started " + QString::number(id)));
+
+    const int mark = r.events.size();
+    const int g = ftp.get(QStringLiteral("SourceImage/IRI_1.jpg"));
+    ASSERT_TRUE(waitUntil([&] { return r.doneCount == 2; }));
+    QStringList after = r.events.mid(mark);
+    after.removeAll(QStringLiteral("readyRead"));
+    EXPECT_EQ(after, QStringList({"started " + QString::number(g), "finished " + QString::number(g), "done"}));
+    EXPECT_EQ(r.data, m_image);
 }
 
 TEST_F(FtpClientTest, StalledTransferTimesOutAndAbortSilencesTheClient)
