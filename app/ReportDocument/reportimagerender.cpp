@@ -18,19 +18,6 @@
 
 namespace {
 
-IMAGE_MEASURE_TEMP_PARAM captionValues(const RegionTempStats &m)
-{
-    IMAGE_MEASURE_TEMP_PARAM t;
-    t.max_x = m.maxPos.x();
-    t.max_y = m.maxPos.y();
-    t.min_x = m.minPos.x();
-    t.min_y = m.minPos.y();
-    t.max_temp = m.maxTemp;
-    t.min_temp = m.minTemp;
-    t.avg_temp = m.avgTemp;
-    return t;
-}
-
 QString captureText(const InfraredImageInfo &facts)
 {
     const QDateTime taken(QDate(facts.year, facts.month, facts.day),
@@ -165,7 +152,7 @@ void ReportElementImage::drawRelated(InfraredImage *image)
         chart.setPercentPrecision(precision);
         chart.setTemperUnit(unit);
         chart.setHistogramData(series, points);
-        chart.setObjectInfo(name, captionValues(measure), unit, precision);
+        chart.setObjectInfo(name, measureTempParam(measure), unit, precision);
         setImage(chart.grab(QRect(QPoint(0, 0), QSize(-1, -1))).toImage());
     } else {
         if (!image->getDiagram(id, false, points) || points.isEmpty())
@@ -177,7 +164,7 @@ void ReportElementImage::drawRelated(InfraredImage *image)
         chart.setAxisXTickCount(n);
         chart.setAxisYTemperUnit(unit);
         chart.setDiagramSeries(series, unit, measure.maxTemp, measure.minTemp, points);
-        chart.setObjectInfo(name, captionValues(measure), unit, 1);
+        chart.setObjectInfo(name, measureTempParam(measure), unit, 1);
         chart.setSeriesPointsVisible(series, false);
         setImage(chart.grab(QRect(QPoint(0, 0), QSize(-1, -1))).toImage());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Core/analyseparam.h"
 #include "Common/Palette/custompaletteinfo.h"
 #include "Common/Palette/loadpalettedata.h"
 
@@ -214,6 +215,20 @@ struct IMAGE_MEASURE_TEMP_PARAM
     float avg_temp = 0.0f;
     float center_temp = 0.0f;
 };
+
+// The caption values of an object's measured statistics (no centre temperature).
+inline IMAGE_MEASURE_TEMP_PARAM measureTempParam(const RegionTempStats &stats)
+{
+    IMAGE_MEASURE_TEMP_PARAM out;
+    out.max_x = stats.maxPos.x();
+    out.max_y = stats.maxPos.y();
+    out.min_x = stats.minPos.x();
+    out.min_y = stats.minPos.y();
+    out.max_temp = stats.maxTemp;
+    out.min_temp = stats.minTemp;
+    out.avg_temp = stats.avgTemp;
+    return out;
+}
 
 // Settings of the electrical fault analysis, kept unchanged and never saved:
 // mode (0 automatic contour, 1 analysis objects), device type (0 nothing

@@ -82,6 +82,17 @@ QWidget *sideStrip(QWidget *owner, const char *name, const char *buttonName, QPu
     column->addStretch();
     return w;
 }
+// A page of stack holding content alone, without margins.
+void addPage(QStackedWidget *stack, const char *pageName, QWidget *content)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QLatin1String(pageName));
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(content);
+    stack->addWidget(page);
+}
+
 } // namespace
 
 void ImageAnalysePage::buildForm()
@@ -235,19 +246,10 @@ QWidget *ImageAnalysePage::buildImageArea()
     auto *middleRow = row(middle, 2);
     imageAnalyseStackedWidget = new QStackedWidget(middle);
     imageAnalyseStackedWidget->setObjectName(QStringLiteral("imageAnalyseStackedWidget"));
-    auto *page0 = new QWidget;
-    page0->setObjectName(QStringLiteral("page"));
-    auto *page0Column = new QVBoxLayout(page0);
-    page0Column->setContentsMargins(0, 0, 0, 0);
-    m_single = new ImageAnalyseWidget(page0);
+    m_single = new ImageAnalyseWidget;
     m_single->setObjectName(QStringLiteral("imageAnalyseWidget"));
-    page0Column->addWidget(m_single);
-    imageAnalyseStackedWidget->addWidget(page0);
-    auto *page1 = new QWidget;
-    page1->setObjectName(QStringLiteral("page_3"));
-    auto *page1Column = new QVBoxLayout(page1);
-    page1Column->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(page1);
+    addPage(imageAnalyseStackedWidget, "page", m_single);
+    auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("scrollArea"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -259,8 +261,7 @@ QWidget *ImageAnalysePage::buildImageArea()
     m_grid->setObjectName(QStringLiteral("imageAnalyseView"));
     contentsColumn->addWidget(m_grid);
     scroll->setWidget(contents);
-    page1Column->addWidget(scroll);
-    imageAnalyseStackedWidget->addWidget(page1);
+    addPage(imageAnalyseStackedWidget, "page_3", scroll);
     middleRow->addWidget(imageAnalyseStackedWidget, 1);
     customBarRuler = new CustomBarRuler(middle);
     customBarRuler->setObjectName(QStringLiteral("customBarRuler"));
@@ -274,22 +275,12 @@ QWidget *ImageAnalysePage::buildImageArea()
     auto *sliderRow = row(sliderParentWidget, 2);
     sliderStackedWidget = new QStackedWidget(sliderParentWidget);
     sliderStackedWidget->setObjectName(QStringLiteral("sliderStackedWidget"));
-    auto *sliderPage0 = new QWidget;
-    sliderPage0->setObjectName(QStringLiteral("stackedWidgetPage1"));
-    auto *sp0 = new QVBoxLayout(sliderPage0);
-    sp0->setContentsMargins(0, 0, 0, 0);
-    customSlider = new ImageDoubleSlider(sliderPage0);
+    customSlider = new ImageDoubleSlider;
     customSlider->setObjectName(QStringLiteral("customSlider"));
-    sp0->addWidget(customSlider);
-    sliderStackedWidget->addWidget(sliderPage0);
-    auto *sliderPage1 = new QWidget;
-    sliderPage1->setObjectName(QStringLiteral("page_2"));
-    auto *sp1 = new QVBoxLayout(sliderPage1);
-    sp1->setContentsMargins(0, 0, 0, 0);
-    isoSlider = new IsoDoubleSlider(sliderPage1);
+    addPage(sliderStackedWidget, "stackedWidgetPage1", customSlider);
+    isoSlider = new IsoDoubleSlider;
     isoSlider->setObjectName(QStringLiteral("isoSlider"));
-    sp1->addWidget(isoSlider);
-    sliderStackedWidget->addWidget(sliderPage1);
+    addPage(sliderStackedWidget, "page_2", isoSlider);
     sliderRow->addWidget(sliderStackedWidget, 1);
     auto *sliderButtons = new QWidget(sliderParentWidget);
     sliderButtons->setObjectName(QStringLiteral("sliderButtonWidget"));

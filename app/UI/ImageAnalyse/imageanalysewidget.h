@@ -338,6 +338,9 @@ private:
 
     // Saving.
     void storeRenderedPicture(InfraredImage *image);
+    // Saves the opened picture over its file (only when modified, unless evenUnchanged);
+    // false with the warning shown when the file is gone or the save fails.
+    bool savePictureInPlace(InfraredImage *image, bool evenUnchanged);
     void clearCell();
     // The frame's border: "grey", "blue" (selected) or "yellow" (selected, Sardel).
     void setFrameColour(const char *colour);

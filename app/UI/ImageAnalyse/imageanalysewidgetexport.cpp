@@ -17,19 +17,6 @@ int settingInt(const char *name)
     return TableCommonSetting::settingValue(QString::fromLatin1(name)).toInt();
 }
 
-IMAGE_MEASURE_TEMP_PARAM captionOf(const RegionTempStats &stats)
-{
-    IMAGE_MEASURE_TEMP_PARAM out;
-    out.max_x = stats.maxPos.x();
-    out.max_y = stats.maxPos.y();
-    out.min_x = stats.minPos.x();
-    out.min_y = stats.minPos.y();
-    out.max_temp = stats.maxTemp;
-    out.min_temp = stats.minTemp;
-    out.avg_temp = stats.avgTemp;
-    return out;
-}
-
 bool savePixmap(QWidget *chart, const QString &path)
 {
     return chart->grab(QRect(QPoint(0, 0), QSize(-1, -1))).save(path, "PNG");
@@ -97,7 +84,7 @@ void ImageAnalyseWidget::onGetDiagram(qlonglong id, QList<QPointF> showPoint, QS
     chart.setAxisXTickCount(n);
     chart.setAxisYTemperUnit(unit);
     chart.setDiagramSeries(series, unit, stats.maxTemp, stats.minTemp, showPoint);
-    chart.setObjectInfo(image->getAnalysers().value(id).name, captionOf(stats), unit, 1);
+    chart.setObjectInfo(image->getAnalysers().value(id).name, measureTempParam(stats), unit, 1);
     if (!savePixmap(&chart, exportPath))
         showWarning(QStringLiteral("IMAGE_ANALYSE_EXPORT_FAIL"));
 }
@@ -119,7 +106,7 @@ void ImageAnalyseWidget::onGetHistogram(qlonglong id, QList<QPointF> showPoint, 
     chart.setPercentPrecision(precision);
     chart.setTemperUnit(unit);
     chart.setHistogramData(series, showPoint);
-    chart.setObjectInfo(image->getAnalysers().value(id).name, captionOf(stats), unit, precision);
+    chart.setObjectInfo(image->getAnalysers().value(id).name, measureTempParam(stats), unit, precision);
     if (!savePixmap(&chart, exportPath))
         showWarning(QStringLiteral("IMAGE_ANALYSE_EXPORT_FAIL"));
 }

@@ -89,12 +89,22 @@ bool ImageAnalyseWidget::onSavePic()
     InfraredImage *image = openedImage();
     if (!image)
         return false;
-    const QString path = image->getFilePath();
-    if (!QFile::exists(path)) {
+    const bool changed = modified;
+    if (!savePictureInPlace(image, false))
+        return false;
+    if (changed)
+        emit sglUpdateThumbImg(QStringList{image->getFilePath()});
+    return true;
+}
+
+bool ImageAnalyseWidget::savePictureInPlace(InfraredImage *image, bool evenUnchanged)
+{
+    if (!QFile::exists(image->getFilePath())) {
+        // Nothing is lost by keeping it open: the user may still save it elsewhere.
         showWarning(QStringLiteral("IMAGE_CANNOT_FIND_SAVE_FILE"));
         return false;
     }
-    if (!modified)
+    if (!modified && !evenUnchanged)
         return true;
     storeRenderedPicture(image);
     if (!image->savePicture()) {
@@ -102,7 +112,6 @@ bool ImageAnalyseWidget::onSavePic()
         return false;
     }
     modified = false;
-    emit sglUpdateThumbImg(QStringList{path});
     return true;
 }
 
@@ -141,17 +150,8 @@ bool ImageAnalyseWidget::saveAndCloseImage()
     if (!image)
         return false;
     const QString path = image->getFilePath();
-    if (!QFile::exists(path)) {
-        // Nothing is lost by keeping it open: the user may still save it elsewhere.
-        showWarning(QStringLiteral("IMAGE_CANNOT_FIND_SAVE_FILE"));
+    if (!savePictureInPlace(image, true))
         return false;
-    }
-    storeRenderedPicture(image);
-    if (!image->savePicture()) {
-        showSaveFailed();
-        return false;
-    }
-    modified = false;
     jobs.nextGeneration();
     image->closePicture();
     clearCell();
