@@ -7,6 +7,7 @@
 #include "UI/TaskAccount/ledgercsv.h"
 #include "UI/TaskAccount/menulistwidgetitem.h"
 #include "UI/TaskAccount/mytreewidget.h"
+#include "UI/TaskAccount/taskaccountform.h"
 #include "UI/TaskAccount/taskaccountpictures.h"
 
 #include <QDateTime>
@@ -26,14 +27,6 @@
 #include <QWidgetAction>
 
 namespace {
-
-template <typename T>
-T *named(QWidget *parent, const char *name)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // Tool buttons wear the icons of the matching menu entries.
 const QMap<QString, int> kToolKinds = {

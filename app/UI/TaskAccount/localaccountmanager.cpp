@@ -8,6 +8,7 @@
 #include "UI/TaskAccount/addaccountdialog.h"
 #include "UI/TaskAccount/ledgercsv.h"
 #include "UI/TaskAccount/menulistwidgetitem.h"
+#include "UI/TaskAccount/taskaccountform.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,24 +21,6 @@
 #include <QWidgetAction>
 
 namespace {
-
-template <typename T>
-T *named(QWidget *parent, const char *name)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QSpacerItem *fixedGap(int width)
-{
-    return new QSpacerItem(width, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
-}
-
-QSpacerItem *verticalStretch()
-{
-    return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
-}
 
 constexpr int KindRole = Qt::UserRole + 1;
 constexpr int IdRole = Qt::UserRole + 1;
@@ -90,23 +73,9 @@ void LocalAccountManager::buildForm()
     leftLayout->addWidget(title);
 
     stackedWidgetAccountNameList = named<QStackedWidget>(left, "stackedWidgetAccountNameList");
-    auto *noData = named<QWidget>(stackedWidgetAccountNameList, "widgetNoAccountList");
-    auto *noDataLayout = new QHBoxLayout(noData);
-    noDataLayout->addItem(fixedGap(100));
-    auto *noDataColumn = new QVBoxLayout();
-    noDataColumn->setSpacing(25);
-    noDataColumn->addItem(verticalStretch());
-    imageNoAccountList = named<QLabel>(noData, "imageNoAccountList");
-    imageNoAccountList->setFixedSize(80, 80);
-    labelNoAccountList = named<QLabel>(noData, "labelNoAccountList");
-    labelNoAccountList->setFixedSize(80, 20);
-    labelNoAccountList->setAlignment(Qt::AlignCenter);
-    noDataColumn->addWidget(imageNoAccountList);
-    noDataColumn->addWidget(labelNoAccountList);
-    noDataColumn->addItem(verticalStretch());
-    noDataLayout->addLayout(noDataColumn);
-    noDataLayout->addItem(fixedGap(100));
-    stackedWidgetAccountNameList->addWidget(noData);
+    stackedWidgetAccountNameList->addWidget(
+        emptyListPage(stackedWidgetAccountNameList, "widgetNoAccountList", "imageNoAccountList",
+                      "labelNoAccountList", 100, &imageNoAccountList, &labelNoAccountList));
 
     auto *listPage = named<QWidget>(stackedWidgetAccountNameList, "widgetAccountNameList");
     auto *listLayout = new QVBoxLayout(listPage);

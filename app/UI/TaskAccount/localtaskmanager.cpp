@@ -4,6 +4,7 @@
 #include "Common/Net/standingrecords.h"
 #include "UI/Common/timesearchwidget.h"
 #include "UI/TaskAccount/addtaskdialog.h"
+#include "UI/TaskAccount/taskaccountform.h"
 #include "UI/TaskAccount/taskdetailmanager.h"
 
 #include <QDateTime>
@@ -17,24 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T *named(QWidget *parent, const char *name)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QSpacerItem *fixedGap(int width)
-{
-    return new QSpacerItem(width, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
-}
-
-QSpacerItem *verticalStretch()
-{
-    return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
-}
 
 constexpr int IdRole = Qt::UserRole + 1;
 
@@ -78,23 +61,9 @@ void LocalTaskManager::buildForm()
     leftLayout->addWidget(title);
 
     stackedWidgetTaskNameList = named<QStackedWidget>(left, "stackedWidgetTaskNameList");
-    auto *noData = named<QWidget>(stackedWidgetTaskNameList, "widgetNoTaskList");
-    auto *noDataLayout = new QHBoxLayout(noData);
-    noDataLayout->addItem(fixedGap(104));
-    auto *noDataColumn = new QVBoxLayout();
-    noDataColumn->setSpacing(25);
-    noDataColumn->addItem(verticalStretch());
-    imageNoTaskList = named<QLabel>(noData, "imageNoTaskList");
-    imageNoTaskList->setFixedSize(80, 80);
-    labelNoTaskList = named<QLabel>(noData, "labelNoTaskList");
-    labelNoTaskList->setFixedSize(80, 20);
-    labelNoTaskList->setAlignment(Qt::AlignCenter);
-    noDataColumn->addWidget(imageNoTaskList);
-    noDataColumn->addWidget(labelNoTaskList);
-    noDataColumn->addItem(verticalStretch());
-    noDataLayout->addLayout(noDataColumn);
-    noDataLayout->addItem(fixedGap(104));
-    stackedWidgetTaskNameList->addWidget(noData);
+    stackedWidgetTaskNameList->addWidget(
+        emptyListPage(stackedWidgetTaskNameList, "widgetNoTaskList", "imageNoTaskList",
+                      "labelNoTaskList", 104, &imageNoTaskList, &labelNoTaskList));
 
     auto *listPage = named<QWidget>(stackedWidgetTaskNameList, "widgetTaskNameList");
     auto *listLayout = new QVBoxLayout(listPage);

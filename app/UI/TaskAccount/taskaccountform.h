@@ -1,7 +1,10 @@
 // Small form helpers of the task and ledger views built in code.
 #pragma once
 
+#include <QBoxLayout>
+#include <QLabel>
 #include <QLatin1String>
+#include <QSpacerItem>
 #include <QWidget>
 
 // A new child widget with its object name.
@@ -11,4 +14,39 @@ T *named(QWidget *parent, const char *name)
     auto *widget = new T(parent);
     widget->setObjectName(QLatin1String(name));
     return widget;
+}
+
+// A fixed horizontal gap and a vertical stretch, as the forms space their rows.
+inline QSpacerItem *fixedGap(int width)
+{
+    return new QSpacerItem(width, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
+}
+
+inline QSpacerItem *verticalStretch()
+{
+    return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+}
+
+// The page a list shows while it is empty: an 80 x 80 picture over an 80 x 20 caption,
+// centred between two gaps of sideGap.
+inline QWidget *emptyListPage(QWidget *parent, const char *pageName, const char *imageName, const char *labelName,
+                              int sideGap, QLabel **image, QLabel **label)
+{
+    auto *page = named<QWidget>(parent, pageName);
+    auto *pageLayout = new QHBoxLayout(page);
+    pageLayout->addItem(fixedGap(sideGap));
+    auto *column = new QVBoxLayout();
+    column->setSpacing(25);
+    column->addItem(verticalStretch());
+    *image = named<QLabel>(page, imageName);
+    (*image)->setFixedSize(80, 80);
+    *label = named<QLabel>(page, labelName);
+    (*label)->setFixedSize(80, 20);
+    (*label)->setAlignment(Qt::AlignCenter);
+    column->addWidget(*image);
+    column->addWidget(*label);
+    column->addItem(verticalStretch());
+    pageLayout->addLayout(column);
+    pageLayout->addItem(fixedGap(sideGap));
+    return page;
 }
