@@ -32,7 +32,7 @@ struct Fixture
     Fixture()
     {
         benchWidgetApplication("bench_image_page");
-        for (int i = 0; i < ImageAnalyseView::CellCount; ++i) {
+        for (int i = 0; i < ImageAnalyseView::CellCount + 2; ++i) {
             const QStringList args{QStringLiteral("--size"), QStringLiteral("640x512"), QStringLiteral("--object"),
                                    QStringLiteral("2:R1:100,100;300,260"), QStringLiteral("--object"),
                                    QStringLiteral("1:P1:400,300")};
@@ -47,7 +47,7 @@ struct Fixture
 Fixture *fixture(benchmark::State &state)
 {
     static Fixture f;
-    if (f.pictures.size() != ImageAnalyseView::CellCount) {
+    if (f.pictures.size() != ImageAnalyseView::CellCount + 2) {
         state.SkipWithError("the radiometric files could not be written");
         return nullptr;
     }
@@ -77,7 +77,7 @@ void BM_GridSelectionChange(benchmark::State &state)
     if (!f)
         return;
     QStringList uids;
-    for (const QString &path : f->pictures)
+    for (const QString &path : f->pictures.mid(0, ImageAnalyseView::CellCount))
         uids << ImageManagement::instance()->openImage(path)->getUid();
     {
         ImageAnalyseView view;
@@ -124,6 +124,66 @@ void BM_SaveAndOpenAlone(benchmark::State &state)
     ImageManagement::shutdown();
 }
 BENCHMARK(BM_SaveAndOpenAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Both of the above in every iteration, one after the other, so that the
+// machine's load weighs on both alike: the time is the grid's, the counters
+// give both means and their ratio. The model's pair are two pictures of their
+// own, made like the grid's.
+void BM_GridAgainstModel(benchmark::State &state)
+{
+    Fixture *f = fixture(state);
+    if (!f)
+        return;
+    QStringList uids;
+    for (const QString &path : f->pictures.mid(0, ImageAnalyseView::CellCount))
+        uids << ImageManagement::instance()->openImage(path)->getUid();
+    InfraredImage *images[2] = {ImageManagement::instance()->openImage(f->pictures[ImageAnalyseView::CellCount]),
+                                ImageManagement::instance()->openImage(f->pictures[ImageAnalyseView::CellCount + 1])};
+    images[0]->openPicture();
+    double gridTotal = 0.0;
+    double modelTotal = 0.0;
+    {
+        ImageAnalyseView view;
+        view.resize(1400, 800);
+        view.show();
+        view.openImages(uids);
+        waitForLoad(view.cell(0));
+        int next = 1;
+        int current = 0;
+        QElapsedTimer clock;
+        for (auto _ : state) {
+            view.cellOf(view.selectedUid())->toggleFavourite();
+            ImageAnalyseWidget *target = view.cell(next);
+            clock.start();
+            pressOn(target);
+            waitForLoad(target);
+            const double grid = clock.nsecsElapsed() / 1e6;
+            next = 1 - next;
+
+            InfraredImage *saved = images[current];
+            saved->setImportantLevel(saved->getImageParam().display_param.important_level == 0);
+            clock.start();
+            saved->savePicture();
+            saved->closePicture();
+            images[1 - current]->openPicture();
+            const double model = clock.nsecsElapsed() / 1e6;
+            current = 1 - current;
+
+            state.SetIterationTime(grid / 1e3);
+            gridTotal += grid;
+            modelTotal += model;
+        }
+        view.finishJobs();
+    }
+    images[0]->closePicture();
+    images[1]->closePicture();
+    const double n = double(state.iterations());
+    state.counters["grid_ms"] = gridTotal / n;
+    state.counters["model_ms"] = modelTotal / n;
+    state.counters["ratio"] = modelTotal > 0.0 ? gridTotal / modelTotal : 0.0;
+    ImageManagement::shutdown();
+}
+BENCHMARK(BM_GridAgainstModel)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 
