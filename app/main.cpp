@@ -81,6 +81,9 @@ int main(int argc, char **argv)
 
     auto window = std::make_unique<MainWindow>();
     QObject::connect(&app, &SingleApplication::showApplication, window.get(), &MainWindow::showAgain);
+    // Quitting on the window's close, not on the last window's: a box that a
+    // late result opens in between must not keep the program running.
+    QObject::connect(window.get(), &MainWindow::sglClosed, &app, &QCoreApplication::quit);
     window->show();
     const int result = app.exec();
 

@@ -35,8 +35,21 @@ void ImageJobs::start(std::function<void()> job)
 
 void ImageJobs::post(quint64 generation, std::function<void()> call)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_calls.push_back(Call{generation, std::move(call)});
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_calls.push_back(Call{generation, std::move(call)});
+    }
+    // The owner's thread drains as soon as its event loop next runs; the
+    // event goes with the timer when the jobs go.
+    if (!m_wakePending.exchange(true)) {
+        QMetaObject::invokeMethod(
+            &m_timer,
+            [this] {
+                m_wakePending.store(false);
+                drain();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void ImageJobs::drain()

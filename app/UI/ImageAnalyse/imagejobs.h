@@ -12,11 +12,11 @@
 
 // The worker threads of one image widget. Each job runs on its own thread and
 // hands its results back with post(): the call is queued under the jobs' own
-// mutex and run on the owner's thread by a timer that ticks while jobs run,
-// in the order the calls were posted. A call is dropped when the generation
-// changed meanwhile (the widget closed or replaced its image). finish() waits
-// for every job; the owner calls it before it goes and before its image
-// leaves the registry.
+// mutex and run on the owner's thread in the order the calls were posted, as
+// soon as the owner's event loop next runs (a timer that ticks while jobs run
+// catches the rest). A call is dropped when the generation changed meanwhile
+// (the widget closed or replaced its image). finish() waits for every job;
+// the owner calls it before it goes and before its image leaves the registry.
 class ImageJobs
 {
 public:
@@ -56,6 +56,8 @@ private:
     void reapFinished();
 
     std::atomic<quint64> m_generation{1};
+    // One wake-up of the owner's thread is on its way.
+    std::atomic<bool> m_wakePending{false};
     mutable std::mutex m_mutex;
     std::list<std::unique_ptr<Job>> m_jobs;
     std::deque<Call> m_calls;

@@ -195,6 +195,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     QWidget::closeEvent(event);
+    emit sglClosed();
 }
 
 void MainWindow::onShowMaxMainWindow()

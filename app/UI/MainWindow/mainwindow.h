@@ -34,6 +34,8 @@ public:
 signals:
     void sglDragTooMuchFile();
     void sglDragInvalidFile();
+    // The window closed: the program leaves (main() quits on it).
+    void sglClosed();
 
 public slots:
     // A later start handed over to this instance: the window comes back from minimised

@@ -1,6 +1,6 @@
-// The image widget's jobs: a result posted by a job runs on the owner's
-// thread, results of a replaced generation are dropped, and finish() waits for
-// every job.
+// The image widget's jobs: a result posted by a job runs on the owner's thread
+// at the next turn of its event loop, results of a replaced generation are
+// dropped, and finish() waits for every job.
 
 #include "UI/ImageAnalyse/imagejobs.h"
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(ImageJobs, APostedCallRunsOnTheOwnersThread)
+TEST(ImageJobs, APostedCallRunsOnTheOwnersThreadAtTheNextTurnOfItsLoop)
 {
     ImageJobs jobs;
     QThread *ranOn = nullptr;
@@ -23,9 +23,8 @@ TEST(ImageJobs, APostedCallRunsOnTheOwnersThread)
     });
     jobs.finish();
     EXPECT_EQ(ranOn, nullptr) << "runs on the owner's thread only";
-    // The timer ticks while the jobs are not all drained.
-    for (int i = 0; i < 2000 && !ranOn; ++i)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // One turn of the loop, without waiting for the timer's tick.
+    QCoreApplication::processEvents();
     EXPECT_EQ(ranOn, QCoreApplication::instance()->thread());
 }
 
