@@ -71,31 +71,81 @@ void waitForLoad(ImageAnalyseWidget *cell)
     QCoreApplication::processEvents();
 }
 
+// The grid of the six first pictures, the first selected and loaded.
+class Grid
+{
+public:
+    explicit Grid(const Fixture &f)
+    {
+        QStringList uids;
+        for (const QString &path : f.pictures.mid(0, ImageAnalyseView::CellCount))
+            uids << ImageManagement::instance()->openImage(path)->getUid();
+        m_view.resize(1400, 800);
+        m_view.show();
+        m_view.openImages(uids);
+        waitForLoad(m_view.cell(0));
+    }
+    ~Grid() { m_view.finishJobs(); }
+
+    // A change to save in the selected picture.
+    void change() { m_view.cellOf(m_view.selectedUid())->toggleFavourite(); }
+    // Selects the other of the first two cells and waits until it is loaded.
+    void moveSelection()
+    {
+        ImageAnalyseWidget *target = m_view.cell(m_next);
+        pressOn(target);
+        waitForLoad(target);
+        m_next = 1 - m_next;
+    }
+
+private:
+    ImageAnalyseView m_view;
+    int m_next = 1;
+};
+
+// Two pictures of the model, one of them open.
+class ModelPair
+{
+public:
+    ModelPair(const QString &first, const QString &second)
+        : m_images{ImageManagement::instance()->openImage(first), ImageManagement::instance()->openImage(second)}
+    {
+        m_images[0]->openPicture();
+    }
+    ~ModelPair() { m_images[m_current]->closePicture(); }
+
+    void change()
+    {
+        InfraredImage *open = m_images[m_current];
+        open->setImportantLevel(open->getImageParam().display_param.important_level == 0);
+    }
+    // Saves and closes the open picture, opens the other.
+    void saveAndSwitch()
+    {
+        m_images[m_current]->savePicture();
+        m_images[m_current]->closePicture();
+        m_current = 1 - m_current;
+        m_images[m_current]->openPicture();
+    }
+
+private:
+    InfraredImage *m_images[2];
+    int m_current = 0;
+};
+
 void BM_GridSelectionChange(benchmark::State &state)
 {
     Fixture *f = fixture(state);
     if (!f)
         return;
-    QStringList uids;
-    for (const QString &path : f->pictures.mid(0, ImageAnalyseView::CellCount))
-        uids << ImageManagement::instance()->openImage(path)->getUid();
     {
-        ImageAnalyseView view;
-        view.resize(1400, 800);
-        view.show();
-        view.openImages(uids);
-        waitForLoad(view.cell(0));
-        int next = 1;
+        Grid grid(*f);
         for (auto _ : state) {
             state.PauseTiming();
-            view.cellOf(view.selectedUid())->toggleFavourite(); // a change to save
+            grid.change();
             state.ResumeTiming();
-            ImageAnalyseWidget *target = view.cell(next);
-            pressOn(target);
-            waitForLoad(target);
-            next = 1 - next;
+            grid.moveSelection();
         }
-        view.finishJobs();
     }
     ImageManagement::shutdown();
 }
@@ -106,21 +156,15 @@ void BM_SaveAndOpenAlone(benchmark::State &state)
     Fixture *f = fixture(state);
     if (!f)
         return;
-    InfraredImage *images[2] = {ImageManagement::instance()->openImage(f->pictures[0]),
-                                ImageManagement::instance()->openImage(f->pictures[1])};
-    images[0]->openPicture();
-    int current = 0;
-    for (auto _ : state) {
-        InfraredImage *saved = images[current];
-        state.PauseTiming();
-        saved->setImportantLevel(saved->getImageParam().display_param.important_level == 0);
-        state.ResumeTiming();
-        saved->savePicture();
-        saved->closePicture();
-        images[1 - current]->openPicture();
-        current = 1 - current;
+    {
+        ModelPair model(f->pictures[0], f->pictures[1]);
+        for (auto _ : state) {
+            state.PauseTiming();
+            model.change();
+            state.ResumeTiming();
+            model.saveAndSwitch();
+        }
     }
-    images[current]->closePicture();
     ImageManagement::shutdown();
 }
 BENCHMARK(BM_SaveAndOpenAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -134,49 +178,26 @@ void BM_GridAgainstModel(benchmark::State &state)
     Fixture *f = fixture(state);
     if (!f)
         return;
-    QStringList uids;
-    for (const QString &path : f->pictures.mid(0, ImageAnalyseView::CellCount))
-        uids << ImageManagement::instance()->openImage(path)->getUid();
-    InfraredImage *images[2] = {ImageManagement::instance()->openImage(f->pictures[ImageAnalyseView::CellCount]),
-                                ImageManagement::instance()->openImage(f->pictures[ImageAnalyseView::CellCount + 1])};
-    images[0]->openPicture();
     double gridTotal = 0.0;
     double modelTotal = 0.0;
     {
-        ImageAnalyseView view;
-        view.resize(1400, 800);
-        view.show();
-        view.openImages(uids);
-        waitForLoad(view.cell(0));
-        int next = 1;
-        int current = 0;
+        Grid grid(*f);
+        ModelPair model(f->pictures[ImageAnalyseView::CellCount], f->pictures[ImageAnalyseView::CellCount + 1]);
         QElapsedTimer clock;
         for (auto _ : state) {
-            view.cellOf(view.selectedUid())->toggleFavourite();
-            ImageAnalyseWidget *target = view.cell(next);
+            grid.change();
             clock.start();
-            pressOn(target);
-            waitForLoad(target);
-            const double grid = clock.nsecsElapsed() / 1e6;
-            next = 1 - next;
-
-            InfraredImage *saved = images[current];
-            saved->setImportantLevel(saved->getImageParam().display_param.important_level == 0);
+            grid.moveSelection();
+            const double gridMs = clock.nsecsElapsed() / 1e6;
+            model.change();
             clock.start();
-            saved->savePicture();
-            saved->closePicture();
-            images[1 - current]->openPicture();
-            const double model = clock.nsecsElapsed() / 1e6;
-            current = 1 - current;
-
-            state.SetIterationTime(grid / 1e3);
-            gridTotal += grid;
-            modelTotal += model;
+            model.saveAndSwitch();
+            const double modelMs = clock.nsecsElapsed() / 1e6;
+            state.SetIterationTime(gridMs / 1e3);
+            gridTotal += gridMs;
+            modelTotal += modelMs;
         }
-        view.finishJobs();
     }
-    images[0]->closePicture();
-    images[1]->closePicture();
     const double n = double(state.iterations());
     state.counters["grid_ms"] = gridTotal / n;
     state.counters["model_ms"] = modelTotal / n;
