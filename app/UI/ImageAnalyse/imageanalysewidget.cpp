@@ -266,7 +266,9 @@ void ImageAnalyseWidget::setFrameColour(const char *colour)
     imageAnalyseFrame->setProperty("frameColour", name);
     imageAnalyseFrame->style()->unpolish(imageAnalyseFrame);
     imageAnalyseFrame->style()->polish(imageAnalyseFrame);
-    imageAnalyseFrame->update();
+    // Only the border changes colour.
+    const QRect all = imageAnalyseFrame->rect();
+    imageAnalyseFrame->update(QRegion(all).subtracted(QRegion(all.adjusted(1, 1, -1, -1))));
 }
 
 void ImageAnalyseWidget::setSingleViewStyle()

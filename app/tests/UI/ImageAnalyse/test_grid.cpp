@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 
 class GridTest : public PageFixture
@@ -41,14 +42,17 @@ protected:
         return level;
     }
 
-    // The colour the cell's frame border is painted in.
+    // The colour the cell's frame border shows on the screen, read back from
+    // the window (a fresh rendering of the frame would not show what was painted).
     static QColor borderOf(ImageAnalyseWidget *cell)
     {
         auto *frame = cell->findChild<QFrame *>(QStringLiteral("ImageAnalyseFrame"));
         if (!frame)
             return {};
-        const QImage shot = frame->grab().toImage();
-        return shot.pixelColor(0, shot.height() / 2);
+        QCoreApplication::processEvents();
+        const QPoint at = frame->mapTo(frame->window(), QPoint(0, frame->height() / 2));
+        const QImage shot = frame->screen()->grabWindow(frame->window()->winId(), at.x(), at.y(), 1, 1).toImage();
+        return shot.isNull() ? QColor() : shot.pixelColor(0, 0);
     }
 };
 
@@ -81,7 +85,10 @@ TEST_F(GridTest, OpensOneOrAtMostSixPictures)
 TEST_F(GridTest, MovingTheSelectionSavesAndReloads)
 {
     const QStringList uids = registerPictures(3);
-    openBatch(uids);
+    // Through the page, so that the grid is on the screen.
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onImageBatchAnalysisWithId", Q_ARG(QStringList, uids)));
+    ASSERT_TRUE(waitIdle());
+    ASSERT_TRUE(grid()->isVisible());
     ImageAnalyseWidget *a = grid()->cell(0);
     ImageAnalyseWidget *b = grid()->cell(1);
     a->toggleFavourite();
