@@ -1,15 +1,6 @@
 #include "UI/ImageAnalyse/imagejobs.h"
 
-namespace {
-// How often the owner's thread looks for results while jobs run.
-constexpr int kTickMs = 4;
-} // namespace
-
-ImageJobs::ImageJobs()
-{
-    m_timer.setInterval(kTickMs);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { drain(); });
-}
+ImageJobs::ImageJobs() = default;
 
 ImageJobs::~ImageJobs()
 {
@@ -26,7 +17,6 @@ void ImageJobs::start(std::function<void()> job)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_jobs.push_back(std::move(entry));
     }
-    m_timer.start();
     raw->thread = std::thread([raw, job = std::move(job)] {
         job();
         raw->done.store(true);
@@ -39,11 +29,11 @@ void ImageJobs::post(quint64 generation, std::function<void()> call)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_calls.push_back(Call{generation, std::move(call)});
     }
-    // The owner's thread drains as soon as its event loop next runs; the
-    // event goes with the timer when the jobs go.
+    // The owner's thread drains as soon as its event loop next runs; a wake-up
+    // still queued goes with m_waker when the jobs go.
     if (!m_wakePending.exchange(true)) {
         QMetaObject::invokeMethod(
-            &m_timer,
+            &m_waker,
             [this] {
                 m_wakePending.store(false);
                 drain();
@@ -65,12 +55,6 @@ void ImageJobs::drain()
         }
         if (call.generation == 0 || call.generation == m_generation.load())
             call.run();
-    }
-    // A job posts before it is marked done, so nothing can follow once all are done and drained.
-    if (running() == 0) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_calls.empty())
-            m_timer.stop();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTimer>
+#include <QObject>
 
 #include <atomic>
 #include <deque>
@@ -13,10 +13,10 @@
 // The worker threads of one image widget. Each job runs on its own thread and
 // hands its results back with post(): the call is queued under the jobs' own
 // mutex and run on the owner's thread in the order the calls were posted, as
-// soon as the owner's event loop next runs (a timer that ticks while jobs run
-// catches the rest). A call is dropped when the generation changed meanwhile
-// (the widget closed or replaced its image). finish() waits for every job;
-// the owner calls it before it goes and before its image leaves the registry.
+// soon as the owner's event loop next runs. A call is dropped when the
+// generation changed meanwhile (the widget closed or replaced its image).
+// finish() waits for every job; the owner calls it before it goes and before
+// its image leaves the registry.
 class ImageJobs
 {
 public:
@@ -61,5 +61,6 @@ private:
     mutable std::mutex m_mutex;
     std::list<std::unique_ptr<Job>> m_jobs;
     std::deque<Call> m_calls;
-    QTimer m_timer;
+    // Receives the wake-ups on the owner's thread.
+    QObject m_waker;
 };
