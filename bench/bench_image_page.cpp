@@ -18,6 +18,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 #ifndef MAKE_RADIOMETRIC_JPEG
 #error "MAKE_RADIOMETRIC_JPEG must name the radiometric JPEG writer"
 #endif
@@ -133,6 +137,23 @@ private:
     int m_current = 0;
 };
 
+double mean(const std::vector<double> &values)
+{
+    return values.empty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    const size_t middle = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + long(middle), values.end());
+    if (values.size() % 2 == 1)
+        return values[middle];
+    const double upper = values[middle];
+    return (*std::max_element(values.begin(), values.begin() + long(middle)) + upper) / 2.0;
+}
+
 void BM_GridSelectionChange(benchmark::State &state)
 {
     Fixture *f = fixture(state);
@@ -171,15 +192,16 @@ BENCHMARK(BM_SaveAndOpenAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Both of the above in every iteration, one after the other, so that the
 // machine's load weighs on both alike: the time is the grid's, the counters
-// give both means and their ratio. The model's pair are two pictures of their
-// own, made like the grid's.
+// give both means and their ratio, and both medians and theirs (a file write
+// the system stalls now and then moves a mean, not a median). The model's
+// pair are two pictures of their own, made like the grid's.
 void BM_GridAgainstModel(benchmark::State &state)
 {
     Fixture *f = fixture(state);
     if (!f)
         return;
-    double gridTotal = 0.0;
-    double modelTotal = 0.0;
+    std::vector<double> gridTimes;
+    std::vector<double> modelTimes;
     {
         Grid grid(*f);
         ModelPair model(f->pictures[ImageAnalyseView::CellCount], f->pictures[ImageAnalyseView::CellCount + 1]);
@@ -194,14 +216,20 @@ void BM_GridAgainstModel(benchmark::State &state)
             model.saveAndSwitch();
             const double modelMs = clock.nsecsElapsed() / 1e6;
             state.SetIterationTime(gridMs / 1e3);
-            gridTotal += gridMs;
-            modelTotal += modelMs;
+            gridTimes.push_back(gridMs);
+            modelTimes.push_back(modelMs);
         }
     }
-    const double n = double(state.iterations());
-    state.counters["grid_ms"] = gridTotal / n;
-    state.counters["model_ms"] = modelTotal / n;
-    state.counters["ratio"] = modelTotal > 0.0 ? gridTotal / modelTotal : 0.0;
+    const double gridMean = mean(gridTimes);
+    const double modelMean = mean(modelTimes);
+    const double gridMedian = median(gridTimes);
+    const double modelMedian = median(modelTimes);
+    state.counters["grid_ms"] = gridMean;
+    state.counters["model_ms"] = modelMean;
+    state.counters["ratio"] = modelMean > 0.0 ? gridMean / modelMean : 0.0;
+    state.counters["grid_median_ms"] = gridMedian;
+    state.counters["model_median_ms"] = modelMedian;
+    state.counters["median_ratio"] = modelMedian > 0.0 ? gridMedian / modelMedian : 0.0;
     ImageManagement::shutdown();
 }
 BENCHMARK(BM_GridAgainstModel)->Unit(benchmark::kMillisecond)->UseManualTime();

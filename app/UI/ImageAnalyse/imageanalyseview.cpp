@@ -149,6 +149,9 @@ void ImageAnalyseView::onSelectAnalyseWidget(QString id)
 {
     if (id == m_selectedUid)
         return;
+    // The new cell's load follows the old cell's save: its thread starts now.
+    if (const int next = openIndex(id); next >= 0)
+        m_openCells.at(next)->prepareLoad();
     const int previous = openIndex(m_selectedUid);
     if (previous >= 0) {
         ImageAnalyseWidget *p = m_openCells.at(previous);

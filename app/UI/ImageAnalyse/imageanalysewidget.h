@@ -19,7 +19,6 @@
 
 #include <atomic>
 #include <functional>
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -31,7 +30,6 @@ class CustomWarningBox;
 class GraphicsView;
 class ImageFusion;
 class InfraredImage;
-struct PalettePreviewJob;
 class QAction;
 class QLabel;
 class QMediaPlayer;
@@ -89,6 +87,8 @@ public:
     void setSelected(bool selected);
     void setSingleViewStyle();
     void finishJobs();
+    // Starts the thread the next load will run on (see ImageJobs::prepare).
+    void prepareLoad() { jobs.prepare(); }
 
     QString getImageUid() const { return imageUid; }
     bool isModified() const { return modified; }
@@ -309,9 +309,6 @@ private:
     // Opening.
     // True when the file is a picture Qt can decode (the attribute panel then reads it itself).
     static bool fileDecodes(const QString &path);
-    // The job's previews mapped on a thread of their own; invalid when the
-    // job is not mapped or no thread could be had.
-    static std::future<QList<PaletteImageItem>> startPreviews(const PalettePreviewJob &job);
     void startLoad(const QString &path);
     void openImage(const LoadContext &context);
     void inGui(const LoadContext &context, std::function<void()> call);

@@ -8,6 +8,7 @@
 #include "Common/Image/infraredimage.h"
 #include "UI/Common/Canvas/graphicsview.h"
 #include "UI/Common/customloadbox.h"
+#include "UI/ImageAnalyse/previewrenderers.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -28,36 +29,6 @@ bool ImageAnalyseWidget::fileDecodes(const QString &path)
     if (size.isValid())
         reader.setScaledSize(size.scaled(64, 64, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     return !reader.read().isNull();
-}
-
-std::future<QList<PaletteImageItem>> ImageAnalyseWidget::startPreviews(const PalettePreviewJob &job)
-{
-    if (!job.mapped)
-        return {};
-    try {
-        // Two halves side by side: the load waits for the previews.
-        return std::async(std::launch::async, [&job] {
-            const int half = job.entries.size() / 2;
-            PalettePreviewJob second = job;
-            second.entries = job.entries.mid(half);
-            second.tables.assign(job.tables.begin() + std::min<size_t>(size_t(half), job.tables.size()),
-                                 job.tables.end());
-            PalettePreviewJob first = job;
-            first.entries = job.entries.mid(0, half);
-            first.tables.resize(std::min<size_t>(size_t(half), job.tables.size()));
-            std::future<QList<PaletteImageItem>> other;
-            try {
-                other = std::async(std::launch::async, [&second] { return second.render(); });
-            } catch (const std::system_error &) {
-                return job.render();
-            }
-            QList<PaletteImageItem> items = first.render();
-            items += other.get();
-            return items;
-        });
-    } catch (const std::system_error &) {
-        return {};
-    }
 }
 
 void ImageAnalyseWidget::onLoadImage()
@@ -171,6 +142,9 @@ void ImageAnalyseWidget::inGui(const LoadContext &context, std::function<void()>
 void ImageAnalyseWidget::openImage(const LoadContext &context)
 {
     const QString path = context.path;
+    // The threads for the palette previews start now, so that they are
+    // running by the time the picture is open.
+    PreviewRenderers renderers(context.previews);
     inGui(context, [this] {
         emit sglClearImageInfo();
         emit sglResetWidget();
@@ -217,7 +191,7 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
     // The palette previews of the recoloured picture are mapped beside the
     // steps below and stored where the load sends them.
     const PalettePreviewJob previewJob = context.previews ? image->paletteImagesJob() : PalettePreviewJob();
-    std::future<QList<PaletteImageItem>> previews = startPreviews(previewJob);
+    renderers.render(previewJob);
     const QImage irImage = image->getInfraredImage();
     const InfraredImageInfo info = image->getImageInfo();
     float irZoom = 0.0f;
@@ -270,8 +244,10 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
     const bool colourModel = image->isColorImageModel();
     const int configType = image->getTcoreConfigType();
 
-    if (previews.valid())
-        image->storePaletteImages(previewJob, previews.get());
+    QList<PaletteImageItem> rendered;
+    const bool haveRendered = renderers.take(rendered);
+    if (haveRendered)
+        image->storePaletteImages(previewJob, rendered);
     else if (context.previews)
         image->createPaletteImages();
     const int paletteIndex = image->getCurrentPaletteIndex();

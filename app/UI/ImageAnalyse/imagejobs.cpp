@@ -1,5 +1,7 @@
 #include "UI/ImageAnalyse/imagejobs.h"
 
+#include <system_error>
+
 ImageJobs::ImageJobs() = default;
 
 ImageJobs::~ImageJobs()
@@ -11,6 +13,16 @@ ImageJobs::~ImageJobs()
 void ImageJobs::start(std::function<void()> job)
 {
     reapFinished();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (Job *waiting = m_prepared) {
+            m_prepared = nullptr;
+            waiting->work = std::move(job);
+            waiting->given = true;
+            m_handOver.notify_all();
+            return;
+        }
+    }
     auto entry = std::make_unique<Job>();
     Job *raw = entry.get();
     {
@@ -21,6 +33,34 @@ void ImageJobs::start(std::function<void()> job)
         job();
         raw->done.store(true);
     });
+}
+
+void ImageJobs::prepare()
+{
+    reapFinished();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_prepared)
+        return;
+    auto entry = std::make_unique<Job>();
+    Job *raw = entry.get();
+    try {
+        raw->thread = std::thread([this, raw] {
+            std::function<void()> work;
+            {
+                std::unique_lock<std::mutex> wait(m_mutex);
+                m_handOver.wait(wait, [raw] { return raw->given; });
+                work = std::move(raw->work);
+            }
+            if (work)
+                work();
+            raw->done.store(true);
+        });
+    } catch (const std::system_error &) {
+        // No thread to spare: start() makes its own.
+        return;
+    }
+    m_prepared = raw;
+    m_jobs.push_back(std::move(entry));
 }
 
 void ImageJobs::post(quint64 generation, std::function<void()> call)
@@ -69,6 +109,11 @@ void ImageJobs::finish()
     std::list<std::unique_ptr<Job>> jobs;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (Job *waiting = m_prepared) {
+            m_prepared = nullptr;
+            waiting->given = true;
+            m_handOver.notify_all();
+        }
         jobs.swap(m_jobs);
     }
     for (auto &job : jobs)
@@ -81,7 +126,7 @@ int ImageJobs::running() const
     std::lock_guard<std::mutex> lock(m_mutex);
     int n = 0;
     for (const auto &job : m_jobs)
-        n += job->done.load() ? 0 : 1;
+        n += job->done.load() || job.get() == m_prepared ? 0 : 1;
     return n;
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <list>
@@ -31,15 +32,21 @@ public:
     quint64 nextGeneration() { return ++m_generation; }
 
     void start(std::function<void()> job);
+    // Starts a thread that waits for the next job, which start() then hands
+    // to it: a new thread can take a millisecond or more to get a processor,
+    // so the owner prepares one before work that the job must follow.
+    void prepare();
     // Runs call on the owner's thread if generation is still current; a
     // generation of 0 always runs.
     void post(quint64 generation, std::function<void()> call);
-    // Waits for the running jobs; their calls still queued stay queued.
+    // Waits for the running jobs; their calls still queued stay queued. A
+    // prepared thread without a job ends.
     void finish();
     // Runs the queued calls now (owner's thread).
     void drain();
     // Forgets the queued calls (the owner is going).
     void discard();
+    // The jobs started and not yet done; a prepared thread counts once it has its job.
     int running() const;
 
 private:
@@ -47,6 +54,9 @@ private:
     {
         std::thread thread;
         std::atomic<bool> done{false};
+        // A prepared thread's job, handed over under m_mutex.
+        std::function<void()> work;
+        bool given = false;
     };
     struct Call
     {
@@ -60,6 +70,9 @@ private:
     std::atomic<bool> m_wakePending{false};
     mutable std::mutex m_mutex;
     std::list<std::unique_ptr<Job>> m_jobs;
+    // The prepared thread still waiting for its job, if any.
+    Job *m_prepared = nullptr;
+    std::condition_variable m_handOver;
     std::deque<Call> m_calls;
     // Receives the wake-ups on the owner's thread.
     QObject m_waker;
