@@ -152,27 +152,41 @@ void ImageAnalyseView::onSelectAnalyseWidget(QString id)
     // The new cell's load follows the old cell's save: its thread starts now.
     if (const int next = openIndex(id); next >= 0)
         m_openCells.at(next)->prepareLoad();
+    // The old cell, saved, lets its picture go; its frame and connections
+    // follow once the new load is under way.
+    ImageAnalyseWidget *saved = nullptr;
     const int previous = openIndex(m_selectedUid);
     if (previous >= 0) {
         ImageAnalyseWidget *p = m_openCells.at(previous);
         if (leaveCell(p)) {
             p->releaseImage();
-            p->setSelected(false);
+            saved = p;
         } else if (p->isModified()) {
             // The save failed: the picture and its changes stay in front.
             return;
         } else {
             p->onCloseWidget();
+            disconnectForwarding(p);
         }
-        disconnectForwarding(p);
     }
-    m_selectedUid = id;
+    auto letGo = [this, saved] {
+        if (!saved)
+            return;
+        saved->setSelected(false);
+        disconnectForwarding(saved);
+    };
     const int i = openIndex(id);
-    if (i < 0)
+    if (i < 0) {
+        letGo();
+        m_selectedUid = id;
         return;
+    }
     ImageAnalyseWidget *c = m_openCells.at(i);
     connectForwarding(c);
-    if (c->openImageByUid(id)) {
+    const bool opened = c->openImageByUid(id);
+    letGo();
+    m_selectedUid = id;
+    if (opened) {
         c->setSelected(true);
     } else {
         c->onCloseWidget();

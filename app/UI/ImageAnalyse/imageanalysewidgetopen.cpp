@@ -119,9 +119,6 @@ void ImageAnalyseWidget::ensureImageOpened()
 
 void ImageAnalyseWidget::startLoad(const QString &path)
 {
-    if (!loadBox)
-        loadBox = new CustomLoadBox(this);
-    loadBox->startLoading();
     LoadContext context;
     context.path = path;
     context.generation = jobs.nextGeneration();
@@ -129,6 +126,11 @@ void ImageAnalyseWidget::startLoad(const QString &path)
     context.previousUid = imageUid;
     ++loadsRunning;
     jobs.start([this, context] { openImage(context); });
+    // The load's results wait for this thread's event loop, so the box is
+    // up before any of them is shown; the load need not wait for the box.
+    if (!loadBox)
+        loadBox = new CustomLoadBox(this);
+    loadBox->startLoading();
 }
 
 void ImageAnalyseWidget::inGui(const LoadContext &context, std::function<void()> call)

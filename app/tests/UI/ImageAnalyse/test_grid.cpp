@@ -1,7 +1,7 @@
 // The grid of six: opening one and eight pictures, only the selected cell
-// holding image data, saving and reloading as the selection moves, closing, a
-// double click and the return with the same and with another picture; a
-// failed save never loses changes.
+// holding image data, saving and reloading as the selection moves (also to a
+// picture whose file is gone), closing, a double click and the return with
+// the same and with another picture; a failed save never loses changes.
 #include "pagetestsupport.h"
 
 #include <QColor>
@@ -118,6 +118,32 @@ TEST_F(GridTest, MovingTheSelectionSavesAndReloads)
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(opened.count(), 0);
     EXPECT_EQ(grid()->selectedUid(), uids[1]);
+}
+
+TEST_F(GridTest, MovingToAPictureWhoseFileIsGoneLetsBothCellsGo)
+{
+    const QStringList uids = registerPictures(2);
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onImageBatchAnalysisWithId", Q_ARG(QStringList, uids)));
+    ASSERT_TRUE(waitIdle());
+    ImageAnalyseWidget *a = grid()->cell(0);
+    ImageAnalyseWidget *b = grid()->cell(1);
+    a->toggleFavourite();
+    ASSERT_TRUE(QFile::remove(imageOf(uids[1])->getFilePath()));
+
+    closer->shown.clear();
+    click(b);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_TRUE(closer->sawText("IMAGE_CANNOT_FIND_FILE"));
+    EXPECT_EQ(storedImportance(uids[0]), 5) << "A was saved before it let go";
+    EXPECT_TRUE(grid()->selectedUid().isEmpty());
+    EXPECT_EQ(grid()->uidList(), QStringList{uids[0]}) << "B left the grid";
+    EXPECT_TRUE(openUids(uids).isEmpty());
+    EXPECT_FALSE(b->isActive());
+    EXPECT_EQ(borderOf(a), QColor(153, 153, 153));
+    QSignalSpy info(grid(), &ImageAnalyseView::sglUpdateImageInfo);
+    emit a->sglUpdateImageInfo(QStringLiteral("a"));
+    emit b->sglUpdateImageInfo(QStringLiteral("b"));
+    EXPECT_EQ(info.count(), 0) << "neither cell reports to the page any more";
 }
 
 TEST_F(GridTest, AFailedSaveKeepsTheSelectionAndTheChanges)
