@@ -41,6 +41,8 @@ struct PalettePreviewJob
 
     // The entries with their pictures (null pictures when there is no frame).
     QList<PaletteImageItem> render() const;
+    // The picture of entry index alone (null as above, or for no such entry).
+    QImage renderEntry(int index) const;
 };
 
 // One opened infrared image file: its parameters, raw frame, temperatures,

@@ -414,14 +414,20 @@ PalettePreviewJob InfraredImage::makePaletteJob(bool copyFrame)
     return job;
 }
 
+QImage PalettePreviewJob::renderEntry(int index) const
+{
+    if (!mapped || width <= 0 || height <= 0 || frame.size() < width * height || index < 0
+        || index >= entries.size() || size_t(index) >= tables.size())
+        return QImage();
+    const uchar *y8 = reinterpret_cast<const uchar *>(frame.constData());
+    return mapSwapped(y8, width, height, tables[size_t(index)]);
+}
+
 QList<PaletteImageItem> PalettePreviewJob::render() const
 {
     QList<PaletteImageItem> items = entries;
-    if (!mapped || width <= 0 || height <= 0 || frame.size() < width * height)
-        return items;
-    const uchar *y8 = reinterpret_cast<const uchar *>(frame.constData());
-    for (int i = 0; i < items.size() && size_t(i) < tables.size(); ++i)
-        items[i].image = mapSwapped(y8, width, height, tables[size_t(i)]);
+    for (int i = 0; i < items.size(); ++i)
+        items[i].image = renderEntry(i);
     return items;
 }
 

@@ -1,62 +1,62 @@
 #include "UI/ImageAnalyse/previewrenderers.h"
 
-#include <algorithm>
 #include <system_error>
 
-namespace {
-
-// The entries of part `part` of `parts` runs of the job, rendered.
-QList<PaletteImageItem> renderPart(const PalettePreviewJob &job, int part, int parts)
+void PreviewRenderers::Work::run()
 {
-    const int count = job.entries.size();
-    const int from = count * part / parts;
-    const int to = count * (part + 1) / parts;
-    PalettePreviewJob run;
-    run.mapped = job.mapped;
-    run.width = job.width;
-    run.height = job.height;
-    run.frame = job.frame;
-    run.entries = job.entries.mid(from, to - from);
-    const size_t tableFrom = std::min(size_t(from), job.tables.size());
-    const size_t tableTo = std::min(size_t(to), job.tables.size());
-    run.tables.assign(job.tables.begin() + tableFrom, job.tables.begin() + tableTo);
-    return run.render();
+    const int count = int(images.size());
+    for (int index = next.fetch_add(1); index < count; index = next.fetch_add(1)) {
+        QImage image = job->renderEntry(index);
+        std::lock_guard<std::mutex> lock(mutex);
+        images[size_t(index)] = std::move(image);
+        if (++done == count)
+            allDone.notify_all();
+    }
 }
 
-} // namespace
+void PreviewRenderers::Work::wait()
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    allDone.wait(lock, [this] { return done == int(images.size()); });
+}
 
 PreviewRenderers::PreviewRenderers(bool wanted, int threads)
-    : m_threads(wanted ? std::max(threads, 1) : 0)
+    : m_wanted(wanted)
 {
-    if (m_threads == 0)
+    if (!wanted)
         return;
-    std::shared_future<std::shared_ptr<const PalettePreviewJob>> job = m_job.get_future().share();
+    std::shared_future<std::shared_ptr<Work>> work = m_work.get_future().share();
     try {
-        for (int part = 0; part < m_threads; ++part) {
-            m_parts.push_back(std::async(std::launch::async, [job, part, parts = m_threads] {
-                const std::shared_ptr<const PalettePreviewJob> given = job.get();
-                return given ? renderPart(*given, part, parts) : QList<PaletteImageItem>();
+        for (int n = 0; n < threads; ++n) {
+            m_threads.push_back(std::async(std::launch::async, [work] {
+                if (const std::shared_ptr<Work> given = work.get())
+                    given->run();
             }));
         }
     } catch (const std::system_error &) {
-        // Too few threads: render() hands nothing and take() has nothing.
+        // Fewer threads: take() renders the rest.
     }
 }
 
 PreviewRenderers::~PreviewRenderers()
 {
-    if (!m_handed)
-        m_job.set_value(nullptr);
+    if (m_wanted && !m_handed)
+        m_work.set_value(nullptr);
     // Each future of std::async waits for its thread as it goes.
 }
 
 bool PreviewRenderers::render(const PalettePreviewJob &job)
 {
-    if (m_handed)
+    if (!m_wanted || m_handed)
         return false;
     m_handed = true;
-    m_rendering = job.mapped && m_threads > 0 && int(m_parts.size()) == m_threads;
-    m_job.set_value(m_rendering ? std::make_shared<const PalettePreviewJob>(job) : nullptr);
+    m_rendering = job.mapped;
+    if (m_rendering) {
+        m_given = std::make_shared<Work>();
+        m_given->job = std::make_shared<const PalettePreviewJob>(job);
+        m_given->images.resize(size_t(job.entries.size()));
+    }
+    m_work.set_value(m_given);
     return m_rendering;
 }
 
@@ -65,8 +65,10 @@ bool PreviewRenderers::take(QList<PaletteImageItem> &items)
     if (!m_rendering)
         return false;
     m_rendering = false;
-    items.clear();
-    for (std::future<QList<PaletteImageItem>> &part : m_parts)
-        items += part.get();
+    m_given->run();
+    m_given->wait();
+    items = m_given->job->entries;
+    for (int i = 0; i < items.size(); ++i)
+        items[i].image = m_given->images[size_t(i)];
     return true;
 }

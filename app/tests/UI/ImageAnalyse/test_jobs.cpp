@@ -1,7 +1,7 @@
 // The image widget's jobs: a result posted by a job runs on the owner's thread
 // at the next turn of its event loop, results of a replaced generation are
 // dropped, finish() waits for every job, and a prepared thread takes the next
-// job only. The palette previews rendered in runs on threads started ahead.
+// job only. The palette previews rendered on threads started ahead.
 
 #include "UI/ImageAnalyse/imagejobs.h"
 #include "UI/ImageAnalyse/previewrenderers.h"
@@ -141,7 +141,8 @@ TEST(PreviewRenderers, EveryEntryIsMappedWithItsOwnTableInTheJobsOrder)
         int entries;
         int threads;
     };
-    for (const Case c : {Case{0, 4}, Case{1, 4}, Case{3, 4}, Case{8, 4}, Case{9, 4}, Case{8, 1}, Case{5, 2}}) {
+    // With no thread, the taker renders every entry itself.
+    for (const Case c : {Case{0, 4}, Case{1, 4}, Case{3, 4}, Case{8, 4}, Case{9, 4}, Case{8, 1}, Case{5, 2}, Case{6, 0}}) {
         SCOPED_TRACE(testing::Message() << c.entries << " entries on " << c.threads << " threads");
         const PalettePreviewJob job = previewJob(c.entries);
         PreviewRenderers renderers(true, c.threads);
