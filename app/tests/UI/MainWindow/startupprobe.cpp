@@ -89,8 +89,9 @@ void probe()
             QApplication::sendEvent(window, &enter);
             QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(window, &drop);
+            // The page's own load of the dropped picture may have opened it first.
             InfraredImage *image = ImageManagement::instance()->openImage(path);
-            opened += image && image->openPicture() ? 1 : 0;
+            opened += image && (image->openPicture() || image->isOpened()) ? 1 : 0;
         }
         say(QStringLiteral("opened %1").arg(opened));
     }
