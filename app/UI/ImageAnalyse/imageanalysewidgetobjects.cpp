@@ -38,14 +38,7 @@ bool ImageAnalyseWidget::measureObject(InfraredImage *image, qint64 id, IMAGE_ME
     record.min_temp = storedTenths(stats.minTemp);
     record.avg_temp = storedTenths(stats.avgTemp);
     image->updateAnalyser(id, record);
-    out = IMAGE_MEASURE_TEMP_PARAM();
-    out.max_x = stats.maxPos.x();
-    out.max_y = stats.maxPos.y();
-    out.min_x = stats.minPos.x();
-    out.min_y = stats.minPos.y();
-    out.max_temp = stats.maxTemp;
-    out.min_temp = stats.minTemp;
-    out.avg_temp = stats.avgTemp;
+    out = measureTempParam(stats);
     return true;
 }
 
