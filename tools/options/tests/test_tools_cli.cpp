@@ -112,6 +112,9 @@ TEST(ToolCommandLines, BadValuesAreRefusedBeforeWriting)
         {0, {"a.jpg", "b.jpg"}, "unexpected argument 'b.jpg'"},
         {1, {"--frames", "0", "out.irqz"}, "bad value '0' for --frames"},
         {1, {"out.jpg"}, "bad OUTPUT.irqz 'out.jpg'"},
+        {1, {"--optical", "101", "out.irqz"}, "bad value '101' for --optical"},
+        // A reference temperature the converters would take for the reflected one.
+        {1, {"--reflected", "230", "--reference", "250", "out.irqz"}, "within 2 degrees of the reflected 230"},
         {2, {"one", "two"}, "unexpected argument 'two'"},
     };
     for (const auto &c : cases) {
@@ -124,4 +127,20 @@ TEST(ToolCommandLines, BadValuesAreRefusedBeforeWriting)
         EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.fault))) << r.err.toStdString();
         EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
+}
+
+TEST(ToolCommandLines, FrameRecordTransmittancesOnlyWhereTheRecordCarriesThem)
+{
+    // A VX412 record keeps only the first 524 bytes of a frame's measure part: the
+    // transmittances would not read back, so nothing is left behind.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const ToolRun r = run(kTools[1], {"--model", "VX412", "--atmospheric", "88", "out.irqz"}, folder.path());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("do not carry the transmittances"))) << r.err.toStdString();
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+
+    const ToolRun kept = run(kTools[1], {"--atmospheric", "88", "--optical", "77", "out.irqz"}, folder.path());
+    EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"out.irqz"});
 }

@@ -139,7 +139,7 @@ void RecordVideo::readRecordHeader()
     m_distance = param.distance;
     m_reflectedTemperature = param.reflectedTemperature;
     m_humidity = param.humidity;
-    m_atmospheric = param.referenceTemperature;
+    m_atmospheric = param.atmosphericTransmittance;
     m_opticalTransmittance = param.opticalTransmittance;
     emit sglVideoInfraredParam(m_cameraName, m_distance, m_emissivity, m_humidity, m_reflectedTemperature,
                                m_atmospheric, m_opticalTransmittance);

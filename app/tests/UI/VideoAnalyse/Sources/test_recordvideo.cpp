@@ -81,9 +81,12 @@ protected:
     static void SetUpTestSuite()
     {
         dir = new QTemporaryDir;
-        ASSERT_TRUE(makeFrameRecord(file("flat.irqz"), {"--scene", "flat", "--low", "30", "--frames", "13",
-                                                        "--emissivity", "90", "--distance", "35", "--humidity",
-                                                        "40", "--reflected", "230"}));
+        // Ten measure words that all differ: 64, 48, emissivity 90, emissivity type 0, humidity
+        // 40, distance 35, reflected 230, reference 300, transmittances 88 and 77.
+        ASSERT_TRUE(makeFrameRecord(file("flat.irqz"),
+                                    {"--scene", "flat", "--low", "30", "--frames", "13", "--emissivity", "90",
+                                     "--distance", "35", "--humidity", "40", "--reflected", "230", "--reference",
+                                     "300", "--atmospheric", "88", "--optical", "77"}));
         ASSERT_TRUE(makeFrameRecord(file("gradient.irqz"),
                                     {"--scene", "gradient", "--low", "-40", "--high", "40", "--frames", "30"}));
         ASSERT_TRUE(makeFrameRecord(file("thirty.irqz"), {"--scene", "flat", "--frames", "3", "--fps", "30"}));
@@ -144,12 +147,9 @@ TEST_F(RecordSource, HeaderSignalsDescribeTheFile)
     const QDateTime recorded = QDateTime::fromString(seen.attribute[1], "yyyy-MM-dd hh:mm:ss");
     EXPECT_LT(qAbs(recorded.secsTo(before)), 600);
     EXPECT_EQ(seen.attribute[2], "64*48");
-    // Distance, emissivity, humidity and reflected temperature as make_frame_record wrote them.
-    ASSERT_EQ(seen.infrared.size(), 6);
-    EXPECT_EQ(seen.infrared[0], 35);
-    EXPECT_EQ(seen.infrared[1], 90);
-    EXPECT_EQ(seen.infrared[2], 40);
-    EXPECT_EQ(seen.infrared[3], 230);
+    // Distance, emissivity, humidity, reflected temperature and the atmospheric and optical
+    // transmittances as make_frame_record wrote them; the reference temperature is none of them.
+    EXPECT_EQ(seen.infrared, (QVector<int>{35, 90, 40, 230, 88, 77}));
     ASSERT_EQ(seen.palette.size(), 2);
     EXPECT_EQ(seen.palette[0], LoadPaletteData::getModelPaletteType("384*288-D"));
     video.closeVideo();
