@@ -11,6 +11,7 @@
 #include <json/json.h>
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -157,6 +158,36 @@ TEST_F(LiveStream, OpenFailures)
         EXPECT_LT(took, std::chrono::seconds(8)) << c.name;
         live.reset();
         EXPECT_EQ(collector.statesSnapshot(), c.states) << c.name;
+    }
+}
+
+// A camera that reports no picture size is refused once its parameters are read, before any
+// RTSP request: the picture and IR buffers are sized by that size.
+TEST_F(LiveStream, CameraWithoutAPictureSizeIsRefusedBeforeRtsp)
+{
+    const struct {
+        int width, height;
+    } sizes[] = {{0, 0}, {kWidth, 0}, {0, kHeight}, {-kWidth, kHeight}};
+    for (const auto &size : sizes) {
+        const std::string name = std::to_string(size.width) + " x " + std::to_string(size.height);
+        s_http->reset();
+        setCameraState(*s_http, size.width, size.height);
+        // Any RTSP connection would wait in this server's queue.
+        SilentServer rtsp;
+        Collector collector;
+        std::unique_ptr<IRVideoKRtsp> live = source(rtsp.port, collector);
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(live->open("127.0.0.1"), VideoStatusOpenFailed) << name;
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find("camera size error"), std::string::npos) << name << ": " << out;
+        live.reset();
+        EXPECT_TRUE(collector.statesSnapshot().empty()) << name;
+        pollfd waiting{rtsp.fd, POLLIN, 0};
+        EXPECT_EQ(::poll(&waiting, 1, 0), 0) << name << ": the RTSP port was reached";
+        bool paramsRead = false;
+        for (const Json::Value &r : s_http->requests())
+            paramsRead = paramsRead || r["path"].asString().find("getBaseMeasureParam") != std::string::npos;
+        EXPECT_TRUE(paramsRead) << name;
     }
 }
 
