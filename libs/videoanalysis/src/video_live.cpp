@@ -97,6 +97,8 @@ int IRVideoKRtsp::open(const char *source)
     if (!loadCameraParams())
         return VideoStatusOpenFailed;
     setVideoSize(m_videoWidth, m_videoHeight);
+    // The pictures, the IR frames and their buffers all take the camera's size: a camera
+    // without one is refused before any stream is opened.
     if (m_videoWidth <= 0 || m_videoHeight <= 0) {
         std::printf("camera size error %d x %d\n", m_videoWidth, m_videoHeight);
         return VideoStatusOpenFailed;
