@@ -7,6 +7,7 @@
 // SOURCE_FOLDER holds en/ and zh_CN/ with Markdown chapters and release-notes.md.
 
 #include "tooloptions/optionparser.h"
+#include "tooloptions/toolplatform.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,6 +147,7 @@ int main(int argc, char **argv)
     if (parsed != OptionParser::Continue)
         return parsed;
 
+    ToolPlatform::useOffscreen();
     QGuiApplication app(argc, argv);
     const QDir source(QString::fromLocal8Bit(sourceArgument.c_str()));
     const QString output = QString::fromLocal8Bit(outputArgument.c_str());

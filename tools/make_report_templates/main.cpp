@@ -11,6 +11,7 @@
 #include "ReportDocument/reportelementtext.h"
 #include "ReportDocument/reportpage.h"
 #include "tooloptions/optionparser.h"
+#include "tooloptions/toolplatform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -102,7 +103,7 @@ int main(int argc, char **argv)
     if (!data.isValid())
         return 1;
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ToolPlatform::useOffscreen();
     QApplication app(argc, argv);
     ConfigInfo::initVersionType();
     Translator::instance()->loadLanguage(QStringLiteral("english"));

@@ -2,6 +2,7 @@
 // through the document builder's two file back ends.
 #include "samplereport.h"
 #include "tooloptions/optionparser.h"
+#include "tooloptions/toolplatform.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
     if (parsed != OptionParser::Continue)
         return parsed;
 
+    ToolPlatform::useOffscreen();
     QGuiApplication application(argc, argv);
     const QDir folder(QString::fromLocal8Bit(outdir.c_str()));
     if (!QDir().mkpath(folder.absolutePath())) {

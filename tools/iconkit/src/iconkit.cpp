@@ -1,4 +1,5 @@
 #include "iconkit/iconkit.h"
+#include "tooloptions/toolplatform.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -50,7 +51,7 @@ void cross(QPainter &p, QPointF c, qreal r)
 
 int run(int argc, char **argv, const char *tool, const std::function<bool(const QString &folder)> &paint)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ToolPlatform::useOffscreen();
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", tool);
