@@ -32,6 +32,7 @@ constexpr long kMeasureAt = 4 + 6;
 constexpr int kReferenceWord = 9;
 constexpr int kAtmosphericByte = 544;
 constexpr int kOpticalByte = 548;
+static_assert(kOpticalByte == kAtmosphericByte + 4, "the transmittances are written together");
 // The converters take the reference temperature for the reflected one within 2 degrees.
 constexpr int kReferenceSnap = 20;
 
