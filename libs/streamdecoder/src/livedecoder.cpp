@@ -3,6 +3,8 @@
 #include "ffmpegutil.h"
 
 #include <QDateTime>
+
+#include <cmath>
 #include <QDebug>
 
 extern "C" {
@@ -25,6 +27,9 @@ bool LiveDecoder::finishInit()
     if (!readStreamInfo() || !findVideoStream() || !openCodec())
         return false;
     fillProperty(true, 0);
+    rateUnknown = !hasUsableRate(formatContext->streams[videoStreamIndex]);
+    if (rateUnknown)
+        qDebug() << className << "stream states no frame rate; measuring it from the timestamps";
     if (!initSaver())
         return false;
     markInitialised();
@@ -35,6 +40,32 @@ bool LiveDecoder::stopRequested() const
 {
     const _Decode_State_ state = currentState();
     return state != StateRunning && state != StatePaused;
+}
+
+void LiveDecoder::measureRate(const AVPacket *packet, const AVStream *stream)
+{
+    const int64_t timestamp = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+    if (timestamp == AV_NOPTS_VALUE)
+        return;
+    if (timestampCount++ == 0) {
+        firstTimestamp = timestamp;
+        return;
+    }
+    constexpr int64_t kPackets = 25;
+    if (timestampCount < kPackets)
+        return;
+    const double seconds = double(timestamp - firstTimestamp) * av_q2d(stream->time_base);
+    if (seconds <= 0.0) {
+        timestampCount = 0;
+        return;
+    }
+    const double rate = double(timestampCount - 1) / seconds;
+    if (rate > 0.0 && rate <= kMaxFrameRate) {
+        VideoProperty value = videoProperty();
+        value.fps = std::round(rate * 1000.0) / 1000.0;
+        setProperty(value);
+    }
+    rateUnknown = false;
 }
 
 bool LiveDecoder::processPacket(const AVPacket *packet)
@@ -89,6 +120,7 @@ void LiveDecoder::decodeThread()
     intervalCounter = 0;
     firstPicturePending = false;
     failed = false;
+    timestampCount = 0;
     bool run = true;
 
     // Reads one packet, sleeping through "try again"; false ends the loop (stop or failure).
@@ -119,6 +151,8 @@ void LiveDecoder::decodeThread()
             }
             if (packet->stream_index == stream->index && (packet->flags & AV_PKT_FLAG_KEY))
                 break;
+            if (rateUnknown && packet->stream_index == stream->index)
+                measureRate(packet, stream);
             av_packet_unref(packet);
         }
         if (run) {
@@ -140,7 +174,11 @@ void LiveDecoder::decodeThread()
             break;
         if (!readPacket())
             break;
-        if (packet->stream_index != stream->index || !acceptPacket(packet))
+        if (packet->stream_index != stream->index)
+            continue;
+        if (rateUnknown)
+            measureRate(packet, stream);
+        if (!acceptPacket(packet))
             continue;
         run = processPacket(packet);
     }

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""A real RTSP server for the tests: GStreamer's RTSP server library serving a
+test picture as H.264 (x264), as a third-party camera or media server would.
+
+    gst_rtsp_peer.py [--fps 25] [--width 640] [--height 512] [--path /live]
+                     [--no-framerate-hint]
+
+Listens on 127.0.0.1 at a port of its own choosing and prints "PORT <n>" once it
+accepts connections; the stream is rtsp://127.0.0.1:<n><path>. The SDP carries
+"a=framerate:<fps>" unless --no-framerate-hint is given. Reads commands from its
+standard input, one a line:
+  stop    ends the server at once, in the middle of any stream it serves
+and ends when its standard input closes.
+"""
+
+import argparse
+import os
+import sys
+import threading
+
+import gi
+
+gi.require_version("Gst", "1.0")
+gi.require_version("GstRtspServer", "1.0")
+from gi.repository import GLib, Gst, GstRtspServer  # noqa: E402
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--fps", type=int, default=25)
+    parser.add_argument("--width", type=int, default=640)
+    parser.add_argument("--height", type=int, default=512)
+    parser.add_argument("--path", default="/live")
+    parser.add_argument("--no-framerate-hint", action="store_true")
+    options = parser.parse_args()
+
+    Gst.init(None)
+    hint = "" if options.no_framerate_hint else " ! application/x-rtp,a-framerate=(string)%d" % options.fps
+    launch = (
+        "( videotestsrc is-live=true pattern=ball"
+        " ! video/x-raw,width=%d,height=%d,framerate=%d/1,format=I420"
+        " ! x264enc tune=zerolatency speed-preset=ultrafast key-int-max=%d bframes=0"
+        " ! video/x-h264,profile=constrained-baseline"
+        " ! rtph264pay name=pay0 pt=96 config-interval=-1%s )"
+        % (options.width, options.height, options.fps, options.fps, hint)
+    )
+    factory = GstRtspServer.RTSPMediaFactory()
+    factory.set_launch(launch)
+    factory.set_shared(False)
+
+    server = GstRtspServer.RTSPServer()
+    server.set_address("127.0.0.1")
+    server.set_service("0")
+    server.get_mount_points().add_factory(options.path, factory)
+    loop = GLib.MainLoop()
+    if server.attach(None) == 0:
+        print("could not listen", file=sys.stderr, flush=True)
+        sys.exit(1)
+    print("PORT %d" % server.get_bound_port(), flush=True)
+
+    def watch_stdin():
+        for line in sys.stdin:
+            if line.strip() == "stop":
+                break
+        # Sockets close with the process: every client sees the stream end where it is.
+        os._exit(0)
+
+    threading.Thread(target=watch_stdin, daemon=True).start()
+    loop.run()
+
+
+if __name__ == "__main__":
+    main()
