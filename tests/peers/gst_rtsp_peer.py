@@ -3,11 +3,16 @@
 test picture as H.264 (x264), as a third-party camera or media server would.
 
     gst_rtsp_peer.py [--fps 25] [--width 640] [--height 512] [--path /live]
-                     [--no-framerate-hint]
+                     [--no-framerate-hint] [--key-interval N] [--camera-mounts]
 
 Listens on 127.0.0.1 at a port of its own choosing and prints "PORT <n>" once it
 accepts connections; the stream is rtsp://127.0.0.1:<n><path>. The SDP carries
-"a=framerate:<fps>" unless --no-framerate-hint is given. Reads commands from its
+"a=framerate:<fps>" unless --no-framerate-hint is given. When a client's stream
+starts it prints "PLAYING <t>", t the wall clock in seconds since the epoch at
+which the first picture is taken (latency measurements count from there).
+With --camera-mounts the pictures are also served at "/video", as a thermal
+camera serves them, and "/ir" serves a data stream (GStreamer buffers, no IR
+frames) so that a client that opens both finds them. Reads commands from its
 standard input, one a line:
   stop    ends the server at once, in the middle of any stream it serves
 and ends when its standard input closes.
@@ -17,6 +22,7 @@ import argparse
 import os
 import sys
 import threading
+import time
 
 import gi
 
@@ -32,6 +38,8 @@ def main():
     parser.add_argument("--height", type=int, default=512)
     parser.add_argument("--path", default="/live")
     parser.add_argument("--no-framerate-hint", action="store_true")
+    parser.add_argument("--camera-mounts", action="store_true")
+    parser.add_argument("--key-interval", type=int, default=0, help="pictures per key picture (default: fps)")
     options = parser.parse_args()
 
     Gst.init(None)
@@ -42,16 +50,34 @@ def main():
         " ! x264enc tune=zerolatency speed-preset=ultrafast key-int-max=%d bframes=0"
         " ! video/x-h264,profile=constrained-baseline"
         " ! rtph264pay name=pay0 pt=96 config-interval=-1%s )"
-        % (options.width, options.height, options.fps, options.fps, hint)
+        % (options.width, options.height, options.fps, options.key_interval or options.fps, hint)
     )
     factory = GstRtspServer.RTSPMediaFactory()
     factory.set_launch(launch)
     factory.set_shared(False)
 
+    def on_state(media, state):
+        if state == Gst.State.PLAYING:
+            try:
+                print("PLAYING %.6f" % time.time(), flush=True)
+            except OSError:
+                pass  # nobody reads the line
+
+    factory.connect("media-configure", lambda _factory, media: media.connect("new-state", on_state))
+
     server = GstRtspServer.RTSPServer()
     server.set_address("127.0.0.1")
     server.set_service("0")
-    server.get_mount_points().add_factory(options.path, factory)
+    mounts = server.get_mount_points()
+    mounts.add_factory(options.path, factory)
+    if options.camera_mounts:
+        mounts.add_factory("/video", factory)
+        data = GstRtspServer.RTSPMediaFactory()
+        data.set_launch(
+            "( videotestsrc is-live=true ! video/x-raw,width=16,height=16,framerate=%d/1"
+            " ! rtpgstpay name=pay0 pt=97 config-interval=1 )" % options.fps
+        )
+        mounts.add_factory("/ir", data)
     loop = GLib.MainLoop()
     if server.attach(None) == 0:
         print("could not listen", file=sys.stderr, flush=True)
