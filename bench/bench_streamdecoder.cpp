@@ -313,9 +313,10 @@ double percentile(std::vector<double> values, double fraction)
     return values[std::min(values.size() - 1, size_t(fraction * double(values.size() - 1) + 0.5))];
 }
 
-// Ten seconds of the stream: frames received per second (from the first to the last frame
-// taken) and, per frame, the time from the server taking its picture (the stream's start on
-// the server plus frameIndex / 25 s) to the caller holding it decoded.
+// Ten seconds of the stream after one second of warm-up: frames received per second (from
+// the first to the last frame taken) and, per frame, the time from the server taking its
+// picture (its PLAY time, when the first picture it sends is taken, plus frameIndex / 25 s) to
+// the caller holding it decoded.
 void BM_RealRtspServerLive(benchmark::State &state)
 {
     StreamDecoder::globalInit();
@@ -335,16 +336,25 @@ void BM_RealRtspServerLive(benchmark::State &state)
             state.SkipWithError("the decoder did not open the stream");
             return;
         }
-        const std::string playing = server.line();
-        if (playing.rfind("PLAYING ", 0) != 0) {
+        std::string firstLine;
+        for (std::string line = server.line(); !line.empty(); line = server.line()) {
+            if (line.rfind("PLAYING ", 0) == 0) {
+                firstLine = line;
+                break;
+            }
+        }
+        if (firstLine.empty()) {
             state.SkipWithError("the server did not report its stream start");
             return;
         }
-        const double started = std::atof(playing.c_str() + 8);
+        const double started = std::atof(firstLine.c_str() + 8);
         std::vector<double> latencies;
         double first = 0.0;
         double last = 0.0;
+        // The first second warms up and is not counted.
+        const int warmUp = kFps;
         const int wanted = 10 * kFps;
+        int skipped = 0;
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (int(latencies.size()) < wanted && std::chrono::steady_clock::now() < giveUp) {
             VideoFrame *frame = decoder.nextFrame();
@@ -354,6 +364,11 @@ void BM_RealRtspServerLive(benchmark::State &state)
             }
             const double now =
                 std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+            if (skipped < warmUp) {
+                ++skipped;
+                delete frame;
+                continue;
+            }
             if (latencies.empty())
                 first = now;
             last = now;

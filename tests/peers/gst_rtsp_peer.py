@@ -8,8 +8,9 @@ test picture as H.264 (x264), as a third-party camera or media server would.
 Listens on 127.0.0.1 at a port of its own choosing and prints "PORT <n>" once it
 accepts connections; the stream is rtsp://127.0.0.1:<n><path>. The SDP carries
 "a=framerate:<fps>" unless --no-framerate-hint is given. When a client's stream
-starts it prints "PLAYING <t>", t the wall clock in seconds since the epoch at
-which the first picture is taken (latency measurements count from there).
+starts playing (its PLAY request answered) it prints "PLAYING <t>", t the wall
+clock in seconds since the epoch: the first picture it sends is taken then (within
+one picture's time), the following ones 1/fps apart.
 With --camera-mounts the pictures are also served at "/video", as a thermal
 camera serves them, and "/ir" serves a data stream (GStreamer buffers, no IR
 frames) so that a client that opens both finds them. Reads commands from its
@@ -58,10 +59,13 @@ def main():
 
     def on_state(media, state):
         if state == Gst.State.PLAYING:
-            try:
-                print("PLAYING %.6f" % time.time(), flush=True)
-            except OSError:
-                pass  # nobody reads the line
+            say("PLAYING %.6f" % time.time())
+
+    def say(text):
+        try:
+            print(text, flush=True)
+        except OSError:
+            pass  # nobody reads the line
 
     factory.connect("media-configure", lambda _factory, media: media.connect("new-state", on_state))
 

@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <cstring>
 #include <QDebug>
 
 extern "C" {
@@ -41,6 +42,21 @@ bool LiveDecoder::stopRequested() const
     const _Decode_State_ state = currentState();
     return state != StateRunning && state != StatePaused;
 }
+
+namespace {
+
+// Appends the data of next to packet; false when packet cannot grow.
+bool appendPacket(AVPacket *packet, const AVPacket *next)
+{
+    const int size = packet->size;
+    if (av_packet_make_writable(packet) < 0 || av_grow_packet(packet, next->size) < 0)
+        return false;
+    std::memcpy(packet->data + size, next->data, size_t(next->size));
+    packet->flags |= next->flags & AV_PKT_FLAG_KEY;
+    return true;
+}
+
+} // namespace
 
 void LiveDecoder::measureRate(const AVPacket *packet, const AVStream *stream)
 {
@@ -123,24 +139,52 @@ void LiveDecoder::decodeThread()
     timestampCount = 0;
     bool run = true;
 
-    // Reads one packet, sleeping through "try again"; false ends the loop (stop or failure).
-    const auto readPacket = [&]() -> bool {
+    // Reads one packet, sleeping through "try again"; false ends the input (stop or failure).
+    AVPacket *lookahead = av_packet_alloc();
+    bool haveLookahead = false;
+    bool inputEnded = false;
+    const auto readRaw = [&](AVPacket *into) -> bool {
         for (;;) {
-            const int result = av_read_frame(formatContext, packet);
+            const int result = av_read_frame(formatContext, into);
             if (result >= 0)
                 return true;
             if (result == AVERROR(EAGAIN)) {
                 av_usleep(10000);
                 if (stopRequested())
-                    return false;
+                    break;
                 continue;
             }
             if (!stopRequested()) {
                 setError(ffmpegErrorText(result));
                 failed = true;
             }
+            break;
+        }
+        inputEnded = true;
+        return false;
+    };
+    // The next packet, one picture per video packet: slices of a picture that the demuxer
+    // hands out one by one (one after the other, with the same timestamps) are joined, so
+    // that neither the decoder nor the saver takes a slice for a picture. False ends the loop.
+    const auto readPacket = [&]() -> bool {
+        if (haveLookahead) {
+            av_packet_move_ref(packet, lookahead);
+            haveLookahead = false;
+        } else if (inputEnded || !readRaw(packet)) {
             return false;
         }
+        if (packet->stream_index != stream->index || packet->pts == AV_NOPTS_VALUE)
+            return true;
+        while (!inputEnded && readRaw(lookahead)) {
+            if (lookahead->stream_index == packet->stream_index && lookahead->pts == packet->pts
+                && lookahead->dts == packet->dts && appendPacket(packet, lookahead)) {
+                av_packet_unref(lookahead);
+                continue;
+            }
+            haveLookahead = true;
+            break;
+        }
+        return true;
     };
 
     if (rules.waitForKeyFrame) {
@@ -191,6 +235,7 @@ void LiveDecoder::decodeThread()
         }
     }
     av_packet_free(&packet);
+    av_packet_free(&lookahead);
     // Everything the caller may look at is in place before the final state shows.
     loopEnded();
     setFrameCount(pictureCounter);
