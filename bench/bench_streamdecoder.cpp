@@ -3,6 +3,8 @@
 // core (the library must stay well above ten times real time and within twice the bare
 // cost per frame); and the memory of a one-hour file played with a queue of two frames.
 // Fixtures are made with the ffmpeg command line in BENCH_DIR (default: the temp folder).
+// Live: frames per second received from a real RTSP server (GStreamer's, 640 x 512 H.264 at
+// 25 fps) and the latency from the server taking a picture to the caller holding it decoded.
 #include <benchmark/benchmark.h>
 
 #include <StreamDecoder.h>
@@ -15,7 +17,12 @@ extern "C" {
 }
 
 #include <sched.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <chrono>
 #include <cstdio>
@@ -246,6 +253,144 @@ void BM_OneHourFileMemory(benchmark::State &state)
 }
 BENCHMARK(BM_OneHourFileMemory)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
+// The real RTSP server (tests/peers/gst_rtsp_peer.py) as a child process.
+class RtspServer
+{
+public:
+    RtspServer()
+    {
+        int input[2];
+        int output[2];
+        if (pipe(input) != 0 || pipe(output) != 0)
+            return;
+        pid = fork();
+        if (pid == 0) {
+            dup2(input[0], 0);
+            dup2(output[1], 1);
+            close(input[1]);
+            close(output[0]);
+            const std::string script = std::string(STREAMDECODER_PEERS_DIR) + "/gst_rtsp_peer.py";
+            execl(PEER_PYTHON, PEER_PYTHON, script.c_str(), static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        close(input[0]);
+        close(output[1]);
+        toServer = input[1];
+        fromServer = fdopen(output[0], "r");
+    }
+    ~RtspServer()
+    {
+        if (toServer >= 0)
+            close(toServer);
+        if (pid > 0)
+            waitpid(pid, nullptr, 0);
+        if (fromServer)
+            fclose(fromServer);
+    }
+    // The next line the server prints, without its line end; empty at its end.
+    std::string line()
+    {
+        char buffer[256];
+        if (!fromServer || !fgets(buffer, sizeof buffer, fromServer))
+            return std::string();
+        std::string text(buffer);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        return text;
+    }
+
+private:
+    pid_t pid = -1;
+    int toServer = -1;
+    FILE *fromServer = nullptr;
+};
+
+double percentile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(fraction * double(values.size() - 1) + 0.5))];
+}
+
+// Ten seconds of the stream after one second of warm-up: frames received per second (from
+// the first to the last frame taken) and, per frame, the time from the server taking its
+// picture (its PLAY time, when the first picture it sends is taken, plus frameIndex / 25 s) to
+// the caller holding it decoded.
+void BM_RealRtspServerLive(benchmark::State &state)
+{
+    StreamDecoder::globalInit();
+    for (auto _ : state) {
+        RtspServer server;
+        const std::string portLine = server.line();
+        if (portLine.rfind("PORT ", 0) != 0) {
+            state.SkipWithError("the RTSP server did not start");
+            return;
+        }
+        StreamDecoder decoder;
+        DecoderSettingsBase settings;
+        settings.inputType = "rtsp";
+        settings.source = "rtsp://127.0.0.1:" + portLine.substr(5) + "/live";
+        settings.maxQueuedFrames = 50;
+        if (!decoder.initDecoder(settings) || !decoder.start()) {
+            state.SkipWithError("the decoder did not open the stream");
+            return;
+        }
+        std::string firstLine;
+        for (std::string line = server.line(); !line.empty(); line = server.line()) {
+            if (line.rfind("PLAYING ", 0) == 0) {
+                firstLine = line;
+                break;
+            }
+        }
+        if (firstLine.empty()) {
+            state.SkipWithError("the server did not report its stream start");
+            return;
+        }
+        const double started = std::atof(firstLine.c_str() + 8);
+        std::vector<double> latencies;
+        double first = 0.0;
+        double last = 0.0;
+        // The first second warms up and is not counted.
+        const int warmUp = kFps;
+        const int wanted = 10 * kFps;
+        int skipped = 0;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (int(latencies.size()) < wanted && std::chrono::steady_clock::now() < giveUp) {
+            VideoFrame *frame = decoder.nextFrame();
+            if (!frame) {
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+                continue;
+            }
+            const double now =
+                std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+            if (skipped < warmUp) {
+                ++skipped;
+                delete frame;
+                continue;
+            }
+            if (latencies.empty())
+                first = now;
+            last = now;
+            latencies.push_back((now - (started + double(frame->frameIndex) / kFps)) * 1000.0);
+            delete frame;
+        }
+        decoder.stop();
+        while (VideoFrame *frame = decoder.nextFrame())
+            delete frame;
+        if (latencies.size() < 2) {
+            state.SkipWithError("no frames");
+            return;
+        }
+        state.counters["frames_per_second"] = double(latencies.size() - 1) / (last - first);
+        state.counters["latency_median_ms"] = percentile(latencies, 0.5);
+        state.counters["latency_p95_ms"] = percentile(latencies, 0.95);
+        state.counters["frames"] = double(latencies.size());
+    }
+}
+BENCHMARK(BM_RealRtspServerLive)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
 } // namespace
+
 
 BENCHMARK_MAIN();

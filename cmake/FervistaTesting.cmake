@@ -14,3 +14,16 @@ function(fervista_add_gtest name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;${T_ENV}")
 endfunction()
+
+# The interpreter of the loopback peers in tests/peers/: the real RTSP server needs
+# GStreamer's Python bindings (gi), which come with the system's Python; the one CMake found
+# when it has them, else /usr/bin/python3.
+function(fervista_peer_python out)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(python ${Python3_EXECUTABLE})
+  execute_process(COMMAND ${python} -c "import gi" RESULT_VARIABLE missing OUTPUT_QUIET ERROR_QUIET)
+  if(missing AND EXISTS /usr/bin/python3)
+    set(python /usr/bin/python3)
+  endif()
+  set(${out} ${python} PARENT_SCOPE)
+endfunction()

@@ -22,6 +22,11 @@ PACKAGES=(
   xvfb xauth libimage-exiftool-perl sqlite3 python3 fonts-dejavu-core
   # the loopback FTP server of the camera import tests
   python3-pyftpdlib
+  # the real RTSP server of the stream tests: GStreamer's RTSP server library with its
+  # Python bindings, and the H.264 elements it serves (x264enc, rtph264pay, avdec_h264)
+  python3-gi gir1.2-gstreamer-1.0 gir1.2-gst-plugins-base-1.0 gir1.2-gst-rtsp-server-1.0
+  libgstrtspserver-1.0-0 gstreamer1.0-rtsp gstreamer1.0-plugins-base gstreamer1.0-plugins-ugly
+  gstreamer1.0-plugins-bad gstreamer1.0-libav
   # Mesa's software OpenGL renderer: the 3-D view under Xvfb
   libgl1-mesa-dri
   libreoffice-writer-nogui poppler-utils

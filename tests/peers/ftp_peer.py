@@ -15,16 +15,22 @@ Options that make it misbehave:
                       (550), as for a file the server may not read
   --hostile-names     every listing also holds the entries "../x.jpg",
                       "a\\b.jpg" and "bad\\x01.jpg" (files of 5 bytes)
+  --list-style STYLE  LIST answers in "unix" style (the default), in "msdos"
+                      style as IIS-style servers do ("MM-DD-YY  HH:MMAM  <DIR>|size
+                      name"), or in "eplf" (a style the client does not read);
+                      with --no-mlsd the client sees only these lines
   --log FILE          appends "<user> <command> <argument>" for each command
 """
 
 import argparse
 import os
+import stat as stat_module
 import sys
 import threading
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.filesystems import AbstractedFS, FilesystemError
 from pyftpdlib.handlers import FTPHandler, proto_cmds
 from pyftpdlib.servers import ThreadedFTPServer
 
@@ -88,6 +94,28 @@ def make_filesystem(options):
 
         stat = lstat
 
+        def format_list(self, basedir, listing, ignore_err=True):
+            if options.list_style == "unix":
+                yield from super().format_list(basedir, listing, ignore_err)
+                return
+            for name in listing:
+                try:
+                    st = self.lstat(os.path.join(basedir, name))
+                except (OSError, FilesystemError):
+                    if ignore_err:
+                        continue
+                    raise
+                if options.list_style == "msdos":
+                    stamp = time.strftime("%m-%d-%y  %I:%M%p", time.localtime(st.st_mtime))
+                    if stat_module.S_ISDIR(st.st_mode):
+                        line = "%s       <DIR>          %s\r\n" % (stamp, name)
+                    else:
+                        line = "%s %20d %s\r\n" % (stamp, st.st_size, name)
+                else:
+                    kind = "/" if stat_module.S_ISDIR(st.st_mode) else "r"
+                    line = "+i%d.%d,m%d,%s,\t%s\r\n" % (st.st_dev, st.st_ino, int(st.st_mtime), kind, name)
+                yield line.encode("utf8", self.cmd_channel.unicode_errors)
+
         def open(self, filename, mode):
             if options.unreadable and options.unreadable in os.path.basename(filename) and "r" in mode:
                 raise PermissionError(13, "Permission denied", filename)
@@ -112,6 +140,7 @@ def main():
     parser.add_argument("--trickle", default="")
     parser.add_argument("--unreadable", default="")
     parser.add_argument("--hostile-names", action="store_true")
+    parser.add_argument("--list-style", choices=["unix", "msdos", "eplf"], default="unix")
     parser.add_argument("--log", default="")
     options = parser.parse_args()
 

@@ -3,6 +3,9 @@
 #include "ffmpegutil.h"
 
 #include <QDebug>
+
+#include <algorithm>
+#include <chrono>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -83,7 +86,36 @@ void PooledDecoder::endLoop()
 
 int PooledDecoder::interruptCallback(void *opaque)
 {
-    return static_cast<PooledDecoder *>(opaque)->abortRequested.load() ? 1 : 0;
+    const auto *decoder = static_cast<PooledDecoder *>(opaque);
+    return decoder->abortRequested.load() || decoder->deadlinePassed() ? 1 : 0;
+}
+
+namespace {
+
+int64_t steadyMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+void PooledDecoder::armDeadline(int64_t milliseconds)
+{
+    deadlineMs.store(steadyMilliseconds() + milliseconds);
+}
+
+bool PooledDecoder::deadlinePassed() const
+{
+    const int64_t deadline = deadlineMs.load();
+    return deadline != 0 && steadyMilliseconds() >= deadline;
+}
+
+int64_t PooledDecoder::deadlineLeft() const
+{
+    const int64_t deadline = deadlineMs.load();
+    return deadline == 0 ? 0 : std::max<int64_t>(0, deadline - steadyMilliseconds());
 }
 
 bool PooledDecoder::start()

@@ -130,6 +130,16 @@ protected:
     // Answered by FFmpeg's interrupt callback: a blocked network read gives up.
     std::atomic<bool> abortRequested {false};
 
+    // One deadline for a whole operation (an open with its stream analysis), checked by the
+    // interrupt callback between FFmpeg's reads: a peer that answers slowly but never quite
+    // stops cannot hold the caller longer than this.
+    void armDeadline(int64_t milliseconds);
+    void disarmDeadline() { deadlineMs.store(0); }
+    bool deadlinePassed() const;
+    // Milliseconds left before an armed deadline (0 once passed).
+    int64_t deadlineLeft() const;
+
 private:
     static int interruptCallback(void *opaque);
+    std::atomic<int64_t> deadlineMs {0}; // steady clock, 0 when none is armed
 };

@@ -28,7 +28,12 @@ int findFirstVideoStream(const AVFormatContext *context)
 
 bool isUsableRate(AVRational rate)
 {
-    return rate.den > 0 && rate.num > 0;
+    return rate.den > 0 && rate.num > 0 && double(rate.num) / double(rate.den) <= kMaxFrameRate;
+}
+
+bool hasUsableRate(const AVStream *stream)
+{
+    return isUsableRate(stream->avg_frame_rate) || isUsableRate(stream->r_frame_rate);
 }
 
 AVRational streamFrameRateRational(const AVStream *stream, bool averageFirst)

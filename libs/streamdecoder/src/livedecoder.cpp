@@ -3,6 +3,9 @@
 #include "ffmpegutil.h"
 
 #include <QDateTime>
+
+#include <cmath>
+#include <cstring>
 #include <QDebug>
 
 extern "C" {
@@ -25,6 +28,9 @@ bool LiveDecoder::finishInit()
     if (!readStreamInfo() || !findVideoStream() || !openCodec())
         return false;
     fillProperty(true, 0);
+    rateUnknown = !hasUsableRate(formatContext->streams[videoStreamIndex]);
+    if (rateUnknown)
+        qDebug() << className << "stream states no frame rate; measuring it from the timestamps";
     if (!initSaver())
         return false;
     markInitialised();
@@ -35,6 +41,47 @@ bool LiveDecoder::stopRequested() const
 {
     const _Decode_State_ state = currentState();
     return state != StateRunning && state != StatePaused;
+}
+
+namespace {
+
+// Appends the data of next to packet; false when packet cannot grow.
+bool appendPacket(AVPacket *packet, const AVPacket *next)
+{
+    const int size = packet->size;
+    if (av_packet_make_writable(packet) < 0 || av_grow_packet(packet, next->size) < 0)
+        return false;
+    std::memcpy(packet->data + size, next->data, size_t(next->size));
+    packet->flags |= next->flags & AV_PKT_FLAG_KEY;
+    return true;
+}
+
+} // namespace
+
+void LiveDecoder::measureRate(const AVPacket *packet, const AVStream *stream)
+{
+    const int64_t timestamp = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+    if (timestamp == AV_NOPTS_VALUE)
+        return;
+    if (timestampCount++ == 0) {
+        firstTimestamp = timestamp;
+        return;
+    }
+    constexpr int64_t kPackets = 25;
+    if (timestampCount < kPackets)
+        return;
+    const double seconds = double(timestamp - firstTimestamp) * av_q2d(stream->time_base);
+    if (seconds <= 0.0) {
+        timestampCount = 0;
+        return;
+    }
+    const double rate = double(timestampCount - 1) / seconds;
+    if (rate > 0.0 && rate <= kMaxFrameRate) {
+        VideoProperty value = videoProperty();
+        value.fps = std::round(rate * 1000.0) / 1000.0;
+        setProperty(value);
+    }
+    rateUnknown = false;
 }
 
 bool LiveDecoder::processPacket(const AVPacket *packet)
@@ -89,26 +136,55 @@ void LiveDecoder::decodeThread()
     intervalCounter = 0;
     firstPicturePending = false;
     failed = false;
+    timestampCount = 0;
     bool run = true;
 
-    // Reads one packet, sleeping through "try again"; false ends the loop (stop or failure).
-    const auto readPacket = [&]() -> bool {
+    // Reads one packet, sleeping through "try again"; false ends the input (stop or failure).
+    AVPacket *lookahead = av_packet_alloc();
+    bool haveLookahead = false;
+    bool inputEnded = false;
+    const auto readRaw = [&](AVPacket *into) -> bool {
         for (;;) {
-            const int result = av_read_frame(formatContext, packet);
+            const int result = av_read_frame(formatContext, into);
             if (result >= 0)
                 return true;
             if (result == AVERROR(EAGAIN)) {
                 av_usleep(10000);
                 if (stopRequested())
-                    return false;
+                    break;
                 continue;
             }
             if (!stopRequested()) {
                 setError(ffmpegErrorText(result));
                 failed = true;
             }
+            break;
+        }
+        inputEnded = true;
+        return false;
+    };
+    // The next packet, one picture per video packet: slices of a picture that the demuxer
+    // hands out one by one (one after the other, with the same timestamps) are joined, so
+    // that neither the decoder nor the saver takes a slice for a picture. False ends the loop.
+    const auto readPacket = [&]() -> bool {
+        if (haveLookahead) {
+            av_packet_move_ref(packet, lookahead);
+            haveLookahead = false;
+        } else if (inputEnded || !readRaw(packet)) {
             return false;
         }
+        if (packet->stream_index != stream->index || packet->pts == AV_NOPTS_VALUE)
+            return true;
+        while (!inputEnded && readRaw(lookahead)) {
+            if (lookahead->stream_index == packet->stream_index && lookahead->pts == packet->pts
+                && lookahead->dts == packet->dts && appendPacket(packet, lookahead)) {
+                av_packet_unref(lookahead);
+                continue;
+            }
+            haveLookahead = true;
+            break;
+        }
+        return true;
     };
 
     if (rules.waitForKeyFrame) {
@@ -119,6 +195,8 @@ void LiveDecoder::decodeThread()
             }
             if (packet->stream_index == stream->index && (packet->flags & AV_PKT_FLAG_KEY))
                 break;
+            if (rateUnknown && packet->stream_index == stream->index)
+                measureRate(packet, stream);
             av_packet_unref(packet);
         }
         if (run) {
@@ -140,7 +218,11 @@ void LiveDecoder::decodeThread()
             break;
         if (!readPacket())
             break;
-        if (packet->stream_index != stream->index || !acceptPacket(packet))
+        if (packet->stream_index != stream->index)
+            continue;
+        if (rateUnknown)
+            measureRate(packet, stream);
+        if (!acceptPacket(packet))
             continue;
         run = processPacket(packet);
     }
@@ -153,6 +235,7 @@ void LiveDecoder::decodeThread()
         }
     }
     av_packet_free(&packet);
+    av_packet_free(&lookahead);
     // Everything the caller may look at is in place before the final state shows.
     loopEnded();
     setFrameCount(pictureCounter);

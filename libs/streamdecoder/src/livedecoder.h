@@ -33,6 +33,8 @@ protected:
 private:
     void decodeThread() override;
     bool processPacket(const AVPacket *packet);
+    // A stream that stated no usable frame rate gets the one its packets' timestamps show.
+    void measureRate(const AVPacket *packet, const AVStream *stream);
     void onPicture(AVFrame *picture, bool bounded);
 
     const Rules rules;
@@ -40,4 +42,7 @@ private:
     int64_t intervalCounter = 0;
     bool firstPicturePending = false;
     bool failed = false; // the loop ends in StateError
+    bool rateUnknown = false; // set by finishInit when the stream states no usable rate
+    int64_t firstTimestamp = 0;
+    int64_t timestampCount = 0;
 };

@@ -6,6 +6,10 @@
 
 #include <QDebug>
 
+#include <algorithm>
+#include <atomic>
+#include <string>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -34,14 +38,36 @@ public:
     {
         if (!beginInit(given))
             return false;
+        // The whole init, from waiting for the sender to the end of the stream analysis,
+        // ends by this deadline, whatever arrives on the port meanwhile.
+        armDeadline(kInitDeadlineMs);
+        awaitingFirstData = true;
+        const bool opened = openAndAnalyse();
+        const bool late = deadlinePassed();
+        disarmDeadline();
+        awaitingFirstData = false;
+        if (!opened && late && !receivedAny) {
+            setError("no data received on UDP port " + std::to_string(settings.rtpPort) + " within "
+                     + std::to_string(kInitDeadlineMs / 1000) + " s");
+        } else if (!opened && late) {
+            setError(ffmpegErrorText(AVERROR(ETIMEDOUT)));
+        }
+        return opened;
+    }
+
+private:
+    static constexpr int64_t kInitDeadlineMs = 10000;
+
+    bool openAndAnalyse()
+    {
         rtpReader = new RtpStreamReader;
         rtpReader->init(settings.rtpPort);
         rtpReader->start();
 
         unsigned char *buffer = static_cast<unsigned char *>(av_malloc(kInputBufferBytes));
         if (buffer)
-            inputContext = avio_alloc_context(buffer, kInputBufferBytes, 0, rtpReader,
-                                              &RtpDecoder::readPacket, nullptr, nullptr);
+            inputContext = avio_alloc_context(buffer, kInputBufferBytes, 0, this, &RtpDecoder::readPacket,
+                                              nullptr, nullptr);
         if (!inputContext) {
             av_free(buffer);
             setError(ffmpegErrorText(AVERROR(ENOMEM)));
@@ -51,6 +77,8 @@ public:
         int result = av_probe_input_buffer2(inputContext, &format, "", nullptr, 0, 0);
         if (result < 0 || !format) {
             qDebug() << "input probe failed:" << result;
+            if (!receivedAny)
+                qDebug() << "no data received on UDP port" << settings.rtpPort;
             return false;
         }
         qDebug() << "rtp input probed:" << format->name;
@@ -66,6 +94,7 @@ public:
         return finishInit();
     }
 
+public:
     bool stop() override
     {
         if (currentState() == StateError) {
@@ -114,13 +143,25 @@ protected:
     void loopEnded() override { rtpReader->stop(); }
 
 private:
+    // Until the first byte has come, init waits for the sender up to its deadline; from then
+    // on a silence of kReadWaitMilliseconds is the end of the input.
     static int readPacket(void *opaque, uint8_t *data, int size)
     {
-        auto *reader = static_cast<RtpStreamReader *>(opaque);
+        auto *self = static_cast<RtpDecoder *>(opaque);
+        RtpStreamReader *reader = self ? self->rtpReader : nullptr;
         if (!reader)
             return AVERROR_EOF;
-        const int64_t count = reader->read(reinterpret_cast<char *>(data), size, kReadWaitMilliseconds);
-        return count > 0 ? int(count) : AVERROR_EOF;
+        if (self->deadlinePassed())
+            return AVERROR_EXIT;
+        int64_t wait = kReadWaitMilliseconds;
+        if (self->awaitingFirstData && !self->receivedAny)
+            wait = std::max<int64_t>(wait, self->deadlineLeft());
+        const int64_t count = reader->read(reinterpret_cast<char *>(data), size, int(wait));
+        if (count > 0) {
+            self->receivedAny = true;
+            return int(count);
+        }
+        return self->deadlinePassed() ? AVERROR_EXIT : AVERROR_EOF;
     }
 
     RtpStreamReader *rtpReader = nullptr;
@@ -128,6 +169,8 @@ private:
     uint64_t gapsSeen = 0;
     int64_t resyncOffset = 0;
     bool waitingForKeyFrame = false;
+    std::atomic<bool> awaitingFirstData {false};
+    std::atomic<bool> receivedAny {false};
 };
 
 const DecoderRegistration registration("rtp", []() -> DecoderImplBase * { return new RtpDecoder; });

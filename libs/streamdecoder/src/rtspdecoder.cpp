@@ -6,7 +6,10 @@
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
+#include <libavutil/error.h>
 }
+
+#include <QDebug>
 
 namespace {
 
@@ -21,6 +24,23 @@ public:
             return false;
         formatContext->probesize = 20971520;
         formatContext->max_analyze_duration = 10000000;
+        // The whole init (connection, negotiation, stream analysis) ends by this deadline,
+        // however slowly a server keeps answering.
+        armDeadline(kInitDeadlineMs);
+        const bool opened = openAndAnalyse();
+        const bool late = deadlinePassed();
+        disarmDeadline();
+        if (!opened && late) {
+            setError(ffmpegErrorText(AVERROR(ETIMEDOUT)));
+            qDebug() << "RtspDecoder: no stream within" << kInitDeadlineMs << "ms";
+        }
+        return opened;
+    }
+
+    static constexpr int64_t kInitDeadlineMs = 10000;
+
+    bool openAndAnalyse()
+    {
         AVDictionary *options = nullptr;
         av_dict_set(&options, "rtsp_transport", "tcp", 0);
         // Socket time-out in microseconds: no read waits longer than 3 s for the server.

@@ -5,6 +5,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
@@ -69,6 +71,10 @@ bool StreamCopyWriter::open(AVFormatContext *input, std::string &errorText)
     packetDuration = int64_t(double(stream->avg_frame_rate.den) * stream->time_base.den
                              / (double(stream->avg_frame_rate.num) * stream->time_base.num));
     nextDts = 0;
+    timedBySource = !hasUsableRate(inputContext->streams[inputStreamIndex]);
+    firstSourceDts = INT64_MIN;
+    if (timedBySource)
+        qDebug() << saverName << "input states no frame rate; packets keep their own timing";
     return true;
 }
 
@@ -123,6 +129,16 @@ bool StreamCopyWriter::write(const AVPacket *packet, std::string &errorText, int
     copy->stream_index = outputStreamIndex;
     copy->duration = packetDuration;
     copy->dts = nextDts;
+    const int64_t sourceDts = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+    if (timedBySource && sourceDts != AV_NOPTS_VALUE) {
+        if (firstSourceDts == INT64_MIN)
+            firstSourceDts = sourceDts;
+        // Never backwards, never twice the same: a muxer refuses both.
+        const int64_t dts = av_rescale_q(sourceDts - firstSourceDts, inputBase, outputBase);
+        copy->dts = std::max(dts, nextDts);
+        nextDts = copy->dts;
+        copy->duration = 0;
+    }
     if (packet->pts != AV_NOPTS_VALUE && packet->dts != AV_NOPTS_VALUE)
         copy->pts = av_rescale_q(packet->pts - packet->dts, inputBase, outputBase) + nextDts;
     else
@@ -130,7 +146,7 @@ bool StreamCopyWriter::write(const AVPacket *packet, std::string &errorText, int
     if (copy->pts < copy->dts)
         copy->pts = copy->dts;
     copy->pos = -1;
-    nextDts += packetDuration;
+    nextDts = timedBySource ? copy->dts + 1 : nextDts + packetDuration;
     const int result = av_interleaved_write_frame(outputContext, copy);
     av_packet_free(&copy);
     if (result < 0)

@@ -41,4 +41,8 @@ private:
     int outputStreamIndex = -1;
     int64_t nextDts = 0;
     int64_t packetDuration = 0;
+    // The input states no usable frame rate: packets keep their own spacing, counted from
+    // the first one, instead of one fixed frame duration each.
+    bool timedBySource = false;
+    int64_t firstSourceDts = INT64_MIN;
 };

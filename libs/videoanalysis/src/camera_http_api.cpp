@@ -12,14 +12,20 @@
 #include <Poco/Timespan.h>
 #include <Poco/URI.h>
 
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <iostream>
+#include <mutex>
 #include <sstream>
 #include <string_view>
+#include <thread>
 
 namespace va {
 
@@ -44,7 +50,63 @@ void printException(const char *message)
     std::fflush(stdout);
 }
 
-// Sends the request with its body; the reply body of a status 200, or false.
+// Ends a whole exchange at its deadline: once the request is on its way, the connection is
+// shut down when the reply has not been read in full by then, so a camera that answers a
+// byte at a time cannot hold the caller beyond it (each single wait has its own time-out).
+class ExchangeDeadline
+{
+public:
+    explicit ExchangeDeadline(std::chrono::milliseconds limit)
+        : deadline(std::chrono::steady_clock::now() + limit), watcher([this] { watch(); })
+    {
+    }
+    ~ExchangeDeadline()
+    {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            finished = true;
+        }
+        wake.notify_all();
+        watcher.join();
+    }
+    ExchangeDeadline(const ExchangeDeadline &) = delete;
+    ExchangeDeadline &operator=(const ExchangeDeadline &) = delete;
+
+    // The connected socket the deadline shuts down.
+    void watchSocket(int fd)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        socketFd = fd;
+        wake.notify_all();
+    }
+    bool passed() const { return std::chrono::steady_clock::now() >= deadline; }
+
+private:
+    void watch()
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        if (wake.wait_until(guard, deadline, [this] { return finished; }))
+            return;
+        // Past the deadline: shut the socket down as soon as there is one.
+        while (!finished) {
+            if (socketFd >= 0) {
+                ::shutdown(socketFd, SHUT_RDWR);
+                return;
+            }
+            wake.wait_for(guard, std::chrono::milliseconds(20));
+        }
+    }
+
+    const std::chrono::steady_clock::time_point deadline;
+    std::mutex lock;
+    std::condition_variable wake;
+    bool finished = false;
+    int socketFd = -1;
+    std::thread watcher;
+};
+
+// Sends the request with its body; the reply body of a status 200, or false. The whole
+// exchange ends within the time-out; past it the reply counts as none.
 bool exchange(const std::string &url, Poco::Net::HTTPRequest &request, const std::string &body,
               std::string &reply)
 {
@@ -53,7 +115,12 @@ bool exchange(const std::string &url, Poco::Net::HTTPRequest &request, const std
     Poco::Net::HTTPClientSession session(uri.getHost(), uri.getPort());
     const Poco::Timespan timeout(CameraHttpApi::kTimeoutSeconds, 0);
     session.setTimeout(timeout, timeout, timeout);
+    // Declared after the session: it lets go of the socket before the session closes it.
+    ExchangeDeadline deadline(std::chrono::seconds(CameraHttpApi::kTimeoutSeconds));
     std::ostream &out = session.sendRequest(request);
+    deadline.watchSocket(int(session.socket().impl()->sockfd()));
+    if (deadline.passed())
+        return false;
     out.write(body.data(), std::streamsize(body.size()));
     out.flush();
     Poco::Net::HTTPResponse response;
@@ -74,6 +141,8 @@ bool exchange(const std::string &url, Poco::Net::HTTPRequest &request, const std
             return false;
         reply.append(buffer, size_t(got));
     }
+    if (deadline.passed())
+        return false;
     return !reply.empty();
 }
 

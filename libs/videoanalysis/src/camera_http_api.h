@@ -1,7 +1,8 @@
 // The camera's HTTP control interface: signed JSON and form requests under
 // "/api/v1/measure/", the older query requests, the reply envelope and the payload readers.
 // Stateless: every request opens its own connection with a 3 s connect, send and receive
-// time-out. Results: 0 success, 1 no usable reply, any other value the camera's "retcode".
+// time-out, and the whole request ends within those 3 s (a camera answering a byte at a time
+// included). Results: 0 success, 1 no usable reply, any other value the camera's "retcode".
 #pragma once
 
 #include "camera_records.h"

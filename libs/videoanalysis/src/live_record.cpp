@@ -45,7 +45,7 @@ QivraVideoRecordOptions IRVideoKRtsp::recordOptions(bool irData) const
     o.pixelFormat = 40;
     o.width = m_videoWidth;
     o.height = m_videoHeight;
-    o.frameRate = m_frameRate;
+    o.frameRate = recordFrameRate();
     std::memcpy(o.timingReserved, m_timingReserved, sizeof o.timingReserved);
     o.audioPresent = m_audioPresent;
     if (m_audioPresent) {
@@ -75,6 +75,43 @@ int32_t IRVideoKRtsp::headerLength()
     const int64_t rowBytes = 2 * int64_t(m_videoWidth);
     const int64_t rows = (bytes + rowBytes - 1) / rowBytes;
     return int32_t(lineCount + rows * m_videoWidth);
+}
+
+double IRVideoKRtsp::recordFrameRate() const
+{
+    const auto usable = [](double rate) { return rate > 0.0 && rate <= 1000.0; };
+    if (usable(m_frameRate))
+        return m_frameRate;
+    if (m_pictureInput != nullptr && m_pictureIndex >= 0) {
+        const AVStream *stream = m_pictureInput->streams[m_pictureIndex];
+        for (const AVRational rate : {stream->avg_frame_rate, stream->r_frame_rate}) {
+            if (rate.num > 0 && rate.den > 0 && usable(av_q2d(rate)))
+                return av_q2d(rate);
+        }
+    }
+    return 25.0;
+}
+
+int64_t IRVideoKRtsp::recordPresentationTime(const AVPacket *packet)
+{
+    const int64_t frameTime = int64_t(1000000.0 / recordFrameRate());
+    int64_t time = packet->pts == AV_NOPTS_VALUE
+                       ? m_recordElapsed
+                       : av_rescale_q(packet->pts, AVRational{m_timeBaseNum, m_timeBaseDen}, AVRational{1, 1000000});
+    time += m_recordTimeOffset;
+    if (m_recordLastTime >= 0) {
+        const int64_t step = time - m_recordLastTime;
+        if (step < -1000000 || step > 2000000) {
+            // A jump of the stream's clock: the time line goes on one frame later.
+            m_recordTimeOffset += m_recordLastTime + frameTime - time;
+            time = m_recordLastTime + frameTime;
+        } else if (step < frameTime / 2) {
+            // A repeated or backward time: one frame after the last.
+            time = m_recordLastTime + frameTime;
+        }
+    }
+    m_recordLastTime = time;
+    return time;
 }
 
 // The camera's own decoder configuration (SPS and PPS) describes the recorded pictures.
@@ -182,6 +219,8 @@ int IRVideoKRtsp::recordStart(const char *path, int mode)
     m_recordStatus = 0;
     m_timeBaseNum = 1;
     m_timeBaseDen = 1000000;
+    m_recordLastTime = -1;
+    m_recordTimeOffset = 0;
     m_recording = true;
     return 0;
 }
@@ -227,10 +266,7 @@ void IRVideoKRtsp::writePicturePacket(const AVPacket *packet)
         QivraVideoFrameData frame;
         frame.pixelFormat = 40;
         frame.timestamp = m_recordElapsed;
-        frame.presentationTime = packet->pts == AV_NOPTS_VALUE
-                                     ? m_recordElapsed
-                                     : av_rescale_q(packet->pts, AVRational{m_timeBaseNum, m_timeBaseDen},
-                                                    AVRational{1, 1000000});
+        frame.presentationTime = recordPresentationTime(packet);
         frame.decodingTime = packet->dts;
         frame.width = m_videoWidth;
         frame.height = m_videoHeight;

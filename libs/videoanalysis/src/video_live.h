@@ -122,6 +122,12 @@ private:
     void writePicturePacket(const AVPacket *packet);
     void writePcmBlock(int byteCount);
     QivraVideoRecordOptions recordOptions(bool irData) const;
+    // The recordings' frame rate: the camera's when it is one, else the picture stream's,
+    // else 25 (a clock such as RTP's 90 kHz is no frame rate).
+    double recordFrameRate() const;
+    // A picture's time on the recording's time line, in microseconds: the stream's own
+    // timestamps, kept strictly increasing (servers repeat them and jump them).
+    int64_t recordPresentationTime(const AVPacket *packet);
     void writeCameraH264Header(QivraInfraredVideoRecorder &recorder);
 
     static int interrupted(void *opaque);
@@ -175,6 +181,8 @@ private:
     int64_t m_recordElapsed = 0;
     int m_timeBaseNum = 1;
     int m_timeBaseDen = 1000000;
+    int64_t m_recordLastTime = -1; // presentation time of the last written picture
+    int64_t m_recordTimeOffset = 0; // added to the stream's times after a jump
     int32_t m_currentLens = -1;
     int32_t m_currentGear = -1;
     int32_t m_currentRange = -1;

@@ -50,14 +50,16 @@ QByteArray stripLineEnd(QByteArray line)
     return line;
 }
 
-} // namespace
+enum class LineKind { Entry, Skip, Bad };
 
-bool parseMlsdLine(const QByteArray &rawLine, FtpUrlInfo *info)
+LineKind mlsdLine(const QByteArray &rawLine, FtpUrlInfo *info)
 {
     const QByteArray line = stripLineEnd(rawLine);
+    if (line.trimmed().isEmpty())
+        return LineKind::Skip;
     const int space = line.indexOf(' ');
     if (space <= 0 || space + 1 >= line.size())
-        return false;
+        return LineKind::Bad;
     const QByteArray facts = line.left(space);
     const QByteArray name = line.mid(space + 1);
     FtpUrlInfo entry;
@@ -68,13 +70,13 @@ bool parseMlsdLine(const QByteArray &rawLine, FtpUrlInfo *info)
             continue;
         const int equals = fact.indexOf('=');
         if (equals <= 0)
-            return false;
+            return LineKind::Bad;
         const QByteArray key = fact.left(equals).toLower();
         const QByteArray value = fact.mid(equals + 1);
         if (key == "type") {
             const QByteArray type = value.toLower();
             if (type == "cdir" || type == "pdir")
-                return false;
+                return LineKind::Skip;
             typed = true;
             if (type == "dir") {
                 entry.setDir(true);
@@ -97,17 +99,19 @@ bool parseMlsdLine(const QByteArray &rawLine, FtpUrlInfo *info)
     if (!typed)
         entry.setFile(true);
     *info = entry;
-    return true;
+    return LineKind::Entry;
 }
 
-bool parseListLine(const QByteArray &rawLine, const QDate &today, FtpUrlInfo *info)
+LineKind unixLine(const QByteArray &rawLine, const QDate &today, FtpUrlInfo *info)
 {
     const QByteArray line = stripLineEnd(rawLine);
+    if (line.trimmed().isEmpty() || line.startsWith("total "))
+        return LineKind::Skip;
     if (line.size() < 11)
-        return false;
+        return LineKind::Bad;
     const char kind = line.at(0);
     if (!QByteArray("-dlbcps").contains(kind))
-        return false;
+        return LineKind::Bad;
 
     // Tokens with their end positions, up to the time-or-year token.
     QList<QByteArray> tokens;
@@ -133,10 +137,10 @@ bool parseListLine(const QByteArray &rawLine, const QDate &today, FtpUrlInfo *in
         }
     }
     if (nameStart <= 0 || nameStart > line.size())
-        return false;
+        return LineKind::Bad;
     QByteArray name = line.mid(nameStart);
     if (name.isEmpty())
-        return false;
+        return LineKind::Bad;
     const int n = tokens.size();
     const int month = monthNumber(tokens.at(n - 3));
     const int day = tokens.at(n - 2).toInt();
@@ -150,7 +154,7 @@ bool parseListLine(const QByteArray &rawLine, const QDate &today, FtpUrlInfo *in
             name = name.left(arrow);
     }
     if (name == "." || name == "..")
-        return false;
+        return LineKind::Skip;
     entry.setRawName(name);
     entry.setDir(kind == 'd');
     entry.setFile(kind == '-');
@@ -172,19 +176,117 @@ bool parseListLine(const QByteArray &rawLine, const QDate &today, FtpUrlInfo *in
     if (date.isValid())
         entry.setLastModified(QDateTime(date, time.isValid() ? time : QTime(0, 0)));
     *info = entry;
-    return true;
+    return LineKind::Entry;
 }
 
-QList<FtpUrlInfo> parseListing(const QByteArray &text, bool mlsd, const QDate &today)
+// "MM-DD-YY  HH:MMAM  <DIR>|size  name" (IIS and other MS-DOS style servers); four-digit
+// years and 24-hour times without AM/PM occur as well.
+LineKind dosLine(const QByteArray &rawLine, FtpUrlInfo *info)
 {
-    QList<FtpUrlInfo> entries;
+    const QByteArray line = stripLineEnd(rawLine);
+    if (line.trimmed().isEmpty())
+        return LineKind::Skip;
+    int pos = 0;
+    const auto nextToken = [&]() {
+        while (pos < line.size() && line.at(pos) == ' ')
+            ++pos;
+        const int start = pos;
+        while (pos < line.size() && line.at(pos) != ' ')
+            ++pos;
+        return line.mid(start, pos - start);
+    };
+    const QList<QByteArray> dateParts = nextToken().split('-');
+    if (dateParts.size() != 3 || !isNumber(dateParts.at(0)) || !isNumber(dateParts.at(1))
+        || !isNumber(dateParts.at(2)))
+        return LineKind::Bad;
+    int year = dateParts.at(2).toInt();
+    if (dateParts.at(2).size() == 2)
+        year += year < 70 ? 2000 : 1900;
+    else if (dateParts.at(2).size() != 4)
+        return LineKind::Bad;
+    const QDate date(year, dateParts.at(0).toInt(), dateParts.at(1).toInt());
+    QByteArray timeToken = nextToken().toUpper();
+    int hourShift = -1; // -1: 24-hour clock
+    if (timeToken.endsWith("AM") || timeToken.endsWith("PM")) {
+        hourShift = timeToken.endsWith("PM") ? 12 : 0;
+        timeToken.chop(2);
+    }
+    const QList<QByteArray> timeParts = timeToken.split(':');
+    if (!date.isValid() || timeParts.size() != 2 || !isNumber(timeParts.at(0)) || !isNumber(timeParts.at(1)))
+        return LineKind::Bad;
+    int hour = timeParts.at(0).toInt();
+    if (hourShift >= 0) {
+        if (hour < 1 || hour > 12)
+            return LineKind::Bad;
+        hour = hour % 12 + hourShift;
+    }
+    const QTime time(hour, timeParts.at(1).toInt());
+    if (!time.isValid())
+        return LineKind::Bad;
+    const QByteArray sizeOrDir = nextToken();
+    FtpUrlInfo entry;
+    if (sizeOrDir.toUpper() == "<DIR>") {
+        entry.setDir(true);
+    } else {
+        QByteArray digits = sizeOrDir;
+        digits.replace(',', "");
+        if (!isNumber(digits))
+            return LineKind::Bad;
+        entry.setFile(true);
+        entry.setSize(digits.toLongLong());
+    }
+    while (pos < line.size() && line.at(pos) == ' ')
+        ++pos;
+    const QByteArray name = line.mid(pos);
+    if (name.isEmpty())
+        return LineKind::Bad;
+    if (name == "." || name == "..")
+        return LineKind::Skip;
+    entry.setRawName(name);
+    entry.setLastModified(QDateTime(date, time));
+    *info = entry;
+    return LineKind::Entry;
+}
+
+} // namespace
+
+bool parseMlsdLine(const QByteArray &line, FtpUrlInfo *info)
+{
+    return mlsdLine(line, info) == LineKind::Entry;
+}
+
+bool parseListLine(const QByteArray &line, const QDate &today, FtpUrlInfo *info)
+{
+    return unixLine(line, today, info) == LineKind::Entry;
+}
+
+bool parseDosLine(const QByteArray &line, FtpUrlInfo *info)
+{
+    return dosLine(line, info) == LineKind::Entry;
+}
+
+Listing parseListing(const QByteArray &text, bool mlsd, const QDate &today)
+{
+    Listing listing;
     for (const QByteArray &line : text.split('\n')) {
         FtpUrlInfo info;
-        const bool ok = mlsd ? parseMlsdLine(line, &info) : parseListLine(line, today, &info);
-        if (ok)
-            entries.append(info);
+        LineKind kind;
+        if (mlsd) {
+            kind = mlsdLine(line, &info);
+        } else {
+            kind = unixLine(line, today, &info);
+            if (kind == LineKind::Bad)
+                kind = dosLine(line, &info);
+        }
+        if (kind == LineKind::Entry) {
+            listing.entries.append(info);
+        } else if (kind == LineKind::Bad) {
+            listing.entries.clear();
+            listing.badLine = stripLineEnd(line);
+            return listing;
+        }
     }
-    return entries;
+    return listing;
 }
 
 } // namespace ftplisting

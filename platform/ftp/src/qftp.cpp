@@ -290,7 +290,17 @@ private:
         }
         if (outcome.error)
             return outcome;
-        for (const FtpUrlInfo &info : ftplisting::parseListing(text, mlsd, QDate::currentDate()))
+        const ftplisting::Listing listing = ftplisting::parseListing(text, mlsd, QDate::currentDate());
+        if (!listing.ok()) {
+            // A folder we cannot read is an error, never an empty folder.
+            QString line = QString::fromUtf8(listing.badLine.left(120));
+            for (QChar &c : line) {
+                if (!c.isPrint())
+                    c = QLatin1Char('?');
+            }
+            return fail(UnknownError, QStringLiteral("listing line in an unknown format: %1").arg(line));
+        }
+        for (const FtpUrlInfo &info : listing.entries)
             post([info](QFtp *q) { emit q->listInfo(info); });
         return outcome;
     }

@@ -80,10 +80,84 @@ TEST(FtpListing, MlsdLines)
     EXPECT_FALSE(ftplisting::parseMlsdLine("garbage facts; x.jpg", &info));
 
     const QList<FtpUrlInfo> all = ftplisting::parseListing(
-        "type=cdir; .\r\ntype=file;size=1; a.jpg\r\ntype=dir; sub\r\n", true, QDate(2024, 1, 1));
+        "type=cdir; .\r\ntype=file;size=1; a.jpg\r\ntype=dir; sub\r\n", true, QDate(2024, 1, 1)).entries;
     ASSERT_EQ(all.size(), 2);
     EXPECT_EQ(all.at(0).rawName(), QByteArray("a.jpg"));
     EXPECT_TRUE(all.at(1).isDir());
+}
+
+TEST(FtpListing, MsDosListLines)
+{
+    struct DosCase
+    {
+        const char *line;
+        bool ok;
+        const char *name;
+        bool dir;
+        qint64 size;
+        const char *modified;
+    };
+    const DosCase cases[] = {
+        {"12-17-26  07:55AM               300000 stall1.jpg", true, "stall1.jpg", false, 300000,
+         "2026-12-17T07:55:00"},
+        {"03-10-24  09:00PM       <DIR>          Source Image\r", true, "Source Image", true, -1,
+         "2024-03-10T21:00:00"},
+        {"01-01-99  12:00AM                    0 empty.jpg", true, "empty.jpg", false, 0, "1999-01-01T00:00:00"},
+        {"01-01-2024  12:30PM              1,048,576 big.bin", true, "big.bin", false, 1048576,
+         "2024-01-01T12:30:00"},
+        {"01-01-2024  23:59                    5 late.txt", true, "late.txt", false, 5, "2024-01-01T23:59:00"},
+        {"03-10-24  09:00AM       <DIR>          ..", false, "", false, 0, ""},
+        {"13-40-24  09:00AM                    5 bad date", false, "", false, 0, ""},
+        {"03-10-24  13:00PM                    5 bad hour", false, "", false, 0, ""},
+        {"03-10-24  09:00AM                    5", false, "", false, 0, ""},
+        {"-rw-r--r-- 1 u g 12 Mar 10 09:00 unix.jpg", false, "", false, 0, ""},
+    };
+    for (const DosCase &c : cases) {
+        SCOPED_TRACE(c.line);
+        FtpUrlInfo info;
+        ASSERT_EQ(ftplisting::parseDosLine(QByteArray(c.line), &info), c.ok);
+        if (!c.ok)
+            continue;
+        EXPECT_EQ(info.rawName(), QByteArray(c.name));
+        EXPECT_EQ(info.isDir(), c.dir);
+        EXPECT_EQ(info.isFile(), !c.dir);
+        EXPECT_EQ(info.size(), c.size);
+        EXPECT_EQ(info.lastModified().toString(Qt::ISODate).toStdString(), c.modified);
+    }
+}
+
+// A reply is read whole: skipped lines are no entries, an unreadable line spoils the listing.
+TEST(FtpListing, WholeListings)
+{
+    struct WholeCase
+    {
+        const char *text;
+        bool mlsd;
+        QList<QByteArray> names; // when readable
+        const char *badLine; // "" when readable
+    };
+    const WholeCase cases[] = {
+        {"total 8\r\ndrwxr-xr-x 2 u g 4096 Mar 01 10:00 .\r\n-rw-r--r-- 1 u g 1 Mar 01 10:00 a.jpg\r\n", false,
+         {"a.jpg"}, ""},
+        {"03-10-24  09:00AM       <DIR>          .\r\n03-10-24  09:00AM       <DIR>          sub\r\n"
+         "03-10-24  09:00AM                    3 b c.jpg\r\n",
+         false, {"sub", "b c.jpg"}, ""},
+        {"", false, {}, ""},
+        {"-rw-r--r-- 1 u g 1 Mar 01 10:00 a.jpg\r\n+i8388621.29609,m824255902,/,\tdir\r\n", false, {},
+         "+i8388621.29609,m824255902,/,\tdir"},
+        {"type=file;size=1; a.jpg\r\nnot a fact line\r\n", true, {}, "not a fact line"},
+        {"type=pdir; ..\r\n\r\ntype=file;size=1; a.jpg\r\n", true, {"a.jpg"}, ""},
+    };
+    for (const WholeCase &c : cases) {
+        SCOPED_TRACE(c.text);
+        const ftplisting::Listing listing = ftplisting::parseListing(c.text, c.mlsd, QDate(2024, 3, 10));
+        EXPECT_EQ(listing.ok(), !*c.badLine);
+        EXPECT_EQ(listing.badLine, QByteArray(c.badLine));
+        QList<QByteArray> names;
+        for (const FtpUrlInfo &info : listing.entries)
+            names.append(info.rawName());
+        EXPECT_EQ(names, c.names);
+    }
 }
 
 } // namespace

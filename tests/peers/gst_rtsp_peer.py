@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""A real RTSP server for the tests: GStreamer's RTSP server library serving a
+test picture as H.264 (x264), as a third-party camera or media server would.
+
+    gst_rtsp_peer.py [--fps 25] [--width 640] [--height 512] [--path /live]
+                     [--no-framerate-hint] [--key-interval N] [--camera-mounts]
+
+Listens on 127.0.0.1 at a port of its own choosing and prints "PORT <n>" once it
+accepts connections; the stream is rtsp://127.0.0.1:<n><path>. The SDP carries
+"a=framerate:<fps>" unless --no-framerate-hint is given. When a client's stream
+starts playing (its PLAY request answered) it prints "PLAYING <t>", t the wall
+clock in seconds since the epoch: the first picture it sends is taken then (within
+one picture's time), the following ones 1/fps apart.
+With --camera-mounts the pictures are also served at "/video", as a thermal
+camera serves them, and "/ir" serves a data stream (GStreamer buffers, no IR
+frames) so that a client that opens both finds them. Reads commands from its
+standard input, one a line:
+  stop    ends the server at once, in the middle of any stream it serves
+and ends when its standard input closes.
+"""
+
+import argparse
+import os
+import sys
+import threading
+import time
+
+import gi
+
+gi.require_version("Gst", "1.0")
+gi.require_version("GstRtspServer", "1.0")
+from gi.repository import GLib, Gst, GstRtspServer  # noqa: E402
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--fps", type=int, default=25)
+    parser.add_argument("--width", type=int, default=640)
+    parser.add_argument("--height", type=int, default=512)
+    parser.add_argument("--path", default="/live")
+    parser.add_argument("--no-framerate-hint", action="store_true")
+    parser.add_argument("--camera-mounts", action="store_true")
+    parser.add_argument("--key-interval", type=int, default=0, help="pictures per key picture (default: fps)")
+    options = parser.parse_args()
+
+    Gst.init(None)
+    hint = "" if options.no_framerate_hint else " ! application/x-rtp,a-framerate=(string)%d" % options.fps
+    launch = (
+        "( videotestsrc is-live=true pattern=ball"
+        " ! video/x-raw,width=%d,height=%d,framerate=%d/1,format=I420"
+        " ! x264enc tune=zerolatency speed-preset=ultrafast key-int-max=%d bframes=0"
+        " ! video/x-h264,profile=constrained-baseline"
+        " ! rtph264pay name=pay0 pt=96 config-interval=-1%s )"
+        % (options.width, options.height, options.fps, options.key_interval or options.fps, hint)
+    )
+    factory = GstRtspServer.RTSPMediaFactory()
+    factory.set_launch(launch)
+    factory.set_shared(False)
+
+    def on_state(media, state):
+        if state == Gst.State.PLAYING:
+            say("PLAYING %.6f" % time.time())
+
+    def say(text):
+        try:
+            print(text, flush=True)
+        except OSError:
+            pass  # nobody reads the line
+
+    factory.connect("media-configure", lambda _factory, media: media.connect("new-state", on_state))
+
+    server = GstRtspServer.RTSPServer()
+    server.set_address("127.0.0.1")
+    server.set_service("0")
+    mounts = server.get_mount_points()
+    mounts.add_factory(options.path, factory)
+    if options.camera_mounts:
+        mounts.add_factory("/video", factory)
+        data = GstRtspServer.RTSPMediaFactory()
+        data.set_launch(
+            "( videotestsrc is-live=true ! video/x-raw,width=16,height=16,framerate=%d/1"
+            " ! rtpgstpay name=pay0 pt=97 config-interval=1 )" % options.fps
+        )
+        mounts.add_factory("/ir", data)
+    loop = GLib.MainLoop()
+    if server.attach(None) == 0:
+        print("could not listen", file=sys.stderr, flush=True)
+        sys.exit(1)
+    print("PORT %d" % server.get_bound_port(), flush=True)
+
+    def watch_stdin():
+        for line in sys.stdin:
+            if line.strip() == "stop":
+                break
+        # Sockets close with the process: every client sees the stream end where it is.
+        os._exit(0)
+
+    threading.Thread(target=watch_stdin, daemon=True).start()
+    loop.run()
+
+
+if __name__ == "__main__":
+    main()
