@@ -57,6 +57,7 @@ double textWidth(const QString &text, const CharFormat &format)
         font.setPointSizeF(format.size);
         font.setBold(format.bold);
         font.setItalic(format.italic);
+        font.setStyleStrategy(QFont::PreferNoShaping);  // as the .pdf writer draws
         widest = std::max(widest, QFontMetricsF(font, measuringDevice()).horizontalAdvance(text) * 72 / kResolution);
     }
     return widest;

@@ -81,6 +81,9 @@ QFont Renderer::font(const CharFormat &format, double scale) const
 {
     QFont f(resolvedFamily(format.name));
     f.setPointSizeF(fittedSize(format.size, scale));
+    // Each character its own glyph, as Word sets text by default (no ligatures, no kerning):
+    // the .pdf's text maps then give back every character written.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     f.setBold(format.bold);
     f.setItalic(format.italic);
     f.setUnderline(format.underline != 0);
