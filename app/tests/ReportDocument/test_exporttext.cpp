@@ -6,6 +6,8 @@
 
 #include "reporttestsupport.h"
 
+#include "../Common/Core/cataloguesource.h"
+
 #include "Common/Core/translator.h"
 #include "ReportDocument/qivrareportdocument.h"
 #include "ReportDocument/reportelementtable.h"
@@ -18,13 +20,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <memory>
-
-#ifndef FERVISTA_LANGUAGE_DIR
-#error "FERVISTA_LANGUAGE_DIR must name the folder of the translation catalogues"
-#endif
 
 namespace {
 
@@ -40,28 +37,13 @@ QString runTool(const QString &program, const QStringList &arguments, int timeou
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// id -> text of every language of the program, read from the catalogue sources.
-QMap<QString, QHash<QString, QString>> readCatalogues()
+// id -> text, for every language of the program.
+QMap<QString, QMap<QString, QString>> readCatalogues()
 {
-    QMap<QString, QHash<QString, QString>> catalogues;
+    QMap<QString, QMap<QString, QString>> catalogues;
     for (const QString &language : languageTable) {
-        QFile file(QStringLiteral(FERVISTA_LANGUAGE_DIR "/") + language + QStringLiteral(".ts"));
-        if (!file.open(QIODevice::ReadOnly)) {
-            ADD_FAILURE() << "no catalogue " << file.fileName().toStdString();
-            continue;
-        }
-        QHash<QString, QString> &texts = catalogues[language];
-        QXmlStreamReader xml(&file);
-        QString source;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == QLatin1String("source"))
-                source = xml.readElementText();
-            else if (xml.name() == QLatin1String("translation"))
-                texts.insert(source, xml.readElementText());
-        }
-        EXPECT_FALSE(xml.hasError()) << language.toStdString();
+        catalogues.insert(language, readCatalogueSource(language));
+        EXPECT_FALSE(catalogues[language].isEmpty()) << "no catalogue of " << language.toStdString();
     }
     return catalogues;
 }
@@ -211,11 +193,11 @@ protected:
 
     void checkTable(const QString &pdf, int page, const TableSpec &spec);
 
-    static QMap<QString, QHash<QString, QString>> catalogues;
+    static QMap<QString, QMap<QString, QString>> catalogues;
     QTemporaryDir dir;
 };
 
-QMap<QString, QHash<QString, QString>> LongTexts::catalogues;
+QMap<QString, QMap<QString, QString>> LongTexts::catalogues;
 
 void LongTexts::checkTable(const QString &pdf, int page, const TableSpec &spec)
 {
