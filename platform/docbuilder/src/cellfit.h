@@ -11,7 +11,8 @@ namespace DocBuilder::detail {
 struct CellData;
 
 // The family the .pdf writer draws a font name with: the name itself when this machine has
-// it, else a TrueType family whose text stays searchable.
+// it, else a TrueType family whose text stays searchable (a Windows font such as "宋体");
+// characters it has no glyph for are drawn from a CJK font by Qt's per-character fall-back.
 QString resolvedFamily(const QString &name);
 
 // The factor (at most 1) by which the cell's text sizes are multiplied.

@@ -3,7 +3,8 @@
 // first, so a glyph that several characters share comes back as the first of them: the Kangxi
 // radical U+2FBC for the ideograph U+9AD8 that was written, a compatibility character for the
 // letter. Here the glyphs drawn are recorded with the characters they were drawn for, and the
-// maps of the finished file are rebuilt from that record.
+// maps of the finished file are rebuilt from that record. A glyph the font shares between two
+// characters that are both written (the radical and the ideograph) comes back as the first.
 #pragma once
 
 #include <QByteArray>
