@@ -1,6 +1,7 @@
 #include "UI/AnalysePanels/imagefusion.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
 #include "Common/Image/infraredimage.h"
 #include "UI/AnalysePanels/imagefusion_p.h"
@@ -9,7 +10,6 @@
 #include "UI/Common/customwarningbox.h"
 #include "UI/Common/uiresources.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QtDebug>
 
@@ -295,11 +294,7 @@ bool ImageFusion::eventFilter(QObject *watched, QEvent *event)
 
 void ImageFusion::onSaveImage()
 {
-    QString start = m_lastSaveFolder;
-    if (start.isEmpty())
-        start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (start.isEmpty())
-        start = QDir::homePath();
+    const QString start = StartFolder::choose(StartFolder::Pictures, m_lastSaveFolder);
     // The dialog asks nothing about existing files: they are never replaced.
     const QString path =
         QFileDialog::getSaveFileName(this, Translator::getText("PUBLIC_MODULE_APP_SAVE"), start,

@@ -1,5 +1,6 @@
 #include "UI/AnalysePanels/threedimendialog.h"
 
+#include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
 #include "Database/tablecommonsetting.h"
 #include "UI/AnalysePanels/formwidgets_p.h"
@@ -10,7 +11,6 @@
 #include "UI/Common/uiresources.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -21,7 +21,6 @@
 #include <QOpenGLContext>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QtDataVisualization/Q3DCamera>
@@ -375,11 +374,7 @@ bool ThreeDimenDialog::writePicture(const QImage &picture, const QString &fileNa
 void ThreeDimenDialog::onSave3DImage()
 {
     const QImage picture = grabSurface();
-    QString folder = m_savePath;
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
+    const QString folder = StartFolder::choose(StartFolder::Pictures, m_savePath);
     const QString fileName =
         QFileDialog::getSaveFileName(this, uiText(QStringLiteral("PUBLIC_MODULE_APP_SAVE")), folder,
                                      QStringLiteral("(*.png)"), nullptr, QFileDialog::ShowDirsOnly);

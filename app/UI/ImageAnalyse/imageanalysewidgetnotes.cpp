@@ -4,6 +4,7 @@
 
 #include "Common/Core/configinfo.h"
 #include "Common/Core/globalattribute.h"
+#include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
 #include "Common/Image/infraredimage.h"
 #include "Common/Palette/loadpalettedata.h"
@@ -20,7 +21,6 @@
 #include <QMediaPlayer>
 #include <QMediaPlaylist>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
@@ -267,9 +267,7 @@ void ImageAnalyseWidget::onThreeDimen()
     }
     threeDimenDialog->setPaletteData(table);
     threeDimenDialog->setTempMatrix(threeDimenMatrix.data(), width, height, stats.max_temp, stats.min_temp);
-    if (threeDimenSavePath.isEmpty())
-        threeDimenSavePath = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    threeDimenDialog->setSavePath(threeDimenSavePath);
+    threeDimenDialog->setSavePath(StartFolder::choose(StartFolder::Pictures, threeDimenSavePath));
     threeDimenDialog->updateSurface();
     showThreeDimen(true);
 }

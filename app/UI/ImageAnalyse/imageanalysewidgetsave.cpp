@@ -3,6 +3,7 @@
 #include "UI/ImageAnalyse/imageanalysewidget.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
@@ -10,14 +11,12 @@
 #include "UI/Common/customclosebox.h"
 #include "UI/ImageAnalyse/analysedataexport.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStandardPaths>
 
 namespace {
 constexpr int kMaxAnalysers = 35;
@@ -49,13 +48,6 @@ QString namePrefix(int analyserType)
     }
 }
 
-QString picturesFolder()
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    return folder;
-}
 } // namespace
 
 void ImageAnalyseWidget::setSaveAsAsker(SaveAsAsker asker)
@@ -124,7 +116,7 @@ void ImageAnalyseWidget::onSaveAsPic()
         showWarning(QStringLiteral("IMAGE_CANNOT_FIND_SAVE_FILE"));
         return;
     }
-    const QString folder = saveAsFolder.isEmpty() ? picturesFolder() : saveAsFolder;
+    const QString folder = StartFolder::choose(StartFolder::Pictures, saveAsFolder);
     const QString proposal =
         folder + QStringLiteral("/IRI_") + AnalyseDataExport::now().toString(QStringLiteral("yyyyMMdd_HHmmss"));
     const QString caption = Translator::getText("PUBLIC_MODULE_APP_SAVEAS");

@@ -62,8 +62,9 @@ void SettingPage::initWidgets()
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     updateWidgetsText();
-    m_importFolder = QCoreApplication::applicationDirPath();
-    m_exportFolder = QCoreApplication::applicationDirPath();
+    // No folder chosen yet: the dialogs start in the user's documents folder.
+    m_importFolder.clear();
+    m_exportFolder.clear();
 
     ui->checkBDeactiveHkey->setChecked(false);
     ui->settingPageStackedWidget->setCurrentIndex(0);

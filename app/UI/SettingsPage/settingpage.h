@@ -124,6 +124,7 @@ private:
     CustomMessageBox *m_messageBox = nullptr;
     CustomWarningBox *m_saveFailBox = nullptr;
     CustomLoadBox *m_loadBox = nullptr;
+    // The folders last chosen in the import and export dialogs; empty until then.
     QString m_importFolder;
     QString m_exportFolder;
 

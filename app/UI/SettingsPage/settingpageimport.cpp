@@ -4,6 +4,7 @@
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/configinfo.h"
+#include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
 #include "Database/databaseconnection.h"
 #include "Database/hotkeyrules.h"
@@ -38,7 +39,8 @@ template <typename Row> QMap<QString, QVariant> valuesByName(const QList<Row> &r
 void SettingPage::onExportSpecialSetting()
 {
     const QString path = QFileDialog::getSaveFileName(this, Translator::getText("PUBLIC_MODULE_APP_OPEN"),
-                                                      m_exportFolder, kFileFilter);
+                                                      StartFolder::choose(StartFolder::Documents, m_exportFolder),
+                                                      kFileFilter);
     if (path.isEmpty())
         return;
     exportSettingsFile(path);
@@ -56,7 +58,8 @@ bool SettingPage::exportSettingsFile(const QString &path)
 void SettingPage::onImportSpecialSetting()
 {
     const QString path = QFileDialog::getOpenFileName(this, Translator::getText("PUBLIC_MODULE_APP_OPEN"),
-                                                      m_importFolder, kFileFilter);
+                                                      StartFolder::choose(StartFolder::Documents, m_importFolder),
+                                                      kFileFilter);
     if (path.isEmpty())
         return;
     importSettingsFile(path);

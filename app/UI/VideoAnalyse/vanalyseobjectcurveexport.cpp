@@ -1,6 +1,7 @@
 #include "UI/VideoAnalyse/vanalyseobjectcurve.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/startfolder.h"
 #include "UI/AnalysePanels/customchartwidget.h"
 #include "UI/Common/uiresources.h"
 #include "UI/VideoAnalyse/analyseshowitem.h"
@@ -104,7 +105,7 @@ void VAnalyseObjectCurve::restartAfterTwelveHours()
 
 void VAnalyseObjectCurve::onExportAnalyseData()
 {
-    const QString folder = m_lastExportFolder.isEmpty() ? CommonFunction::getAppDataPath() : m_lastExportFolder;
+    const QString folder = StartFolder::choose(StartFolder::Documents, m_lastExportFolder);
     const QString proposed = folder + QLatin1Char('/') + exportBaseName();
     const QString fileName = QFileDialog::getSaveFileName(this, uiText(QStringLiteral("PUBLIC_MODULE_APP_SAVE")),
                                                           proposed,

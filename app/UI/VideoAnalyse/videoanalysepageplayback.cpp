@@ -3,6 +3,7 @@
 #include "UI/VideoAnalyse/videoanalysepage.h"
 #include "UI/VideoAnalyse/videoanalysepageform.h"
 
+#include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
 #include "UI/Common/Canvas/graphicstool.h"
 #include "UI/Common/Canvas/graphicsview.h"
@@ -70,7 +71,7 @@ bool VideoAnalysePage::selectRecordFile(bool dropped, QString path)
     if (!dropped) {
         const QString filterName = Translator::getText("VIDEO_ANALYSE_RECORD_FILE");
         const QString filter = filterName + QStringLiteral("(*.irqz)\n") + filterName + QStringLiteral("(*.mp4)");
-        const QString start = m_lastOpenFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_lastOpenFolder;
+        const QString start = StartFolder::choose(StartFolder::Videos, m_lastOpenFolder);
         chosen = QFileDialog::getOpenFileName(this, Translator::getText("PUBLIC_MODULE_APP_OPEN"), start, filter);
         if (chosen.isEmpty())
             return false;

@@ -4,6 +4,7 @@
 #include "UI/VideoAnalyse/videoanalysepageform.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
 #include "UI/Common/Canvas/graphicsview.h"
 #include "UI/VideoAnalyse/Sources/realtimevideo.h"
@@ -71,7 +72,7 @@ VideoAnalysePage::RecordTarget VideoAnalysePage::recordTarget(const QString &pat
 void VideoAnalysePage::onStartRecording()
 {
     const QString caption = Translator::getText("PUBLIC_MODULE_APP_SAVE");
-    const QString folder = m_recordFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_recordFolder;
+    const QString folder = StartFolder::choose(StartFolder::Videos, m_recordFolder);
     const QString kind = Translator::getText("VIDEO_ANALYSE_RECORD_FILE");
     const QString filter = kind + QLatin1String(RecordFilter) + QLatin1Char('\n') + kind + QLatin1String(Mp4Filter)
                            + QLatin1Char('\n') + kind + QLatin1String(BothFilter);
@@ -134,8 +135,7 @@ void VideoAnalysePage::takeScreenshot(const QString &path)
 void VideoAnalysePage::onLocalScreenshot()
 {
     const QString caption = Translator::getText("PUBLIC_MODULE_APP_SAVE");
-    const QString folder =
-        m_lastScreenshotFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_lastScreenshotFolder;
+    const QString folder = StartFolder::choose(StartFolder::Pictures, m_lastScreenshotFolder);
     const QString filter = Translator::getText("VIDEO_ANALYSE_SAVE_IMAGE") + QStringLiteral("(*.jpg)");
     const QString path = QFileDialog::getSaveFileName(this, caption, folder + generatedName(), filter);
     if (path.isEmpty())

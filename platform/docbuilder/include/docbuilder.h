@@ -22,7 +22,10 @@
 //     the footer distance;
 //   - a table is placed in the text flow until a position is set through its Rows; then it
 //     floats with its top-left border corner at that position (relative to page or margin),
-//     on the page of its place in the flow; a row is exactly as high as its cells' Height;
+//     on the page of its place in the flow; a row is as high as its cells' Height, higher
+//     when a cell's text needs more room (Word's "at least");
+//   - a table cell keeps its words whole: when its widest word is wider than the cell's text
+//     room, all the cell's text is set smaller until that word fits;
 //   - a body paragraph without text or pictures (the place after a table, a page break, an
 //     anchor of lines) takes no room on the page;
 //   - Selection.InsertNewPage ends the page; lines of Shapes.AddLine are drawn on the page of
@@ -472,7 +475,7 @@ public:
     double Width();
     void SetWidth(double points);
     double Height();                       // the row's height; 0 until set (as high as needed)
-    void SetHeight(double points);         // exact height of the cell's row
+    void SetHeight(double points);         // least height of the cell's row
     double LeftPadding();
     void SetLeftPadding(double points);    // 5.4 until set
     double RightPadding();

@@ -1,5 +1,6 @@
 #include "docxwriter.h"
 
+#include "cellfit.h"
 #include "docxpackage.h"
 #include "documentdata.h"
 #include "safesave.h"
@@ -148,6 +149,7 @@ private:
     int &m_drawingId;
     QByteArray m_data;
     QXmlStreamWriter m_x;
+    double m_textScale = 1;  // of the cell being written
 };
 
 void PartWriter::element(const char *name, std::initializer_list<std::pair<const char *, QString>> attributes)
@@ -305,7 +307,7 @@ void PartWriter::writeRunProperties(const CharFormat &format)
     if (format.strike)
         element("w:strike", {});
     element("w:color", {{"w:val", hexColor(format.color)}});
-    const QString halfPoints = number(std::lround(format.size * 2));
+    const QString halfPoints = number(std::lround(fittedSize(format.size, m_textScale) * 2));
     element("w:sz", {{"w:val", halfPoints}});
     element("w:szCs", {{"w:val", halfPoints}});
     if (format.underline)
@@ -455,7 +457,7 @@ void PartWriter::writeTable(const TableData &table)
         m_x.writeStartElement(QStringLiteral("w:tr"));
         if (row.height > 0) {
             m_x.writeStartElement(QStringLiteral("w:trPr"));
-            element("w:trHeight", {{"w:val", number(twips(row.height))}, {"w:hRule", QStringLiteral("exact")}});
+            element("w:trHeight", {{"w:val", number(twips(row.height))}, {"w:hRule", QStringLiteral("atLeast")}});
             m_x.writeEndElement();
         }
         int start = 0;
@@ -473,8 +475,10 @@ void PartWriter::writeTable(const TableData &table)
             element("w:right", {{"w:w", number(twips(cell.rightPadding))}, {"w:type", QStringLiteral("dxa")}});
             m_x.writeEndElement();  // tcMar
             m_x.writeEndElement();  // tcPr
+            m_textScale = cellTextScale(cell);
             for (const Paragraph *paragraph : cell.story.paragraphs())
                 writeParagraph(*paragraph, false);
+            m_textScale = 1;
             m_x.writeEndElement();  // tc
             start = end;
         }

@@ -88,7 +88,7 @@ struct CellData {
 };
 
 struct RowData {
-    double height = 0;  // 0: as high as its contents; otherwise exact
+    double height = 0;  // least height; the contents may need more
     std::vector<CellData *> cells;
 };
 

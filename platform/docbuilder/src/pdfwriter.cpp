@@ -1,17 +1,19 @@
 #include "pdfwriter.h"
 
+#include "cellfit.h"
 #include "documentdata.h"
+#include "pdftext.h"
 #include "safesave.h"
 
-#include <QFontDatabase>
+#include <QBuffer>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QTextLayout>
 
 #include <cmath>
+#include <unordered_map>
 
 namespace DocBuilder::detail {
 
@@ -20,33 +22,10 @@ namespace {
 constexpr double kBorderWidth = 0.5;   // points, Word's single line
 constexpr double kDefaultTab = 21;     // points, the documents' default tab stop
 
-// A family this machine has. One it lacks (a Windows font such as "宋体") becomes a TrueType
-// family whose text stays searchable; characters it has no glyph for (Chinese, Japanese,
-// Korean) are drawn from a CJK font by Qt's per-character fall-back.
-QString resolvedFamily(const QString &name)
-{
-    static QHash<QString, QString> cache;
-    const auto found = cache.constFind(name);
-    if (found != cache.constEnd())
-        return *found;
-    const QFontDatabase database;
-    QString family = name;
-    if (!database.hasFamily(name)) {
-        for (const char *fallback : {"DejaVu Serif", "DejaVu Sans", "Noto Serif CJK SC"}) {
-            if (database.hasFamily(QString::fromLatin1(fallback))) {
-                family = QString::fromLatin1(fallback);
-                break;
-            }
-        }
-    }
-    cache.insert(name, family);
-    return family;
-}
-
 class Renderer {
 public:
-    Renderer(const DocumentData &doc, QPdfWriter &writer)
-        : m_doc(doc), m_page(doc.page), m_writer(writer), m_k(writer.resolution() / 72.0)
+    Renderer(const DocumentData &doc, QPdfWriter &writer, WrittenGlyphs &written)
+        : m_doc(doc), m_page(doc.page), m_writer(writer), m_written(written), m_k(writer.resolution() / 72.0)
     {
     }
 
@@ -71,15 +50,16 @@ private:
     QPointF floatingPosition(const TableData &table) const;
     double tableHeight(const TableData &table);
     double rowHeight(const RowData &row);
-    double storyHeight(const StoryData &story, double width);
-    double drawStory(const StoryData &story, QPointF topLeft, double width, bool draw);
-    double paragraph(const Paragraph &paragraph, QPointF topLeft, double width, bool draw);
-    double pictureLine(const Paragraph &paragraph, QPointF topLeft, double width, bool draw);
+    double cellScale(const CellData *cell);
+    double storyHeight(const StoryData &story, double width, double scale = 1);
+    double drawStory(const StoryData &story, QPointF topLeft, double width, bool draw, double scale = 1);
+    double paragraph(const Paragraph &paragraph, QPointF topLeft, double width, bool draw, double scale = 1);
+    double pictureLine(const Paragraph &paragraph, QPointF topLeft, double width, bool draw, double scale);
     void drawTable(const TableData &table, QPointF topLeft);
     void drawPageNumber(const StoryData &story, double top, int pageNumber);
     void drawHeaderFooter(int pageNumber);
     void drawLine(const LineShape &line);
-    QFont font(const CharFormat &format) const;
+    QFont font(const CharFormat &format, double scale = 1) const;
 
     QPointF dev(QPointF points) const { return points * m_k; }
     QRectF dev(const QRectF &points) const
@@ -90,15 +70,20 @@ private:
     const DocumentData &m_doc;
     const PageSetupData &m_page;
     QPdfWriter &m_writer;
+    WrittenGlyphs &m_written;
     QPainter m_painter;
     double m_k;
     std::vector<PageContents> m_pages;
+    std::unordered_map<const CellData *, double> m_cellScales;
 };
 
-QFont Renderer::font(const CharFormat &format) const
+QFont Renderer::font(const CharFormat &format, double scale) const
 {
     QFont f(resolvedFamily(format.name));
-    f.setPointSizeF(format.size);
+    f.setPointSizeF(fittedSize(format.size, scale));
+    // Each character its own glyph, as Word sets text by default (no ligatures, no kerning):
+    // the .pdf's text maps then give back every character written.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     f.setBold(format.bold);
     f.setItalic(format.italic);
     f.setUnderline(format.underline != 0);
@@ -152,13 +137,23 @@ void Renderer::paginate()
     }
 }
 
+double Renderer::cellScale(const CellData *cell)
+{
+    const auto found = m_cellScales.find(cell);
+    if (found != m_cellScales.end())
+        return found->second;
+    const double scale = cellTextScale(*cell);
+    m_cellScales.emplace(cell, scale);
+    return scale;
+}
+
+// At least the height set; more when a cell's text needs it.
 double Renderer::rowHeight(const RowData &row)
 {
-    if (row.height > 0)
-        return row.height;
-    double height = 0;
+    double height = row.height;
     for (const CellData *cell : row.cells)
-        height = std::max(height, storyHeight(cell->story, cell->width - cell->leftPadding - cell->rightPadding));
+        height = std::max(height, storyHeight(cell->story, cell->width - cell->leftPadding - cell->rightPadding,
+                                              cellScale(cell)));
     return height;
 }
 
@@ -170,24 +165,24 @@ double Renderer::tableHeight(const TableData &table)
     return height;
 }
 
-double Renderer::storyHeight(const StoryData &story, double width)
+double Renderer::storyHeight(const StoryData &story, double width, double scale)
 {
-    return drawStory(story, QPointF(), width, false);
+    return drawStory(story, QPointF(), width, false, scale);
 }
 
-double Renderer::drawStory(const StoryData &story, QPointF topLeft, double width, bool draw)
+double Renderer::drawStory(const StoryData &story, QPointF topLeft, double width, bool draw, double scale)
 {
     double y = topLeft.y();
     for (const Paragraph *p : story.paragraphs())
-        y += paragraph(*p, QPointF(topLeft.x(), y), width, draw);
+        y += paragraph(*p, QPointF(topLeft.x(), y), width, draw, scale);
     return y - topLeft.y();
 }
 
 // Lays out (and draws) one paragraph at topLeft in points; gives its height in points.
-double Renderer::paragraph(const Paragraph &p, QPointF topLeft, double width, bool draw)
+double Renderer::paragraph(const Paragraph &p, QPointF topLeft, double width, bool draw, double scale)
 {
     if (p.hasPicture())
-        return pictureLine(p, topLeft, width, draw);
+        return pictureLine(p, topLeft, width, draw, scale);
 
     QString text;
     QVector<QTextLayout::FormatRange> formats;
@@ -204,15 +199,15 @@ double Renderer::paragraph(const Paragraph &p, QPointF topLeft, double width, bo
         QTextLayout::FormatRange range;
         range.start = text.size();
         range.length = piece.size();
-        range.format.setFont(font(run.format));
+        range.format.setFont(font(run.format, scale));
         range.format.setForeground(QColor(run.format.color));
         formats.append(range);
         text += piece;
     }
     if (text.isEmpty())
-        return QFontMetricsF(font(p.mark), &m_writer).lineSpacing() / m_k;
+        return QFontMetricsF(font(p.mark, scale), &m_writer).lineSpacing() / m_k;
 
-    QTextLayout layout(text, font(p.runs.front().format), &m_writer);
+    QTextLayout layout(text, font(p.runs.front().format, scale), &m_writer);
     layout.setFormats(formats);
     QTextOption option;
     option.setAlignment(p.alignment == 1 ? Qt::AlignHCenter : p.alignment == 2 ? Qt::AlignRight : Qt::AlignLeft);
@@ -228,16 +223,18 @@ double Renderer::paragraph(const Paragraph &p, QPointF topLeft, double width, bo
         y += line.height();
     }
     layout.endLayout();
-    if (draw)
+    if (draw) {
         layout.draw(&m_painter, dev(topLeft));
+        m_written.record(layout);
+    }
     return y / m_k;
 }
 
 // A paragraph with pictures: one line of pictures and text side by side, pictures standing on
 // the baseline.
-double Renderer::pictureLine(const Paragraph &p, QPointF topLeft, double width, bool draw)
+double Renderer::pictureLine(const Paragraph &p, QPointF topLeft, double width, bool draw, double scale)
 {
-    const QFontMetricsF markMetrics(font(p.mark), &m_writer);
+    const QFontMetricsF markMetrics(font(p.mark, scale), &m_writer);
     double ascent = markMetrics.ascent() / m_k;
     double descent = markMetrics.descent() / m_k;
     double lineWidth = 0;
@@ -246,7 +243,7 @@ double Renderer::pictureLine(const Paragraph &p, QPointF topLeft, double width, 
             ascent = std::max(ascent, run.picture->height);
             lineWidth += run.picture->width;
         } else if (run.kind == RunKind::Text) {
-            const QFontMetricsF metrics(font(run.format), &m_writer);
+            const QFontMetricsF metrics(font(run.format, scale), &m_writer);
             ascent = std::max(ascent, metrics.ascent() / m_k);
             descent = std::max(descent, metrics.descent() / m_k);
             lineWidth += metrics.horizontalAdvance(run.text) / m_k;
@@ -265,10 +262,15 @@ double Renderer::pictureLine(const Paragraph &p, QPointF topLeft, double width, 
                 m_painter.drawImage(dev(target), run.picture->image);
                 x += run.picture->width;
             } else if (run.kind == RunKind::Text) {
-                const QFont f = font(run.format);
+                const QFont f = font(run.format, scale);
                 m_painter.setFont(f);
                 m_painter.setPen(QColor(run.format.color));
                 m_painter.drawText(dev(QPointF(x, baseline)), run.text);
+                QTextLayout drawn(run.text, f, &m_writer);
+                drawn.beginLayout();
+                drawn.createLine();
+                drawn.endLayout();
+                m_written.record(drawn);
                 x += QFontMetricsF(f, &m_writer).horizontalAdvance(run.text) / m_k;
             }
         }
@@ -290,7 +292,7 @@ void Renderer::drawTable(const TableData &table, QPointF topLeft)
             m_painter.save();
             m_painter.setClipRect(dev(box));
             drawStory(cell->story, QPointF(x + cell->leftPadding, y), cell->width - cell->leftPadding - cell->rightPadding,
-                      true);
+                      true, cellScale(cell));
             m_painter.restore();
             x += cell->width;
         }
@@ -429,15 +431,20 @@ bool writePdf(const DocumentData &doc, const QString &path)
     SafeSave save(path);
     if (!save.open())
         return false;
+    QBuffer painted;
+    painted.open(QIODevice::WriteOnly);
+    WrittenGlyphs written;
     {
-        QPdfWriter writer(save.device());
+        QPdfWriter writer(&painted);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setCreator(QStringLiteral("Fervista"));
-        if (!Renderer(doc, writer).run())
+        if (!Renderer(doc, writer, written).run())
             return false;
     }
-    if (save.device()->error() != QFileDevice::NoError)
+    painted.close();
+    const QByteArray file = withWrittenText(painted.data(), written);
+    if (save.device()->write(file) != file.size() || save.device()->error() != QFileDevice::NoError)
         return false;
     return save.commit();
 }

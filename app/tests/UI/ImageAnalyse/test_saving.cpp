@@ -7,6 +7,7 @@
 #include "Common/ImageFiles/qivrarecordfile.h"
 #include "UI/ImageAnalyse/analysedataexport.h"
 #include "testdata/imagekindscene.h"
+#include "userfolders.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,7 +17,6 @@
 #include <QImage>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -212,12 +212,12 @@ TEST_F(SavingTest, SaveAsProposesThePicturesFolderAndAddsTheSuffix)
         proposals << proposal;
         return target;
     });
-    widget->onSaveAsPic();
-    ASSERT_EQ(proposals.size(), 1);
-    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (pictures.isEmpty())
-        pictures = QDir::homePath();
-    EXPECT_EQ(proposals[0], pictures + QStringLiteral("/IRI_20260102_030405"));
+    {
+        const HeldUserFolders folders;
+        widget->onSaveAsPic();
+        ASSERT_EQ(proposals.size(), 1);
+        EXPECT_EQ(proposals[0], folders.pictures() + QStringLiteral("/IRI_20260102_030405"));
+    }
     ASSERT_TRUE(QFile::exists(target + QStringLiteral(".jpg")));
     EXPECT_FALSE(widget->isModified());
     EXPECT_EQ(reread(target + QStringLiteral(".jpg")).keys(), QStringList{QStringLiteral("R1")});

@@ -11,6 +11,7 @@
 #include "UI/Common/custommessagebox.h"
 #include "UI/Common/customtipsbox.h"
 #include "UI/SettingsPage/hotkeylineedit.h"
+#include "userfolders.h"
 
 #include <gtest/gtest.h>
 
@@ -284,8 +285,9 @@ TEST_F(ImportTest, FileDialogsOpenInTheRememberedFoldersAndCancelChangesNothing)
         folder = dialog->directory().absolutePath();
         dialog->reject();
     });
+    const HeldUserFolders folders;
     QTest::mouseClick(w<QPushButton>("btnImportSpecialSetting"), Qt::LeftButton);
-    EXPECT_EQ(folder, QCoreApplication::applicationDirPath());
+    EXPECT_EQ(folder, folders.documents()) << "no import yet: the user's documents folder";
     EXPECT_EQ(changed.size(), 0);
     EXPECT_FALSE(w<QPushButton>("btnConfirmSetting")->isEnabled());
 }

@@ -6,6 +6,7 @@
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/globalattribute.h"
+#include "userfolders.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -151,11 +152,12 @@ TEST_F(CurveExportTest, ExportThroughTheSaveDialog)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 
-    // No folder chosen yet: the data folder is proposed.
+    // No folder chosen yet: the user's documents folder is proposed.
+    const HeldUserFolders folders;
     QString proposed;
     answerSaveDialog(m_window.get(), dir.filePath(QStringLiteral("curves.csv")), &proposed);
     click("btnExportVData");
-    EXPECT_EQ(proposed, CommonFunction::getAppDataPath() + QStringLiteral("/IRI_20260305_100000"));
+    EXPECT_EQ(proposed, folders.documents() + QStringLiteral("/IRI_20260305_100000"));
     EXPECT_EQ(readAll(dir.filePath(QStringLiteral("curves.csv"))),
               QByteArray("Number,Time,Spot[Max(\xE2\x84\x83)],Box[Max(\xE2\x84\x83)]\n"
                          "1,2026-03-05 00:00:00.040,30.0,45.5\n"

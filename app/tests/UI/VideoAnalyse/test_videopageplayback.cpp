@@ -17,6 +17,7 @@
 #include "UI/VideoAnalyse/Sources/videoplayer.h"
 #include "UI/VideoAnalyse/playercontrolwidget.h"
 #include "UI/VideoAnalyse/videoattribute.h"
+#include "userfolders.h"
 
 #include <QAudioOutput>
 #include <QFile>
@@ -212,6 +213,7 @@ TEST_F(PagePlayback, OpensEachKindThroughItsSource)
 // cancelled dialog that changes nothing.
 TEST_F(PagePlayback, OpenDialogRemembersItsFolder)
 {
+    const HeldUserFolders folders;
     QString caption, folder;
     QStringList filters;
     {
@@ -226,7 +228,7 @@ TEST_F(PagePlayback, OpenDialogRemembersItsFolder)
         ASSERT_TRUE(opened());
     }
     EXPECT_EQ(caption, QStringLiteral("Open"));
-    EXPECT_EQ(folder, QDir(QCoreApplication::applicationDirPath()).absolutePath());
+    EXPECT_EQ(folder, folders.videos());
     EXPECT_EQ(filters, (QStringList{"Video file(*.irqz)", "Video file(*.mp4)"}));
     ASSERT_TRUE(waitFileState(RecordVideo::Playing));
 

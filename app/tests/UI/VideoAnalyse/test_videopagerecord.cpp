@@ -11,6 +11,7 @@
 #include "UI/VideoAnalyse/playercontrolwidget.h"
 #include "UI/VideoAnalyse/videopageaudio.h"
 #include "recordtestsupport.h"
+#include "userfolders.h"
 
 #include "Common/Core/translator.h"
 
@@ -286,6 +287,46 @@ TEST_F(PageRecord, ScreenshotsWithoutAPictureWriteNothing)
         EXPECT_EQ(page->lastCapturePath(), file(QStringLiteral("shot%1.jpg").arg(kind)));
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// The recording and screenshot dialogs start in the user's videos and pictures folders (the
+// home folder when that folder is missing), later in the folder chosen last.
+TEST_F(PageRecord, SaveDialogsStartInTheUsersFoldersThenTheLastOne)
+{
+    for (bool present : {true, false}) {
+        SCOPED_TRACE(present ? "user folders present" : "user folders missing");
+        const auto fresh = std::make_unique<VideoAnalysePage>();
+        const MessageCloser freshCloser(*fresh);
+        fresh->resize(1223, 694);
+        fresh->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fresh.get()));
+        need<PlayerControlWidget>(fresh.get(), "playerControl")->setRecordEnabled(true);
+        const HeldUserFolders folders(present ? QStringList{QStringLiteral("Pictures"), QStringLiteral("Videos")}
+                                              : QStringList{});
+        const QString videos = present ? folders.videos() : QDir::homePath();
+        const QString pictures = present ? folders.pictures() : QDir::homePath();
+        const struct
+        {
+            const char *button;
+            QString first;
+            QString chosen;
+        } rows[] = {{"btnRecordState", videos, file(QStringLiteral("rec"))},
+                    {"btnPhotoScreenshot", pictures, file(QStringLiteral("shot.jpg"))}};
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.button);
+            need<QWidget>(fresh.get(), row.button)->setEnabled(true);
+            for (const QString &expected : {row.first, dir.path()}) {
+                QString proposed;
+                answerSaveDialog(fresh.get(), row.chosen, QString(), nullptr, &proposed);
+                QTest::mouseClick(need<QPushButton>(fresh.get(), row.button), Qt::LeftButton);
+                EXPECT_EQ(proposed, expected + QStringLiteral("/IRI_20240305_140709"));
+                // A recording without a source is refused with a message; the strip comes back.
+                auto *strip = need<PlayerControlWidget>(fresh.get(), "playerControl");
+                VideoAnalysePage *shown = fresh.get();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isEnabled() && !shown->warningBox()->isVisible(); }, 5000));
+            }
+        }
+    }
 }
 
 TEST_F(PageRecord, SnapshotGetsTheObjectsAndKeepsTheCameraHeader)
