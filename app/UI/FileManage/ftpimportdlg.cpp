@@ -331,11 +331,23 @@ void FtpImportDlg::listFolder(const Target &target)
     CustomLoadBox box(this);
     box.startLoading();
     bool timedOut = false;
-    timedOut = waitForFtpCommand(m_ftp->connectToHost(target.host, target.port), s.connectMs);
+    bool connectFailed = false;
+    bool loginFailed = false;
+    bool listFailed = false;
+    QString listError;
+    timedOut = waitForFtpCommand(m_ftp->connectToHost(target.host, target.port), s.connectMs, false,
+                                 &connectFailed);
     if (!timedOut)
-        timedOut = waitForFtpCommand(m_ftp->login(target.user, target.password), s.loginMs);
-    if (!timedOut)
-        timedOut = waitForFtpCommand(m_ftp->list(m_remoteDir), s.listMs, true);
+        timedOut = waitForFtpCommand(m_ftp->login(target.user, target.password), s.loginMs, false, &loginFailed);
+    if (!timedOut) {
+        timedOut = waitForFtpCommand(m_ftp->list(m_remoteDir), s.listMs, true, &listFailed);
+        if (!timedOut && listFailed)
+            listError = m_ftp->errorString();
+    }
+    // A folder the camera served but that could not be read is no empty folder.
+    const bool unreadable = !timedOut && !connectFailed && !loginFailed && listFailed;
+    if (unreadable)
+        m_table->setRowCount(0);
     if (!timedOut) {
         m_ftp->close();
         for (int row = 0; row < m_table->rowCount(); ++row) {
@@ -346,6 +358,19 @@ void FtpImportDlg::listFolder(const Target &target)
         }
     }
     box.onCloseTimeOut();
+    if (unreadable)
+        showListError(listError);
+}
+
+void FtpImportDlg::showListError(const QString &reason)
+{
+    CustomWarningBox box(this);
+    box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    // The server's words are shown as they are, never as markup.
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("labelCWBText")))
+        label->setTextFormat(Qt::PlainText);
+    box.setTextArg(QStringLiteral("FILE_MANAGER_FTP_LIST_FAIL"), reason);
+    box.exec();
 }
 
 void FtpImportDlg::onListClicked(const FtpUrlInfo &info)
@@ -402,8 +427,10 @@ void FtpImportDlg::replaceFtp()
     connect(m_ftp, &QFtp::readyRead, this, &FtpImportDlg::onReadyRead);
 }
 
-bool FtpImportDlg::waitForFtpCommand(int id, int ms, bool restartOnData)
+bool FtpImportDlg::waitForFtpCommand(int id, int ms, bool restartOnData, bool *failed)
 {
+    if (failed)
+        *failed = false;
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
@@ -413,9 +440,12 @@ bool FtpImportDlg::waitForFtpCommand(int id, int ms, bool restartOnData)
         loop.quit();
     });
     const QMetaObject::Connection finished =
-        connect(m_ftp, &QFtp::commandFinished, &loop, [&loop, id](int finishedId) {
-            if (finishedId == id)
-                loop.quit();
+        connect(m_ftp, &QFtp::commandFinished, &loop, [&loop, id, failed](int finishedId, bool error) {
+            if (finishedId != id)
+                return;
+            if (failed)
+                *failed = error;
+            loop.quit();
         });
     QMetaObject::Connection data;
     QMetaObject::Connection progress;

@@ -107,7 +107,9 @@ private:
     void listFolder(const Target &target);
     // True when the command id did not finish within ms; then the client is
     // replaced. With restartOnData every arriving block restarts the time.
-    bool waitForFtpCommand(int id, int ms, bool restartOnData = false);
+    // *failed tells whether the command finished with an error.
+    bool waitForFtpCommand(int id, int ms, bool restartOnData = false, bool *failed = nullptr);
+    void showListError(const QString &reason);
     void replaceFtp();
     bool ensureLocalFolder();
     // Downloads one row's file; true when it arrived whole. *stop asks the loop to end.

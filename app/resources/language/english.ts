@@ -176,6 +176,10 @@
         <translation>Album management</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_FTP_LIST_FAIL</source>
+        <translation>The device's file list could not be read: %1</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_LABEL</source>
         <translation>%1 files in total, %2 selected</translation>
     </message>

@@ -176,6 +176,10 @@
         <translation>Gestion des albums</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_FTP_LIST_FAIL</source>
+        <translation>La liste des fichiers de l'appareil n'a pas pu être lue : %1</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_LABEL</source>
         <translation>%1 fichiers au total, %2 sélectionnés</translation>
     </message>

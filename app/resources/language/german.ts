@@ -176,6 +176,10 @@
         <translation>Albenverwaltung</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_FTP_LIST_FAIL</source>
+        <translation>Die Dateiliste des Geräts konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_LABEL</source>
         <translation>%1 Dateien insgesamt, %2 ausgewählt</translation>
     </message>

@@ -176,6 +176,10 @@
         <translation>Albumok kezelése</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_FTP_LIST_FAIL</source>
+        <translation>Az eszköz fájllistája nem olvasható be: %1</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_LABEL</source>
         <translation>Összesen %1 fájl, %2 kijelölve</translation>
     </message>

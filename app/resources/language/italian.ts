@@ -176,6 +176,10 @@
         <translation>Gestione album</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_FTP_LIST_FAIL</source>
+        <translation>Impossibile leggere l'elenco dei file del dispositivo: %1</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_LABEL</source>
         <translation>%1 file in totale, %2 selezionati</translation>
     </message>

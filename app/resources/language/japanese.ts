@@ -176,6 +176,10 @@
         <translation>アルバム管理</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_FTP_LIST_FAIL</source>
+        <translation>デバイスのファイル一覧を読み取れません: %1</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_LABEL</source>
         <translation>全 %1 ファイル、%2 件選択</translation>
     </message>

@@ -176,6 +176,10 @@
         <translation>앨범 관리</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_FTP_LIST_FAIL</source>
+        <translation>장치의 파일 목록을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_LABEL</source>
         <translation>총 %1개 파일, %2개 선택됨</translation>
     </message>

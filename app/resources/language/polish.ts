@@ -176,6 +176,10 @@
         <translation>Zarządzanie albumami</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_FTP_LIST_FAIL</source>
+        <translation>Nie można odczytać listy plików urządzenia: %1</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_LABEL</source>
         <translation>Plików łącznie: %1, wybrano: %2</translation>
     </message>

@@ -176,6 +176,10 @@
         <translation>Gestão de álbuns</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_FTP_LIST_FAIL</source>
+        <translation>Não foi possível ler a lista de ficheiros do dispositivo: %1</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_LABEL</source>
         <translation>%1 ficheiros no total, %2 selecionados</translation>
     </message>

@@ -176,6 +176,10 @@
         <translation>Управление альбомами</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_FTP_LIST_FAIL</source>
+        <translation>Не удалось прочитать список файлов устройства: %1</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_LABEL</source>
         <translation>Всего файлов: %1, выбрано: %2</translation>
     </message>

@@ -176,6 +176,10 @@
         <translation>相册管理</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_FTP_LIST_FAIL</source>
+        <translation>无法读取设备的文件列表：%1</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_LABEL</source>
         <translation>共%1个文件，已选择%2个</translation>
     </message>

@@ -176,6 +176,10 @@
         <translation>Gestión de álbumes</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_FTP_LIST_FAIL</source>
+        <translation>No se pudo leer la lista de archivos del dispositivo: %1</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_LABEL</source>
         <translation>%1 archivos en total, %2 seleccionados</translation>
     </message>

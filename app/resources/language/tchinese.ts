@@ -176,6 +176,10 @@
         <translation>相簿管理</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_FTP_LIST_FAIL</source>
+        <translation>無法讀取裝置的檔案清單：%1</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_LABEL</source>
         <translation>共%1個檔案，已選取%2個</translation>
     </message>

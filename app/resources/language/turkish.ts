@@ -176,6 +176,10 @@
         <translation>Albüm yönetimi</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_FTP_LIST_FAIL</source>
+        <translation>Cihazın dosya listesi okunamadı: %1</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_LABEL</source>
         <translation>Toplam %1 dosya, %2 seçili</translation>
     </message>

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QDateTime>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -256,6 +258,62 @@ TEST_F(FtpImportTest, UnreachableCameraEndsWithAnEmptyTableAndNoMessage)
     clickButton(&dialog, "btnRefresh");
     EXPECT_TRUE(tableNames(dialog).isEmpty());
     EXPECT_EQ(message.seen(), 0);
+}
+
+struct ListingStyleCase
+{
+    const char *name;
+    QStringList ftpOptions;
+    bool readable;
+};
+
+// Each listing style a camera's server may answer in: the folder arrives and
+// imports byte for byte, or, in a style nobody reads, the user is told so.
+TEST(FtpImportListing, EveryKnownStyleImportsAndAnUnknownOneIsReported)
+{
+    const QStringList noMlsd {QStringLiteral("--no-mlsd"), QStringLiteral("--list-style")};
+    const ListingStyleCase cases[] = {
+        {"MLSD", {}, true},
+        {"unix LIST", noMlsd + QStringList {QStringLiteral("unix")}, true},
+        {"MS-DOS LIST", noMlsd + QStringList {QStringLiteral("msdos")}, true},
+        {"EPLF LIST", noMlsd + QStringList {QStringLiteral("eplf")}, false},
+    };
+    const QStringList images {"IRI_0001.jpg", "IRI_0002.jpg", "热像_0003.jpg"};
+    for (const ListingStyleCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        CameraPeers camera;
+        ASSERT_TRUE(camera.start(c.ftpOptions));
+        QTemporaryDir local;
+        FtpImportDlg dialog(QStringLiteral("127.0.0.1"));
+        dialog.setLocalFolder(local.path());
+        dialog.show();
+        auto refreshed = std::make_unique<WarningCatcher>();
+        clickButton(&dialog, "btnImageRadio");
+        clickButton(&dialog, "btnRefresh");
+        QStringList rows = tableNames(dialog);
+        std::sort(rows.begin(), rows.end());
+        if (!c.readable) {
+            EXPECT_TRUE(rows.isEmpty()) << rows.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(refreshed->seen(), 1);
+            const QString prefix = uiText(QStringLiteral("FILE_MANAGER_FTP_LIST_FAIL")).arg(QString());
+            const QString shown = refreshed->texts.join(QLatin1Char('|'));
+            EXPECT_TRUE(shown.contains(prefix + QStringLiteral("listing line in an unknown format: +")))
+                << shown.toStdString();
+            continue;
+        }
+        EXPECT_EQ(refreshed->seen(), 0) << refreshed->texts.join(QLatin1Char('|')).toStdString();
+        refreshed.reset();
+        ASSERT_EQ(rows, images);
+        tick(dialog, images);
+        WarningCatcher finished;
+        clickButton(&dialog, "btnDownLoad");
+        EXPECT_TRUE(finished.texts.contains(uiText(QStringLiteral("FILE_MANAGER_DOWNLOAD_FINISHED")).arg(3).arg(3)))
+            << finished.texts.join(QLatin1Char('|')).toStdString();
+        for (const QString &name : images) {
+            EXPECT_EQ(fileBytes(local.filePath(name)), fileBytes(camera.file(QStringLiteral("SourceImage/") + name)))
+                << name.toStdString();
+        }
+    }
 }
 
 } // namespace
