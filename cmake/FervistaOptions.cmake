@@ -23,6 +23,10 @@ if(FERVISTA_SANITIZE)
   # Line tables are all a sanitizer report needs; full debug info makes every test
   # program several times larger and its link slower.
   add_compile_options(-g1)
+  # -O1 as the sanitizers' own documentation advises: the instrumented tests run several
+  # times faster than at -O0 and every access is still checked; without sibling-call
+  # optimisation the reports keep every frame (tests/sanitizer shows they still catch).
+  add_compile_options($<$<CONFIG:Debug>:-O1> $<$<CONFIG:Debug>:-fno-optimize-sibling-calls>)
 endif()
 
 # lld links the sanitizer test programs several times faster than the default linker.
