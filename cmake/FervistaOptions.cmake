@@ -8,6 +8,21 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
 endif()
 
+# python3 on PATH may be a version manager's shim that starts a shell and several programs
+# before the interpreter; the build and the tests start Python often, so they start the
+# interpreter the shim would have chosen directly.
+if(NOT DEFINED Python3_EXECUTABLE)
+  find_program(FERVISTA_PYTHON3_ON_PATH python3)
+  if(FERVISTA_PYTHON3_ON_PATH)
+    execute_process(COMMAND ${FERVISTA_PYTHON3_ON_PATH} -c "import sys; print(sys.executable)"
+      OUTPUT_VARIABLE _fervista_python3 OUTPUT_STRIP_TRAILING_WHITESPACE
+      RESULT_VARIABLE _fervista_python3_status)
+    if(_fervista_python3_status EQUAL 0 AND EXISTS "${_fervista_python3}")
+      set(Python3_EXECUTABLE "${_fervista_python3}" CACHE FILEPATH "The Python 3 interpreter")
+    endif()
+  endif()
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
