@@ -8,6 +8,21 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
 endif()
 
+# python3 on PATH may be a version manager's shim that starts a shell and several programs
+# before the interpreter; the build and the tests start Python often, so they start the
+# interpreter the shim would have chosen directly.
+if(NOT DEFINED Python3_EXECUTABLE)
+  find_program(FERVISTA_PYTHON3_ON_PATH python3)
+  if(FERVISTA_PYTHON3_ON_PATH)
+    execute_process(COMMAND ${FERVISTA_PYTHON3_ON_PATH} -c "import sys; print(sys.executable)"
+      OUTPUT_VARIABLE _fervista_python3 OUTPUT_STRIP_TRAILING_WHITESPACE
+      RESULT_VARIABLE _fervista_python3_status)
+    if(_fervista_python3_status EQUAL 0 AND EXISTS "${_fervista_python3}")
+      set(Python3_EXECUTABLE "${_fervista_python3}" CACHE FILEPATH "The Python 3 interpreter")
+    endif()
+  endif()
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
@@ -23,6 +38,10 @@ if(FERVISTA_SANITIZE)
   # Line tables are all a sanitizer report needs; full debug info makes every test
   # program several times larger and its link slower.
   add_compile_options(-g1)
+  # -O1 as the sanitizers' own documentation advises: the instrumented tests run several
+  # times faster than at -O0 and every access is still checked; without sibling-call
+  # optimisation the reports keep every frame (tests/sanitizer shows they still catch).
+  add_compile_options($<$<CONFIG:Debug>:-O1> $<$<CONFIG:Debug>:-fno-optimize-sibling-calls>)
 endif()
 
 # lld links the sanitizer test programs several times faster than the default linker.

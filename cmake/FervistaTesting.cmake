@@ -27,3 +27,12 @@ function(fervista_peer_python out)
   endif()
   set(${out} ${python} PARENT_SCOPE)
 endfunction()
+
+# ctest starts the slowest tests first when it knows their times, so that no long test is
+# left running alone at the end. A fresh build folder takes them from the times of a full
+# run kept in TestCosts.txt (ctest's own format); ctest updates its copy after every run.
+if(FERVISTA_BUILD_TESTS AND NOT EXISTS ${CMAKE_BINARY_DIR}/Testing/Temporary/CTestCostData.txt)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/Testing/Temporary)
+  file(COPY_FILE ${CMAKE_CURRENT_LIST_DIR}/TestCosts.txt
+       ${CMAKE_BINARY_DIR}/Testing/Temporary/CTestCostData.txt)
+endif()

@@ -5,11 +5,13 @@
 # the line and the include, and exits 1 when there is any.
 #
 #   scripts/check-includes.sh [ROOT]     ROOT defaults to the repository root
+#   PYTHON3 names the interpreter (default: python3 from PATH).
 set -euo pipefail
 ROOT="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 QT_HEADERS="${QT_HEADERS:-$(pkg-config --variable=includedir Qt5Core 2>/dev/null || true)}"
 
-exec python3 - "$ROOT" "$QT_HEADERS" <<'PY'
+# -S: the standard library is all the check needs; the site packages only slow the start.
+exec "${PYTHON3:-python3}" -S - "$ROOT" "$QT_HEADERS" <<'PY'
 import os, re, sys
 
 root, qt_headers = sys.argv[1], sys.argv[2]

@@ -4,6 +4,7 @@
 # project's own tools and writers.
 # Usage: scripts/fuzz.sh TARGET [RUNS]   (RUNS: inputs to run, default 20000)
 #        scripts/fuzz.sh --list           the targets, one a line
+#        scripts/fuzz.sh --build          builds every target and the seed tools, runs none
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -35,7 +36,7 @@ if [ "${1:-}" = "--list" ]; then
   exit 0
 fi
 TARGET="${1:-}"
-if [ -z "$TARGET" ] || [ -z "${MAX_LEN[$TARGET]:-}" ]; then
+if [ "$TARGET" != "--build" ] && { [ -z "$TARGET" ] || [ -z "${MAX_LEN[$TARGET]:-}" ]; }; then
   echo "usage: scripts/fuzz.sh TARGET [RUNS]; targets: ${TARGETS[*]}" >&2
   exit 2
 fi
@@ -51,8 +52,12 @@ CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Re
   -DFERVISTA_FUZZ=ON -DFERVISTA_SANITIZE=ON -DFERVISTA_BUILD_TESTS=OFF \
   -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
   -DCMAKE_EXE_LINKER_FLAGS="$LINK" -DCMAKE_SHARED_LINKER_FLAGS="$LINK" >/dev/null
-cmake --build "$BUILD" -j "$JOBS" --target "fuzz_$TARGET" make_radiometric_jpeg make_frame_record \
-  make_image_kinds
+TOOLS=(make_radiometric_jpeg make_frame_record make_image_kinds)
+if [ "$TARGET" = "--build" ]; then
+  cmake --build "$BUILD" -j "$JOBS" --target "${TARGETS[@]/#/fuzz_}" "${TOOLS[@]}"
+  exit 0
+fi
+cmake --build "$BUILD" -j "$JOBS" --target "fuzz_$TARGET" "${TOOLS[@]}"
 
 # Scratch files live in memory when possible: every run writes one or more.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then

@@ -1,17 +1,58 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test.
+# UndefinedBehaviorSanitizer, and runs every test. Prints the time of each stage.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
+# stage NAME: closes the running stage (its time is printed) and opens the next.
+STAGE_NAMES=()
+STAGE_TIMES=()
+STAGE=""
+STAGE_START=$SECONDS
+TOTAL_START=$SECONDS
+stage() {
+  if [ -n "$STAGE" ]; then
+    local took=$((SECONDS - STAGE_START))
+    STAGE_NAMES+=("$STAGE")
+    STAGE_TIMES+=("$took")
+    printf 'test.sh: %-11s %dm %02ds\n' "$STAGE" $((took / 60)) $((took % 60))
+  fi
+  STAGE="$1"
+  STAGE_START=$SECONDS
+}
+summary() {
+  local status=$?
+  stage ""
+  local total=$((SECONDS - TOTAL_START)) i
+  local ended=""
+  if [ "$status" -ne 0 ]; then ended=", ended with status $status"; fi
+  echo "test.sh: stage times (JOBS=$JOBS$ended)"
+  for i in "${!STAGE_NAMES[@]}"; do
+    printf '  %-11s %4dm %02ds\n' "${STAGE_NAMES[$i]}" $((STAGE_TIMES[i] / 60)) $((STAGE_TIMES[i] % 60))
+  done
+  printf '  %-11s %4dm %02ds\n' total $((total / 60)) $((total % 60))
+}
+trap summary EXIT
+
+stage install
 bash "$ROOT/scripts/install-deps.sh"
 # The folders of the program include only what app/README.md allows.
 bash "$ROOT/scripts/check-includes.sh"
+
+stage configure
 BUILD="$ROOT/build/test"
-configure_and_build "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DFERVISTA_SANITIZE=ON -DFERVISTA_BUILD_TESTS=ON
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFERVISTA_SANITIZE=ON \
+  -DFERVISTA_BUILD_TESTS=ON >/dev/null
+
+stage build
+cmake --build "$BUILD" -j "$JOBS"
 
 # A short bounded run of every fuzz target (clang, libFuzzer); the seeds come from our own
 # tools and writers.
+stage "fuzz build"
+bash "$ROOT/scripts/fuzz.sh" --build
+
+stage "fuzz runs"
 for target in $(bash "$ROOT/scripts/fuzz.sh" --list); do
   log="$BUILD/fuzz-$target.log"
   if ! bash "$ROOT/scripts/fuzz.sh" "$target" "${FUZZ_RUNS:-2000}" > "$log" 2>&1; then
@@ -22,6 +63,7 @@ for target in $(bash "$ROOT/scripts/fuzz.sh" --list); do
   echo "fuzz $target: $(grep -E "^Done [0-9]+ runs" "$log" | tail -n 1)"
 done
 
+stage tests
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD"
 ctest --output-on-failure -j "$JOBS" "$@"

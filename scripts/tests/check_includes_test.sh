@@ -3,6 +3,10 @@
 # is named with its file and include; allowed includes pass.
 set -uo pipefail
 CHECK="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/check-includes.sh"
+# The interpreter itself, found once: python3 on PATH may be a version manager's shim that
+# costs more than the check.
+PYTHON3="${PYTHON3:-$(python3 -c 'import sys; print(sys.executable)')}"
+export PYTHON3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
