@@ -226,6 +226,7 @@ public:
     // The visible-light companion ("IRI_" -> "VIS_", "SRIR" -> "SRVI", "PIR" -> "PVI");
     // false when the file has no companion.
     bool loadVisibleCompanion(const QString &path);
+    void readEmbeddedVisibleSize();
 
 private:
     // The parameter-only loads of kinds 1 and 0 from an open file.

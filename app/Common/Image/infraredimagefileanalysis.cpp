@@ -13,6 +13,7 @@
 #include <EdgeTrace.h>
 #include <QFileAnalysis.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -359,9 +360,29 @@ bool InfraredImage::loadThroughFileAnalysis(const QString &path, bool withAnalys
     }
 
     loadVisibleCompanion(path);
+    if (m_param.image_info.vl_width <= 0 || m_param.image_info.vl_height <= 0)
+        readEmbeddedVisibleSize();
     m_loadedPath = path;
     m_state = Loaded;
     return true;
+}
+
+// Without a companion file the visible-light picture the file holds gives the visible size;
+// only its header is read.
+void InfraredImage::readEmbeddedVisibleSize()
+{
+    uint32_t count = 0;
+    const FileVLMark *marks = getFileVLMarksInfo(&count);
+    if (!marks || count == 0 || !marks[0].data || marks[0].length == 0 || marks[0].length > 0x7FFFFFFFu)
+        return;
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(marks[0].data), int(marks[0].length));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid() && !size.isEmpty()) {
+        m_param.image_info.vl_width = size.width();
+        m_param.image_info.vl_height = size.height();
+    }
 }
 
 bool InfraredImage::openPictureWithFileAnalysisStaticParam(const QString &path)

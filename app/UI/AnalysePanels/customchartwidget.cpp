@@ -345,9 +345,13 @@ void CustomChartWidget::dataWatch(const QPoint &pos)
     if (!line)
         return;
 
-    const double value = chart()->mapToValue(chart()->mapFromScene(mapToScene(pos)), line).x();
+    const QPointF at = chart()->mapFromScene(mapToScene(pos));
+    const double value = chart()->mapToValue(at, line).x();
     const QVector<QPointF> points = line->pointsVector();
-    if (value < points.first().x() || value > points.last().x())
+    // Within a pixel of the first or last point counts as on it: the mouse right over a
+    // point must not fall off by a rounding.
+    if (at.x() < chart()->mapToPosition(points.first(), line).x() - 1.0
+        || at.x() > chart()->mapToPosition(points.last(), line).x() + 1.0)
         return;
     // The earliest of equally near points wins.
     int nearest = 0;

@@ -26,7 +26,7 @@ const char *const kCaptionIds[] = {
     "IMAGE_PARAM_DEVICE_TYPE",   "IMAGE_PARAM_DEVICE_SN",    "IMAGE_PARAM_BAR_LENS",
     "IMAGE_PARAM_MEASURE_RANGE", "IMAGE_PARAM_MEASURE_AREA", "IMAGE_PARAM_IR_RESOLUTION",
     "IMAGE_PARAM_VL_RESOLUTION", "IMAGE_PARAM_FILE_SIZE",    "IMAGE_PARAM_SHOOT_TIME",
-    "IMAGE_PARAM_MODIFY_TIME",
+    "IMAGE_PARAM_MODIFY_TIME",   "IMAGE_ANALYSE_TEXT_NOTES",
 };
 const int kLensCaption = 2;
 
@@ -104,6 +104,7 @@ void ImageParamBar::buildForm()
     addRow("frame_FileSize", "ipb_labelFileSize", "ipb_labelFileSizeValue", 19);
     addRow("frame_ShootTime", "ipb_labelShootTime", "ipb_labelShootTimeValue", 11);
     addRow("frame_ModifyTime", "ipb_labelModifyTime", "ipb_labelModifyTimeValue", 11);
+    addRow("frame_TextNote", "ipb_labelTextNote", "ipb_labelTextNoteValue", 11);
 
     const auto value = [this](const char *name) { return findChild<QLabel *>(QLatin1String(name)); };
     m_deviceType = value("ipb_labelDeviceTypeValue");
@@ -118,6 +119,7 @@ void ImageParamBar::buildForm()
     m_fileSize = value("ipb_labelFileSizeValue");
     m_shootTime = value("ipb_labelShootTimeValue");
     m_modifyTime = value("ipb_labelModifyTimeValue");
+    m_note = value("ipb_labelTextNoteValue");
 }
 
 QFrame *ImageParamBar::addRow(const char *frame, const char *caption, const char *value, int spacerWidth)
@@ -163,6 +165,8 @@ void ImageParamBar::setImageParam(const IMAGE_PARAMETERS &params, const QString 
     m_fileSize->setText(ImageFacts::fileSizeText(file.size()));
     m_shootTime->setText(ImageFacts::captureTimeText(info));
     m_modifyTime->setText(file.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    // The note on one line; the label offers the whole text as tool tip when it is cut.
+    m_note->setText(params.display_param.text_note.simplified());
     setImportantLevel(params.display_param.important_level != 0);
     storeRangeFromSettings(info.temp_range_min, info.temp_range_max);
 }
@@ -183,7 +187,7 @@ void ImageParamBar::showLens()
 void ImageParamBar::clearInfo()
 {
     for (QLabel *label : {m_deviceType, m_deviceSN, m_lens, m_range, m_area, m_irSize, m_vlSize, m_fileSize,
-                          m_shootTime, m_modifyTime}) {
+                          m_shootTime, m_modifyTime, m_note}) {
         label->clear();
         label->setToolTip(QString());
     }
@@ -202,7 +206,8 @@ void ImageParamBar::setVideoMode(bool on)
     m_videoMode = on;
     if (on) {
         m_markFrame->hide();
-        for (const char *row : {"frame_DeviceSN", "frame_Lens", "frame_MeasureArea", "frame_VLResolution"})
+        for (const char *row : {"frame_DeviceSN", "frame_Lens", "frame_MeasureArea", "frame_VLResolution",
+                                "frame_TextNote"})
             findChild<QFrame *>(QLatin1String(row))->hide();
     }
     showTitle();

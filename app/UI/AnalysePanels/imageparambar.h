@@ -85,4 +85,5 @@ private:
     QLabel *m_fileSize = nullptr;
     QLabel *m_shootTime = nullptr;
     QLabel *m_modifyTime = nullptr;
+    QLabel *m_note = nullptr;
 };

@@ -45,11 +45,9 @@ MeasureParamBar::MeasureParamBar(QWidget *parent) : QFrame(parent)
 
     const TableCommonSetting settings;
     setTemperUnit(settings.getSettingValue(QStringLiteral("temperature_unit")).toInt());
-    const int precision = settings.getSettingValue(QStringLiteral("precision_level")).toInt();
-    if (precision != m_precision) {
-        m_precision = precision;
-        setMeasureTemp(m_temps);
-    }
+    // Nothing is measured yet: the rows stay empty until the first temperatures.
+    m_precision = settings.getSettingValue(QStringLiteral("precision_level")).toInt();
+    m_cleared = true;
 
     connect(Translator::instance(), &Translator::sglLanguageChanged, this,
             &MeasureParamBar::updateWidgetsText);
@@ -148,6 +146,15 @@ void MeasureParamBar::showValue(QLabel *label, float celsius)
 {
     label->setText(valueText(celsius, m_upper, m_lower, m_tempUnit, m_precision,
                              marksOutOfRange(ConfigInfo::getVersionType())));
+    showUnits();
+}
+
+// A row without a value shows no unit either.
+void MeasureParamBar::showUnits()
+{
+    const QString symbol = uiText(QLatin1String(ParamEntry::temperatureUnitTextId(m_tempUnit)));
+    for (int row = Maximum; row <= Centre; ++row)
+        m_units[row]->setText(m_values[row]->text().isEmpty() ? QString() : symbol);
 }
 
 void MeasureParamBar::setMeasureTemp(const IMAGE_MEASURE_TEMP_PARAM &temps)
@@ -171,14 +178,13 @@ void MeasureParamBar::clearTemps()
     m_cleared = true;
     for (QLabel *value : m_values)
         value->clear();
+    showUnits();
 }
 
 void MeasureParamBar::setTemperUnit(int unit)
 {
     m_tempUnit = unit;
-    const QString symbol = uiText(QLatin1String(ParamEntry::temperatureUnitTextId(unit)));
-    for (QLabel *label : m_units)
-        label->setText(symbol);
+    showUnits();
 }
 
 void MeasureParamBar::onUpdateTemperUnit(int index)

@@ -48,6 +48,7 @@ private slots:
 private:
     void buildForm();
     void showValue(QLabel *label, float celsius);
+    void showUnits();
 
     float m_upper = 0.0f;
     float m_lower = 0.0f;

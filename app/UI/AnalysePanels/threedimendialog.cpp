@@ -35,6 +35,9 @@ using namespace QtDataVisualization;
 
 namespace {
 
+// Zoom of the preset view, in percent.
+const float kSurfaceZoom = 80.0f;
+
 const char *const kDialogStyle = R"(
 #ThreeDimenDialog, #ThreeDimenFrame { background-color: rgba(38, 38, 38, 1); border: 1px solid rgba(0, 0, 0, 1); }
 #TitleArea { background-color: rgba(23, 23, 23, 1); }
@@ -334,8 +337,9 @@ void ThreeDimenDialog::resetCamera()
     if (!m_graph)
         return;
     Q3DCamera *camera = m_graph->scene()->activeCamera();
-    camera->setCameraPosition(0.0f, 0.0f, 115.0f);
     camera->setCameraPreset(Q3DCamera::CameraPresetIsometricRightHigh);
+    // Far enough back that the whole surface with its axis labels fits the view.
+    camera->setZoomLevel(kSurfaceZoom);
 }
 
 void ThreeDimenDialog::onResetPerspective()

@@ -75,6 +75,8 @@ public:
     const QList<TrendImageRecord *> &records() const { return imageRecords; }
     const QList<TrendValuePoint> &trendPoints(int lineType) const;
     const QList<int> &shownLineTypes() const { return lineTypes; }
+    // The chart series of a line type.
+    int seriesIndex(int lineType) const { return seriesMap.value(lineType).seriesIndex; }
     const QStringList &acceptedPaths() const { return droppedPaths; }
     int pageState() const;
     bool isJobRunning() const { return loadBox != nullptr; }

@@ -15,6 +15,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -35,6 +37,17 @@ const char *lineTextId(int type)
     static const char *const ids[3] = {"IMAGE_ANALYSE_SHOW_HIGH", "IMAGE_ANALYSE_SHOW_LOW",
                                        "IMAGE_ANALYSE_SHOW_AVERAGE"};
     return ids[qBound(0, type, 2)];
+}
+
+// The legend's key of a line: a short stroke of its colour.
+QIcon colourKey(const QColor &colour)
+{
+    QPixmap key(16, 16);
+    key.fill(Qt::transparent);
+    QPainter painter(&key);
+    painter.fillRect(QRect(1, 6, 14, 4), colour);
+    painter.end();
+    return QIcon(key);
 }
 
 QString timeText(qint64 ms)
@@ -70,6 +83,10 @@ void ImageTrendAnalyzePage::initTrendChart()
     chart->setBackgroundColor(QColor(0, 0, 0, 255));
     for (int type : {MaxLine, MinLine, AvgLine})
         seriesMap[type] = TrendSeries {chart->addLineSeries(lineColour(type)), {}};
+    // Each line's box is its key in the legend.
+    QCheckBox *const keys[3] = {ui->checkBMaxT, ui->checkBMinT, ui->checkBAvgT};
+    for (int type : {MaxLine, MinLine, AvgLine})
+        keys[type]->setIcon(colourKey(lineColour(type)));
 
     valuePanel = new QWidget(ui->imageTrendCenterWidget);
     valuePanel->setObjectName(QStringLiteral("myValueWidget"));

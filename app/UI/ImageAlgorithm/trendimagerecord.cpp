@@ -47,18 +47,26 @@ qint64 captureTime(const InfraredImageInfo &info, qint64 fallback)
     return taken.isValid() ? taken.toMSecsSinceEpoch() : fallback;
 }
 
-bool chooseValues(const std::vector<ContourRegionStats> &stats, TrendRegionValues &values)
+bool rectangleValues(const TrendImageRecord &record, const QRect &region, TrendRegionValues &values)
 {
-    if (stats.empty())
+    const QRect inside = region.intersected(QRect(0, 0, record.width, record.height));
+    if (inside.isEmpty() || record.temperatures.size() != qint64(record.width) * qint64(record.height))
         return false;
-    size_t chosen = 0;
-    for (size_t i = 1; i < stats.size(); ++i) {
-        if (float(stats[i].maxInside) > float(stats[chosen].maxInside))
-            chosen = i;
+    const qint16 *samples = record.temperatures.constData();
+    qint16 highest = samples[qint64(inside.top()) * record.width + inside.left()];
+    qint16 lowest = highest;
+    double sum = 0.0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const qint16 *row = samples + qint64(y) * record.width;
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            highest = qMax(highest, row[x]);
+            lowest = qMin(lowest, row[x]);
+            sum += row[x];
+        }
     }
-    values.maxTemp = float(stats[chosen].maxInside) / 100.0f;
-    values.minTemp = float(stats[chosen].minInside) / 100.0f;
-    values.avgTemp = float(stats[chosen].meanInside) / 100.0f;
+    values.maxTemp = float(highest) / 100.0f;
+    values.minTemp = float(lowest) / 100.0f;
+    values.avgTemp = float(sum / (double(inside.width()) * inside.height()) / 100.0);
     return true;
 }
 
@@ -91,7 +99,8 @@ TrendContourResult computeRegion(const TrendImageRecord &record, const QRect &re
             contour.append(QPoint(p.x, p.y));
         result.contours.append(contour);
     }
-    result.hasValues = chooseValues(stats, result.values);
+    // The lines are the rectangle's: its hottest region only outlines where the heat is.
+    result.hasValues = rectangleValues(record, region, result.values);
     return result;
 }
 

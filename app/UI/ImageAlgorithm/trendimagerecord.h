@@ -43,8 +43,8 @@ struct TrendRegionValues
     float avgTemp = 0.0f;
 };
 
-// What one contour computation gave: its outlines and, when any outline was
-// kept, the values of the chosen statistics record.
+// What one region computation gave: the outlines of its hottest part and the
+// values of the whole rectangle (what the lines MaxT, MinT and AvgT plot).
 struct TrendContourResult
 {
     ContourList contours;
@@ -64,16 +64,17 @@ QVector<qint16> toHundredths(const float *celsius, int count);
 // when they form no valid date and time.
 qint64 captureTime(const InfraredImageInfo &info, qint64 fallback);
 
-// Of the statistics records of one computation, the first with the greatest
-// maximum; its values divided by 100. False for an empty list.
-bool chooseValues(const std::vector<ContourRegionStats> &stats, TrendRegionValues &values);
+// Highest, lowest and mean temperature of a rectangle of the record's
+// temperatures, in degrees. False for an empty rectangle.
+bool rectangleValues(const TrendImageRecord &record, const QRect &region, TrendRegionValues &values);
 
 // The rectangle of columns x0..x1-1 and rows y0..y1-1 kept inside a
 // width x height picture; empty when nothing of it is inside.
 QRect clampRegion(const QPoint &leftTop, const QPoint &rightBottom, int width, int height);
 
-// The hottest region of a rectangle of the record's temperatures; nothing for
-// an empty rectangle or a record without temperatures.
+// The outlines of the hottest region of a rectangle of the record's
+// temperatures and the rectangle's values; nothing for an empty rectangle or a
+// record without temperatures.
 TrendContourResult computeRegion(const TrendImageRecord &record, const QRect &region);
 
 // Reads the picture of the record's path into it: size, capture time (fallback

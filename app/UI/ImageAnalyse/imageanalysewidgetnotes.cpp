@@ -15,11 +15,13 @@
 #include "UI/Common/custommessagebox.h"
 #include "UI/Common/customwarningbox.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QInputDialog>
 #include <QMediaPlayer>
 #include <QMediaPlaylist>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -238,6 +240,9 @@ void ImageAnalyseWidget::onThreeDimen()
     InfraredImage *image = openedImage();
     if (!image)
         return;
+    // Building the surface takes a moment: the busy cursor shows it, up to the dialog on screen.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     const QImage picture = image->getInfraredImage();
     if (!threeDimenDialog) {
         threeDimenDialog = new ThreeDimenDialog;

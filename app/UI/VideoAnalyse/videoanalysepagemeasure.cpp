@@ -40,11 +40,13 @@ bool VideoAnalysePage::sourceRunning() const
     return m_realTimeVideo->isOpened() || m_recordVideo->playState() == RecordVideo::Playing;
 }
 
+// Standing on a frame: paused, or a frame record kept open at its end (it steps from there).
 bool VideoAnalysePage::sourcePaused() const
 {
     if (m_viaVideoPlayer)
         return m_videoPlayer->playState() == VideoPlayer::Paused;
-    return m_recordVideo->playState() == RecordVideo::Paused;
+    const int state = m_recordVideo->playState();
+    return state == RecordVideo::Paused || (state == RecordVideo::Finished && m_videoSourceType == RecordFile);
 }
 
 bool VideoAnalysePage::liveSourceOpen() const
@@ -66,9 +68,10 @@ void VideoAnalysePage::onUpdateVideoFrame(QImage image)
 void VideoAnalysePage::onUpdateFrameMeasure(float maxT, QPointF maxP, float minT, QPointF minP, float avgT,
                                             float cenT)
 {
+    // A paused file shows the frame it stands on; only a running source feeds the curve.
     if (sourceRunning())
         m_objectCurve->updateFrameMeasure(minT, maxT);
-    else if (!(m_viaVideoPlayer && sourcePaused()))
+    else if (!sourcePaused())
         return;
     m_form->graphicsView->setMeasureRange(m_rangeMax, m_rangeMin, 0);
     m_form->graphicsView->updateFrameMeasure(maxP, minP);

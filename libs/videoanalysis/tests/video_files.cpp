@@ -3,6 +3,7 @@
 #include "probe.h"
 #include "recording.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -43,7 +44,8 @@ std::vector<uint16_t> rawFrames(const VideoSpec& spec)
         std::vector<uint16_t> pixels(image);
         for (int y = 0; y < spec.height; ++y)
             for (int x = 0; x < spec.width; ++x)
-                pixels[size_t(y) * spec.width + x] = sceneY16(x, y, f);
+                pixels[size_t(y) * spec.width + x] =
+                    spec.degrees ? uint16_t(std::lround(1000.0 + 10.0 * spec.degrees(x, y, f))) : sceneY16(x, y, f);
         std::vector<uint16_t> words(area, 0);
         if (area > 0)
             words[0] = 0x55AA;

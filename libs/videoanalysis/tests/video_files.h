@@ -32,6 +32,9 @@ struct VideoSpec {
     std::map<int, uint16_t> words;
     // Words that change with the frame, applied after `words`.
     std::function<void(std::vector<uint16_t>& area, int frame)> frameWords;
+    // The scene in degrees at (x, y) in frame f, in place of sceneDegrees; written on the
+    // same calibration (Y16 = 1000 + 10 x degrees, rounded).
+    std::function<double(int x, int y, int frame)> degrees;
 };
 
 // Words of a curve-family frame: range 2, gear 3, lens 3, emissivity 1.00, distance 3.0 m,

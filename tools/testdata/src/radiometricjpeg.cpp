@@ -214,6 +214,7 @@ std::string writeDegrees(const std::string &path, const Spec &spec, const std::v
         analyser.emissivity = spec.environment.emissivity;
         analyser.distance = spec.environment.distance;
         analyser.humidity = spec.environment.humidity;
+        analyser.params[0] = spec.environment.reflected; // the picture's own parameters, all of them
         analyser.pointCount = uint32_t(outline.size());
         analyser.points = outline.data();
         strokes = {1, 1, width - 2, height - 2};

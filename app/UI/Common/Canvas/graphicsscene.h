@@ -23,6 +23,7 @@ class GraphicsItem;
 struct Analyser_T;
 struct ItemAreaInfo;
 struct ItemMarkInfo;
+struct ItemScaleInfo;
 
 // The model of one canvas: an infrared image with its analysis objects. Keeps
 // the drawing tool and the gesture in progress, creates, names, selects and
@@ -136,8 +137,15 @@ protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     void drawForeground(QPainter *painter, const QRectF &rect) override;
 
+public:
+    // The objects' label boxes as drawn, by object id: a label that would cover the label of
+    // an older object is moved clear of it. Null for objects that show no label.
+    QMap<qlonglong, QRectF> labelPlaces();
+
 private:
     QList<GraphicsItem *> graphicsItems() const;
+    // The label of each object, moved clear of the labels before it.
+    QVector<ItemScaleInfo> placedLabels(const QList<GraphicsItem *> &items);
     GraphicsItem *findItem(qlonglong id) const;
     int itemCap() const;
     bool isDrawingTool() const;

@@ -8,6 +8,7 @@
 #include "Common/Core/globaltables.h"
 #include "UI/Common/Canvas/canvasjpeg.h"
 #include "UI/Common/Canvas/graphicsitem.h"
+#include "UI/Common/Canvas/labelplacement.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -19,7 +20,9 @@
 #include <QSaveFile>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -434,13 +437,54 @@ void GraphicsScene::drawFrameMeasureMarks(QPainter *painter)
     painter->restore();
 }
 
+QVector<ItemScaleInfo> GraphicsScene::placedLabels(const QList<GraphicsItem *> &items)
+{
+    QVector<ItemScaleInfo> labels;
+    labels.reserve(items.size());
+    for (GraphicsItem *item : items)
+        labels.append(item->getScaleInfo());
+    // The older object keeps its label's place: placed in the order the objects were made.
+    QVector<int> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&items](int a, int b) { return items[a]->getItemId() < items[b]->getItemId(); });
+    QVector<QRectF> boxes;
+    boxes.reserve(items.size());
+    for (int i : qAsConst(order)) {
+        const ItemScaleInfo &scale = labels[i];
+        const bool drawn = scale.visible && scale.scaleType != 7 && !scale.text.isEmpty();
+        boxes.append(drawn ? scale.rect : QRectF());
+    }
+    const QVector<QRectF> placed = LabelPlacement::separate(boxes);
+    for (int k = 0; k < order.size(); ++k) {
+        if (!boxes[k].isNull())
+            labels[order[k]].rect = placed[k];
+    }
+    return labels;
+}
+
+QMap<qlonglong, QRectF> GraphicsScene::labelPlaces()
+{
+    QMap<qlonglong, QRectF> places;
+    const QList<GraphicsItem *> all = graphicsItems();
+    const QVector<ItemScaleInfo> labels = placedLabels(all);
+    for (int i = 0; i < all.size(); ++i) {
+        const ItemScaleInfo &label = labels[i];
+        places.insert(all[i]->getItemId(),
+                      label.visible && label.scaleType != 7 && !label.text.isEmpty() ? label.rect : QRectF());
+    }
+    return places;
+}
+
 void GraphicsScene::drawItemOverlays(QPainter *painter)
 {
     const QList<GraphicsItem *> all = graphicsItems();
-    for (GraphicsItem *item : all) {
+    const QVector<ItemScaleInfo> labels = placedLabels(all);
+    for (int i = 0; i < all.size(); ++i) {
+        GraphicsItem *item = all[i];
         if (item->type() != GraphicsItem::KindPoint)
             drawItemMarks(painter, item->getMarkInfo());
-        const ItemScaleInfo scale = item->getScaleInfo();
+        const ItemScaleInfo &scale = labels[i];
         if (scale.visible && scale.scaleType != 7)
             drawLabelBox(painter, scale.rect, scale.text);
         if ((item->type() == GraphicsItem::KindRect || item->type() == GraphicsItem::KindThreePhase)
@@ -514,7 +558,9 @@ void GraphicsScene::drawChartPoint(QPainter *painter)
 void GraphicsScene::paintAnalysers(QPainter *painter)
 {
     const QList<GraphicsItem *> all = graphicsItems();
-    for (GraphicsItem *item : all) {
+    const QVector<ItemScaleInfo> labels = placedLabels(all);
+    for (int i = 0; i < all.size(); ++i) {
+        GraphicsItem *item = all[i];
         const ItemGeometry g = item->getItemGeometry();
         const int kind = item->type();
         painter->save();
@@ -554,7 +600,7 @@ void GraphicsScene::paintAnalysers(QPainter *painter)
 
         if (kind != GraphicsItem::KindPoint)
             drawItemMarks(painter, item->getMarkInfo());
-        const ItemScaleInfo scale = item->getScaleInfo();
+        const ItemScaleInfo &scale = labels[i];
         if (scale.visible && scale.scaleType != 7)
             drawLabelBox(painter, scale.rect, scale.text);
         if ((kind == GraphicsItem::KindRect || kind == GraphicsItem::KindThreePhase) && item->showsAreaTexts())

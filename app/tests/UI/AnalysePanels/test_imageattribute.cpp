@@ -6,6 +6,8 @@
 #include "attributetestsupport.h"
 
 #include "Common/Core/configinfo.h"
+#include "Common/Image/imagemanagement.h"
+#include "Common/Image/infraredimage.h"
 #include "UI/AnalysePanels/imageattribute.h"
 #include "UI/AnalysePanels/imageparambar.h"
 #include "UI/AnalysePanels/infraredparambar.h"
@@ -243,6 +245,58 @@ TEST_F(Attribute, ClearingAndThumbnailOnlyCalls)
     // A precision change does not bring the cleared image back.
     announceUnits(-1, -1, 2);
     EXPECT_EQ(temps(), (QStringList {"", "", "", ""}));
+}
+
+// Pictures written by make_radiometric_jpeg and opened through the image model: one with a
+// note, one holding a visible-light picture twice the frame's size (no companion file beside
+// it). The panel shows both facts; with nothing selected the temperature rows stay empty,
+// their units too.
+TEST_F(Attribute, PicturesWithANoteAndAVisiblePictureShowThem)
+{
+    for (QLabel *unitLabel : {child<QLabel>(panel.get(), "mpb_labelCentigrade"),
+                              child<QLabel>(panel.get(), "mpb_labelCentigrade4")})
+        EXPECT_TRUE(unitLabel->text().isEmpty()) << "nothing selected yet";
+
+    const QString note = QStringLiteral("Pump bearing, north side");
+    const QString noted = dir.filePath(QStringLiteral("noted.jpg"));
+    const QString visible = dir.filePath(QStringLiteral("visible.jpg"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral(MAKE_RADIOMETRIC_JPEG),
+                                {QStringLiteral("--size"), QStringLiteral("64x48"), QStringLiteral("--note"), note, noted}),
+              0);
+    ASSERT_EQ(QProcess::execute(QStringLiteral(MAKE_RADIOMETRIC_JPEG),
+                                {QStringLiteral("--size"), QStringLiteral("80x60"), QStringLiteral("--visible"), visible}),
+              0);
+    auto show = [this](const QString &path) {
+        InfraredImage *image = ImageManagement::instance()->openImage(path);
+        ASSERT_NE(image, nullptr);
+        ASSERT_TRUE(image->openPicture());
+        panel->onImageItemClicked(QVariant::fromValue(image->getImageParam()),
+                                  QVariant::fromValue(image->getTemperatureStatistics()), path);
+        image->closePicture();
+    };
+
+    show(noted);
+    EXPECT_EQ(text("ipb_labelTextNoteValue"), note);
+    EXPECT_EQ(text("ipb_labelIRResolutionValue"), QStringLiteral("64*48"));
+    // The writer's scene: 20 to 35 degrees with a 65 degree spot, read back to 0.1 degree.
+    EXPECT_NEAR(temps()[0].toDouble(), 65.0, 0.15);
+    EXPECT_NEAR(temps()[1].toDouble(), 20.0, 0.15);
+    EXPECT_EQ(text("mpb_labelCentigrade"), uiText(QStringLiteral("PUBLIC_TEMP_UNIT_CELSIUS")));
+    EXPECT_TRUE(panel->grab().save(artefactPath("attribute_note.png")));
+
+    show(visible);
+    EXPECT_EQ(text("ipb_labelIRResolutionValue"), QStringLiteral("80*60"));
+    EXPECT_EQ(text("ipb_labelVLResolutionValue"), QStringLiteral("160*120"));
+    EXPECT_NE(text("ipb_labelTextNoteValue"), note);
+
+    panel->onClearImageInfo();
+    EXPECT_EQ(temps(), (QStringList {"", "", "", ""}));
+    for (const char *unitLabel : {"mpb_labelCentigrade", "mpb_labelCentigrade2", "mpb_labelCentigrade3",
+                                  "mpb_labelCentigrade4", "ipb_labelTextNoteValue", "ipb_labelVLResolutionValue"})
+        EXPECT_TRUE(text(unitLabel).isEmpty()) << unitLabel;
+    // A unit change keeps the empty rows empty.
+    announceUnits(2, -1, -1);
+    EXPECT_TRUE(text("mpb_labelCentigrade").isEmpty());
 }
 
 TEST_F(Attribute, AnInfraredPictureFromThePageReplacesTheFilesPicture)

@@ -96,24 +96,23 @@ TEST_F(TempBar, BeforeAnyRangeBothBoundsAreZero)
     }
 }
 
-TEST_F(TempBar, NewBarsShowZerosInTheirPrecision)
+// Nothing measured yet: no figure and no bare unit in any precision, until the first
+// temperatures come.
+TEST_F(TempBar, NewBarsStayEmptyUntilTheFirstTemperatures)
 {
     bar.reset();
-    const struct
-    {
-        int precision;
-        const char *shown;
-    } cases[] = {{0, ""}, {1, "0.0"}, {2, "0.00"}};
-    for (const auto &c : cases) {
-        HeldSetting held("precision_level", c.precision);
+    HeldSetting fahrenheit("temperature_unit", 2);
+    for (int precision : {0, 1, 2}) {
+        HeldSetting held("precision_level", precision);
         MeasureParamBar fresh;
         for (const char *name : kValues)
-            EXPECT_EQ(child<QLabel>(&fresh, name)->text(), QLatin1String(c.shown)) << c.precision;
+            EXPECT_TRUE(child<QLabel>(&fresh, name)->text().isEmpty()) << name << " " << precision;
+        for (const char *name : kUnits)
+            EXPECT_TRUE(child<QLabel>(&fresh, name)->text().isEmpty()) << name << " " << precision;
+        fresh.setMeasureTemp(tempRecord(25.0f, 20.0f, 22.0f, 23.0f));
+        for (const char *name : kUnits)
+            EXPECT_EQ(child<QLabel>(&fresh, name)->text(), QStringLiteral("℉")) << name;
     }
-    HeldSetting fahrenheit("temperature_unit", 2);
-    MeasureParamBar fresh;
-    for (const char *name : kUnits)
-        EXPECT_EQ(child<QLabel>(&fresh, name)->text(), QStringLiteral("℉"));
 }
 
 TEST_F(TempBar, UnitAndPrecisionChangesFromTheSettingsWorker)

@@ -332,6 +332,34 @@ TEST_F(ThreeDimen, AUniformFrameStillBuilds)
     EXPECT_FALSE(dialog->graph()->renderToImage(0, QSize(160, 120)).isNull());
 }
 
+// The view as built shows the whole surface with its axes: nothing but the window's colour
+// along the picture's edges, so no part of the graph is cut off.
+TEST_F(ThreeDimen, TheWholeSurfaceIsInView)
+{
+    HeldSetting unit("temperature_unit", 0);
+    HeldSetting precision("precision_level", 1);
+    for (const QSize size : {QSize(160, 120), QSize(64, 48), QSize(384, 288)}) {
+        SCOPED_TRACE(size.width());
+        const std::vector<float> matrix = scene(size.width(), size.height());
+        build(matrix.data(), size.width(), size.height(), *std::max_element(matrix.begin(), matrix.end()),
+              *std::min_element(matrix.begin(), matrix.end()));
+        const QImage shot = dialog->graph()->renderToImage(0, QSize(720, 540)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shot.size(), QSize(720, 540));
+        QRect drawn;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (!sameColour(shot.pixel(x, y), QColor(23, 23, 23), 6))
+                    drawn |= QRect(x, y, 1, 1);
+        EXPECT_TRUE(shot.rect().adjusted(3, 3, -3, -3).contains(drawn))
+            << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
+        // And it still fills the view: no postage stamp in the middle.
+        EXPECT_GT(drawn.width(), shot.width() * 2 / 5);
+        EXPECT_GT(drawn.height(), shot.height() * 2 / 5);
+        if (size.width() == 160)
+            EXPECT_TRUE(shot.save(artefactPath("surface_3d_view.png")));
+    }
+}
+
 TEST_F(ThreeDimen, ResetPerspectiveReturnsToThePreset)
 {
     HeldSetting unit("temperature_unit", 0);
@@ -346,7 +374,7 @@ TEST_F(ThreeDimen, ResetPerspectiveReturnsToThePreset)
     EXPECT_EQ(camera->cameraPreset(), Q3DCamera::CameraPresetIsometricRightHigh);
     EXPECT_FLOAT_EQ(camera->xRotation(), x);
     EXPECT_FLOAT_EQ(camera->yRotation(), y);
-    EXPECT_FLOAT_EQ(camera->zoomLevel(), 115.0f);
+    EXPECT_FLOAT_EQ(camera->zoomLevel(), 80.0f);
 }
 
 TEST_F(ThreeDimen, ANewRequestReplacesTheShownSurface)

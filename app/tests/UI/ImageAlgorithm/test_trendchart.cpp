@@ -8,6 +8,8 @@
 #include "Common/Core/globalattribute.h"
 #include "UI/AnalysePanels/customchartwidget.h"
 #include "UI/ImageAlgorithm/tempchartvaluelabel.h"
+#include "testdata/degreescene.h"
+#include "testdata/radiometricjpeg.h"
 
 #include <QCheckBox>
 #include <QDateTimeAxis>
@@ -74,7 +76,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // Two pictures of known values: maxima 20 and 40, minima 10 and 30.
+    // Two pictures of known values: maxima 20 and 40, minima 0 (the background).
     void twoDiscs()
     {
         dropPicture(1, QStringLiteral("a.jpg"), {0.0f, 10.0f, 20.0f}, "20240501103000");
@@ -101,11 +103,68 @@ TEST_F(TrendChartTest, VerticalRangeFollowsTheShownLines)
 TEST_F(TrendChartTest, VerticalRangeOfTwoPicturesAndOfTheMaximumAlone)
 {
     twoDiscs();
-    EXPECT_EQ(yRange(), qMakePair(2.5, 47.5));
+    // From the background's 0 to the larger core's 40, a quarter of that beyond.
+    EXPECT_EQ(yRange(), qMakePair(-10.0, 50.0));
     click(box("checkBMinT"));
     click(box("checkBAvgT"));
     EXPECT_EQ(page->shownLineTypes(), QList<int> {0});
     EXPECT_EQ(yRange(), qMakePair(15.0, 45.0));
+}
+
+// Five radiometric JPEGs written through the project's writer, of scenes with different
+// known minima and maxima: the lines are each picture's maximum, minimum and mean (the whole
+// picture in General mode), and each line's box shows the line's colour as its key.
+TEST_F(TrendChartTest, LinesOfFiveKnownScenesAndTheirKeys)
+{
+    const struct
+    {
+        double low, high, hot;
+    } scenes[] = {{20, 35, 65}, {18, 30, 50}, {25, 40, 90}, {5, 15, 40}, {-10, 0, 30}};
+    QList<double> maxima, minima, means;
+    for (int n = 0; n < 5; ++n) {
+        RadiometricJpeg::Spec spec;
+        spec.scene.low = scenes[n].low;
+        spec.scene.high = scenes[n].high;
+        spec.scene.hot = scenes[n].hot;
+        spec.captureTime[0] = 2024;
+        spec.captureTime[1] = 5;
+        spec.captureTime[2] = 1;
+        spec.captureTime[3] = 10 + n;
+        const QString name = path(QStringLiteral("scene%1.jpg").arg(n + 1));
+        ASSERT_EQ(RadiometricJpeg::write(name.toStdString(), spec), std::string());
+        ASSERT_TRUE(dropFile(cell(*page, n + 1), name));
+        const DegreeScene::Extremes e = DegreeScene::extremes(DegreeScene::render(spec.scene));
+        maxima << e.max;
+        minima << e.min;
+        means << e.average;
+    }
+    ASSERT_TRUE(generateTrend(*page));
+    const struct
+    {
+        int line;
+        const QList<double> &expected;
+    } lines[] = {{0, maxima}, {1, minima}, {2, means}};
+    for (const auto &l : lines) {
+        SCOPED_TRACE(l.line);
+        const QList<double> values = lineValues(*page, l.line);
+        ASSERT_EQ(values.size(), 5);
+        // The pictures give their scenes back to 0.1 degree; the chart shows one decimal.
+        for (int i = 0; i < 5; ++i)
+            EXPECT_NEAR(values[i], l.expected[i], 0.16) << "picture " << i + 1;
+    }
+
+    const char *const boxes[3] = {"checkBMaxT", "checkBMinT", "checkBAvgT"};
+    for (int type = 0; type < 3; ++type) {
+        SCOPED_TRACE(boxes[type]);
+        const QIcon key = box(boxes[type])->icon();
+        ASSERT_FALSE(key.isNull());
+        const QImage keyImage = key.pixmap(16, 16).toImage();
+        const QColor lineColour = chart->series(page->seriesIndex(type))->color();
+        EXPECT_EQ(keyImage.pixelColor(8, 8).rgb(), lineColour.rgb());
+    }
+    const QImage shot = page->grab().toImage();
+    QDir().mkpath(QStringLiteral(FERVISTA_ALGORITHM_ARTEFACT_DIR));
+    EXPECT_TRUE(shot.save(QStringLiteral(FERVISTA_ALGORITHM_ARTEFACT_DIR "/trend_five_scenes.png")));
 }
 
 TEST_F(TrendChartTest, TheSelectAllBoxFollowsTheLineBoxes)
@@ -182,7 +241,7 @@ TEST_F(TrendChartTest, TheValuePanelFollowsTheMouse)
     EXPECT_TRUE(rows[0]->isVisible());
     EXPECT_FALSE(rows[1]->isVisible());
     EXPECT_EQ(child<QLabel>(rows[0], "lbMaxT")->text(), QStringLiteral("MaxT:20.0℃"));
-    EXPECT_EQ(child<QLabel>(rows[0], "lbMinT")->text(), QStringLiteral("MinT:10.0℃"));
+    EXPECT_EQ(child<QLabel>(rows[0], "lbMinT")->text(), QStringLiteral("MinT:0.0℃"));
     const QLabel *title = panel()->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
     EXPECT_EQ(title->text(), QStringLiteral("Time:2024-05-01 10:30:00"));
     // Lower edge at the mouse, opening to the right.

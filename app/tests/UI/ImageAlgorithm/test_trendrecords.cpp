@@ -1,5 +1,5 @@
-// The trend page's records and jobs: the coding of temperatures, the choice
-// among statistics records, capture times, the trend job over cells with gaps,
+// The trend page's records and jobs: the coding of temperatures, the values
+// of a rectangle, capture times, the trend job over cells with gaps,
 // General and Precision mode in cell and time order, unreadable pictures and
 // region jobs, all on float-block pictures whose temperatures are known.
 
@@ -85,24 +85,26 @@ TEST(TrendCoding, HundredthsTruncateTowardZeroAndSaturate)
     EXPECT_EQ(TrendRecords::toHundredths(std::nanf("")), 0);
 }
 
-TEST(TrendCoding, FirstOfEqualMaximaWinsAndValuesAreDegrees)
+TEST(TrendCoding, RectangleValuesAreItsExtremesAndMeanInDegrees)
 {
-    std::vector<ContourRegionStats> stats(3);
-    stats[0].maxInside = 3000;
-    stats[0].minInside = 1000;
-    stats[0].meanInside = 2000;
-    stats[1].maxInside = 3650;
-    stats[1].minInside = 2120;
-    stats[1].meanInside = 2870;
-    stats[2].maxInside = 3650; // equal maximum: the earlier record stays
-    stats[2].minInside = -500;
-    stats[2].meanInside = -100;
+    TrendImageRecord record;
+    record.width = 4;
+    record.height = 3;
+    record.temperatures = {2000, 2100, 2200, 2300, //
+                           2400, 6500, 2600, 2700, //
+                           -150, 2900, 3000, 3100};
     TrendRegionValues values;
-    ASSERT_TRUE(TrendRecords::chooseValues(stats, values));
-    EXPECT_FLOAT_EQ(values.maxTemp, 36.5f);
-    EXPECT_FLOAT_EQ(values.minTemp, 21.2f);
-    EXPECT_FLOAT_EQ(values.avgTemp, 28.7f);
-    EXPECT_FALSE(TrendRecords::chooseValues({}, values));
+    ASSERT_TRUE(TrendRecords::rectangleValues(record, QRect(0, 0, 4, 3), values));
+    EXPECT_FLOAT_EQ(values.maxTemp, 65.0f);
+    EXPECT_FLOAT_EQ(values.minTemp, -1.5f);
+    EXPECT_FLOAT_EQ(values.avgTemp, 26.375f);
+    // The right two columns of the lower two rows.
+    ASSERT_TRUE(TrendRecords::rectangleValues(record, QRect(2, 1, 2, 2), values));
+    EXPECT_FLOAT_EQ(values.maxTemp, 31.0f);
+    EXPECT_FLOAT_EQ(values.minTemp, 26.0f);
+    EXPECT_FLOAT_EQ(values.avgTemp, 28.5f);
+    EXPECT_FALSE(TrendRecords::rectangleValues(record, QRect(), values));
+    EXPECT_FALSE(TrendRecords::rectangleValues(TrendImageRecord(), QRect(0, 0, 4, 3), values));
 }
 
 TEST(TrendCoding, CaptureTimesAndTheirFallBack)
@@ -206,15 +208,23 @@ TEST_F(TrendRecordTest, GeneralAndPrecisionModesInBothOrders)
     ASSERT_TRUE(dropFile(cell(*page, 1), path("late.jpg")));
     ASSERT_TRUE(dropFile(cell(*page, 2), path("early.jpg")));
 
-    // General, cell order: the disc is the hottest region, its core the maximum.
+    // General, cell order: each line is the whole picture's: the core the maximum, the
+    // background the minimum, the mean of every pixel the average.
+    auto mean = [](const TrendScene &scene) {
+        double sum = 0.0;
+        for (float t : trendTemperatures(64, 48, scene))
+            sum += t;
+        return sum / (64 * 48);
+    };
     ASSERT_TRUE(generateTrend(*page));
     EXPECT_EQ(lineXs(*page), (QList<double> {1, 2}));
     EXPECT_EQ(lineValues(*page, 0), (QList<double> {40.0, 20.0}));
-    EXPECT_EQ(lineValues(*page, 1), (QList<double> {30.0, 10.0}));
+    EXPECT_EQ(lineValues(*page, 1), (QList<double> {0.0, 0.0}));
     const QList<double> avg = lineValues(*page, 2);
     ASSERT_EQ(avg.size(), 2);
-    EXPECT_GT(avg[0], 30.0);
-    EXPECT_LT(avg[0], 40.0);
+    // The chart shows one decimal.
+    EXPECT_NEAR(avg[0], mean({0.0f, 30.0f, 40.0f}), 0.05);
+    EXPECT_NEAR(avg[1], mean({0.0f, 10.0f, 20.0f}), 0.05);
 
     // General, time order: the early picture first, x its capture time.
     QTest::mouseClick(child<QPushButton>(page.get(), "btnReturn"), Qt::LeftButton);
@@ -295,7 +305,7 @@ TEST_F(TrendRecordTest, UnreadablePicturesTakePartWithZeros)
     EXPECT_FLOAT_EQ(r->regionMaxTemp, 25.0f);
 }
 
-TEST_F(TrendRecordTest, ARegionTooSmallForAnOutlineKeepsTheValues)
+TEST_F(TrendRecordTest, ARegionTooSmallForAnOutlineStillHasItsValues)
 {
     ASSERT_TRUE(writeDiscPicture(path("a.jpg"), {0.0f, 30.0f, 40.0f}, "20240501103000"));
     ASSERT_TRUE(dropFile(cell(*page, 1), path("a.jpg")));
@@ -305,14 +315,16 @@ TEST_F(TrendRecordTest, ARegionTooSmallForAnOutlineKeepsTheValues)
     const TrendImageRecord *r = record("a.jpg");
     ASSERT_NE(r, nullptr);
     ASSERT_FLOAT_EQ(r->regionMaxTemp, 40.0f);
+    ASSERT_FLOAT_EQ(r->regionMinTemp, 0.0f);
     ASSERT_FALSE(r->contours.isEmpty());
-    const TrendRegionValues before {r->regionMaxTemp, r->regionMinTemp, r->regionAvgTemp};
-    // 6 x 6 pixels hold no outline of 30 points.
+    // 6 x 6 pixels across the core's edge hold no outline of 30 points, but the
+    // rectangle's values: the core and the disc around it.
     drawRegion(QPoint(30, 20), QPoint(36, 26));
     EXPECT_TRUE(r->contours.isEmpty());
-    EXPECT_EQ(r->regionMaxTemp, before.maxTemp);
-    EXPECT_EQ(r->regionMinTemp, before.minTemp);
-    EXPECT_EQ(r->regionAvgTemp, before.avgTemp);
+    EXPECT_FLOAT_EQ(r->regionMaxTemp, 40.0f);
+    EXPECT_FLOAT_EQ(r->regionMinTemp, 30.0f);
+    EXPECT_GT(r->regionAvgTemp, 30.0f);
+    EXPECT_LT(r->regionAvgTemp, 40.0f);
 }
 
 TEST_F(TrendRecordTest, APageClosedWhileItsJobRunsIsNeverTouchedAgain)

@@ -94,6 +94,42 @@ TEST_F(ObjectsTest, AFlatSceneOf21Point46IsStoredAs215)
     EXPECT_EQ(rec.max_temp, rec.min_temp);
 }
 
+// The writer's built-in object "Ar1" (a line through the hot spot) and objects of every
+// kind over the spot, all with the picture's own measurement parameters: none reads beyond
+// the picture's extremes, and one that holds the spot's centre reads the picture's maximum.
+TEST_F(ObjectsTest, ObjectsWithThePicturesParametersStayWithinItsExtremes)
+{
+    InfraredImage *opened = openPicture(
+        QStringLiteral("IRI_extras.jpg"),
+        hotspot() + QStringList {QStringLiteral("--extras")}
+            + objects({QStringLiteral("1:P1:32,24"), QStringLiteral("2:R1:24,18;40,30"),
+                       QStringLiteral("3:E1:26,20;38,28"), QStringLiteral("4:L1:10,24;54,24"),
+                       QStringLiteral("5:G1:28,20;36,20;36,28;28,28")}));
+    ASSERT_NE(opened, nullptr);
+    const IMAGE_MEASURE_TEMP_PARAM picture = opened->getTemperatureStatistics();
+    // The scene: 20 to 30 degrees with a 60 degree spot in the middle.
+    EXPECT_NEAR(picture.max_temp, 60.0, 0.15);
+    EXPECT_NEAR(picture.min_temp, 20.0, 0.15);
+    const IMAGE_MEASURE_PARAM m = opened->getMeasureParam();
+    const QMap<qint64, Analyser_T> all = opened->getAnalysers();
+    ASSERT_EQ(all.size(), 6);
+    bool builtIn = false;
+    for (const Analyser_T &a : all) {
+        SCOPED_TRACE(a.name.toStdString());
+        builtIn = builtIn || a.name == QLatin1String("Ar1");
+        EXPECT_EQ(a.emiss, m.emiss);
+        EXPECT_EQ(a.distance, m.distance);
+        EXPECT_EQ(a.humidity, m.humidity);
+        EXPECT_EQ(a.reflect_temp, m.reflect_temp);
+        // Tenths, rounded from the floats.
+        EXPECT_LE(a.max_temp, std::lround(picture.max_temp * 10));
+        EXPECT_GE(a.min_temp, std::lround(picture.min_temp * 10));
+        EXPECT_LE(a.min_temp, a.max_temp);
+        EXPECT_NEAR(a.max_temp, picture.max_temp * 10, 1.0) << "each holds the spot's centre";
+    }
+    EXPECT_TRUE(builtIn);
+}
+
 TEST_F(ObjectsTest, ThirtyFiveObjectsRefuseDrawingButNotTheOtherTools)
 {
     QStringList specs;

@@ -130,21 +130,21 @@ TEST_F(PageFiles, StreamPositionsReachTheCurveInMilliseconds)
     record->closeVideo();
 }
 
-TEST_F(PageFiles, PausedFileSourceIgnoresFrameMeasurements)
+TEST_F(PageFiles, PausedFileSourceShowsItsFrameButFeedsNoCurve)
 {
-    // A paused frame-record file: the file source's measurements change nothing.
+    // A paused frame-record file: the bar shows what the source measures on the frame it
+    // stands on; the curve, which follows playing time, takes nothing.
     openFile(file("record.irqz"));
     RecordVideo *record = page->recordVideo();
     ASSERT_TRUE(QTest::qWaitFor([record] { return record->playState() == RecordVideo::Playing; }, 5000));
     record->pause();
     ASSERT_TRUE(QTest::qWaitFor([record] { return record->playState() == RecordVideo::Paused; }, 5000));
-    QTest::qWait(300);
     startCurve(7);
-    emit record->sglUpdateFrameMeasure(99.0f, QPointF(3, 3), -9.0f, QPointF(0, 0), 45.0f, 44.0f);
-    QTest::qWait(20);
-    bool shown = false;
-    for (QLabel *label : page->findChildren<QLabel *>())
-        shown = shown || label->text().contains(QStringLiteral("99.0"));
-    EXPECT_FALSE(shown);
+    auto *timeType = need<QWidget>(page->objectCurve(), "comboBoxTimeType");
+    ASSERT_TRUE(timeType->isEnabled());
+    emit record->sglUpdateFrameMeasure(51.5f, QPointF(3, 3), 21.5f, QPointF(0, 0), 45.0f, 44.0f);
+    EXPECT_EQ(need<QLabel>(page.get(), "mpb_labelMaxTemperValue")->text(), QStringLiteral("51.5"));
+    EXPECT_EQ(need<QLabel>(page.get(), "mpb_labelCenterTemperValue")->text(), QStringLiteral("44.0"));
+    EXPECT_TRUE(timeType->isEnabled()) << "the curve took a sample";
     record->closeVideo();
 }

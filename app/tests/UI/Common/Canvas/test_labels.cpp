@@ -197,6 +197,43 @@ TEST_F(LabelScene, ColourAndFontSettingsOutsideTheTablesFallBack)
     EXPECT_DOUBLE_EQ(item->getScaleInfo().rect.height(), heightFor(12));
 }
 
+// Objects round one hot spot: a line through it ("Ar1", label above its highest point) and
+// the contour around it ("O1", label above its top): the labels would lie on each other.
+TEST_F(LabelScene, LabelsOfNeighbouringObjectsDoNotOverlap)
+{
+    GraphicsItem *line = make(11, 2, QStringLiteral("Ar1"), {QPoint(97, 97), QPoint(103, 103)});
+    GraphicsItem *contour = make(12, 7, QStringLiteral("O1"),
+                                 {QPoint(100, 96), QPoint(104, 100), QPoint(100, 104), QPoint(96, 100)});
+    GraphicsItem *rect = make(13, 4, QStringLiteral("R1"), {QPoint(94, 94), QPoint(106, 106)});
+    GraphicsItem *far = make(14, 4, QStringLiteral("R2"), {QPoint(220, 180), QPoint(300, 230)});
+    ASSERT_TRUE(line && contour && rect && far);
+    for (GraphicsItem *item : {line, contour, rect, far}) {
+        item->updateTemp(64.9f, QPointF(100, 100), 19.9f, QPointF(96, 96), 40.0f);
+        item->setTemperScalePlace(1);
+    }
+    const QRectF farOwn = far->getScaleInfo().rect;
+    const QVector<QRectF> own = {line->getScaleInfo().rect, contour->getScaleInfo().rect,
+                                 rect->getScaleInfo().rect, farOwn};
+    ASSERT_TRUE(own[0].intersects(own[1]) && own[1].intersects(own[2])) << "the case needs overlapping labels";
+
+    const QMap<qlonglong, QRectF> placed = scene.labelPlaces();
+    const QList<qlonglong> ids = {11, 12, 13, 14};
+    ASSERT_EQ(placed.keys(), ids);
+    for (int i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(placed[ids[i]].size(), own[i].size()) << i;
+        for (int j = i + 1; j < ids.size(); ++j)
+            EXPECT_FALSE(placed[ids[i]].intersects(placed[ids[j]])) << ids[i] << " over " << ids[j];
+    }
+    // The oldest label and one without a neighbour stay where their objects put them.
+    EXPECT_EQ(placed[11], own[0]);
+    EXPECT_EQ(placed[14], farOwn);
+    // An object without a label takes no room.
+    rect->onUpdateTemperScaleType(7);
+    const QMap<qlonglong, QRectF> withoutRect = scene.labelPlaces();
+    EXPECT_TRUE(withoutRect[13].isNull());
+    EXPECT_FALSE(withoutRect[11].intersects(withoutRect[12]));
+}
+
 // The alarm blinks the outline between red and its colour every 500 ms.
 class AlarmCanvas : public CanvasFixture
 {
