@@ -31,9 +31,9 @@ MAX_LEN+=([ftp_listing]=65536)          # an FTP directory listing
 TARGETS=(open_file image_kinds infrared_image floatblock_json record_proto image_analysis settings_import
          drag_payload report_page report_files http_replies json_replies)
 TARGETS+=(camera_old_replies camera_new_replies live_frames gallery_replies ftp_listing)
-# Targets whose clients print a line per request: their stderr stays closed (reports still
+# Targets whose code prints a line per request or cut list: their stderr stays closed (reports still
 # come through libFuzzer's own copy of it).
-declare -A QUIET=([camera_old_replies]=1 [camera_new_replies]=1 [live_frames]=1)
+declare -A QUIET=([camera_old_replies]=1 [camera_new_replies]=1 [live_frames]=1 [gallery_replies]=1)
 # Qt 5.15's JSON parser loses the value of a key that a later duplicate key replaces
 # ({"a":[1],"a":2}), and its frames are too thin for a suppression to find it: the JSON
 # reply target and the report page and file targets run without the leak check. The reply parsing itself keeps it
@@ -93,8 +93,13 @@ RECORDER="$BUILD/bin/make_frame_record"
 "$RECORDER" --size 12x8 --frames 50 --model "VX652" --analyser "$T/vx.irqz"
 "$RECORDER" --size 8x6 --frames 80 --model "DQE652" --gps "$T/short.irqz"
 "$BUILD/bin/make_image_kinds" "$T" >/dev/null
-# Replies, frames and listings of the project's peers and frame writer.
-python3 "$ROOT/scripts/fuzz_seeds.py" "$T"
+# Replies, frames and listings of the project's peers and frame writer (the FTP listings
+# need pyftpdlib: the system's interpreter has it when the first one found lacks it).
+SEED_PYTHON=python3
+if ! python3 -c "import pyftpdlib" 2>/dev/null && [ -x /usr/bin/python3 ]; then
+  SEED_PYTHON=/usr/bin/python3
+fi
+"$SEED_PYTHON" "$ROOT/scripts/fuzz_seeds.py" "$T"
 
 BIN="$BUILD/bin/fuzz_$TARGET"
 if [ "$TARGET" = "open_file" ]; then

@@ -21,6 +21,7 @@ import os
 import struct
 import sys
 import tempfile
+import types
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "peers"))
@@ -134,11 +135,11 @@ def main():
             with open(os.path.join(tree, name), "wb") as f:
                 f.truncate(size)
         os.mkdir(os.path.join(tree, "DCIM"))
-        fs = AbstractedFS(tree, None)
+        fs = AbstractedFS(tree, types.SimpleNamespace(use_gmt_times=True, unicode_errors="replace"))
         names = sorted(os.listdir(tree))
-        write(folder, "ftp-list.txt", b"".join(line.encode() for line in fs.format_list(tree, names)))
+        write(folder, "ftp-list.txt", b"".join(fs.format_list(tree, names)))
         facts = ["type", "size", "modify", "unique", "perm"]
-        write(folder, "ftp-mlsd.txt", b"".join(line.encode() for line in fs.format_mlsx(tree, names, facts)))
+        write(folder, "ftp-mlsd.txt", b"".join(fs.format_mlsx(tree, names, "elradfmwMT", facts)))
     return 0
 
 

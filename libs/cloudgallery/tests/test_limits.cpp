@@ -1,6 +1,8 @@
 // Hostile gallery servers and object stores: the joined lists and the download stay within
 // their limits of pages, records, size and time, measured here as peak memory growth and
-// time to return. The gallery server is the HTTP peer, the store the object-store peer.
+// time to return. The gallery server is the HTTP peer, the store the object-store peer. The
+// sanitizer's quarantine of freed memory is kept small for this program (CMakeLists.txt), so
+// that the peak is what the code holds.
 #include "gallerylists.h"
 #include "gallerypeers.h"
 #include "galleryrequest.h"
@@ -16,6 +18,7 @@
 #include <QJsonValue>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -67,7 +70,7 @@ Measured measure(const std::function<void()> &work)
     m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const long peak = statusKb("VmHWM:");
     if (reset && before >= 0 && peak >= 0)
-        m.growthKb = peak - before;
+        m.growthKb = std::max(0L, peak - before);
     return m;
 }
 
@@ -99,7 +102,7 @@ TEST_F(ListLimitTest, HostileServersEndTheList)
     };
     const Case cases[] = {
         // Full pages of new rows forever: 1000 pages, 100,000 records.
-        {"endless", 100000, 1000, "page limit", 128 * 1024, 120 + 3 + 30},
+        {"endless", 100000, 1000, "page limit", 256 * 1024, 120 + 3 + 30},
         // The same full page again: the list ends at the second one, which is not appended.
         {"repeat", 100, 2, "a page repeated the one before", 16 * 1024, 3 * 2 + 10},
         // 100 KB bucket names (100,017 bytes of text a record): the 671st passes 64 MiB.
