@@ -85,10 +85,11 @@ public:
     // "<name>.part" beside the target and replaces the target only when complete; an existing
     // file stays otherwise. -1 before InitOss, after UnInitOss, for a key whose last part is
     // no plain file name, and for any failure of the transfer or the write. Limits, whatever
-    // the service sends: no more bytes than the announced length, at most 256 MiB (a picture)
-    // when no length is announced, 30 minutes for the whole transfer (a silent service is left
-    // after 10 s without a byte); a limit ends the download with -1, the debug line
-    // "downloadFile failed: <limit>" and no part file left.
+    // the service sends: an announced length must fit the folder's free disk space and no more
+    // bytes than it are taken; without a length at most 256 MiB (a picture) are; the whole
+    // transfer has 30 minutes (a silent service is left after 10 s without a byte). A limit
+    // ends the download with -1, the debug line "downloadFile failed: <limit>" and no part
+    // file left.
     int DownLoadFiles(std::string bucketName, std::string objectKey, std::string localFolder);
 
 private:

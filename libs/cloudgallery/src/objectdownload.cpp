@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
 
 #include <cstdio>
 
@@ -22,6 +24,11 @@ public:
     bool begin(int64_t contentLength) override
     {
         m_length = contentLength;
+        const QStorageInfo disk(QFileInfo(m_file.fileName()).absolutePath());
+        if (contentLength > 0 && disk.isValid() && contentLength > disk.bytesAvailable()) {
+            m_limit = "not enough free disk space";
+            return false;
+        }
         m_opened = m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         m_failed = !m_opened;
         return m_opened;

@@ -17,7 +17,7 @@ bool objectFileName(const std::string &key, std::string &name);
 struct DownloadLimits
 {
     // Without an announced length an object is taken for a picture of at most this size; with
-    // one, no more than the announced bytes are taken.
+    // one, no more than the announced bytes are taken, and only when the disk has room for them.
     int64_t unannouncedBytes = int64_t(256) << 20;
     // The transfer ends at the first byte after this; a silent service is left after the
     // client's wait for the next byte (10 s).

@@ -224,6 +224,8 @@ TEST_F(DownloadLimitTest, HostileBodiesStopAtTheLimits)
          "downloadFile failed: time limit", 0, 2 + 10 + 20},
         {"shorter than announced", [](const std::string &k) { return store->putPattern(kBucket, k, 1 << 20, true); },
          -1, "", 0, 10 + 20},
+        {"a petabyte announced", [](const std::string &k) { return store->putPattern(kBucket, k, qint64(1) << 50, true); },
+         -1, "downloadFile failed: not enough free disk space", 0, 10 + 20},
         // Announced lengths above the limit for objects without one are taken.
         {"8 MiB announced", [](const std::string &k) { return store->putPattern(kBucket, k, 8 << 20); }, 0, "",
          8 << 20, 20},
