@@ -763,4 +763,16 @@ TEST_F(CameraHttp, HostileBaseMeasureReplies)
     }
 }
 
+// A status code no HTTP names is no usable reply, whatever the body holds.
+TEST_F(CameraHttp, UnknownStatusCodesAreNoReply)
+{
+    for (int status : {600, 999, 299}) {
+        SCOPED_TRACE(status);
+        peer().canned(kPrefix + "getDeviceInfo", status,
+                      R"({"retcode":0,"retmsg":"success","message":{"device_name":"KAE616"}})");
+        CameraDeviceInfo info;
+        EXPECT_EQ(client.getDeviceInfo(info), 1);
+    }
+}
+
 } // namespace
