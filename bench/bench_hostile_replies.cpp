@@ -8,7 +8,8 @@
 //    (before the limits it grew without bound, 396 MB after 40 s). Target: it returns, with
 //    100,000 records, below 64 MiB of peak growth.
 // Peak growth: /proc/self/status VmHWM after the call minus VmRSS before it, the peak reset
-// through /proc/self/clear_refs.
+// through /proc/self/clear_refs. Memory a benchmark before frees stays resident and hides
+// growth: a clean figure comes from one benchmark a run (--benchmark_filter).
 #include <benchmark/benchmark.h>
 
 #include "new_protocol_client.h"
