@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets with clang (everything built with AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs one of them bounded, on seeds made by the
 # project's own tools and writers.
-# Usage: scripts/fuzz.sh TARGET [RUNS]   (RUNS: inputs to run, default 20000)
+# Usage: scripts/fuzz.sh TARGET [RUNS]   (RUNS: inputs to run, default 20000; FUZZ_SECONDS
+#        bounds the run's time as well)
 #        scripts/fuzz.sh --list           the targets, one a line
 #        scripts/fuzz.sh --build          builds every target and the seed tools, runs none
 set -euo pipefail
@@ -23,8 +24,17 @@ declare -A MAX_LEN=(
   [http_replies]=65536       # a raw HTTP reply through the reply parsing alone
   [json_replies]=65536       # a raw HTTP reply to every client request
 )
+MAX_LEN+=([camera_old_replies]=131072)  # a camera's raw reply to the older query protocol
+MAX_LEN+=([camera_new_replies]=131072)  # a camera's raw reply to the newer protocol
+MAX_LEN+=([live_frames]=65536)          # a camera byte and one radiometric frame
+MAX_LEN+=([gallery_replies]=65536)      # the body of a gallery server's reply
+MAX_LEN+=([ftp_listing]=65536)          # an FTP directory listing
 TARGETS=(open_file image_kinds infrared_image floatblock_json record_proto image_analysis settings_import
          drag_payload report_page report_files http_replies json_replies)
+TARGETS+=(camera_old_replies camera_new_replies live_frames gallery_replies ftp_listing)
+# Targets whose code prints a line per request or cut list: their stderr stays closed (reports still
+# come through libFuzzer's own copy of it).
+declare -A QUIET=([camera_old_replies]=1 [camera_new_replies]=1 [live_frames]=1 [gallery_replies]=1)
 # Qt 5.15's JSON parser loses the value of a key that a later duplicate key replaces
 # ({"a":[1],"a":2}), and its frames are too thin for a suppression to find it: the JSON
 # reply target and the report page and file targets run without the leak check. The reply parsing itself keeps it
@@ -88,6 +98,13 @@ RECORDER="$BUILD/bin/make_frame_record"
 "$RECORDER" --size 12x8 --frames 50 --model "VX652" --analyser "$T/vx.irqz"
 "$RECORDER" --size 8x6 --frames 80 --model "DQE652" --gps "$T/short.irqz"
 "$BUILD/bin/make_image_kinds" "$T" >/dev/null
+# Replies, frames and listings of the project's peers and frame writer (the FTP listings
+# need pyftpdlib: the system's interpreter has it when the first one found lacks it).
+SEED_PYTHON=python3
+if ! python3 -c "import pyftpdlib" 2>/dev/null && [ -x /usr/bin/python3 ]; then
+  SEED_PYTHON=/usr/bin/python3
+fi
+"$SEED_PYTHON" "$ROOT/scripts/fuzz_seeds.py" "$T"
 
 BIN="$BUILD/bin/fuzz_$TARGET"
 if [ "$TARGET" = "open_file" ]; then
@@ -103,5 +120,12 @@ mkdir -p "$BUILD/artifacts"
 if [ -n "${NO_LEAK_CHECK[$TARGET]:-}" ]; then
   export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 fi
-"$BIN" -runs="$RUNS" -max_len="${MAX_LEN[$TARGET]}" -rss_limit_mb=4096 -timeout=60 \
+EXTRA=()
+if [ -n "${QUIET[$TARGET]:-}" ]; then
+  EXTRA+=(-close_fd_mask=2)
+fi
+if [ -n "${FUZZ_SECONDS:-}" ]; then
+  EXTRA+=(-max_total_time="$FUZZ_SECONDS")
+fi
+"$BIN" -runs="$RUNS" -max_len="${MAX_LEN[$TARGET]}" -rss_limit_mb=4096 -timeout=60 "${EXTRA[@]}" \
   -artifact_prefix="$BUILD/artifacts/$TARGET-" "$WORK/corpus"

@@ -41,7 +41,10 @@ three digits, last_operate_time 1700000000000 + i, last_login_time
 1600000000000 + i), and "gallery_file_count" files of a known device (file i:
 "<mac without colons>_<i>.jpg" with i in four digits, storage_type "oss",
 mark "m<i>"). A page with "start" at or above state "gallery_fail_from"
-answers HTTP 500.
+answers HTTP 500. State "gallery_pages" plays a hostile server on the device
+list: "endless" answers every page full (devices start to start + limit - 1),
+"repeat" always the first page, "fat" like "endless" with 100 KB bucket
+names; state "gallery_page_delay" (seconds) delays each list page.
 
 Cloud folders and files: with state "cloud_strict" true the gallery keeps
 its folders and files like the real server: "/qz/node/add" refuses a name
@@ -157,6 +160,8 @@ INITIAL_STATE = {
     "gallery_device_count": 3,
     "gallery_file_count": 2,
     "gallery_fail_from": None,
+    "gallery_pages": None,
+    "gallery_page_delay": 0,
 }
 
 state = copy.deepcopy(INITIAL_STATE)
@@ -769,6 +774,10 @@ class Handler(BaseHTTPRequestHandler):
             self.send(200, {"success": 1})
             return
         with lock:
+            delay = float(state["gallery_page_delay"]) if "List" in path else 0
+        if delay > 0:
+            shutdown.wait(delay)
+        with lock:
             reply = self.gallery_reply(path, fields)
         if reply is None:
             self.send(500, {"success": 0, "msg": "page failed"})
@@ -808,6 +817,18 @@ class Handler(BaseHTTPRequestHandler):
 
         if fields.get("token") not in gallery_tokens:
             return {"success": 0, "msg": "token invalid"}
+        hostile = state.get("gallery_pages")
+        if hostile and path == "/v1/gallery/deviceList":
+            try:
+                start = 0 if hostile == "repeat" else int(fields.get("start", ""))
+                limit = int(fields.get("limit", ""))
+            except ValueError:
+                return {"success": 0, "msg": "bad page"}
+            rows = [gallery_device(start + i) for i in range(limit)]
+            if hostile == "fat":
+                for row in rows:
+                    row["bucket_name"] = row["bucket_name"].ljust(100000, "x")
+            return {"success": 1, "total": 1 << 30, "rows": rows}
         devices = [gallery_device(i) for i in range(int(state["gallery_device_count"]))]
         if path == "/v1/gallery/deviceList":
             rows = devices

@@ -15,7 +15,10 @@ connections. Exits when its standard input closes.
 Control requests (never recorded), all JSON:
   POST /_peer/object    {"bucket", "key", and one of "content" (base64) or
                          "size" (bytes of the pattern i % 251), "short": true
-                         to announce the length but send half and close}
+                         to announce the length but send half and close,
+                         "endless": true to send the pattern without a length
+                         until the client leaves, "drip": true for the same at
+                         one byte every 50 ms}
   POST /_peer/secret    {"secret"}: the secret the peer checks against from now
   POST /_peer/reset     no objects, the start secret, the log cleared
   GET  /_peer/requests  every object request since the last reset: method,
@@ -127,7 +130,8 @@ class Handler(BaseHTTPRequestHandler):
         data = json.loads(body.decode("utf-8")) if body else {}
         with lock:
             if path == "/_peer/object":
-                spec = {"short": bool(data.get("short"))}
+                spec = {"short": bool(data.get("short")), "endless": bool(data.get("endless")),
+                        "drip": bool(data.get("drip"))}
                 if "content" in data:
                     spec["content"] = base64.b64decode(data["content"])
                 else:
@@ -159,6 +163,9 @@ class Handler(BaseHTTPRequestHandler):
         if spec is None:  # removed by a reset meanwhile
             self.send_error_xml(404, "NoSuchKey", "The specified key does not exist.")
             return
+        if spec.get("endless") or spec.get("drip"):
+            self.serve_endless(spec.get("drip"))
+            return
         size = len(spec["content"]) if "content" in spec else spec["size"]
         sent = size // 2 if spec["short"] else size
         self.log_verdict("OK")
@@ -180,6 +187,25 @@ class Handler(BaseHTTPRequestHandler):
             pass
         if spec["short"]:
             self.close_connection = True
+
+    def serve_endless(self, drip):
+        """The pattern without a length, until the client leaves."""
+        self.log_verdict("OK")
+        self.close_connection = True
+        try:
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Connection", "close")
+            self.end_headers()
+            while True:
+                if drip:
+                    self.wfile.write(pattern_chunk[:1])
+                    self.wfile.flush()
+                    time.sleep(0.05)
+                else:
+                    self.wfile.write(pattern_chunk)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
 
     def bucket_and_key(self, path):
         host = self.headers.get("Host", "")

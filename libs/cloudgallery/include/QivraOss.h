@@ -72,7 +72,11 @@ public:
 
     // Append every device, or every analysis file of one device between the two times, to the
     // vector, 100 rows a request; 0 when the vector then holds anything (records already in it
-    // count), -1 when it is empty.
+    // count), -1 when it is empty. Whatever the server answers, one call asks at most 1000
+    // pages, appends at most 100,000 records holding at most 64 MiB of text, and asks no page
+    // after 120 s (a page waits at most 3000 ms more); a page equal to the one before ends the
+    // list without being appended. A list cut so keeps the records up to the cut, gives the
+    // result above and writes one warning naming the reason.
     int GalleryDeviceList(std::string token, QVector<DEVICE_INFO> &devices);
     int GalleryAnalyseList(std::string token, DEVICE_INFO device, std::string startTime, std::string endTime,
                            QVector<ANALYSE_INFO> &files);
@@ -80,7 +84,12 @@ public:
     // Writes the object to folder + "/" + the key's last "/"-part. The content goes to
     // "<name>.part" beside the target and replaces the target only when complete; an existing
     // file stays otherwise. -1 before InitOss, after UnInitOss, for a key whose last part is
-    // no plain file name, and for any failure of the transfer or the write.
+    // no plain file name, and for any failure of the transfer or the write. Limits, whatever
+    // the service sends: an announced length must fit the folder's free disk space and no more
+    // bytes than it are taken; without a length at most 256 MiB (a picture) are; the whole
+    // transfer has 30 minutes (a silent service is left after 10 s without a byte). A limit
+    // ends the download with -1, the debug line "downloadFile failed: <limit>" and no part
+    // file left.
     int DownLoadFiles(std::string bucketName, std::string objectKey, std::string localFolder);
 
 private:

@@ -11,15 +11,20 @@ namespace {
 // The rows of a successful page, each read by fromRow, appended in order; false (vector
 // unchanged) when the page failed or has no rows.
 template <typename Record>
-bool readRows(const QJsonObject &reply, QVector<Record> &records, Record (*fromRow)(const QJsonObject &row))
+bool readRows(const QJsonObject &reply, QVector<Record> &records, Record (*fromRow)(const QJsonObject &row),
+              int maxRows)
 {
     if (!isSuccess(reply))
         return false;
     const QJsonArray rows = reply.value(QStringLiteral("rows")).toArray();
     if (rows.isEmpty())
         return false;
-    for (const QJsonValue value : rows)
+    int read = 0;
+    for (const QJsonValue value : rows) {
+        if (read++ == maxRows)
+            break;
         records.append(fromRow(value.toObject()));
+    }
     return true;
 }
 
@@ -44,14 +49,40 @@ ANALYSE_INFO fileFromRow(const QJsonObject &row)
 
 } // namespace
 
-bool readDeviceRows(const QJsonObject &reply, QVector<DEVICE_INFO> &devices)
+bool readDeviceRows(const QJsonObject &reply, QVector<DEVICE_INFO> &devices, int maxRows)
 {
-    return readRows(reply, devices, deviceFromRow);
+    return readRows(reply, devices, deviceFromRow, maxRows);
 }
 
-bool readAnalyseRows(const QJsonObject &reply, QVector<ANALYSE_INFO> &files)
+bool readAnalyseRows(const QJsonObject &reply, QVector<ANALYSE_INFO> &files, int maxRows)
 {
-    return readRows(reply, files, fileFromRow);
+    return readRows(reply, files, fileFromRow, maxRows);
+}
+
+qint64 textBytes(const DEVICE_INFO &device)
+{
+    return qint64(device.mac_address.size() + device.bucket_name.size());
+}
+
+qint64 textBytes(const ANALYSE_INFO &file)
+{
+    return qint64(file.file_name.size() + file.storage_type.size() + file.mark.size());
+}
+
+bool sameRecord(const DEVICE_INFO &a, const DEVICE_INFO &b)
+{
+    return a.mac_address == b.mac_address && a.bucket_name == b.bucket_name
+           && a.last_operate_time == b.last_operate_time && a.last_login_time == b.last_login_time;
+}
+
+bool sameRecord(const ANALYSE_INFO &a, const ANALYSE_INFO &b)
+{
+    return a.file_name == b.file_name && a.storage_type == b.storage_type && a.mark == b.mark;
+}
+
+void reportCutList(const char *reason, int records)
+{
+    qWarning("gallery list ended early: %s, after %d records", reason, records);
 }
 
 } // namespace CloudGallery

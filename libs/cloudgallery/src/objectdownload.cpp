@@ -1,7 +1,10 @@
 #include "objectdownload.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
 
 #include <cstdio>
 
@@ -13,11 +16,19 @@ namespace {
 class PartFileSink : public ObjectStorage::ContentSink
 {
 public:
-    explicit PartFileSink(const QString &path) : m_file(path) { }
+    PartFileSink(const QString &path, const DownloadLimits &limits) : m_file(path), m_limits(limits)
+    {
+        m_clock.start();
+    }
 
     bool begin(int64_t contentLength) override
     {
         m_length = contentLength;
+        const QStorageInfo disk(QFileInfo(m_file.fileName()).absolutePath());
+        if (contentLength > 0 && disk.isValid() && contentLength > disk.bytesAvailable()) {
+            m_limit = "not enough free disk space";
+            return false;
+        }
         m_opened = m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         m_failed = !m_opened;
         return m_opened;
@@ -25,6 +36,15 @@ public:
 
     bool write(const char *data, size_t size) override
     {
+        const int64_t most = m_length >= 0 ? m_length : m_limits.unannouncedBytes;
+        if (static_cast<int64_t>(size) > most - m_written) {
+            m_limit = m_length >= 0 ? "more bytes than announced" : "size limit for an object without a length";
+            return false;
+        }
+        if (m_clock.elapsed() > m_limits.milliseconds) {
+            m_limit = "time limit";
+            return false;
+        }
         if (m_file.write(data, static_cast<qint64>(size)) != static_cast<qint64>(size)) {
             m_failed = true;
             return false;
@@ -45,6 +65,8 @@ public:
     }
 
     bool localFailure() const { return m_failed; }
+    // The limit that ended the transfer; null when none did.
+    const char *limit() const { return m_limit; }
 
     void discard()
     {
@@ -55,6 +77,9 @@ public:
 
 private:
     QFile m_file;
+    DownloadLimits m_limits;
+    QElapsedTimer m_clock;
+    const char *m_limit = nullptr;
     int64_t m_length = -1;
     int64_t m_written = 0;
     bool m_opened = false;
@@ -77,13 +102,15 @@ bool objectFileName(const std::string &key, std::string &name)
 }
 
 int downloadObject(const ObjectStorage::OssClient &client, const std::string &bucket, const std::string &key,
-                   const QString &target)
+                   const QString &target, const DownloadLimits &limits)
 {
     const QString partPath = target + QStringLiteral(".part");
-    PartFileSink sink(partPath);
+    PartFileSink sink(partPath, limits);
     const ObjectStorage::GetObjectOutcome outcome = client.GetObject(bucket, key, sink);
     if (!outcome.isSuccess()) {
-        if (!sink.localFailure()) {
+        if (sink.limit()) {
+            qDebug("downloadFile failed: %s", sink.limit());
+        } else if (!sink.localFailure()) {
             const std::string line =
                 "downloadFile failed: " + outcome.error().Code() + " " + outcome.error().Message();
             qDebug("%s", line.c_str());

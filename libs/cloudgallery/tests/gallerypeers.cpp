@@ -79,6 +79,14 @@ bool ObjectStorePeer::putPattern(const std::string &bucket, const std::string &k
                         {"short", shortBody}});
 }
 
+bool ObjectStorePeer::putEndless(const std::string &bucket, const std::string &key, bool drip)
+{
+    return m_peer.post(QStringLiteral("/_peer/object"),
+                       {{"bucket", QString::fromStdString(bucket)},
+                        {"key", QString::fromStdString(key)},
+                        {QString::fromLatin1(drip ? "drip" : "endless"), true}});
+}
+
 bool ObjectStorePeer::setSecret(const char *secret)
 {
     return m_peer.post(QStringLiteral("/_peer/secret"), {{"secret", QString::fromLatin1(secret)}});

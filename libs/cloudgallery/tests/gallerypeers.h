@@ -57,6 +57,9 @@ public:
     bool putObject(const std::string &bucket, const std::string &key, const QByteArray &content);
     // An object of size bytes, byte i being i % 251; short: half of it is sent, then the end.
     bool putPattern(const std::string &bucket, const std::string &key, qint64 size, bool shortBody = false);
+    // The pattern without a length until the client leaves: at full speed, or one byte every
+    // 50 ms (drip).
+    bool putEndless(const std::string &bucket, const std::string &key, bool drip);
     bool setSecret(const char *secret);
     // The peer's verdicts ("OK" or its error code), one per object request.
     QStringList verdicts() const;

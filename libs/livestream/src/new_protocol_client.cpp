@@ -16,6 +16,14 @@ namespace {
 
 constexpr const char *kPathPrefix = "/api/v1/measure/";
 constexpr size_t kMaxReply = 16u << 20;
+// More (id, value) pairs than any list of a parameter set fills into the measure block.
+constexpr size_t kMaxPairs = 64;
+
+// An element of "measure_curves" that can be a curve: an object with a length or data.
+bool isCurveElement(const Json::Value &e)
+{
+    return e.isObject() && (e.isMember("curve_length") || e.isMember("curve_data"));
+}
 
 // Reads members of untrusted JSON: a missing member reads as 0 or empty text; a member (or a
 // containing object) of another type clears `ok`.
@@ -74,11 +82,15 @@ struct MemberReader
         return v;
     }
 
+    // At most kMaxPairs pairs are kept.
     std::vector<IdValue> pairs(const Json::Value &object, const char *key)
     {
         std::vector<IdValue> out;
-        for (const Json::Value &element : array(object, key))
+        for (const Json::Value &element : array(object, key)) {
+            if (out.size() == kMaxPairs)
+                break;
             out.push_back({integer(element, "id"), integer(element, "value")});
+        }
         return out;
     }
 };
@@ -115,10 +127,12 @@ bool splitHead(const std::vector<uint8_t> &reply, size_t &headLength, long long 
 
 std::vector<uint16_t> MeasureCurve::values() const
 {
-    const size_t bytes = curve_length > 0 ? std::min(size_t(curve_length), data.size()) : 0;
+    // The data area is kCurveDataSize bytes; what was not sent reads as zero.
+    const size_t bytes = curve_length > 0 ? std::min(size_t(curve_length), kCurveDataSize) : 0;
+    const auto byte = [this](size_t i) { return i < data.size() ? data[i] : uint8_t(0); };
     std::vector<uint16_t> out(bytes / 2);
     for (size_t i = 0; i < out.size(); ++i)
-        out[i] = uint16_t(data[2 * i] | (data[2 * i + 1] << 8));
+        out[i] = uint16_t(byte(2 * i) | (byte(2 * i + 1) << 8));
     return out;
 }
 
@@ -260,6 +274,8 @@ int NewProtocolClient::getBaseMeasureParam()
 
     std::vector<MeasureContents> contents;
     for (const Json::Value &e : read.array(message, "contents")) {
+        if (contents.size() == kMaxMeasureSets)
+            break;
         MeasureContents c;
         c.index = read.integer(e, "index");
         c.measure_gear = read.integer(e, "measure_gear");
@@ -283,8 +299,12 @@ int NewProtocolClient::getBaseMeasureParam()
         contents.push_back(std::move(c));
     }
 
+    // A camera holds at most one curve per gear, lens and range; the list ends at the first
+    // element that is no curve.
     std::vector<MeasureCurve> curves;
     for (const Json::Value &e : read.array(message, "measure_curves")) {
+        if (curves.size() == kMaxMeasureSets || !isCurveElement(e))
+            break;
         MeasureCurve c;
         c.index = read.integer(e, "index");
         c.gear = read.integer(e, "gear");
@@ -293,6 +313,7 @@ int NewProtocolClient::getBaseMeasureParam()
         c.curve_length = read.integer(e, "curve_length");
         const Json::Value &data = read.array(e, "curve_data");
         const Json::ArrayIndex kept = std::min<Json::ArrayIndex>(data.size(), Json::ArrayIndex(kCurveDataSize));
+        c.data.assign(kept, 0);
         for (Json::ArrayIndex i = 0; i < kept; ++i) {
             if (!data[i].isInt()) {
                 read.ok = false;

@@ -1,7 +1,8 @@
 // Client of the newer camera protocol: signed HTTP POST requests to "/api/v1/measure/<op>"
 // answered with JSON. Every request has its own connection, buffers and results and is bounded
 // by the request time-out (3000 ms by default). Replies are untrusted: their size is bounded,
-// every member is type-checked, curve data is cut to its data area.
+// every member is type-checked, the parameter sets and curves are bounded by what a camera
+// holds and each curve keeps only the data sent, at most its data area.
 #pragma once
 
 #include "live_records.h"
@@ -34,14 +35,20 @@ struct MeasureContents
     std::vector<IdValue> distance, emission, k, b;
 };
 
+// A curve's data area in bytes.
 constexpr size_t kCurveDataSize = 32768;
+// A camera selects its parameter set and curve by gear (4 bits), lens (4 bits) and range
+// (2 bits) of the frame: it cannot hold more than this many of either.
+constexpr size_t kMaxMeasureSets = 16 * 16 * 4;
 
 struct MeasureCurve
 {
     int32_t index = 0, gear = 0, lens = 0, tempRang = 0, curve_length = 0;
-    std::vector<uint8_t> data = std::vector<uint8_t>(kCurveDataSize, 0);
+    // The curve_data bytes sent, at most kCurveDataSize.
+    std::vector<uint8_t> data;
 
-    // curve_length / 2 little-endian values, within the data area.
+    // curve_length / 2 little-endian values of the data area (kCurveDataSize bytes, zero
+    // where nothing was sent).
     std::vector<uint16_t> values() const;
 };
 

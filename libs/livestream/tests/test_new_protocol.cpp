@@ -9,6 +9,11 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -346,4 +351,135 @@ TEST(NewProtocolReplies, CurveLengthStaysInsideTheDataArea)
         curve.curve_length = length;
         EXPECT_EQ(curve.values().size(), length > 0 ? 16384u : 0u) << length;
     }
+}
+
+namespace {
+
+// Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
+long statusKb(const char *name)
+{
+    FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1;
+    char line[256];
+    long kb = -1;
+    const size_t length = std::strlen(name);
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, name, length) == 0) {
+            kb = std::strtol(line + length, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(status);
+    return kb;
+}
+
+// Growth of the peak resident size, in KiB, while work runs.
+long peakGrowthKb(const std::function<void()> &work)
+{
+    FILE *clear = std::fopen("/proc/self/clear_refs", "w");
+    if (!clear)
+        return -1;
+    const bool reset = std::fputs("5", clear) >= 0;
+    std::fclose(clear);
+    const long before = statusKb("VmRSS:");
+    work();
+    const long peak = statusKb("VmHWM:");
+    return !reset || before < 0 || peak < 0 ? -1 : std::max(0L, peak - before);
+}
+
+// "[e,e,...,e]" with count copies of the element text.
+std::string repeated(const std::string &element, size_t count)
+{
+    std::string text = "[";
+    text.reserve(count * (element.size() + 1) + 2);
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            text += ',';
+        text += element;
+    }
+    return text + "]";
+}
+
+std::string curveElement(int gear, int length, int dataCount)
+{
+    std::string data = "[";
+    for (int i = 0; i < dataCount; ++i)
+        data += (i > 0 ? "," : "") + std::to_string(i % 256);
+    return "{\"gear\":" + std::to_string(gear) + ",\"curve_length\":" + std::to_string(length)
+           + ",\"curve_data\":" + data + "]}";
+}
+
+} // namespace
+
+// Replies no camera sends: the client keeps what a camera can hold, each curve sized by the
+// data sent, and its memory and time stay bounded.
+TEST(NewProtocolReplies, HostileBaseMeasureReplies)
+{
+    HttpPeer peer;
+    ASSERT_TRUE(peer.start());
+    const std::string kCurve = curveElement(1, 32768, 4);
+    struct Case
+    {
+        const char *name;
+        std::string curves; // the "measure_curves" array
+        std::string contents; // the "contents" array
+        size_t curveCount, contentCount;
+        size_t dataBytes; // of every kept curve
+        long growthLimitKb;
+    };
+    const Case cases[] = {
+        // 60,000 empty elements (about 180 KB): no curve at all.
+        {"empty elements", repeated("{}", 60000), "[]", 0, 0, 0, 128 * 1024},
+        // 60,000 curves announcing a full data area but sending none: 1024 kept, no data held.
+        {"lengths without data", repeated("{\"curve_length\":32768}", 60000), "[]", 1024, 0, 0, 128 * 1024},
+        {"more curves than a camera holds", repeated(kCurve, 3000), "[]", 1024, 0, 4, 128 * 1024},
+        // The list ends at the first element that is no curve.
+        {"a number after two curves", "[" + kCurve + "," + kCurve + ",7," + kCurve + "]", "[]", 2, 0, 4,
+         16 * 1024},
+        {"null after one curve", "[" + kCurve + ",null," + kCurve + "]", "[]", 1, 0, 4, 16 * 1024},
+        {"60,000 parameter sets", "[]", repeated("{}", 60000), 0, 1024, 0, 128 * 1024},
+        // 200,000 data elements: the first 32768 kept.
+        {"one curve of 200,000 elements", "[{\"curve_length\":100,\"curve_data\":" + repeated("1", 200000) + "}]",
+         "[]", 1, 0, 32768, 256 * 1024},
+    };
+    NewProtocolClient client("127.0.0.1", peer.port(), kAppId);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string body = "{\"retmsg\":\"success\",\"message\":{\"header\":{\"camera_name\":\"KAE616\"},"
+                                 "\"contents\":" + c.contents + ",\"measure_curves\":" + c.curves + "}}";
+        peer.canned("getBaseMeasureParam", body);
+        int status = -9;
+        const auto start = std::chrono::steady_clock::now();
+        const long growth = peakGrowthKb([&] { status = client.getBaseMeasureParam(); });
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(client.videoHeader().cameraName, "KAE616");
+        const std::vector<MeasureCurve> curves = client.measureCurves();
+        ASSERT_EQ(curves.size(), c.curveCount);
+        EXPECT_EQ(client.measureContents().size(), c.contentCount);
+        for (const MeasureCurve &curve : curves)
+            ASSERT_EQ(curve.data.size(), c.dataBytes);
+        std::printf("%s: peak growth %ld KiB in %.2f s\n", c.name, growth, seconds);
+        EXPECT_GE(growth, 0);
+        EXPECT_LT(growth, c.growthLimitKb);
+        // The request time-out (3 s) plus a margin for a loaded machine.
+        EXPECT_LT(seconds, 3.0 + 20.0);
+    }
+}
+
+// A curve keeps the bytes sent; the rest of its length reads as the zeroed data area.
+TEST(NewProtocolReplies, CurveValuesBeyondTheDataSentAreZero)
+{
+    HttpPeer peer;
+    ASSERT_TRUE(peer.start());
+    peer.canned("getBaseMeasureParam",
+                "{\"retmsg\":\"success\",\"message\":{\"measure_curves\":[" + curveElement(3, 10, 3) + "]}}");
+    NewProtocolClient client("127.0.0.1", peer.port(), kAppId);
+    ASSERT_EQ(client.getBaseMeasureParam(), 1);
+    ASSERT_EQ(client.measureCurves().size(), 1u);
+    const MeasureCurve curve = client.measureCurves()[0];
+    EXPECT_EQ(curve.gear, 3);
+    EXPECT_EQ(curve.data.size(), 3u);
+    EXPECT_EQ(curve.values(), (std::vector<uint16_t>{uint16_t(0 | (1 << 8)), 2, 0, 0, 0}));
 }

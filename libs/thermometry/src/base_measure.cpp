@@ -203,13 +203,15 @@ int64_t baseMeasure::modeOffset(int32_t offsetMode) const {
 
 float baseMeasure::curveY16ToTemp(int16_t y16, int32_t humidity, int32_t offsetMode) const {
   const int32_t count = static_cast<int32_t>(curve_.size());
-  if (count == 0) return -1000.0f;
+  if (count == 0) return kNoCurveTemp;
   const float step = humidity == word(kWordHumidity) ? curveStepValue_ : curveStep(humidity, 0.98f);
   int64_t index = static_cast<int64_t>(trunc32f(y16 * step)) + curveOffset_;
   if (index < 0) index = 0;
   if (index >= count) index = count - 1;
-  // The offset words come from the file: the level is computed in 64 bits.
-  const int32_t v = saturate32(int64_t{curve_[static_cast<size_t>(index)]} - modeOffset(offsetMode));
+  // The offset words come from the file: the level is computed in 64 bits. A level below
+  // absolute zero or beyond what a curve entry holds is no temperature.
+  const int64_t v = int64_t{curve_[static_cast<size_t>(index)]} - modeOffset(offsetMode);
+  if (v < kLowestCurveLevel || v > kHighestCurveLevel) return kNoCurveTemp;
   return static_cast<float>(v / 10.0);
 }
 

@@ -25,6 +25,12 @@ struct MeasureEnvironment {
   float reflectTemp;
 };
 
+// What curveY16ToTemp gives for a level that is no temperature, and the levels (tenths of a
+// degree) it accepts: from absolute zero to the highest value of a curve entry.
+constexpr float kNoCurveTemp = -1000.0f;
+constexpr int64_t kLowestCurveLevel = -2731;
+constexpr int64_t kHighestCurveLevel = 32767;
+
 class baseMeasure {
  public:
   baseMeasure();
@@ -104,6 +110,7 @@ class baseMeasure {
   float curveStep(int32_t humidity, float emissivity) const;
   // What offset mode 1, 2 or 3 takes off the curve level (words 11, 12 or both); 0 otherwise.
   int64_t modeOffset(int32_t offsetMode) const;
+  // kNoCurveTemp without a curve, or when the offsets take the level out of range.
   float curveY16ToTemp(int16_t y16, int32_t humidity, int32_t offsetMode) const;
   int16_t curveTempToY16(float temp, int32_t humidity, bool fromLowEnd, int32_t offsetMode) const;
   float distanceCorrect(float temp, float distance) const;

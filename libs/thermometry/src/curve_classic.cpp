@@ -13,6 +13,7 @@ float VX412Measure::toTemp(int16_t y16, float emissivity, float distance, int32_
                            int32_t offsetMode) {
   if (curveMissing()) return kNoTemp;
   float t = curveY16ToTemp(y16, humidity, offsetMode);
+  if (t == kNoCurveTemp) return kNoTemp;
   if (distance != static_cast<float>(distanceReference_)) t = distanceCorrect(t, distance);
   return emissivityCorrect(t, emissivity, reflectTemp);
 }
@@ -52,7 +53,9 @@ int32_t VXDQE5Measure::shift() const {
 float VXDQE5Measure::toTemp(int16_t y16, float emissivity, float distance, int32_t humidity, float reflectTemp,
                             int32_t offsetMode) {
   if (curveMissing()) return kNoTemp;
-  float t = curveY16ToTemp(y16, humidity, offsetMode) + static_cast<float>(shift());
+  float t = curveY16ToTemp(y16, humidity, offsetMode);
+  if (t == kNoCurveTemp) return kNoTemp;
+  t += static_cast<float>(shift());
   t = distanceCorrect(t, distance);
   return emissivityCorrect(t, emissivity, reflectTemp);
 }

@@ -39,7 +39,9 @@ int16_t gainCurveMeasure::correctedY16(int16_t y16, float coefficient) const {
 
 float gainCurveMeasure::objectTemp(int16_t y, float emissivity, float distance, int32_t humidity, float reflectTemp,
                                    int32_t offsetMode) {
-  const float t = distanceCorrect(curveY16ToTemp(y, humidity, offsetMode), distance);
+  const float level = curveY16ToTemp(y, humidity, offsetMode);
+  if (level == kNoCurveTemp) return kNoTemp;
+  const float t = distanceCorrect(level, distance);
   return emissivityCorrect(t, emissivity, reflectTemp);
 }
 

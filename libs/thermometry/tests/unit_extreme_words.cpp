@@ -1,6 +1,6 @@
 // Parameter words at the ends of their 32-bit range, as a crafted file can carry them: every
-// converter must compute a defined result (the sanitizer build aborts on an overflow), and the
-// curve level of the offset modes saturates instead of wrapping.
+// converter must compute a defined result (the sanitizer build aborts on an overflow), and a
+// curve level that the offsets take out of range is no temperature.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -30,21 +30,21 @@ MeasureParamBlock classicBlock(int32_t offset1, int32_t offset2) {
   return b;
 }
 
-TEST(ExtremeWords, OffsetModeLevelSaturates) {
+TEST(ExtremeWords, OffsetModeLevelOutOfRangeIsNoTemperature) {
   // VX412 subtracts both offsets (mode 3). Y16 100 sits at index 121, level 505 tenths
-  // (see the classic cases); 505 - (2^31 - 1) x 2 saturates to INT32_MIN and
-  // 505 + 2^31 x 2 to INT32_MAX.
+  // (see the classic cases). A level below absolute zero or above the highest curve entry
+  // (32767 tenths) is no temperature (-1000.0), never a saturated 32-bit level.
   struct Case {
-    int32_t offset;
+    int32_t offset;  // both offset words
     float temperature;
-    int16_t low, high;  // tempToY16 and tempToY16Reverse of 47.75 degrees
   } cases[] = {
-      // t = 477 + offsets saturates high: no entry reaches it (low end: last index 399 ->
-      // trunc(378 / 1.0028571) = 376); every entry lies below it (high end: 376 too).
-      {INT32_MAX, static_cast<float>(INT32_MIN / 10.0), 376, 376},
-      // t saturates low: every entry reaches it (index 0 -> trunc(-21 / 1.0028571) = -20),
-      // none lies below it (high end: index 0 as well).
-      {INT32_MIN, static_cast<float>(INT32_MAX / 10.0), -20, -20},
+      {0, 50.5f},
+      {1618, -273.1f},  // 505 - 3236 = -2731, absolute zero in tenths
+      {1619, -1000.0f},  // -2733
+      {-16131, 3276.7f},  // 505 + 32262 = 32767
+      {-16132, -1000.0f},  // 32769
+      {INT32_MAX, -1000.0f},
+      {INT32_MIN, -1000.0f},
   };
   const std::vector<int16_t> curve = linearCurve();
   for (const Case& c : cases) {
@@ -53,7 +53,32 @@ TEST(ExtremeWords, OffsetModeLevelSaturates) {
     m.setParamBlock(classicBlock(c.offset, c.offset));
     m.setCurve(curve.data(), static_cast<int32_t>(curve.size()));
     m.applyParameters();
+    // Emissivity 1 and the reference distance: no correction moves the level.
     EXPECT_FLOAT_EQ(m.y16ToTemp(100, 1.0f, -1.0f, 70, 20.0f), c.temperature);
+    // The curve temperature takes no offset.
+    EXPECT_FLOAT_EQ(m.y16ToCurveTemp(100, 1.0f, -1.0f, 70, 20.0f), 50.5f);
+  }
+}
+
+TEST(ExtremeWords, TemperatureToY16WithExtremeOffsetsStaysInTheCurve) {
+  struct Case {
+    int32_t offset;
+    int16_t low, high;  // tempToY16 and tempToY16Reverse of 47.75 degrees
+  } cases[] = {
+      // t = 477 + offsets saturates high: no entry reaches it (low end: last index 399 ->
+      // trunc(378 / 1.0028571) = 376); every entry lies below it (high end: 376 too).
+      {INT32_MAX, 376, 376},
+      // t saturates low: every entry reaches it (index 0 -> trunc(-21 / 1.0028571) = -20),
+      // none lies below it (high end: index 0 as well).
+      {INT32_MIN, -20, -20},
+  };
+  const std::vector<int16_t> curve = linearCurve();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    VX412Measure m;
+    m.setParamBlock(classicBlock(c.offset, c.offset));
+    m.setCurve(curve.data(), static_cast<int32_t>(curve.size()));
+    m.applyParameters();
     EXPECT_EQ(m.tempToY16(47.75f, 1.0f, -1.0f, 70, 20.0f), c.low);
     EXPECT_EQ(m.tempToY16Reverse(47.75f, 1.0f, -1.0f, 70, 20.0f), c.high);
   }

@@ -105,6 +105,18 @@ private:
     std::thread watcher;
 };
 
+// The status code of the reply. Poco keeps it in an enumeration that holds none of the codes
+// it does not name (a camera may send any three digits): it is read back from Poco's own
+// writing of the status line instead.
+int statusCode(const Poco::Net::HTTPResponse &response)
+{
+    std::ostringstream head;
+    response.write(head);
+    const std::string text = head.str();
+    const size_t space = text.find(' ');
+    return space == std::string::npos ? 0 : std::atoi(text.c_str() + space + 1);
+}
+
 // Sends the request with its body; the reply body of a status 200, or false. The whole
 // exchange ends within the time-out; past it the reply counts as none.
 bool exchange(const std::string &url, Poco::Net::HTTPRequest &request, const std::string &body,
@@ -125,7 +137,7 @@ bool exchange(const std::string &url, Poco::Net::HTTPRequest &request, const std
     out.flush();
     Poco::Net::HTTPResponse response;
     std::istream &in = session.receiveResponse(response);
-    if (response.getStatus() != Poco::Net::HTTPResponse::HTTP_OK)
+    if (statusCode(response) != 200)
         return false;
     if (response.hasContentLength()
         && response.getContentLength64() > Poco::Int64(CameraHttpApi::kMaxReplyBytes))

@@ -86,8 +86,11 @@ void readIdValues(const Json::Value &content, const char *key, std::vector<Camer
     const Json::Value *array = arrayMember(content, key);
     if (array == nullptr)
         return;
-    for (const Json::Value &element : *array)
+    for (const Json::Value &element : *array) {
+        if (list.size() == CameraMeasureContent::kMaxPairs)
+            break;
         list.push_back({intOrZero(element, "id"), intOrZero(element, "value")});
+    }
 }
 
 // Float times 100, truncated toward zero; 0 when absent or out of range.
@@ -224,6 +227,8 @@ void CameraHttpApi::readBaseMeasureParam(const Json::Value &payload, CameraBaseM
     }
     if (const Json::Value *contents = arrayMember(payload, "contents")) {
         for (const Json::Value &element : *contents) {
+            if (param.contents.size() == kMaxCameraMeasureSets)
+                break;
             if (!element.isObject())
                 continue;
             CameraMeasureContent content;
@@ -251,9 +256,11 @@ void CameraHttpApi::readBaseMeasureParam(const Json::Value &payload, CameraBaseM
         }
     }
     if (const Json::Value *curves = arrayMember(payload, "measure_curves")) {
+        // The list ends at the first element that is no curve (an object with a length or data).
         for (const Json::Value &element : *curves) {
-            if (!element.isObject())
-                continue;
+            if (param.curves.size() == kMaxCameraMeasureSets || !element.isObject()
+                || (!element.isMember("curve_length") && !element.isMember("curve_data")))
+                break;
             CameraMeasureCurve curve;
             readInt(element, "index", curve.index);
             readInt(element, "gear", curve.gear);
@@ -263,6 +270,7 @@ void CameraHttpApi::readBaseMeasureParam(const Json::Value &payload, CameraBaseM
             if (const Json::Value *data = arrayMember(element, "curve_data")) {
                 const Json::ArrayIndex count =
                     std::min<Json::ArrayIndex>(data->size(), Json::ArrayIndex(CameraMeasureCurve::kDataSize));
+                curve.data.assign(count, 0);
                 for (Json::ArrayIndex i = 0; i < count; ++i) {
                     int32_t value = 0;
                     intOf((*data)[i], value);

@@ -2,6 +2,7 @@
 // successful operation; a key missing from a reply leaves its field as it was.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -40,6 +41,8 @@ struct CameraIdValue
 // The coefficients of one measurement gear, lens and range.
 struct CameraMeasureContent
 {
+    // More (id, value) pairs than a list fills into the measure block: the rest is not kept.
+    static constexpr size_t kMaxPairs = 64;
     int32_t index = 0;
     int32_t measureGear = 0;
     int32_t cameraLens = 0;
@@ -60,6 +63,10 @@ struct CameraMeasureContent
     std::vector<CameraIdValue> b;
 };
 
+// A camera selects its parameter set and curve by gear (4 bits), lens (4 bits) and range
+// (2 bits): a reply holding more of either is cut to this many.
+constexpr size_t kMaxCameraMeasureSets = 16 * 16 * 4;
+
 struct CameraMeasureCurve
 {
     static constexpr size_t kDataSize = 32768;
@@ -68,7 +75,17 @@ struct CameraMeasureCurve
     int32_t lens = 0;
     int32_t tempRange = 0;
     int32_t curveLength = 0; // as sent; does not limit the data taken
-    std::vector<uint8_t> data = std::vector<uint8_t>(kDataSize, 0);
+    // The curve_data bytes sent, at most kDataSize; the rest of the data area reads as zero.
+    std::vector<uint8_t> data;
+
+    // The first min(curveLength, kDataSize) bytes of the data area.
+    std::vector<uint8_t> area() const
+    {
+        const size_t bytes = curveLength > 0 ? std::min(size_t(curveLength), kDataSize) : 0;
+        std::vector<uint8_t> out(data.begin(), data.begin() + long(std::min(bytes, data.size())));
+        out.resize(bytes, 0);
+        return out;
+    }
 };
 
 struct CameraBaseMeasureParam

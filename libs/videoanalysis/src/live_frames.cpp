@@ -158,11 +158,12 @@ void IRVideoKRtsp::processIrFrame(const uint16_t* frame, int64_t count)
                     curve = &c;
             }
             if (curve != nullptr) {
-                const size_t n = std::min<size_t>(size_t(std::max(curve->curveLength, 0)) / 2, curve->data.size() / 2);
+                const std::vector<uint8_t> area = curve->area();
+                const size_t n = area.size() / 2;
                 if (n > 0) {
                     std::vector<uint16_t> values(n);
                     for (size_t i = 0; i < n; ++i)
-                        values[i] = uint16_t(curve->data[2 * i] | curve->data[2 * i + 1] << 8);
+                        values[i] = uint16_t(area[2 * i] | area[2 * i + 1] << 8);
                     setCurveData(values.data(), int(n));
                 }
             }

@@ -164,7 +164,7 @@ bool IRVideoKRtsp::startRadiometricRecording(const std::string &path)
         s.lens = c.lens;
         s.tempRange = c.tempRange;
         s.curveLength = c.curveLength;
-        s.data = c.data;
+        s.data = c.area();
         sources.curves.push_back(std::move(s));
     }
     sources.hasPackages = !m_packages.empty();

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -514,10 +517,13 @@ TEST(CameraReplies, BaseMeasureParameters)
     EXPECT_TRUE(param.contents[1].distance.empty());
     ASSERT_EQ(param.curves.size(), 2u);
     EXPECT_EQ(param.curves[0].curveLength, 99999);
+    // The bytes sent are kept; the data area past them reads as zero.
+    EXPECT_EQ(param.curves[0].data.size(), 5u);
+    const std::vector<uint8_t> area = param.curves[0].area();
+    ASSERT_EQ(area.size(), 32768u);
     for (const auto &[at, byte] : curves[0].bytes)
-        EXPECT_EQ(param.curves[0].data[at], byte) << at;
-    EXPECT_EQ(param.curves[0].data.size(), 32768u);
-    EXPECT_EQ(param.curves[0].data[32767], 0);
+        EXPECT_EQ(area[at], byte) << at;
+    EXPECT_EQ(area[32767], 0);
     ASSERT_EQ(param.curves[1].data.size(), 32768u);
     EXPECT_EQ(param.curves[1].data[32767], 2);
     EXPECT_EQ(param.curves[1].data[32768 - 256], 1);
@@ -666,6 +672,107 @@ TEST_F(CameraHttp, MeasurementGettersOverTheWire)
     EXPECT_EQ(requests[2]["path"].asString(), kPrefix + "getTCOREConfig");
     for (const Json::Value &r : requests)
         EXPECT_EQ(bodyOf(r), "{}");
+}
+
+// Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
+long statusKb(const char *name)
+{
+    FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1;
+    char line[256];
+    long kb = -1;
+    const size_t length = std::strlen(name);
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, name, length) == 0) {
+            kb = std::strtol(line + length, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(status);
+    return kb;
+}
+
+// Growth of the peak resident size, in KiB, while work runs.
+long peakGrowthKb(const std::function<void()> &work)
+{
+    FILE *clear = std::fopen("/proc/self/clear_refs", "w");
+    if (!clear)
+        return -1;
+    const bool reset = std::fputs("5", clear) >= 0;
+    std::fclose(clear);
+    const long before = statusKb("VmRSS:");
+    work();
+    const long peak = statusKb("VmHWM:");
+    return !reset || before < 0 || peak < 0 ? -1 : std::max(0L, peak - before);
+}
+
+std::string repeated(const std::string &element, size_t count)
+{
+    std::string text = "[";
+    text.reserve(count * (element.size() + 1) + 2);
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            text += ',';
+        text += element;
+    }
+    return text + "]";
+}
+
+// Replies no camera sends: at most what a camera holds is kept, each curve sized by the data
+// sent, within a memory bound and the request time-out.
+TEST_F(CameraHttp, HostileBaseMeasureReplies)
+{
+    const std::string curve = R"({"gear":1,"curve_length":32768,"curve_data":[1,2,3,4]})";
+    struct Case
+    {
+        const char *name;
+        std::string curves, contents;
+        size_t curveCount, contentCount, dataBytes;
+        long growthLimitKb;
+    };
+    const Case cases[] = {
+        {"empty elements", repeated("{}", 60000), "[]", 0, 0, 0, 128 * 1024},
+        {"lengths without data", repeated(R"({"curve_length":32768})", 60000), "[]", 1024, 0, 0, 128 * 1024},
+        {"more curves than a camera holds", repeated(curve, 3000), "[]", 1024, 0, 4, 128 * 1024},
+        {"a number after two curves", "[" + curve + "," + curve + ",7," + curve + "]", "[]", 2, 0, 4, 16 * 1024},
+        {"60,000 parameter sets", "[]", repeated("{}", 60000), 0, 1024, 0, 128 * 1024},
+        {"one curve of 200,000 elements", R"([{"curve_length":100,"curve_data":)" + repeated("1", 200000) + "}]",
+         "[]", 1, 0, 32768, 256 * 1024},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        peer().canned(kPrefix + "getBaseMeasureParam", 200,
+                      R"({"retcode":0,"retmsg":"success","message":{"header":{"camera_name":"SV652"},"contents":)"
+                          + c.contents + R"(,"measure_curves":)" + c.curves + "}}");
+        CameraBaseMeasureParam param;
+        int result = -9;
+        const auto start = std::chrono::steady_clock::now();
+        const long growth = peakGrowthKb([&] { result = client.getBaseMeasureParam(param); });
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(param.cameraName, "SV652");
+        ASSERT_EQ(param.curves.size(), c.curveCount);
+        EXPECT_EQ(param.contents.size(), c.contentCount);
+        for (const CameraMeasureCurve &k : param.curves)
+            ASSERT_EQ(k.data.size(), c.dataBytes);
+        std::printf("%s: peak growth %ld KiB in %.2f s\n", c.name, growth, seconds);
+        EXPECT_GE(growth, 0);
+        EXPECT_LT(growth, c.growthLimitKb);
+        EXPECT_LT(seconds, CameraHttpApi::kTimeoutSeconds + 20.0);
+    }
+}
+
+// A status code no HTTP names is no usable reply, whatever the body holds.
+TEST_F(CameraHttp, UnknownStatusCodesAreNoReply)
+{
+    for (int status : {600, 999, 299}) {
+        SCOPED_TRACE(status);
+        peer().canned(kPrefix + "getDeviceInfo", status,
+                      R"({"retcode":0,"retmsg":"success","message":{"device_name":"KAE616"}})");
+        CameraDeviceInfo info;
+        EXPECT_EQ(client.getDeviceInfo(info), 1);
+    }
 }
 
 } // namespace

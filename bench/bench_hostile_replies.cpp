@@ -1,0 +1,171 @@
+// Peak memory of the clients under hostile peers at their worst case, against the loopback
+// HTTP peer (tests/peers/http_peer.py):
+//  - the newer camera protocol's getBaseMeasureParam with 60,000 empty "measure_curves"
+//    elements (about 180 KB; the reply that held 2.47 GB before the curves were bounded) and
+//    with a reply at the 16 MiB limit of 8 million curve data elements (what jsoncpp's
+//    document of it holds dominates). Targets: below 32 MiB and below 1 GiB of peak growth;
+//  - QivraOss::GalleryDeviceList against a server answering full pages of new rows forever
+//    (before the limits it grew without bound, 396 MB after 40 s). Target: it returns, with
+//    100,000 records, below 64 MiB of peak growth.
+// Peak growth: /proc/self/status VmHWM after the call minus VmRSS before it, the peak reset
+// through /proc/self/clear_refs. Memory a benchmark before frees stays resident and hides
+// growth: a clean figure comes from one benchmark a run (--benchmark_filter).
+#include <benchmark/benchmark.h>
+
+#include "new_protocol_client.h"
+#include "peer_process.h"
+
+#include <QivraOss.h>
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace {
+
+const char kAppId[] = "12345678";
+
+long statusKb(const char *name)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const size_t length = std::strlen(name);
+    while (std::getline(status, line)) {
+        if (line.compare(0, length, name) == 0)
+            return std::strtol(line.c_str() + length, nullptr, 10);
+    }
+    return -1;
+}
+
+void resetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+std::string repeated(const std::string &element, size_t count)
+{
+    std::string text = "[";
+    text.reserve(count * (element.size() + 1) + 2);
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            text += ',';
+        text += element;
+    }
+    return text + "]";
+}
+
+std::string jsonString(const std::string &text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+struct Peer
+{
+    TempDir dir;
+    PeerProcess process;
+    bool start() { return process.start("http_peer.py", {"--files", dir.path(), "--app-id", kAppId}); }
+    uint16_t port() const { return process.port(); }
+};
+
+void hostileCurves(benchmark::State &state, const std::string &curves)
+{
+    Peer peer;
+    if (!peer.start()) {
+        state.SkipWithError("the HTTP peer did not start");
+        return;
+    }
+    const std::string body =
+        "{\"retmsg\":\"success\",\"message\":{\"header\":{\"camera_name\":\"KAE616\"},\"measure_curves\":" + curves
+        + "}}";
+    const std::string canned = "{\"path\":\"/api/v1/measure/getBaseMeasureParam\",\"status\":200,\"body\":"
+                               + jsonString(body) + "}";
+    livestream::NewProtocolClient client("127.0.0.1", peer.port(), kAppId);
+    long growthKb = 0;
+    size_t kept = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        httpRequest(peer.port(), "POST", "/_peer/canned", canned);
+        resetPeak();
+        const long before = statusKb("VmRSS:");
+        state.ResumeTiming();
+        const int status = client.getBaseMeasureParam();
+        state.PauseTiming();
+        growthKb = std::max(growthKb, statusKb("VmHWM:") - before);
+        kept = client.measureCurves().size();
+        if (status != 1)
+            state.SkipWithError("the reply was not taken");
+        state.ResumeTiming();
+    }
+    state.counters["reply_MB"] = double(body.size()) / 1e6;
+    state.counters["curves_kept"] = double(kept);
+    state.counters["peak_growth_MiB"] = double(growthKb) / 1024.0;
+}
+
+void BM_NewProtocolEmptyCurveElements(benchmark::State &state)
+{
+    hostileCurves(state, repeated("{}", 60000));
+}
+BENCHMARK(BM_NewProtocolEmptyCurveElements)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_NewProtocolReplyAtTheLimit(benchmark::State &state)
+{
+    // 8.2 million one-digit data elements of one curve: the reply just below 16 MiB.
+    hostileCurves(state, "[{\"curve_length\":32768,\"curve_data\":" + repeated("0", 8200000) + "}]");
+}
+BENCHMARK(BM_NewProtocolReplyAtTheLimit)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_GalleryEndlessPages(benchmark::State &state)
+{
+    Peer peer;
+    if (!peer.start()) {
+        state.SkipWithError("the HTTP peer did not start");
+        return;
+    }
+    httpRequest(peer.port(), "POST", "/_peer/state", "{\"gallery_pages\":\"endless\"}");
+    QivraOss oss;
+    oss.SetServer("127.0.0.1:" + std::to_string(peer.port()));
+    std::string token;
+    if (oss.UserLogin("13800138000", "123456", token) != 0) {
+        state.SkipWithError("no login");
+        return;
+    }
+    long growthKb = 0;
+    int records = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QVector<DEVICE_INFO> devices;
+        resetPeak();
+        const long before = statusKb("VmRSS:");
+        state.ResumeTiming();
+        oss.GalleryDeviceList(token, devices);
+        state.PauseTiming();
+        growthKb = std::max(growthKb, statusKb("VmHWM:") - before);
+        records = devices.size();
+        state.ResumeTiming();
+    }
+    state.counters["records"] = records;
+    state.counters["peak_growth_MiB"] = double(growthKb) / 1024.0;
+}
+BENCHMARK(BM_GalleryEndlessPages)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
