@@ -5,6 +5,13 @@
 
 #include <QFile>
 
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+// Live bytes of the sanitizer's allocator (its runtime provides it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include <ctime>
 #include <functional>
 
@@ -35,6 +42,20 @@ inline qint64 peakGrowth(const std::function<void()> &work)
     work();
     const qint64 peak = statusBytes("VmHWM");
     return before < 0 || peak < 0 ? -1 : peak - before;
+}
+
+// Growth of the bytes the process holds on its heap while work runs, taken at the end: the
+// sanitizer's count of live allocations where it runs (its quarantine keeps freed memory
+// resident), else the growth of the peak resident size.
+inline qint64 heapGrowth(const std::function<void()> &work)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    const qint64 before = qint64(__sanitizer_get_current_allocated_bytes());
+    work();
+    return qint64(__sanitizer_get_current_allocated_bytes()) - before;
+#else
+    return peakGrowth(work);
+#endif
 }
 
 // Processor seconds of the whole process (every thread) while work runs.

@@ -99,6 +99,11 @@ TEST_F(PageFiles, WorkerChoosesTheSourceThatPlaysTheFile)
 
 TEST_F(PageFiles, StreamPositionsReachTheCurveInMilliseconds)
 {
+    // A sample by pts lies at the origin plus pts milliseconds.
+    const auto curveHasPts = [this](qint64 pts) {
+        const VAnalyseObjectCurve *curve = page->objectCurve();
+        return curve->curveSlot(0).hasPointAt(double(curve->origin().toMSecsSinceEpoch() + pts));
+    };
     // Network-stream source: microseconds, cut to whole milliseconds while it plays.
     openFile(file("scene.irqz"));
     VideoPlayer *player = page->videoPlayer();
@@ -108,14 +113,14 @@ TEST_F(PageFiles, StreamPositionsReachTheCurveInMilliseconds)
     emit player->sglUpdateAnalyseMeasureWithPts(7, 40.0f, QPointF(1, 1), 20.0f, QPointF(0, 0), 30.0f, 1999999);
     QTest::qWait(20);
     ASSERT_EQ(player->playState(), VideoPlayer::Playing);
-    EXPECT_TRUE(page->objectCurve()->curveSlot(0).pts.contains(1999));
-    EXPECT_FALSE(page->objectCurve()->curveSlot(0).pts.contains(1999999));
+    EXPECT_TRUE(curveHasPts(1999));
+    EXPECT_FALSE(curveHasPts(1999999));
     // Paused, the position is not recorded.
     player->pause();
     ASSERT_TRUE(QTest::qWaitFor([player] { return player->playState() == VideoPlayer::Paused; }, 5000));
     emit player->sglUpdateAnalyseMeasureWithPts(7, 40.0f, QPointF(1, 1), 20.0f, QPointF(0, 0), 30.0f, 5000000);
     QTest::qWait(20);
-    EXPECT_FALSE(page->objectCurve()->curveSlot(0).pts.contains(5000));
+    EXPECT_FALSE(curveHasPts(5000));
     player->closeStream();
 
     // File source: already milliseconds.
@@ -126,7 +131,7 @@ TEST_F(PageFiles, StreamPositionsReachTheCurveInMilliseconds)
     emit record->sglUpdateAnalyseMeasure(7, 40.0f, QPointF(1, 1), 20.0f, QPointF(0, 0), 30.0f, 1999999);
     QTest::qWait(20);
     ASSERT_EQ(record->playState(), RecordVideo::Playing);
-    EXPECT_TRUE(page->objectCurve()->curveSlot(0).pts.contains(1999999));
+    EXPECT_TRUE(curveHasPts(1999999));
     record->closeVideo();
 }
 
