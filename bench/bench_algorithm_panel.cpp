@@ -34,6 +34,21 @@
 #include <thread>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Live bytes of the sanitizer's allocator: its quarantine keeps freed memory resident, so under
+// the sanitizer the resident size says little.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+inline double liveHeapMB()
+{
+    return double(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+}
+#else
+inline double liveHeapMB()
+{
+    return -1.0;
+}
+#endif
+
 namespace {
 
 constexpr int kWidth = 640;
@@ -214,11 +229,13 @@ void BM_MemoryOfAListedFolderOfSixHundred(benchmark::State &state)
         QCoreApplication::processEvents();
         restartPeak();
         const double before = residentMiB();
+        const double heapBefore = liveHeapMB();
         double ms = 0;
         for (int start = 0; start < 600; start += 100)
             ms += importAndList(panel, paths.mid(start, 100), start + 100).ms;
         const double after = residentMiB();
         state.counters["peak_growth_MiB"] = peakMiB() - before;
+        state.counters["live_heap_growth_MiB"] = liveHeapMB() - heapBefore;
         state.SetIterationTime(ms / 1000.0);
         state.counters["held_MiB"] = after - before;
         state.counters["per_file_KiB"] = (after - before) * 1024.0 / 600.0;

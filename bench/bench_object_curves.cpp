@@ -21,6 +21,21 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Live bytes of the sanitizer's allocator: its quarantine keeps freed memory resident, so under
+// the sanitizer the resident size says little.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+inline double liveHeapMB()
+{
+    return double(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+}
+#else
+inline double liveHeapMB()
+{
+    return -1.0;
+}
+#endif
+
 namespace {
 
 const int kObjects = 15;
@@ -165,6 +180,7 @@ void BM_WindowPeakMemory(benchmark::State &state)
                 clear.write("5");
         }
         const long before = statusKb("VmRSS:");
+        const double heapBefore = liveHeapMB();
         for (qint64 i = 0; i < samples; ++i) {
             for (int o = 1; o <= kObjects; ++o) {
                 const float t = temperature(o, i);
@@ -172,6 +188,7 @@ void BM_WindowPeakMemory(benchmark::State &state)
             }
         }
         state.counters["peak_growth_MB"] = (statusKb("VmHWM:") - before) / 1024.0;
+        state.counters["live_heap_growth_MB"] = liveHeapMB() - heapBefore;
         double stored = 0;
         for (int key = 0; key < kObjects; ++key)
             stored += double(window->curveSlot(key).values[0].size());

@@ -222,7 +222,8 @@ TEST_F(LedgerCsvTest, LargeFilesImportInLinearTime)
         ASSERT_EQ(added.size(), 1);
         ASSERT_EQ(added[0].childEntities.size(), 1);
         EXPECT_EQ(countNodes(added[0].childEntities[0]), c.nodes);
-        EXPECT_LT(seconds, 20.0);
+        // About 3 s in the sanitizer build; the search through the siblings alone took 9 s more.
+        EXPECT_LT(seconds, 8.0);
     }
 }
 
