@@ -2,6 +2,7 @@
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/configinfo.h"
+#include "Common/Core/leftoverfiles.h"
 #include "Common/Palette/loadpalettedata.h"
 #include "Common/Core/translator.h"
 #include "Common/Image/imagemanagement.h"
@@ -49,6 +50,8 @@ int main(int argc, char **argv)
 
     QzMessageLogger::install();
     installExceptionHandler();
+    // Only one instance runs from here on: what a killed save left behind is nobody's.
+    LeftoverFiles::removeAtStart();
     ConfigInfo::initVersionType();
     qInfo().noquote() << "Fervista" << CommonFunction::getFileVersion() << "edition"
                       << ConfigInfo::getVersionType() << "starting";

@@ -6,7 +6,8 @@
 //   longest time the GUI thread did not come back to its event loop meanwhile
 //   (a 1 ms timer's longest gap) and the ratio to the yardstick;
 // - the memory a listed folder of 600 such files holds (resident set before and
-//   after, the registry's image objects included).
+//   after, the registry's image objects included) and the growth of the peak
+//   resident size while it is listed.
 #include <benchmark/benchmark.h>
 
 #include "bench_widgets.h"
@@ -26,10 +27,27 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdlib>
 #include <fstream>
+#include <string>
 #include <memory>
 #include <thread>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// Live bytes of the sanitizer's allocator: its quarantine keeps freed memory resident, so under
+// the sanitizer the resident size says little.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+inline double liveHeapMB()
+{
+    return double(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+}
+#else
+inline double liveHeapMB()
+{
+    return -1.0;
+}
+#endif
 
 namespace {
 
@@ -74,6 +92,23 @@ double residentMiB()
     long resident = 0;
     statm >> pages >> resident;
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The peak resident size in MiB, and its restart at the current size.
+double peakMiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024.0;
+    }
+    return -1;
+}
+
+void restartPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // The yardstick: each file opened, coloured and closed on this thread, one
@@ -192,11 +227,15 @@ void BM_MemoryOfAListedFolderOfSixHundred(benchmark::State &state)
         panel.resize(300, 600);
         panel.show();
         QCoreApplication::processEvents();
+        restartPeak();
         const double before = residentMiB();
+        const double heapBefore = liveHeapMB();
         double ms = 0;
         for (int start = 0; start < 600; start += 100)
             ms += importAndList(panel, paths.mid(start, 100), start + 100).ms;
         const double after = residentMiB();
+        state.counters["peak_growth_MiB"] = peakMiB() - before;
+        state.counters["live_heap_growth_MiB"] = liveHeapMB() - heapBefore;
         state.SetIterationTime(ms / 1000.0);
         state.counters["held_MiB"] = after - before;
         state.counters["per_file_KiB"] = (after - before) * 1024.0 / 600.0;

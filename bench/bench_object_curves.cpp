@@ -13,10 +13,28 @@
 #include "UI/VideoAnalyse/vanalyseobjectcurve.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFile>
 #include <QLineSeries>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
+
+#if defined(__SANITIZE_ADDRESS__)
+// Live bytes of the sanitizer's allocator: its quarantine keeps freed memory resident, so under
+// the sanitizer the resident size says little.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+inline double liveHeapMB()
+{
+    return double(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+}
+#else
+inline double liveHeapMB()
+{
+    return -1.0;
+}
+#endif
 
 namespace {
 
@@ -125,6 +143,60 @@ void BM_WholeCurvesCopiedAfterOneHour(benchmark::State &state)
     }
 }
 BENCHMARK(BM_WholeCurvesCopiedAfterOneHour)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Peak memory of the whole window: 15 objects sampled by pts for 100 minutes at 25 a second
+// (2,250,000 samples), the legend unticked so that only the stored lists grow. The counter is
+// the growth of the process's peak resident size while the samples arrive.
+long statusKb(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(std::strlen(key))).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+void BM_WindowPeakMemory(benchmark::State &state)
+{
+    const qint64 samples = state.range(0);
+    for (auto _ : state) {
+        g_now = QDateTime(QDate(2026, 3, 5), QTime(10, 0, 0));
+        CurveClock::setSource([]() { return g_now; });
+        auto window = std::make_unique<VAnalyseObjectCurve>();
+        window->show();
+        QMap<qlonglong, QString> objects;
+        for (int o = 1; o <= kObjects; ++o)
+            objects.insert(o, QStringLiteral("O%1").arg(o));
+        window->startAnalyseCurve(objects);
+        window->updateFrameMeasure(20.0f, 60.0f);
+        if (auto *all = window->findChild<QCheckBox *>(QStringLiteral("boxCheckAll")))
+            all->click();
+        {
+            QFile clear(QStringLiteral("/proc/self/clear_refs"));
+            if (clear.open(QIODevice::WriteOnly))
+                clear.write("5");
+        }
+        const long before = statusKb("VmRSS:");
+        const double heapBefore = liveHeapMB();
+        for (qint64 i = 0; i < samples; ++i) {
+            for (int o = 1; o <= kObjects; ++o) {
+                const float t = temperature(o, i);
+                window->updateAnalyseMeasureWithPts(o, t, t - 5.0f, t - 2.0f, i * kStep);
+            }
+        }
+        state.counters["peak_growth_MB"] = (statusKb("VmHWM:") - before) / 1024.0;
+        state.counters["live_heap_growth_MB"] = liveHeapMB() - heapBefore;
+        double stored = 0;
+        for (int key = 0; key < kObjects; ++key)
+            stored += double(window->curveSlot(key).values[0].size());
+        state.counters["samples_stored"] = stored;
+        CurveClock::setSource(nullptr);
+    }
+}
+BENCHMARK(BM_WindowPeakMemory)->Arg(150000)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonValue>
 
+#include <algorithm>
 #include <cstring>
 
 QJsonObject CustomPaletteInfo::toJson() const
@@ -37,6 +38,9 @@ void CustomPaletteInfo::fromJson(const QJsonObject &object)
     info_list.clear();
     const QJsonArray keys = object.value(QStringLiteral("info_list")).toArray();
     for (const QJsonValue &value : keys) {
+        // A palette has 256 entries; no editor writes more key colours than that.
+        if (info_list.size() >= kMaxKeyColours)
+            break;
         // A non-object element reads as an empty object: an all-zero key colour.
         const QJsonObject key = value.toObject();
         sRGB colour;
@@ -69,15 +73,9 @@ void interpolatePalette(uchar *table, sRGB *keyColours, int count)
     if (!table || !keyColours || count < 2)
         return;
 
-    for (int i = 0; i < count - 1; ++i) {
-        for (int j = i + 1; j < count; ++j) {
-            if (keyColours[j].index < keyColours[i].index) {
-                const sRGB t = keyColours[i];
-                keyColours[i] = keyColours[j];
-                keyColours[j] = t;
-            }
-        }
-    }
+    // By index, colours of equal index in list order.
+    std::stable_sort(keyColours, keyColours + count,
+                     [](const sRGB &a, const sRGB &b) { return a.index < b.index; });
 
     std::memset(table, 0, 1024);
     for (int s = 0; s + 1 < count; ++s) {

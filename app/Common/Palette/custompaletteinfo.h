@@ -22,6 +22,9 @@ Q_DECLARE_METATYPE(sRGB)
 // palette with its hue, saturation and value scaled (any other mode).
 struct CustomPaletteInfo
 {
+    // Key colours read from a record at most; further ones are dropped.
+    static constexpr int kMaxKeyColours = 256;
+
     int palette_mode = 0;
     QList<sRGB> info_list;
     int palette_index = 0;
@@ -35,6 +38,7 @@ struct CustomPaletteInfo
 };
 
 // Fills a 1024-byte table (blue, green, red, alpha per entry) with the ramp
-// through count key colours, which are sorted by index in place. Entries
+// through count key colours, which are sorted by index in place (equal
+// indices keep their order). Entries
 // outside the key colours stay zero; nothing is written for fewer than two.
 void interpolatePalette(uchar *table, sRGB *keyColours, int count);

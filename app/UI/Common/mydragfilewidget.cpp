@@ -33,6 +33,14 @@ void MyDragFileWidget::addImageItem(const QString &path, const QPixmap &thumbnai
     addItem(item);
 }
 
+QPixmap MyDragFileWidget::pictureOf(const QListWidgetItem *item) const
+{
+    const QPixmap kept = item->data(PictureRole).value<QPixmap>();
+    if (!kept.isNull() || !m_pictureSource)
+        return kept;
+    return m_pictureSource(item->data(PathRole).toString());
+}
+
 void MyDragFileWidget::mousePressEvent(QMouseEvent *event)
 {
     pressPos = event->pos();
@@ -52,7 +60,7 @@ void MyDragFileWidget::mouseMoveEvent(QMouseEvent *event)
     FileItemDragData payload;
     payload.path = item->data(PathRole).toString();
     payload.image = item->data(ThumbnailRole).value<QPixmap>();
-    payload.originalImage = item->data(PictureRole).value<QPixmap>();
+    payload.originalImage = pictureOf(item);
     auto *drag = new QDrag(this);
     drag->setMimeData(payload.toMimeData());
     drag->exec(Qt::CopyAction | Qt::MoveAction);

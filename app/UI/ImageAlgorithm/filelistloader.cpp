@@ -104,10 +104,12 @@ void FileListLoader::run()
             continue;
         LoadedPicture loaded;
         loaded.path = path;
-        if (!loadPicture(path, loaded.picture))
-            continue;
-        loaded.thumbnail =
-            loaded.picture.scaled(m_thumbnailBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        {
+            QImage picture;
+            if (!loadPicture(path, picture))
+                continue;
+            loaded.thumbnail = picture.scaled(m_thumbnailBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
         if (loaded.thumbnail.isNull())
             continue;
         if (m_pictures.isEmpty())

@@ -14,15 +14,14 @@
 struct LoadedPicture
 {
     QString path;
-    QImage picture; // the false-colour picture at its own size
-    QImage thumbnail; // the picture scaled into the list's thumbnail box
+    QImage thumbnail; // the false-colour picture scaled into the list's thumbnail box
 };
 
 // Reads the pictures of a file listing on a thread of its own: each file is
 // opened as an infrared image through the registry of open images, its
-// false-colour picture and thumbnail are made as QImages and the picture is
-// closed again. Only images are made here; pixmaps and list entries are the
-// GUI thread's.
+// thumbnail is made from the false-colour picture, and picture and file are
+// released again at once, so that a listing holds thumbnails only. Only images
+// are made here; pixmaps and list entries are the GUI thread's.
 //
 // The owner keeps the loader until it has taken the result. finished runs once
 // on the loader's thread at the end of every run, also a cancelled one, with

@@ -185,6 +185,12 @@ void ImageManageWidget::buildForm()
     center->addWidget(f.imgFolderManage);
 
     f.fileListWidget = named(new MyDragFileWidget(f.imgManagerCenter), "fileListWidget");
+    f.fileListWidget->setPictureSource([](const QString &path) {
+        QImage picture;
+        if (!FileListLoader::loadPicture(path, picture))
+            return QPixmap();
+        return QPixmap::fromImage(std::move(picture));
+    });
     center->addWidget(f.fileListWidget);
 
     f.imgManageBottom = named(new QWidget(f.imgManagerCenter), "imgManageBottom");
@@ -361,13 +367,13 @@ void ImageManageWidget::showPictures(QVector<LoadedPicture> pictures, updateFile
 
 bool ImageManageWidget::addFileItem(LoadedPicture &picture)
 {
-    // The pictures move into the pixmaps: no copy on the GUI thread.
+    // The thumbnail moves into the pixmap: no copy on the GUI thread. The entry keeps no
+    // full-size picture; a drag reads it from the file.
     const QPixmap thumbnail = QPixmap::fromImage(std::move(picture.thumbnail));
-    const QPixmap full = QPixmap::fromImage(std::move(picture.picture));
-    if (thumbnail.isNull() || full.isNull())
+    if (thumbnail.isNull())
         return false;
     const QSize entry = listModeSettings(m_form->fileListWidget->viewMode()).entrySize;
-    m_form->fileListWidget->addImageItem(picture.path, thumbnail, full, entry);
+    m_form->fileListWidget->addImageItem(picture.path, thumbnail, QPixmap(), entry);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "UI/TaskAccount/taskaccountpictures.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QHeaderView>
 #include <QIcon>
 #include <QListWidget>
@@ -507,20 +508,20 @@ void MyTreeWidget::setPathList(const QList<QStringList> &paths)
     nodeCounter = 0;
     qint64 nextId = QDateTime::currentMSecsSinceEpoch();
     QTreeWidgetItem holder;
+    // The children of each node by name: a file of many siblings is read in linear time.
+    QHash<QTreeWidgetItem *, QHash<QString, QTreeWidgetItem *>> childrenByName;
     for (const QStringList &path : paths) {
         QTreeWidgetItem *current = &holder;
         int level = -1;
         for (const QString &name : path) {
-            QTreeWidgetItem *found = nullptr;
-            for (int i = 0; i < current->childCount() && !found; ++i) {
-                if (current->child(i)->text(0) == name)
-                    found = current->child(i);
-            }
+            QHash<QString, QTreeWidgetItem *> &children = childrenByName[current];
+            QTreeWidgetItem *found = children.value(name, nullptr);
             if (!found) {
                 found = createNewItem(level + 1);
                 found->setText(0, name);
                 found->setData(0, IdRole, nextId++);
                 current->addChild(found);
+                children.insert(name, found);
             }
             current = found;
             level = levelOf(current);

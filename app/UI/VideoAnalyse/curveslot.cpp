@@ -10,25 +10,40 @@ void CurveSlot::clearData()
         points[type].clear();
         points[type].squeeze();
     }
-    pts.clear();
-    pts.squeeze();
     windowLo = 0;
     windowHi = 0;
 }
 
-int CurveSlot::addSample(const float celsius[CurveTypes], const float plotted[CurveTypes],
-                         qint64 msecs, bool *dropped)
+bool CurveSlot::hasPointAt(double x) const
 {
-    const bool full = sampleCount >= kSampleCap;
+    const QVector<QPointF> &list = points[Maximum];
+    const auto place = std::lower_bound(list.begin(), list.end(), x,
+                                        [](const QPointF &p, double value) { return p.x() < value; });
+    return place != list.end() && place->x() == x;
+}
+
+int CurveSlot::addSample(const float celsius[CurveTypes], const float plotted[CurveTypes],
+                         qint64 msecs, bool *dropped, int cap)
+{
+    cap = std::max(cap, 1);
+    // The count goes on past the cap; what is stored never exceeds it. A full slot drops its
+    // oldest 1/64 at once: taking the first point off a list moves all the others, and one
+    // such move per 1/64 of the cap keeps a sample's cost from growing with the cap.
+    const int stored = int(values[Maximum].size());
+    const int excess = stored >= cap ? stored - cap + std::max(1, cap / 64) : 0;
+    const bool full = excess > 0;
     *dropped = false;
     const double x = double(msecs);
     int at = 0;
     for (int type = 0; type < CurveTypes; ++type) {
-        if (full && !values[type].empty())
-            values[type].pop_front();
-        if (full && !points[type].isEmpty()) {
-            points[type].removeFirst();
-            *dropped = true;
+        if (full) {
+            const int drop = std::min(excess, int(values[type].size()));
+            values[type].erase(values[type].begin(), values[type].begin() + drop);
+            const int dropPoints = std::min(excess, points[type].size());
+            if (dropPoints > 0) {
+                points[type].remove(0, dropPoints);
+                *dropped = true;
+            }
         }
         values[type].push_back(CurveSample{celsius[type], msecs});
         QVector<QPointF> &list = points[type];

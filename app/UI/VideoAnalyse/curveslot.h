@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QPointF>
-#include <QSet>
 #include <QVector>
 
 #include <deque>
@@ -25,6 +24,9 @@ struct CurveSlot
     enum CurveType { Maximum = 0, Minimum = 1, Average = 2, CurveTypes = 3 };
     // Samples kept per list: 12 hours at 25 samples a second.
     static const int kSampleCap = 1080000;
+    // Samples kept by the whole window, shared by its objects: the memory of 15 curves is that
+    // of one at the cap (about 100 MB).
+    static constexpr int kWindowSampleCap = kSampleCap;
 
     AnalyseShowItem *legendItem = nullptr;
     bool shown = false;
@@ -34,7 +36,6 @@ struct CurveSlot
     int sampleCount = 0;
     std::deque<CurveSample> values[CurveTypes];
     QVector<QPointF> points[CurveTypes];
-    QSet<qint64> pts;
     // The points [windowLo, windowHi) of the shown type are in the chart:
     // those inside the time window and one neighbour on each side.
     int windowLo = 0;
@@ -43,12 +44,15 @@ struct CurveSlot
     bool isFree() const { return objectId == 0; }
     // Empties the lists and the sample count; the object stays.
     void clearData();
+    // Whether a point lies at x already (the samples by pts take each pts once).
+    bool hasPointAt(double x) const;
     // Adds one sample: celsius and plotted hold the three temperatures in type
-    // order. A full slot first drops its oldest sample and its earliest point.
+    // order. A slot holding cap samples or more first drops its oldest samples
+    // and earliest points, 1/64 of the cap at once.
     // The points go in x order, after points of equal x; returns their index.
     // dropped tells whether the first point of each list was removed.
     // The slice of points that a window [from, to] shows (x in milliseconds).
     static void windowSlice(const QVector<QPointF> &points, double from, double to, int *lo, int *hi);
     int addSample(const float celsius[CurveTypes], const float plotted[CurveTypes], qint64 msecs,
-                  bool *dropped);
+                  bool *dropped, int cap = kSampleCap);
 };

@@ -13,6 +13,8 @@
 #include <QLineSeries>
 #include <QRadioButton>
 
+#include <algorithm>
+
 VAnalyseObjectCurve::VAnalyseObjectCurve(QWidget *parent) : QDialog(parent)
 {
     const QDateTime created = CurveClock::now();
@@ -194,10 +196,9 @@ void VAnalyseObjectCurve::updateAnalyseMeasureWithPts(qlonglong id, float maxT, 
         return;
     const qint64 sampleMsecs = m_origin.toMSecsSinceEpoch() + pts;
     const int key = slotOf(id);
-    if (key >= 0 && !m_slots[key].pts.contains(pts)) {
-        m_slots[key].pts.insert(pts);
+    // A pts taken already has its point in the list (until the cap drops it).
+    if (key >= 0 && !m_slots[key].hasPointAt(double(sampleMsecs)))
         appendSample(key, maxT, minT, avgT, sampleMsecs);
-    }
     advanceWindow(sampleMsecs);
 }
 
@@ -209,7 +210,8 @@ void VAnalyseObjectCurve::appendSample(int key, float maxT, float minT, float av
     for (int type = 0; type < CurveSlot::CurveTypes; ++type)
         plotted[type] = CommonFunction::convertTemperature(m_unit, m_precision, celsius[type]);
     bool dropped = false;
-    const int at = slot.addSample(celsius, plotted, msecs, &dropped);
+    const int at = slot.addSample(celsius, plotted, msecs, &dropped,
+                                  CurveSlot::kWindowSampleCap / std::max(m_objectCount, 1));
 
     // The chart holds only the points of the time window, so that one sample
     // costs the same after minutes and after hours; inside the window the

@@ -60,6 +60,12 @@ struct IrRecord {
 
 class __attribute__((visibility("hidden"))) DecoderCore {
 public:
+    // The IR queue holds at most this many records and bytes of frame values. Reading pauses
+    // while it is over the bytes and pictures are still to be shown; beyond that (a file with
+    // more IR frames between two pictures) new records are dropped.
+    static constexpr int kIrQueueRecords = 256;
+    static constexpr uint64_t kIrQueueBytes = uint64_t(256) << 20;
+
     DecoderCore();
     virtual ~DecoderCore();
     DecoderCore(const DecoderCore&) = delete;
@@ -100,6 +106,7 @@ private:
     // Opening and release (decoder_open.cpp).
     bool open();
     bool openInput();
+    bool irTrackCut() const;
     bool openDecoders();
     void closeInput();
     void release();
@@ -130,6 +137,8 @@ private:
     void irPacketStep(const AVPacket* packet);
     void decodeIrFrame(const IrPacketView& view, IrRecord& record);
     void queueIrRecord(IrRecord record);
+    bool makeIrRoom(uint64_t bytes);
+    uint64_t irQueueBytes() const;
     void deliverIr(int index);
     void deliverIrAtOrAfter(int64_t time);
     // Buffers of freed records are used again: no page faults and no allocation per frame.
@@ -170,6 +179,7 @@ private:
     int m_videoIndex = -1;
     int m_audioIndex = -1;
     int m_irIndex = -1;
+    bool m_wholeIrTrack = false; // the file is read with its edit lists as plain offsets
     std::atomic<bool> m_opened{false};
     std::atomic<bool> m_hasAudio{false};
     std::atomic<bool> m_hasIr{false};
@@ -219,6 +229,7 @@ private:
     PositionedQueue<QueuedFrame> m_videoQueue;
     PositionedQueue<QueuedFrame> m_audioQueue;
     PositionedQueue<IrRecord> m_irQueue;
+    int64_t m_irDropped = 0; // IR frames dropped since the queue was last found with room
     std::vector<IrRecord> m_spareRecords;
     std::atomic<int64_t> m_reference{0};
     std::atomic<double> m_speed{1.0};

@@ -206,9 +206,47 @@ void DecoderCore::takeBuffer(IrRecord& record, uint32_t values)
     record.capacity = values;
 }
 
+uint64_t DecoderCore::irQueueBytes() const
+{
+    uint64_t bytes = 0;
+    for (const IrRecord& r : m_irQueue.items)
+        bytes += uint64_t(r.capacity) * sizeof(uint16_t);
+    return bytes;
+}
+
+// True when the queue has room for a record of that many bytes. Records already delivered
+// (never the current one) go first; a file that packs more IR frames between two pictures than
+// that loses the rest of them, with a message.
+bool DecoderCore::makeIrRoom(uint64_t bytes)
+{
+    PositionedQueue<IrRecord>& q = m_irQueue;
+    uint64_t held = irQueueBytes();
+    while ((q.size() >= kIrQueueRecords || held + bytes > kIrQueueBytes) && q.current > 0) {
+        held -= uint64_t(q.items.front().capacity) * sizeof(uint16_t);
+        recycle(q.items.front());
+        q.items.pop_front();
+        --q.current;
+    }
+    const bool room = q.size() < kIrQueueRecords && held + bytes <= kIrQueueBytes;
+    if (!room) {
+        if (m_irDropped == 0)
+            std::printf("ir queue full (%d frames, %llu bytes): ir frames dropped until it drains\n", q.size(),
+                        static_cast<unsigned long long>(held));
+        ++m_irDropped;
+    } else if (m_irDropped > 0) {
+        std::printf("ir queue: %lld ir frames dropped\n", static_cast<long long>(m_irDropped));
+        m_irDropped = 0;
+    }
+    return room;
+}
+
 void DecoderCore::queueIrRecord(IrRecord record)
 {
     PositionedQueue<IrRecord>& q = m_irQueue;
+    if (!makeIrRoom(uint64_t(record.capacity) * sizeof(uint16_t))) {
+        recycle(record);
+        return;
+    }
     if (m_positioning && m_positioningKind == Positioning::StepBack && q.current >= 0) {
         const int64_t current = q.items[size_t(q.current)].time;
         if (record.time < current) {

@@ -53,6 +53,7 @@ bool DecoderCore::open()
         std::printf("video file does not exist.\n");
         return false;
     }
+    m_wholeIrTrack = false;
     if (!openInput()) {
         release();
         return false;
@@ -105,24 +106,48 @@ bool DecoderCore::open()
     return true;
 }
 
+// The MP4 reader drops the samples of a track that start where its edit list ends: the last IR
+// packet of a file whose writer gave it a duration of 0. Such a file is read again with the
+// edit lists applied as plain offsets, which keeps every sample.
+bool DecoderCore::irTrackCut() const
+{
+    for (unsigned i = 0; i < m_format->nb_streams; ++i) {
+        AVStream* stream = m_format->streams[i];
+        if (stream->codecpar->codec_type != AVMEDIA_TYPE_DATA)
+            continue;
+        return stream->nb_frames > 0 && avformat_index_get_entries_count(stream) < stream->nb_frames;
+    }
+    return false;
+}
+
 bool DecoderCore::openInput()
 {
-    m_format = avformat_alloc_context();
-    if (m_format == nullptr)
-        return false;
-    m_format->interrupt_callback.callback = &DecoderCore::interrupted;
-    m_format->interrupt_callback.opaque = this;
-    int r = avformat_open_input(&m_format, m_path.c_str(), nullptr, nullptr);
-    if (r < 0) {
-        std::printf("avformat_open_input error: %s\n", avErrorText(r).c_str());
-        return false; // the demuxer context is freed by FFmpeg
+    for (;;) {
+        m_format = avformat_alloc_context();
+        if (m_format == nullptr)
+            return false;
+        m_format->interrupt_callback.callback = &DecoderCore::interrupted;
+        m_format->interrupt_callback.opaque = this;
+        AVDictionary* options = nullptr;
+        if (m_wholeIrTrack)
+            av_dict_set(&options, "advanced_editlist", "0", 0);
+        int r = avformat_open_input(&m_format, m_path.c_str(), nullptr, &options);
+        av_dict_free(&options);
+        if (r < 0) {
+            std::printf("avformat_open_input error: %s\n", avErrorText(r).c_str());
+            return false; // the demuxer context is freed by FFmpeg
+        }
+        r = avformat_find_stream_info(m_format, nullptr);
+        if (r < 0) {
+            std::printf("avformat_find_stream_info error: %s\n", avErrorText(r).c_str());
+            return false;
+        }
+        if (m_wholeIrTrack || !irTrackCut())
+            return true;
+        std::printf("ir data stream cut short by its edit list: reading it without\n");
+        m_wholeIrTrack = true;
+        avformat_close_input(&m_format);
     }
-    r = avformat_find_stream_info(m_format, nullptr);
-    if (r < 0) {
-        std::printf("avformat_find_stream_info error: %s\n", avErrorText(r).c_str());
-        return false;
-    }
-    return true;
 }
 
 bool DecoderCore::openDecoders()

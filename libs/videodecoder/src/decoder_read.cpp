@@ -32,7 +32,11 @@ void freeFrames(std::deque<QueuedFrame>& frames, int count)
 bool DecoderCore::trimQueues()
 {
     PositionedQueue<QueuedFrame>& video = m_videoQueue;
-    const bool full = video.size() >= kQueueLimit;
+    // Large IR frames fill their queue before the pictures fill theirs: reading waits for
+    // the pictures already read to be shown.
+    const bool full = video.size() >= kQueueLimit ||
+                      (!m_positioning && video.current >= 0 && video.current + 1 < video.size() &&
+                       m_irQueue.current + 1 < m_irQueue.size() && irQueueBytes() > kIrQueueBytes / 2);
     if (m_positioning) {
         if (!full || video.current >= 0 || m_positioningKind != Positioning::Seek)
             return full;

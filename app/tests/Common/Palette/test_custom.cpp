@@ -3,12 +3,14 @@
 #include "palettetestsupport.h"
 
 #include "Common/Core/configinfo.h"
+#include "resourcemeter.h"
 
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -323,6 +325,49 @@ TEST(CustomPaletteColours, RefusedColouringLeavesTheOutputAlone)
     palettes()->mapWithCustomPalette(dst.data(), src, 0, 1, info);
     palettes()->mapWithCustomPalette(dst.data(), src, 2, -1, info);
     EXPECT_EQ(dst, std::vector<uchar>(8, 0xAB));
+}
+
+// Palettes no editor writes: many thousands of key colours. Only the first 256 are kept (a
+// palette has 256 entries), and the ramp sorts once in n log n: the exchange sort took half a
+// minute per preview at 60,000 keys. Processor time is the bound, not the clock.
+TEST(CustomPaletteHostile, ManyKeyColoursAreCappedAndQuick)
+{
+    struct Case
+    {
+        const char *name;
+        int keys;
+        bool reversed;
+    };
+    const Case cases[] = {{"60,000 keys", 60000, false}, {"60,000 keys, reversed", 60000, true},
+                          {"256 keys", 256, true}, {"257 keys", 257, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Keys 0..255 grey (n, n, n) first, then keys of every index in a colour the ramp must
+        // not show.
+        QJsonArray keys;
+        for (int i = 0; i < c.keys; ++i) {
+            const int n = i < 256 ? (c.reversed ? 255 - i : i) : i % 256;
+            const int grey = i < 256 ? n : 0;
+            keys.append(QJsonObject{{"index", n}, {"r", i < 256 ? grey : 255}, {"g", grey}, {"b", grey}});
+        }
+        const QString text = QString::fromUtf8(
+            QJsonDocument(QJsonArray{QJsonObject{{"palette_mode", 0}, {"info_list", keys}}}).toJson());
+        QList<CustomPaletteInfo> list;
+        QList<PaletteColor> colours;
+        const double seconds = resourcemeter::cpuSeconds([&] {
+            list = loadFromText(text);
+            ASSERT_EQ(list.size(), 1);
+            for (int preview = 0; preview < 10; ++preview)
+                colours = LoadPaletteData::getInstance()->getCustomPaletteColors(list.first());
+        });
+        EXPECT_EQ(list.first().info_list.size(), std::min(c.keys, CustomPaletteInfo::kMaxKeyColours));
+        ASSERT_EQ(colours.size(), 256);
+        for (int n = 0; n < 256; ++n) {
+            const PaletteColor &e = colours.at(n);
+            ASSERT_TRUE(e.red == n && e.green == n && e.blue == n && e.alpha == 255) << n;
+        }
+        EXPECT_LT(seconds, 5.0);
+    }
 }
 
 } // namespace

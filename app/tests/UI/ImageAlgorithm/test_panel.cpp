@@ -10,6 +10,7 @@
 #include "UI/Common/customcombobox.h"
 #include "UI/ImageAlgorithm/imagemanagewidget.h"
 #include "UI/Common/mydragfilewidget.h"
+#include "resourcemeter.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -288,7 +289,9 @@ TEST_F(PanelTest, EntriesCarryPathThumbnailAndPicture)
     EXPECT_EQ(item->sizeHint(), QSize(120, 110));
     EXPECT_EQ(item->data(256).toString(), path);
     const QPixmap thumbnail = item->data(257).value<QPixmap>();
-    const QPixmap picture = item->data(258).value<QPixmap>();
+    // The entry keeps no picture of its own: a drag reads it from the file.
+    EXPECT_TRUE(item->data(258).value<QPixmap>().isNull());
+    const QPixmap picture = list()->pictureOf(item);
     // 32 x 24 scaled into 118 x 90, keeping the aspect ratio.
     EXPECT_EQ(thumbnail.size(), QSize(118, 88));
     EXPECT_EQ(picture.size(), QSize(32, 24));
@@ -303,6 +306,30 @@ TEST_F(PanelTest, EntriesCarryPathThumbnailAndPicture)
     const QColor centre = expected.pixelColor(16, 12);
     const QColor edge = expected.pixelColor(0, 12);
     EXPECT_GT(centre.lightness(), edge.lightness());
+}
+
+// A folder of 600 pictures holds their thumbnails, not the pictures: 600 pictures of
+// 256 x 192 kept as pictures, and all of them read before the list is built, take more than
+// 230 MB. The bound leaves room for the sanitizer's quarantine of freed pictures.
+TEST_F(PanelTest, AListedFolderHoldsThumbnailsOnly)
+{
+    const QDir dir = folder(QStringLiteral("six hundred"));
+    const QStringList paths = writePictures(dir, numberedNames(QStringLiteral("p"), 600), 256, 192);
+    ASSERT_EQ(paths.size(), 600);
+    const qint64 growth = resourcemeter::peakGrowth([&] {
+        for (int start = 0; start < 600; start += 100)
+            import(paths.mid(start, 100));
+    });
+    ASSERT_EQ(list()->count(), 600);
+    for (int row = 0; row < list()->count(); row += 97) {
+        const QListWidgetItem *item = list()->item(row);
+        EXPECT_EQ(item->data(257).value<QPixmap>().size(), QSize(118, 88));
+        EXPECT_TRUE(item->data(258).value<QPixmap>().isNull());
+    }
+    // The picture a drag carries is still the whole one.
+    EXPECT_EQ(list()->pictureOf(list()->item(599)).size(), QSize(256, 192));
+    ASSERT_GE(growth, 0);
+    EXPECT_LT(growth, 180 * 1024 * 1024) << growth / 1024 / 1024 << " MiB";
 }
 
 TEST_F(PanelTest, TheSearchIsCaseSensitive)

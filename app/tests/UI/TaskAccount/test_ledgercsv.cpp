@@ -7,6 +7,7 @@
 #include "Database/tablestandingwithsvseries.h"
 #include "UI/TaskAccount/ledgercsv.h"
 #include "UI/TaskAccount/localaccountmanager.h"
+#include "resourcemeter.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,50 @@ TEST_F(LedgerCsvTest, FilesAcceptedAndRejected)
         EXPECT_EQ(added[0].name, QStringLiteral("plant"));
         ASSERT_EQ(added[0].childEntities.size(), 1);
         EXPECT_EQ(dump(added[0].childEntities[0]), c.tree);
+    }
+}
+
+// Files far larger than a plant's ledger: the tree is built with one look-up per name, so
+// 12,000 siblings import in a moment where a search through the siblings for every name took
+// half a minute. Processor time is the bound, not the clock.
+TEST_F(LedgerCsvTest, LargeFilesImportInLinearTime)
+{
+    struct Case
+    {
+        const char *what;
+        QStringList (*line)(int row);
+        int nodes;
+    };
+    const Case cases[] = {
+        {"12,000 siblings", [](int row) { return QStringList{"Plant", QStringLiteral("N%1").arg(row)}; }, 12001},
+        {"120 bays of 100", [](int row) {
+             return QStringList{"Plant", QStringLiteral("Bay%1").arg(row / 100), QStringLiteral("P%1").arg(row)};
+         }, 1 + 120 + 12000},
+        {"eleven levels, the last one new",
+         [](int row) {
+             QStringList cells{"Plant"};
+             for (int level = 1; level < 10; ++level)
+                 cells.append(QStringLiteral("L%1").arg(level));
+             cells.append(QStringLiteral("N%1").arg(row));
+             return cells;
+         },
+         10 + 12000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        clearStores();
+        SetUp();
+        QByteArray bytes;
+        for (int row = 0; row < 12000; ++row)
+            bytes += c.line(row).join(QLatin1Char(',')).toUtf8() + '\n';
+        const QString path = writeFile(folder.filePath("large.csv"), bytes);
+        QList<StandingWithSVSeries> added;
+        const double seconds = resourcemeter::cpuSeconds([&] { added = import(path); });
+        ASSERT_EQ(added.size(), 1);
+        ASSERT_EQ(added[0].childEntities.size(), 1);
+        EXPECT_EQ(countNodes(added[0].childEntities[0]), c.nodes);
+        // About 3 s in the sanitizer build; the search through the siblings alone took 9 s more.
+        EXPECT_LT(seconds, 8.0);
     }
 }
 

@@ -4,7 +4,9 @@
 #include "curvetestsupport.h"
 
 #include "Common/Core/globaltables.h"
+#include "resourcemeter.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineSeries>
 
@@ -54,16 +56,24 @@ TEST(CurveSlotCap, TheRealCapDropsTheOldestSampleAndPoint)
     const float celsius[3] = {1.0e6f, 0.0f, 0.0f};
     const int at = slot.addSample(celsius, plotted, 5000000, &dropped);
     EXPECT_TRUE(dropped);
+    // The oldest 1/64 of the cap (16,875 samples) went at once.
+    const int kept = 1080000 - 16875 + 1;
     for (int type = 0; type < 3; ++type) {
-        EXPECT_EQ(slot.values[type].size(), size_t(1080000)) << type;
-        EXPECT_EQ(slot.points[type].size(), 1080000) << type;
+        EXPECT_EQ(slot.values[type].size(), size_t(kept)) << type;
+        EXPECT_EQ(slot.points[type].size(), kept) << type;
     }
-    EXPECT_EQ(at, 1079999);
-    EXPECT_EQ(slot.values[0].front().temperature, 1.0f) << "sample 0 went first";
-    EXPECT_EQ(slot.values[1].front().temperature, -1.0f);
+    EXPECT_EQ(at, kept - 1);
+    EXPECT_EQ(slot.values[0].front().temperature, 16875.0f) << "samples 0 to 16,874 went first";
+    EXPECT_EQ(slot.values[1].front().temperature, -16875.0f);
     EXPECT_EQ(slot.values[0].back().msecs, 5000000);
-    EXPECT_EQ(slot.points[0].first().x(), 1.0);
+    EXPECT_EQ(slot.points[0].first().x(), 16875.0);
     EXPECT_EQ(slot.sampleCount, 1080001);
+    // Filled again to the cap, the next sample drops another 1/64.
+    for (int i = kept; i < 1080000; ++i)
+        slot.addSample(celsius, plotted, 5000000 + i, &dropped);
+    EXPECT_EQ(slot.values[0].size(), size_t(1080000));
+    slot.addSample(celsius, plotted, 9000000, &dropped);
+    EXPECT_EQ(slot.values[0].size(), size_t(kept));
 }
 
 TEST_F(CurveWindowTest, FormAndTexts)
@@ -462,4 +472,49 @@ TEST_F(CurveWindowTest, TheChartHoldsTheWindowAndTheWatchReadsTheRightSample)
     m_window->updateAnalyseMeasureWithPts(4, 98.0f, 0.0f, 0.0f, 2500);
     EXPECT_EQ(line->count(), 20);
     EXPECT_EQ(m_window->curveSlot(0).points[0].size(), 42);
+}
+
+// Over an hour of samples of 15 objects by pts: the whole window holds at most the samples of
+// one object at the cap, shared by its objects, and no list of taken pts grows beside them.
+// The legend is unticked, so the samples go to the stored lists alone. Memory is the growth of
+// the live heap (15 x 100,000 samples held, with their pts, take well over 200 MB).
+TEST_F(CurveWindowTest, FifteenObjectsHoldTheMemoryOfOne)
+{
+    const int objects = VAnalyseObjectCurve::kSlotCount;
+    const int perObject = 100000;
+    const int share = CurveSlot::kWindowSampleCap / objects;
+    QMap<qlonglong, QString> ids;
+    for (int id = 1; id <= objects; ++id)
+        ids.insert(id, QStringLiteral("O%1").arg(id));
+    m_window->startAnalyseCurve(ids);
+    m_window->updateFrameMeasure(20.0f, 40.0f);
+    widget<QCheckBox>("boxCheckAll")->click();
+    ASSERT_FALSE(m_window->curveSlot(0).shown);
+    const qint64 growth = resourcemeter::heapGrowth([&] {
+        for (int i = 0; i < perObject; ++i) {
+            for (int id = 1; id <= objects; ++id)
+                m_window->updateAnalyseMeasureWithPts(id, 30.0f, 20.0f, 25.0f, qint64(i) * 40);
+        }
+    });
+    qint64 stored = 0;
+    for (int key = 0; key < objects; ++key) {
+        const CurveSlot &slot = m_window->curveSlot(key);
+        EXPECT_EQ(slot.sampleCount, perObject);
+        const int held = int(slot.values[0].size());
+        EXPECT_LE(held, share);
+        EXPECT_GT(held, share - share / 64);
+        for (int type = 0; type < CurveSlot::CurveTypes; ++type) {
+            EXPECT_EQ(int(slot.values[type].size()), held);
+            EXPECT_EQ(slot.points[type].size(), held);
+        }
+        stored += held;
+        // The newest samples are the ones kept.
+        EXPECT_EQ(slot.values[0].back().msecs - slot.values[0].front().msecs, qint64(held - 1) * 40);
+    }
+    EXPECT_LE(stored, CurveSlot::kWindowSampleCap);
+    // A pts taken and still held is not taken again.
+    m_window->updateAnalyseMeasureWithPts(1, 99.0f, 20.0f, 25.0f, qint64(perObject - 1) * 40);
+    EXPECT_EQ(m_window->curveSlot(0).sampleCount, perObject);
+    ASSERT_GE(growth, 0);
+    EXPECT_LT(growth, 170 * 1024 * 1024) << growth / 1024 / 1024 << " MiB";
 }

@@ -99,23 +99,33 @@ TEST_F(PageFiles, WorkerChoosesTheSourceThatPlaysTheFile)
 
 TEST_F(PageFiles, StreamPositionsReachTheCurveInMilliseconds)
 {
+    // A sample by pts lies at the origin plus pts milliseconds: the origin when it was sent, or
+    // the one the run's first frame set meanwhile.
+    qint64 sentOrigin = 0;
+    const auto curveHasPts = [this, &sentOrigin](qint64 pts) {
+        const VAnalyseObjectCurve *curve = page->objectCurve();
+        const CurveSlot &slot = curve->curveSlot(0);
+        return slot.hasPointAt(double(curve->origin().toMSecsSinceEpoch() + pts))
+            || slot.hasPointAt(double(sentOrigin + pts));
+    };
     // Network-stream source: microseconds, cut to whole milliseconds while it plays.
     openFile(file("scene.irqz"));
     VideoPlayer *player = page->videoPlayer();
     player->setSpeed(0.125f);
     startCurve(7);
     ASSERT_TRUE(QTest::qWaitFor([player] { return player->playState() == VideoPlayer::Playing; }, 5000));
+    sentOrigin = page->objectCurve()->origin().toMSecsSinceEpoch();
     emit player->sglUpdateAnalyseMeasureWithPts(7, 40.0f, QPointF(1, 1), 20.0f, QPointF(0, 0), 30.0f, 1999999);
     QTest::qWait(20);
     ASSERT_EQ(player->playState(), VideoPlayer::Playing);
-    EXPECT_TRUE(page->objectCurve()->curveSlot(0).pts.contains(1999));
-    EXPECT_FALSE(page->objectCurve()->curveSlot(0).pts.contains(1999999));
+    EXPECT_TRUE(curveHasPts(1999));
+    EXPECT_FALSE(curveHasPts(1999999));
     // Paused, the position is not recorded.
     player->pause();
     ASSERT_TRUE(QTest::qWaitFor([player] { return player->playState() == VideoPlayer::Paused; }, 5000));
     emit player->sglUpdateAnalyseMeasureWithPts(7, 40.0f, QPointF(1, 1), 20.0f, QPointF(0, 0), 30.0f, 5000000);
     QTest::qWait(20);
-    EXPECT_FALSE(page->objectCurve()->curveSlot(0).pts.contains(5000));
+    EXPECT_FALSE(curveHasPts(5000));
     player->closeStream();
 
     // File source: already milliseconds.
@@ -123,10 +133,11 @@ TEST_F(PageFiles, StreamPositionsReachTheCurveInMilliseconds)
     RecordVideo *record = page->recordVideo();
     startCurve(7);
     ASSERT_TRUE(QTest::qWaitFor([record] { return record->playState() == RecordVideo::Playing; }, 5000));
+    sentOrigin = page->objectCurve()->origin().toMSecsSinceEpoch();
     emit record->sglUpdateAnalyseMeasure(7, 40.0f, QPointF(1, 1), 20.0f, QPointF(0, 0), 30.0f, 1999999);
     QTest::qWait(20);
     ASSERT_EQ(record->playState(), RecordVideo::Playing);
-    EXPECT_TRUE(page->objectCurve()->curveSlot(0).pts.contains(1999999));
+    EXPECT_TRUE(curveHasPts(1999999));
     record->closeVideo();
 }
 
