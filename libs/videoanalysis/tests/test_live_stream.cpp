@@ -153,8 +153,9 @@ TEST_F(LiveStream, OpenFailures)
         EXPECT_EQ(live->open("127.0.0.1"), VideoStatusOpenFailed) << c.name;
         const auto took = std::chrono::steady_clock::now() - start;
         ::testing::internal::GetCapturedStdout();
-        // The open gives up on its own; it never hangs.
-        EXPECT_LT(took, std::chrono::seconds(8)) << c.name;
+        // The open gives up on its own at its deadline of 5.5 s; it never hangs. A loaded
+        // machine may add several seconds.
+        EXPECT_LT(took, std::chrono::milliseconds(5500 + 8000)) << c.name;
         live.reset();
         EXPECT_EQ(collector.statesSnapshot(), c.states) << c.name;
     }

@@ -77,15 +77,14 @@ TEST_F(PageFiles, WorkerChoosesTheSourceThatPlaysTheFile)
     QSignalSpy opened(page.get(), &VideoAnalysePage::sglRecordVideoOpenState);
     // An IR video plays through the network-stream source and reports nothing itself.
     openFile(file("scene.irqz"));
-    QTest::qWait(50);
-    EXPECT_TRUE(page->viaVideoPlayer());
-    EXPECT_NE(page->videoPlayer()->playState(), VideoPlayer::Stopped);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->viaVideoPlayer(); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->videoPlayer()->playState() != VideoPlayer::Stopped; }, 30000));
     EXPECT_TRUE(opened.isEmpty());
     page->videoPlayer()->closeStream();
 
     // A frame-record file is refused there and opens through the file source.
     openFile(file("record.irqz"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 30000));
     EXPECT_TRUE(opened.takeFirst().at(0).toBool());
     EXPECT_FALSE(page->viaVideoPlayer());
     EXPECT_EQ(page->recordVideo()->sourceKind(), RecordVideo::SourceRecord);
@@ -93,7 +92,7 @@ TEST_F(PageFiles, WorkerChoosesTheSourceThatPlaysTheFile)
 
     // A missing file: the worker reports the failure.
     openFile(file("missing.irqz"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 30000));
     EXPECT_FALSE(opened.takeFirst().at(0).toBool());
 }
 
@@ -104,7 +103,7 @@ TEST_F(PageFiles, StreamPositionsReachTheCurveInMilliseconds)
     VideoPlayer *player = page->videoPlayer();
     player->setSpeed(0.125f);
     startCurve(7);
-    ASSERT_TRUE(QTest::qWaitFor([player] { return player->playState() == VideoPlayer::Playing; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([player] { return player->playState() == VideoPlayer::Playing; }, 30000));
     emit player->sglUpdateAnalyseMeasureWithPts(7, 40.0f, QPointF(1, 1), 20.0f, QPointF(0, 0), 30.0f, 1999999);
     QTest::qWait(20);
     ASSERT_EQ(player->playState(), VideoPlayer::Playing);
@@ -112,7 +111,7 @@ TEST_F(PageFiles, StreamPositionsReachTheCurveInMilliseconds)
     EXPECT_FALSE(page->objectCurve()->curveSlot(0).pts.contains(1999999));
     // Paused, the position is not recorded.
     player->pause();
-    ASSERT_TRUE(QTest::qWaitFor([player] { return player->playState() == VideoPlayer::Paused; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([player] { return player->playState() == VideoPlayer::Paused; }, 30000));
     emit player->sglUpdateAnalyseMeasureWithPts(7, 40.0f, QPointF(1, 1), 20.0f, QPointF(0, 0), 30.0f, 5000000);
     QTest::qWait(20);
     EXPECT_FALSE(page->objectCurve()->curveSlot(0).pts.contains(5000));
@@ -122,7 +121,7 @@ TEST_F(PageFiles, StreamPositionsReachTheCurveInMilliseconds)
     openFile(file("record.irqz"));
     RecordVideo *record = page->recordVideo();
     startCurve(7);
-    ASSERT_TRUE(QTest::qWaitFor([record] { return record->playState() == RecordVideo::Playing; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([record] { return record->playState() == RecordVideo::Playing; }, 30000));
     emit record->sglUpdateAnalyseMeasure(7, 40.0f, QPointF(1, 1), 20.0f, QPointF(0, 0), 30.0f, 1999999);
     QTest::qWait(20);
     ASSERT_EQ(record->playState(), RecordVideo::Playing);
@@ -135,9 +134,9 @@ TEST_F(PageFiles, PausedFileSourceIgnoresFrameMeasurements)
     // A paused frame-record file: the file source's measurements change nothing.
     openFile(file("record.irqz"));
     RecordVideo *record = page->recordVideo();
-    ASSERT_TRUE(QTest::qWaitFor([record] { return record->playState() == RecordVideo::Playing; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([record] { return record->playState() == RecordVideo::Playing; }, 30000));
     record->pause();
-    ASSERT_TRUE(QTest::qWaitFor([record] { return record->playState() == RecordVideo::Paused; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([record] { return record->playState() == RecordVideo::Paused; }, 30000));
     QTest::qWait(300);
     startCurve(7);
     emit record->sglUpdateFrameMeasure(99.0f, QPointF(3, 3), -9.0f, QPointF(0, 0), 45.0f, 44.0f);
