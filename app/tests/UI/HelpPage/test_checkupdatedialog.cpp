@@ -212,6 +212,8 @@ TEST_F(CheckUpdateDialogTest, FailuresOfferARetry)
         expectFailureState(dialog);
     }
     ASSERT_TRUE(testPeer()->setFault(QStringLiteral("/qz/package/pc/update"), QString()));
+    // The answer that is wanted now gets the usual time, which a busy machine needs.
+    HttpInterface::setRequestTimeout(3000);
     offerPackage(relativeVersion(0, 0, 1));
     QTest::mouseClick(child<QPushButton>(&dialog, "btnConfirmRetry"), Qt::LeftButton);
     EXPECT_EQ(dialog.currentPage(), CheckUpdateDialog::FindNewVersionPage);
