@@ -172,7 +172,15 @@ TEST_F(LiveStream, DeliversPicturesAndCheckedIrFrames)
     ::testing::internal::CaptureStdout();
     ASSERT_EQ(live->open("127.0.0.1"), 0);
     EXPECT_EQ(collector.statesSnapshot(), (std::vector<int>{VideoStatePlaying, IrStatePlaying}));
-    ASSERT_TRUE(collector.waitFor([&] { return collector.irFrames.size() >= 15 && collector.videoFrames >= 25; }));
+    // The transmittances come from the camera's answers, once the poller has them (a busy
+    // machine may take a while).
+    const InfraredFrameInfo want = expectedFrameInfo();
+    ASSERT_TRUE(collector.waitFor([&] {
+        return collector.irFrames.size() >= 15 && collector.videoFrames >= 25 && !collector.infos.empty()
+               && collector.infos.back().atmosphericTransmittance == want.atmosphericTransmittance
+               && collector.infos.back().opticalTransmittance == want.opticalTransmittance;
+    })) << collector.irFrames.size() << " IR frames, " << collector.videoFrames << " pictures, "
+        << (collector.infos.empty() ? -1 : collector.infos.back().opticalTransmittance) << " optical transmittance";
     const std::string out = ::testing::internal::GetCapturedStdout();
     // Every RTSP option is one the demuxer takes.
     EXPECT_EQ(out.find("not taken"), std::string::npos) << out;
@@ -198,8 +206,6 @@ TEST_F(LiveStream, DeliversPicturesAndCheckedIrFrames)
     ASSERT_FALSE(collector.palettes.empty());
     EXPECT_EQ(collector.palettes.back().paletteIndex, kPalette);
     EXPECT_EQ(collector.mappings.back().maxTemperature, 800);
-    // The transmittances come from the camera's answers, once the poller has them.
-    const InfraredFrameInfo want = expectedFrameInfo();
     const InfraredFrameInfo &got = collector.infos.back();
     EXPECT_EQ(got.emissivity, want.emissivity);
     EXPECT_EQ(got.distance, want.distance);
