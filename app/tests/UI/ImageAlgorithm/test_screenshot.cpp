@@ -129,7 +129,8 @@ TEST(AlgorithmScreenshotTest, AFolderImportedThroughTheDialogIsListedWithThumbna
         }
         return QColor(shot.pixel(bar)) == QColor(23, 23, 23) && brightest - darkest > 150;
     };
-    QTest::qWaitFor(look, 30000);
+    // The checks below say what is missing when it never shows.
+    static_cast<void>(QTest::qWaitFor(look, 30000));
     ASSERT_TRUE(shot.save(artefactPath(QStringLiteral("algorithm-page.png"))));
     EXPECT_EQ(QColor(shot.pixel(bar)), QColor(23, 23, 23));
     EXPECT_GT(brightest - darkest, 150) << "the first entry shows its hot spot";

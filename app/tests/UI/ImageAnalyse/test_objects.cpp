@@ -111,7 +111,7 @@ TEST_F(ObjectsTest, ThirtyFiveObjectsRefuseDrawingButNotTheOtherTools)
     }
     EXPECT_EQ(reset.count(), 3);
     drag(QPointF(40, 30), QPointF(60, 44));
-    QTest::qWaitFor([&] { return opened->getAnalysers().size() == 35; }, 30000);
+    static_cast<void>(QTest::qWaitFor([&] { return opened->getAnalysers().size() == 35; }, 30000));
     EXPECT_EQ(opened->getAnalysers().size(), 35) << "the canvas did not get the tool";
 
     // Rotating still works: width and height swap, the objects come back on the canvas.

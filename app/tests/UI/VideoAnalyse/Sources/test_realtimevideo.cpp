@@ -145,9 +145,10 @@ TEST(LiveCameraSource, ConnectsMeasuresAndSendsCommands)
         // between start and report. A pass per frame would be 40 ms apart.
         for (size_t i = 1; i < seen.measured.size(); ++i)
             EXPECT_GE(seen.measured[i] - seen.measured[i - 1], std::chrono::milliseconds(500)) << i;
-        if (seen.measured.size() > 1)
+        if (seen.measured.size() > 1) {
             EXPECT_GE(seen.measured.back() - seen.measured.front(),
                       std::chrono::milliseconds(999 * int(seen.measured.size() - 1) - 500));
+        }
     }
 
     // Commands reach the camera; values outside their sets send nothing.

@@ -96,9 +96,10 @@ TEST_F(PlayerLive, ConnectsMeasuresAndSendsCommands)
         // between start and report. A pass per frame would be 40 ms apart.
         for (size_t i = 1; i < seen.measured.size(); ++i)
             EXPECT_GE(seen.measured[i] - seen.measured[i - 1], std::chrono::milliseconds(500)) << i;
-        if (seen.measured.size() > 1)
+        if (seen.measured.size() > 1) {
             EXPECT_GE(seen.measured.back() - seen.measured.front(),
                       std::chrono::milliseconds(999 * int(seen.measured.size() - 1) - 500));
+        }
     }
     ASSERT_FALSE(seen.infrared.isEmpty());
     EXPECT_EQ(seen.infrared.first()[1], kEmissivity);
