@@ -294,8 +294,8 @@ TEST_F(PageLive, FramesAndMeasurementsReachTheScreen)
     const qint64 first = created.at(0).at(0).toLongLong();
     const qint64 second = created.at(1).at(0).toLongLong();
     const QString firstName = created.at(0).at(2).toString();
-    QSignalSpy frames(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
-    QSignalSpy objects(page->realTimeVideo(), &RealTimeVideo::sglUpdateAnalyseMeasure);
+    ThreadSpy frames(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
+    ThreadSpy objects(page->realTimeVideo(), &RealTimeVideo::sglUpdateAnalyseMeasure);
     ASSERT_TRUE(QTest::qWaitFor([&] { return objects.size() >= 4 && frames.size() >= 2; }, 30000));
     QMap<qlonglong, QList<QVariant>> last;
     for (const QList<QVariant> &report : objects)
@@ -429,7 +429,7 @@ TEST_F(PageLive, SnapshotKeepsTheCameraSegmentsAndGetsTheBoxes)
     drawBoxes(page.get(), view, {{QPointF(10, 10), QPointF(60, 50)}, {QPointF(90, 60), QPointF(150, 110)}});
     ASSERT_EQ(view->getGraphicsItemCount(), 2);
     // Let the measurement reach the boxes, so their labels are painted too.
-    QSignalSpy objects(page->realTimeVideo(), &RealTimeVideo::sglUpdateAnalyseMeasure);
+    ThreadSpy objects(page->realTimeVideo(), &RealTimeVideo::sglUpdateAnalyseMeasure);
     ASSERT_TRUE(QTest::qWaitFor([&] { return objects.size() >= 2; }, 30000));
 
     // The camera's own file, read the moment the library reports it written.
@@ -490,7 +490,7 @@ TEST_F(PageLive, RecordButtonRecordsBothFiles)
     auto *view = w<GraphicsView>("graphicsView");
     ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 30000));
     // The radiometric stream is measured: the camera library can record it.
-    QSignalSpy measured(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
+    ThreadSpy measured(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !measured.isEmpty(); }, 30000));
     auto *record = w<QPushButton>("btnRecordState");
     auto *strip = w<PlayerControlWidget>("playerControl");
@@ -498,7 +498,7 @@ TEST_F(PageLive, RecordButtonRecordsBothFiles)
     const QString folder = QString::fromStdString(s_dir->file("take.mp4"));
     QDir().mkpath(folder);
     answerSaveDialog(page.get(), folder + "/clip.mp4", QStringLiteral("(*.irqz *.mp4)"));
-    QSignalSpy pictures(page->realTimeVideo(), &RealTimeVideo::sglRealTimeVideoFrame);
+    ThreadSpy pictures(page->realTimeVideo(), &RealTimeVideo::sglRealTimeVideoFrame);
     QTest::mouseClick(record, Qt::LeftButton);
     ASSERT_TRUE(page->realTimeVideo()->isRecording());
     EXPECT_TRUE(record->isChecked());
@@ -534,7 +534,7 @@ TEST_F(PageLive, TimeWindowOnTheConnectionClock)
     auto *view = w<GraphicsView>("graphicsView");
     ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 30000));
     // The radiometric stream is measured: the camera library can take snapshots.
-    QSignalSpy measured(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
+    ThreadSpy measured(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !measured.isEmpty(); }, 30000));
     auto *strip = w<PlayerControlWidget>("playerControl");
     auto *clock = w<VideoAnalyseTimer>("connectTimer");

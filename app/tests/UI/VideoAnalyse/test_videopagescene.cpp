@@ -128,8 +128,8 @@ TEST_F(PageScene, ReadsBackTheTemperaturesTheCameraSent)
     const QString wallBox = created.at(0).at(2).toString();
     const QString objectBox = created.at(1).at(2).toString();
 
-    QSignalSpy frames(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
-    QSignalSpy objects(page->realTimeVideo(), &RealTimeVideo::sglUpdateAnalyseMeasure);
+    ThreadSpy frames(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
+    ThreadSpy objects(page->realTimeVideo(), &RealTimeVideo::sglUpdateAnalyseMeasure);
     ASSERT_TRUE(QTest::qWaitFor([&] { return frames.size() >= 2; }, 30000)) << "frame measurements";
     ASSERT_TRUE(QTest::qWaitFor([&] { return objects.size() >= 4; }, 30000)) << "object measurements";
     QTest::qWait(100);
