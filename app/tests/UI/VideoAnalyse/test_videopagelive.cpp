@@ -579,14 +579,16 @@ TEST_F(PageLive, TimeWindowOnTheConnectionClock)
     EXPECT_TRUE(pictures().isEmpty());
     tickTo(QTime(0, 1, 0));
     fire(page->captureStopTimer());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return written.size() == 1; }, 30000));
-    EXPECT_EQ(pictures().size(), 1);
+    // Counted on the folder: the page's own 10 s timer may fire too on a slow machine, but
+    // the clock has not moved then and it writes a picture of the same name again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictures().size() == 1 && !written.isEmpty(); }, 30000))
+        << pictures().join(",").toStdString();
     EXPECT_EQ(page->frameCaptureTimer().interval(), 10000);
     for (int taken = 2; taken <= 6; ++taken) {
         tickTo(QTime(0, 1, 0).addSecs((taken - 1) * 10));
         fire(page->frameCaptureTimer());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return written.size() == taken; }, 30000)) << taken;
-        EXPECT_EQ(pictures().size(), taken);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pictures().size() == taken; }, 30000))
+            << taken << ": " << pictures().join(",").toStdString();
     }
     tickTo(QTime(0, 2, 0));
     fire(page->captureStopTimer());
