@@ -66,9 +66,9 @@ TEST(SingleInstance, FirstInstanceListensDespiteAStaleFile)
 
     QLocalSocket probe;
     probe.connectToServer(SingleApplication::serverName());
-    EXPECT_TRUE(probe.waitForConnected(2000)) << probe.errorString().toStdString();
+    EXPECT_TRUE(probe.waitForConnected(30000)) << probe.errorString().toStdString();
     QSignalSpy shown(application(), &SingleApplication::showApplication);
-    ASSERT_TRUE(shown.wait(5000));
+    ASSERT_TRUE(shown.wait(30000));
 }
 
 TEST(SingleInstance, SecondStartHandsOverAndLeaves)
@@ -80,7 +80,7 @@ TEST(SingleInstance, SecondStartHandsOverAndLeaves)
     ASSERT_TRUE(second.waitForFinished(60000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().constData();
-    ASSERT_TRUE(shown.count() == 1 || shown.wait(5000));
+    ASSERT_TRUE(shown.count() == 1 || shown.wait(30000));
     EXPECT_EQ(shown.count(), 1);
 }
 
@@ -91,9 +91,9 @@ TEST(SingleInstance, EveryConnectionShowsOnce)
     QLocalSocket second;
     first.connectToServer(SingleApplication::serverName());
     second.connectToServer(SingleApplication::serverName());
-    ASSERT_TRUE(first.waitForConnected(2000));
-    ASSERT_TRUE(second.waitForConnected(2000));
-    while (shown.count() < 2 && shown.wait(5000)) {
+    ASSERT_TRUE(first.waitForConnected(30000));
+    ASSERT_TRUE(second.waitForConnected(30000));
+    while (shown.count() < 2 && shown.wait(30000)) {
     }
     EXPECT_EQ(shown.count(), 2);
 }

@@ -219,7 +219,7 @@ struct Events
     }
 
     // Waits (bounded) until the condition holds; true when it did.
-    bool waitFor(const std::function<bool()> &condition, int seconds = 15)
+    bool waitFor(const std::function<bool()> &condition, int seconds = 30)
     {
         std::unique_lock<std::mutex> lock(mutex);
         return changed.wait_for(lock, std::chrono::seconds(seconds), condition);

@@ -67,7 +67,7 @@ public:
 
 // Polls until done() or the time-out; true when done.
 bool waitUntil(const std::function<bool()> &done,
-               std::chrono::milliseconds timeout = std::chrono::seconds(20));
+               std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
 // Takes frames until the decoder reports none (its loop has ended and the queue is empty)
 // or the time-out; onFrame may stop early by returning false.
@@ -92,7 +92,7 @@ public:
     // Closes the peer's standard input and waits for it to end.
     void stop();
     // The next line the peer prints, waiting for it; empty at the time-out.
-    std::string readLine(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    std::string readLine(std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
 private:
     struct Process;

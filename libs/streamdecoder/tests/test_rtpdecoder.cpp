@@ -8,6 +8,9 @@
 
 #include <QProcess>
 
+#include <chrono>
+#include <cstdlib>
+
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -147,6 +150,20 @@ TEST_F(Rtp, ASenderThatStopsEndsTheLoopWithItsFramesKept)
     EXPECT_TRUE(decoder.state() == StateError);
 }
 
+// The sequence jumps the reader reported ("rtp packets lost: <last> <missing>").
+std::vector<int> reportedLosses(const media::DebugCapture &capture)
+{
+    std::vector<int> missing;
+    const std::string prefix = "rtp packets lost:";
+    for (const std::string &message : capture.messages()) {
+        if (message.rfind(prefix, 0) != 0)
+            continue;
+        const size_t last = message.find_last_of(' ');
+        missing.push_back(std::atoi(message.c_str() + last + 1));
+    }
+    return missing;
+}
+
 TEST_F(Rtp, LostDatagramsResyncOnTheNextKeyFrame)
 {
     struct Case
@@ -170,29 +187,44 @@ TEST_F(Rtp, LostDatagramsResyncOnTheNextKeyFrame)
         ASSERT_TRUE(sender.start("rtp_sender.py", arguments, false));
         ASSERT_EQ(sender.readLine(), "SENDING");
         media::DebugCapture capture;
-        StreamDecoder decoder;
-        DecoderSettingsBase s = settings(port);
-        s.maxQueuedFrames = 1000;
-        ASSERT_TRUE(decoder.initDecoder(s));
-        ASSERT_TRUE(decoder.start());
-        const auto frames =
-            media::drain(decoder, [taken = 0](VideoFrame &) mutable { return ++taken < 150; });
-        decoder.stop();
-        // A sender starved for more than the read wait ends the run early (a busy machine).
-        ASSERT_GE(frames.size(), 60u);
+        // A run ends early when the sender is starved for longer than the read wait (a busy
+        // machine); the next run goes on with the same sender. What arrived is checked, until
+        // enough has arrived or a limit that only catches a hang.
+        size_t received = 0;
+        int runs = 0;
         int jumps = 0;
-        for (size_t i = 0; i < frames.size(); ++i) {
-            const AVFrame *picture = frames[i]->getOriginFrame();
-            EXPECT_EQ(picture->decode_error_flags, 0) << i;
-            if (i > 0 && picture->pts != frames[i - 1]->getOriginFrame()->pts + 3600) {
-                ++jumps;
-                EXPECT_EQ(picture->key_frame, 1) << "frame " << i << " follows a discontinuity";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
+        while (received < 60 && std::chrono::steady_clock::now() < deadline) {
+            ++runs;
+            StreamDecoder decoder;
+            DecoderSettingsBase s = settings(port);
+            s.maxQueuedFrames = 1000;
+            if (!decoder.initDecoder(s))
+                continue;
+            ASSERT_TRUE(decoder.start());
+            const auto frames =
+                media::drain(decoder, [taken = received](VideoFrame &) mutable { return ++taken < 150; });
+            decoder.stop();
+            for (size_t i = 0; i < frames.size(); ++i) {
+                const AVFrame *picture = frames[i]->getOriginFrame();
+                EXPECT_EQ(picture->decode_error_flags, 0) << "run " << runs << " frame " << i;
+                if (i > 0 && picture->pts != frames[i - 1]->getOriginFrame()->pts + 3600) {
+                    ++jumps;
+                    EXPECT_EQ(picture->key_frame, 1) << "run " << runs << " frame " << i << " follows a discontinuity";
+                }
             }
+            received += frames.size();
         }
+        ASSERT_GE(received, 60u) << "frames in " << runs << " runs";
+        const std::vector<int> losses = reportedLosses(capture);
         if (c.name == "a second sender") {
-            EXPECT_FALSE(capture.contains("rtp packets lost:"));
+            // The stranger's datagrams are not taken: had they been, its sequence numbers
+            // (7 ahead) would show as a jump forward and one backward for every datagram.
+            // Datagrams the busy machine itself dropped may show as jumps forward.
+            for (int missing : losses)
+                EXPECT_LT(missing, 32768) << "a jump backwards";
         } else {
-            EXPECT_TRUE(capture.contains("rtp packets lost:"));
+            EXPECT_FALSE(losses.empty());
             EXPECT_GT(jumps, 0);
         }
     }

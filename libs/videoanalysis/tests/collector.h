@@ -28,7 +28,7 @@ struct Collector {
 
     InfraredVideoCallbacks callbacks();
     // True when the predicate (called under the mutex) holds within the time.
-    bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(30));
     bool waitForState(int state);
     std::vector<int> statesSnapshot();
 };

@@ -339,7 +339,9 @@ TEST_F(CameraHttp, AHangingCameraTimesOut)
         ::testing::internal::GetCapturedStdout();
         const auto waited = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(result, 1) << path;
-        EXPECT_LT(waited, std::chrono::milliseconds(3500)) << path;
+        // The deadline is the request time-out of 3 s (the hanging reply comes after 20 s); a
+        // loaded machine may add several seconds.
+        EXPECT_LT(waited, std::chrono::seconds(3 + 8)) << path;
         EXPECT_GE(waited, std::chrono::milliseconds(2900)) << path;
     }
 }

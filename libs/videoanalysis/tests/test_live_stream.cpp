@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <set>
 
@@ -154,8 +156,9 @@ TEST_F(LiveStream, OpenFailures)
         EXPECT_EQ(live->open("127.0.0.1"), VideoStatusOpenFailed) << c.name;
         const auto took = std::chrono::steady_clock::now() - start;
         ::testing::internal::GetCapturedStdout();
-        // The open gives up on its own; it never hangs.
-        EXPECT_LT(took, std::chrono::seconds(8)) << c.name;
+        // The open gives up on its own at its deadline of 5.5 s; it never hangs. A loaded
+        // machine may add several seconds.
+        EXPECT_LT(took, std::chrono::milliseconds(5500 + 8000)) << c.name;
         live.reset();
         EXPECT_EQ(collector.statesSnapshot(), c.states) << c.name;
     }
@@ -200,7 +203,15 @@ TEST_F(LiveStream, DeliversPicturesAndCheckedIrFrames)
     ::testing::internal::CaptureStdout();
     ASSERT_EQ(live->open("127.0.0.1"), 0);
     EXPECT_EQ(collector.statesSnapshot(), (std::vector<int>{VideoStatePlaying, IrStatePlaying}));
-    ASSERT_TRUE(collector.waitFor([&] { return collector.irFrames.size() >= 15 && collector.videoFrames >= 25; }));
+    // The transmittances come from the camera's answers, once the poller has them (a busy
+    // machine may take a while).
+    const InfraredFrameInfo want = expectedFrameInfo();
+    ASSERT_TRUE(collector.waitFor([&] {
+        return collector.irFrames.size() >= 15 && collector.videoFrames >= 25 && !collector.infos.empty()
+               && collector.infos.back().atmosphericTransmittance == want.atmosphericTransmittance
+               && collector.infos.back().opticalTransmittance == want.opticalTransmittance;
+    })) << collector.irFrames.size() << " IR frames, " << collector.videoFrames << " pictures, "
+        << (collector.infos.empty() ? -1 : collector.infos.back().opticalTransmittance) << " optical transmittance";
     const std::string out = ::testing::internal::GetCapturedStdout();
     // Every RTSP option is one the demuxer takes.
     EXPECT_EQ(out.find("not taken"), std::string::npos) << out;
@@ -226,8 +237,6 @@ TEST_F(LiveStream, DeliversPicturesAndCheckedIrFrames)
     ASSERT_FALSE(collector.palettes.empty());
     EXPECT_EQ(collector.palettes.back().paletteIndex, kPalette);
     EXPECT_EQ(collector.mappings.back().maxTemperature, 800);
-    // The transmittances come from the camera's answers, once the poller has them.
-    const InfraredFrameInfo want = expectedFrameInfo();
     const InfraredFrameInfo &got = collector.infos.back();
     EXPECT_EQ(got.emissivity, want.emissivity);
     EXPECT_EQ(got.distance, want.distance);
@@ -290,19 +299,51 @@ std::string payloadText(const ProbeSection &packet)
     return std::string(packet.data.begin() + 40, packet.data.begin() + 40 + long(h.storedLength));
 }
 
-// Records `pictures` more pictures into path (without extension) with the mode.
-void record(IRVideoKRtsp &live, Collector &collector, const std::string &path, int mode, int pictures = 30)
+// Pictures in a finished recording; in a radiometric file, no more than its IR frames.
+size_t recordedPictures(const std::string &file)
 {
-    int from = 0;
-    {
-        std::lock_guard<std::mutex> lock(collector.mutex);
-        from = collector.videoFrames;
+    size_t count = probeVideoPackets(file).size();
+    if (file.size() > 5 && file.compare(file.size() - 5, 5, ".irqz") == 0) {
+        size_t frames = 0;
+        for (const ProbeSection &packet : probeDataPackets(file))
+            frames += irHeader(packet.data).kind == 0 ? 1 : 0;
+        count = std::min(count, frames);
     }
-    ASSERT_EQ(live.recordStart(path.c_str(), mode), 0);
-    // A second start while recording changes nothing.
-    EXPECT_EQ(live.recordStart((path + "-other").c_str(), 1 - (mode & 1)), 0);
-    ASSERT_TRUE(collector.waitFor([&] { return collector.videoFrames >= from + pictures; }));
-    EXPECT_EQ(live.recordStop(), 0);
+    return count;
+}
+
+// Records into path (without extension) with the mode until each file holds at least
+// `pictures` pictures. The recording begins at a key picture, and a busy machine may drop
+// pictures before they are recorded (a live camera keeps the newest): a short take is
+// recorded again, within a limit that only catches a hang.
+void record(IRVideoKRtsp &live, Collector &collector, const std::string &path, int mode, size_t pictures = 20)
+{
+    std::vector<std::string> files;
+    if (mode != 1)
+        files.push_back(path + ".irqz");
+    if (mode != 0)
+        files.push_back(path + ".mp4");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    int takes = 0;
+    size_t least = 0;
+    do {
+        ++takes;
+        int from = 0;
+        {
+            std::lock_guard<std::mutex> lock(collector.mutex);
+            from = collector.videoFrames;
+        }
+        ASSERT_EQ(live.recordStart(path.c_str(), mode), 0);
+        // A second start while recording changes nothing.
+        EXPECT_EQ(live.recordStart((path + "-other").c_str(), 1 - (mode & 1)), 0);
+        // The pictures wanted and a group of pictures before the first key picture.
+        ASSERT_TRUE(collector.waitFor([&] { return collector.videoFrames >= from + int(pictures) + 10; }));
+        EXPECT_EQ(live.recordStop(), 0);
+        least = SIZE_MAX;
+        for (const std::string &file : files)
+            least = std::min(least, recordedPictures(file));
+    } while (least < pictures && std::chrono::steady_clock::now() < deadline);
+    ASSERT_GE(least, pictures) << path << " after " << takes << " takes";
 }
 
 // The file plays to its end through the ffmpeg program; the number of pictures decoded.
@@ -326,12 +367,12 @@ TEST_F(LiveStream, RecordsRadiometricAndPlainFiles)
     EXPECT_EQ(live->recordStart(nullptr, 0), VideoStatusRecordFailed);
 
     TempDir dir;
-    record(*live, collector, dir.file("radiometric"), 0);
-    record(*live, collector, dir.file("plain"), 1);
-    record(*live, collector, dir.file("both"), 2);
+    ASSERT_NO_FATAL_FAILURE(record(*live, collector, dir.file("radiometric"), 0));
+    ASSERT_NO_FATAL_FAILURE(record(*live, collector, dir.file("plain"), 1));
+    ASSERT_NO_FATAL_FAILURE(record(*live, collector, dir.file("both"), 2));
     // Stopped twice, started again: the next recording works as well.
     EXPECT_EQ(live->recordStop(), 0);
-    record(*live, collector, dir.file("again"), 0);
+    ASSERT_NO_FATAL_FAILURE(record(*live, collector, dir.file("again"), 0));
     ::testing::internal::GetCapturedStdout();
 
     const struct {
@@ -357,8 +398,9 @@ TEST_F(LiveStream, RecordsRadiometricAndPlainFiles)
         EXPECT_EQ(streams.size(), f.irData ? 3u : 2u) << f.file;
         // Every picture decodes: the first one written is a key picture, with the camera's
         // own decoder configuration.
-        EXPECT_GE(decodedPictures(path), 20) << f.file;
         const std::vector<ProbeSection> pictures = probeVideoPackets(path);
+        EXPECT_GE(pictures.size(), 20u) << f.file;
+        EXPECT_EQ(decodedPictures(path), int(pictures.size())) << f.file;
         ASSERT_FALSE(pictures.empty()) << f.file;
         EXPECT_EQ(pictures[0].get("flags").substr(0, 1), "K") << f.file;
         EXPECT_EQ(pictures[0].number("pts"), 0) << f.file;

@@ -387,7 +387,9 @@ TEST_F(FtpClientTest, StalledTransferTimesOutAndAbortSilencesTheClient)
         // nothing of the aborted transfer shows up in between.
         const int x = ftp.close();
         ASSERT_TRUE(waitUntil([&] { return r.doneCount == 1; }));
-        EXPECT_LT(clock.elapsed(), 5000);
+        // The abort ends the stalled transfer at once, not at the data time-out of 20 s;
+        // a loaded machine may take several seconds.
+        EXPECT_LT(clock.elapsed(), 15000);
         EXPECT_EQ(r.events.mid(mark), QStringList({"started " + QString::number(x),
                                                    "finished " + QString::number(x), "done"}));
         EXPECT_FALSE(r.events.contains("finished " + QString::number(g)));

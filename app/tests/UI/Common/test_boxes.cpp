@@ -1,6 +1,7 @@
 // The four message boxes, their draggable title bar and the busy box.
 
 #include "uitestsupport.h"
+#include "waitfor.h"
 
 #include "Common/Core/translator.h"
 #include "UI/Common/customclosebox.h"
@@ -176,11 +177,11 @@ TEST(CustomMessageBox, HidesItselfAfterTheLastShow)
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 2000);
     // A second show 500 ms or more later starts the 2000 ms again.
-    QTRY_VERIFY_WITH_TIMEOUT(timer->remainingTime() < 1500, 5000);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return timer->remainingTime() < 1500; }));
     EXPECT_TRUE(box.isVisible());
     box.showMessage();
     EXPECT_GE(timer->remainingTime(), 1800);
-    QTRY_VERIFY_WITH_TIMEOUT(box.isHidden(), 5000);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return box.isHidden(); }));
 }
 
 TEST(CustomMoveable, TitleBarDragMovesTheBoxButTheCloseButtonDoesNot)
@@ -233,7 +234,7 @@ TEST(CustomLoadBox, BusyPeriods)
 
     // A long one shows it after 1000 ms and hides it again at the end.
     box.startLoading();
-    QTRY_VERIFY_WITH_TIMEOUT(!gif->isHidden(), 5000);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return !gif->isHidden(); }));
     EXPECT_EQ(gif->movie()->state(), QMovie::Running);
     box.onCloseTimeOut();
     EXPECT_TRUE(gif->isHidden());
@@ -250,7 +251,7 @@ TEST(CustomLoadBox, CloseTimeOutEndsTheBusyStateByItself)
     box.setCloseTimeout(50);
     box.startLoading();
     EXPECT_TRUE(box.isShowing());
-    QTRY_VERIFY_WITH_TIMEOUT(!box.isShowing(), 5000);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return !box.isShowing(); }));
     EXPECT_TRUE(box.isHidden());
 }
 

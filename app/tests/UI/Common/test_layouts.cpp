@@ -1,6 +1,7 @@
 // The flow layout and the combo box that can open upwards.
 
 #include "uitestsupport.h"
+#include "waitfor.h"
 
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/qflowlayout.h"
@@ -90,14 +91,14 @@ TEST(CustomComboBox, OpensAboveWhenToldAndKeepsTheAnimationSetting)
     combo->showPopup();
     auto *frame = combo->findChild<QFrame *>();
     ASSERT_NE(frame, nullptr);
-    QTRY_VERIFY(frame->isVisible());
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return frame->isVisible(); }));
     const int belowY = frame->y();
     combo->hidePopup();
-    QTRY_VERIFY(!frame->isVisible());
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return !frame->isVisible(); }));
 
     combo->setPopupDown(false);
     combo->showPopup();
-    QTRY_VERIFY(frame->isVisible());
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return frame->isVisible(); }));
     EXPECT_EQ(frame->y(), belowY - combo->height() - frame->height());
     EXPECT_EQ(QApplication::isEffectEnabled(Qt::UI_AnimateCombo), animated);
     combo->hidePopup();

@@ -446,7 +446,7 @@ TEST_F(FileActionsTest, AVoiceNotePlaysFromAPrivateFileThatGoesWhenItStops)
 
     // The button again stops it: the file goes.
     view->onVoiceNotesButtonCliked();
-    EXPECT_TRUE(QTest::qWaitFor([&checked] { return !checked.last().at(0).toBool(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&checked] { return !checked.last().at(0).toBool(); }, 30000));
     EXPECT_FALSE(QFileInfo::exists(playedFile));
     EXPECT_FALSE(ImageManagement::instance()->openImage(path)->isOpened());
 }

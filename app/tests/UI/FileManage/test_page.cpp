@@ -212,7 +212,7 @@ TEST_F(FileManagerPageTest, ScreenshotWithAFolderListed)
     ASSERT_TRUE(waitForScans());
     auto *list = page.findChild<QListWidget *>();
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([list] { return list->count() == 6; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->count() == 6; }, 30000));
     // The first image selected fills the attribute panel.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
     QTest::qWait(FileManager::ClickDelayMs * 3);

@@ -130,7 +130,7 @@ TEST_F(FileViewTest, AClickSendsTheImageAfterTheDelayAndADoubleClickAsksForAnaly
     clickRow(QStringLiteral("IRI_a.jpg"));
     EXPECT_TRUE(child<QTimer>(view.get(), "clickTimer")->isActive());
     EXPECT_EQ(clicked.count(), 0);
-    ASSERT_TRUE(clicked.wait(10000));
+    ASSERT_TRUE(clicked.wait(30000));
     EXPECT_EQ(order, QStringList({"clear", "notes 111"}));
     const QList<QVariant> sent = clicked.takeFirst();
     const IMAGE_PARAMETERS param = sent.at(0).value<IMAGE_PARAMETERS>();
@@ -162,11 +162,11 @@ TEST_F(FileViewTest, AClickSendsTheImageAfterTheDelayAndADoubleClickAsksForAnaly
     // A picture without notes or position, then one that cannot be read.
     order.clear();
     clickRow(QStringLiteral("IRI_b.jpg"));
-    ASSERT_TRUE(clicked.wait(10000));
+    ASSERT_TRUE(clicked.wait(30000));
     EXPECT_EQ(order, QStringList({"clear", "notes 100"}));
     order.clear();
     clickRow(QStringLiteral("IRI_broken.jpg"));
-    EXPECT_TRUE(QTest::qWaitFor([&order] { return order.size() == 2; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&order] { return order.size() == 2; }, 30000));
     EXPECT_EQ(order, QStringList({"clear", "notes 000"}));
     EXPECT_EQ(clicked.count(), 1);
 
@@ -188,7 +188,7 @@ TEST_F(FileViewTest, TheAttributeThumbnailAlternatesBetweenCompanionAndImage)
     QSignalSpy shown(view.get(), &FileManager::sigThumbnailImageClicked);
     QSignalSpy clicked(view.get(), &FileManager::sigImageItemClicked);
     clickRow(QStringLiteral("IRI_a.jpg"));
-    ASSERT_TRUE(clicked.wait(10000));
+    ASSERT_TRUE(clicked.wait(30000));
     for (int i = 0; i < 3; ++i)
         view->onThumbnailClicked();
     ASSERT_EQ(shown.count(), 3);
@@ -197,11 +197,11 @@ TEST_F(FileViewTest, TheAttributeThumbnailAlternatesBetweenCompanionAndImage)
     EXPECT_EQ(shown.at(2).at(0).toString(), tree.file(QStringLiteral("VIS_a.jpg")));
     // A new click starts with the companion again; a row without one sends nothing.
     clickRow(QStringLiteral("IRI_a.jpg"));
-    ASSERT_TRUE(clicked.wait(10000));
+    ASSERT_TRUE(clicked.wait(30000));
     view->onThumbnailClicked();
     EXPECT_EQ(shown.last().at(0).toString(), tree.file(QStringLiteral("VIS_a.jpg")));
     clickRow(QStringLiteral("IRI_b.jpg"));
-    ASSERT_TRUE(clicked.wait(10000));
+    ASSERT_TRUE(clicked.wait(30000));
     view->onThumbnailClicked();
     EXPECT_EQ(shown.count(), 4);
     ImageManagement::instance()->removeImagesUnderPath(tree.path());

@@ -3,6 +3,7 @@
 // progress text, the verified download and what the start button does.
 
 #include "helptestsupport.h"
+#include "waitfor.h"
 #include "peerserver.h"
 #include "signingkey.h"
 
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 30000;
 
 template <typename T = QWidget>
 T *child(const QObject *parent, const char *name)
@@ -126,9 +127,8 @@ protected:
         EXPECT_FALSE(child(&dialog, "btnCancelCheck")->isEnabled());
         EXPECT_FALSE(child(&dialog, "btnConfirmRetry")->isVisible());
         // Answered or failed: the cancel button is usable again, or another page shows.
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.currentPage() != CheckUpdateDialog::CheckUpdatePage
-                                     || child(&dialog, "btnCancelCheck")->isEnabled(),
-                                 kWait);
+        ASSERT_TRUE(fervistatest::becomesTrue([&] { return dialog.currentPage() != CheckUpdateDialog::CheckUpdatePage
+                                     || child(&dialog, "btnCancelCheck")->isEnabled(); }, kWait));
     }
 
     static void expectFailureState(CheckUpdateDialog &dialog)
@@ -149,9 +149,8 @@ protected:
         QTest::mouseClick(child<QPushButton>(&dialog, "btnDownload"), Qt::LeftButton);
         EXPECT_EQ(dialog.currentPage(), CheckUpdateDialog::DownloadNewVersionPage);
         EXPECT_EQ(dialog.packageAddress(), testPeer()->url(QStringLiteral("/packages/setup.bin")));
-        QTRY_VERIFY_WITH_TIMEOUT(child(&dialog, "btnStart")->isVisible()
-                                     || dialog.currentPage() == CheckUpdateDialog::CheckUpdatePage,
-                                 kWait);
+        ASSERT_TRUE(fervistatest::becomesTrue([&] { return child(&dialog, "btnStart")->isVisible()
+                                     || dialog.currentPage() == CheckUpdateDialog::CheckUpdatePage; }, kWait));
     }
 
     SigningKey key;
@@ -213,6 +212,8 @@ TEST_F(CheckUpdateDialogTest, FailuresOfferARetry)
         expectFailureState(dialog);
     }
     ASSERT_TRUE(testPeer()->setFault(QStringLiteral("/qz/package/pc/update"), QString()));
+    // The answer that is wanted now gets the usual time, which a busy machine needs.
+    HttpInterface::setRequestTimeout(3000);
     offerPackage(relativeVersion(0, 0, 1));
     QTest::mouseClick(child<QPushButton>(&dialog, "btnConfirmRetry"), Qt::LeftButton);
     EXPECT_EQ(dialog.currentPage(), CheckUpdateDialog::FindNewVersionPage);
@@ -317,7 +318,7 @@ TEST_F(CheckUpdateDialogTest, PackageFailingVerificationIsDeleted)
     check(dialog);
     ASSERT_EQ(dialog.currentPage(), CheckUpdateDialog::FindNewVersionPage);
     QTest::mouseClick(child<QPushButton>(&dialog, "btnDownload"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.currentPage() == CheckUpdateDialog::CheckUpdatePage, kWait);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return dialog.currentPage() == CheckUpdateDialog::CheckUpdatePage; }, kWait));
     expectFailureState(dialog);
     for (const PeerRequest &request : testPeer()->requests())
         EXPECT_EQ(request.path, QStringLiteral("/qz/package/pc/update"));
@@ -334,7 +335,7 @@ TEST_F(CheckUpdateDialogTest, CancelAndAReplacedDownload)
     check(dialog);
     QTest::mouseClick(child<QPushButton>(&dialog, "btnDownload"), Qt::LeftButton);
     auto *progress = child<QProgressBar>(&dialog, "progressBarDownload");
-    QTRY_VERIFY_WITH_TIMEOUT(progress->value() >= 50, kWait);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return progress->value() >= 50; }, kWait));
     EXPECT_EQ(dialog.currentPage(), CheckUpdateDialog::DownloadNewVersionPage);
     EXPECT_TRUE(child<QLabel>(&dialog, "labelDownload")->text().startsWith(QStringLiteral("Downloading updates......")));
 
@@ -349,7 +350,7 @@ TEST_F(CheckUpdateDialogTest, CancelAndAReplacedDownload)
     QTest::mouseClick(child<QPushButton>(&dialog, "btnConfirmRetry"), Qt::LeftButton);
     ASSERT_EQ(dialog.currentPage(), CheckUpdateDialog::FindNewVersionPage);
     QTest::mouseClick(child<QPushButton>(&dialog, "btnDownload"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(progress->value() >= 50, kWait);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return progress->value() >= 50; }, kWait));
     check(dialog);
     ASSERT_EQ(dialog.currentPage(), CheckUpdateDialog::FindNewVersionPage);
     ASSERT_TRUE(testPeer()->setFault(QStringLiteral("/packages/setup.bin"), QString()));
@@ -357,7 +358,7 @@ TEST_F(CheckUpdateDialogTest, CancelAndAReplacedDownload)
     QList<int> shown;
     QObject::connect(pages, &QStackedWidget::currentChanged, &dialog, [&](int index) { shown << index; });
     QTest::mouseClick(child<QPushButton>(&dialog, "btnDownload"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(child(&dialog, "btnStart")->isVisible(), kWait);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return child(&dialog, "btnStart")->isVisible(); }, kWait));
     QApplication::processEvents();
     EXPECT_EQ(shown, QList<int>{CheckUpdateDialog::DownloadNewVersionPage});
     EXPECT_EQ(readFile(packagePath()), content);

@@ -2,6 +2,7 @@
 // here), the release notes of the configured language and the version page.
 
 #include "helptestsupport.h"
+#include "waitfor.h"
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/configinfo.h"
@@ -125,7 +126,7 @@ TEST_F(HelpPageTest, EditionOneOpensOnTheManualAndOffersTheUpdateCheck)
     auto *viewer = child<PdfWidget>(&page, "pdfView");
     EXPECT_TRUE(viewer->isVisible());
     ASSERT_EQ(viewer->pages().size(), 3);
-    QTRY_VERIFY_WITH_TIMEOUT(!viewer->pages().last()->pageImage().isNull(), kRenderWait);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return !viewer->pages().last()->pageImage().isNull(); }, kRenderWait));
 
     QTest::mouseClick(child<QPushButton>(&page, "hp_btnVersionUpdate"), Qt::LeftButton);
     EXPECT_EQ(currentPage(page), HelpPage::VersionPage);
@@ -387,7 +388,7 @@ TEST(ShippedManual, HelpPageShowsTheBuiltManualAndReleaseNotes)
     auto *viewer = child<PdfWidget>(&page, "pdfView");
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(viewer->pages().size(), pages.size());
-    QTRY_VERIFY_WITH_TIMEOUT(!viewer->pages().first()->pageImage().isNull(), kRenderWait);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return !viewer->pages().first()->pageImage().isNull(); }, kRenderWait));
 
     // Release notes for every language of the program; English ones here.
     for (const char *language : {"english", "schinese", "tchinese", "german", "japanese"})

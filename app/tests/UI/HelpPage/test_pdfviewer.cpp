@@ -2,6 +2,7 @@
 // through poppler, laid out at the column's width.
 
 #include "helptestsupport.h"
+#include "waitfor.h"
 
 #include "UI/HelpPage/pdfloader.h"
 #include "UI/HelpPage/pdfpageview.h"
@@ -119,11 +120,11 @@ TEST(PdfViewer, TenA4PagesInColumnsOfTwoWidths)
         }
         // The scroll range is right before any image arrives.
         auto *area = viewer.findChild<QScrollArea *>(QStringLiteral("PdfscrollArea"));
-        QTRY_COMPARE(column(viewer)->height(), 10 * c.view.height());
+        ASSERT_TRUE(fervistatest::becomesEqual([&] { return column(viewer)->height(); }, 10 * c.view.height()));
         EXPECT_EQ(area->verticalScrollBar()->maximum(), 10 * c.view.height() - area->viewport()->height());
 
-        QTRY_VERIFY_WITH_TIMEOUT(allImagesArrived(viewer), kRenderWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!viewer.loader()->isLoading(), kRenderWait);
+        ASSERT_TRUE(fervistatest::becomesTrue([&] { return allImagesArrived(viewer); }, kRenderWait));
+        ASSERT_TRUE(fervistatest::becomesTrue([&] { return !viewer.loader()->isLoading(); }, kRenderWait));
         ASSERT_EQ(loaded.count(), 10);
         for (int i = 0; i < 10; ++i) {
             EXPECT_EQ(loaded.at(i).at(0).toInt(), i);
@@ -152,7 +153,7 @@ TEST(PdfViewer, EmptyOrSamePathChangesNothing)
     viewer.loadPdf(file);
     const QList<PdfPageView *> first = viewer.pages();
     ASSERT_EQ(first.size(), 3);
-    QTRY_VERIFY_WITH_TIMEOUT(allImagesArrived(viewer), kRenderWait);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return allImagesArrived(viewer); }, kRenderWait));
     viewer.loadPdf(file);
     EXPECT_EQ(viewer.pages(), first);
     EXPECT_FALSE(viewer.loader()->isLoading());
@@ -175,7 +176,7 @@ TEST(PdfViewer, UnreadableFilesLeaveTheColumnEmpty)
         showWithColumnWidth(viewer, 600);
         viewer.loadPdf(good);
         ASSERT_EQ(viewer.pages().size(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(allImagesArrived(viewer), kRenderWait);
+        ASSERT_TRUE(fervistatest::becomesTrue([&] { return allImagesArrived(viewer); }, kRenderWait));
 
         MessageCollector log;
         viewer.loadPdf(bad);
@@ -196,8 +197,8 @@ TEST(PdfViewer, WideningRefitsEveryViewFromItsImage)
     PdfWidget viewer;
     showWithColumnWidth(viewer, 500);
     viewer.loadPdf(file);
-    QTRY_VERIFY_WITH_TIMEOUT(allImagesArrived(viewer), kRenderWait);
-    QTRY_VERIFY_WITH_TIMEOUT(!viewer.loader()->isLoading(), kRenderWait);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return allImagesArrived(viewer); }, kRenderWait));
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return !viewer.loader()->isLoading(); }, kRenderWait));
 
     viewer.resize(viewer.width() + 200, 700);
     QApplication::processEvents();
@@ -223,7 +224,7 @@ TEST(PdfViewer, LaterPagesTakeTheFirstPagesProportions)
     PdfWidget viewer;
     showWithColumnWidth(viewer, 700);
     viewer.loadPdf(file);
-    QTRY_VERIFY_WITH_TIMEOUT(allImagesArrived(viewer), kRenderWait);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return allImagesArrived(viewer); }, kRenderWait));
     for (int i = 0; i < 3; ++i) {
         PdfPageView *view = viewer.pages().at(i);
         EXPECT_EQ(view->size(), QSize(700, 990));
@@ -242,7 +243,7 @@ TEST(PdfViewer, ClosingWhileRenderingEndsCleanly)
     viewer->loadPdf(file);
     QPointer<PdfLoader> loader = viewer->loader();
     QSignalSpy finished(loader.data(), &PdfLoader::sigPdfLoadFinished);
-    QTRY_VERIFY_WITH_TIMEOUT(!viewer->pages().first()->pageImage().isNull(), kRenderWait);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return !viewer->pages().first()->pageImage().isNull(); }, kRenderWait));
     ASSERT_TRUE(loader->isLoading());
     viewer.reset();
     EXPECT_TRUE(loader.isNull());
@@ -266,11 +267,11 @@ TEST(PdfViewer, ASecondDocumentReplacesARenderingOne)
     PdfWidget viewer;
     showWithColumnWidth(viewer, 700);
     viewer.loadPdf(first);
-    QTRY_VERIFY_WITH_TIMEOUT(!viewer.pages().first()->pageImage().isNull(), kRenderWait);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return !viewer.pages().first()->pageImage().isNull(); }, kRenderWait));
     viewer.loadPdf(second);
     ASSERT_EQ(viewer.pages().size(), 3);
-    QTRY_VERIFY_WITH_TIMEOUT(allImagesArrived(viewer), kRenderWait);
-    QTRY_VERIFY_WITH_TIMEOUT(!viewer.loader()->isLoading(), kRenderWait);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return allImagesArrived(viewer); }, kRenderWait));
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return !viewer.loader()->isLoading(); }, kRenderWait));
     QApplication::processEvents();
     // Only the second document's pages reach the views.
     for (int i = 0; i < 3; ++i)
@@ -317,7 +318,7 @@ TEST(PdfLoader, RenderSizeBoundsAndRefusalWhileLoading)
     }
     loader.stopLoadPdf();
     EXPECT_FALSE(loader.isLoading());
-    QTRY_COMPARE(finished.count(), 1);
+    ASSERT_TRUE(fervistatest::becomesEqual([&] { return finished.count(); }, 1));
     EXPECT_LT(pages.count(), 12);
     for (int i = 0; i < pages.count(); ++i)
         EXPECT_EQ(pages.at(i).at(0).toInt(), i);
@@ -325,7 +326,7 @@ TEST(PdfLoader, RenderSizeBoundsAndRefusalWhileLoading)
     // The task closed the document; a new start opens the file again.
     pages.clear();
     loader.startLoadPdf();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, kRenderWait);
+    ASSERT_TRUE(fervistatest::becomesEqual([&] { return finished.count(); }, 2, kRenderWait));
     EXPECT_EQ(pages.count(), 12);
     EXPECT_EQ(pages.last().at(1).value<QImage>().size(), QSize(700, 990));
 }

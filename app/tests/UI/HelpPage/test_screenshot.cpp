@@ -3,6 +3,7 @@
 // version page; then the update dialog and the login dialog it leads to.
 
 #include "helptestsupport.h"
+#include "waitfor.h"
 
 #include "Common/Core/commonfunction.h"
 #include "UI/HelpPage/checkupdatedialog.h"
@@ -150,7 +151,7 @@ TEST(HelpPageScreenshot, FileDialogOfTheDownloadButtonIsReadable)
         QTest::keyClicks(name, QStringLiteral("my copy"));
         auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
         ASSERT_NE(list, nullptr);
-        QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) >= 3);
+        ASSERT_TRUE(fervistatest::becomesTrue([&] { return list->model()->rowCount(list->rootIndex()) >= 3; }));
         QTest::qWait(200); // the file model fills the view in the background
         const QImage shot = grabScreen();
         EXPECT_TRUE(save(shot, "filedialog.png"));
@@ -190,11 +191,11 @@ TEST(HelpPageScreenshot, ManualAndVersionPageInTheProgramWindow)
 
     auto *viewer = child<PdfWidget>(help, "pdfView");
     ASSERT_EQ(viewer->pages().size(), 6);
-    QTRY_VERIFY_WITH_TIMEOUT(!viewer->pages().at(1)->pageImage().isNull(), kRenderWait);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return !viewer->pages().at(1)->pageImage().isNull(); }, kRenderWait));
     PdfPageView *first = viewer->pages().first();
     ASSERT_FALSE(first->pageImage().isNull());
     // The first page is on the screen: white paper with its marker block.
-    QTRY_COMPARE(screenColour(first, QPoint(first->width() / 2, 10)), QColor(255, 255, 255));
+    ASSERT_TRUE(fervistatest::becomesEqual([&] { return screenColour(first, QPoint(first->width() / 2, 10)); }, QColor(255, 255, 255)));
     const QImage manualShot = grabScreen();
     EXPECT_TRUE(save(manualShot, "helppage_manual.png"));
     const QColor marker = screenColour(first, QPoint(first->width() / 2, first->height() / 2));
@@ -206,18 +207,16 @@ TEST(HelpPageScreenshot, ManualAndVersionPageInTheProgramWindow)
     auto *version = child<QLabel>(help, "hpvu_softwareVersion");
     ASSERT_TRUE(version->isVisible());
     EXPECT_EQ(version->text(), CommonFunction::getFileVersion());
-    QTRY_COMPARE(screenColour(help, child(help, "hp_PageStackedWidget")->mapTo(help, QPoint(5, 5))),
-                 QColor(102, 102, 102));
+    ASSERT_TRUE(fervistatest::becomesEqual([&] { return screenColour(help, child(help, "hp_PageStackedWidget")->mapTo(help, QPoint(5, 5))); }, QColor(102, 102, 102)));
     EXPECT_TRUE(save(grabScreen(), "helppage_version.png"));
 
     // The update check from the help page, answered by the peer.
     QTest::mouseClick(child<QPushButton>(help, "hp_btnUpdate"), Qt::LeftButton);
     CheckUpdateDialog *update = core->checkUpdateDialog();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(update));
-    QTRY_COMPARE_WITH_TIMEOUT(update->currentPage(), static_cast<int>(CheckUpdateDialog::FindNewVersionPage),
-                              20000);
+    ASSERT_TRUE(fervistatest::becomesEqual([&] { return update->currentPage(); }, static_cast<int>(CheckUpdateDialog::FindNewVersionPage)));
     auto *download = child<QPushButton>(update, "btnDownload");
-    QTRY_COMPARE(screenColour(download, QPoint(4, download->height() / 2)), QColor(0, 118, 255));
+    ASSERT_TRUE(fervistatest::becomesEqual([&] { return screenColour(download, QPoint(4, download->height() / 2)); }, QColor(0, 118, 255)));
     EXPECT_TRUE(save(grabScreen(), "updatedialog.png"));
     QTest::mouseClick(child<QPushButton>(update, "btnClose2"), Qt::LeftButton);
     EXPECT_FALSE(update->isVisible());
@@ -226,7 +225,7 @@ TEST(HelpPageScreenshot, ManualAndVersionPageInTheProgramWindow)
     LoginDialog *login = core->loginDialog();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(login));
     auto *loginButton = child<QPushButton>(login, "lp_BtnLogin");
-    QTRY_COMPARE(screenColour(loginButton, QPoint(loginButton->width() / 2, 4)), QColor(0, 118, 255));
+    ASSERT_TRUE(fervistatest::becomesEqual([&] { return screenColour(loginButton, QPoint(loginButton->width() / 2, 4)); }, QColor(0, 118, 255)));
     EXPECT_TRUE(save(grabScreen(), "logindialog.png"));
     QTest::mouseClick(child<QPushButton>(login, "btnLoginClose"), Qt::LeftButton);
     EXPECT_FALSE(login->isVisible());

@@ -108,23 +108,31 @@ TEST(AlgorithmScreenshotTest, AFolderImportedThroughTheDialogIsListedWithThumbna
     EXPECT_EQ(names, shownInDialog);
     EXPECT_EQ(child<CustomComboBox>(panel, "cbFolderName")->currentText(), folder.absolutePath());
 
-    QTest::qWait(100); // the window system shows the last frame
-    const QImage shot = grabScreen();
-    ASSERT_TRUE(shot.save(artefactPath(QStringLiteral("algorithm-page.png"))));
-    // The tool bar's dark band and the thumbnails are on screen.
+    // The tool bar's dark band and the thumbnails are on screen, once the window system has
+    // shown the last frame (a busy machine may take a while).
     const QPoint bar = child<QWidget>(page, "functionalFrame")->mapToGlobal(QPoint(600, 17));
-    EXPECT_EQ(QColor(shot.pixel(bar)), QColor(23, 23, 23));
     const QRect first =
         list->visualItemRect(list->item(0)).translated(list->viewport()->mapToGlobal(QPoint()));
+    QImage shot;
     int darkest = 255;
     int brightest = 0;
-    for (int x = first.left(); x <= first.right(); x += 2) {
-        for (int y = first.top(); y <= first.bottom(); y += 2) {
-            const int lightness = QColor(shot.pixel(x, y)).lightness();
-            darkest = qMin(darkest, lightness);
-            brightest = qMax(brightest, lightness);
+    auto look = [&] {
+        shot = grabScreen();
+        darkest = 255;
+        brightest = 0;
+        for (int x = first.left(); x <= first.right(); x += 2) {
+            for (int y = first.top(); y <= first.bottom(); y += 2) {
+                const int lightness = QColor(shot.pixel(x, y)).lightness();
+                darkest = qMin(darkest, lightness);
+                brightest = qMax(brightest, lightness);
+            }
         }
-    }
+        return QColor(shot.pixel(bar)) == QColor(23, 23, 23) && brightest - darkest > 150;
+    };
+    // The checks below say what is missing when it never shows.
+    static_cast<void>(QTest::qWaitFor(look, 30000));
+    ASSERT_TRUE(shot.save(artefactPath(QStringLiteral("algorithm-page.png"))));
+    EXPECT_EQ(QColor(shot.pixel(bar)), QColor(23, 23, 23));
     EXPECT_GT(brightest - darkest, 150) << "the first entry shows its hot spot";
 
     list->clear();

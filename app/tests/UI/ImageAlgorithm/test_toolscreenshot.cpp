@@ -81,8 +81,7 @@ TEST(AlgorithmToolScreenshotTest, APanoramaAndARebuiltPictureSavedOnTheAlgorithm
                 if (box->isVisible())
                     return false;
             return true;
-        },
-        10000));
+        }, 30000));
     QTest::mouseClick(child<QPushButton>(page, "btnSuperRebuild"), Qt::LeftButton);
     auto *rebuild = page->findChild<ImageResolutionRebuildPage *>();
     ASSERT_NE(rebuild, nullptr);

@@ -143,7 +143,7 @@ TEST_F(ContourTest, AStrokeOverTheDiscAddsTheNextContour)
     stroke(QPointF(12, 8), QPointF(36, 32));
     TableCommonSetting().restoreCachedValue(placeKey, oldPlace);
 
-    EXPECT_TRUE(QTest::qWaitFor([] { return !busyBoxShown(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !busyBoxShown(); }, 30000));
     const QMap<qint64, Analyser_T> map = opened->getAnalysers();
     qint64 id = 0;
     for (auto it = map.cbegin(); it != map.cend(); ++it)
@@ -173,6 +173,6 @@ TEST_F(ContourTest, AUniformAreaAddsNothingAndTheBusyBoxGoes)
     // A strip of two rows: too small for an outline of the 30 points the search asks for.
     stroke(QPointF(40, 6), QPointF(50, 8));
     EXPECT_TRUE(opened->getAnalysers().isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([] { return !busyBoxShown(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !busyBoxShown(); }, 30000));
     EXPECT_FALSE(widget->isModified());
 }

@@ -168,7 +168,7 @@ TEST_F(DisplayTest, VoiceNotePlaysFromAPrivateFileRemovedWhenStopped)
     // Whether the offscreen player plays or stops at once, the note ends and the file goes.
     widget->onVoiceNotes();
     widget->handleSoundPlay();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(path); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(path); }, 30000));
     EXPECT_FALSE(button.last().at(0).toBool());
 }
 

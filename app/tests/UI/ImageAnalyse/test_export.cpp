@@ -275,10 +275,10 @@ TEST_F(ExportTest, PicturesAreDrawnOnTheWidgetThreadAndLookLikeCharts)
     QSignalSpy hidden(widget.get(), &ImageAnalyseWidget::sglLoadBoxHide);
     QSignalSpy finished(widget.get(), &ImageAnalyseWidget::sglExportFinished);
     widget->startExport(AnalyseDataExport::Histogram, AnalyseDataExport::Png, {1}, out.path());
-    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(finished.wait(30000));
     EXPECT_EQ(hidden.count(), 1);
     const QString histogram = out.filePath(QStringLiteral("R1_%1.png").arg(kStamp));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(histogram); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(histogram); }, 30000));
     const QImage picture(histogram);
     EXPECT_GT(picture.width(), 200);
     EXPECT_GT(picture.height(), 100);
@@ -287,9 +287,9 @@ TEST_F(ExportTest, PicturesAreDrawnOnTheWidgetThreadAndLookLikeCharts)
     QFile::copy(histogram, QStringLiteral(FERVISTA_IMAGEWIDGET_ARTEFACT_DIR "/export_histogram.png"));
 
     widget->startExport(AnalyseDataExport::Profile, AnalyseDataExport::Png, {2}, out.path());
-    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(finished.wait(30000));
     const QString profile = out.filePath(QStringLiteral("L1_%1.png").arg(kStamp));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(profile); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(profile); }, 30000));
     QFile::remove(QStringLiteral(FERVISTA_IMAGEWIDGET_ARTEFACT_DIR "/export_profile.png"));
     QFile::copy(profile, QStringLiteral(FERVISTA_IMAGEWIDGET_ARTEFACT_DIR "/export_profile.png"));
 
@@ -309,16 +309,16 @@ TEST_F(ExportTest, AFileThatCannotBeWrittenIsReportedAtTheEnd)
     QSignalSpy finished(widget.get(), &ImageAnalyseWidget::sglExportFinished);
     closer->shown.clear();
     widget->startExport(AnalyseDataExport::Summary, AnalyseDataExport::Csv, {1, 2}, out.path());
-    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(finished.wait(30000));
     EXPECT_EQ(finished.last().at(1).toStringList(), QStringList{blocked});
     EXPECT_TRUE(finished.last().at(0).toStringList().isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return closer->sawText("IMAGE_ANALYSE_EXPORT_FAIL"); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closer->sawText("IMAGE_ANALYSE_EXPORT_FAIL"); }, 30000));
 
     // The same export into a free folder reports nothing.
     QTemporaryDir free;
     closer->shown.clear();
     widget->startExport(AnalyseDataExport::Summary, AnalyseDataExport::Csv, {1, 2}, free.path());
-    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(finished.wait(30000));
     EXPECT_TRUE(finished.last().at(1).toStringList().isEmpty());
     QTest::qWait(50);
     EXPECT_FALSE(closer->sawText("IMAGE_ANALYSE_EXPORT_FAIL"));

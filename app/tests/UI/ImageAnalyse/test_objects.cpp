@@ -57,7 +57,7 @@ TEST_F(ObjectsTest, ARectangleDrawnWithTheMouseIsStoredInTenths)
     QSignalSpy measured(widget.get(), &ImageAnalyseWidget::sglGetAnalyseTemp);
     widget->onGraphicsToolChanged(5);
     drag(QPointF(20, 14), QPointF(44, 34));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return opened->getAnalysers().size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened->getAnalysers().size() == 1; }, 30000));
     const Analyser_T rec = onlyRecord(opened);
     EXPECT_EQ(rec.name, QStringLiteral("R1"));
     EXPECT_EQ(rec.analyser_type, int(AnalyserRect));
@@ -147,7 +147,7 @@ TEST_F(ObjectsTest, ThirtyFiveObjectsRefuseDrawingButNotTheOtherTools)
     }
     EXPECT_EQ(reset.count(), 3);
     drag(QPointF(40, 30), QPointF(60, 44));
-    QTest::qWait(20);
+    static_cast<void>(QTest::qWaitFor([&] { return opened->getAnalysers().size() == 35; }, 30000));
     EXPECT_EQ(opened->getAnalysers().size(), 35) << "the canvas did not get the tool";
 
     // Rotating still works: width and height swap, the objects come back on the canvas.
@@ -212,7 +212,7 @@ TEST_F(ObjectsTest, HistogramAndProfileOfTheSelectedObject)
     QSignalSpy done(widget.get(), &ImageAnalyseWidget::sglDiagramFinished);
     widget->onGraphicsToolChanged(1);
     click(QPointF(16, 24));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done.count() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done.count() > 0; }, 30000));
     ASSERT_EQ(profile.count(), 1);
     const QList<QPointF> points = profile.first().at(4).value<QList<QPointF>>();
     ASSERT_GT(points.size(), 1);
@@ -222,7 +222,7 @@ TEST_F(ObjectsTest, HistogramAndProfileOfTheSelectedObject)
     EXPECT_NEAR(peak, 60.0f, 0.3f) << "the line crosses the spot's centre";
     EXPECT_EQ(profile.first().at(0).toString(), QStringLiteral("L1"));
     EXPECT_EQ(samples.count(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return histogram.count() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return histogram.count() == 1; }, 30000));
 
     // The chart point marks a profile sample on the canvas.
     widget->onUpdatePointShow(0);
@@ -235,11 +235,12 @@ TEST_F(ObjectsTest, HistogramAndProfileOfTheSelectedObject)
     QSignalSpy failed(widget.get(), &ImageAnalyseWidget::sglDiagramFailed);
     QSignalSpy hFailed(widget.get(), &ImageAnalyseWidget::sglHistogramFailed);
     widget->onSelectedAnalyserChanged();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == 1 && hFailed.count() == 1; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == 1 && hFailed.count() == 1; }, 30000))
         << failed.count() << " " << hFailed.count() << " selected " << view()->getSelectedItemId();
-    QTest::qWait(50);
     // One warning box: the second failure's text replaces the first while it is shown.
-    EXPECT_TRUE(closer->sawText("IMAGE_ANALYSE_DIAGRAM_ERROR") || closer->sawText("IMAGE_ANALYSE_HISTOGRAM_ERROR"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return closer->sawText("IMAGE_ANALYSE_DIAGRAM_ERROR") || closer->sawText("IMAGE_ANALYSE_HISTOGRAM_ERROR"); },
+        30000));
 }
 
 TEST_F(ObjectsTest, AUniformObjectHasAProfileButNoHistogram)
@@ -253,7 +254,7 @@ TEST_F(ObjectsTest, AUniformObjectHasAProfileButNoHistogram)
     QSignalSpy hFailed(widget.get(), &ImageAnalyseWidget::sglHistogramFailed);
     widget->onGraphicsToolChanged(1);
     click(QPointF(16, 24));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return profile.count() == 1 && hFailed.count() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return profile.count() == 1 && hFailed.count() == 1; }, 30000));
 
     // Asking for a profile of a rectangle shows the box on its page 1.
     closer->shown.clear();
@@ -286,14 +287,14 @@ TEST_F(ObjectsTest, MouseTemperatureUsesTheObjectWithTheHigherId)
     QSignalSpy pos(view(), &GraphicsView::sglUpdateMousePosition);
     widget->onGraphicsToolChanged(1);
     move(QPointF(30, 30));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pos.count() > 0; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pos.count() > 0; }, 30000));
     EXPECT_EQ(pos.last().at(0).toPoint(), QPoint(30, 30));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mouse.count() > 0; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mouse.count() > 0; }, 30000));
     EXPECT_NEAR(mouse.last().at(0).toFloat(), high, 0.01f);
 
     // Outside both: the pixel with the image's own parameters, the scene's temperature.
     move(QPointF(56, 8));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mouse.count() > 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mouse.count() > 1; }, 30000));
     EXPECT_NEAR(mouse.last().at(0).toFloat(), DegreeScene::at(hotspotScene(), 56, 8), 0.15);
 }
 
@@ -366,7 +367,7 @@ TEST_F(ObjectsTest, ResultsForAReplacedPictureAreDropped)
     QSignalSpy success(widget.get(), &ImageAnalyseWidget::sglImageOpenSuccess);
     widget->onGraphicsToolChanged(1);
     click(QPointF(16, 24));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return profile.count() == 1 && histogram.count() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return profile.count() == 1 && histogram.count() == 1; }, 30000));
     // Both workers again; the next picture is asked for before their answers are handled.
     widget->onSelectedAnalyserChanged();
     widget->openImageByPath(next);

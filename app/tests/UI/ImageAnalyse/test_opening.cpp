@@ -122,8 +122,7 @@ TEST_F(OpeningTest, MissingRefusedAndUnreadableFilesLeaveTheCellAsSaid)
     QSignalSpy success(widget.get(), &ImageAnalyseWidget::sglImageOpenSuccess);
     widget->openImageByPath(junk);
     ASSERT_TRUE(waitForLoad());
-    QTest::qWait(50);
-    EXPECT_TRUE(closer->sawText("IMAGE_ANALYSE_OPEN_FAIL"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closer->sawText("IMAGE_ANALYSE_OPEN_FAIL"); }, 30000));
     EXPECT_TRUE(widget->getImageUid().isEmpty());
     EXPECT_FALSE(opened->isOpened());
     EXPECT_EQ(success.count(), 0);
@@ -139,8 +138,7 @@ TEST_F(OpeningTest, APictureOpenInAnotherCellIsNotOpenedTwice)
     other.show();
     other.openImageByUid(opened->getUid());
     ASSERT_TRUE(waitForLoad(&other));
-    QTest::qWait(50);
-    EXPECT_TRUE(closer->sawText("IMAGE_ANALYSE_OPEN_FAIL"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closer->sawText("IMAGE_ANALYSE_OPEN_FAIL"); }, 30000));
     EXPECT_TRUE(other.getImageUid().isEmpty());
     EXPECT_TRUE(opened->isOpened()) << "the first cell keeps its picture";
     EXPECT_EQ(widget->getImageUid(), opened->getUid());

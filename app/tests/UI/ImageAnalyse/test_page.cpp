@@ -533,7 +533,7 @@ TEST_F(PageTest, ScreenshotWithTwoObjectsAndTheHistogram)
     QCoreApplication::processEvents();
     if (!button("btnHistogram")->isChecked())
         button("btnHistogram")->click();
-    ASSERT_TRUE(histogram.count() > 0 || histogram.wait(10000));
+    ASSERT_TRUE(histogram.count() > 0 || histogram.wait(30000));
     QCoreApplication::processEvents();
     ASSERT_TRUE(page->chart()->isVisible());
     EXPECT_TRUE(button("btnHistogram")->isChecked());

@@ -85,7 +85,7 @@ protected:
         const int before = image->getAnalysers().size();
         widget->onGraphicsToolChanged(5);
         drag(from, to);
-        if (!QTest::qWaitFor([&] { return image->getAnalysers().size() == before + 1; }, 5000))
+        if (!QTest::qWaitFor([&] { return image->getAnalysers().size() == before + 1; }, 30000))
             return Analyser_T();
         widget->onGraphicsToolChanged(0);
         return image->getAnalysers().last();
@@ -324,11 +324,11 @@ TEST_F(SavingTest, CopyAndPasteWithTheKeyboard)
         const Analyser_T rec = opened->getAnalysers().value(id);
         // Select it with the mouse in its middle, then Ctrl+C and Ctrl+V.
         click(QPointF(60, 2));
-        QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000);
+        QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000);
         click(rec.point.size() == 1 ? QPointF(rec.point.first())
                                     : QRectF(QPointF(rec.point.first()), QPointF(rec.point.last())).center());
         // Selecting starts the chart workers behind the busy box; wait for it to go.
-        QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000);
+        QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000);
         widget->activateWindow();
         QTest::qWaitForWindowActive(widget.get());
         EXPECT_EQ(view()->getSelectedItemId(), id) << name.toStdString();
@@ -365,7 +365,7 @@ TEST_F(SavingTest, CopyAndPasteWithTheKeyboard)
     const qint64 r1 = idOf(opened, QStringLiteral("R1"));
     view()->unselectAllItems();
     click(QRectF(QPointF(pointsOf(QStringLiteral("R1")).first()), QPointF(pointsOf(QStringLiteral("R1")).last())).center());
-    QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000);
+    QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000);
     widget->activateWindow();
     QTest::qWaitForWindowActive(widget.get());
     QTest::keyClick(view()->viewport(), Qt::Key_Delete);
@@ -391,7 +391,7 @@ TEST_F(SavingTest, PasteStopsAtThirtyFiveObjects)
     view()->unselectAllItems();
     click(QPointF(2, 2));
     ASSERT_NE(view()->getSelectedItemId(), 0);
-    QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000);
+    QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000);
     widget->activateWindow();
     QTest::qWaitForWindowActive(widget.get());
     QTest::keyClick(widget.get(), Qt::Key_C, Qt::ControlModifier);

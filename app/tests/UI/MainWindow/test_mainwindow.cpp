@@ -2,6 +2,7 @@
 // border resize, menu hotkeys, file drops, and a screenshot.
 
 #include "uitestsupport.h"
+#include "waitfor.h"
 
 #include "Common/Core/configinfo.h"
 #include "Common/Core/globalattribute.h"
@@ -154,15 +155,15 @@ TEST(MenuHotkeys, DefaultRowsSwitchPagesAndOpenDialogs)
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(pages[i]);
         QTest::keyClick(w.window.get(), keys[i]);
-        QTRY_COMPARE(w.core->currentPage(), pages[i]);
+        ASSERT_TRUE(fervistatest::becomesEqual([&] { return w.core->currentPage(); }, pages[i]));
         EXPECT_EQ(w.core->workWindow()->currentIndex(), pages[i]);
     }
     QSignalSpy settings(w.menu, &MenuWindow::sglDoShowSettingDialog);
     QSignalSpy help(w.menu, &MenuWindow::sglDoShowHelpPage);
     QTest::keyClick(w.window.get(), Qt::Key_F6);
-    QTRY_COMPARE(settings.count(), 1);
+    ASSERT_TRUE(fervistatest::becomesEqual([&] { return settings.count(); }, 1));
     QTest::keyClick(w.window.get(), Qt::Key_F7);
-    QTRY_COMPARE(help.count(), 1);
+    ASSERT_TRUE(fervistatest::becomesEqual([&] { return help.count(); }, 1));
     EXPECT_EQ(menuButton(*w.window, "btnImageAnalyse")->toolTip(), QStringLiteral("Picture(F2)"));
 }
 
@@ -184,7 +185,7 @@ TEST(MenuHotkeys, EmptyHotkeyAndSwitchingOff)
     emit GlobalAttribute::instance()->sglUpdateShortcutEnable(true);
     EXPECT_EQ(picture->shortcut(), QKeySequence(Qt::Key_F2));
     QTest::keyClick(w.window.get(), Qt::Key_F4);
-    QTRY_COMPARE(w.core->currentPage(), 3);
+    ASSERT_TRUE(fervistatest::becomesEqual([&] { return w.core->currentPage(); }, 3));
 }
 
 TEST(MenuWindow, EditionOneLayout)
@@ -328,7 +329,7 @@ TEST(MainWindowDrops, OneFileGoesToItsPage)
         const QStringList warned = c.page == 2   ? QStringList{"Invalid video selection!"}
                                    : c.page == 1 ? QStringList{"The picture file cannot be found!"}
                                                  : QStringList();
-        QTest::qWaitFor([&] { return messages.size() >= warned.size(); }, 5000);
+        QTest::qWaitFor([&] { return messages.size() >= warned.size(); }, 30000);
         EXPECT_EQ(messages, warned);
 
         const QString path = QUrl(QString::fromLatin1(c.url)).toLocalFile();
@@ -361,7 +362,7 @@ TEST(MainWindowScreenshot, ShownMaximisedWithItsMenuBar)
     QApplication::setActiveWindow(window.get());
     auto grab = [] { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); };
     // Until the window has been drawn on the screen.
-    QTRY_COMPARE(QColor(grab().pixel(900, 4)), QColor(23, 23, 23));
+    ASSERT_TRUE(fervistatest::becomesEqual([&] { return QColor(grab().pixel(900, 4)); }, QColor(23, 23, 23)));
     const QImage shot = grab();
     ASSERT_FALSE(shot.isNull());
     QDir().mkpath(QStringLiteral(FERVISTA_UI_ARTEFACT_DIR));

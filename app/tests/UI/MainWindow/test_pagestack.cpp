@@ -315,7 +315,7 @@ TEST(CloseGuard, TheReportPageAsksAboutItsModifiedReportAndCancelKeepsTheProgram
     ASSERT_NE(page, nullptr);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->documentsWidget()->documentWidgets().isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->documentsWidget()->documentWidgets().isEmpty(); }, 30000));
     EXPECT_FALSE(page->hasModifiedReports());
     page->documentsWidget()->documentWidgets().first()->reportDocument()->setModified(true);
     ASSERT_TRUE(page->hasModifiedReports());

@@ -3,6 +3,7 @@
 // by itself once the window is shown (the automatic update check and login).
 
 #include "helptestsupport.h"
+#include "waitfor.h"
 #include "peerserver.h"
 
 #include "Common/Net/cloudgalleryclient.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-constexpr int kWait = 20000;
+constexpr int kWait = 30000;
 const QString kAccount = QStringLiteral("inspector@example.com");
 const QString kPassword = QStringLiteral("p&ss=w+rd %1");
 
@@ -121,12 +122,12 @@ TEST_F(PageStackDialogs, StartUpWorkWaitsUntilTheWindowIsShown)
 
     showWindow();
     // Logged in with the remembered account; the name shows in the menu bar.
-    QTRY_VERIFY_WITH_TIMEOUT(child(menu, "btnLogout")->isVisible(), kWait);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return child(menu, "btnLogout")->isVisible(); }, kWait));
     EXPECT_EQ(child<QPushButton>(menu, "btnLogout")->text(), kAccount + QLatin1Char(' '));
     EXPECT_FALSE(child(menu, "btnLogin")->isVisible());
     EXPECT_TRUE(QivraOss::instance()->isLogin());
     // The silent check found a newer package and shows itself.
-    QTRY_VERIFY_WITH_TIMEOUT(core->checkUpdateDialog()->isVisible(), kWait);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return core->checkUpdateDialog()->isVisible(); }, kWait));
     EXPECT_EQ(core->checkUpdateDialog()->currentPage(), CheckUpdateDialog::FindNewVersionPage);
     EXPECT_EQ(core->checkUpdateDialog()->pos(), centredOverMainWindow(core->checkUpdateDialog()));
     EXPECT_EQ(testPeer()->requests(QStringLiteral("/qz/member/login")).size(), 1);
@@ -198,8 +199,7 @@ TEST_F(PageStackDialogs, HelpPageAndTheUpdateCheckFromIt)
     CheckUpdateDialog *update = core->checkUpdateDialog();
     EXPECT_TRUE(update->isVisible());
     EXPECT_EQ(update->pos(), centredOverMainWindow(update));
-    QTRY_COMPARE_WITH_TIMEOUT(update->currentPage(), static_cast<int>(CheckUpdateDialog::FindNewVersionPage),
-                              kWait);
+    ASSERT_TRUE(fervistatest::becomesEqual([&] { return update->currentPage(); }, static_cast<int>(CheckUpdateDialog::FindNewVersionPage), kWait));
     QTest::mouseClick(child<QPushButton>(update, "btnClose2"), Qt::LeftButton);
     EXPECT_FALSE(update->isVisible());
 }

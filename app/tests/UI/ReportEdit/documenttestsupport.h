@@ -128,5 +128,5 @@ inline bool makeRadiometricJpeg(const QStringList &arguments, const QString &pat
 // Runs the loop until the condition holds (or 10 s have passed).
 inline bool waitUntil(const std::function<bool()> &condition)
 {
-    return QTest::qWaitFor(condition, 10000);
+    return QTest::qWaitFor(condition, 30000);
 }

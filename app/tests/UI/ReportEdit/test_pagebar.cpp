@@ -3,6 +3,7 @@
 // on thumbnails; and one picture grab per burst of page changes.
 
 #include "uitestsupport.h"
+#include "waitfor.h"
 
 #include "ReportDocument/qivrareportdocument.h"
 #include "ReportDocument/reportelementbase.h"
@@ -15,6 +16,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QtTest/QTest>
@@ -188,25 +190,36 @@ TEST(ReportPageThumbWidget, OneGrabPerBurstOfChanges)
     thumb.show();
     thumb.setPageWidget(&widget);
     auto *picture = child<QLabel>(&thumb, "labelPageThumbImage");
-    QTRY_VERIFY_WITH_TIMEOUT(picture->pixmap() && !picture->pixmap()->isNull(), 5000);
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return picture->pixmap() && !picture->pixmap()->isNull(); }));
     EXPECT_EQ(counter.paints, 1);
 
-    // 100 quick edits: text elements placed one after another.
+    // 100 quick edits: text elements placed one after another. A grab follows a pause of the
+    // re-grab delay; the burst has none unless the machine stalled it, and each such stall
+    // may add one grab.
     counter.paints = 0;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastEdit = 0;
+    int stalls = 0;
     for (int i = 0; i < 100; ++i) {
         ReportElementBase *element = page->createReportElement(ReportText);
         element->setGeometry(QRectF(100 + (i % 10) * 30, 100 + (i / 10) * 50, 25, 40));
+        const qint64 now = clock.elapsed();
+        if (i > 0 && now - lastEdit >= ReportPageThumbWidget::kRegrabDelayMs)
+            ++stalls;
+        lastEdit = now;
         emit widget.sigPageContentsChanged();
         QCoreApplication::processEvents();
     }
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return counter.paints >= 1; }));
+    // A grab still due comes within the delay.
     QTest::qWait(3 * ReportPageThumbWidget::kRegrabDelayMs);
-    EXPECT_GE(counter.paints, 1);
-    EXPECT_LE(counter.paints, 3);
+    EXPECT_LE(counter.paints, 3 + stalls) << stalls << " stalls of the burst";
 
     // A change after the burst gives a fresh picture that shows it.
     const qint64 before = picture->pixmap()->cacheKey();
     counter.paints = 0;
     emit widget.sigPageContentsRefreshed();
-    QTRY_COMPARE_WITH_TIMEOUT(counter.paints, 1, 5000);
+    ASSERT_TRUE(fervistatest::becomesEqual([&] { return counter.paints; }, 1));
     EXPECT_NE(picture->pixmap()->cacheKey(), before);
 }

@@ -260,7 +260,7 @@ void SettingPageTest::confirm()
     auto *button = w<QPushButton>("btnConfirmSetting");
     ASSERT_TRUE(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this]() { return !page->isSaving(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this]() { return !page->isSaving(); }, 30000));
 }
 
 QVariant SettingPageTest::shown(const DocumentedKey &key) const

@@ -195,7 +195,7 @@ TEST_F(SettingPageTest, CloseHidesAtOnceOrAsksWhenSomethingChanged)
     w<QComboBox>("cbTempUnitSetting")->setCurrentIndex(1);
     answerTipsBox(page.get(), "btnCTBConfirm");
     QTest::mouseClick(w<QPushButton>("btnCloseSetting"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return hide.size() == 1; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return hide.size() == 1; }, 30000));
     EXPECT_EQ(TableCommonSetting().getSettingValue("temperature_unit").toInt(), 1);
 }
 

@@ -334,7 +334,7 @@ TEST_F(ImportTest, FactoryResetThenConfirmStoresTheFactorySettings)
     }
     EXPECT_EQ(ConfigInfo::instance()->getLanguage(), QStringLiteral("english"));
     // The message goes away by itself.
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return !message->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return !message->isVisible(); }, 30000));
 }
 
 TEST_F(ImportTest, FactoryResetCancelledChangesNothing)

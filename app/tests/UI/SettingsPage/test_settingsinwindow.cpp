@@ -106,7 +106,7 @@ TEST_F(SettingsInWindow, F6AndTheSettingsButtonOpenThePage)
     EXPECT_FALSE(settings->isVisible());
     // A shortcut clicks its button after a short delay.
     QTest::keyClick(window.get(), Qt::Key_F6);
-    ASSERT_TRUE(QTest::qWaitFor([this]() { return settings->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this]() { return settings->isVisible(); }, 30000));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
     EXPECT_TRUE(settings->isModal());
     EXPECT_EQ(settings->pos(), centred());
@@ -134,11 +134,11 @@ TEST_F(SettingsInWindow, ChoosingEnglishTurnsTheWindowEnglishForGood)
 
     // A shortcut clicks its button after a short delay.
     QTest::keyClick(window.get(), Qt::Key_F6);
-    ASSERT_TRUE(QTest::qWaitFor([this]() { return settings->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this]() { return settings->isVisible(); }, 30000));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
     child<QComboBox>(settings, "cbLanguageSetting")->setCurrentIndex(0);
     QTest::mouseClick(child<QPushButton>(settings, "btnConfirmSetting"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this]() { return !settings->isVisible(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this]() { return !settings->isVisible(); }, 30000));
 
     EXPECT_EQ(fileButton->text(), QStringLiteral("File"));
     // What the next start reads.

@@ -296,6 +296,8 @@ TEST_F(CameraSyncTest, StalledTransferEndsTheSynchronisationWithTheCount)
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(synchronizeAll(), QStringList{finished(1, 0)});
+    // The stall ends at the inactivity time-out of 0.8 s, not at the usual 10 s; a loaded
+    // machine may add several seconds.
     EXPECT_LT(clock.elapsed(), 10000);
     EXPECT_EQ(filesBelow(localTask("S")), QStringList{"old.jpg"});
     // The synchronisation ended at the stall: the next ledger was not fetched.

@@ -3,6 +3,7 @@
 // The program runs in America/Santiago (see CMakeLists.txt).
 
 #include "detailtestsupport.h"
+#include "waitfor.h"
 #include "listtestsupport.h"
 #include "peerserver.h"
 #include "recordviewtestsupport.h"
@@ -211,7 +212,7 @@ TEST_F(CloudTaskTest, DownloadReplacesTheStoredRecord)
     EXPECT_TRUE(answers.messages.isEmpty());
     clickRowBox(ledgerTable(), 0);
     QTest::mouseClick(button("btnDownloadStandingOrTask"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(answers.messages.size(), 1, 5000);
+    ASSERT_TRUE(fervistatest::becomesEqual([&] { return answers.messages.size(); }, 1));
     EXPECT_EQ(answers.messages.first(), QStringLiteral("Ledger downloaded successfully"));
     EXPECT_EQ(storedLedgerNames(), (QMap<QString, QString>{{"1700000000001", "Cloud name"}}));
     StandingWithSVSeries stored;
@@ -245,7 +246,7 @@ TEST_F(CloudTaskTest, TasksPageWithTheirOwnFilter)
     ModalAnswers answers;
     clickRowBox(taskTable(), 1);
     QTest::mouseClick(button("btnDownloadStandingOrTask"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(answers.messages.size(), 1, 5000);
+    ASSERT_TRUE(fervistatest::becomesEqual([&] { return answers.messages.size(); }, 1));
     EXPECT_EQ(answers.messages.first(), QStringLiteral("Task downloaded successfully"));
     EXPECT_EQ(storedTaskNames(), (QMap<QString, QString>{{"121", "Round 21"}}));
 }

@@ -3,6 +3,7 @@
 // The program runs in America/Santiago (see CMakeLists.txt).
 
 #include "detailtestsupport.h"
+#include "waitfor.h"
 #include "listtestsupport.h"
 #include "peerserver.h"
 #include "recordviewtestsupport.h"
@@ -87,7 +88,7 @@ TEST_F(DeviceTaskTest, FailedProbeWarnsEmptiesTheAddressAndKeepsTheTables)
         ModalAnswers answers;
         answers.cameraAddress = testPeer()->host();
         view->selectDevice();
-        QTRY_COMPARE_WITH_TIMEOUT(answers.messages.size(), 1, 5000);
+        ASSERT_TRUE(fervistatest::becomesEqual([&] { return answers.messages.size(); }, 1));
         EXPECT_EQ(answers.messages.first(), QStringLiteral("Network error. Please try again later"));
         EXPECT_TRUE(view->deviceAddress().isEmpty());
         // The previous camera's rows stay on screen.

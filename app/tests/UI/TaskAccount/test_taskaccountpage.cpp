@@ -4,6 +4,7 @@
 // view filled is written to the artefact folder.
 
 #include "detailtestsupport.h"
+#include "waitfor.h"
 #include "listtestsupport.h"
 #include "peerserver.h"
 #include "recordviewtestsupport.h"
@@ -138,7 +139,7 @@ TEST_F(TaskAccountPageTest, CameraAddressIsAskedOnlyWhileTheViewHasNone)
         ModalAnswers answers;
         answers.cameraAddress = testPeer()->host();
         QTest::mouseClick(button("btnDeviceTaskAndStanding"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(answers.messages.size(), 1, 5000);
+        ASSERT_TRUE(fervistatest::becomesEqual([&] { return answers.messages.size(); }, 1));
     }
     EXPECT_EQ(testPeer()->requests(QStringLiteral("/api/v1/measure/getDeviceInfo")).size(), 3);
     EXPECT_TRUE(camera()->deviceAddress().isEmpty());

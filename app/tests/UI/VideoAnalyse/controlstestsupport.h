@@ -47,7 +47,7 @@ inline void typeInto(QLineEdit *edit, const QString &text)
 }
 
 // Milliseconds until the widget is enabled again, waiting at most timeoutMs.
-inline qint64 msUntilEnabled(const QWidget *widget, const QElapsedTimer &since, int timeoutMs = 5000)
+inline qint64 msUntilEnabled(const QWidget *widget, const QElapsedTimer &since, int timeoutMs = 30000)
 {
     if (!QTest::qWaitFor([widget]() { return widget->isEnabled(); }, timeoutMs))
         return -1;

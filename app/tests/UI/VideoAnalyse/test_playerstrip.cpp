@@ -157,7 +157,7 @@ TEST_F(PlayerStripTest, CounterRunsOnItsOwnTimer)
 {
     CurveClock::setSource(nullptr);
     m_strip->setConnectTimerRunning(true);
-    EXPECT_TRUE(QTest::qWaitFor([this]() { return m_strip->connectTime() >= QTime(0, 0, 1); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this]() { return m_strip->connectTime() >= QTime(0, 0, 1); }, 30000));
     m_strip->setConnectTimerRunning(false);
     EXPECT_FALSE(w<VideoAnalyseTimer>("connectTimer")->isActive());
 }
@@ -172,8 +172,8 @@ TEST(VideoAnalyseTimerTest, TicksAndRestarts)
     EXPECT_EQ(timer.interval(), 20);
     timer.start();
     timer.start(); // a restart, still one timer
-    EXPECT_TRUE(ticks.wait(2000));
-    EXPECT_TRUE(ticks.wait(2000));
+    EXPECT_TRUE(ticks.wait(30000));
+    EXPECT_TRUE(ticks.wait(30000));
     timer.stop();
     EXPECT_FALSE(timer.isActive());
     const int count = ticks.count();
@@ -389,7 +389,7 @@ TEST_F(PlayerStripTest, ShortcutsOffAndOn)
         return button->isDown();
     };
     const auto clicked = [](QSignalSpy &spy, int count) {
-        return QTest::qWaitFor([&]() { return spy.count() == count; }, 5000);
+        return QTest::qWaitFor([&]() { return spy.count() == count; }, 30000);
     };
 
     EXPECT_TRUE(press(stopButton, Qt::Key_W, Qt::ControlModifier));

@@ -85,7 +85,7 @@ protected:
         std::thread worker(&VideoAnalysePage::openRecordVideoThread, page.get(), page->currentAttempt());
         worker.join();
         auto *view = w<GraphicsView>("graphicsView");
-        ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 30000));
         for (const char *name : {"btnPhotoScreenshot", "btnScreenshotSet", "boxAutoCapture"})
             w(name)->setEnabled(true);
         strip()->setPlaybackEnabled(true);

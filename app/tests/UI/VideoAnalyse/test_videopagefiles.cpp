@@ -77,15 +77,14 @@ TEST_F(PageFiles, WorkerChoosesTheSourceThatPlaysTheFile)
     QSignalSpy opened(page.get(), &VideoAnalysePage::sglRecordVideoOpenState);
     // An IR video plays through the network-stream source and reports nothing itself.
     openFile(file("scene.irqz"));
-    QTest::qWait(50);
-    EXPECT_TRUE(page->viaVideoPlayer());
-    EXPECT_NE(page->videoPlayer()->playState(), VideoPlayer::Stopped);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->viaVideoPlayer(); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->videoPlayer()->playState() != VideoPlayer::Stopped; }, 30000));
     EXPECT_TRUE(opened.isEmpty());
     page->videoPlayer()->closeStream();
 
     // A frame-record file is refused there and opens through the file source.
     openFile(file("record.irqz"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 30000));
     EXPECT_TRUE(opened.takeFirst().at(0).toBool());
     EXPECT_FALSE(page->viaVideoPlayer());
     EXPECT_EQ(page->recordVideo()->sourceKind(), RecordVideo::SourceRecord);
@@ -93,7 +92,7 @@ TEST_F(PageFiles, WorkerChoosesTheSourceThatPlaysTheFile)
 
     // A missing file: the worker reports the failure.
     openFile(file("missing.irqz"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 30000));
     EXPECT_FALSE(opened.takeFirst().at(0).toBool());
 }
 
@@ -113,7 +112,7 @@ TEST_F(PageFiles, StreamPositionsReachTheCurveInMilliseconds)
     VideoPlayer *player = page->videoPlayer();
     player->setSpeed(0.125f);
     startCurve(7);
-    ASSERT_TRUE(QTest::qWaitFor([player] { return player->playState() == VideoPlayer::Playing; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([player] { return player->playState() == VideoPlayer::Playing; }, 30000));
     sentOrigin = page->objectCurve()->origin().toMSecsSinceEpoch();
     emit player->sglUpdateAnalyseMeasureWithPts(7, 40.0f, QPointF(1, 1), 20.0f, QPointF(0, 0), 30.0f, 1999999);
     QTest::qWait(20);
@@ -122,7 +121,7 @@ TEST_F(PageFiles, StreamPositionsReachTheCurveInMilliseconds)
     EXPECT_FALSE(curveHasPts(1999999));
     // Paused, the position is not recorded.
     player->pause();
-    ASSERT_TRUE(QTest::qWaitFor([player] { return player->playState() == VideoPlayer::Paused; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([player] { return player->playState() == VideoPlayer::Paused; }, 30000));
     emit player->sglUpdateAnalyseMeasureWithPts(7, 40.0f, QPointF(1, 1), 20.0f, QPointF(0, 0), 30.0f, 5000000);
     QTest::qWait(20);
     EXPECT_FALSE(curveHasPts(5000));
@@ -132,7 +131,7 @@ TEST_F(PageFiles, StreamPositionsReachTheCurveInMilliseconds)
     openFile(file("record.irqz"));
     RecordVideo *record = page->recordVideo();
     startCurve(7);
-    ASSERT_TRUE(QTest::qWaitFor([record] { return record->playState() == RecordVideo::Playing; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([record] { return record->playState() == RecordVideo::Playing; }, 30000));
     sentOrigin = page->objectCurve()->origin().toMSecsSinceEpoch();
     emit record->sglUpdateAnalyseMeasure(7, 40.0f, QPointF(1, 1), 20.0f, QPointF(0, 0), 30.0f, 1999999);
     QTest::qWait(20);
@@ -147,9 +146,9 @@ TEST_F(PageFiles, PausedFileSourceShowsItsFrameButFeedsNoCurve)
     // stands on; the curve, which follows playing time, takes nothing.
     openFile(file("record.irqz"));
     RecordVideo *record = page->recordVideo();
-    ASSERT_TRUE(QTest::qWaitFor([record] { return record->playState() == RecordVideo::Playing; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([record] { return record->playState() == RecordVideo::Playing; }, 30000));
     record->pause();
-    ASSERT_TRUE(QTest::qWaitFor([record] { return record->playState() == RecordVideo::Paused; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([record] { return record->playState() == RecordVideo::Paused; }, 30000));
     startCurve(7);
     auto *timeType = need<QWidget>(page->objectCurve(), "comboBoxTimeType");
     ASSERT_TRUE(timeType->isEnabled());

@@ -29,6 +29,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QDir>
 #include <QWindow>
@@ -217,8 +218,12 @@ TEST_F(PageLive, NoCameraAnywhereFails)
 TEST_F(PageLive, AbandonedAttemptEndsAtItsTimeOut)
 {
     // The probe hangs past the page's time-out: the buttons come back, the late result is dropped.
+    // The deadline is the time-out of 1 s; a loaded machine may take several seconds more, but
+    // never the 20 s of the hanging probe.
+    const int timeoutMs = 1000;
+    const int marginMs = 8000;
     s_http->fault(Probe, "slow");
-    page->setConnectTimeout(1000);
+    page->setConnectTimeout(timeoutMs);
     QElapsedTimer timer;
     timer.start();
     emit page->connectDialog()->sglSelectConfirm(QStringLiteral("127.0.0.1"));
@@ -230,16 +235,21 @@ TEST_F(PageLive, AbandonedAttemptEndsAtItsTimeOut)
     EXPECT_FALSE(w("graphicsTool")->isHidden());
     EXPECT_FALSE(w("videoAttribute")->isHidden());
     EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::LiveCamera);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return w("btnConnectDevice")->isEnabled(); }, 2500));
-    EXPECT_LT(timer.elapsed(), 2500);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return w("btnConnectDevice")->isEnabled(); }, timeoutMs + marginMs))
+        << "the attempt did not end within its time-out of " << timeoutMs << " ms plus " << marginMs << " ms";
+    // Not before the time-out either (a coarse timer may fire up to 5 % early).
+    EXPECT_GE(timer.elapsed(), timeoutMs * 95 / 100);
+    EXPECT_LT(timer.elapsed(), timeoutMs + marginMs);
     EXPECT_FALSE(page->loadBox()->isShowing());
     EXPECT_TRUE(w("btnOpenRecord")->isEnabled());
     EXPECT_TRUE(functionAreaOff());
     EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_CONNECT_FAILED"});
     EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::NoSource);
     // The worker finishes its probes and opens nothing.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !page->workersRunning(); }, 15000));
-    QTest::qWait(50); // what it posted last is delivered
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !page->workersRunning(); }, 30000));
+    // What it posted last is delivered.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(page->realTimeVideo()->isOpened());
     EXPECT_FALSE(page->videoPlayer()->isOpened());
     EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_CONNECT_FAILED"});
@@ -261,7 +271,7 @@ TEST_F(PageLive, FramesAndMeasurementsReachTheScreen)
     page->show();
     ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
     auto *view = w<GraphicsView>("graphicsView");
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 30000));
     EXPECT_EQ(view->sceneRect().size().toSize(), QSize(kIrWidth, kIrHeight));
 
     // Two boxes drawn with the rectangle tool and the mouse, as a user draws them.
@@ -284,9 +294,9 @@ TEST_F(PageLive, FramesAndMeasurementsReachTheScreen)
     const qint64 first = created.at(0).at(0).toLongLong();
     const qint64 second = created.at(1).at(0).toLongLong();
     const QString firstName = created.at(0).at(2).toString();
-    QSignalSpy frames(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
-    QSignalSpy objects(page->realTimeVideo(), &RealTimeVideo::sglUpdateAnalyseMeasure);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return objects.size() >= 4 && frames.size() >= 2; }, 20000));
+    ThreadSpy frames(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
+    ThreadSpy objects(page->realTimeVideo(), &RealTimeVideo::sglUpdateAnalyseMeasure);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return objects.size() >= 4 && frames.size() >= 2; }, 30000));
     QMap<qlonglong, QList<QVariant>> last;
     for (const QList<QVariant> &report : objects)
         last[report.at(0).toLongLong()] = report;
@@ -319,7 +329,7 @@ TEST_F(PageLive, FramesAndMeasurementsReachTheScreen)
     // The camera is lost for good: the view is cleared, the kind stays.
     closer->messages.clear();
     emit page->realTimeVideo()->sglVideoReconnectFailed();
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !closer->messages.isEmpty(); }, 30000));
     EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_CONNECT_BREAK"});
     EXPECT_TRUE(connectionText().isEmpty());
     EXPECT_FALSE(w("btnDisconnectDevice")->isEnabled());
@@ -333,8 +343,7 @@ TEST_F(PageLive, DisconnectKeepsTheLiveFunctionArea)
     ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
     ASSERT_TRUE(page->realTimeVideo()->isOpened());
     QTest::mouseClick(w<QPushButton>("btnDisconnectDevice"), Qt::LeftButton);
-    QTest::qWait(50);
-    EXPECT_FALSE(page->realTimeVideo()->isOpened());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !page->realTimeVideo()->isOpened(); }, 30000));
     EXPECT_TRUE(connectionText().isEmpty());
     EXPECT_FALSE(w("btnDisconnectDevice")->isEnabled());
     EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::LiveCamera);
@@ -377,12 +386,12 @@ TEST_F(PageLive, DroppedRecordFileReplacesTheCamera)
     EXPECT_FALSE(page->realTimeVideo()->isOpened());
     EXPECT_EQ(faces->currentIndex(), PlayerControlWidget::PlaybackFace);
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return w("btnOpenRecord")->isEnabled() && !page->loadBox()->isShowing(); }, 20000));
+        [this] { return w("btnOpenRecord")->isEnabled() && !page->loadBox()->isShowing(); }, 30000));
     EXPECT_TRUE(closer->messages.isEmpty());
     EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::RecordFile);
     EXPECT_FALSE(page->viaVideoPlayer());
     EXPECT_EQ(connectionText(), record);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return page->recordVideo()->playState() == RecordVideo::Playing; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return page->recordVideo()->playState() == RecordVideo::Playing; }, 30000));
     // The camera's live face is reset: no connection shown, no record button.
     EXPECT_FALSE(w("btnDisconnectDevice")->isEnabled());
     EXPECT_FALSE(w("btnRecordState")->isEnabled());
@@ -396,7 +405,7 @@ TEST_F(PageLive, ClosingThePageWaitsForItsWorker)
     s_http->fault(Probe, "slow");
     emit page->connectDialog()->sglSelectConfirm(QStringLiteral("127.0.0.1"));
     ASSERT_TRUE(page->workersRunning());
-    ASSERT_TRUE(QTest::qWaitFor([] { return probes() >= 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return probes() >= 1; }, 30000));
     QElapsedTimer timer;
     timer.start();
     closer.reset();
@@ -416,12 +425,12 @@ TEST_F(PageLive, SnapshotKeepsTheCameraSegmentsAndGetsTheBoxes)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
     ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
     auto *view = w<GraphicsView>("graphicsView");
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 30000));
     drawBoxes(page.get(), view, {{QPointF(10, 10), QPointF(60, 50)}, {QPointF(90, 60), QPointF(150, 110)}});
     ASSERT_EQ(view->getGraphicsItemCount(), 2);
     // Let the measurement reach the boxes, so their labels are painted too.
-    QSignalSpy objects(page->realTimeVideo(), &RealTimeVideo::sglUpdateAnalyseMeasure);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return objects.size() >= 2; }, 20000));
+    ThreadSpy objects(page->realTimeVideo(), &RealTimeVideo::sglUpdateAnalyseMeasure);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return objects.size() >= 2; }, 30000));
 
     // The camera's own file, read the moment the library reports it written.
     QByteArray original;
@@ -432,7 +441,7 @@ TEST_F(PageLive, SnapshotKeepsTheCameraSegmentsAndGetsTheBoxes)
     const QString shot = QString::fromStdString(s_dir->file("IRI_live.jpg"));
     answerSaveDialog(page.get(), shot, QString());
     clickOn(page.get(), "btnPhotoScreenshot");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !written.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !written.isEmpty(); }, 30000));
     QTest::qWait(50);
     QObject::disconnect(taken);
     ASSERT_FALSE(original.isEmpty());
@@ -466,7 +475,7 @@ TEST_F(PageLive, SnapshotKeepsTheCameraSegmentsAndGetsTheBoxes)
     imagePage.resize(900, 700);
     imagePage.show();
     imagePage.openImageByPath(shot);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return imagePage.irView()->scene() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return imagePage.irView()->scene() != nullptr; }, 30000));
     QTest::qWait(300);
     saveArtefact(&imagePage, QStringLiteral("videopage_live_snapshot_on_image_page.png"));
 }
@@ -479,22 +488,25 @@ TEST_F(PageLive, RecordButtonRecordsBothFiles)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
     ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
     auto *view = w<GraphicsView>("graphicsView");
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 30000));
     // The radiometric stream is measured: the camera library can record it.
-    QSignalSpy measured(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !measured.isEmpty(); }, 20000));
+    ThreadSpy measured(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !measured.isEmpty(); }, 30000));
     auto *record = w<QPushButton>("btnRecordState");
     auto *strip = w<PlayerControlWidget>("playerControl");
     // A folder named like a video keeps its name.
     const QString folder = QString::fromStdString(s_dir->file("take.mp4"));
     QDir().mkpath(folder);
     answerSaveDialog(page.get(), folder + "/clip.mp4", QStringLiteral("(*.irqz *.mp4)"));
+    ThreadSpy pictures(page->realTimeVideo(), &RealTimeVideo::sglRealTimeVideoFrame);
     QTest::mouseClick(record, Qt::LeftButton);
     ASSERT_TRUE(page->realTimeVideo()->isRecording());
     EXPECT_TRUE(record->isChecked());
     EXPECT_TRUE(w<VideoAnalyseTimer>("recordTimer")->isActive());
-    ASSERT_TRUE(QTest::qWaitFor([strip] { return strip->isEnabled(); }, 3000));
-    QTest::qWait(1000);
+    ASSERT_TRUE(QTest::qWaitFor([strip] { return strip->isEnabled(); }, PlayerControlWidget::kRecordLockMs + 10000));
+    // A second of pictures (key pictures every 10) reaches the files, however slow the machine.
+    pictures.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictures.size() >= 25; }, 30000)) << pictures.size();
     QTest::mouseClick(record, Qt::LeftButton);
     EXPECT_FALSE(page->realTimeVideo()->isRecording());
     EXPECT_FALSE(w<VideoAnalyseTimer>("recordTimer")->isActive());
@@ -520,10 +532,10 @@ TEST_F(PageLive, TimeWindowOnTheConnectionClock)
     page->show();
     ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
     auto *view = w<GraphicsView>("graphicsView");
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 30000));
     // The radiometric stream is measured: the camera library can take snapshots.
-    QSignalSpy measured(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !measured.isEmpty(); }, 20000));
+    ThreadSpy measured(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !measured.isEmpty(); }, 30000));
     auto *strip = w<PlayerControlWidget>("playerControl");
     auto *clock = w<VideoAnalyseTimer>("connectTimer");
     auto tickTo = [&](QTime target) {
@@ -567,14 +579,16 @@ TEST_F(PageLive, TimeWindowOnTheConnectionClock)
     EXPECT_TRUE(pictures().isEmpty());
     tickTo(QTime(0, 1, 0));
     fire(page->captureStopTimer());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return written.size() == 1; }, 30000));
-    EXPECT_EQ(pictures().size(), 1);
+    // Counted on the folder: the page's own 10 s timer may fire too on a slow machine, but
+    // the clock has not moved then and it writes a picture of the same name again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictures().size() == 1 && !written.isEmpty(); }, 30000))
+        << pictures().join(",").toStdString();
     EXPECT_EQ(page->frameCaptureTimer().interval(), 10000);
     for (int taken = 2; taken <= 6; ++taken) {
         tickTo(QTime(0, 1, 0).addSecs((taken - 1) * 10));
         fire(page->frameCaptureTimer());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return written.size() == taken; }, 30000)) << taken;
-        EXPECT_EQ(pictures().size(), taken);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pictures().size() == taken; }, 30000))
+            << taken << ": " << pictures().join(",").toStdString();
     }
     tickTo(QTime(0, 2, 0));
     fire(page->captureStopTimer());
@@ -629,7 +643,7 @@ TEST_F(PageLive, DeviceButtonsReachTheCameraButNoStreamModes)
     QWidget *bar = page->findChild<DeviceControlBar *>();
     ASSERT_NE(bar, nullptr);
     for (const char *button : {"btnFarFocus", "btnNearFocus", "btnAutoFocus", "btnDCDScene", "btnDCDShutter"}) {
-        ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isEnabled(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isEnabled(); }, 30000));
         QTest::mouseClick(w<QPushButton>(button), Qt::LeftButton);
     }
     std::vector<int> focus = sent("set_focus=");

@@ -107,11 +107,11 @@ TEST_F(PageNetwork, ListedModelOpensTheNetworkStream)
 
     // Frames and the whole-frame measurement reach the canvas and the bars.
     auto *view = w<GraphicsView>("graphicsView");
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 30000));
     EXPECT_EQ(view->sceneRect().size().toSize(), QSize(kWidth, kHeight));
     // The range of the stream (150 and -20 degrees) reaches the measure bar.
     auto *bar = page->findChild<MeasureParamBar *>();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->rangeMax() != 0.0f; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return page->rangeMax() != 0.0f; }, 30000));
     EXPECT_FLOAT_EQ(page->rangeMax(), 150.0f);
     EXPECT_FLOAT_EQ(page->rangeMin(), -20.0f);
     EXPECT_GT(bar->upperBound(), 150.0f);
@@ -219,7 +219,7 @@ TEST_F(PageNetwork, CommandButtonsAndReportedModes)
     QWidget *bar = page->findChild<DeviceControlBar *>();
     ASSERT_NE(bar, nullptr);
     for (const char *button : {"btnFarFocus", "btnNearFocus", "btnAutoFocus", "btnDCDScene", "btnDCDShutter"}) {
-        ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isEnabled(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isEnabled(); }, 30000));
         QTest::mouseClick(w<QPushButton>(button), Qt::LeftButton);
     }
     std::vector<int> focus = sent("setFocus", "focus_action");

@@ -332,8 +332,8 @@ TEST_F(PagePalette, RecordFilePlaysInAnotherPalette)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
     emit GlobalAttribute::instance()->sglDragIRQZFileInApp(path);
     RecordVideo *record = page->recordVideo();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return record->playState() == RecordVideo::Playing; }, 20000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return box()->count() > 0 && box()->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record->playState() == RecordVideo::Playing; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box()->count() > 0 && box()->isEnabled(); }, 30000));
     const int family = page->paletteFamily();
     const int rainbow = VideoPageModels::paletteTextIds(family).indexOf(QStringLiteral("IMAGE_ANALYSE_RAINBOW_ONE"));
     ASSERT_GE(rainbow, 0);

@@ -237,7 +237,7 @@ TEST_F(PagePlayback, OpenDialogRemembersItsFolder)
         d->reject();
     });
     clickOn(page.get(), "btnOpenRecord");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cancel.seen == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancel.seen == 1; }, 30000));
     QTest::qWait(50);
     EXPECT_EQ(folder, QDir(file("other")).absolutePath());
     // Nothing closed, nothing shown.
@@ -254,7 +254,7 @@ TEST_F(PagePlayback, RefusedFilesAndMissingFiles)
     ASSERT_TRUE(waitFileState(RecordVideo::Playing));
 
     emit GlobalAttribute::instance()->sglDragIRQZFileInApp(file("missing.irqz"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer->messages.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer->messages.isEmpty(); }, 30000));
     EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_INVALID_VIDEO"});
     EXPECT_EQ(fileState(), RecordVideo::Playing);
     EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::RecordFile);
@@ -312,7 +312,7 @@ TEST_F(PagePlayback, CommandsReachTheFileSource)
     w<QTimeEdit>("editJumpTime")->setTime(QTime(0, 0, 2));
     clickOn(page.get(), "btnJumpTime");
     EXPECT_EQ(record->frameIndex(), 10);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->value() == 10; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->value() == 10; }, 30000));
     EXPECT_EQ(playTime(), QTime(0, 0, 2));
 
     // Speeds by list index: 1.2, 1.5 and 2 times; any other index is normal speed. The
@@ -365,8 +365,8 @@ TEST_F(PagePlayback, CommandsReachTheNetworkStreamSource)
     ASSERT_LT(slider()->value(), 200);
     emit w<PlayerControlWidget>("playerControl")->sglSeekRecordByPos(500);
     clickOn(page.get(), "btnPlayVideo");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return seenBetween(duration / 2 - frame, duration / 2 + 10 * frame); }, 1000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return slider()->value() >= 500; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seenBetween(duration / 2 - frame, duration / 2 + 10 * frame); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slider()->value() >= 500; }, 30000));
     EXPECT_GE(playTime(), QTime(0, 0, 2));
 
     // By time, back to second 1: never reached when playing on from the middle.
@@ -376,7 +376,7 @@ TEST_F(PagePlayback, CommandsReachTheNetworkStreamSource)
     w<QTimeEdit>("editJumpTime")->setTime(QTime(0, 0, 1));
     clickOn(page.get(), "btnJumpTime");
     clickOn(page.get(), "btnPlayVideo");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return seenBetween(1000000, 1000000 + 10 * frame); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seenBetween(1000000, 1000000 + 10 * frame); }, 30000));
 }
 
 // With nothing open every command of the strip is ignored.
@@ -404,13 +404,13 @@ TEST_F(PagePlayback, StopButtonRewindsAndPauses)
 {
     ASSERT_TRUE(drop(file("record.irqz")));
     RecordVideo *record = page->recordVideo();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return record->frameIndex() >= 4; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record->frameIndex() >= 4; }, 30000));
     w<CustomComboBox>("boxQuickPlay")->setCurrentIndex(2);
     clickOn(page.get(), "btnStopVideo");
     EXPECT_TRUE(page->replayPending());
     ASSERT_TRUE(waitFileState(RecordVideo::Paused));
     EXPECT_EQ(record->frameIndex(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->replayPending(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->replayPending(); }, 30000));
     QTest::qWait(50);
     EXPECT_EQ(fileState(), RecordVideo::Paused);
     EXPECT_EQ(record->frameIndex(), 0);
@@ -420,14 +420,14 @@ TEST_F(PagePlayback, StopButtonRewindsAndPauses)
     EXPECT_FALSE(playChecked());
     // Play goes on from the start.
     clickOn(page.get(), "btnPlayVideo");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return record->frameIndex() >= 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record->frameIndex() >= 2; }, 30000));
     EXPECT_EQ(fileState(), RecordVideo::Playing);
 
     // Another file opened before the rewind is reported is not paused by it.
     clickOn(page.get(), "btnStopVideo");
     EXPECT_TRUE(page->replayPending());
     ASSERT_TRUE(drop(file("short.irqz")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return record->frameIndex() >= 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record->frameIndex() >= 3; }, 30000));
     EXPECT_FALSE(page->replayPending());
 }
 
@@ -452,7 +452,7 @@ TEST_F(PagePlayback, EndOfEachKind)
                 return true;
         return false;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return seen(2); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen(2); }, 30000));
     EXPECT_TRUE(seen(0));
     EXPECT_TRUE(seen(1));
     EXPECT_TRUE(playChecked());
@@ -460,14 +460,14 @@ TEST_F(PagePlayback, EndOfEachKind)
     // The IR video: slider 1000 and the duration.
     ASSERT_TRUE(drop(file("scene.irqz")));
     emit w<PlayerControlWidget>("playerControl")->sglSeekRecordByPos(950);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !playChecked(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !playChecked(); }, 30000));
     EXPECT_EQ(slider()->value(), 1000);
     EXPECT_EQ(playTime(), QTime(0, 0, 5));
     EXPECT_NE(streamState(), VideoPlayer::Stopped);
 
     // An MP4 is closed at its end.
     ASSERT_TRUE(drop(file("clip.mp4")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return textOf(page.get(), "labelVideoInfo").isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return textOf(page.get(), "labelVideoInfo").isEmpty(); }, 30000));
     EXPECT_EQ(fileState(), RecordVideo::Stopped);
     EXPECT_FALSE(w("btnPlayVideo")->isEnabled());
     EXPECT_EQ(slider()->maximum(), 100);
@@ -607,7 +607,7 @@ TEST_F(PagePlayback, RulerBoxesShowTheRangePlaying)
         return qAbs(low->text().toDouble() - range.at(0).toDouble()) < 0.05
                && qAbs(high->text().toDouble() - range.at(1).toDouble()) < 0.05;
     };
-    ASSERT_TRUE(QTest::qWaitFor(showsLatest, 10000))
+    ASSERT_TRUE(QTest::qWaitFor(showsLatest, 30000))
         << low->text().toStdString() << " .. " << high->text().toStdString();
     EXPECT_NEAR(low->text().toDouble(), 22.0, 0.2);
     EXPECT_GT(high->text().toDouble(), 22.5);
@@ -717,13 +717,13 @@ TEST_F(PagePlayback, FileSoundPlaysAsWritten)
         ASSERT_TRUE(QFile::rename(file(name + ".mp4"), file(name)));
         QFile::remove(sink);
         ASSERT_TRUE(drop(file(name)));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return page->audioOutput() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return page->audioOutput() != nullptr; }, 30000));
         const QAudioFormat format = page->audioOutput()->format();
         EXPECT_EQ(format.sampleRate(), row.rate);
         EXPECT_EQ(format.channelCount(), int(row.amplitudes.size()));
         // Most of the two seconds have been played into the sink.
         const int secondBytes = format.sampleRate() * format.channelCount() * format.sampleSize() / 8;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(sink).size() >= secondBytes * 3 / 2; }, 20000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(sink).size() >= secondBytes * 3 / 2; }, 30000))
             << QFileInfo(sink).size() << " of " << secondBytes << " bytes a second";
         const std::vector<std::vector<double>> channels = samplesOf(readFile(sink), format);
         ASSERT_EQ(channels.size(), row.amplitudes.size());

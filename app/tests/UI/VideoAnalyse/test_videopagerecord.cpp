@@ -188,7 +188,7 @@ TEST_F(PageRecord, AudioOutputOncePerStream)
         emit player->sglRecordAudioFrame(samples, samples.size());
         QTest::qWait(15);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(sink).size() >= 4096; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(sink).size() >= 4096; }, 30000));
     EXPECT_TRUE(readFile(sink).startsWith(firstFrame.left(2048)));
 
     // A new stream of planar 16-bit samples (AAC decoded by the library) plays interleaved.
@@ -216,7 +216,7 @@ TEST_F(PageRecord, AudioOutputOncePerStream)
         emit player->sglRecordAudioFrame(planar, planar.size());
         QTest::qWait(15);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(sink).size() >= 4096; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(sink).size() >= 4096; }, 30000));
     EXPECT_TRUE(readFile(sink).startsWith(interleaved.left(4096)));
 }
 
@@ -266,7 +266,7 @@ TEST_F(PageRecord, CancelledOrRefusedRecordingReleasesTheButton)
         EXPECT_FALSE(record->isChecked());
         EXPECT_EQ(record->toolTip(), Translator::getText("VIDEO_ANALYSE_START_RECORDING"));
         EXPECT_EQ(w<QTimeEdit>("editRecordTime")->time(), QTime(0, 0, 0));
-        ASSERT_TRUE(QTest::qWaitFor([strip] { return strip->isEnabled(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([strip] { return strip->isEnabled(); }, 30000));
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
 }

@@ -100,7 +100,7 @@ TEST_F(PageScene, ReadsBackTheTemperaturesTheCameraSent)
     ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
     EXPECT_TRUE(closer->messages.isEmpty()) << closer->messages.join(",").toStdString();
     auto *view = need<GraphicsView>(page.get(), "graphicsView");
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 30000));
 
     // A box on the wall and one over the warm object, drawn with the mouse on the
     // 160 x 120 frame fitted to the canvas.
@@ -128,10 +128,10 @@ TEST_F(PageScene, ReadsBackTheTemperaturesTheCameraSent)
     const QString wallBox = created.at(0).at(2).toString();
     const QString objectBox = created.at(1).at(2).toString();
 
-    QSignalSpy frames(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
-    QSignalSpy objects(page->realTimeVideo(), &RealTimeVideo::sglUpdateAnalyseMeasure);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.size() >= 2; }, 20000)) << "frame measurements";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return objects.size() >= 4; }, 20000)) << "object measurements";
+    ThreadSpy frames(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
+    ThreadSpy objects(page->realTimeVideo(), &RealTimeVideo::sglUpdateAnalyseMeasure);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.size() >= 2; }, 30000)) << "frame measurements";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return objects.size() >= 4; }, 30000)) << "object measurements";
     QTest::qWait(100);
 
     // The objects on the canvas, in tenths of a degree.
@@ -197,7 +197,7 @@ TEST_F(PageScene, ReadsBackTheTemperaturesTheCameraSent)
     for (const auto &parameter : parameters) {
         SCOPED_TRACE(parameter.edit);
         auto *edit = need<QLineEdit>(page.get(), parameter.edit);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return edit->text() == parameter.text; }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return edit->text() == parameter.text; }, 30000))
             << edit->text().toStdString();
         // Readable: the text stands out of the field's ground (white on white reads as empty).
         const QImage shown = edit->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <QTimer>
+#include <QVariant>
 
 // Confirms every message box of the page as soon as it is on screen and keeps its text IDs.
 class MessageCloser : public QObject
@@ -31,6 +32,31 @@ public:
 private:
     VideoAnalysePage &m_page;
     QTimer m_timer;
+};
+
+// The emissions of a signal, kept in the test's thread. A live source emits its pictures and
+// measurements on its own threads: they reach this spy queued, so nothing of the test runs
+// on those threads (a QSignalSpy would, racing with the test and with its own end).
+class ThreadSpy : public QObject
+{
+public:
+    template <typename Sender, typename... Args>
+    ThreadSpy(Sender *sender, void (Sender::*signal)(Args...))
+    {
+        connect(sender, signal, this,
+                [this](Args... args) { m_calls.append(QList<QVariant>{QVariant::fromValue(args)...}); },
+                Qt::QueuedConnection);
+    }
+    int size() const { return m_calls.size(); }
+    bool isEmpty() const { return m_calls.isEmpty(); }
+    const QList<QVariant> &at(int i) const { return m_calls.at(i); }
+    const QList<QVariant> &last() const { return m_calls.last(); }
+    void clear() { m_calls.clear(); }
+    QList<QList<QVariant>>::const_iterator begin() const { return m_calls.begin(); }
+    QList<QList<QVariant>>::const_iterator end() const { return m_calls.end(); }
+
+private:
+    QList<QList<QVariant>> m_calls;
 };
 
 #include "Common/Core/configinfo.h"

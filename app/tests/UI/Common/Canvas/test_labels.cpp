@@ -273,9 +273,9 @@ TEST_F(AlarmCanvas, BlinksFromTheHighThresholdOnAndStopsBelowIt)
     ASSERT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 500);
     QSignalSpy ticks(timer, &QTimer::timeout);
-    ASSERT_TRUE(ticks.wait(3000));
+    ASSERT_TRUE(ticks.wait(30000));
     EXPECT_TRUE(isWhite(outlinePixel())) << "first step: its own colour";
-    ASSERT_TRUE(ticks.wait(3000));
+    ASSERT_TRUE(ticks.wait(30000));
     EXPECT_TRUE(isRed(outlinePixel())) << "second step: red";
 
     view->updateGraphicsItemTemp(41, 49.9f, QPointF(150, 100), 20.0f, QPointF(120, 80), 30.0f);

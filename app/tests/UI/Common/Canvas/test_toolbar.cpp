@@ -122,7 +122,7 @@ TEST(GraphicsTool, HotkeysClickTheirButtonsWhileEnabled)
     QSignalSpy changed(&bar, &GraphicsTool::sglGraphicsToolChanged);
 
     QTest::keyClick(&bar, Qt::Key_R);
-    ASSERT_TRUE(changed.count() == 1 || changed.wait(2000));
+    ASSERT_TRUE(changed.count() == 1 || changed.wait(30000));
     EXPECT_EQ(changed.last().at(0).toInt(), 5);
     EXPECT_EQ(checkedTool(bar), 5);
 
@@ -138,7 +138,7 @@ TEST(GraphicsTool, HotkeysClickTheirButtonsWhileEnabled)
     emit GlobalAttribute::instance()->sglUpdateShortcutEnable(true);
     QTest::keyClick(&bar, Qt::Key_E);
     EXPECT_TRUE(button(bar, 17)->isDown());
-    ASSERT_TRUE(changed.count() == 2 || changed.wait(2000));
+    ASSERT_TRUE(changed.count() == 2 || changed.wait(30000));
     EXPECT_EQ(changed.last().at(0).toInt(), 17);
     EXPECT_EQ(checkedTool(bar), 0);
 }

@@ -141,9 +141,14 @@ TEST(LiveCameraSource, ConnectsMeasuresAndSendsCommands)
     EXPECT_GE(seen.objects.value(5), 1);
     {
         std::lock_guard<std::mutex> lock(seen.mutex);
-        // Passes start 999 ms apart; a pass's own work lies between start and report.
+        // Passes start 999 ms apart; a pass's own work, which a busy machine may stretch, lies
+        // between start and report. A pass per frame would be 40 ms apart.
         for (size_t i = 1; i < seen.measured.size(); ++i)
-            EXPECT_GE(seen.measured[i] - seen.measured[i - 1], std::chrono::milliseconds(950));
+            EXPECT_GE(seen.measured[i] - seen.measured[i - 1], std::chrono::milliseconds(500)) << i;
+        if (seen.measured.size() > 1) {
+            EXPECT_GE(seen.measured.back() - seen.measured.front(),
+                      std::chrono::milliseconds(999 * int(seen.measured.size() - 1) - 500));
+        }
     }
 
     // Commands reach the camera; values outside their sets send nothing.

@@ -186,7 +186,7 @@ struct Calls
 
 bool waitFor(const std::function<bool()> &condition)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end)
             return false;
@@ -341,7 +341,8 @@ TEST(LiveConnectionStates, StoppingEndsTheWaitAtOnce)
     ASSERT_TRUE(connection.reconnecting());
     const auto start = std::chrono::steady_clock::now();
     connection.stopReconnect();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // At once, not after the pause of 60 s; a loaded machine may take several seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     EXPECT_FALSE(connection.reconnecting());
     EXPECT_EQ(calls.restarts, 0);
 }

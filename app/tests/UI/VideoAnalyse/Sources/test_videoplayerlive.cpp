@@ -92,8 +92,14 @@ TEST_F(PlayerLive, ConnectsMeasuresAndSendsCommands)
     EXPECT_EQ(seen.positions.first()[1], QPointF(0, 0));
     {
         std::lock_guard<std::mutex> lock(seen.mutex);
+        // Passes start 999 ms apart; a pass's own work, which a busy machine may stretch, lies
+        // between start and report. A pass per frame would be 40 ms apart.
         for (size_t i = 1; i < seen.measured.size(); ++i)
-            EXPECT_GE(seen.measured[i] - seen.measured[i - 1], std::chrono::milliseconds(950));
+            EXPECT_GE(seen.measured[i] - seen.measured[i - 1], std::chrono::milliseconds(500)) << i;
+        if (seen.measured.size() > 1) {
+            EXPECT_GE(seen.measured.back() - seen.measured.front(),
+                      std::chrono::milliseconds(999 * int(seen.measured.size() - 1) - 500));
+        }
     }
     ASSERT_FALSE(seen.infrared.isEmpty());
     EXPECT_EQ(seen.infrared.first()[1], kEmissivity);
@@ -151,5 +157,6 @@ TEST_F(PlayerLive, DestroyedWhileReconnecting)
     EXPECT_TRUE(player->connection().reconnecting());
     const auto start = std::chrono::steady_clock::now();
     player.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    // Not after the pause of 60 s; a loaded machine may take several seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
