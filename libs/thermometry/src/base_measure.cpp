@@ -18,9 +18,6 @@ using thermometry::ParaConfig;
 
 namespace {
 
-// Not a value any conversion produces: a signalling NaN marks a table entry not yet filled.
-constexpr uint32_t kUnfilled = 0x7FBADBADu;
-
 template <typename T>
 bool assignArray(std::vector<T>& dst, const T* src, int32_t count) {
   const size_t n = (src != nullptr && count > 0) ? static_cast<size_t>(count) : 0;
@@ -321,42 +318,39 @@ float baseMeasure::emissivityUncorrect(float temp, float emissivity, float refle
 
 // ---- whole frames ----------------------------------------------------------------------
 
-float* baseMeasure::conversionTable(float emissivity, float distance, int32_t humidity, float reflectTemp) {
+const float* baseMeasure::conversionTable(float emissivity, float distance, int32_t humidity, float reflectTemp,
+                                         int64_t pixels) {
   TableKey key;
   key.generation = parameterGeneration_;
   key.emissivity = floatBits(emissivity);
   key.distance = floatBits(distance);
   key.reflectTemp = floatBits(reflectTemp);
   key.humidity = humidity;
-  if (table_.empty() || !(key == tableKey_)) {
-    float unfilled;
-    std::memcpy(&unfilled, &kUnfilled, sizeof unfilled);
-    table_.assign(65536, unfilled);
-    table_[0] = -1000.0f;
-    tableKey_ = key;
+  if (!table_.empty() && key == tableKey_) return table_.data();
+  // A frame smaller than the table fills it only when its arguments come a second time.
+  if (pixels < 65536 && !(key == pendingKey_)) {
+    pendingKey_ = key;
+    return nullptr;
   }
+  table_.resize(65536);
+  table_[0] = -1000.0f;
+  for (int32_t k = 1; k < 65536; ++k) {
+    table_[k] = y16ToTemp(static_cast<int16_t>(k - 32768), emissivity, distance, humidity, reflectTemp);
+  }
+  tableKey_ = key;
   return table_.data();
 }
 
 void baseMeasure::convertFrame(const int16_t* y16, int64_t pixels, float emissivity, float distance,
                                int32_t humidity, float reflectTemp, float* out) {
-  if (!keepsNoPixelState()) {
+  const float* table =
+      keepsNoPixelState() ? conversionTable(emissivity, distance, humidity, reflectTemp, pixels) : nullptr;
+  if (table == nullptr) {
     for (int64_t i = 0; i < pixels; ++i) {
       const int16_t v = y16[i];
       out[i] = v == -32768 ? -1000.0f : y16ToTemp(v, emissivity, distance, humidity, reflectTemp);
     }
     return;
   }
-  // Entries are filled on first use, so a small frame converts only the values it holds.
-  float* table = conversionTable(emissivity, distance, humidity, reflectTemp);
-  for (int64_t i = 0; i < pixels; ++i) {
-    const int16_t v = y16[i];
-    const uint16_t k = static_cast<uint16_t>(static_cast<uint16_t>(v) ^ 0x8000u);
-    float f = table[k];
-    if (floatBits(f) == kUnfilled) {
-      f = y16ToTemp(v, emissivity, distance, humidity, reflectTemp);
-      table[k] = f;
-    }
-    out[i] = f;
-  }
+  for (int64_t i = 0; i < pixels; ++i) out[i] = table[static_cast<uint16_t>(y16[i]) ^ 0x8000u];
 }

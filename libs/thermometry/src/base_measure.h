@@ -133,9 +133,11 @@ class baseMeasure {
  private:
   void parametersChanged() { ++parameterGeneration_; }
   // Exact table of y16ToTemp over all 65536 values (indexed by value + 32768) for one set of
-  // arguments, filled on demand; valid until the stored parameters change. Entry 0 (the
-  // invalid value -32768) holds -1000.0.
-  float* conversionTable(float emissivity, float distance, int32_t humidity, float reflectTemp);
+  // arguments, filled whole at once; valid until the stored parameters change. Entry 0 (the
+  // invalid value -32768) holds -1000.0. nullptr when a frame of `pixels` values is better
+  // converted value by value: smaller than the table, with arguments not seen just before.
+  const float* conversionTable(float emissivity, float distance, int32_t humidity, float reflectTemp,
+                               int64_t pixels);
 
   std::string modelName_;
   int32_t rangeFlag_ = 0;
@@ -170,5 +172,6 @@ class baseMeasure {
     }
   };
   TableKey tableKey_;
+  TableKey pendingKey_;
   std::vector<float> table_;
 };
