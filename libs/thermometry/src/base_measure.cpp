@@ -18,6 +18,9 @@ using thermometry::ParaConfig;
 
 namespace {
 
+// Not a value any conversion produces: a signalling NaN marks a table entry not yet filled.
+constexpr uint32_t kUnfilled = 0x7FBADBADu;
+
 template <typename T>
 bool assignArray(std::vector<T>& dst, const T* src, int32_t count) {
   const size_t n = (src != nullptr && count > 0) ? static_cast<size_t>(count) : 0;
@@ -318,8 +321,7 @@ float baseMeasure::emissivityUncorrect(float temp, float emissivity, float refle
 
 // ---- whole frames ----------------------------------------------------------------------
 
-const float* baseMeasure::conversionTable(float emissivity, float distance, int32_t humidity, float reflectTemp,
-                                         int64_t pixels) {
+const float* baseMeasure::conversionTable(float emissivity, float distance, int32_t humidity, float reflectTemp) {
   TableKey key;
   key.generation = parameterGeneration_;
   key.emissivity = floatBits(emissivity);
@@ -327,15 +329,21 @@ const float* baseMeasure::conversionTable(float emissivity, float distance, int3
   key.reflectTemp = floatBits(reflectTemp);
   key.humidity = humidity;
   if (!table_.empty() && key == tableKey_) return table_.data();
-  // A frame smaller than the table fills it only when its arguments come a second time.
-  if (pixels < 65536 && !(key == pendingKey_)) {
+  if (table_.empty() || !(key == pendingKey_)) {
+    // First frame of these arguments: filled with the values it holds only.
+    float unfilled;
+    std::memcpy(&unfilled, &kUnfilled, sizeof unfilled);
+    table_.assign(65536, unfilled);
+    table_[0] = -1000.0f;
     pendingKey_ = key;
+    tableKey_ = TableKey();
     return nullptr;
   }
-  table_.resize(65536);
-  table_[0] = -1000.0f;
+  // The same arguments again: the rest of the table, once.
   for (int32_t k = 1; k < 65536; ++k) {
-    table_[k] = y16ToTemp(static_cast<int16_t>(k - 32768), emissivity, distance, humidity, reflectTemp);
+    if (floatBits(table_[k]) == kUnfilled) {
+      table_[k] = y16ToTemp(static_cast<int16_t>(k - 32768), emissivity, distance, humidity, reflectTemp);
+    }
   }
   tableKey_ = key;
   return table_.data();
@@ -343,14 +351,29 @@ const float* baseMeasure::conversionTable(float emissivity, float distance, int3
 
 void baseMeasure::convertFrame(const int16_t* y16, int64_t pixels, float emissivity, float distance,
                                int32_t humidity, float reflectTemp, float* out) {
-  const float* table =
-      keepsNoPixelState() ? conversionTable(emissivity, distance, humidity, reflectTemp, pixels) : nullptr;
-  if (table == nullptr) {
+  if (!keepsNoPixelState()) {
     for (int64_t i = 0; i < pixels; ++i) {
       const int16_t v = y16[i];
       out[i] = v == -32768 ? -1000.0f : y16ToTemp(v, emissivity, distance, humidity, reflectTemp);
     }
     return;
   }
-  for (int64_t i = 0; i < pixels; ++i) out[i] = table[static_cast<uint16_t>(y16[i]) ^ 0x8000u];
+  const float* table = conversionTable(emissivity, distance, humidity, reflectTemp);
+  if (table != nullptr) {
+    for (int64_t i = 0; i < pixels; ++i) out[i] = table[static_cast<uint16_t>(y16[i]) ^ 0x8000u];
+    return;
+  }
+  // Arguments that may not come again (parameters that change with every frame) cost no
+  // more than the values the frame holds.
+  float* partial = table_.data();
+  for (int64_t i = 0; i < pixels; ++i) {
+    const int16_t v = y16[i];
+    const uint16_t k = static_cast<uint16_t>(static_cast<uint16_t>(v) ^ 0x8000u);
+    float f = partial[k];
+    if (floatBits(f) == kUnfilled) {
+      f = y16ToTemp(v, emissivity, distance, humidity, reflectTemp);
+      partial[k] = f;
+    }
+    out[i] = f;
+  }
 }

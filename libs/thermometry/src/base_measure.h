@@ -112,7 +112,8 @@ class baseMeasure {
   float emissivityUncorrect(float temp, float emissivity, float reflectTemp);
 
   // Whole-frame conversion: -1000.0 for stored invalid values (-32768). Goes through
-  // conversionTable() when the class keeps no per-pixel state.
+  // conversionTable() when the class keeps no per-pixel state: a plain gather once the
+  // arguments and parameters have come twice.
   void convertFrame(const int16_t* y16, int64_t pixels, float emissivity, float distance, int32_t humidity,
                     float reflectTemp, float* out);
 
@@ -133,11 +134,10 @@ class baseMeasure {
  private:
   void parametersChanged() { ++parameterGeneration_; }
   // Exact table of y16ToTemp over all 65536 values (indexed by value + 32768) for one set of
-  // arguments, filled whole at once; valid until the stored parameters change. Entry 0 (the
-  // invalid value -32768) holds -1000.0. nullptr when a frame of `pixels` values is better
-  // converted value by value: smaller than the table, with arguments not seen just before.
-  const float* conversionTable(float emissivity, float distance, int32_t humidity, float reflectTemp,
-                               int64_t pixels);
+  // arguments; valid until the stored parameters change. Entry 0 (the invalid value -32768)
+  // holds -1000.0. The first frame of a set fills only the entries it needs and gets nullptr;
+  // the set coming again fills the rest once, and from then on the table is complete.
+  const float* conversionTable(float emissivity, float distance, int32_t humidity, float reflectTemp);
 
   std::string modelName_;
   int32_t rangeFlag_ = 0;

@@ -181,12 +181,13 @@ TEST_F(Fixture, FrameTableIsBitIdenticalToPerPixelPath) {
 TEST_F(Fixture, FrameTableFollowsParameterChanges) {
   const std::vector<int16_t> frame = {0, 10, 20, 30, 0, 10, 20, 30};
   std::vector<float> first(8), second(8);
-  // A small frame converts value by value; its arguments coming again fill the table once.
+  // The first frame of a set of arguments converts each value it holds once; the set coming
+  // again fills the rest of the table once.
   m.convertFrame(frame.data(), 8, 0.5f, 2.0f, 70, 25.0f, first.data());
-  EXPECT_EQ(m.conversions, 8);
+  EXPECT_EQ(m.conversions, 4);
   m.convertFrame(frame.data(), 8, 0.5f, 2.0f, 70, 25.0f, second.data());
   const int filled = m.conversions;
-  EXPECT_EQ(filled, 8 + 65535);
+  EXPECT_EQ(filled, 65535);
   EXPECT_EQ(0, std::memcmp(first.data(), second.data(), first.size() * sizeof(float)));
   m.convertFrame(frame.data(), 8, 0.5f, 2.0f, 70, 25.0f, second.data());
   EXPECT_EQ(m.conversions, filled);  // reused
@@ -198,14 +199,11 @@ TEST_F(Fixture, FrameTableFollowsParameterChanges) {
   for (size_t i = 0; i < curve.size(); ++i) shifted[i] = static_cast<int16_t>(curve[i] + 10);
   m.setCurve(shifted.data(), static_cast<int32_t>(shifted.size()));
   m.convertFrame(frame.data(), 8, 0.5f, 2.0f, 70, 25.0f, second.data());
-  EXPECT_EQ(m.conversions, filled + 8);
+  EXPECT_EQ(m.conversions, filled + 4);
   EXPECT_NE(first[1], second[1]);
-  // A frame as large as the table fills it at once.
-  std::vector<int16_t> large(65536, 10);
-  std::vector<float> out(large.size());
-  m.convertFrame(large.data(), 65536, 0.6f, 2.0f, 70, 25.0f, out.data());
-  EXPECT_EQ(m.conversions, filled + 8 + 65535);
-  EXPECT_EQ(out[65535], out[0]);
+  // Arguments that change with every frame never fill the whole table.
+  for (float e : {0.6f, 0.7f, 0.8f}) m.convertFrame(frame.data(), 8, e, 2.0f, 70, 25.0f, second.data());
+  EXPECT_EQ(m.conversions, filled + 16);
 }
 
 }  // namespace

@@ -75,13 +75,13 @@ CameraForm::Frame written(const std::string& model, const DegreeScene::Scene& sc
 const char* const kFamilyModels[] = {"VX412", "VX652", "WN412", "WN412M", "KAE412", "KAE627"};
 
 TEST(FrameTable, ScenesOfKnownTemperaturesConvertAsValueByValue) {
-  DegreeScene::Scene large;  // more values than the table: filled at once
+  DegreeScene::Scene large;
   large.width = 640;
   large.height = 512;
   large.low = -20.0;
   large.high = 120.0;
   large.hot = 400.0;
-  DegreeScene::Scene small;  // fewer: value by value, then through the table
+  DegreeScene::Scene small;
   small.kind = "gradient";
   small.width = 64;
   small.height = 48;
@@ -99,6 +99,7 @@ TEST(FrameTable, ScenesOfKnownTemperaturesConvertAsValueByValue) {
       const MeasureEnvironment env = m->storedEnvironment();
       const Args stored{env.emissivity, env.distance, env.humidity, env.reflectTemp};
       const std::vector<float> expected = byValue(*reference, y16, stored);
+      // Values the first frame holds, then the rest of the table, then a gather.
       for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(firstDifference(byFrame(*m, y16, stored), expected), -1) << pass;
       // And the values are the scene's.
       const std::vector<float> degrees = DegreeScene::render(scene);
@@ -122,13 +123,17 @@ TEST(FrameTable, EveryValueConvertsAsValueByValue) {
   for (const char* model : models) {
     SCOPED_TRACE(model);
     CameraForm::Frame frame = written("VX412", scene);
+    const std::vector<int16_t> scene16(frame.y16.begin(), frame.y16.end());
     auto m = loaded(model, frame);
     ASSERT_TRUE(m->keepsNoPixelState());
     for (int change = 0; change < 2; ++change) {
       auto reference = loaded(model, frame);
       for (const Args& a : argSets) {
         SCOPED_TRACE(a.emissivity);
-        EXPECT_EQ(firstDifference(byFrame(*m, all, a), byValue(*reference, all, a)), -1);
+        const std::vector<float> expected = byValue(*reference, all, a);
+        // The first frame fills the entries it holds, the second the rest, the third gathers.
+        EXPECT_EQ(firstDifference(byFrame(*m, scene16, a), byValue(*reference, scene16, a)), -1);
+        for (int pass = 0; pass < 2; ++pass) EXPECT_EQ(firstDifference(byFrame(*m, all, a), expected), -1) << pass;
       }
       // Another humidity and curve reference: the table follows.
       frame.measure[4 * 4] = 80;
