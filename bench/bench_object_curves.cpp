@@ -87,7 +87,7 @@ void BM_SampleByTimeAfterOneHour(benchmark::State &state)
     countPoints(state, *window);
     CurveClock::setSource(nullptr);
 }
-BENCHMARK(BM_SampleByTimeAfterOneHour)->Arg(kHourSamples)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_SampleByTimeAfterOneHour)->Arg(kHourSamples)->Unit(benchmark::kMicrosecond)->Iterations(bench::iterations(3000));
 
 void BM_SampleByPtsAfterOneHour(benchmark::State &state)
 {
@@ -105,7 +105,7 @@ void BM_SampleByPtsAfterOneHour(benchmark::State &state)
     countPoints(state, *window);
     CurveClock::setSource(nullptr);
 }
-BENCHMARK(BM_SampleByPtsAfterOneHour)->Arg(kHourSamples)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_SampleByPtsAfterOneHour)->Arg(kHourSamples)->Unit(benchmark::kMicrosecond)->Iterations(bench::iterations(3000));
 
 // For comparison: one sample followed by a copy of every shown curve into the
 // chart, as a whole-list refresh would do it.
@@ -124,7 +124,7 @@ void BM_WholeCurvesCopiedAfterOneHour(benchmark::State &state)
             chart.replaceSeriesData(index, curve);
     }
 }
-BENCHMARK(BM_WholeCurvesCopiedAfterOneHour)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WholeCurvesCopiedAfterOneHour)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
 
 } // namespace
 
