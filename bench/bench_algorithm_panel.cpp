@@ -179,7 +179,7 @@ Listing importAndList(ImageManageWidget &panel, const QStringList &paths, int ex
 
 void BM_ImportAndListHundredFiles(benchmark::State &state)
 {
-    benchWidgetApplication("bench_algorithm_panel");
+    benchWidgetApplication();
     QTemporaryDir dir;
     const QStringList paths = writePictures(dir, QStringLiteral("hundred"), 100);
     if (paths.size() != 100) {
@@ -210,11 +210,11 @@ void BM_ImportAndListHundredFiles(benchmark::State &state)
         forgetImages(folder);
     }
 }
-BENCHMARK(BM_ImportAndListHundredFiles)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportAndListHundredFiles)->Iterations(bench::iterations(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_MemoryOfAListedFolderOfSixHundred(benchmark::State &state)
 {
-    benchWidgetApplication("bench_algorithm_panel");
+    benchWidgetApplication();
     QTemporaryDir dir;
     const QStringList paths = writePictures(dir, QStringLiteral("six hundred"), 600);
     if (paths.size() != 600) {
@@ -245,10 +245,10 @@ void BM_MemoryOfAListedFolderOfSixHundred(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MemoryOfAListedFolderOfSixHundred)
-    ->Iterations(1)
+    ->Iterations(bench::iterations(1))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_WIDGET_BENCHMARK_MAIN()

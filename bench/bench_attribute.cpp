@@ -5,6 +5,8 @@
 // rendering, closing, scaling to 150 px). Offscreen.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/AnalysePanels/imageattribute.h"
 #include "UI/AnalysePanels/thumbnailsource.h"
@@ -145,4 +147,4 @@ BENCHMARK(BM_ThumbnailFallback)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

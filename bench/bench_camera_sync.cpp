@@ -9,6 +9,8 @@
 // Offscreen, private data folder.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "ftppeer.h"
 
 #include "Common/Core/commonfunction.h"
@@ -148,7 +150,7 @@ void BM_CurlSession(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * qint64(kFiles) * kSize);
 }
-BENCHMARK(BM_CurlSession)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CurlSession)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::iterations(3));
 
 void BM_CameraSync(benchmark::State &state)
 {
@@ -187,7 +189,7 @@ void BM_CameraSync(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * qint64(kFiles) * kSize);
 }
-BENCHMARK(BM_CameraSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CameraSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::iterations(3));
 
 } // namespace
 
@@ -202,8 +204,8 @@ int main(int argc, char **argv)
         return 1;
     DatabaseConnection::initTables();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const int failed = bench::runSpecified();
     benchmark::Shutdown();
     DatabaseConnection::closeAll();
-    return 0;
+    return failed;
 }

@@ -4,6 +4,8 @@
 // before it (the pictures themselves are made beforehand).
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include <docbuilder.h>
 
 #include <QBuffer>
@@ -207,4 +209,4 @@ BENCHMARK(BM_WritePdf20Pages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

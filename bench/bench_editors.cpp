@@ -4,6 +4,8 @@
 // target is 50 ms.
 #include <benchmark/benchmark.h>
 
+#include "bench_widgets.h"
+
 #include "UI/AnalysePanels/ianalyseobjectbatchedit.h"
 #include "UI/MainWindow/mainwindow.h"
 
@@ -16,17 +18,14 @@ namespace {
 
 QApplication *benchApplication()
 {
-    static int argc = 1;
-    static char name[] = "bench_editors";
-    static char *argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
+    // The application itself is made in main.
+    static bool ready = false;
+    if (!ready) {
+        ready = true;
         MainWindow::loadFonts();
         MainWindow::loadStyleSheet();
     }
-    return app.get();
+    return qobject_cast<QApplication *>(QCoreApplication::instance());
 }
 
 QMap<qint64, Analyser_T> objects(int count)
@@ -60,4 +59,4 @@ BENCHMARK(BM_BatchEditOpen)->Arg(35)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_WIDGET_BENCHMARK_MAIN()

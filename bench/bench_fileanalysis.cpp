@@ -3,6 +3,8 @@
 // payloads), and playing a frame back (load, 8-bit image, temperatures).
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include <QFileAnalysis.h>
 
 #include <cstdio>
@@ -118,7 +120,7 @@ void BM_RecordFrame(benchmark::State& state)
     state.SetBytesProcessed(int64_t(n) * kW * kH * 2);
     std::remove(path.c_str());
 }
-BENCHMARK(BM_RecordFrame)->Iterations(900)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordFrame)->Iterations(bench::iterations(900))->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A one-hour record at 30 fps of 640 x 512 frames: frame 0 written whole, the other frames
 // only as their length fields in a sparse file (about 71 GB apparent size). Opening it reads
@@ -168,7 +170,7 @@ BENCHMARK_DEFINE_F(OneHourRecord, Open)(benchmark::State& state)
     state.counters["frames"] = kOneHourFrames;
     state.counters["apparent_GB"] = double(std::filesystem::file_size(path)) / 1e9;
 }
-BENCHMARK_REGISTER_F(OneHourRecord, Open)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(OneHourRecord, Open)->Iterations(bench::iterations(5))->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_DEFINE_F(OneHourRecord, SeekToLastFrame)(benchmark::State& state)
 {
@@ -223,4 +225,4 @@ struct RemoveOneHourRecord {
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

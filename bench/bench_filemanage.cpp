@@ -6,6 +6,8 @@
 // facts (target at least 10 times faster). Offscreen.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "Common/Core/translator.h"
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/Common/customloadbox.h"
@@ -197,6 +199,6 @@ int main(int argc, char **argv)
     Translator::instance()->loadLanguage(QStringLiteral("english"));
     LoadPaletteData::getInstance()->setPaletteMode(false);
     LoadPaletteData::getInstance()->loadPalettes();
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    const int failed = bench::runSpecified();
+    return failed;
 }

@@ -6,6 +6,8 @@
 // the session. Offscreen.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "ftppeer.h"
 
 #include "UI/Common/customwarningbox.h"
@@ -101,7 +103,7 @@ void BM_CurlSession(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * qint64(kFiles) * kSize);
 }
-BENCHMARK(BM_CurlSession)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_CurlSession)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::iterations(2));
 
 void click(QWidget *parent, const char *name)
 {
@@ -144,7 +146,7 @@ void BM_ImportDialog(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * qint64(kFiles) * kSize);
 }
-BENCHMARK(BM_ImportDialog)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ImportDialog)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::iterations(3));
 
 } // namespace
 
@@ -154,7 +156,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     curl_global_init(CURL_GLOBAL_DEFAULT);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const int failed = bench::runSpecified();
     benchmark::Shutdown();
-    return 0;
+    return failed;
 }

@@ -4,6 +4,8 @@
 // measured over the whole frame.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "bench_app.h"
 
 #include "Common/Core/commonfunction.h"
@@ -262,4 +264,4 @@ BENCHMARK(BM_OpenLibraryCallsOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

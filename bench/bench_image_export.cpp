@@ -4,6 +4,8 @@
 // same formatted numbers through a plain buffered stream (target within 2x).
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "Common/Core/commonfunction.h"
 #include "Common/Image/infraredimage.h"
 #include "Common/Palette/loadpalettedata.h"
@@ -112,4 +114,4 @@ BENCHMARK(BM_FullMatrixPlainStream)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

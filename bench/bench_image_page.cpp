@@ -35,7 +35,7 @@ struct Fixture
 
     Fixture()
     {
-        benchWidgetApplication("bench_image_page");
+        benchWidgetApplication();
         for (int i = 0; i < ImageAnalyseView::CellCount + 2; ++i) {
             const QStringList args{QStringLiteral("--size"), QStringLiteral("640x512"), QStringLiteral("--object"),
                                    QStringLiteral("2:R1:100,100;300,260"), QStringLiteral("--object"),

@@ -39,7 +39,7 @@ struct Fixture
 
     Fixture()
     {
-        benchWidgetApplication("bench_image_widget");
+        benchWidgetApplication();
         // The labels as the program shows them, not the bare text IDs.
         Translator::instance()->loadLanguage(QStringLiteral("english"));
         QStringList args{QStringLiteral("--size"), QStringLiteral("640x512")};
@@ -241,4 +241,4 @@ BENCHMARK(BM_OpenPartFullJpegDecode)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_WIDGET_BENCHMARK_MAIN()

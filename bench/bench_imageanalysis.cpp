@@ -2,6 +2,8 @@
 // gray frames of that size coloured through a palette on one core.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include <QivraImageAnalysis.h>
 
 #include <cstdio>
@@ -144,4 +146,4 @@ BENCHMARK(BM_ConvertGrayToBGRAStatic)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

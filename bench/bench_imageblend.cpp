@@ -3,6 +3,8 @@
 // beside it the colour conversions and the registration pass alone.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include <ImageBlend.h>
 
 #include <cstdint>
@@ -75,4 +77,4 @@ BENCHMARK(ConversionsAndRegistration)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

@@ -3,6 +3,8 @@
 // record converted through its curve (kind 0).
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "bench_app.h"
 
 #include "Common/ImageFiles/floatblockfile.h"
@@ -112,4 +114,4 @@ BENCHMARK(BM_SaveRecord640x480)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

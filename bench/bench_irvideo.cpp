@@ -6,6 +6,8 @@
 // make_ir_video and kept in BENCH_DIR (default: the temporary folder) for later runs.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "IrFrameCodec.h"
 #include "decoder_core.h"
 #include "testdata/irvideosources.h"
@@ -154,7 +156,7 @@ void BM_DecodeVideo640x512PacingOff(benchmark::State& state)
     state.counters["times_real_time"] = (frames / 25.0) / last.seconds;
     state.counters["frames_per_s"] = frames / last.seconds;
 }
-BENCHMARK(BM_DecodeVideo640x512PacingOff)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DecodeVideo640x512PacingOff)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 // Plays the one-hour 320 x 256 file (see play) and sets the memory counters: resident size
 // before and its peak during the playback, and the most frames ever queued.
@@ -191,7 +193,7 @@ void BM_DecodeOneHour320x256Memory(benchmark::State& state)
         state.SkipWithError("not every frame came");
     state.counters["times_real_time"] = 3600.0 / last.seconds;
 }
-BENCHMARK(BM_DecodeOneHour320x256Memory)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_DecodeOneHour320x256Memory)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(bench::iterations(1));
 
 // Paced at speed 8 the decoder reads ahead until 50 frames are queued: 30 seconds of that (four
 // minutes of the one-hour file) show where its memory settles.
@@ -201,8 +203,8 @@ void BM_PlayOneHour320x256AtSpeed8Memory(benchmark::State& state)
     if (playOneHour(state, 8, 30, last))
         state.counters["pictures"] = last.pictures;
 }
-BENCHMARK(BM_PlayOneHour320x256AtSpeed8Memory)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PlayOneHour320x256AtSpeed8Memory)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(bench::iterations(1));
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

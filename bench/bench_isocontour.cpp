@@ -3,6 +3,8 @@
 // of the frame and one step of the level set.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include <IsoContour.h>
 
 #include <cstdint>
@@ -76,4 +78,4 @@ BENCHMARK(LevelSetStepWholeFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

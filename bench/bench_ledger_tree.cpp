@@ -7,6 +7,8 @@
 // the plain tree's are not).
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "UI/MainWindow/mainwindow.h"
 #include "UI/TaskAccount/mytreewidget.h"
 
@@ -196,6 +198,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    const int failed = bench::runSpecified();
+    return failed;
 }

@@ -6,6 +6,8 @@
 // requests of a 10 s run (after the open, and with the open's own).
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "live_camera.h"
 
 #include <QivraVideoAnalysis.h>
@@ -128,6 +130,6 @@ void BM_LiveCamera640x512(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_LiveCamera640x512)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_LiveCamera640x512)->Iterations(bench::iterations(1))->Unit(benchmark::kSecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

@@ -3,6 +3,8 @@
 // radiometric frame (target 2 ms).
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "camera_context.h"
 #include "frame_measure_data.h"
 
@@ -190,4 +192,4 @@ BENCHMARK(BM_DecodeNewFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

@@ -5,6 +5,8 @@
 // the RGB callback of that picture.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "calibration.h"
 #include "peer_process.h"
 
@@ -139,6 +141,6 @@ void BM_LiveStreams640x480(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_LiveStreams640x480)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_LiveStreams640x480)->Iterations(bench::iterations(1))->Unit(benchmark::kSecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

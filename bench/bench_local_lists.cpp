@@ -4,6 +4,8 @@
 // the target is at most 2. Each ledger holds a root with 5 bays of 4 parts.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "Common/Core/configinfo.h"
 #include "Common/Core/translator.h"
 #include "Common/Net/standingrecords.h"
@@ -80,7 +82,7 @@ void BM_RefreshAgainstParse(benchmark::State &state)
     state.counters["parse_ms"] = double(parseNs) / state.iterations() / 1e6;
     state.counters["x_parse"] = parseNs > 0 ? double(refreshNs) / double(parseNs) : 0.0;
 }
-BENCHMARK(BM_RefreshAgainstParse)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_RefreshAgainstParse)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(20));
 
 } // namespace
 
@@ -105,7 +107,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    const int failed = bench::runSpecified();
     DatabaseConnection::closeAll();
-    return 0;
+    return failed;
 }

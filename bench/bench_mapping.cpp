@@ -3,6 +3,8 @@
 // over the same frame as the floor.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include <QivraThermometry.h>
 
 #include <cstring>
@@ -95,4 +97,4 @@ BENCHMARK(BM_ExportByY16MeanCentred)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

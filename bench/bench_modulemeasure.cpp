@@ -2,6 +2,8 @@
 // whole-frame form that converts each tenth-of-a-degree key once.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include <QModuleMeasure.h>
 
 #include <random>
@@ -74,4 +76,4 @@ void wholeFrame(benchmark::State& state) {
 BENCHMARK(perPixel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(wholeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

@@ -7,6 +7,8 @@
 // thread: each picture's parameters and its thumbnail.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "Common/Core/configinfo.h"
 #include "Common/Core/commonfunction.h"
 #include "Common/ImageFiles/floatblockfile.h"
@@ -98,7 +100,7 @@ void BM_DecodeThumbnails(benchmark::State &state)
         benchmark::DoNotOptimize(decodeNs());
     state.SetLabel("200 thumbnails of 640 x 512, one after the other");
 }
-BENCHMARK(BM_DecodeThumbnails)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DecodeThumbnails)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
 
 // The parameters and thumbnails of the 200 pictures, one after the other.
 void BM_ReadRecords(benchmark::State &state)
@@ -111,7 +113,7 @@ void BM_ReadRecords(benchmark::State &state)
         }
     state.SetLabel("200 pictures, parameters and thumbnail, one after the other");
 }
-BENCHMARK(BM_ReadRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadRecords)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 
 void BM_NodeClick(benchmark::State &state)
@@ -144,7 +146,7 @@ void BM_NodeClick(benchmark::State &state)
     state.counters["x_decode"] = double(total) / double(base);
     state.SetLabel("200 pictures of 640 x 512, click to tiles");
 }
-BENCHMARK(BM_NodeClick)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NodeClick)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
 
 } // namespace
 
@@ -165,6 +167,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    const int failed = bench::runSpecified();
+    return failed;
 }

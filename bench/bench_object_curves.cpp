@@ -105,7 +105,7 @@ void BM_SampleByTimeAfterOneHour(benchmark::State &state)
     countPoints(state, *window);
     CurveClock::setSource(nullptr);
 }
-BENCHMARK(BM_SampleByTimeAfterOneHour)->Arg(kHourSamples)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_SampleByTimeAfterOneHour)->Arg(kHourSamples)->Unit(benchmark::kMicrosecond)->Iterations(bench::iterations(3000));
 
 void BM_SampleByPtsAfterOneHour(benchmark::State &state)
 {
@@ -123,7 +123,7 @@ void BM_SampleByPtsAfterOneHour(benchmark::State &state)
     countPoints(state, *window);
     CurveClock::setSource(nullptr);
 }
-BENCHMARK(BM_SampleByPtsAfterOneHour)->Arg(kHourSamples)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_SampleByPtsAfterOneHour)->Arg(kHourSamples)->Unit(benchmark::kMicrosecond)->Iterations(bench::iterations(3000));
 
 // For comparison: one sample followed by a copy of every shown curve into the
 // chart, as a whole-list refresh would do it.
@@ -142,7 +142,7 @@ void BM_WholeCurvesCopiedAfterOneHour(benchmark::State &state)
             chart.replaceSeriesData(index, curve);
     }
 }
-BENCHMARK(BM_WholeCurvesCopiedAfterOneHour)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WholeCurvesCopiedAfterOneHour)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
 
 // Peak memory of the whole window: 15 objects sampled by pts for 100 minutes at 25 a second
 // (2,250,000 samples), the legend unticked so that only the stored lists grow. The counter is

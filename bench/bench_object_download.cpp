@@ -6,6 +6,8 @@
 // the temp folder).
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "loopbackpeer.h"
 #include "signing.h"
 
@@ -124,7 +126,7 @@ void BM_DownloadAgainstCurl(benchmark::State &state)
     else if (growthKb >= 32 * 1024)
         state.SkipWithError("resident memory grew by 32 MB or more");
 }
-BENCHMARK(BM_DownloadAgainstCurl)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_DownloadAgainstCurl)->Iterations(bench::iterations(1))->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
 
@@ -132,7 +134,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const int failed = bench::runSpecified();
     benchmark::Shutdown();
-    return 0;
+    return failed;
 }

@@ -4,6 +4,8 @@
 // under 50 ms to lay out and paint a page, and a move event well under 16.7 ms (60 per second).
 #include <benchmark/benchmark.h>
 
+#include "bench_widgets.h"
+
 #include "ReportDocument/qivrareportdocument.h"
 #include "ReportDocument/reportelementbase.h"
 #include "ReportDocument/reportpage.h"
@@ -19,15 +21,7 @@ namespace {
 
 QApplication *benchApplication()
 {
-    static int argc = 1;
-    static char name[] = "bench_pagecanvas";
-    static char *argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
-    }
-    return app.get();
+    return qobject_cast<QApplication *>(QCoreApplication::instance());
 }
 
 // 5 columns x 8 rows of elements in the content area, kinds taking turns.
@@ -110,4 +104,4 @@ BENCHMARK(BM_DragAmongForty)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_WIDGET_BENCHMARK_MAIN()

@@ -36,7 +36,7 @@ struct Picker
         strip = dialog.findChild<IGradientSlider *>(QStringLiteral("gradientSlider"));
         dialog.setColor(QColor(200, 80, 40));
     }
-    QApplication *app = benchWidgetApplication("bench_palette_picker"); // before any widget
+    QApplication *app = benchWidgetApplication(); // before any widget
     IColorDialog dialog;
     IColorSquare *square = nullptr;
     IGradientSlider *strip = nullptr;
@@ -74,7 +74,7 @@ BENCHMARK(BM_HueStripDragMove)->Unit(benchmark::kMicrosecond);
 // Recomputing the square's picture for a hue, as every paint would without the cache.
 void BM_SquareRecompute(benchmark::State &state)
 {
-    benchWidgetApplication("bench_palette_picker");
+    benchWidgetApplication();
     int hue = 0;
     for (auto _ : state) {
         hue = (hue + 1) % 360;
@@ -86,7 +86,7 @@ BENCHMARK(BM_SquareRecompute)->Unit(benchmark::kMicrosecond);
 // The same picture made with one QColor per pixel, the plain way.
 void BM_SquareRecomputeByQColor(benchmark::State &state)
 {
-    benchWidgetApplication("bench_palette_picker");
+    benchWidgetApplication();
     int hue = 0;
     for (auto _ : state) {
         hue = (hue + 1) % 360;
@@ -101,4 +101,4 @@ BENCHMARK(BM_SquareRecomputeByQColor)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_WIDGET_BENCHMARK_MAIN()

@@ -4,6 +4,8 @@
 // palette mode and in a fixed-scale mode. Offscreen; each target is 2 ms.
 #include <benchmark/benchmark.h>
 
+#include "bench_widgets.h"
+
 #include "UI/AnalysePanels/custombarruler.h"
 #include "UI/AnalysePanels/imagedoubleslider.h"
 #include "UI/AnalysePanels/isodoubleslider.h"
@@ -18,15 +20,7 @@ namespace {
 
 QApplication *benchApplication()
 {
-    static int argc = 1;
-    static char name[] = "bench_panels";
-    static char *argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
-    }
-    return app.get();
+    return qobject_cast<QApplication *>(QCoreApplication::instance());
 }
 
 // A 20 x 256 palette bar: cold at the bottom row, hot at the top one.
@@ -117,4 +111,4 @@ BENCHMARK(BM_RulerRepaint)->Arg(6)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_WIDGET_BENCHMARK_MAIN()

@@ -4,6 +4,8 @@
 // text (target 20 ms).
 #include <benchmark/benchmark.h>
 
+#include "bench_widgets.h"
+
 #include "Common/Image/imagemanagement.h"
 #include "ReportDocument/reportelementimage.h"
 #include "ReportDocument/reportelementtable.h"
@@ -23,16 +25,13 @@ namespace {
 
 QApplication *benchApplication()
 {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
+    // The application itself is made in main.
+    static bool ready = false;
+    if (!ready) {
+        ready = true;
         startBenchApplication();
     }
-    return app.get();
+    return qobject_cast<QApplication *>(QCoreApplication::instance());
 }
 
 // 35 objects of the stored types 1 to 5 spread over the frame.
@@ -117,4 +116,4 @@ BENCHMARK(BM_ReadPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_WIDGET_BENCHMARK_MAIN()

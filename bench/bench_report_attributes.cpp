@@ -4,6 +4,8 @@
 // page; one switch a step. Offscreen; target: under 20 ms a switch.
 #include <benchmark/benchmark.h>
 
+#include "bench_widgets.h"
+
 #include "ReportDocument/qivrareportdocument.h"
 #include "ReportDocument/reportelementimage.h"
 #include "ReportDocument/reportpage.h"
@@ -24,16 +26,13 @@ namespace {
 
 QApplication *benchApplication()
 {
-    static int argc = 1;
-    static char name[] = "bench_report_attributes";
-    static char *argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
+    // The application itself is made in main.
+    static bool ready = false;
+    if (!ready) {
+        ready = true;
         startBenchApplication();
     }
-    return app.get();
+    return qobject_cast<QApplication *>(QCoreApplication::instance());
 }
 
 // Rectangles, polylines and polygons over the frame.
@@ -99,4 +98,4 @@ BENCHMARK(BM_SwitchSelection)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_WIDGET_BENCHMARK_MAIN()

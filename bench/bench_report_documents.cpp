@@ -67,7 +67,7 @@ bool allThumbnailsDrawn(ReportDocumentWidget &widget)
 
 void BM_OpenHundredPagesFromCache(benchmark::State &state)
 {
-    benchWidgetApplication("bench_report_documents");
+    benchWidgetApplication();
     CachedReport cached;
     if (!cached.ok) {
         state.SkipWithError("cache not written");
@@ -99,7 +99,7 @@ void BM_OpenHundredPagesFromCache(benchmark::State &state)
     state.counters["page_widgets_made_ms"] = widgetsMs / double(state.iterations());
     state.counters["all_pages_laid_out_ms"] = shownMs / double(state.iterations());
 }
-BENCHMARK(BM_OpenHundredPagesFromCache)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenHundredPagesFromCache)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 class PaintCounter : public QObject
 {
@@ -117,7 +117,7 @@ protected:
 
 void BM_HundredQuickEditsThumbnailGrabs(benchmark::State &state)
 {
-    benchWidgetApplication("bench_report_documents");
+    benchWidgetApplication();
     QivraReportDocument document;
     ReportPage *page = document.addEmptyPage();
     ReportElementBase *text = page->createReportElement(ReportText);
@@ -149,8 +149,8 @@ void BM_HundredQuickEditsThumbnailGrabs(benchmark::State &state)
     }
     state.counters["grabs_per_100_edits"] = grabs;
 }
-BENCHMARK(BM_HundredQuickEditsThumbnailGrabs)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HundredQuickEditsThumbnailGrabs)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_WIDGET_BENCHMARK_MAIN()

@@ -5,6 +5,8 @@
 // encoding of its pictures; one page in memory at a time while writing).
 #include <benchmark/benchmark.h>
 
+#include "bench_widgets.h"
+
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
 #include "ReportDocument/qivrareportdocument.h"
@@ -34,16 +36,13 @@ namespace {
 
 QApplication *benchApplication()
 {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
+    // The application itself is made in main.
+    static bool ready = false;
+    if (!ready) {
+        ready = true;
         startBenchApplication();
     }
-    return app.get();
+    return qobject_cast<QApplication *>(QCoreApplication::instance());
 }
 
 void BM_CreateReport100Pictures(benchmark::State &state)
@@ -95,7 +94,7 @@ void BM_CreateReport100Pictures(benchmark::State &state)
     ReportPageTemplateManager::instance()->removeTemplate(one->templateId());
     ImageManagement::instance()->removeImagesUnderPath(folder.path());
 }
-BENCHMARK(BM_CreateReport100Pictures)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CreateReport100Pictures)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(1));
 
 // A picture of noise over a gradient, as hard to compress as a thermal picture.
 QImage pagePicture(int seed)
@@ -163,8 +162,8 @@ void BM_Cache100Pages(benchmark::State &state)
     state.counters["ratio"] = cacheMs / std::max(1.0, pngMs);
     state.counters["cache_MB"] = double(QFileInfo(cache).size()) / 1e6;
 }
-BENCHMARK(BM_Cache100Pages)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Cache100Pages)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(1));
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_WIDGET_BENCHMARK_MAIN()

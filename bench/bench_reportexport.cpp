@@ -4,6 +4,8 @@
 // export pictures are kept, at least 3 x faster than the first.
 #include <benchmark/benchmark.h>
 
+#include "bench_widgets.h"
+
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
 #include "ReportDocument/qivrareportdocument.h"
@@ -58,13 +60,10 @@ struct Fixture
 
 Fixture &fixture()
 {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
+    // The application itself is made in main.
+    static bool ready = false;
+    if (!ready) {
+        ready = true;
         startBenchApplication();
         installReportExportPictureRenderer();
     }
@@ -145,11 +144,11 @@ void BM_ExportDocxSecond(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_RenderExportPictures40)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ExportDocxFirst)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ExportPdfFirst)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ExportDocxSecond)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RenderExportPictures40)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
+BENCHMARK(BM_ExportDocxFirst)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
+BENCHMARK(BM_ExportPdfFirst)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
+BENCHMARK(BM_ExportDocxSecond)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_WIDGET_BENCHMARK_MAIN()

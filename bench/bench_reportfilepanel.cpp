@@ -6,6 +6,8 @@
 // responsive). Offscreen.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "Common/Core/translator.h"
 #include "UI/Common/imagelistmanager.h"
 #include "UI/Common/mydragfilewidget.h"
@@ -81,7 +83,7 @@ void BM_ReportPanelFirstThumbnails(benchmark::State &state)
     }
     state.counters["longest_gui_stall_ms"] = double(longestStall);
 }
-BENCHMARK(BM_ReportPanelFirstThumbnails)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ReportPanelFirstThumbnails)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::iterations(5));
 
 } // namespace
 
@@ -94,7 +96,7 @@ int main(int argc, char **argv)
     int appArgc = 1;
     QApplication app(appArgc, argv);
     Translator::instance()->loadLanguage(QStringLiteral("english"));
-    benchmark::RunSpecifiedBenchmarks();
+    const int failed = bench::runSpecified();
     benchmark::Shutdown();
-    return 0;
+    return failed;
 }

@@ -6,6 +6,8 @@
 // iteration flips between two sets of values, so every iteration really writes.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "Database/databaseconnection.h"
 #include "UI/SettingsPage/settingkeys.h"
 #include "UI/SettingsPage/settingssave.h"
@@ -155,7 +157,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    const int failed = bench::runSpecified();
     benchmark::Shutdown();
-    return 0;
+    return failed;
 }

@@ -8,6 +8,8 @@
 // where template matching places it.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "panostitch.h"
 #include "testdata/panoseries.h"
 
@@ -144,9 +146,9 @@ const bool warmedUp = [] {
 
 } // namespace
 
-#define STITCH_SERIES ArgsProduct({{3, 5}, {0, 1}})->ArgNames({"images", "turning"})->Iterations(1)
+#define STITCH_SERIES ArgsProduct({{3, 5}, {0, 1}})->ArgNames({"images", "turning"})->Iterations(bench::iterations(1))
 BENCHMARK(BM_StockStitcher)->STITCH_SERIES->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StitchIR, no_planes, false)->STITCH_SERIES->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StitchIR, both_planes, true)->STITCH_SERIES->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

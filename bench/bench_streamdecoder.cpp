@@ -7,6 +7,8 @@
 // 25 fps) and the latency from the server taking a picture to the caller holding it decoded.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include <StreamDecoder.h>
 
 extern "C" {
@@ -162,7 +164,7 @@ void BM_LibraryDecodeRgbOneCore(benchmark::State &state)
     state.counters["us_per_frame"] =
         benchmark::Counter(double(frames) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_LibraryDecodeRgbOneCore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_LibraryDecodeRgbOneCore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::iterations(3));
 
 // Bare FFmpeg, one core: send/receive decoding and an RGB conversion of every frame.
 void BM_BareFfmpegDecodeRgbOneCore(benchmark::State &state)
@@ -220,7 +222,7 @@ void BM_BareFfmpegDecodeRgbOneCore(benchmark::State &state)
     state.counters["us_per_frame"] =
         benchmark::Counter(double(frames) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_BareFfmpegDecodeRgbOneCore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_BareFfmpegDecodeRgbOneCore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::iterations(3));
 
 // The whole hour through the library with the video page's queue of two frames: the
 // resident memory may not grow with the length of the file.
@@ -251,7 +253,7 @@ void BM_OneHourFileMemory(benchmark::State &state)
     state.counters["rss_end_MB"] = double(endKb) / 1024.0;
     state.counters["growth_after_40s_MB"] = double(peakKb - afterMinuteKb) / 1024.0;
 }
-BENCHMARK(BM_OneHourFileMemory)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_OneHourFileMemory)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(bench::iterations(1));
 
 // The real RTSP server (tests/peers/gst_rtsp_peer.py) as a child process.
 class RtspServer
@@ -388,9 +390,9 @@ void BM_RealRtspServerLive(benchmark::State &state)
         state.counters["frames"] = double(latencies.size());
     }
 }
-BENCHMARK(BM_RealRtspServerLive)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_RealRtspServerLive)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(bench::iterations(1));
 
 } // namespace
 
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

@@ -6,6 +6,8 @@
 //   alone on the planes the worker hands it (counter "vs_stitchIR").
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "bench_app.h"
 
 #include "Common/Image/imagemanagement.h"
@@ -154,8 +156,8 @@ void BM_SpliceWorkerThreePictures(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ArithProcessFuncY16)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArithProcessFuncY8)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SpliceWorkerThreePictures)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArithProcessFuncY16)->Iterations(bench::iterations(1))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArithProcessFuncY8)->Iterations(bench::iterations(1))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpliceWorkerThreePictures)->Iterations(bench::iterations(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

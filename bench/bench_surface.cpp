@@ -5,6 +5,8 @@
 // without one the program starts itself again under xvfb-run.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "UI/AnalysePanels/threedimendialog.h"
 
 #include <QApplication>
@@ -83,7 +85,7 @@ BENCHMARK(BM_SurfaceBuild)
     ->Args({640, 512})
     ->Args({1280, 1024})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(bench::iterations(3));
 
 void BM_SurfaceTurn(benchmark::State &state)
 {
@@ -115,7 +117,7 @@ BENCHMARK(BM_SurfaceTurn)
     ->Args({1280, 1024})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(2.0);
+    ->MinTime(bench::minTime(2.0));
 
 } // namespace
 
@@ -140,6 +142,6 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "xcb");
     int appArgc = 1;
     QApplication app(appArgc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    const int failed = bench::runSpecified();
+    return failed;
 }

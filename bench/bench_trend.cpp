@@ -72,7 +72,7 @@ double g_yardstickSeconds = 0.0;
 
 void BM_OpenAndContour25(benchmark::State &state)
 {
-    benchWidgetApplication("bench_trend");
+    benchWidgetApplication();
     const QStringList &paths = pictures();
     if (paths.size() != kPictures) {
         state.SkipWithError("the pictures could not be written");
@@ -101,7 +101,7 @@ void BM_OpenAndContour25(benchmark::State &state)
         state.SetIterationTime(g_yardstickSeconds);
     }
 }
-BENCHMARK(BM_OpenAndContour25)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndContour25)->Iterations(bench::iterations(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A page holding the 25 pictures, with a trend generated.
 std::unique_ptr<ImageTrendAnalyzePage> trendPage(double *seconds)
@@ -124,7 +124,7 @@ std::unique_ptr<ImageTrendAnalyzePage> trendPage(double *seconds)
 
 void BM_GeneralTrend25(benchmark::State &state)
 {
-    benchWidgetApplication("bench_trend");
+    benchWidgetApplication();
     if (pictures().size() != kPictures) {
         state.SkipWithError("the pictures could not be written");
         return;
@@ -141,12 +141,12 @@ void BM_GeneralTrend25(benchmark::State &state)
             state.counters["ratio_to_yardstick"] = seconds / g_yardstickSeconds;
     }
 }
-BENCHMARK(BM_GeneralTrend25)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GeneralTrend25)->Iterations(bench::iterations(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The refresh itself; with repaint also the chart painted afterwards.
 void BM_ChartRefresh(benchmark::State &state)
 {
-    benchWidgetApplication("bench_trend");
+    benchWidgetApplication();
     std::unique_ptr<ImageTrendAnalyzePage> page = trendPage(nullptr);
     auto *chart = page->findChild<CustomChartWidget *>(QStringLiteral("tempChartView"));
     const bool repaint = state.range(0) != 0;
@@ -160,7 +160,7 @@ BENCHMARK(BM_ChartRefresh)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::
 
 void BM_ValuePanelUpdate(benchmark::State &state)
 {
-    benchWidgetApplication("bench_trend");
+    benchWidgetApplication();
     std::unique_ptr<ImageTrendAnalyzePage> page = trendPage(nullptr);
     auto *chart = page->findChild<CustomChartWidget *>(QStringLiteral("tempChartView"));
     auto *panel = page->findChild<QWidget *>(QStringLiteral("myValueWidget"));
@@ -177,4 +177,4 @@ BENCHMARK(BM_ValuePanelUpdate)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchma
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_WIDGET_BENCHMARK_MAIN()

@@ -5,6 +5,8 @@
 // output (target below 5 ms), on ALSA's null device behind a private configuration.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "Common/Core/analyseparam.h"
 #include "Common/Core/commonfunction.h"
 #include "UI/Common/Canvas/graphicsview.h"
@@ -142,7 +144,7 @@ void BM_AudioFrameToDevice(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_AudioFrameToDevice)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PaintedSnapshot1280x1024)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AudioFrameToDevice)->UseManualTime()->Iterations(bench::iterations(50))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintedSnapshot1280x1024)->UseManualTime()->Iterations(bench::iterations(20))->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

@@ -6,6 +6,8 @@
 // (target below 100 ms).
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "Common/Core/analyseparam.h"
 #include "Common/Core/commonfunction.h"
 #include "Common/Palette/loadpalettedata.h"
@@ -120,8 +122,8 @@ void BM_VideoPageStream640x480At25FpsWith15Objects(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_VideoPageStream640x480At25FpsWith15Objects)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VideoPageStream640x480At25FpsWith15Objects)->UseManualTime()->Iterations(bench::iterations(1))->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

@@ -5,6 +5,8 @@
 // (target below 100 ms).
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "Common/Core/globalattribute.h"
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/VideoAnalyse/Sources/recordvideo.h"
@@ -100,8 +102,8 @@ void BM_VideoPageLongRecordDropAndSeek(benchmark::State &state)
         state.counters["seek_to_middle_max_ms"] = seekMax;
     }
 }
-BENCHMARK(BM_VideoPageLongRecordDropAndSeek)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VideoPageLongRecordDropAndSeek)->UseManualTime()->Iterations(bench::iterations(5))->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

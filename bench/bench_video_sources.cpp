@@ -4,6 +4,8 @@
 // over a 640 x 512 frame with 15 analysis objects (target below 5 ms).
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "bench_app.h"
 
 #include "Common/Core/commonfunction.h"
@@ -102,7 +104,7 @@ void BM_RecordPlayback640x512At25Fps(benchmark::State &state)
         state.counters["frames_per_s"] = frames / (double(wall.elapsed()) / 1000.0);
     }
 }
-BENCHMARK(BM_RecordPlayback640x512At25Fps)->Arg(0)->Arg(15)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordPlayback640x512At25Fps)->Arg(0)->Arg(15)->UseManualTime()->Iterations(bench::iterations(1))->Unit(benchmark::kMillisecond);
 
 // The live source's share of a 640 x 480 stream: every frame's RGB picture and Y16 frame
 // handed over from the library's callbacks (blue-red swap, copies, signals) at 25 frames a
@@ -137,8 +139,8 @@ void BM_LiveHandOver640x480At25Fps(benchmark::State &state)
         state.counters["core_percent"] = 100.0 * cpu / 2.0;
     }
 }
-BENCHMARK(BM_LiveHandOver640x480At25Fps)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveHandOver640x480At25Fps)->UseManualTime()->Iterations(bench::iterations(3))->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

@@ -3,6 +3,8 @@
 // a 640 x 512 frame.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include <QivraInfraredVideoDecoder.h>
 #include <QivraVideoAnalysis.h>
 
@@ -119,7 +121,7 @@ void BM_LibraryPlaysAtSpeed8(benchmark::State& state)
     state.counters["ir_frames"] = double(frames) / double(state.iterations());
     state.counters["open_ms"] = opened * 1000.0 / double(state.iterations());
 }
-BENCHMARK(BM_LibraryPlaysAtSpeed8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(3);
+BENCHMARK(BM_LibraryPlaysAtSpeed8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(bench::iterations(3));
 
 // The same file through a bare decoder at speed 8, callbacks that only count.
 void BM_BareDecoderAtSpeed8(benchmark::State& state)
@@ -165,7 +167,7 @@ void BM_BareDecoderAtSpeed8(benchmark::State& state)
     state.counters["ir_frames_per_s"] = double(frames) / seconds;
     state.counters["ir_frames"] = double(frames) / double(state.iterations());
 }
-BENCHMARK(BM_BareDecoderAtSpeed8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(3);
+BENCHMARK(BM_BareDecoderAtSpeed8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(bench::iterations(3));
 
 // Temperatures of the newest 640 x 512 frame.
 void BM_GetVideoTemperature(benchmark::State& state)
@@ -195,4 +197,4 @@ BENCHMARK(BM_GetVideoTemperature)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+FERVISTA_BENCHMARK_MAIN()

@@ -3,42 +3,34 @@
 #include <benchmark/benchmark.h>
 
 #include "Common/Palette/loadpalettedata.h"
+#include "bench_main.h"
 
 #include <QApplication>
 
-#include <memory>
-#include <string>
-
-// The offscreen widget application of the page benchmarks, made on the first call (with the
-// palettes loaded) under the given program name and kept until the program ends; the
-// application that already runs otherwise.
-inline QApplication *benchWidgetApplication(const char *programName)
+// The offscreen widget application of the page benchmarks, made in main by
+// runWidgetBenchmarks before the runs and destroyed when main returns; the palettes are loaded
+// on the first call.
+inline QApplication *benchWidgetApplication()
 {
-    static int argc = 1;
-    static std::string name;
-    static char *argv[] = {nullptr, nullptr};
-    static std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) {
-        name = programName;
-        argv[0] = &name[0];
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
+    static bool palettesLoaded = false;
+    if (!palettesLoaded) {
         LoadPaletteData::getInstance()->setPaletteMode(false);
         LoadPaletteData::getInstance()->loadPalettes();
+        palettesLoaded = true;
     }
     return qobject_cast<QApplication *>(QCoreApplication::instance());
 }
 
-// The main of the widget benchmarks: the benchmark arguments, an offscreen QApplication for
-// the runs, then the runs.
+// The main of the widget benchmarks: the benchmark arguments, an offscreen QApplication on
+// main's stack (so that it goes before Qt's own teardown at exit), then the runs; 1 when a
+// check failed.
 inline int runWidgetBenchmarks(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int appArgc = 1;
     QApplication app(appArgc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }
+
+#define FERVISTA_WIDGET_BENCHMARK_MAIN()                                                                             \
+    int main(int argc, char **argv) { return runWidgetBenchmarks(argc, argv); }

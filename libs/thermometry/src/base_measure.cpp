@@ -323,20 +323,31 @@ float baseMeasure::emissivityUncorrect(float temp, float emissivity, float refle
 
 // ---- whole frames ----------------------------------------------------------------------
 
-float* baseMeasure::conversionTable(float emissivity, float distance, int32_t humidity, float reflectTemp) {
+const float* baseMeasure::conversionTable(float emissivity, float distance, int32_t humidity, float reflectTemp) {
   TableKey key;
   key.generation = parameterGeneration_;
   key.emissivity = floatBits(emissivity);
   key.distance = floatBits(distance);
   key.reflectTemp = floatBits(reflectTemp);
   key.humidity = humidity;
-  if (table_.empty() || !(key == tableKey_)) {
+  if (!table_.empty() && key == tableKey_) return table_.data();
+  if (table_.empty() || !(key == pendingKey_)) {
+    // First frame of these arguments: filled with the values it holds only.
     float unfilled;
     std::memcpy(&unfilled, &kUnfilled, sizeof unfilled);
     table_.assign(65536, unfilled);
     table_[0] = -1000.0f;
-    tableKey_ = key;
+    pendingKey_ = key;
+    tableKey_ = TableKey();
+    return nullptr;
   }
+  // The same arguments again: the rest of the table, once.
+  for (int32_t k = 1; k < 65536; ++k) {
+    if (floatBits(table_[k]) == kUnfilled) {
+      table_[k] = y16ToTemp(static_cast<int16_t>(k - 32768), emissivity, distance, humidity, reflectTemp);
+    }
+  }
+  tableKey_ = key;
   return table_.data();
 }
 
@@ -349,15 +360,21 @@ void baseMeasure::convertFrame(const int16_t* y16, int64_t pixels, float emissiv
     }
     return;
   }
-  // Entries are filled on first use, so a small frame converts only the values it holds.
-  float* table = conversionTable(emissivity, distance, humidity, reflectTemp);
+  const float* table = conversionTable(emissivity, distance, humidity, reflectTemp);
+  if (table != nullptr) {
+    for (int64_t i = 0; i < pixels; ++i) out[i] = table[static_cast<uint16_t>(y16[i]) ^ 0x8000u];
+    return;
+  }
+  // Arguments that may not come again (parameters that change with every frame) cost no
+  // more than the values the frame holds.
+  float* partial = table_.data();
   for (int64_t i = 0; i < pixels; ++i) {
     const int16_t v = y16[i];
     const uint16_t k = static_cast<uint16_t>(static_cast<uint16_t>(v) ^ 0x8000u);
-    float f = table[k];
+    float f = partial[k];
     if (floatBits(f) == kUnfilled) {
       f = y16ToTemp(v, emissivity, distance, humidity, reflectTemp);
-      table[k] = f;
+      partial[k] = f;
     }
     out[i] = f;
   }

@@ -119,7 +119,8 @@ class baseMeasure {
   float emissivityUncorrect(float temp, float emissivity, float reflectTemp);
 
   // Whole-frame conversion: -1000.0 for stored invalid values (-32768). Goes through
-  // conversionTable() when the class keeps no per-pixel state.
+  // conversionTable() when the class keeps no per-pixel state: a plain gather once the
+  // arguments and parameters have come twice.
   void convertFrame(const int16_t* y16, int64_t pixels, float emissivity, float distance, int32_t humidity,
                     float reflectTemp, float* out);
 
@@ -140,9 +141,10 @@ class baseMeasure {
  private:
   void parametersChanged() { ++parameterGeneration_; }
   // Exact table of y16ToTemp over all 65536 values (indexed by value + 32768) for one set of
-  // arguments, filled on demand; valid until the stored parameters change. Entry 0 (the
-  // invalid value -32768) holds -1000.0.
-  float* conversionTable(float emissivity, float distance, int32_t humidity, float reflectTemp);
+  // arguments; valid until the stored parameters change. Entry 0 (the invalid value -32768)
+  // holds -1000.0. The first frame of a set fills only the entries it needs and gets nullptr;
+  // the set coming again fills the rest once, and from then on the table is complete.
+  const float* conversionTable(float emissivity, float distance, int32_t humidity, float reflectTemp);
 
   std::string modelName_;
   int32_t rangeFlag_ = 0;
@@ -177,5 +179,6 @@ class baseMeasure {
     }
   };
   TableKey tableKey_;
+  TableKey pendingKey_;
   std::vector<float> table_;
 };

@@ -181,21 +181,29 @@ TEST_F(Fixture, FrameTableIsBitIdenticalToPerPixelPath) {
 TEST_F(Fixture, FrameTableFollowsParameterChanges) {
   const std::vector<int16_t> frame = {0, 10, 20, 30, 0, 10, 20, 30};
   std::vector<float> first(8), second(8);
+  // The first frame of a set of arguments converts each value it holds once; the set coming
+  // again fills the rest of the table once.
   m.convertFrame(frame.data(), 8, 0.5f, 2.0f, 70, 25.0f, first.data());
-  const int afterFirst = m.conversions;
-  EXPECT_EQ(afterFirst, 4);  // each distinct value converted once
+  EXPECT_EQ(m.conversions, 4);
   m.convertFrame(frame.data(), 8, 0.5f, 2.0f, 70, 25.0f, second.data());
-  EXPECT_EQ(m.conversions, afterFirst);  // reused
-  setWord(kWordOffset1, 0);              // a repeated set of the same block keeps the table
+  const int filled = m.conversions;
+  EXPECT_EQ(filled, 65535);
+  EXPECT_EQ(0, std::memcmp(first.data(), second.data(), first.size() * sizeof(float)));
+  m.convertFrame(frame.data(), 8, 0.5f, 2.0f, 70, 25.0f, second.data());
+  EXPECT_EQ(m.conversions, filled);  // reused
+  setWord(kWordOffset1, 0);          // a repeated set of the same block keeps the table
   m.setParamBlock(*m.paramBlock());
   m.convertFrame(frame.data(), 8, 0.5f, 2.0f, 70, 25.0f, second.data());
-  EXPECT_EQ(m.conversions, afterFirst);
+  EXPECT_EQ(m.conversions, filled);
   std::vector<int16_t> shifted(curve.size());
   for (size_t i = 0; i < curve.size(); ++i) shifted[i] = static_cast<int16_t>(curve[i] + 10);
   m.setCurve(shifted.data(), static_cast<int32_t>(shifted.size()));
   m.convertFrame(frame.data(), 8, 0.5f, 2.0f, 70, 25.0f, second.data());
-  EXPECT_GT(m.conversions, afterFirst);
+  EXPECT_EQ(m.conversions, filled + 4);
   EXPECT_NE(first[1], second[1]);
+  // Arguments that change with every frame never fill the whole table.
+  for (float e : {0.6f, 0.7f, 0.8f}) m.convertFrame(frame.data(), 8, e, 2.0f, 70, 25.0f, second.data());
+  EXPECT_EQ(m.conversions, filled + 16);
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ struct QueuedFrame {
 struct IrRecord {
     int64_t time = 0; // in the video stream's time base
     std::string text;
-    // Room for raw length values, twice the frame: a code's padding rows land behind it. The
-    // frame itself (raw length / 2 values) is always filled.
+    // The frame's values (raw length bytes, rounded up to whole values), and room behind them
+    // for the padding rows a code decodes. The frame itself is always filled.
     std::unique_ptr<uint16_t[]> values;
     uint32_t capacity = 0; // values the buffer holds
     uint32_t rawLength = 0;
@@ -136,6 +136,7 @@ private:
     // The IR data stream (decoder_ir.cpp).
     void irPacketStep(const AVPacket* packet);
     void decodeIrFrame(const IrPacketView& view, IrRecord& record);
+    uint32_t irBufferValues(const IrPacketView& view, int code) const;
     void queueIrRecord(IrRecord record);
     bool makeIrRoom(uint64_t bytes);
     uint64_t irQueueBytes() const;

@@ -137,50 +137,82 @@ void DecoderCore::irPacketStep(const AVPacket* packet)
     }
 }
 
+// Values a frame's buffer holds: the raw length rounded up to whole values, and for the
+// delta code the padding rows that complete its last block row, as its header gives them.
+uint32_t DecoderCore::irBufferValues(const IrPacketView& view, int code) const
+{
+    const uint32_t frame = (view.header.rawLength + 1) / 2;
+    if (code == 2 && view.header.storedLength >= uint32_t(irframecodec::kDeltaHeaderSize)) {
+        int16_t w = 0;
+        int16_t h = 0;
+        std::memcpy(&w, view.payload + 8, 2);
+        std::memcpy(&h, view.payload + 10, 2);
+        if (w > 0 && h > 0 && w <= irframecodec::kMaxWidth && h <= irframecodec::kMaxHeight)
+            return std::max(frame, uint32_t(w) * uint32_t((h + 3) / 4 * 4));
+    }
+    if (code == 3 && m_rangeDecoder) {
+        const uint32_t total = uint32_t(m_rangeDecoder->width()) *
+                               uint32_t(m_rangeDecoder->height() + m_rangeDecoder->paramRows());
+        return std::max(frame, total);
+    }
+    return frame;
+}
+
 // Fills the record's values from the payload by the stream's compression code. A frame that
-// does not decode is kept as far as it was decoded.
+// does not decode is kept as far as it was decoded; every value the decoder did not set is 0.
 void DecoderCore::decodeIrFrame(const IrPacketView& view, IrRecord& record)
 {
     const uint32_t raw = view.header.rawLength;
     const uint32_t stored = view.header.storedLength;
     record.rawLength = raw;
-    takeBuffer(record, std::max<uint32_t>(raw, 1));
-    uint16_t* out = record.values.get();
-    std::memset(out, 0, size_t(raw / 2) * sizeof(uint16_t));
-    const int capacity = int(raw);
     int code = 0;
     {
         std::lock_guard<std::mutex> lock(m_recordMutex);
         code = m_streamParamsRead ? m_irParams.stream_param.compress_format : codeOfPayload(view);
     }
+    if (code == 3 && !m_rangeDecoder) {
+        // The header is read once, from the first frame whose header is sound.
+        m_rangeDecoder.reset(new IrRangeBlockDecoder);
+        if (m_rangeDecoder->parseHeader(view.payload, int(stored)) < 0)
+            m_rangeDecoder.reset();
+    }
+    const uint32_t capacity = irBufferValues(view, code);
+    takeBuffer(record, std::max<uint32_t>(capacity, 1));
+    uint16_t* out = record.values.get();
+    // The values the raw length covers (a last odd byte included).
+    const size_t frameBytes = size_t((raw + 1) / 2) * sizeof(uint16_t);
+    size_t setBytes = 0; // from the front, set by the decode
     int decoded = -1;
     switch (code) {
     case 0:
-        std::memcpy(out, view.payload, std::min(stored, raw));
+        setBytes = std::min(stored, raw);
+        std::memcpy(out, view.payload, setBytes);
         decoded = stored == raw ? int(raw / 2) : -1;
         break;
     case 2:
         if (!m_deltaDecoder)
             m_deltaDecoder.reset(new IrDeltaBlockDecoder);
-        decoded = m_deltaDecoder->decode(view.payload, int(stored), out, capacity);
+        // It sets nothing unless it decodes the frame.
+        decoded = m_deltaDecoder->decode(view.payload, int(stored), out, int(capacity));
+        setBytes = decoded > 0 ? size_t(decoded) * sizeof(uint16_t) : 0;
         break;
     case 3:
-        if (!m_rangeDecoder) {
-            // The header is read once, from the first frame whose header is sound.
-            m_rangeDecoder.reset(new IrRangeBlockDecoder);
-            if (m_rangeDecoder->parseHeader(view.payload, int(stored)) < 0) {
-                m_rangeDecoder.reset();
-                break;
-            }
+        if (m_rangeDecoder && stored >= uint32_t(irframecodec::kRangeHeaderSize)) {
+            decoded = m_rangeDecoder->decode(view.payload + irframecodec::kRangeHeaderSize,
+                                             int(stored) - irframecodec::kRangeHeaderSize, out, int(capacity));
+            // Once its frame fits, it clears the frame before decoding; it stops where the data ends.
+            const uint32_t total = uint32_t(m_rangeDecoder->width()) *
+                                   uint32_t(m_rangeDecoder->height() + m_rangeDecoder->paramRows());
+            if (decoded > 0 || total <= capacity)
+                setBytes = size_t(decoded > 0 ? uint32_t(decoded) : total) * sizeof(uint16_t);
         }
-        if (stored >= uint32_t(irframecodec::kRangeHeaderSize))
-            decoded = m_rangeDecoder->decode(view.payload + irframecodec::kRangeHeaderSize, int(stored) - irframecodec::kRangeHeaderSize, out,
-                                             capacity);
         break;
     default:
-        return; // queued with its values 0
+        break; // queued with its values 0
     }
-    if (decoded != int(raw / 2))
+    if (setBytes < frameBytes)
+        std::memset(reinterpret_cast<uint8_t*>(out) + setBytes, 0, frameBytes - setBytes);
+    if ((code == 0 || code == 2 || code == 3) && decoded != int(raw / 2))
         std::printf("decode ir frame error\n");
 }
 
