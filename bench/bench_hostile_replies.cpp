@@ -12,6 +12,7 @@
 // growth: a clean figure comes from one benchmark a run (--benchmark_filter).
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
 #include "new_protocol_client.h"
 #include "peer_process.h"
 
@@ -164,8 +165,5 @@ BENCHMARK(BM_GalleryEndlessPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

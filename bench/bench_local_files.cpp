@@ -4,6 +4,8 @@
 // the siblings for every name, and an exchange sort of every key colour on every preview.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "Common/Palette/custompaletteinfo.h"
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/TaskAccount/ledgercsv.h"
@@ -68,9 +70,5 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     LoadPaletteData::getInstance()->setPaletteMode(false);
     LoadPaletteData::getInstance()->loadPalettes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }
