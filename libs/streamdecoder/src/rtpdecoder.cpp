@@ -6,6 +6,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -92,8 +94,10 @@ public:
     }
 
 protected:
-    // After lost or discarded bytes the stream resumes with the first key frame that starts
-    // behind them; the damaged packets between are neither decoded nor saved.
+    // After lost or discarded bytes, and after an end of input that cut a packet short, the
+    // stream resumes with the first key frame that starts behind them; the damaged packets
+    // between are neither decoded nor saved. The demuxer's own loss checks (the transport
+    // stream's continuity counters) count as well.
     bool acceptPacket(const AVPacket *packet) override
     {
         const RtpStreamReader::Gap gap = rtpReader->lastGap();
@@ -101,6 +105,11 @@ protected:
             gapsSeen = gap.count;
             resyncOffset = gap.offset;
             waitingForKeyFrame = true;
+        }
+        if (packet->flags & AV_PKT_FLAG_CORRUPT) {
+            resyncOffset = std::max(resyncOffset, packet->pos + 1);
+            waitingForKeyFrame = true;
+            return false;
         }
         if (!waitingForKeyFrame)
             return true;
@@ -120,7 +129,12 @@ private:
         if (!reader)
             return AVERROR_EOF;
         const int64_t count = reader->read(reinterpret_cast<char *>(data), size, kReadWaitMilliseconds);
-        return count > 0 ? int(count) : AVERROR_EOF;
+        if (count > 0)
+            return int(count);
+        // The demuxer completes the packet it has half read; a later read may resume the
+        // stream behind the missing rest.
+        reader->markCut();
+        return AVERROR_EOF;
     }
 
     RtpStreamReader *rtpReader = nullptr;
