@@ -6,6 +6,7 @@ losses.
     rtp_sender.py --file clip.ts --port P [--chunk 1316] [--rate 1000]
                   [--drop-every N] [--csrc N] [--extension-words N]
                   [--padding N] [--intruder] [--once]
+                  [--stall-at OFFSET] [--stall-seconds S]
 
 Each datagram carries --chunk bytes of the file behind a 12-byte RTP header
 (version 2, payload type 33, 90 kHz timestamps from the send time, fixed
@@ -19,6 +20,10 @@ bytes of RTP padding.
 Losses and strangers: --drop-every N leaves out every N-th datagram (its
 sequence number is used up, so the receiver sees a gap); --intruder sends a
 datagram of garbage from a second socket after every datagram.
+
+Stalls: --stall-at OFFSET (a multiple of --chunk) pauses sending for
+--stall-seconds (default 1) every time the file position reaches OFFSET, as a
+sender that is held up in the middle of the stream; nothing is lost.
 
 Prints "SENDING" once the first datagram has gone out. Ends when its standard
 input closes (or, with --once, at the end of the file).
@@ -58,6 +63,8 @@ def main():
     parser.add_argument("--padding", type=int, default=0)
     parser.add_argument("--intruder", action="store_true")
     parser.add_argument("--once", action="store_true")
+    parser.add_argument("--stall-at", type=int, default=-1)
+    parser.add_argument("--stall-seconds", type=float, default=1.0)
     options = parser.parse_args()
 
     with open(options.file, "rb") as f:
@@ -80,6 +87,12 @@ def main():
             if options.once:
                 break
             offset = 0
+        if offset == options.stall_at:
+            # Held up: the pace resumes after the stall, without a burst to catch up.
+            if select.select([sys.stdin], [], [], options.stall_seconds)[0]:
+                if not os.read(sys.stdin.fileno(), 4096):
+                    break
+            start += options.stall_seconds
         chunk = payload[offset:offset + options.chunk]
         offset += len(chunk)
         sequence += 1

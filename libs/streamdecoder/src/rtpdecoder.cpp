@@ -121,8 +121,10 @@ public:
     }
 
 protected:
-    // After lost or discarded bytes the stream resumes with the first key frame that starts
-    // behind them; the damaged packets between are neither decoded nor saved.
+    // After lost or discarded bytes, and after an end of input that cut a packet short, the
+    // stream resumes with the first key frame that starts behind them; the damaged packets
+    // between are neither decoded nor saved. The demuxer's own loss checks (the transport
+    // stream's continuity counters) count as well.
     bool acceptPacket(const AVPacket *packet) override
     {
         const RtpStreamReader::Gap gap = rtpReader->lastGap();
@@ -130,6 +132,11 @@ protected:
             gapsSeen = gap.count;
             resyncOffset = gap.offset;
             waitingForKeyFrame = true;
+        }
+        if (packet->flags & AV_PKT_FLAG_CORRUPT) {
+            resyncOffset = std::max(resyncOffset, packet->pos + 1);
+            waitingForKeyFrame = true;
+            return false;
         }
         if (!waitingForKeyFrame)
             return true;
@@ -161,6 +168,10 @@ private:
             self->receivedAny = true;
             return int(count);
         }
+        // The demuxer completes the packet it has half read; a later read may resume the
+        // stream behind the missing rest.
+        if (self->receivedAny)
+            reader->markCut();
         return self->deadlinePassed() ? AVERROR_EXIT : AVERROR_EOF;
     }
 

@@ -203,3 +203,9 @@ RtpStreamReader::Gap RtpStreamReader::lastGap() const
     std::lock_guard<std::mutex> guard(bufferLock);
     return gap;
 }
+
+void RtpStreamReader::markCut()
+{
+    std::lock_guard<std::mutex> guard(bufferLock);
+    markGap(deliveredBytes);
+}

@@ -40,6 +40,9 @@ public:
         uint64_t count = 0;
     };
     Gap lastGap() const;
+    // Records a gap after the bytes read so far: the consumer took the stream as ended there
+    // (it completes what it has half read), so what it reads later does not continue it.
+    void markCut();
 
     static constexpr int64_t maxBufferedBytes = 10485760;
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 
 #include <chrono>
@@ -164,25 +165,62 @@ std::vector<int> reportedLosses(const media::DebugCapture &capture)
     return missing;
 }
 
+// A datagram boundary (a multiple of chunk bytes from the start) in the second half of a
+// transport stream at which a video PES continues: a sender held up there leaves a picture
+// half sent. -1 when there is none.
+int64_t boundaryInsidePicture(const std::string &path, int64_t chunk)
+{
+    constexpr int64_t kPacket = 188;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
+    const int64_t size = bytes.size();
+    const auto pid = [&](int64_t at) { return ((data[at + 1] & 0x1f) << 8) | data[at + 2]; };
+    const auto unitStart = [&](int64_t at) { return (data[at + 1] & 0x40) != 0; };
+    // The video PID: the first PES that starts with a video stream id.
+    int video = -1;
+    for (int64_t at = 0; at + kPacket <= size && video < 0; at += kPacket) {
+        if (data[at] != 0x47 || !unitStart(at) || !(data[at + 3] & 0x10))
+            continue;
+        const int64_t payload = at + 4 + ((data[at + 3] & 0x20) ? 1 + data[at + 4] : 0);
+        if (payload + 4 <= at + kPacket && data[payload] == 0 && data[payload + 1] == 0 && data[payload + 2] == 1
+            && (data[payload + 3] & 0xf0) == 0xe0)
+            video = pid(at);
+    }
+    for (int64_t at = (size / 2) / chunk * chunk; video >= 0 && at + kPacket <= size; at += chunk) {
+        if (data[at] == 0x47 && pid(at) == video && !unitStart(at))
+            return at;
+    }
+    return -1;
+}
+
 TEST_F(Rtp, LostDatagramsResyncOnTheNextKeyFrame)
 {
     struct Case
     {
         std::string name;
         std::vector<std::string> shape;
+        bool lost; // the sender leaves datagrams out
     };
+    const std::string clip = transportStream(4);
+    const int64_t cut = boundaryInsidePicture(clip, 1316);
+    ASSERT_GT(cut, 0);
     const Case cases[] = {
-        {"gaps", {"--drop-every", "97"}},
+        {"gaps", {"--drop-every", "97"}, true},
         {"gaps and header shapes",
-         {"--drop-every", "61", "--csrc", "2", "--extension-words", "2", "--padding", "3"}},
-        {"a second sender", {"--intruder"}},
+         {"--drop-every", "61", "--csrc", "2", "--extension-words", "2", "--padding", "3"},
+         true},
+        {"a second sender", {"--intruder"}, false},
+        // Longer than the read wait: the input ends or pauses with a picture half read.
+        {"a sender held up inside a picture", {"--stall-at", std::to_string(cut), "--stall-seconds", "1"}, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const int port = media::freePort(SOCK_DGRAM);
         media::Peer sender;
-        std::vector<std::string> arguments {
-            "--file", transportStream(4), "--port", std::to_string(port), "--rate", "600"};
+        std::vector<std::string> arguments {"--file", clip, "--port", std::to_string(port), "--rate", "600"};
         arguments.insert(arguments.end(), c.shape.begin(), c.shape.end());
         ASSERT_TRUE(sender.start("rtp_sender.py", arguments, false));
         ASSERT_EQ(sender.readLine(), "SENDING");
@@ -223,7 +261,7 @@ TEST_F(Rtp, LostDatagramsResyncOnTheNextKeyFrame)
             // Datagrams the busy machine itself dropped may show as jumps forward.
             for (int missing : losses)
                 EXPECT_LT(missing, 32768) << "a jump backwards";
-        } else {
+        } else if (c.lost) {
             EXPECT_FALSE(losses.empty());
             EXPECT_GT(jumps, 0);
         }

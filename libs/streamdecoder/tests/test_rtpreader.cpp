@@ -154,6 +154,17 @@ TEST_F(RtpReader, GapOffsetIsWhereTheMissingBytesWouldHaveBeen)
     EXPECT_EQ(reader.lastGap().count, 1u);
 }
 
+TEST_F(RtpReader, ACutIsAGapAfterTheBytesReadSoFar)
+{
+    sender->send(build({100, std::string(10, 'a')}));
+    EXPECT_EQ(readBytes(10).size(), 10u);
+    reader.markCut();
+    sender->send(build({101, std::string(5, 'b')}));
+    EXPECT_EQ(readBytes(5), std::string(5, 'b'));
+    EXPECT_EQ(reader.lastGap().offset, 10);
+    EXPECT_EQ(reader.lastGap().count, 1u);
+}
+
 TEST_F(RtpReader, HeaderShapesAreSkippedExactly)
 {
     const Datagram shapes[] = {
