@@ -128,7 +128,7 @@ bool exchange(const std::string &url, Poco::Net::HTTPRequest &request, const std
     const Poco::Timespan timeout(CameraHttpApi::kTimeoutSeconds, 0);
     session.setTimeout(timeout, timeout, timeout);
     // Declared after the session: it lets go of the socket before the session closes it.
-    ExchangeDeadline deadline(std::chrono::seconds(CameraHttpApi::kTimeoutSeconds));
+    ExchangeDeadline deadline{std::chrono::seconds(CameraHttpApi::kTimeoutSeconds)};
     std::ostream &out = session.sendRequest(request);
     deadline.watchSocket(int(session.socket().impl()->sockfd()));
     if (deadline.passed())
