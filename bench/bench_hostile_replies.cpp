@@ -15,6 +15,7 @@
 #include "bench_main.h"
 #include "new_protocol_client.h"
 #include "peer_process.h"
+#include "peakmemory.h"
 
 #include <QivraOss.h>
 
@@ -31,22 +32,7 @@ namespace {
 
 const char kAppId[] = "12345678";
 
-long statusKb(const char *name)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const size_t length = std::strlen(name);
-    while (std::getline(status, line)) {
-        if (line.compare(0, length, name) == 0)
-            return std::strtol(line.c_str() + length, nullptr, 10);
-    }
-    return -1;
-}
 
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 std::string repeated(const std::string &element, size_t count)
 {
@@ -97,12 +83,12 @@ void hostileCurves(benchmark::State &state, const std::string &curves)
     for (auto _ : state) {
         state.PauseTiming();
         httpRequest(peer.port(), "POST", "/_peer/canned", canned);
-        resetPeak();
-        const long before = statusKb("VmRSS:");
+        peakmemory::resetPeak();
+        const long before = peakmemory::statusKb("VmRSS:");
         state.ResumeTiming();
         const int status = client.getBaseMeasureParam();
         state.PauseTiming();
-        growthKb = std::max(growthKb, statusKb("VmHWM:") - before);
+        growthKb = std::max(growthKb, peakmemory::statusKb("VmHWM:") - before);
         kept = client.measureCurves().size();
         if (status != 1)
             state.SkipWithError("the reply was not taken");
@@ -146,12 +132,12 @@ void BM_GalleryEndlessPages(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         QVector<DEVICE_INFO> devices;
-        resetPeak();
-        const long before = statusKb("VmRSS:");
+        peakmemory::resetPeak();
+        const long before = peakmemory::statusKb("VmRSS:");
         state.ResumeTiming();
         oss.GalleryDeviceList(token, devices);
         state.PauseTiming();
-        growthKb = std::max(growthKb, statusKb("VmHWM:") - before);
+        growthKb = std::max(growthKb, peakmemory::statusKb("VmHWM:") - before);
         records = devices.size();
         state.ResumeTiming();
     }

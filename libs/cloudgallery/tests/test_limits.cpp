@@ -11,6 +11,7 @@
 #include <QivraOss.h>
 
 #include <gtest/gtest.h>
+#include <peakmemory.h>
 
 #include <QDir>
 #include <QFile>
@@ -31,24 +32,6 @@ const auto *const application = ::testing::AddGlobalTestEnvironment(new TestAppl
 
 const QString kDevices = QStringLiteral("/v1/gallery/deviceList");
 
-// Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
-long statusKb(const char *name)
-{
-    FILE *status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return -1;
-    char line[256];
-    long kb = -1;
-    const size_t length = std::strlen(name);
-    while (std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, name, length) == 0) {
-            kb = std::strtol(line + length, nullptr, 10);
-            break;
-        }
-    }
-    std::fclose(status);
-    return kb;
-}
 
 struct Measured
 {
@@ -59,16 +42,12 @@ struct Measured
 Measured measure(const std::function<void()> &work)
 {
     Measured m;
-    FILE *clear = std::fopen("/proc/self/clear_refs", "w");
-    if (!clear)
-        return m;
-    const bool reset = std::fputs("5", clear) >= 0;
-    std::fclose(clear);
-    const long before = statusKb("VmRSS:");
+    const bool reset = peakmemory::resetPeak();
+    const long before = peakmemory::statusKb("VmRSS:");
     const auto start = std::chrono::steady_clock::now();
     work();
     m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const long peak = statusKb("VmHWM:");
+    const long peak = peakmemory::statusKb("VmHWM:");
     if (reset && before >= 0 && peak >= 0)
         m.growthKb = std::max(0L, peak - before);
     return m;

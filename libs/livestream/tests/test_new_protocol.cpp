@@ -7,6 +7,7 @@
 #include "peer_process.h"
 
 #include <gtest/gtest.h>
+#include <peakmemory.h>
 #include <json/json.h>
 
 #include <algorithm>
@@ -355,38 +356,7 @@ TEST(NewProtocolReplies, CurveLengthStaysInsideTheDataArea)
 
 namespace {
 
-// Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
-long statusKb(const char *name)
-{
-    FILE *status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return -1;
-    char line[256];
-    long kb = -1;
-    const size_t length = std::strlen(name);
-    while (std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, name, length) == 0) {
-            kb = std::strtol(line + length, nullptr, 10);
-            break;
-        }
-    }
-    std::fclose(status);
-    return kb;
-}
 
-// Growth of the peak resident size, in KiB, while work runs.
-long peakGrowthKb(const std::function<void()> &work)
-{
-    FILE *clear = std::fopen("/proc/self/clear_refs", "w");
-    if (!clear)
-        return -1;
-    const bool reset = std::fputs("5", clear) >= 0;
-    std::fclose(clear);
-    const long before = statusKb("VmRSS:");
-    work();
-    const long peak = statusKb("VmHWM:");
-    return !reset || before < 0 || peak < 0 ? -1 : std::max(0L, peak - before);
-}
 
 // "[e,e,...,e]" with count copies of the element text.
 std::string repeated(const std::string &element, size_t count)
@@ -451,7 +421,7 @@ TEST(NewProtocolReplies, HostileBaseMeasureReplies)
         peer.canned("getBaseMeasureParam", body);
         int status = -9;
         const auto start = std::chrono::steady_clock::now();
-        const long growth = peakGrowthKb([&] { status = client.getBaseMeasureParam(); });
+        const long growth = peakmemory::peakGrowthKb([&] { status = client.getBaseMeasureParam(); });
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(status, 1);
         EXPECT_EQ(client.videoHeader().cameraName, "KAE616");

@@ -7,6 +7,7 @@
 #include <requestsign.h>
 
 #include <gtest/gtest.h>
+#include <peakmemory.h>
 #include <json/json.h>
 
 #include <algorithm>
@@ -676,38 +677,7 @@ TEST_F(CameraHttp, MeasurementGettersOverTheWire)
         EXPECT_EQ(bodyOf(r), "{}");
 }
 
-// Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
-long statusKb(const char *name)
-{
-    FILE *status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return -1;
-    char line[256];
-    long kb = -1;
-    const size_t length = std::strlen(name);
-    while (std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, name, length) == 0) {
-            kb = std::strtol(line + length, nullptr, 10);
-            break;
-        }
-    }
-    std::fclose(status);
-    return kb;
-}
 
-// Growth of the peak resident size, in KiB, while work runs.
-long peakGrowthKb(const std::function<void()> &work)
-{
-    FILE *clear = std::fopen("/proc/self/clear_refs", "w");
-    if (!clear)
-        return -1;
-    const bool reset = std::fputs("5", clear) >= 0;
-    std::fclose(clear);
-    const long before = statusKb("VmRSS:");
-    work();
-    const long peak = statusKb("VmHWM:");
-    return !reset || before < 0 || peak < 0 ? -1 : std::max(0L, peak - before);
-}
 
 std::string repeated(const std::string &element, size_t count)
 {
@@ -750,7 +720,7 @@ TEST_F(CameraHttp, HostileBaseMeasureReplies)
         CameraBaseMeasureParam param;
         int result = -9;
         const auto start = std::chrono::steady_clock::now();
-        const long growth = peakGrowthKb([&] { result = client.getBaseMeasureParam(param); });
+        const long growth = peakmemory::peakGrowthKb([&] { result = client.getBaseMeasureParam(param); });
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(result, 0);
         EXPECT_EQ(param.cameraName, "SV652");
