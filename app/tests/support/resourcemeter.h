@@ -12,6 +12,7 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 
@@ -41,7 +42,9 @@ inline qint64 peakGrowth(const std::function<void()> &work)
     const qint64 before = statusBytes("VmRSS");
     work();
     const qint64 peak = statusBytes("VmHWM");
-    return before < 0 || peak < 0 ? -1 : peak - before;
+    // The kernel keeps the two counts apart and may report the peak a few pages below the
+    // size read just after resetting it: no growth then.
+    return before < 0 || peak < 0 ? -1 : std::max<qint64>(0, peak - before);
 }
 
 // Growth of the bytes the process holds on its heap while work runs, taken at the end: the

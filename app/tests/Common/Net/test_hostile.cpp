@@ -4,6 +4,7 @@
 // transfer), so a client that keeps a whole body shows it.
 
 #include "peertest.h"
+#include "resourcemeter.h"
 
 #include "Common/Net/cloudgalleryclient.h"
 #include "Common/Net/httpinterface.h"
@@ -21,33 +22,6 @@ namespace {
 const QString kUser = QStringLiteral("inspector@example.com");
 const QString kPassword = QStringLiteral("p&ss=w+rd %1");
 constexpr qint64 kMiB = 1024 * 1024;
-
-// A field of /proc/self/status in bytes; -1 when it cannot be read.
-qint64 statusBytes(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return -1;
-}
-
-// Growth of the peak resident size while work runs.
-qint64 peakGrowth(const std::function<void()> &work)
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
-        return -1;
-    clear.close();
-    const qint64 before = statusBytes("VmRSS");
-    work();
-    const qint64 peak = statusBytes("VmHWM");
-    return before < 0 || peak < 0 ? -1 : peak - before;
-}
 
 class HostileTest : public PeerTest
 {
@@ -147,7 +121,7 @@ TEST_F(HostileTest, HugeAndCompressedRepliesStopAtTheLimit)
         HttpInterface::setRequestTimeout(60000);
         QString name = QStringLiteral("untouched");
         int result = 0;
-        const qint64 growth = peakGrowth([&] { result = camera().getDeviceInfo(name); });
+        const qint64 growth = resourcemeter::peakGrowth([&] { result = camera().getDeviceInfo(name); });
         EXPECT_EQ(result, -1);
         EXPECT_EQ(name, QStringLiteral("untouched"));
         ASSERT_GE(growth, 0) << "the resident size cannot be read";
@@ -167,7 +141,7 @@ TEST_F(HostileTest, DownloadGoesToTheFileAsItArrives)
     // A slow machine still has the whole time-out for the transfer.
     QivraOss::setRequestTimeouts(3000, 600000);
     int result = -1;
-    const qint64 growth = peakGrowth([&] {
+    const qint64 growth = resourcemeter::peakGrowth([&] {
         result = m_cloud->downloadFile(QStringLiteral("big.bin"), QStringLiteral("local"), local);
     });
     ASSERT_EQ(result, 0);

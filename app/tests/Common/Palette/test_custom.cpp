@@ -366,7 +366,9 @@ TEST(CustomPaletteHostile, ManyKeyColoursAreCappedAndQuick)
             const PaletteColor &e = colours.at(n);
             ASSERT_TRUE(e.red == n && e.green == n && e.blue == n && e.alpha == 255) << n;
         }
-        EXPECT_LT(seconds, 5.0);
+        // Ten previews of 60,000 keys took about 100 s of processor time with the quadratic
+        // sort; what is left is mostly reading the JSON, slow under the sanitizers.
+        EXPECT_LT(seconds, 30.0);
     }
 }
 
