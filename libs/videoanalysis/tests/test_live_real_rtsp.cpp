@@ -46,7 +46,7 @@ struct Seen
 {
     std::atomic<int> frames {0};
     std::atomic<int> wrongSize {0};
-    std::atomic<int> lastState {-1};
+    std::atomic<unsigned> states {0}; // one bit per state reported
 };
 
 void onFrame(const unsigned char *, int width, int height, int64_t, void *user)
@@ -59,7 +59,8 @@ void onFrame(const unsigned char *, int width, int height, int64_t, void *user)
 
 void onState(int state, void *user)
 {
-    static_cast<Seen *>(user)->lastState = state;
+    if (state >= 0 && state < 32)
+        static_cast<Seen *>(user)->states |= 1u << state;
 }
 
 TEST(LiveRealRtsp, PicturesRecordingAndTheServersEnd)
@@ -90,12 +91,12 @@ TEST(LiveRealRtsp, PicturesRecordingAndTheServersEnd)
     ASSERT_TRUE(waitFor([&] { return seen.frames - from >= 125; }));
     EXPECT_EQ(InfraredRecordStop(handle), 0);
 
-    // The server goes away in the middle of the stream: the picture reader should end
-    // (state 1). Known open fault: in about one run of three the end is not reported within
-    // 30 s; until it is mended only the close that follows is checked (it must return).
+    // The server goes away in the middle of the stream: both readers end and say so, in
+    // either order (pictures: state 1, IR frames: state 6).
     rtsp.stop();
-    if (!waitFor([&] { return seen.lastState == 1 || seen.lastState == 11; }, std::chrono::seconds(30)))
-        std::fprintf(stderr, "the end of the stream was not reported within 30 s\n");
+    const unsigned ended = (1u << VideoStateStopped) | (1u << IrStateStopped);
+    EXPECT_TRUE(waitFor([&] { return (seen.states & ended) == ended; }, std::chrono::seconds(30)))
+        << "states reported: " << std::hex << seen.states;
     CloseInfraredVideo(handle);
 
     const std::string file = path + ".mp4";
