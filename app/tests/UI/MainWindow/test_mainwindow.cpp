@@ -147,23 +147,36 @@ struct ShownWindow
     }
 };
 
-// Presses a hotkey on the shown window once no busy box holds the keys (a page may open with
-// one); the virtual screen has no window manager to give the window back its focus.
+// True while a box or dialog of a page is up over the main window (a page may open a busy box
+// for its first load, a little after it is shown).
+bool boxUp(const ShownWindow &w)
+{
+    if (QApplication::activeModalWidget() != nullptr)
+        return true;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top != w.window.get() && top->isVisible())
+            return true;
+    return false;
+}
+
+// Presses a hotkey on the shown window once no box holds the keys; the virtual screen has no
+// window manager to give the window back its focus when a box closes, so it is given here
+// (a key pressed before the window is active again reaches no shortcut).
 void pressHotkey(ShownWindow &w, Qt::Key key)
 {
-    ASSERT_TRUE(fervistatest::becomesTrue([] { return QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return !boxUp(w); }));
     w.window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    // Shortcuts go to the widgets' active window, which follows the platform's a little later.
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return QApplication::activeWindow() == w.window.get(); }));
     QTest::keyClick(w.window.get(), key);
 }
 
 TEST(MenuHotkeys, DefaultRowsSwitchPagesAndOpenDialogs)
 {
     ShownWindow w;
-    // The report page last: after it the menu hotkeys are lost (the disabled case below).
-    const Qt::Key keys[] = {Qt::Key_F2, Qt::Key_F3, Qt::Key_F5, Qt::Key_F1};
-    const int pages[] = {1, 2, 4, 0};
-    for (int i = 0; i < 4; ++i) {
+    const Qt::Key keys[] = {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F1};
+    const int pages[] = {1, 2, 3, 4, 0};
+    for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(pages[i]);
         pressHotkey(w, keys[i]);
         ASSERT_TRUE(fervistatest::becomesEqual([&] { return w.core->currentPage(); }, pages[i]));
@@ -186,9 +199,9 @@ TEST(MenuHotkeys, DefaultRowsSwitchPagesAndOpenDialogs)
     EXPECT_EQ(menuButton(*w.window, "btnImageAnalyse")->toolTip(), QStringLiteral("Picture(F2)"));
 }
 
-// Known fault, not yet mended: once the report page has been shown, no menu hotkey reaches
-// its button (the key arrives at the window, but no shortcut takes it).
-TEST(MenuHotkeys, DISABLED_HotkeysStillWorkAfterTheReportPage)
+// The report page opens a busy box for its first load, after it is shown; once the box has
+// closed, the menu hotkeys reach their buttons again.
+TEST(MenuHotkeys, HotkeysStillWorkAfterTheReportPage)
 {
     ShownWindow w;
     pressHotkey(w, Qt::Key_F4);
