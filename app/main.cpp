@@ -13,7 +13,7 @@
 #include "UI/MainWindow/mainwindow.h"
 #include "Utils/ExceptionHandle/exceptionhandle.h"
 #include "Utils/Logger/qzmessagelogger.h"
-#include "Utils/SingleApplication/singleapplication.h"
+#include "UI/MainWindow/singleapplication.h"
 
 #include <QTemporaryFile>
 #include <QtDebug>

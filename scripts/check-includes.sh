@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Checks the include rules of app/README.md: which folder of the program may
-# include which, which Qt modules a folder may use, and that libs/ and platform/
-# never include the program. Prints one line per violation, naming the file,
-# the line and the include, and exits 1 when there is any.
+# Checks the rule of app/README.md against the sources and the build:
+# - below app/UI/, no UI/ include and no widget module (Qt Widgets, Charts,
+#   DataVisualization, PrintSupport, MultimediaWidgets): in the includes, in the Qt
+#   modules a folder's fervista_module() call names and in the modules it depends on;
+# - a folder includes only its own headers and those of the modules its call names
+#   (directly or through them), and uses only the Qt modules they name;
+# - every module folder is a row of the README's table and every row a module, under the
+#   same target name; every source file of app/ belongs to a module;
+# - libs/ and platform/ never include the program.
+# Prints one line per violation, naming the file and the include or the declaration, and
+# exits 1 when there is any.
 #
 #   scripts/check-includes.sh [ROOT]     ROOT defaults to the repository root
 #   PYTHON3 names the interpreter (default: python3 from PATH).
@@ -15,37 +22,147 @@ exec "${PYTHON3:-python3}" -S - "$ROOT" "$QT_HEADERS" <<'PY'
 import os, re, sys
 
 root, qt_headers = sys.argv[1], sys.argv[2]
+app = os.path.join(root, "app")
 
-# Folders of app/, lowest first. A folder may include itself and what its rule names.
-RULES = {
-    "Common/Core": [],
-    "Common/Palette": ["Common/Core"],
-    "Database": ["Common/Core"],
-    "Utils": ["Common/Core"],
-    "Common/Net": ["Common/Core", "Common/Palette"],
-    "Common/ImageFiles": ["Common/Core", "Common/Palette"],
-    "Common/Image": ["Common/Core", "Common/Palette", "Common/ImageFiles", "Database"],
+WIDGET_MODULES = {"Widgets", "PrintSupport", "Charts", "DataVisualization", "MultimediaWidgets"}
+
+# Modules below UI/ allowed to break the rule, with the reason. Delete an entry once its
+# folder keeps the rule.
+BELOW_UI_EXCEPTIONS = {
+    "ReportDocument": "image elements render through the canvas and the chart panels",
 }
-BELOW_UI = ["Common", "Database", "Utils"]
-SERVICES = BELOW_UI + ["DeviceManage"]
-RULES["DeviceManage"] = SERVICES
-RULES["UI/Common"] = SERVICES + ["UI/Common"]
-RULES["UI/AnalysePanels"] = SERVICES + ["UI/Common"]
-# The palette dialogs and the chooser, hosted by the image page.
-RULES["UI/Palette"] = SERVICES + ["UI/Common"]
-# The report model draws its image elements through the canvas and the chart
-# panels, so it sits above them as a shared UI library below the pages.
-RULES["ReportDocument"] = SERVICES + ["UI/Common", "UI/AnalysePanels"]
-SHARED_UI = SERVICES + ["UI/Common", "UI/AnalysePanels", "UI/Palette", "ReportDocument"]
-# The video page's sources: no widgets, below the page that drives them.
-RULES["UI/VideoAnalyse/Sources"] = ["Common", "Database"]
-APP_TOP = ("Common", "Database", "Utils", "ReportDocument", "DeviceManage", "UI")
 
-# Qt modules a folder may use; None means any.
-QT_ONLY = {"Common/Core": {"QtCore", "QtGui"}, "UI/VideoAnalyse/Sources": {"QtCore", "QtGui"}}
-NO_WIDGETS = ("Common/Image", "Common/ImageFiles", "DeviceManage")
-WIDGET_MODULES = {"QtWidgets", "QtPrintSupport", "QtCharts", "QtDataVisualization",
-                  "QtMultimediaWidgets"}
+# What each Qt module brings with it.
+QT_BRINGS = {
+    "Gui": {"Core"}, "Widgets": {"Gui"}, "Network": {"Core"}, "Sql": {"Core"},
+    "Concurrent": {"Core"}, "Xml": {"Core"}, "Test": {"Core"}, "PrintSupport": {"Widgets"},
+    "Multimedia": {"Network", "Gui"}, "MultimediaWidgets": {"Multimedia", "Widgets"},
+    "Charts": {"Widgets"}, "DataVisualization": {"Gui"}, "OpenGL": {"Widgets"},
+}
+
+problems = []
+
+def shown(path):
+    return os.path.relpath(path, root)
+
+# ---- the build: one fervista_module() call per folder -------------------------------
+
+def cmake_words(text):
+    """The words of a CMake argument list, comments dropped."""
+    text = re.sub(r"#[^\n]*", "", text)
+    return re.findall(r'"[^"]*"|[^\s"]+', text)
+
+KEYWORDS = {"NAME", "DEPENDS", "QT", "PRIVATE_QT", "LIBS", "PRIVATE_LIBS", "SOURCES"}
+CALL_RE = re.compile(r"^\s*fervista_module\s*\(", re.M)
+
+def parse_module(path, folder):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    calls = list(CALL_RE.finditer(text))
+    if not calls:
+        return None
+    if len(calls) > 1:
+        problems.append(f"{shown(path)}: one fervista_module() call per folder, found {len(calls)}")
+    start = calls[0].end()
+    depth, end = 1, start
+    while end < len(text) and depth:
+        depth += {"(": 1, ")": -1}.get(text[end], 0)
+        end += 1
+    fields = {k: [] for k in KEYWORDS}
+    key = None
+    for word in cmake_words(text[start:end - 1]):
+        if word in KEYWORDS:
+            key = word
+        elif key:
+            fields[key].append(word)
+    # Links outside the call would hide dependencies from this check.
+    rest = text[:calls[0].start()] + text[end:]
+    if re.search(r"\btarget_link_libraries\s*\(", rest):
+        problems.append(f"{shown(path)}: links outside fervista_module(); name them in the call")
+    name = fields["NAME"][0] if fields["NAME"] else ""
+    return {"folder": folder, "name": name, "path": path, "depends": fields["DEPENDS"],
+            "qt": fields["QT"] + fields["PRIVATE_QT"]}
+
+modules = {}  # folder -> module
+for top, dirs, files in os.walk(app):
+    dirs[:] = sorted(d for d in dirs if d not in ("tests", "resources"))
+    if top != app and "CMakeLists.txt" in files:
+        folder = os.path.relpath(top, app).replace(os.sep, "/")
+        module = parse_module(os.path.join(top, "CMakeLists.txt"), folder)
+        if module:
+            modules[folder] = module
+by_name = {m["name"]: m for m in modules.values()}
+
+def closure(module):
+    """The module and every module it builds on."""
+    seen, todo = set(), [module["name"]]
+    while todo:
+        name = todo.pop()
+        if name in seen or name not in by_name:
+            continue
+        seen.add(name)
+        todo.extend(by_name[name]["depends"])
+    return [by_name[n] for n in seen]
+
+def qt_closure(module):
+    have = set()
+    todo = [q for m in closure(module) for q in m["qt"]]
+    while todo:
+        q = todo.pop()
+        if q not in have:
+            have.add(q)
+            todo.extend(QT_BRINGS.get(q, ()))
+    return have
+
+def below_ui(folder):
+    return not (folder == "UI" or folder.startswith("UI/"))
+
+for folder, module in sorted(modules.items()):
+    where = shown(module["path"])
+    if not module["name"]:
+        problems.append(f"{where}: fervista_module() without NAME")
+    for dep in module["depends"]:
+        if dep not in by_name:
+            problems.append(f"{where}: {module['name']} depends on {dep}, which is no module of app/")
+    if not below_ui(folder) or folder in BELOW_UI_EXCEPTIONS:
+        continue
+    for q in module["qt"]:
+        if q in WIDGET_MODULES:
+            problems.append(f"{where}: {folder} is below UI/ and may not use the widget module Qt5::{q}")
+    for dep in module["depends"]:
+        if dep in by_name and not below_ui(by_name[dep]["folder"]):
+            problems.append(f"{where}: {folder} is below UI/ and may not depend on {dep} ({by_name[dep]['folder']})")
+
+# ---- the README's table agrees with the build ----------------------------------------
+
+readme = os.path.join(app, "README.md")
+ROW_RE = re.compile(r"^\s+([A-Za-z][\w/]*?)/\s+(\w+):")
+rows = {}
+if os.path.exists(readme):
+    # The table is the drawn tree, the block that starts with "app/".
+    with open(readme, encoding="utf-8") as f:
+        block = None
+        for line in f:
+            if line.startswith("```"):
+                block = [] if block is None else None
+                continue
+            if block is not None:
+                block.append(line)
+                m = ROW_RE.match(line) if block[0].startswith("app/") else None
+                if m:
+                    rows[m.group(1)] = m.group(2)
+    for folder, module in sorted(modules.items()):
+        if folder not in rows:
+            problems.append(f"app/README.md: the module {module['name']} ({folder}/) has no row in the table")
+        elif rows[folder] != module["name"]:
+            problems.append(f"app/README.md: {folder}/ is named {rows[folder]} in the table but {module['name']} in the build")
+    for folder, name in sorted(rows.items()):
+        if folder not in modules:
+            problems.append(f"app/README.md: the table names {folder}/ ({name}), which is no module of the build")
+else:
+    problems.append("app/README.md: missing")
+
+# ---- the includes --------------------------------------------------------------------
 
 def qt_module_map():
     names = {}
@@ -60,76 +177,63 @@ def qt_module_map():
 
 QT = qt_module_map()
 
-def folder_of(rel):
-    """The rule folder of a path below app/ ('Common/Core/x.h' -> 'Common/Core')."""
-    parts = rel.split("/")
-    if len(parts) < 2:
-        return ""  # main.cpp and files at the top
-    if parts[0] == "Common" and len(parts) >= 3:
-        return "Common/" + parts[1]
-    if parts[0] == "UI" and len(parts) >= 3:
-        if parts[1] == "Common":
-            return "UI/Common"  # UI/Common and UI/Common/Canvas share the rule
-        if parts[1] == "VideoAnalyse" and len(parts) >= 4 and parts[2] == "Sources":
-            return "UI/VideoAnalyse/Sources"
-        return "UI/" + parts[1]
-    if parts[0] == "Utils":
-        return "Utils"
-    return parts[0]
+def module_of(rel):
+    """The module whose folder holds the path below app/ (the deepest one)."""
+    folder = os.path.dirname(rel)
+    while folder:
+        if folder in modules:
+            return modules[folder]
+        folder = os.path.dirname(folder)
+    return None
 
-def allowed(src, dst):
-    if src == "" or src == dst:
-        return True
-    if src == "UI/MainWindow":
-        return True  # the core window holds the pages
-    if dst.startswith(src + "/"):
-        return True  # a page's own sub-folders
-    if src.startswith("UI/") and src not in RULES:
-        rule = SHARED_UI  # a page: never another page
-    else:
-        rule = RULES.get(src)
-        if rule is None:
-            return True
-    return any(dst == r or dst.startswith(r + "/") for r in rule)
-
+APP_TOP = {rel.split("/")[0] for rel in modules} | {"UI", "Common"}
 include_re = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
-problems = []
 
 def check_file(path, rel_app):
-    src = folder_of(rel_app) if rel_app is not None else None
+    src = module_of(rel_app) if rel_app is not None else None
+    if rel_app is not None and src is None and "/" in rel_app:
+        problems.append(f"{shown(path)}: belongs to no module; its folder needs a CMakeLists.txt with fervista_module()")
+        return
+    reach = {m["folder"] for m in closure(src)} if src else None
+    qt_have = qt_closure(src) if src else None
+    strict = src is not None and below_ui(src["folder"]) and src["folder"] not in BELOW_UI_EXCEPTIONS
     with open(path, encoding="utf-8", errors="replace") as f:
         for number, line in enumerate(f, 1):
             m = include_re.match(line)
             if not m:
                 continue
             kind, name = m.groups()
-            shown = os.path.relpath(path, root)
+            here = f"{shown(path)}:{number}"
             if rel_app is None:  # libs/, platform/
                 if kind == '"' and (name.split("/")[0] in APP_TOP or "app/" in name):
-                    problems.append(f"{shown}:{number}: includes the program: {name}")
+                    problems.append(f"{here}: includes the program: {name}")
                 continue
+            if src is None:
+                continue  # main.cpp: the program links everything
             if kind == '"' and name.split("/")[0] in APP_TOP:
-                dst = folder_of(name)
-                if not allowed(src, dst):
-                    problems.append(f"{shown}:{number}: {src or 'app'} may not include {dst}: {name}")
+                dst = module_of(name)
+                if strict and not below_ui(name):
+                    problems.append(f"{here}: {src['folder']} is below UI/ and may not include {name}")
+                elif dst is None or dst["folder"] not in reach:
+                    problems.append(f"{here}: {src['folder']} may not include {name}: "
+                                    f"{src['name']} does not depend on {dst['name'] if dst else 'a module holding it'}")
             elif kind == "<":
                 module = name.split("/")[0] if "/" in name else QT.get(name)
                 if module is None or not module.startswith("Qt"):
                     continue
-                only = QT_ONLY.get(src)
-                if only is not None and module not in only:
-                    problems.append(f"{shown}:{number}: {src} may use only {', '.join(sorted(only))}: <{name}> is {module}")
-                elif src in NO_WIDGETS and module in WIDGET_MODULES:
-                    problems.append(f"{shown}:{number}: {src} may not use widgets: <{name}> is {module}")
+                qt = module[2:]
+                if strict and qt in WIDGET_MODULES:
+                    problems.append(f"{here}: {src['folder']} is below UI/ and may not use widgets: <{name}> is {module}")
+                elif qt not in qt_have:
+                    problems.append(f"{here}: {src['folder']} may use only {', '.join(sorted(qt_have))}: <{name}> is {module}")
 
 SOURCE = re.compile(r"\.(h|hpp|hh|c|cc|cpp|cxx)$")
-app = os.path.join(root, "app")
 for top, dirs, files in os.walk(app):
     dirs[:] = [d for d in dirs if d not in ("tests", "resources")]
     for name in files:
         if SOURCE.search(name):
             path = os.path.join(top, name)
-            check_file(path, os.path.relpath(path, app))
+            check_file(path, os.path.relpath(path, app).replace(os.sep, "/"))
 for area in ("libs", "platform"):
     for top, dirs, files in os.walk(os.path.join(root, area)):
         for name in files:
@@ -139,6 +243,6 @@ for area in ("libs", "platform"):
 for p in sorted(problems):
     print(p)
 if problems:
-    print(f"check-includes: {len(problems)} include(s) break the rules of app/README.md", file=sys.stderr)
+    print(f"check-includes: {len(problems)} problem(s) with the rule of app/README.md", file=sys.stderr)
     sys.exit(1)
 PY

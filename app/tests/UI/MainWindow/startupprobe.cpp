@@ -13,7 +13,7 @@
 
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
-#include "Utils/SingleApplication/singleapplication.h"
+#include "UI/MainWindow/singleapplication.h"
 
 #include <QApplication>
 #include <QCoreApplication>

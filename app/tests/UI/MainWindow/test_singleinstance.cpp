@@ -2,7 +2,7 @@
 
 #include "testmain.h"
 
-#include "Utils/SingleApplication/singleapplication.h"
+#include "UI/MainWindow/singleapplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Utils/SingleApplication/singleapplication.h"
+#include "UI/MainWindow/singleapplication.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
