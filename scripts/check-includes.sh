@@ -37,12 +37,10 @@ RULES["UI/Palette"] = SERVICES + ["UI/Common"]
 # panels, so it sits above them as a shared UI library below the pages.
 RULES["ReportDocument"] = SERVICES + ["UI/Common", "UI/AnalysePanels"]
 SHARED_UI = SERVICES + ["UI/Common", "UI/AnalysePanels", "UI/Palette", "ReportDocument"]
-# The video page's sources: no widgets, below the page that drives them.
-RULES["UI/VideoAnalyse/Sources"] = ["Common", "Database"]
 APP_TOP = ("Common", "Database", "Utils", "ReportDocument", "DeviceManage", "UI")
 
 # Qt modules a folder may use; None means any.
-QT_ONLY = {"Common/Core": {"QtCore", "QtGui"}, "UI/VideoAnalyse/Sources": {"QtCore", "QtGui"}}
+QT_ONLY = {"Common/Core": {"QtCore", "QtGui"}, "DeviceManage": {"QtCore", "QtGui"}}
 NO_WIDGETS = ("Common/Image", "Common/ImageFiles", "DeviceManage")
 WIDGET_MODULES = {"QtWidgets", "QtPrintSupport", "QtCharts", "QtDataVisualization",
                   "QtMultimediaWidgets"}
@@ -70,8 +68,6 @@ def folder_of(rel):
     if parts[0] == "UI" and len(parts) >= 3:
         if parts[1] == "Common":
             return "UI/Common"  # UI/Common and UI/Common/Canvas share the rule
-        if parts[1] == "VideoAnalyse" and len(parts) >= 4 and parts[2] == "Sources":
-            return "UI/VideoAnalyse/Sources"
         return "UI/" + parts[1]
     if parts[0] == "Utils":
         return "Utils"
