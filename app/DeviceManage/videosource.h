@@ -16,7 +16,7 @@ class VideoSource : public QObject
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit VideoSource(QObject *parent = nullptr) : QObject(parent) {}
 
 public slots:
     // The source keeps what it needs under its own lock.
