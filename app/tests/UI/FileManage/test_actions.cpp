@@ -530,14 +530,14 @@ TEST_F(FileActionsTest, ARowKeepsItsPathWhenItsToolTipChanges)
     QSignalSpy batch(ImageManagement::instance(), &ImageManagement::sigImageBatchAnalysis);
 
     clickRow(QStringLiteral("IRI_b.jpg"));
-    view->onSmartAnalyseButtonClicked();
+    EXPECT_EQ(warningOf([this] { view->onSmartAnalyseButtonClicked(); }), QString());
     ASSERT_EQ(single.count(), 1);
     InfraredImage *handed = ImageManagement::instance()->getImageByUid(single.at(0).at(0).toString());
     ASSERT_NE(handed, nullptr);
     EXPECT_EQ(handed->getFilePath(), tree.file(QStringLiteral("IRI_b.jpg")));
 
     select({QStringLiteral("IRI_a.jpg"), QStringLiteral("IRI_c.jpg")});
-    view->onBatchAnalyse();
+    EXPECT_EQ(warningOf([this] { view->onBatchAnalyse(); }), QString());
     ASSERT_EQ(batch.count(), 1);
     QStringList paths;
     for (const QString &uid : batch.at(0).at(0).toStringList())
