@@ -9,9 +9,9 @@
 
 #include "Common/Core/analyseparam.h"
 #include "Common/Core/commonfunction.h"
+#include "DeviceManage/realtimevideo.h"
+#include "DeviceManage/videoplayer.h"
 #include "UI/Common/Canvas/graphicsview.h"
-#include "UI/VideoAnalyse/Sources/realtimevideo.h"
-#include "UI/VideoAnalyse/Sources/videoplayer.h"
 #include "UI/VideoAnalyse/videoanalysepage.h"
 
 #include <QApplication>

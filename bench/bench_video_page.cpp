@@ -11,8 +11,8 @@
 #include "Common/Core/analyseparam.h"
 #include "Common/Core/commonfunction.h"
 #include "Common/Palette/loadpalettedata.h"
+#include "DeviceManage/recordvideo.h"
 #include "UI/Common/Canvas/graphicsview.h"
-#include "UI/VideoAnalyse/Sources/recordvideo.h"
 #include "UI/VideoAnalyse/videoanalysepage.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 
 #include "Common/Core/globalattribute.h"
 #include "Common/Palette/loadpalettedata.h"
-#include "UI/VideoAnalyse/Sources/recordvideo.h"
+#include "DeviceManage/recordvideo.h"
 #include "UI/VideoAnalyse/playercontrolwidget.h"
 #include "UI/VideoAnalyse/videoanalysepage.h"
 

@@ -9,9 +9,9 @@
 #include "bench_app.h"
 
 #include "Common/Core/commonfunction.h"
-#include "UI/VideoAnalyse/Sources/realtimecallbacks.h"
-#include "UI/VideoAnalyse/Sources/recordvideo.h"
-#include "UI/VideoAnalyse/Sources/sourcecommon.h"
+#include "DeviceManage/realtimecallbacks.h"
+#include "DeviceManage/recordvideo.h"
+#include "DeviceManage/sourcecommon.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,7 +63,7 @@ void BM_MeasuringPass640x512With15Objects(benchmark::State &state)
     const std::vector<quint16> frame = scene(640, 512);
     const QMap<qint64, AnalyseParam> areas = objects(640, 512);
     for (auto _ : state) {
-        const VideoSource::FrameMeasure m = VideoSource::measureFrame(
+        const SourceCommon::FrameMeasure m = SourceCommon::measureFrame(
             frame.data(), 640, 512, areas, [](quint16 v) { return v / 100.0f - 40.0f; });
         benchmark::DoNotOptimize(m.objects.size());
     }
@@ -129,7 +129,7 @@ void BM_LiveHandOver640x480At25Fps(benchmark::State &state)
                 RealTimeCallbacks::onMeasure(&measure);
                 QCoreApplication::processEvents();
             }
-            const VideoSource::FrameMeasure m = VideoSource::measureFrame(
+            const SourceCommon::FrameMeasure m = SourceCommon::measureFrame(
                 y16.data(), 640, 480, areas, [](quint16 v) { return v / 100.0f - 40.0f; });
             benchmark::DoNotOptimize(m.frameValid);
         }

@@ -324,13 +324,19 @@ void FileManager::appendRow(int position, const QImage *thumbnail)
     const FileSort &record = m_fileList.at(position);
     auto *item = new QListWidgetItem;
     item->setText(record.file_name);
-    item->setData(Qt::UserRole, position);
+    item->setData(PositionRole, position);
+    item->setData(PathRole, record.file_path);
     if (thumbnail) {
         item->setIcon(QIcon(QPixmap::fromImage(*thumbnail)));
         item->setSizeHint(kThumbnailRow);
     }
     m_form->fileListWidget->addItem(item);
     item->setToolTip(record.file_path);
+}
+
+QString FileManager::pathOf(const QListWidgetItem *item)
+{
+    return item->data(PathRole).toString();
 }
 
 void FileManager::onReachedBottom()
@@ -350,7 +356,7 @@ void FileManager::onReachedBottom()
 void FileManager::updateItemThumbnail(QListWidgetItem *item)
 {
     FileSort record;
-    record.file_path = item->toolTip();
+    record.file_path = pathOf(item);
     record.file_name = QFileInfo(record.file_path).fileName();
     record.vis_path = FileNaming::companionPath(record.file_path);
     item->setIcon(QIcon(QPixmap::fromImage(createThumbnail(record))));
@@ -363,7 +369,7 @@ void FileManager::onImageUpdate(QStringList path_list)
     const QList<QListWidgetItem *> selected = m_form->fileListWidget->selectedItems();
     for (const QString &path : qAsConst(path_list)) {
         for (QListWidgetItem *item : selected) {
-            if (item->toolTip() == path)
+            if (pathOf(item) == path)
                 updateItemThumbnail(item);
         }
     }
@@ -394,7 +400,7 @@ void FileManager::onListWidgetItemSignalClicked()
     emit sigClearImageInfo();
     m_irImageShown = true;
     QListWidgetItem *item = m_form->fileListWidget->currentItem();
-    const QString path = item ? item->toolTip() : QString();
+    const QString path = item ? pathOf(item) : QString();
     // A file that is gone is not put into the registry.
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         emit sigSendNotes(false, false, false);
@@ -430,7 +436,7 @@ void FileManager::onThumbnailClicked()
     QListWidgetItem *item = m_form->fileListWidget->currentItem();
     if (!item)
         return;
-    const QString path = item->toolTip();
+    const QString path = pathOf(item);
     for (const FileSort &record : qAsConst(m_fileList)) {
         if (record.file_path != path)
             continue;

@@ -58,6 +58,12 @@ public:
     explicit FileManager(QWidget *parent = nullptr);
     ~FileManager() override;
 
+    // Item data of a file row: its place in the file list and its path; the tool tip
+    // shows the path but is not read back.
+    static constexpr int PositionRole = Qt::UserRole;
+    static constexpr int PathRole = Qt::UserRole + 1;
+    static QString pathOf(const QListWidgetItem *item);
+
     // Rows shown at first in each mode, and the rows added at the bottom.
     static constexpr int FirstThumbnails = 80;
     static constexpr int FirstRows = 100;

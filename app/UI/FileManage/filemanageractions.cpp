@@ -83,7 +83,7 @@ QList<QListWidgetItem *> FileManager::selectedInListOrder() const
 {
     QList<QListWidgetItem *> items = m_form->fileListWidget->selectedItems();
     std::sort(items.begin(), items.end(), [](const QListWidgetItem *a, const QListWidgetItem *b) {
-        return a->data(Qt::UserRole).toInt() < b->data(Qt::UserRole).toInt();
+        return a->data(PositionRole).toInt() < b->data(PositionRole).toInt();
     });
     return items;
 }
@@ -107,7 +107,7 @@ QStringList FileManager::readableSelectedUids()
 {
     QStringList uids;
     for (QListWidgetItem *item : selectedInListOrder()) {
-        if (InfraredImage *image = imageWithParameters(item->toolTip()))
+        if (InfraredImage *image = imageWithParameters(pathOf(item)))
             uids.append(image->getUid());
     }
     return uids;
@@ -141,7 +141,7 @@ void FileManager::deleteSelectedFiles()
     QStringList companionsKept;
     const QList<QListWidgetItem *> items = m_form->fileListWidget->selectedItems();
     for (QListWidgetItem *item : items) {
-        const QString path = item->toolTip();
+        const QString path = pathOf(item);
         if (m_deleteFileLinkLocal) {
             if (!removeFromDisk(path)) {
                 qWarning() << "cannot delete" << path;
@@ -174,7 +174,7 @@ void FileManager::onRenameButtonClicked()
     // rebuilds the rows.
     QStringList paths;
     for (const QListWidgetItem *item : selectedInListOrder())
-        paths.append(item->toolTip());
+        paths.append(pathOf(item));
     if (paths.isEmpty()) {
         showWarning(QStringLiteral("FILE_MANAGER_SELECT_TIPS"));
         return;
@@ -198,8 +198,9 @@ void FileManager::onRenameButtonClicked()
         }
         for (int row = 0; row < m_form->fileListWidget->count(); ++row) {
             QListWidgetItem *item = m_form->fileListWidget->item(row);
-            if (item->toolTip() == paths.at(i)) {
+            if (pathOf(item) == paths.at(i)) {
                 item->setText(FileNaming::fileNameOf(newPath));
+                item->setData(PathRole, newPath);
                 item->setToolTip(newPath);
             }
         }
@@ -245,7 +246,7 @@ void FileManager::onTextNotesButtonClicked()
         showWarning(QStringLiteral("FILE_MANAGER_SELECT_TIPS"));
         return;
     }
-    const QString path = item->toolTip();
+    const QString path = pathOf(item);
     if (!QFileInfo(path).isFile())
         return;
     InfraredImage *image = ImageManagement::instance()->openImage(path);
@@ -274,7 +275,7 @@ void FileManager::onVoiceNotesButtonCliked()
         return;
     }
     QListWidgetItem *item = m_form->fileListWidget->currentItem();
-    const QString path = item ? item->toolTip() : QString();
+    const QString path = item ? pathOf(item) : QString();
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     InfraredImage *image = ImageManagement::instance()->openImage(path);
@@ -347,7 +348,7 @@ void FileManager::onSmartAnalyseButtonClicked()
 void FileManager::analyseCurrent(bool isanalysis)
 {
     QListWidgetItem *item = m_form->fileListWidget->currentItem();
-    const QString path = item ? item->toolTip() : QString();
+    const QString path = item ? pathOf(item) : QString();
     if (!QFileInfo(path).isFile()) {
         showWarning(QStringLiteral("IMAGE_CANNOT_FIND_FILE"));
         return;

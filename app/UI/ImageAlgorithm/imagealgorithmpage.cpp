@@ -84,7 +84,7 @@ void toolButton(QPushButton *button, int minimumWidth)
     button->setAutoExclusive(true);
 }
 
-// A tool page that is not part of the program yet.
+// An empty widget holding a tool page's index until setToolPage puts the page there.
 QWidget *placeholderPage(const char *name)
 {
     auto *page = new QWidget;
@@ -235,7 +235,7 @@ void ImageAlgorithmPage::buildForm()
     f.algorithmWorkStackedWidget = new QStackedWidget(f.algorithmWorkArea);
     f.algorithmWorkStackedWidget->setObjectName(QStringLiteral("algorithmWorkStackedWidget"));
     f.algorithmWorkStackedWidget->setStyleSheet(QString());
-    // The splice, rebuild and trend pages hold their places until they are part of the program.
+    // Empty widgets hold the indexes of the splice, rebuild and trend pages; the constructor puts the pages in.
     for (const char *name : {"imageSplicePage", "imageRebuildpage", "imageTrendPage"})
         f.algorithmWorkStackedWidget->addWidget(placeholderPage(name));
     f.algorithmWorkStackedWidget->setCurrentIndex(TrendTool);

@@ -9,8 +9,9 @@
 // hides and shows the panel, and hands the save command to the tool page on
 // show. Pictures reach the tool pages only by drag and drop from the panel.
 //
-// A tool page that is not part of the program yet is an empty widget in its
-// place: its tool button stays disabled and nothing can be saved from it. A
+// The form fills the stack with empty widgets, which the constructor replaces
+// with the three tool pages (setToolPage); a tool button stays disabled and
+// nothing can be saved while its index holds an empty widget. A
 // tool page offers its methods by name (slots or Q_INVOKABLE): void
 // savePicture() on the splice and rebuild pages, void updateFrameMargins() on
 // the splice page.

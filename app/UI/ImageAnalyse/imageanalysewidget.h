@@ -291,6 +291,9 @@ private:
     struct LoadContext
     {
         QString path;
+        // The registered image handed over (its uid); empty for a load by path, which
+        // registers the file.
+        QString handedUid;
         quint64 generation = 0;
         QSize canvasSize;
         QString previousUid;
@@ -309,7 +312,9 @@ private:
     // Opening.
     // True when the file is a picture Qt can decode (the attribute panel then reads it itself).
     static bool fileDecodes(const QString &path);
-    void startLoad(const QString &path);
+    void startLoad(const QString &path, const QString &handedUid = QString());
+    // The registered image of the uid when its file is there; null after a warning.
+    InfraredImage *handedImage(const QString &uid);
     void openImage(const LoadContext &context);
     void inGui(const LoadContext &context, std::function<void()> call);
     void restoreAnalysers(InfraredImage *image, const LoadContext *context);

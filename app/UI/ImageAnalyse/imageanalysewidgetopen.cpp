@@ -53,32 +53,35 @@ void ImageAnalyseWidget::onLoadImage()
     startLoad(path);
 }
 
-bool ImageAnalyseWidget::openImageByUid(const QString &uid)
+InfraredImage *ImageAnalyseWidget::handedImage(const QString &uid)
 {
-    if (uid.isNull())
-        return false;
-    InfraredImage *image = ImageManagement::instance()->getImageByUid(uid);
+    InfraredImage *image = uid.isNull() ? nullptr : ImageManagement::instance()->getImageByUid(uid);
     const QString path = image ? image->getFilePath() : QString();
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        showWarning(QStringLiteral("IMAGE_CANNOT_FIND_FILE"));
-        return false;
+        if (!uid.isNull())
+            showWarning(QStringLiteral("IMAGE_CANNOT_FIND_FILE"));
+        return nullptr;
     }
-    startLoad(path);
+    return image;
+}
+
+bool ImageAnalyseWidget::openImageByUid(const QString &uid)
+{
+    InfraredImage *image = handedImage(uid);
+    if (!image)
+        return false;
+    startLoad(image->getFilePath(), uid);
     return true;
 }
 
 bool ImageAnalyseWidget::openImageByUidNow(const QString &uid)
 {
-    if (uid.isNull())
+    InfraredImage *image = handedImage(uid);
+    if (!image)
         return false;
-    InfraredImage *image = ImageManagement::instance()->getImageByUid(uid);
-    const QString path = image ? image->getFilePath() : QString();
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
-        showWarning(QStringLiteral("IMAGE_CANNOT_FIND_FILE"));
-        return false;
-    }
     LoadContext context;
-    context.path = path;
+    context.path = image->getFilePath();
+    context.handedUid = uid;
     context.generation = jobs.nextGeneration();
     context.canvasSize = irCanvas->size();
     context.previousUid = imageUid;
@@ -104,7 +107,7 @@ void ImageAnalyseWidget::openImageByPath(const QString &path)
 void ImageAnalyseWidget::reopenImage()
 {
     if (InfraredImage *image = registeredImage())
-        startLoad(image->getFilePath());
+        startLoad(image->getFilePath(), imageUid);
 }
 
 void ImageAnalyseWidget::ensureImageOpened()
@@ -117,10 +120,11 @@ void ImageAnalyseWidget::ensureImageOpened()
     emit sglUpdateHeightBar(image->getCentreRatio());
 }
 
-void ImageAnalyseWidget::startLoad(const QString &path)
+void ImageAnalyseWidget::startLoad(const QString &path, const QString &handedUid)
 {
     LoadContext context;
     context.path = path;
+    context.handedUid = handedUid;
     context.generation = jobs.nextGeneration();
     context.canvasSize = irCanvas->size();
     context.previousUid = imageUid;
@@ -159,8 +163,11 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
     if (previous && previous->isOpened())
         previous->closePicture();
 
-    InfraredImage *image = ImageManagement::instance()->openImage(path);
-    const QString uid = image->getUid();
+    // The registered image handed over, never looked up again by its path: several images
+    // may hold one path (a picture saved over another open one).
+    InfraredImage *image = context.handedUid.isEmpty() ? ImageManagement::instance()->openImage(path)
+                                                       : ImageManagement::instance()->getImageByUid(context.handedUid);
+    const QString uid = image ? image->getUid() : QString();
     inGui(context, [this, uid] { imageUid = uid; });
     // The load's end, whatever it was: the busy box goes.
     auto finish = [this, &context](bool ok) {
@@ -173,6 +180,12 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
             });
         }
     };
+    // Removed from the registry since it was handed over.
+    if (!image) {
+        inGui(context, [this] { emit sglShowWarningBox(QStringLiteral("IMAGE_CANNOT_FIND_FILE")); });
+        finish(false);
+        return;
+    }
 
     if (!image->setFilePath(path)) {
         inGui(context, [this] { emit sglShowWarningBox(QStringLiteral("IMAGE_CANNOT_FIND_FILE")); });

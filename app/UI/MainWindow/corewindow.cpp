@@ -37,7 +37,7 @@ const char *const PageObjectNames[CoreWindow::PageCount] = {
     "reportEditPage",  "imageAlgorithmPage", "taskAccountPage",
 };
 
-// A work page without a class of its own: an empty widget in its place.
+// A plain QWidget in a page's place (never one the window builds): it holds no work.
 bool isPlainPage(const QWidget *page)
 {
     return page->metaObject() == &QWidget::staticMetaObject;
@@ -119,7 +119,7 @@ void CoreWindow::buildForm()
     m_workWindow->setObjectName(QStringLiteral("workWindow"));
     layout->addWidget(m_workWindow);
 
-    // A page without a class of its own is an empty widget that holds its place.
+    // The six work pages, each at its index.
     for (int index = 0; index < PageCount; ++index) {
         QWidget *page = index == ImageAlgorithmPageIndex ? new ImageAlgorithmPage
             : index == FileManagerPageIndex              ? new FileManagerPage

@@ -20,9 +20,8 @@ class SettingPage;
 // (declare them as slots or Q_INVOKABLE): bool canLeavePage(), bool
 // closeImages(), void reloadImage() (image analysis); bool
 // hasModifiedReports(), int confirmSaveReports(), void updateFileImages()
-// (report editor). A plain QWidget stands for a page without a class of its
-// own and holds no work; a page that lacks a method it should offer never lets unsaved work
-// go.
+// (report editor). A page that lacks a method it should offer never lets unsaved
+// work go; a plain QWidget put in a page's place holds no work.
 //
 // Owns the help page, the login dialog, the settings page and the update
 // dialog. Once the window

@@ -4,6 +4,9 @@
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/globalattribute.h"
 #include "Common/Core/translator.h"
+#include "DeviceManage/realtimevideo.h"
+#include "DeviceManage/recordvideo.h"
+#include "DeviceManage/videoplayer.h"
 #include "UI/AnalysePanels/custombarruler.h"
 #include "UI/AnalysePanels/customribbonset.h"
 #include "UI/Common/Canvas/graphicstool.h"
@@ -13,9 +16,6 @@
 #include "UI/Common/customwarningbox.h"
 #include "UI/Common/selectconnecttype.h"
 #include "UI/Palette/palettepictures.h"
-#include "UI/VideoAnalyse/Sources/realtimevideo.h"
-#include "UI/VideoAnalyse/Sources/recordvideo.h"
-#include "UI/VideoAnalyse/Sources/videoplayer.h"
 #include "UI/VideoAnalyse/automaticscreenshot.h"
 #include "UI/VideoAnalyse/playercontrolwidget.h"
 #include "UI/VideoAnalyse/vanalyseobjectcurve.h"
@@ -223,68 +223,32 @@ void VideoAnalysePage::initConnections()
     connect(f.playerControl, &PlayerControlWidget::sglSeekRecordByPos, this, &VideoAnalysePage::onSeekRecordByPos);
     connect(f.playerControl, &PlayerControlWidget::sglPlaySpeedChanged, this, &VideoAnalysePage::onPlaySpeedChanged);
 
-    connect(live, &RealTimeVideo::sglVideoAttributeParam, this, &VideoAnalysePage::onVideoAttributeParam);
-    connect(live, &RealTimeVideo::sglVideoInfraredParam, this, &VideoAnalysePage::onVideoInfraredParam);
-    connect(live, &RealTimeVideo::sglVideoConnectedState, this, &VideoAnalysePage::onVideoConnectedState);
-    connect(live, &RealTimeVideo::sglVideoReconnectFailed, this, &VideoAnalysePage::onVideoReconnectFailed);
-    connect(live, &RealTimeVideo::sglRealTimeVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
-    connect(live, &RealTimeVideo::sglUpdateMouseMeasure, this, &VideoAnalysePage::onUpdateMouseMeasure);
-    connect(live, &RealTimeVideo::sglUpdateFrameMeasure, this, &VideoAnalysePage::onUpdateFrameMeasure);
+    for (VideoSource *source : {static_cast<VideoSource *>(live), static_cast<VideoSource *>(player),
+                                static_cast<VideoSource *>(record)})
+        connectSource(source);
+
     connect(live, &RealTimeVideo::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasure);
     connect(live, &RealTimeVideo::sglWriteAnalysersToJPG, this, &VideoAnalysePage::onWriteAnalysersToJPG);
-    connect(f.graphicsView, &GraphicsView::sglUpdateMousePosition, live, &RealTimeVideo::onUpdateMousePosition);
-    connect(f.graphicsView, &GraphicsView::sglGraphicsItemAreaParam, live, &RealTimeVideo::onGraphicsItemAreaParam);
 
-    connect(player, &VideoPlayer::sglVideoConnectedState, this, &VideoAnalysePage::onVideoConnectedState);
-    connect(player, &VideoPlayer::sglVideoReconnectFailed, this, &VideoAnalysePage::onVideoReconnectFailed);
-    connect(player, &VideoPlayer::sglRealTimeVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
     connect(player, &VideoPlayer::sglRecordOpened, this, &VideoAnalysePage::onRecordVideoOpenState);
     connect(player, &VideoPlayer::sglUpdateCameraMode, this, &VideoAnalysePage::onVideoCameraMode);
-    connect(player, &VideoPlayer::sglVideoPaletteInfo, this, &VideoAnalysePage::onVideoPaletteInfo);
     connect(player, &VideoPlayer::sglVideoAttributeParamWithoutRange, this,
             &VideoAnalysePage::onVideoAttributeParamWithoutRange);
     connect(player, &VideoPlayer::sglAudioParam, this, &VideoAnalysePage::onInitAudio);
     connect(player, &VideoPlayer::sglVideoTempRange, this, &VideoAnalysePage::onVideoTempRange);
-    connect(player, &VideoPlayer::sglVideoInfraredParam, this, &VideoAnalysePage::onVideoInfraredParam);
-    connect(player, &VideoPlayer::sglRecordVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
     connect(player, &VideoPlayer::sglRecordAudioFrame, this, &VideoAnalysePage::onUpdateAudioFrame);
     connect(player, &VideoPlayer::sglCurrentFrameID, this, &VideoAnalysePage::onCurrentFrameID);
-    connect(player, &VideoPlayer::sglRecordPlayStoped, this, &VideoAnalysePage::onRecordVideoStoped);
-    connect(player, &VideoPlayer::sglRecordPlayError, this, &VideoAnalysePage::onRecordVideoStoped);
-    connect(player, &VideoPlayer::sglRecordPlayFinish, this, &VideoAnalysePage::onRecordPlayFinish);
-    connect(player, &VideoPlayer::sglUpdateAutoMapping, this, &VideoAnalysePage::onUpdateAutoMapping);
     connect(player, &VideoPlayer::sglUpdateMappingType, this, &VideoAnalysePage::onUpdateMappingType);
-    connect(player, &VideoPlayer::sglUpdateMouseMeasure, this, &VideoAnalysePage::onUpdateMouseMeasure);
-    connect(player, &VideoPlayer::sglUpdateFrameMeasure, this, &VideoAnalysePage::onUpdateFrameMeasure);
     connect(player, &VideoPlayer::sglUpdateHeightBar, this, &VideoAnalysePage::onUpdateHeightBar);
     connect(player, &VideoPlayer::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasure);
     connect(player, &VideoPlayer::sglUpdateAnalyseMeasureWithPts, this,
             &VideoAnalysePage::onUpdateAnalyseMeasureWithPts);
-    connect(player, &VideoPlayer::sglResetMeasureBar, this, &VideoAnalysePage::onResetMeasureBar);
     connect(player, &VideoPlayer::sglUpdateStreamMode, this, &VideoAnalysePage::onUpdateStreamMode);
     connect(f.customBarRuler, &CustomBarRuler::sglUpdateManualMapping, player, &VideoPlayer::onUpdateManualMapping);
-    // The source keeps what it needs under its own lock.
-    connect(f.graphicsView, &GraphicsView::sglUpdateMousePosition, player,
-            [player](QPoint pos) { player->onUpdateMousePosition(pos); });
-    connect(f.graphicsView, &GraphicsView::sglGraphicsItemAreaParam, player,
-            [player](QMap<qint64, QVariant> param) { player->onGraphicsItemAreaParam(param); });
 
-    connect(record, &RecordVideo::sglVideoPaletteInfo, this, &VideoAnalysePage::onVideoPaletteInfo);
-    connect(record, &RecordVideo::sglVideoAttributeParam, this, &VideoAnalysePage::onVideoAttributeParam);
-    connect(record, &RecordVideo::sglVideoInfraredParam, this, &VideoAnalysePage::onVideoInfraredParam);
-    connect(record, &RecordVideo::sglRecordVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
     connect(record, &RecordVideo::sglCurrentFrameID, this, &VideoAnalysePage::onCurrentFrameID);
-    connect(record, &RecordVideo::sglRecordPlayStoped, this, &VideoAnalysePage::onRecordVideoStoped);
-    connect(record, &RecordVideo::sglRecordPlayError, this, &VideoAnalysePage::onRecordVideoStoped);
-    connect(record, &RecordVideo::sglRecordPlayFinish, this, &VideoAnalysePage::onRecordPlayFinish);
-    connect(record, &RecordVideo::sglUpdateAutoMapping, this, &VideoAnalysePage::onUpdateAutoMapping);
-    connect(record, &RecordVideo::sglUpdateMouseMeasure, this, &VideoAnalysePage::onUpdateMouseMeasure);
-    connect(record, &RecordVideo::sglUpdateFrameMeasure, this, &VideoAnalysePage::onUpdateFrameMeasure);
     connect(record, &RecordVideo::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasureWithPts);
-    connect(record, &RecordVideo::sglResetMeasureBar, this, &VideoAnalysePage::onResetMeasureBar);
     connect(f.customBarRuler, &CustomBarRuler::sglUpdateManualMapping, record, &RecordVideo::onUpdateManualMapping);
-    connect(f.graphicsView, &GraphicsView::sglUpdateMousePosition, record, &RecordVideo::onUpdateMousePosition);
-    connect(f.graphicsView, &GraphicsView::sglGraphicsItemAreaParam, record, &RecordVideo::onGraphicsItemAreaParam);
 
     connect(m_selectConnectType, &SelectConnectType::sglSelectConfirm, this, &VideoAnalysePage::onSelectConnectType);
     connect(this, &VideoAnalysePage::sglRealtimeVideoOpenState, this, &VideoAnalysePage::onRealtimeVideoOpenState);
@@ -327,6 +291,31 @@ void VideoAnalysePage::initConnections()
             &VideoAnalysePage::onDragRecordVideo);
     connect(GlobalAttribute::instance(), &GlobalAttribute::sglDragMP4FileInApp, this,
             &VideoAnalysePage::onDragRecordVideo);
+}
+
+// What every source reports to the page and what the canvas tells it; a source emits only
+// the signals of what it plays.
+void VideoAnalysePage::connectSource(VideoSource *source)
+{
+    using S = VideoSource;
+    using P = VideoAnalysePage;
+    GraphicsView *view = m_form->graphicsView;
+    connect(source, &S::sglVideoConnectedState, this, &P::onVideoConnectedState);
+    connect(source, &S::sglVideoReconnectFailed, this, &P::onVideoReconnectFailed);
+    connect(source, &S::sglRealTimeVideoFrame, this, &P::onUpdateVideoFrame);
+    connect(source, &S::sglRecordVideoFrame, this, &P::onUpdateVideoFrame);
+    connect(source, &S::sglRecordPlayStoped, this, &P::onRecordVideoStoped);
+    connect(source, &S::sglRecordPlayError, this, &P::onRecordVideoStoped);
+    connect(source, &S::sglRecordPlayFinish, this, &P::onRecordPlayFinish);
+    connect(source, &S::sglResetMeasureBar, this, &P::onResetMeasureBar);
+    connect(source, &S::sglVideoPaletteInfo, this, &P::onVideoPaletteInfo);
+    connect(source, &S::sglUpdateAutoMapping, this, &P::onUpdateAutoMapping);
+    connect(source, &S::sglUpdateMouseMeasure, this, &P::onUpdateMouseMeasure);
+    connect(source, &S::sglUpdateFrameMeasure, this, &P::onUpdateFrameMeasure);
+    connect(source, &S::sglVideoInfraredParam, this, &P::onVideoInfraredParam);
+    connect(source, &S::sglVideoAttributeParam, this, &P::onVideoAttributeParam);
+    connect(view, &GraphicsView::sglUpdateMousePosition, source, &S::onUpdateMousePosition);
+    connect(view, &GraphicsView::sglGraphicsItemAreaParam, source, &S::onGraphicsItemAreaParam);
 }
 
 void VideoAnalysePage::setMappingButtonText(bool manual)

@@ -16,7 +16,7 @@
 #include <functional>
 #include <mutex>
 
-#include "UI/VideoAnalyse/Sources/sourcetypes.h"
+#include "DeviceManage/sourcetypes.h"
 
 class AutomaticScreenshot;
 class CustomLoadBox;
@@ -30,6 +30,7 @@ class SelectConnectType;
 class VAnalyseObjectCurve;
 class VAnalyseObjectEdit;
 class VideoPlayer;
+class VideoSource;
 struct VideoAnalysePageForm;
 
 // The video page: one video at a time from a live camera (live camera library or
@@ -190,6 +191,7 @@ private:
     void buildForm();
     void initPage();
     void initConnections();
+    void connectSource(VideoSource *source);
     void closeAllSources();
     void prepareLiveView();
     void resetView(int controlPage);

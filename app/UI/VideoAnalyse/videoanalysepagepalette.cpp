@@ -5,12 +5,12 @@
 
 #include "Common/Core/translator.h"
 #include "Common/Palette/loadpalettedata.h"
+#include "DeviceManage/recordvideo.h"
+#include "DeviceManage/videoplayer.h"
 #include "UI/AnalysePanels/custombarruler.h"
 #include "UI/AnalysePanels/customribbonset.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Palette/palettepictures.h"
-#include "UI/VideoAnalyse/Sources/recordvideo.h"
-#include "UI/VideoAnalyse/Sources/videoplayer.h"
 #include "UI/VideoAnalyse/videopagemodels.h"
 
 #include <QLabel>

@@ -5,13 +5,13 @@
 
 #include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
+#include "DeviceManage/realtimevideo.h"
+#include "DeviceManage/recordvideo.h"
+#include "DeviceManage/videoplayer.h"
 #include "UI/Common/Canvas/graphicstool.h"
 #include "UI/Common/Canvas/graphicsview.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/customloadbox.h"
-#include "UI/VideoAnalyse/Sources/realtimevideo.h"
-#include "UI/VideoAnalyse/Sources/recordvideo.h"
-#include "UI/VideoAnalyse/Sources/videoplayer.h"
 #include "UI/VideoAnalyse/playercontrolwidget.h"
 #include "UI/VideoAnalyse/videoattribute.h"
 

@@ -3,8 +3,8 @@
 #include "UI/VideoAnalyse/videoanalysepage.h"
 #include "UI/VideoAnalyse/videoanalysepageform.h"
 
+#include "DeviceManage/sourcetypes.h"
 #include "UI/AnalysePanels/custombarruler.h"
-#include "UI/VideoAnalyse/Sources/sourcetypes.h"
 #include "UI/VideoAnalyse/videoattribute.h"
 #include "UI/VideoAnalyse/videopageaudio.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/VideoAnalyse/Sources/sourcetypes.h"
+#include "DeviceManage/sourcetypes.h"
 
 #include <QAudioFormat>
 #include <QByteArray>

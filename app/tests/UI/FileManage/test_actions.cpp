@@ -518,6 +518,34 @@ TEST_F(FileActionsTest, AnalysisGoesToTheRegistryAndAMissingOrUnreadableFileIsRe
     EXPECT_EQ(single.count(), 1);
 }
 
+// A row's path is its own item data: a tool tip shortened or translated for showing
+// changes no file the actions reach.
+TEST_F(FileActionsTest, ARowKeepsItsPathWhenItsToolTipChanges)
+{
+    TreeCopy tree(QStringLiteral("pictures"));
+    ASSERT_TRUE(openFolder(tree.path()));
+    for (int r = 0; r < list->count(); ++r)
+        list->item(r)->setToolTip(QStringLiteral("\u2026/") + list->item(r)->text());
+    QSignalSpy single(ImageManagement::instance(), &ImageManagement::sigImageSingleAnalysis);
+    QSignalSpy batch(ImageManagement::instance(), &ImageManagement::sigImageBatchAnalysis);
+
+    clickRow(QStringLiteral("IRI_b.jpg"));
+    EXPECT_EQ(warningOf([this] { view->onSmartAnalyseButtonClicked(); }), QString());
+    ASSERT_EQ(single.count(), 1);
+    InfraredImage *handed = ImageManagement::instance()->getImageByUid(single.at(0).at(0).toString());
+    ASSERT_NE(handed, nullptr);
+    EXPECT_EQ(handed->getFilePath(), tree.file(QStringLiteral("IRI_b.jpg")));
+
+    select({QStringLiteral("IRI_a.jpg"), QStringLiteral("IRI_c.jpg")});
+    EXPECT_EQ(warningOf([this] { view->onBatchAnalyse(); }), QString());
+    ASSERT_EQ(batch.count(), 1);
+    QStringList paths;
+    for (const QString &uid : batch.at(0).at(0).toStringList())
+        paths.append(ImageManagement::instance()->getImageByUid(uid)->getFilePath());
+    paths.sort();
+    EXPECT_EQ(paths, QStringList({tree.file(QStringLiteral("IRI_a.jpg")), tree.file(QStringLiteral("IRI_c.jpg"))}));
+}
+
 TEST_F(FileActionsTest, BatchAnalysisAndReportHandOnTheReadableImagesInListOrder)
 {
     TreeCopy tree(QStringLiteral("pictures"));

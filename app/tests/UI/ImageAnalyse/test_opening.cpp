@@ -145,6 +145,29 @@ TEST_F(OpeningTest, APictureOpenInAnotherCellIsNotOpenedTwice)
     other.finishJobs();
 }
 
+// The widget opens the registered image it is handed, not the first one that holds its
+// path: after a picture is saved over another registered one, two images share a path.
+TEST_F(OpeningTest, TheHandedImageIsOpenedNotOneFoundByItsPath)
+{
+    const QString first = picturePath(QStringLiteral("IRI_handed.jpg"));
+    const QString second = picturePath(QStringLiteral("IRI_handed_copy.jpg"));
+    ASSERT_TRUE(writePicture(first, kHotspot));
+    ASSERT_TRUE(writePicture(second, kHotspot));
+    ImageManagement *registry = ImageManagement::instance();
+    InfraredImage *a = registry->openImage(first);
+    InfraredImage *b = registry->openImage(second);
+    ASSERT_NE(a, b);
+    ASSERT_TRUE(b->setFilePath(first));
+    for (InfraredImage *handed : {a, b, a}) {
+        InfraredImage *other = handed == a ? b : a;
+        ASSERT_TRUE(widget->openImageByUid(handed->getUid()));
+        ASSERT_TRUE(waitForLoad());
+        EXPECT_EQ(widget->getImageUid(), handed->getUid());
+        EXPECT_TRUE(handed->isOpened());
+        EXPECT_FALSE(other->isOpened());
+    }
+}
+
 TEST_F(OpeningTest, ClicksAreReportedOnlyForAnOpenActiveCell)
 {
     QSignalSpy clicked(widget.get(), &ImageAnalyseWidget::sglWidgetClicked);

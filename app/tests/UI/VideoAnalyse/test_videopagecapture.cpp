@@ -4,14 +4,14 @@
 // the test and the page's clock moved, so a task of minutes takes none.
 #include "videopagetestsupport.h"
 
-#include "Sources/sourcestestsupport.h"
+#include "../../DeviceManage/sourcestestsupport.h"
 #include "recordtestsupport.h"
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
+#include "DeviceManage/recordvideo.h"
 #include "UI/Common/Canvas/graphicsview.h"
-#include "UI/VideoAnalyse/Sources/recordvideo.h"
 #include "UI/VideoAnalyse/automaticscreenshot.h"
 #include "UI/VideoAnalyse/curveclock.h"
 #include "UI/VideoAnalyse/playercontrolwidget.h"

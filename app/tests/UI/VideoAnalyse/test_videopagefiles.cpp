@@ -3,12 +3,12 @@
 // network-stream source, a frame-record file (make_frame_record) played by the file source.
 #include "videopagetestsupport.h"
 
-#include "Sources/sourcestestsupport.h"
+#include "../../DeviceManage/sourcestestsupport.h"
 #include "video_files.h"
 
+#include "DeviceManage/recordvideo.h"
+#include "DeviceManage/videoplayer.h"
 #include "UI/Common/Canvas/graphicsview.h"
-#include "UI/VideoAnalyse/Sources/recordvideo.h"
-#include "UI/VideoAnalyse/Sources/videoplayer.h"
 #include "UI/VideoAnalyse/curveslot.h"
 #include "UI/VideoAnalyse/vanalyseobjectcurve.h"
 

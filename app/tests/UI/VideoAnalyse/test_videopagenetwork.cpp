@@ -3,14 +3,14 @@
 // "/video" (H.264 made by the ffmpeg program) and "/ir" (frames made by the project's encoder).
 #include "videopagetestsupport.h"
 
-#include "Sources/sourcestestsupport.h"
+#include "../../DeviceManage/sourcestestsupport.h"
 
 #include "live_camera.h"
 
+#include "DeviceManage/realtimevideo.h"
+#include "DeviceManage/videoplayer.h"
 #include "UI/AnalysePanels/measureparambar.h"
 #include "UI/Common/Canvas/graphicsview.h"
-#include "UI/VideoAnalyse/Sources/realtimevideo.h"
-#include "UI/VideoAnalyse/Sources/videoplayer.h"
 #include "UI/VideoAnalyse/devicecontrolbar.h"
 
 #include <QPushButton>

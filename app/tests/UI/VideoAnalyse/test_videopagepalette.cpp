@@ -3,16 +3,16 @@
 // playing source, the adjustment dialog, and a frame-record file played in another palette.
 #include "videopagetestsupport.h"
 
-#include "Sources/sourcestestsupport.h"
+#include "../../DeviceManage/sourcestestsupport.h"
 
 #include "Common/Core/globalattribute.h"
 #include "Common/Core/translator.h"
 #include "Common/Palette/loadpalettedata.h"
+#include "DeviceManage/recordvideo.h"
+#include "DeviceManage/videoplayer.h"
 #include "UI/AnalysePanels/custombarruler.h"
 #include "UI/AnalysePanels/customribbonset.h"
 #include "UI/Common/customcombobox.h"
-#include "UI/VideoAnalyse/Sources/recordvideo.h"
-#include "UI/VideoAnalyse/Sources/videoplayer.h"
 #include "UI/VideoAnalyse/videopagemodels.h"
 
 #include <QPixmap>

@@ -6,15 +6,15 @@
 
 #include "recordtestsupport.h"
 
-#include "Sources/sourcestestsupport.h"
+#include "../../DeviceManage/sourcestestsupport.h"
 #include "video_files.h"
 
 #include "Common/Core/globalattribute.h"
 #include "Common/Core/translator.h"
+#include "DeviceManage/recordvideo.h"
+#include "DeviceManage/videoplayer.h"
 #include "UI/Common/Canvas/graphicsview.h"
 #include "UI/Common/customcombobox.h"
-#include "UI/VideoAnalyse/Sources/recordvideo.h"
-#include "UI/VideoAnalyse/Sources/videoplayer.h"
 #include "UI/VideoAnalyse/playercontrolwidget.h"
 #include "UI/VideoAnalyse/videoattribute.h"
 #include "userfolders.h"

@@ -3,10 +3,10 @@
 // snapshots made from pictures encoded here and read back byte by byte.
 #include "videopagetestsupport.h"
 
+#include "DeviceManage/realtimevideo.h"
+#include "DeviceManage/videoplayer.h"
 #include "UI/AnalysePanels/custombarruler.h"
 #include "UI/Common/Canvas/graphicsview.h"
-#include "UI/VideoAnalyse/Sources/realtimevideo.h"
-#include "UI/VideoAnalyse/Sources/videoplayer.h"
 #include "UI/VideoAnalyse/curveclock.h"
 #include "UI/VideoAnalyse/playercontrolwidget.h"
 #include "UI/VideoAnalyse/videopageaudio.h"

@@ -4,15 +4,15 @@
 // old_camera_peer.py and camera_rtsp_peer.py play it on 127.0.0.1.
 #include "videopagetestsupport.h"
 
-#include "Sources/sourcestestsupport.h"
+#include "../../DeviceManage/sourcestestsupport.h"
 
 #include "camera_peer.h"
 #include "libs/livestream/tests/live_camera.h"
 
 #include "Common/ImageFiles/infraredimagerecords.h"
+#include "DeviceManage/realtimevideo.h"
 #include "UI/AnalysePanels/measureparambar.h"
 #include "UI/Common/Canvas/graphicsview.h"
-#include "UI/VideoAnalyse/Sources/realtimevideo.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -5,17 +5,17 @@
 // record's hot spot crosses the picture (make_frame_record, its scene from testdata).
 #include "videopagetestsupport.h"
 
-#include "Sources/sourcestestsupport.h"
+#include "../../DeviceManage/sourcestestsupport.h"
 #include "video_files.h"
 
 #include "testdata/degreescene.h"
 
 #include "Common/Core/globalattribute.h"
 #include "Common/Core/translator.h"
+#include "DeviceManage/recordvideo.h"
+#include "DeviceManage/videoplayer.h"
 #include "UI/AnalysePanels/measureparambar.h"
 #include "UI/Common/Canvas/graphicsview.h"
-#include "UI/VideoAnalyse/Sources/recordvideo.h"
-#include "UI/VideoAnalyse/Sources/videoplayer.h"
 #include "UI/VideoAnalyse/playercontrolwidget.h"
 
 #include <QFile>

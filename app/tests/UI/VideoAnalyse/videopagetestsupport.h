@@ -40,8 +40,9 @@ private:
 class ThreadSpy : public QObject
 {
 public:
-    template <typename Sender, typename... Args>
-    ThreadSpy(Sender *sender, void (Sender::*signal)(Args...))
+    // The signal may be declared by a base class of the sender.
+    template <typename Sender, typename Declarer, typename... Args>
+    ThreadSpy(Sender *sender, void (Declarer::*signal)(Args...))
     {
         connect(sender, signal, this,
                 [this](Args... args) { m_calls.append(QList<QVariant>{QVariant::fromValue(args)...}); },

@@ -2,7 +2,7 @@
 // (scenes of known temperatures) and MP4 clips made by the ffmpeg program.
 #include "sourcestestsupport.h"
 
-#include "UI/VideoAnalyse/Sources/recordvideo.h"
+#include "DeviceManage/recordvideo.h"
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Palette/loadpalettedata.h"

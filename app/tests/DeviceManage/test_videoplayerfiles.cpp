@@ -4,7 +4,7 @@
 #include "sourcestestsupport.h"
 #include "video_files.h"
 
-#include "UI/VideoAnalyse/Sources/videoplayer.h"
+#include "DeviceManage/videoplayer.h"
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Palette/loadpalettedata.h"

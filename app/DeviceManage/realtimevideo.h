@@ -4,6 +4,7 @@
 #include "Common/ImageFiles/infraredimagerecords.h"
 #include "liveconnection.h"
 #include "sourcecommon.h"
+#include "videosource.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -24,7 +25,7 @@
 
 // A live camera connected directly through the live camera library: the 8-bit video as
 // RGB frames, the radiometric stream as Y16 frames measured about once a second.
-class RealTimeVideo : public QObject
+class RealTimeVideo : public VideoSource
 {
     Q_OBJECT
 
@@ -64,23 +65,12 @@ public slots:
     void onVideoAttributeParam(QString pixel, int maxT, int minT);
     void onVideoInfraredParam(int distance, int emiss, int humidity, int reflectT, int atmospheric,
                               int optical);
-    void onUpdateMousePosition(QPoint pos);
-    void onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam);
+    void onUpdateMousePosition(QPoint pos) override;
+    void onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam) override;
 
 signals:
-    void sglRealTimeVideoOpened();
-    void sglRealTimeVideoFailed();
-    void sglReconnectServerFailed();
-    void sglVideoReconnectFailed();
-    void sglVideoConnectedState(bool state);
-    void sglRealTimeVideoFrame(QImage image);
-    void sglUpdateMouseMeasure(float temper);
-    void sglUpdateFrameMeasure(float maxT, QPointF maxP, float minT, QPointF minP, float avgT, float cenT);
     void sglUpdateAnalyseMeasure(qlonglong id, float maxT, QPointF maxP, float minT, QPointF minP,
                                  float avgT, QDateTime time);
-    void sglVideoInfraredParam(QString name, int distance, int emiss, int humidity, int reflectT,
-                               int atmospheric, int optical);
-    void sglVideoAttributeParam(QString name, QString time, QString pixel, int maxT, int minT);
     void sglWriteAnalysersToJPG(QString fileName);
 
 private:
@@ -101,7 +91,7 @@ private:
     int m_maxTemperature = 0;
     int m_minTemperature = 0;
     std::vector<quint16> m_y16Frame;
-    VideoSource::FrameEvent m_frameEvent;
+    SourceCommon::FrameEvent m_frameEvent;
 
     std::atomic<qint64> m_lastMeasureTime{0};
     std::atomic<int> m_measureInterval{999};
@@ -109,5 +99,5 @@ private:
     std::unique_ptr<std::thread> m_worker;
 
     QMutex m_mutex; // the address
-    VideoSource::MeasureTargets m_targets;
+    SourceCommon::MeasureTargets m_targets;
 };

@@ -4,6 +4,7 @@
 #include "Common/ImageFiles/infraredimagerecords.h"
 #include "liveconnection.h"
 #include "sourcecommon.h"
+#include "videosource.h"
 
 #include <QImage>
 #include <QMap>
@@ -27,7 +28,7 @@ class StreamDecoder;
 // timer in the GUI thread, without temperatures) and frame-record files (".irqz") through
 // the file analysis library's record functions (played, coloured and measured on a worker
 // thread). Frames are paced against the wall clock.
-class RecordVideo : public QObject
+class RecordVideo : public VideoSource
 {
     Q_OBJECT
 
@@ -70,25 +71,12 @@ public slots:
     void onRecordPlayOpened();
     void onProcessMP4Video();
     void onProcessIRQZVideo();
-    void onUpdateMousePosition(QPoint pos);
+    void onUpdateMousePosition(QPoint pos) override;
     void onUpdateManualMapping(float lowT, float highT);
-    void onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam);
+    void onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam) override;
 
 signals:
-    void sglRecordVideoFrame(QImage image);
     void sglCurrentFrameID(int frameID);
-    void sglRecordPlayOpened();
-    void sglRecordPlayError();
-    void sglRecordPlayStoped();
-    void sglRecordPlayFinish();
-    void sglResetMeasureBar();
-    void sglVideoPaletteInfo(int type, int index);
-    void sglVideoInfraredParam(QString name, int distance, int emiss, int humidity, int reflectT,
-                               int atmospheric, int optical);
-    void sglVideoAttributeParam(QString name, QString time, QString pixel, int maxT, int minT);
-    void sglUpdateAutoMapping(float lowT, float highT);
-    void sglUpdateMouseMeasure(float temper);
-    void sglUpdateFrameMeasure(float maxT, QPointF maxP, float minT, QPointF minP, float avgT, float cenT);
     void sglUpdateAnalyseMeasure(qlonglong id, float maxT, QPointF maxP, float minT, QPointF minP,
                                  float avgT, qlonglong pts);
 
@@ -140,5 +128,5 @@ private:
     std::atomic<bool> m_autoMapping{true};
     StopSignal m_stop;
     std::unique_ptr<std::thread> m_worker;
-    VideoSource::MeasureTargets m_targets;
+    SourceCommon::MeasureTargets m_targets;
 };

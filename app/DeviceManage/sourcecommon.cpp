@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace VideoSource {
+namespace SourceCommon {
 
 bool inRange(float t)
 {
@@ -265,4 +265,4 @@ bool guarded(const char *message, const std::function<void()> &call)
     }
 }
 
-} // namespace VideoSource
+} // namespace SourceCommon

@@ -115,7 +115,7 @@ void *packAnalysers(const QVector<Analyser_T> &analysers, int *length)
     *length = 0;
     if (analysers.isEmpty())
         return nullptr;
-    const VideoSource::FileAnalyserRecords records(analysers);
+    const SourceCommon::FileAnalyserRecords records(analysers);
     constexpr size_t fixed = 124;
     size_t total = 0;
     for (quint32 i = 0; i < records.count(); ++i)

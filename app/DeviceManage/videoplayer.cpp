@@ -14,7 +14,7 @@
 #include <cstring>
 #include <new>
 
-using VideoSource::guarded;
+using SourceCommon::guarded;
 
 namespace {
 
@@ -94,7 +94,7 @@ InfraredFrameInfo defaultParameters()
 
 } // namespace
 
-VideoPlayer::VideoPlayer(QObject *parent) : QObject(parent), m_recordTime(QDateTime::currentDateTime())
+VideoPlayer::VideoPlayer(QObject *parent) : VideoSource(parent), m_recordTime(QDateTime::currentDateTime())
 {
     registerVideoSourceTypes();
     m_streamParameters = defaultParameters();
@@ -387,7 +387,7 @@ bool VideoPlayer::screenShot(const QString &path, const QImage &image, const QVe
 {
     if (path.isEmpty() || image.isNull())
         return false;
-    const VideoSource::ImageAnalyserRecords records(analysers);
+    const SourceCommon::ImageAnalyserRecords records(analysers);
     if (m_isLive && m_connection->openState() < 0)
         return false;
     // The picture goes to a file of its own in the data folder, removed after the call.
@@ -517,7 +517,7 @@ void VideoPlayer::onRealTimeVideoOpened()
 
 void VideoPlayer::onRealTimeVideoFailed()
 {
-    if (VideoSource::closeAfterFailure(*m_connection, "onRealTimeVideoFailed failed", [this] {
+    if (SourceCommon::closeAfterFailure(*m_connection, "onRealTimeVideoFailed failed", [this] {
             stopMeasuring();
             closeStream();
         }))
@@ -526,7 +526,7 @@ void VideoPlayer::onRealTimeVideoFailed()
 
 void VideoPlayer::onReconnectServerFailed()
 {
-    if (VideoSource::closeAfterFailure(*m_connection, "onReconnectServerFailed failed", [this] {
+    if (SourceCommon::closeAfterFailure(*m_connection, "onReconnectServerFailed failed", [this] {
             stopMeasuring();
             closeStream();
         }))
@@ -715,8 +715,8 @@ void VideoPlayer::handleStreamInfo(const InfraredVideoAttribute *attribute)
     if (!m_isLive) {
         m_duration = attribute->duration;
         // A file without a usable frame rate plays at 25 frames per second.
-        m_frameRate = VideoSource::usableFrameRate(attribute->frameRate);
-        m_frameInterval = VideoSource::frameInterval(m_frameRate);
+        m_frameRate = SourceCommon::usableFrameRate(attribute->frameRate);
+        m_frameInterval = SourceCommon::frameInterval(m_frameRate);
         const QDateTime recorded(QDate(attribute->year, attribute->month, attribute->day),
                                  QTime(attribute->hour, attribute->minute, attribute->second, 0));
         {
@@ -848,12 +848,12 @@ void VideoPlayer::processIRFrame()
     const float distance = m_distance / 10.0f;
     const int humidity = params.humidity;
     const float reflected = params.reflectedTemperature / 10.0f;
-    const VideoSource::FrameMeasure m = VideoSource::measureFrame(
+    const SourceCommon::FrameMeasure m = SourceCommon::measureFrame(
         frame.data(), width, height, areas,
         [&](quint16 v) { return temperature(v, emissivity, distance, humidity, reflected); });
     if (heightBar) {
         if (m_cameraMode == 8) {
-            emit sglUpdateHeightBar(VideoSource::heightBar(m.cenT, m.frame.minT, m.frame.maxT));
+            emit sglUpdateHeightBar(SourceCommon::heightBar(m.cenT, m.frame.minT, m.frame.maxT));
         } else {
             const quint16 centre = frame[size_t(width / 2 + (qint64(width) * height) / 2)];
             float value = 0.0f;
@@ -863,11 +863,11 @@ void VideoPlayer::processIRFrame()
     }
     if (m.frameValid)
         emit sglUpdateFrameMeasure(m.frame.maxT, m.frame.maxP, m.frame.minT, m.frame.minP, m.frame.avgT, m.cenT);
-    for (const VideoSource::RegionMeasure &r : m.objects)
+    for (const SourceCommon::RegionMeasure &r : m.objects)
         emit sglUpdateAnalyseMeasureWithPts(r.id, r.maxT, r.maxP, r.minT, r.minP, r.avgT, position);
-    const QPoint p = VideoSource::clampToFrame(mouse, width, height);
+    const QPoint p = SourceCommon::clampToFrame(mouse, width, height);
     const float t = GetAdvancedPointTemperatureEx(m_handle, p.x(), p.y(), emissivity, distance, humidity, reflected);
-    if (VideoSource::inRange(t))
+    if (SourceCommon::inRange(t))
         emit sglUpdateMouseMeasure(t);
 }
 
@@ -875,7 +875,7 @@ void VideoPlayer::measureLoop()
 {
     if (m_connection->openState() <= 0)
         return;
-    VideoSource::runMeasureLoop(m_stop, m_frameEvent, m_lastMeasureTime, m_measureInterval,
+    SourceCommon::runMeasureLoop(m_stop, m_frameEvent, m_lastMeasureTime, m_measureInterval,
                                 [this] { guarded("processIRVideo failed", [this] { measureLive(); }); });
 }
 
@@ -895,7 +895,7 @@ void VideoPlayer::measureLive()
     const float distance = params.distance / 10.0f;
     const int humidity = params.humidity;
     const float reflected = params.reflectedTemperature / 10.0f;
-    const VideoSource::FrameMeasure m = VideoSource::measureFrame(
+    const SourceCommon::FrameMeasure m = SourceCommon::measureFrame(
         frame.data(), width, height, areas,
         [&](quint16 v) { return temperature(v, emissivity, distance, humidity, reflected); });
     if (isHeightBarModel(name)) {
@@ -907,10 +907,10 @@ void VideoPlayer::measureLive()
     if (m.frameValid)
         emit sglUpdateFrameMeasure(m.frame.maxT, m.frame.maxP, m.frame.minT, m.frame.minP, m.frame.avgT, m.cenT);
     const QDateTime time = QDateTime::currentDateTime();
-    for (const VideoSource::RegionMeasure &r : m.objects)
+    for (const SourceCommon::RegionMeasure &r : m.objects)
         emit sglUpdateAnalyseMeasure(r.id, r.maxT, r.maxP, r.minT, r.minP, r.avgT, time);
-    const QPoint p = VideoSource::clampToFrame(mouse, width, height);
+    const QPoint p = SourceCommon::clampToFrame(mouse, width, height);
     const float t = GetAdvancedPointTemperatureEx(m_handle, p.x(), p.y(), emissivity, distance, humidity, reflected);
-    if (VideoSource::inRange(t))
+    if (SourceCommon::inRange(t))
         emit sglUpdateMouseMeasure(t);
 }

@@ -29,7 +29,7 @@
 
 struct Analyser_T;
 
-namespace VideoSource {
+namespace SourceCommon {
 
 // Temperatures a source reports lie within -50.0 to 2500.0 degrees (tenths).
 constexpr int kRangeHigh = 25000;
@@ -157,4 +157,4 @@ bool closeAfterFailure(const LiveConnection &connection, const char *message,
 // Runs a library call; a standard exception is logged with the message and counts as failure.
 bool guarded(const char *message, const std::function<void()> &call);
 
-} // namespace VideoSource
+} // namespace SourceCommon

@@ -10,9 +10,9 @@
 #include <QMutexLocker>
 #include <QThread>
 
-using VideoSource::guarded;
+using SourceCommon::guarded;
 
-RealTimeVideo::RealTimeVideo(QObject *parent) : QObject(parent)
+RealTimeVideo::RealTimeVideo(QObject *parent) : VideoSource(parent)
 {
     registerVideoSourceTypes();
     LiveConnection::Hooks hooks;
@@ -216,7 +216,7 @@ void RealTimeVideo::onRealTimeVideoOpened()
 
 void RealTimeVideo::onRealTimeVideoFailed()
 {
-    if (VideoSource::closeAfterFailure(*m_connection, "onRealTimeVideoFailed failed", [this] {
+    if (SourceCommon::closeAfterFailure(*m_connection, "onRealTimeVideoFailed failed", [this] {
             stopMeasuring();
             closeStream();
         }))
@@ -225,7 +225,7 @@ void RealTimeVideo::onRealTimeVideoFailed()
 
 void RealTimeVideo::onReconnectServerFailed()
 {
-    if (VideoSource::closeAfterFailure(*m_connection, "onReconnectServerFailed failed", [this] {
+    if (SourceCommon::closeAfterFailure(*m_connection, "onReconnectServerFailed failed", [this] {
             stopMeasuring();
             closeStream();
         }))
@@ -312,7 +312,7 @@ void RealTimeVideo::measureLoop()
 {
     if (m_connection->openState() <= 0)
         return;
-    VideoSource::runMeasureLoop(m_stop, m_frameEvent, m_lastMeasureTime, m_measureInterval,
+    SourceCommon::runMeasureLoop(m_stop, m_frameEvent, m_lastMeasureTime, m_measureInterval,
                                 [this] { measureOnce(); });
 }
 
@@ -332,16 +332,16 @@ void RealTimeVideo::measureOnce()
         QMap<qint64, AnalyseParam> params;
         QPoint mouse;
         m_targets.read(params, mouse);
-        const VideoSource::FrameMeasure m = VideoSource::measureFrame(
+        const SourceCommon::FrameMeasure m = SourceCommon::measureFrame(
             frame.data(), width, height, params, [](quint16 v) { return getFrameTemperatureWithY16(v); });
         if (m.frameValid)
             emit sglUpdateFrameMeasure(m.frame.maxT, m.frame.maxP, m.frame.minT, m.frame.minP, m.frame.avgT, m.cenT);
         const QDateTime time = QDateTime::currentDateTime();
-        for (const VideoSource::RegionMeasure &r : m.objects)
+        for (const SourceCommon::RegionMeasure &r : m.objects)
             emit sglUpdateAnalyseMeasure(r.id, r.maxT, r.maxP, r.minT, r.minP, r.avgT, time);
-        const QPoint p = VideoSource::clampToFrame(mouse, width, height);
+        const QPoint p = SourceCommon::clampToFrame(mouse, width, height);
         const float t = getFramePointTemperature(p.x(), p.y());
-        if (VideoSource::inRange(t))
+        if (SourceCommon::inRange(t))
             emit sglUpdateMouseMeasure(t);
     });
 }

@@ -5,7 +5,7 @@
 
 #include "looping_camera_test.h"
 
-#include "UI/VideoAnalyse/Sources/videoplayer.h"
+#include "DeviceManage/videoplayer.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "liveconnection.h"
 #include "sourcecommon.h"
 #include "sourcetypes.h"
+#include "videosource.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -29,7 +30,7 @@
 // Infrared video files (".irqz" holding an MP4 with an infrared data stream) and live
 // network streams of cameras of the newer HTTP interface, through the video analysis
 // library. The library calls back on its own threads with this object as user pointer.
-class VideoPlayer : public QObject
+class VideoPlayer : public VideoSource
 {
     Q_OBJECT
 
@@ -70,8 +71,8 @@ public:
     void setPaletteIndex(int index);
     void setEmissivity(int emissivity);
     void setDistance(int distance);
-    void onUpdateMousePosition(QPoint pos);
-    void onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam);
+    void onUpdateMousePosition(QPoint pos) override;
+    void onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam) override;
 
     static bool isHeightBarModel(const QString &name);
 
@@ -104,38 +105,19 @@ private slots:
     void onRecordPlayOpened();
 
 signals:
-    void sglRealTimeVideoOpened();
-    void sglRealTimeVideoFailed();
-    void sglReconnectServerFailed();
-    void sglVideoReconnectFailed();
-    void sglVideoConnectedState(bool state);
-    void sglRealTimeVideoFrame(QImage image);
     void sglRecordOpened(bool state);
-    void sglUpdateMouseMeasure(float temper);
     void sglUpdateHeightBar(float heightbar);
-    void sglUpdateFrameMeasure(float maxT, QPointF maxP, float minT, QPointF minP, float avgT, float cenT);
     void sglUpdateAnalyseMeasure(qlonglong id, float maxT, QPointF maxP, float minT, QPointF minP,
                                  float avgT, QDateTime time);
     void sglUpdateAnalyseMeasureWithPts(qlonglong id, float maxT, QPointF maxP, float minT, QPointF minP,
                                         float avgT, qlonglong pts);
     void sglUpdateCameraMode(bool isTJ46Flag, int mode);
-    void sglVideoPaletteInfo(int type, int index);
-    void sglVideoInfraredParam(QString name, int distance, int emiss, int humidity, int reflectT,
-                               int atmospheric, int optical);
-    void sglVideoAttributeParam(QString name, QString time, QString pixel, int maxT, int minT);
     void sglVideoAttributeParamWithoutRange(QString name, QString time, QString pixel);
     void sglAudioParam(QVariant variant);
     void sglVideoTempRange(int maxT, int minT, QString cameraName);
-    void sglRecordVideoFrame(QImage image);
     // The bytes are the receiver's own copy.
     void sglRecordAudioFrame(QByteArray data, int length);
     void sglCurrentFrameID(qlonglong frameID);
-    void sglRecordPlayOpened();
-    void sglRecordPlayError();
-    void sglRecordPlayStoped();
-    void sglRecordPlayFinish();
-    void sglResetMeasureBar();
-    void sglUpdateAutoMapping(float lowT, float highT);
     void sglUpdateMappingType(bool type);
     void sglUpdateStreamMode(int mode);
 
@@ -188,7 +170,7 @@ private:
     InfraredFrameInfo m_streamParameters{};
     std::vector<quint16> m_y16Frame;
     QString m_cameraName;
-    VideoSource::FrameEvent m_frameEvent;
+    SourceCommon::FrameEvent m_frameEvent;
     QImage m_currentImage;
 
     std::atomic<qint64> m_lastMeasureTime{0};
@@ -212,5 +194,5 @@ private:
 
     StopSignal m_stop;
     std::unique_ptr<std::thread> m_worker;
-    VideoSource::MeasureTargets m_targets;
+    SourceCommon::MeasureTargets m_targets;
 };

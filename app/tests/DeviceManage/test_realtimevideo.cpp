@@ -6,7 +6,7 @@
 
 #include "live_camera.h"
 
-#include "UI/VideoAnalyse/Sources/realtimevideo.h"
+#include "DeviceManage/realtimevideo.h"
 
 #include "Common/Core/commonfunction.h"
 

@@ -3,8 +3,8 @@
 // to the libraries, and the live connection's state machine with its reconnect worker.
 #include "sourcestestsupport.h"
 
-#include "UI/VideoAnalyse/Sources/liveconnection.h"
-#include "UI/VideoAnalyse/Sources/sourcecommon.h"
+#include "DeviceManage/liveconnection.h"
+#include "DeviceManage/sourcecommon.h"
 
 #include "Common/Core/commonfunction.h"
 #include "Common/ImageFiles/infraredimagerecords.h"
@@ -18,7 +18,7 @@
 #include <cstring>
 #include <thread>
 
-using namespace VideoSource;
+using namespace SourceCommon;
 
 TEST(SourceConventions, MousePositionIsClampedInsideTheFrame)
 {

@@ -21,9 +21,9 @@ extern "C" {
 #include <new>
 #include <vector>
 
-using VideoSource::guarded;
+using SourceCommon::guarded;
 
-RecordVideo::RecordVideo(QObject *parent) : QObject(parent)
+RecordVideo::RecordVideo(QObject *parent) : VideoSource(parent)
 {
     registerVideoSourceTypes();
     StreamDecoder::globalInit();
@@ -78,10 +78,10 @@ bool RecordVideo::openMP4Video()
         }
         const VideoProperty property = m_decoder->videoProperty();
         m_frameCount = property.frameCount;
-        m_frameRate = VideoSource::usableFrameRate(property.fps);
+        m_frameRate = SourceCommon::usableFrameRate(property.fps);
         m_width = property.width;
         m_height = property.height;
-        m_frameInterval = VideoSource::frameInterval(m_frameRate);
+        m_frameInterval = SourceCommon::frameInterval(m_frameRate);
         emit sglRecordPlayOpened();
         return true;
     } catch (const std::exception &e) {
@@ -115,14 +115,14 @@ void RecordVideo::readRecordHeader()
     getRecordHeaderInfo(&header);
     m_cameraName = QString::fromLatin1(header.deviceType, int(qstrnlen(header.deviceType, sizeof header.deviceType)));
     // A file without a usable frame rate plays at 25 frames per second.
-    m_frameRate = VideoSource::usableFrameRate(header.frameRate);
+    m_frameRate = SourceCommon::usableFrameRate(header.frameRate);
     m_frameCount = header.frameCount;
     m_width = header.width;
     m_height = header.height;
     m_paletteIndex = header.paletteIndex;
     m_maxTemperature = header.displayMax;
     m_minTemperature = header.displayMin;
-    m_frameInterval = VideoSource::frameInterval(m_frameRate);
+    m_frameInterval = SourceCommon::frameInterval(m_frameRate);
 
     m_paletteFamily = LoadPaletteData::getModelPaletteType(m_cameraName);
     emit sglVideoPaletteInfo(m_paletteFamily, m_paletteIndex);
@@ -281,7 +281,7 @@ void RecordVideo::setSpeed(float speed)
         return;
     m_playStartTime = -1;
     m_speed = speed;
-    m_frameInterval = VideoSource::frameInterval(m_frameRate, speed);
+    m_frameInterval = SourceCommon::frameInterval(m_frameRate, speed);
 }
 
 bool RecordVideo::screenshot(const QString &path, const QVector<Analyser_T> &analysers)
@@ -291,7 +291,7 @@ bool RecordVideo::screenshot(const QString &path, const QVector<Analyser_T> &ana
     const bool automatic = m_autoMapping;
     const int display[6] = {m_paletteIndex, automatic ? 0 : 1, automatic ? 0 : int(m_manualHigh * 10),
                             automatic ? 0 : int(m_manualLow * 10), m_emissivity, 0};
-    const VideoSource::FileAnalyserRecords records(analysers);
+    const SourceCommon::FileAnalyserRecords records(analysers);
     int result = 0;
     const QByteArray target = path.toLocal8Bit();
     guarded("screenshot failed", [&] {
@@ -342,7 +342,7 @@ bool RecordVideo::paced(int allowanceMs)
 {
     if (m_playState != Playing)
         return true;
-    const qint64 now = VideoSource::nowMs();
+    const qint64 now = SourceCommon::nowMs();
     if (m_playStartTime == -1) {
         m_playStartTime = now;
         m_tickCount = 1;
@@ -430,18 +430,18 @@ void RecordVideo::measureRecordFrame()
     m_targets.read(params, mouse);
     const float emissivity = m_emissivity / 100.0f;
     const float distance = m_distance / 10.0f;
-    const VideoSource::FrameMeasure m = VideoSource::measureFrame(
+    const SourceCommon::FrameMeasure m = SourceCommon::measureFrame(
         y16, width, height, params, [&](quint16 v) {
             return getAdvancedRecordCurrFrameTemperatureWithY16(v, emissivity, distance, -1, -1000.0f);
         });
     if (m.frameValid)
         emit sglUpdateFrameMeasure(m.frame.maxT, m.frame.maxP, m.frame.minT, m.frame.minP, m.frame.avgT, m.cenT);
     const qlonglong pts = qlonglong(m_tickCount - 1) * m_frameInterval;
-    for (const VideoSource::RegionMeasure &r : m.objects)
+    for (const SourceCommon::RegionMeasure &r : m.objects)
         emit sglUpdateAnalyseMeasure(r.id, r.maxT, r.maxP, r.minT, r.minP, r.avgT, pts);
-    const QPoint p = VideoSource::clampToFrame(mouse, width, height);
+    const QPoint p = SourceCommon::clampToFrame(mouse, width, height);
     const float t = getAdvancedRecordCurrFramePointTemperature(p.x(), p.y(), emissivity, distance, -1, -1000.0f);
-    if (VideoSource::inRange(t))
+    if (SourceCommon::inRange(t))
         emit sglUpdateMouseMeasure(t);
 }
 
