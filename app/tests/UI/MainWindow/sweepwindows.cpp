@@ -1,0 +1,287 @@
+#include "sweepwindows.h"
+
+#include "UI/AnalysePanels/customanalyserbox.h"
+#include "UI/AnalysePanels/customribbonset.h"
+#include "UI/AnalysePanels/exportanalysedata.h"
+#include "UI/AnalysePanels/faultanalysisdlg.h"
+#include "UI/AnalysePanels/ianalyseobjectbatchedit.h"
+#include "UI/AnalysePanels/ianalyseobjectedit.h"
+#include "UI/AnalysePanels/imagefusion.h"
+#include "UI/AnalysePanels/isothermedit.h"
+#include "UI/AnalysePanels/threedimendialog.h"
+#include "UI/Common/customclosebox.h"
+#include "UI/Common/customloadbox.h"
+#include "UI/Common/custommessagebox.h"
+#include "UI/Common/customtipsbox.h"
+#include "UI/Common/customwarningbox.h"
+#include "UI/Common/selectconnecttype.h"
+#include "UI/FileManage/annotationdlg.h"
+#include "UI/FileManage/cloudfilemanagerdialog.h"
+#include "UI/FileManage/cloudfolderdialogs.h"
+#include "UI/FileManage/filerenamedlg.h"
+#include "UI/FileManage/ftpimportdlg.h"
+#include "UI/FileManage/ledgerdlg.h"
+#include "UI/FileManage/reportwizarddlg.h"
+#include "UI/HelpPage/checkupdatedialog.h"
+#include "UI/HelpPage/helppage.h"
+#include "UI/ImageAlgorithm/imagetrenddialog.h"
+#include "UI/ImageAnalyse/imageanalysepage.h"
+#include "UI/ImageAnalyse/imageanalysewidget.h"
+#include "UI/MainWindow/corewindow.h"
+#include "UI/MainWindow/logindialog.h"
+#include "UI/MainWindow/mainwindow.h"
+#include "UI/MainWindow/menuwindow.h"
+#include "UI/Palette/icustompalettedialog.h"
+#include "UI/ReportEdit/reporteditpage.h"
+#include "UI/ReportEdit/reporthistorymanagewidget.h"
+#include "UI/ReportEdit/reporttemplatemanagedialog.h"
+#include "UI/SettingsPage/settingpage.h"
+#include "UI/TaskAccount/addaccountdialog.h"
+#include "UI/TaskAccount/addtaskdialog.h"
+#include "UI/VideoAnalyse/automaticscreenshot.h"
+#include "UI/VideoAnalyse/vanalyseobjectcurve.h"
+#include "UI/VideoAnalyse/vanalyseobjectedit.h"
+
+#include "Common/Core/globalattribute.h"
+#include "Common/Image/imagemanagement.h"
+#include "Common/Image/infraredimage.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+CoreWindow *core(SweepContext &c)
+{
+    return c.window->coreWindow();
+}
+
+QWidget *page(SweepContext &c, int index)
+{
+    return core(c)->workWindow()->widget(index);
+}
+
+// Goes to a page through its menu button, as a user does.
+QWidget *showPage(SweepContext &c, const char *button, int index)
+{
+    auto *menuButton = core(c)->menuWindow()->findChild<QPushButton *>(QString::fromLatin1(button));
+    if (!menuButton || !menuButton->isVisible())
+        return nullptr;
+    menuButton->click();
+    if (!QTest::qWaitFor([&] { return core(c)->currentPage() == index; }, 30000))
+        return nullptr;
+    return c.window;
+}
+
+template <typename Dialog> QWidget *shown(SweepContext &c, Dialog *dialog)
+{
+    c.own(dialog);
+    dialog->show();
+    return dialog;
+}
+
+template <typename Dialog> std::function<QWidget *(SweepContext &)> plain()
+{
+    return [](SweepContext &c) { return shown(c, new Dialog(c.window)); };
+}
+
+QString pictureUid(SweepContext &c)
+{
+    InfraredImage *image = ImageManagement::instance()->openImage(c.picture);
+    return image ? image->getUid() : QString();
+}
+
+// The image page with the picture opened, as after a drop of the file.
+QWidget *imagePage(SweepContext &c)
+{
+    auto *imagePage = qobject_cast<ImageAnalysePage *>(page(c, CoreWindow::ImageAnalysePageIndex));
+    if (!imagePage)
+        return nullptr;
+    if (imagePage->singleWidget()->getImageUid().isEmpty())
+        emit GlobalAttribute::instance()->sglDragJPGFileInApp(c.picture);
+    if (!QTest::qWaitFor([&] { return core(c)->currentPage() == CoreWindow::ImageAnalysePageIndex; }, 30000))
+        return nullptr;
+    if (!QTest::qWaitFor([&] { return !imagePage->singleWidget()->isLoading(); }, 30000))
+        return nullptr;
+    return c.window;
+}
+
+QWidget *algorithmTool(SweepContext &c, const char *slot)
+{
+    if (!showPage(c, "btnImageAlgorithm", CoreWindow::ImageAlgorithmPageIndex))
+        return nullptr;
+    QMetaObject::invokeMethod(page(c, CoreWindow::ImageAlgorithmPageIndex), slot);
+    return c.window;
+}
+
+QWidget *settingsTab(SweepContext &c, const char *button)
+{
+    core(c)->showSettingPage(true);
+    SettingPage *settings = core(c)->settingPage();
+    if (auto *tab = settings->findChild<QPushButton *>(QString::fromLatin1(button)))
+        tab->click();
+    return settings;
+}
+
+QWidget *helpTab(SweepContext &c, const char *button)
+{
+    core(c)->showHelpPage(true);
+    HelpPage *help = core(c)->helpPage();
+    if (auto *tab = help->findChild<QPushButton *>(QString::fromLatin1(button)))
+        tab->click();
+    return help;
+}
+
+template <typename Box> QWidget *tipsLike(SweepContext &c, Box *box)
+{
+    box->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    box->setText(QStringLiteral("FOLDER_MANAGER_TIPS"));
+    return shown(c, box);
+}
+
+} // namespace
+
+const std::vector<SweepWindow> &sweepWindows()
+{
+    static const std::vector<SweepWindow> table = {
+        // The pages.
+        {"FileManagerPage", nullptr, [](SweepContext &c) { return showPage(c, "btnFileManager", 0); }},
+        {"ImageAnalysePage", nullptr, [](SweepContext &c) { return imagePage(c); }},
+        {"VideoAnalysePage", nullptr, [](SweepContext &c) { return showPage(c, "btnVideoAnalyse", 2); }},
+        {"ReportEditPage", nullptr, [](SweepContext &c) { return showPage(c, "btnReportEdit", 3); }},
+        {"ImageAlgorithmPage", nullptr, [](SweepContext &c) { return showPage(c, "btnImageAlgorithm", 4); }},
+        {"ImageSplicePage", nullptr, [](SweepContext &c) { return algorithmTool(c, "onImageSplice"); }},
+        {"ImageRebuildPage", nullptr, [](SweepContext &c) { return algorithmTool(c, "onImageRebuild"); }},
+        {"ImageTrendPage", nullptr, [](SweepContext &c) { return algorithmTool(c, "onTrendAnalyse"); }},
+        {"TaskAccountPage", nullptr,
+         [](SweepContext &c) -> QWidget * {
+             // Only the editions with the task page show its button.
+             auto *button = core(c)->menuWindow()->findChild<QPushButton *>(QStringLiteral("btnTaskAccount"));
+             if (!button->isVisible())
+                 return c.window;
+             return showPage(c, "btnTaskAccount", 5);
+         }},
+        // Pop-up menus.
+        {"ReportSaveMenu", nullptr,
+         [](SweepContext &c) -> QWidget * {
+             if (!showPage(c, "btnReportEdit", 3))
+                 return nullptr;
+             auto *report = qobject_cast<ReportEditPage *>(page(c, CoreWindow::ReportEditPageIndex));
+             QMenu *menu = report ? report->saveMenu() : nullptr;
+             if (!menu)
+                 return nullptr;
+             menu->popup(c.window->mapToGlobal(QPoint(200, 100)));
+             return menu;
+         }},
+        // The dialogs of the core window, reached from the menu bar.
+        {"HelpPage", "HelpPage", [](SweepContext &c) { return helpTab(c, "hp_btnUserManual"); }},
+        {"HelpPageIterations", "HelpPage", [](SweepContext &c) { return helpTab(c, "hp_btnIterationInstruction"); }},
+        {"HelpPageUpdate", "HelpPage", [](SweepContext &c) { return helpTab(c, "hp_btnVersionUpdate"); }},
+        {"CheckUpdateDialog", "CheckUpdateDialog", plain<CheckUpdateDialog>()},
+        {"LoginDialog", "LoginDialog",
+         [](SweepContext &c) -> QWidget * {
+             core(c)->showLoginDialog();
+             return core(c)->loginDialog();
+         }},
+        {"SettingPage", "SettingPage", [](SweepContext &c) { return settingsTab(c, "btnCustomSetting"); }},
+        {"SettingPageReport", "SettingPage", [](SweepContext &c) { return settingsTab(c, "btnReportSetting"); }},
+        {"SettingPageHotkeys", "SettingPage", [](SweepContext &c) { return settingsTab(c, "btnHotkeySetting"); }},
+        // File manager.
+        {"ReportWizardDlg", "ReportWizardDlg",
+         [](SweepContext &c) {
+             return shown(c, new ReportWizardDlg({pictureUid(c)}, QString(), QString(), c.window));
+         }},
+        {"FtpImportDlg", "FtpImportDlg",
+         [](SweepContext &c) { return shown(c, new FtpImportDlg(QStringLiteral("127.0.0.1"), c.window)); }},
+        {"LedgerDlg", "LedgerDlg", [](SweepContext &c) { return shown(c, new LedgerDlg(c.folder, c.window)); }},
+        {"NewFileNodeNameDialog", "NewFileNodeNameDialog",
+         [](SweepContext &c) { return shown(c, new NewFileNodeNameDialog(0, c.window)); }},
+        {"CloudParentFolderSelectedDialog", "CloudParentFolderSelectedDialog",
+         [](SweepContext &c) { return shown(c, new CloudParentFolderSelectedDialog(false, c.window)); }},
+        {"CloudFileManagerDialog", "CloudFileManagerDialog", plain<CloudFileManagerDialog>()},
+        {"FileRenameDlg", "FileRenameDlg", plain<FileRenameDlg>()},
+        {"AnnotationDlg", "AnnotationDlg", plain<AnnotationDlg>()},
+        // Report editor.
+        {"ReportHistoryManageWidget", "ReportHistoryManageWidget", plain<ReportHistoryManageWidget>()},
+        {"ReportTemplateManageDialog", "ReportTemplateManageDialog", plain<ReportTemplateManageDialog>()},
+        // Image algorithms and the ledger's trend.
+        {"ImageTrendDialog", "ImageTrendDialog", plain<ImageTrendDialog>()},
+        // Video page.
+        {"VAnalyseObjectEdit", "VAnalyseObjectEdit", plain<VAnalyseObjectEdit>()},
+        {"VAnalyseObjectCurve", "VAnalyseObjectCurve", plain<VAnalyseObjectCurve>()},
+        {"AutomaticScreenshot", "AutomaticScreenshot", plain<AutomaticScreenshot>()},
+        // Panels of the image, video and report pages.
+        {"ImageFusion", "ImageFusion", plain<ImageFusion>()},
+        {"ExportAnalyseData", "ExportAnalyseData", plain<ExportAnalyseData>()},
+        {"FaultAnalysisDlg", "FaultAnalysisDlg",
+         [](SweepContext &c) { return shown(c, new FaultAnalysisDlg({c.picture}, c.window)); }},
+        {"IAnalyseObjectBatchEdit", "IAnalyseObjectBatchEdit", plain<IAnalyseObjectBatchEdit>()},
+        {"IAnalyseObjectEdit", "IAnalyseObjectEdit", plain<IAnalyseObjectEdit>()},
+        {"ThreeDimenDialog", "ThreeDimenDialog", plain<ThreeDimenDialog>()},
+        {"CustomAnalyserBox", "CustomAnalyserBox", plain<CustomAnalyserBox>()},
+        {"IsoThermEdit", "IsoThermEdit", plain<IsoThermEdit>()},
+        {"CustomRibbonSet", "CustomRibbonSet", plain<CustomRibbonSet>()},
+        {"ICustomPaletteDialog", "ICustomPaletteDialog", plain<ICustomPaletteDialog>()},
+        // Task and ledger page.
+        {"AddAccountDialog", "AddAccountDialog", plain<AddAccountDialog>()},
+        {"AddTaskDialog", "AddTaskDialog", plain<AddTaskDialog>()},
+        // The common boxes.
+        {"CustomTipsBox", "CustomTipsBox", [](SweepContext &c) { return tipsLike(c, new CustomTipsBox(c.window)); }},
+        {"CustomWarningBox", "CustomWarningBox",
+         [](SweepContext &c) { return tipsLike(c, new CustomWarningBox(c.window)); }},
+        {"CustomCloseBox", "CustomCloseBox",
+         [](SweepContext &c) {
+             auto *box = new CustomCloseBox(c.window);
+             box->setSaveText(QStringLiteral("PUBLIC_MODULE_APP_SAVE"));
+             box->setUnSaveText(QStringLiteral("PUBLIC_MODULE_APP_UNSAVE"));
+             box->setCancelText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
+             return tipsLike(c, box);
+         }},
+        {"CustomMessageBox", "CustomMessageBox",
+         [](SweepContext &c) {
+             auto *box = new CustomMessageBox(c.window);
+             box->setText(QStringLiteral("FOLDER_MANAGER_TIPS"));
+             return shown(c, box);
+         }},
+        {"CustomLoadBox", "CustomLoadBox", plain<CustomLoadBox>()},
+        {"SelectConnectType", "SelectConnectType", plain<SelectConnectType>()},
+        // Qt's file dialog, which every open and save goes through.
+        {"QFileDialog", "QFileDialog",
+         [](SweepContext &c) {
+             auto *dialog = new QFileDialog(c.window, QString(), c.folder);
+             dialog->setOption(QFileDialog::DontUseNativeDialog);
+             return shown(c, dialog);
+         }},
+        // The plain note editor of the image page, where no main window installs its own.
+        {"QInputDialog", "QInputDialog",
+         [](SweepContext &c) {
+             auto *dialog = new QInputDialog(c.window);
+             dialog->setOption(QInputDialog::UsePlainTextEditForTextInput);
+             dialog->setLabelText(QStringLiteral("Note"));
+             dialog->setTextValue(QStringLiteral("Hot spot on the left terminal"));
+             return shown(c, dialog);
+         }},
+    };
+    return table;
+}
+
+const std::vector<SweepBaseClass> &sweepBaseClasses()
+{
+    static const std::vector<SweepBaseClass> table = {
+        {"TitleDragDialog", "FtpImportDlg, LedgerDlg, FileRenameDlg, AnnotationDlg"},
+        {"AnalyseObjectDialog", "IAnalyseObjectEdit, IAnalyseObjectBatchEdit"},
+    };
+    return table;
+}
+
+const std::vector<KnownFinding> &knownFindings()
+{
+    static const std::vector<KnownFinding> table = {
+    };
+    return table;
+}
