@@ -117,10 +117,11 @@ void settle()
     }
 }
 
-bool noBusyBox()
+// No busy box but the one swept.
+bool noBusyBox(const QWidget *shown)
 {
     for (QWidget *top : QApplication::topLevelWidgets())
-        if (qobject_cast<CustomLoadBox *>(top) && top->isVisible())
+        if (qobject_cast<CustomLoadBox *>(top) && top->isVisible() && top != shown)
             return false;
     return true;
 }
@@ -181,7 +182,7 @@ TEST_P(WindowSweep, EveryWidgetReadableAndNamed)
     if (shown != s->window.get() && !qobject_cast<QMenu *>(shown)) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(shown));
     }
-    EXPECT_TRUE(fervistatest::becomesTrue(noBusyBox));
+    EXPECT_TRUE(fervistatest::becomesTrue([shown] { return noBusyBox(shown); }));
     settle();
 
     const QString folder = pngFolder();

@@ -203,8 +203,9 @@ private:
 
     void checkContrast(QWidget *w, const QRect &rect)
     {
-        // Disabled controls and their greyed texts are exempt.
-        if (!w->isEnabled())
+        // Disabled controls and their greyed texts are exempt; so is a widget mostly cut
+        // off by the window's edge or a scroll area, whose text may lie outside.
+        if (!w->isEnabled() || rect.height() * 10 < w->height() * 6)
             return;
         if (auto *edit = qobject_cast<QLineEdit *>(w)) {
             if (qobject_cast<QComboBox *>(edit->parentWidget()))
