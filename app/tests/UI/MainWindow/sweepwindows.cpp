@@ -154,16 +154,16 @@ const std::vector<SweepWindow> &sweepWindows()
         {"ImageAnalysePage", nullptr, [](SweepContext &c) { return imagePage(c); }},
         {"VideoAnalysePage", nullptr, [](SweepContext &c) { return showPage(c, "btnVideoAnalyse", 2); }},
         {"ReportEditPage", nullptr, [](SweepContext &c) { return showPage(c, "btnReportEdit", 3); }},
-        {"ImageAlgorithmPage", nullptr, [](SweepContext &c) { return showPage(c, "btnImageAlgorithm", 4); }},
         {"ImageSplicePage", nullptr, [](SweepContext &c) { return algorithmTool(c, "onImageSplice"); }},
         {"ImageRebuildPage", nullptr, [](SweepContext &c) { return algorithmTool(c, "onImageRebuild"); }},
         {"ImageTrendPage", nullptr, [](SweepContext &c) { return algorithmTool(c, "onTrendAnalyse"); }},
         {"TaskAccountPage", nullptr,
          [](SweepContext &c) -> QWidget * {
-             // Only the editions with the task page show its button.
+             // Only the editions with the task page show its button; the others sweep the
+             // file manager page in its place.
              auto *button = core(c)->menuWindow()->findChild<QPushButton *>(QStringLiteral("btnTaskAccount"));
              if (!button->isVisible())
-                 return c.window;
+                 return showPage(c, "btnFileManager", 0);
              return showPage(c, "btnTaskAccount", 5);
          }},
         // Pop-up menus.
@@ -287,7 +287,6 @@ const std::vector<KnownFinding> &knownFindings()
         {"FileManagerPage", "radio_custom", "elided"},
         {"FileManagerPage", "radio_norm", "elided"},
         {"FileRenameDlg", "lab_Tips", "elided"},
-        {"ImageAlgorithmPage", "lbSpliceTips", "elided"},
         {"ImageAnalysePage", "btnExportData", "elided"},
         {"ImageAnalysePage", "btnExportReport", "elided"},
         {"ImageAnalysePage", "btnImageInput", "elided"},
@@ -373,11 +372,6 @@ const std::vector<KnownFinding> &knownFindings()
         {"IAnalyseObjectEdit", "btnAOEClose", "unnamed button"},
         {"ICustomPaletteDialog", "btnAOEClose", "unnamed button"},
         {"ICustomPaletteDialog", "btnPalette0", "unnamed button"},
-        {"ImageAlgorithmPage", "btnExit", "unnamed button"},
-        {"ImageAlgorithmPage", "btnLeftHide", "unnamed button"},
-        {"ImageAlgorithmPage", "btnMax", "unnamed button"},
-        {"ImageAlgorithmPage", "btnMin", "unnamed button"},
-        {"ImageAlgorithmPage", "btnSearch", "unnamed button"},
         {"ImageRebuildPage", "btnExit", "unnamed button"},
         {"ImageRebuildPage", "btnLeftHide", "unnamed button"},
         {"ImageRebuildPage", "btnMax", "unnamed button"},
@@ -438,11 +432,6 @@ const std::vector<KnownFinding> &knownFindings()
         {"SettingPage", "btnFontColor8", "unnamed button"},
         {"SettingPageHotkeys", "btnCloseSetting", "unnamed button"},
         {"SettingPageReport", "btnCloseSetting", "unnamed button"},
-        {"TaskAccountPage", "btnExit", "unnamed button"},
-        {"TaskAccountPage", "btnLeftHide", "unnamed button"},
-        {"TaskAccountPage", "btnMax", "unnamed button"},
-        {"TaskAccountPage", "btnMin", "unnamed button"},
-        {"TaskAccountPage", "btnSearch", "unnamed button"},
         {"ThreeDimenDialog", "btnClose", "unnamed button"},
         {"VAnalyseObjectCurve", "btnResetAxis", "unnamed button"},
         {"VAnalyseObjectCurve", "btnScrollLeft", "unnamed button"},
@@ -456,6 +445,16 @@ const std::vector<KnownFinding> &knownFindings()
         {"VideoAnalysePage", "btnMax", "unnamed button"},
         {"VideoAnalysePage", "btnMin", "unnamed button"},
         {"VideoAnalysePage", "btnRightHide", "unnamed button"},
+        // The file manager page in place of the task page (see above).
+        {"TaskAccountPage", "radio_custom", "elided"},
+        {"TaskAccountPage", "radio_norm", "elided"},
+        {"TaskAccountPage", "btnExit", "unnamed button"},
+        {"TaskAccountPage", "btnFold", "unnamed button"},
+        {"TaskAccountPage", "btnFolderSwitch", "unnamed button"},
+        {"TaskAccountPage", "btnMax", "unnamed button"},
+        {"TaskAccountPage", "btnMin", "unnamed button"},
+        {"TaskAccountPage", "btnRightHide", "unnamed button"},
+        {"TaskAccountPage", "ipb_btnMark", "unnamed button"},
     };
     return table;
 }

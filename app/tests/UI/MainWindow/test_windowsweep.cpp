@@ -54,9 +54,11 @@ void PrintTo(const SweepCase &c, std::ostream *os)
 std::vector<SweepCase> allCases()
 {
     std::vector<SweepCase> cases;
-    for (const char *language : {"english", "schinese", "german"})
-        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)})
-            for (size_t i = 0; i < sweepWindows().size(); ++i)
+    // Window by window, the six pairs of language and size in turn: GoogleTest's shards take
+    // every n-th case, so with a multiple of six shards each shard keeps one main window.
+    for (size_t i = 0; i < sweepWindows().size(); ++i)
+        for (const char *language : {"english", "schinese", "german"})
+            for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)})
                 cases.push_back({language, size, i});
     return cases;
 }
