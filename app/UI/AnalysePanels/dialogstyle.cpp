@@ -12,8 +12,8 @@ QLineEdit { background-color: rgba(51, 51, 51, 1); border: 1px solid rgba(153, 1
     border-radius: 2px; padding: 0px 6px; }
 QLineEdit:disabled { color: rgba(128, 128, 128, 1); border-color: rgba(77, 77, 77, 1); }
 QScrollArea, #eadObjectWidget { background: transparent; border: none; }
-#%5 { background-color: rgba(0, 118, 255, 1); border: none; border-radius: 2px; }
-#%5:hover { background-color: rgba(0, 140, 255, 1); }
+#%5 { background-color: rgba(0, 98, 214, 1); border: none; border-radius: 2px; }
+#%5:hover { background-color: rgba(0, 86, 190, 1); }
 #%5:disabled { background-color: rgba(0, 118, 255, 0.4); color: rgba(255, 255, 255, 0.5); }
 #%6 { background-color: rgba(77, 77, 77, 1); border: none; border-radius: 2px; }
 #%6:hover { background-color: rgba(102, 102, 102, 1); }

@@ -16,14 +16,14 @@ namespace {
 
 const char *const kDialogStyle = R"(
 #faultAnalysisFrame { background-color: rgba(38, 38, 38, 1); border: 1px solid rgba(153, 153, 153, 1); }
-#HeadWidget { background-color: rgba(221, 221, 221, 1); }
-#HeadWidget #lbTitle { color: rgba(0, 0, 0, 1); font-weight: 700; }
+#HeadWidget { background-color: rgba(23, 23, 23, 1); }
+#HeadWidget #lbTitle { color: rgba(220, 220, 220, 1); font-weight: 700; }
 #FaultAnalysisDlg #btnClose { border-image: url(:/image/public/pop_off_n.png); }
 #FaultAnalysisDlg #btnClose:hover { border-image: url(:/image/public/pop_off_h.png); }
 #FaultAnalysisDlg #btnClose:pressed { border-image: url(:/image/public/pop_off_p.png); }
 #WorkFrame, #scrollArea, #AnalysisScrollAreaWidget { background-color: rgba(38, 38, 38, 1); border: none; }
-#btnConfirm { background-color: rgba(0, 118, 255, 1); border: none; border-radius: 2px; padding: 0px 12px; }
-#btnConfirm:hover { background-color: rgba(0, 140, 255, 1); }
+#btnConfirm { background-color: rgba(0, 98, 214, 1); border: none; border-radius: 2px; padding: 0px 12px; }
+#btnConfirm:hover { background-color: rgba(0, 86, 190, 1); }
 )";
 
 } // namespace

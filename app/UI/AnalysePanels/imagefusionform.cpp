@@ -19,8 +19,8 @@ namespace {
 
 const char *const kFusionStyle = R"(
 #ImageFusion { background-color: rgba(38, 38, 38, 1); border: 1px solid rgba(153, 153, 153, 1); }
-#TitleArea { background-color: rgba(221, 221, 221, 1); }
-#labelImageFusionTitle { color: rgba(0, 0, 0, 1); font-weight: 700; }
+#TitleArea { background-color: rgba(23, 23, 23, 1); }
+#labelImageFusionTitle { color: rgba(220, 220, 220, 1); font-weight: 700; }
 #ImageFusion #btnClose { border-image: url(:/image/public/pop_off_n.png); }
 #ImageFusion #btnClose:hover { border-image: url(:/image/public/pop_off_h.png); }
 #ImageFusion #btnClose:pressed { border-image: url(:/image/public/pop_off_p.png); }
@@ -28,7 +28,7 @@ const char *const kFusionStyle = R"(
     background-color: rgba(77, 77, 77, 1); border: none; border-radius: 2px; padding: 0px 12px;
 }
 #btnPoint1:checked, #btnPoint2:checked, #btnPoint3:checked, #btnNextStep, #btnSaveFusionImage {
-    background-color: rgba(0, 118, 255, 1);
+    background-color: rgba(0, 98, 214, 1);
 }
 #pointIR1, #pointIR2, #pointIR3, #pointVL1, #pointVL2, #pointVL3, #labelImageFusion {
     background-color: rgba(23, 23, 23, 1);

@@ -31,7 +31,7 @@ const char *const kBarStyle = R"(
     border: 1px solid rgba(153, 153, 153, 1);
     border-radius: 2px;
 }
-#ModifyButton:hover, #text_ModifyButton:hover { background-color: rgba(0, 118, 255, 1); }
+#ModifyButton:hover, #text_ModifyButton:hover { background-color: rgba(0, 98, 214, 1); }
 )";
 
 QLabel *label(QWidget *parent, const char *name, const QString &text = QString())

@@ -85,8 +85,8 @@ const char *const kDialogStyle = R"(
     border-radius: 2px; padding: 0px 6px; }
 #editHighTemp:disabled, #editLowTemp:disabled { color: rgba(128, 128, 128, 1); border-color: rgba(77, 77, 77, 1); }
 #colorPanel, #otherColorPanel { background-color: rgba(51, 51, 51, 1); border: 1px solid rgba(153, 153, 153, 1); }
-#btnAOEConfirm { background-color: rgba(0, 118, 255, 1); border: none; border-radius: 2px; }
-#btnAOEConfirm:hover { background-color: rgba(0, 140, 255, 1); }
+#btnAOEConfirm { background-color: rgba(0, 98, 214, 1); border: none; border-radius: 2px; }
+#btnAOEConfirm:hover { background-color: rgba(0, 86, 190, 1); }
 #btnAOECancel { background-color: rgba(77, 77, 77, 1); border: none; border-radius: 2px; }
 #btnAOECancel:hover { background-color: rgba(102, 102, 102, 1); }
 )";

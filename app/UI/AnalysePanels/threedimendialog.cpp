@@ -49,8 +49,8 @@ const char *const kDialogStyle = R"(
 #line { background-color: rgba(51, 51, 51, 1); border: none; }
 #btnResetPerspective { background-color: rgba(77, 77, 77, 1); border: none; border-radius: 2px; padding: 0px 12px; }
 #btnResetPerspective:hover { background-color: rgba(102, 102, 102, 1); }
-#btnSave3DImage { background-color: rgba(0, 118, 255, 1); border: none; border-radius: 2px; padding: 0px 12px; }
-#btnSave3DImage:hover { background-color: rgba(0, 140, 255, 1); }
+#btnSave3DImage { background-color: rgba(0, 98, 214, 1); border: none; border-radius: 2px; padding: 0px 12px; }
+#btnSave3DImage:hover { background-color: rgba(0, 86, 190, 1); }
 )";
 
 const int kTitleHeight = 30;

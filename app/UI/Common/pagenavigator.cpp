@@ -74,8 +74,8 @@ PageNavigator::PageNavigator(QWidget *parent)
         "QLabel[page=\"true\"] { color: rgba(19, 50, 93, 1); font-size:14px; "
         "background-color: rgba(239, 239, 239, 1); border-radius:4px;}"
         "QLabel[currentPage=\"true\"] { color: rgba(255, 255, 255, 1); font-size:14px; "
-        "background-color: rgba(0, 164, 255, 1); border-radius:4px;}"
-        "QLabel[page=\"true\"]:hover { color: rgba(0, 164, 255, 1); font-size:14px; "
+        "background-color: rgba(0, 98, 214, 1); border-radius:4px;}"
+        "QLabel[page=\"true\"]:hover { color: rgba(0, 98, 214, 1); font-size:14px; "
         "background-color: rgba(239, 239, 239, 1); border-radius:4px;}"));
 
     m_comboBoxPageMaxNum->clear();

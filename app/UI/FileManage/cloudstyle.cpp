@@ -21,7 +21,7 @@ void initPictures()
 QString highlight()
 {
     return ConfigInfo::getVersionType() == 8 ? QStringLiteral("rgba(255, 204, 0, 1)")
-                                             : QStringLiteral("rgba(0, 118, 255, 1)");
+                                             : QStringLiteral("rgba(0, 98, 214, 1)");
 }
 
 QString sheet()
@@ -50,7 +50,7 @@ QHeaderView::section { background-color: rgba(51, 51, 51, 1); color: rgba(220, 2
 QPushButton { background-color: rgba(77, 77, 77, 1); color: rgba(230, 230, 230, 1); border: none; border-radius: 2px; }
 QPushButton:hover { background-color: rgba(102, 102, 102, 1); }
 QPushButton:disabled { color: rgba(120, 120, 120, 1); background-color: rgba(60, 60, 60, 1); }
-#btnConfirm, #btn_Add_Task, #btn_Save, #btn_TaskUpload, #btnSearch { background-color: HIGHLIGHT; }
+#btnConfirm, #btn_Add_Task, #btn_Save, #btn_TaskUpload, #btnSearch { background-color: HIGHLIGHT; color: rgba(255, 255, 255, 1); }
 #btnConfirm:disabled, #btn_TaskUpload:disabled, #btn_Save:disabled, #btn_Add_Task:disabled { background-color: rgba(60, 60, 60, 1); }
 QCheckBox { color: rgba(220, 220, 220, 1); }
 #line, #lineSpacer { background-color: rgba(51, 51, 51, 1); border: none; }

@@ -33,8 +33,8 @@ const char *const kStyle = R"(
 #fileManagerArea { background-color: rgba(51, 51, 51, 1); }
 #FirstSetupDlg { background-color: rgba(51, 51, 51, 1); border: none; }
 #lab_tip { color: rgba(220, 220, 220, 1); font-size: 14px; }
-#btn_import { background-color: rgba(0, 118, 255, 1); color: rgba(255, 255, 255, 1); border: none; border-radius: 2px; }
-#btn_import:hover { background-color: rgba(0, 140, 255, 1); }
+#btn_import { background-color: rgba(0, 98, 214, 1); color: rgba(255, 255, 255, 1); border: none; border-radius: 2px; }
+#btn_import:hover { background-color: rgba(0, 86, 190, 1); }
 #btnRename { image: url(:/image/manager/page/rename.png); }
 #btnTextNotes { image: url(:/image/manager/page/note_text.png); }
 #btnVoiceNotes { image: url(:/image/manager/page/note_voice.png); }

@@ -29,8 +29,8 @@ const char *TitleDragDialog::styleSheetText()
     border-radius: 2px; padding: 0px 6px; }
 #lab_Tips { color: rgba(153, 153, 153, 1); }
 #lab_Tips[refused="true"] { color: rgba(255, 80, 80, 1); }
-#btnConfirm { background-color: rgba(0, 118, 255, 1); border: none; border-radius: 2px; }
-#btnConfirm:hover { background-color: rgba(0, 140, 255, 1); }
+#btnConfirm { background-color: rgba(0, 98, 214, 1); border: none; border-radius: 2px; }
+#btnConfirm:hover { background-color: rgba(0, 86, 190, 1); }
 #btnCancel { background-color: rgba(77, 77, 77, 1); border: none; border-radius: 2px; }
 #btnCancel:hover { background-color: rgba(102, 102, 102, 1); }
 )";

@@ -80,7 +80,7 @@ void ImageTrendAnalyzePage::initTrendChart()
     chart->setAxisXRange(CustomChartWidget::ValueAxis, 1, 25);
     chart->setAxisXTickCount(25);
     chart->setAxisYTemperUnit(tempUnit);
-    chart->setBackgroundColor(QColor(0, 0, 0, 255));
+    chart->setBackgroundColor(QColor(51, 51, 51, 255));
     for (int type : {MaxLine, MinLine, AvgLine})
         seriesMap[type] = TrendSeries {chart->addLineSeries(lineColour(type)), {}};
     // Each line's box is its key in the legend.

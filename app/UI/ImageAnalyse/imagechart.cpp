@@ -346,8 +346,11 @@ QString ImageChart::cellText(float celsius, float upper, float lower) const
 void ImageChart::setTableItem(QMap<qint64, Analyser_T> &analyse_map)
 {
     m_table->clearContents();
-    if (analyse_map.isEmpty())
+    // No objects, no rows: rows without values read as objects without temperatures.
+    if (analyse_map.isEmpty()) {
+        m_table->setRowCount(0);
         return;
+    }
     const int mode = CommonFunction::isModuleProduct(m_model) ? 1 : 0;
     const float upper = CommonFunction::getRangeUpperLimit(m_rangeMax, mode);
     const float lower = CommonFunction::getRangeLowerLimit(m_rangeMin, mode);

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QScreen>
 #include <QUrl>
 
@@ -84,7 +85,39 @@ void MainWindow::loadStyleSheet()
                                                  : QStringLiteral(":/qss/stylesheet.qss"));
     if (!file.open(QIODevice::ReadOnly))
         return;
+    // What the style sheet leaves to the palette (dialog bodies, plain buttons and fields,
+    // views, canvases) takes the style sheet's dark greys, so its white text stays readable.
+    qApp->setPalette(darkPalette());
     qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+}
+
+QPalette MainWindow::darkPalette()
+{
+    QPalette palette;
+    const QColor text(255, 255, 255);
+    const QColor muted(128, 128, 128);
+    palette.setColor(QPalette::Window, QColor(38, 38, 38));
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, QColor(51, 51, 51));
+    palette.setColor(QPalette::AlternateBase, QColor(58, 58, 58));
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::PlaceholderText, QColor(153, 153, 153));
+    palette.setColor(QPalette::Button, QColor(77, 77, 77));
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::BrightText, text);
+    palette.setColor(QPalette::Highlight, QColor(0, 98, 214));
+    palette.setColor(QPalette::HighlightedText, text);
+    palette.setColor(QPalette::ToolTipBase, QColor(51, 51, 51));
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::Link, QColor(102, 170, 255));
+    palette.setColor(QPalette::Light, QColor(102, 102, 102));
+    palette.setColor(QPalette::Midlight, QColor(83, 83, 83));
+    palette.setColor(QPalette::Mid, QColor(64, 64, 64));
+    palette.setColor(QPalette::Dark, QColor(23, 23, 23));
+    palette.setColor(QPalette::Shadow, QColor(0, 0, 0));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, muted);
+    return palette;
 }
 
 QString MainWindow::windowTitleForEdition(int edition)

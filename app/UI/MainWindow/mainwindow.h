@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -24,6 +25,8 @@ public:
     static void loadFonts();
     // The application style sheet of the edition.
     static void loadStyleSheet();
+    // The palette under the style sheet: its dark greys and white text.
+    static QPalette darkPalette();
     // The fixed window title of an edition.
     static QString windowTitleForEdition(int edition);
 

@@ -40,6 +40,6 @@ QString paletteDialogStyle()
 {
     const QString accent = ConfigInfo::getVersionType() == ConfigInfo::SardelEdition
                                ? QStringLiteral("rgba(255, 204, 0, 1)")
-                               : QStringLiteral("rgba(0, 118, 255, 1)");
+                               : QStringLiteral("rgba(0, 98, 214, 1)");
     return QString::fromLatin1(kStyle).arg(accent);
 }

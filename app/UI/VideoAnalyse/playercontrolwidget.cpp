@@ -154,7 +154,7 @@ void PlayerControlWidget::setConnectedState(bool connected)
         m_labelDeviceStateR->setText(Translator::getText("VIDEO_ANALYSE_DEVICE_CONNECTED"));
     } else {
         m_labelDeviceStateL->setStyleSheet(QStringLiteral("background-color:rgba(255,0,0,1)"));
-        m_labelDeviceStateR->setStyleSheet(QStringLiteral("color:rgba(255,0,0,1)"));
+        m_labelDeviceStateR->setStyleSheet(QStringLiteral("color:rgba(255,64,64,1)"));
         m_labelDeviceStateR->setText(Translator::getText("VIDEO_ANALYSE_DEVICE_NOTCONNECTED"));
     }
 }

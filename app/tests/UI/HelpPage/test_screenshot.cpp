@@ -200,8 +200,8 @@ TEST(HelpPageScreenshot, ManualAndVersionPageInTheProgramWindow)
     EXPECT_TRUE(save(manualShot, "helppage_manual.png"));
     const QColor marker = screenColour(first, QPoint(first->width() / 2, first->height() / 2));
     EXPECT_LE(qAbs(marker.hue() - pageMarker(0).hue()), 3);
-    // The title bar and the column background of the style sheet.
-    EXPECT_EQ(screenColour(help, QPoint(help->width() / 2, 2)), QColor(221, 221, 221));
+    // The dark title bar of every dialog of the style sheet.
+    EXPECT_EQ(screenColour(help, QPoint(help->width() / 2, 2)), QColor(23, 23, 23));
 
     QTest::mouseClick(child<QPushButton>(help, "hp_btnVersionUpdate"), Qt::LeftButton);
     auto *version = child<QLabel>(help, "hpvu_softwareVersion");
@@ -216,7 +216,7 @@ TEST(HelpPageScreenshot, ManualAndVersionPageInTheProgramWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(update));
     ASSERT_TRUE(fervistatest::becomesEqual([&] { return update->currentPage(); }, static_cast<int>(CheckUpdateDialog::FindNewVersionPage)));
     auto *download = child<QPushButton>(update, "btnDownload");
-    ASSERT_TRUE(fervistatest::becomesEqual([&] { return screenColour(download, QPoint(4, download->height() / 2)); }, QColor(0, 118, 255)));
+    ASSERT_TRUE(fervistatest::becomesEqual([&] { return screenColour(download, QPoint(4, download->height() / 2)); }, QColor(0, 98, 214)));
     EXPECT_TRUE(save(grabScreen(), "updatedialog.png"));
     QTest::mouseClick(child<QPushButton>(update, "btnClose2"), Qt::LeftButton);
     EXPECT_FALSE(update->isVisible());
@@ -225,7 +225,7 @@ TEST(HelpPageScreenshot, ManualAndVersionPageInTheProgramWindow)
     LoginDialog *login = core->loginDialog();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(login));
     auto *loginButton = child<QPushButton>(login, "lp_BtnLogin");
-    ASSERT_TRUE(fervistatest::becomesEqual([&] { return screenColour(loginButton, QPoint(loginButton->width() / 2, 4)); }, QColor(0, 118, 255)));
+    ASSERT_TRUE(fervistatest::becomesEqual([&] { return screenColour(loginButton, QPoint(loginButton->width() / 2, 4)); }, QColor(0, 98, 214)));
     EXPECT_TRUE(save(grabScreen(), "logindialog.png"));
     QTest::mouseClick(child<QPushButton>(login, "btnLoginClose"), Qt::LeftButton);
     EXPECT_FALSE(login->isVisible());

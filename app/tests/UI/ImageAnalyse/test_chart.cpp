@@ -78,11 +78,10 @@ TEST_F(ChartTest, RowsFollowTheObjectIds)
     EXPECT_EQ(cell(0, 3), celsius("21.0"));
     EXPECT_EQ(cell(0, 4), celsius("26.0"));
 
-    // An empty map clears the cells and keeps the rows.
+    // An empty map leaves no rows without values.
     QMap<qint64, Analyser_T> none;
     chart.setTableItem(none);
-    EXPECT_EQ(table()->rowCount(), 3);
-    EXPECT_EQ(table()->item(0, 1), nullptr);
+    EXPECT_EQ(table()->rowCount(), 0);
 }
 
 TEST_F(ChartTest, ValuesBeyondTheMeasuringRangeShowItsLimit)

@@ -1,0 +1,460 @@
+#include "sweepwindows.h"
+
+#include "UI/AnalysePanels/customanalyserbox.h"
+#include "UI/AnalysePanels/customribbonset.h"
+#include "UI/AnalysePanels/exportanalysedata.h"
+#include "UI/AnalysePanels/faultanalysisdlg.h"
+#include "UI/AnalysePanels/ianalyseobjectbatchedit.h"
+#include "UI/AnalysePanels/ianalyseobjectedit.h"
+#include "UI/AnalysePanels/imagefusion.h"
+#include "UI/AnalysePanels/isothermedit.h"
+#include "UI/AnalysePanels/threedimendialog.h"
+#include "UI/Common/customclosebox.h"
+#include "UI/Common/customloadbox.h"
+#include "UI/Common/custommessagebox.h"
+#include "UI/Common/customtipsbox.h"
+#include "UI/Common/customwarningbox.h"
+#include "UI/Common/selectconnecttype.h"
+#include "UI/FileManage/annotationdlg.h"
+#include "UI/FileManage/cloudfilemanagerdialog.h"
+#include "UI/FileManage/cloudfolderdialogs.h"
+#include "UI/FileManage/filerenamedlg.h"
+#include "UI/FileManage/ftpimportdlg.h"
+#include "UI/FileManage/ledgerdlg.h"
+#include "UI/FileManage/reportwizarddlg.h"
+#include "UI/HelpPage/checkupdatedialog.h"
+#include "UI/HelpPage/helppage.h"
+#include "UI/ImageAlgorithm/imagetrenddialog.h"
+#include "UI/ImageAnalyse/imageanalysepage.h"
+#include "UI/ImageAnalyse/imageanalysewidget.h"
+#include "UI/MainWindow/corewindow.h"
+#include "UI/MainWindow/logindialog.h"
+#include "UI/MainWindow/mainwindow.h"
+#include "UI/MainWindow/menuwindow.h"
+#include "UI/Palette/icustompalettedialog.h"
+#include "UI/ReportEdit/reporteditpage.h"
+#include "UI/ReportEdit/reporthistorymanagewidget.h"
+#include "UI/ReportEdit/reporttemplatemanagedialog.h"
+#include "UI/SettingsPage/settingpage.h"
+#include "UI/TaskAccount/addaccountdialog.h"
+#include "UI/TaskAccount/addtaskdialog.h"
+#include "UI/VideoAnalyse/automaticscreenshot.h"
+#include "UI/VideoAnalyse/vanalyseobjectcurve.h"
+#include "UI/VideoAnalyse/vanalyseobjectedit.h"
+
+#include "Common/Core/globalattribute.h"
+#include "Common/Image/imagemanagement.h"
+#include "Common/Image/infraredimage.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+CoreWindow *core(SweepContext &c)
+{
+    return c.window->coreWindow();
+}
+
+QWidget *page(SweepContext &c, int index)
+{
+    return core(c)->workWindow()->widget(index);
+}
+
+// Goes to a page through its menu button, as a user does.
+QWidget *showPage(SweepContext &c, const char *button, int index)
+{
+    auto *menuButton = core(c)->menuWindow()->findChild<QPushButton *>(QString::fromLatin1(button));
+    if (!menuButton || !menuButton->isVisible())
+        return nullptr;
+    menuButton->click();
+    if (!QTest::qWaitFor([&] { return core(c)->currentPage() == index; }, 30000))
+        return nullptr;
+    return c.window;
+}
+
+template <typename Dialog> QWidget *shown(SweepContext &c, Dialog *dialog)
+{
+    c.own(dialog);
+    dialog->show();
+    return dialog;
+}
+
+template <typename Dialog> std::function<QWidget *(SweepContext &)> plain()
+{
+    return [](SweepContext &c) { return shown(c, new Dialog(c.window)); };
+}
+
+QString pictureUid(SweepContext &c)
+{
+    InfraredImage *image = ImageManagement::instance()->openImage(c.picture);
+    return image ? image->getUid() : QString();
+}
+
+// The image page with the picture opened, as after a drop of the file.
+QWidget *imagePage(SweepContext &c)
+{
+    auto *imagePage = qobject_cast<ImageAnalysePage *>(page(c, CoreWindow::ImageAnalysePageIndex));
+    if (!imagePage)
+        return nullptr;
+    if (imagePage->singleWidget()->getImageUid().isEmpty())
+        emit GlobalAttribute::instance()->sglDragJPGFileInApp(c.picture);
+    if (!QTest::qWaitFor([&] { return core(c)->currentPage() == CoreWindow::ImageAnalysePageIndex; }, 30000))
+        return nullptr;
+    if (!QTest::qWaitFor([&] { return !imagePage->singleWidget()->isLoading(); }, 30000))
+        return nullptr;
+    return c.window;
+}
+
+QWidget *algorithmTool(SweepContext &c, const char *slot)
+{
+    if (!showPage(c, "btnImageAlgorithm", CoreWindow::ImageAlgorithmPageIndex))
+        return nullptr;
+    QMetaObject::invokeMethod(page(c, CoreWindow::ImageAlgorithmPageIndex), slot);
+    return c.window;
+}
+
+QWidget *settingsTab(SweepContext &c, const char *button)
+{
+    core(c)->showSettingPage(true);
+    SettingPage *settings = core(c)->settingPage();
+    if (auto *tab = settings->findChild<QPushButton *>(QString::fromLatin1(button)))
+        tab->click();
+    return settings;
+}
+
+QWidget *helpTab(SweepContext &c, const char *button)
+{
+    core(c)->showHelpPage(true);
+    HelpPage *help = core(c)->helpPage();
+    if (auto *tab = help->findChild<QPushButton *>(QString::fromLatin1(button)))
+        tab->click();
+    return help;
+}
+
+template <typename Box> QWidget *tipsLike(SweepContext &c, Box *box)
+{
+    box->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    box->setText(QStringLiteral("FOLDER_MANAGER_TIPS"));
+    return shown(c, box);
+}
+
+} // namespace
+
+const std::vector<SweepWindow> &sweepWindows()
+{
+    static const std::vector<SweepWindow> table = {
+        // The pages.
+        {"FileManagerPage", nullptr, [](SweepContext &c) { return showPage(c, "btnFileManager", 0); }},
+        {"ImageAnalysePage", nullptr, [](SweepContext &c) { return imagePage(c); }},
+        {"VideoAnalysePage", nullptr, [](SweepContext &c) { return showPage(c, "btnVideoAnalyse", 2); }},
+        {"ReportEditPage", nullptr, [](SweepContext &c) { return showPage(c, "btnReportEdit", 3); }},
+        {"ImageSplicePage", nullptr, [](SweepContext &c) { return algorithmTool(c, "onImageSplice"); }},
+        {"ImageRebuildPage", nullptr, [](SweepContext &c) { return algorithmTool(c, "onImageRebuild"); }},
+        {"ImageTrendPage", nullptr, [](SweepContext &c) { return algorithmTool(c, "onTrendAnalyse"); }},
+        {"TaskAccountPage", nullptr,
+         [](SweepContext &c) -> QWidget * {
+             // Only the editions with the task page show its button; the others sweep the
+             // file manager page in its place.
+             auto *button = core(c)->menuWindow()->findChild<QPushButton *>(QStringLiteral("btnTaskAccount"));
+             if (!button->isVisible())
+                 return showPage(c, "btnFileManager", 0);
+             return showPage(c, "btnTaskAccount", 5);
+         }},
+        // Pop-up menus.
+        {"ReportSaveMenu", nullptr,
+         [](SweepContext &c) -> QWidget * {
+             if (!showPage(c, "btnReportEdit", 3))
+                 return nullptr;
+             auto *report = qobject_cast<ReportEditPage *>(page(c, CoreWindow::ReportEditPageIndex));
+             QMenu *menu = report ? report->saveMenu() : nullptr;
+             if (!menu)
+                 return nullptr;
+             menu->popup(c.window->mapToGlobal(QPoint(200, 100)));
+             return menu;
+         }},
+        // The dialogs of the core window, reached from the menu bar.
+        {"HelpPage", "HelpPage", [](SweepContext &c) { return helpTab(c, "hp_btnUserManual"); }},
+        {"HelpPageIterations", "HelpPage", [](SweepContext &c) { return helpTab(c, "hp_btnIterationInstruction"); }},
+        {"HelpPageUpdate", "HelpPage", [](SweepContext &c) { return helpTab(c, "hp_btnVersionUpdate"); }},
+        {"CheckUpdateDialog", "CheckUpdateDialog", plain<CheckUpdateDialog>()},
+        {"LoginDialog", "LoginDialog",
+         [](SweepContext &c) -> QWidget * {
+             core(c)->showLoginDialog();
+             return core(c)->loginDialog();
+         }},
+        {"SettingPage", "SettingPage", [](SweepContext &c) { return settingsTab(c, "btnCustomSetting"); }},
+        {"SettingPageReport", "SettingPage", [](SweepContext &c) { return settingsTab(c, "btnReportSetting"); }},
+        {"SettingPageHotkeys", "SettingPage", [](SweepContext &c) { return settingsTab(c, "btnHotkeySetting"); }},
+        // File manager.
+        {"ReportWizardDlg", "ReportWizardDlg",
+         [](SweepContext &c) {
+             return shown(c, new ReportWizardDlg({pictureUid(c)}, QString(), QString(), c.window));
+         }},
+        {"FtpImportDlg", "FtpImportDlg",
+         [](SweepContext &c) { return shown(c, new FtpImportDlg(QStringLiteral("127.0.0.1"), c.window)); }},
+        {"LedgerDlg", "LedgerDlg", [](SweepContext &c) { return shown(c, new LedgerDlg(c.folder, c.window)); }},
+        {"NewFileNodeNameDialog", "NewFileNodeNameDialog",
+         [](SweepContext &c) { return shown(c, new NewFileNodeNameDialog(0, c.window)); }},
+        {"CloudParentFolderSelectedDialog", "CloudParentFolderSelectedDialog",
+         [](SweepContext &c) { return shown(c, new CloudParentFolderSelectedDialog(false, c.window)); }},
+        {"CloudFileManagerDialog", "CloudFileManagerDialog", plain<CloudFileManagerDialog>()},
+        {"FileRenameDlg", "FileRenameDlg", plain<FileRenameDlg>()},
+        {"AnnotationDlg", "AnnotationDlg", plain<AnnotationDlg>()},
+        // Report editor.
+        {"ReportHistoryManageWidget", "ReportHistoryManageWidget", plain<ReportHistoryManageWidget>()},
+        {"ReportTemplateManageDialog", "ReportTemplateManageDialog", plain<ReportTemplateManageDialog>()},
+        // Image algorithms and the ledger's trend.
+        {"ImageTrendDialog", "ImageTrendDialog", plain<ImageTrendDialog>()},
+        // Video page.
+        {"VAnalyseObjectEdit", "VAnalyseObjectEdit", plain<VAnalyseObjectEdit>()},
+        {"VAnalyseObjectCurve", "VAnalyseObjectCurve", plain<VAnalyseObjectCurve>()},
+        {"AutomaticScreenshot", "AutomaticScreenshot", plain<AutomaticScreenshot>()},
+        // Panels of the image, video and report pages.
+        {"ImageFusion", "ImageFusion", plain<ImageFusion>()},
+        {"ExportAnalyseData", "ExportAnalyseData", plain<ExportAnalyseData>()},
+        {"FaultAnalysisDlg", "FaultAnalysisDlg",
+         [](SweepContext &c) { return shown(c, new FaultAnalysisDlg({c.picture}, c.window)); }},
+        {"IAnalyseObjectBatchEdit", "IAnalyseObjectBatchEdit", plain<IAnalyseObjectBatchEdit>()},
+        {"IAnalyseObjectEdit", "IAnalyseObjectEdit", plain<IAnalyseObjectEdit>()},
+        {"ThreeDimenDialog", "ThreeDimenDialog", plain<ThreeDimenDialog>()},
+        {"CustomAnalyserBox", "CustomAnalyserBox", plain<CustomAnalyserBox>()},
+        {"IsoThermEdit", "IsoThermEdit", plain<IsoThermEdit>()},
+        {"CustomRibbonSet", "CustomRibbonSet", plain<CustomRibbonSet>()},
+        {"ICustomPaletteDialog", "ICustomPaletteDialog", plain<ICustomPaletteDialog>()},
+        // Task and ledger page.
+        {"AddAccountDialog", "AddAccountDialog", plain<AddAccountDialog>()},
+        {"AddTaskDialog", "AddTaskDialog", plain<AddTaskDialog>()},
+        // The common boxes.
+        {"CustomTipsBox", "CustomTipsBox", [](SweepContext &c) { return tipsLike(c, new CustomTipsBox(c.window)); }},
+        {"CustomWarningBox", "CustomWarningBox",
+         [](SweepContext &c) { return tipsLike(c, new CustomWarningBox(c.window)); }},
+        {"CustomCloseBox", "CustomCloseBox",
+         [](SweepContext &c) {
+             auto *box = new CustomCloseBox(c.window);
+             box->setSaveText(QStringLiteral("PUBLIC_MODULE_APP_SAVE"));
+             box->setUnSaveText(QStringLiteral("PUBLIC_MODULE_APP_UNSAVE"));
+             box->setCancelText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
+             return tipsLike(c, box);
+         }},
+        {"CustomMessageBox", "CustomMessageBox",
+         [](SweepContext &c) {
+             auto *box = new CustomMessageBox(c.window);
+             box->setText(QStringLiteral("FOLDER_MANAGER_TIPS"));
+             return shown(c, box);
+         }},
+        {"CustomLoadBox", "CustomLoadBox", plain<CustomLoadBox>()},
+        {"SelectConnectType", "SelectConnectType", plain<SelectConnectType>()},
+        // Qt's file dialog, which every open and save goes through.
+        {"QFileDialog", "QFileDialog",
+         [](SweepContext &c) {
+             auto *dialog = new QFileDialog(c.window, QString(), c.folder);
+             dialog->setOption(QFileDialog::DontUseNativeDialog);
+             return shown(c, dialog);
+         }},
+        // The plain note editor of the image page, where no main window installs its own.
+        {"QInputDialog", "QInputDialog",
+         [](SweepContext &c) {
+             auto *dialog = new QInputDialog(c.window);
+             dialog->setOption(QInputDialog::UsePlainTextEditForTextInput);
+             dialog->setLabelText(QStringLiteral("Note"));
+             dialog->setTextValue(QStringLiteral("Hot spot on the left terminal"));
+             return shown(c, dialog);
+         }},
+    };
+    return table;
+}
+
+const std::vector<SweepBaseClass> &sweepBaseClasses()
+{
+    static const std::vector<SweepBaseClass> table = {
+        {"TitleDragDialog", "FtpImportDlg, LedgerDlg, FileRenameDlg, AnnotationDlg"},
+        {"AnalyseObjectDialog", "IAnalyseObjectEdit, IAnalyseObjectBatchEdit"},
+    };
+    return table;
+}
+
+const std::vector<KnownFinding> &knownFindings()
+{
+    static const std::vector<KnownFinding> table = {
+        // Tool strip of the image page and elided texts: being mended with the tool tips,
+        // pictures and wider labels of the tool strip and the panels.
+        {"FileManagerPage", "radio_custom", "elided"},
+        {"FileManagerPage", "radio_norm", "elided"},
+        {"FileRenameDlg", "lab_Tips", "elided"},
+        {"ImageAnalysePage", "btnExportData", "elided"},
+        {"ImageAnalysePage", "btnExportReport", "elided"},
+        {"ImageAnalysePage", "btnImageInput", "elided"},
+        {"ImageAnalysePage", "btnSmartAnalyse", "elided"},
+        {"ImageAnalysePage", "ipb_labelModifyTimeValue", "elided"},
+        {"ImageAnalysePage", "ipb_labelShootTimeValue", "elided"},
+        {"ImageAnalysePage", "ipb_labelTextNoteValue", "elided"},
+        {"ImageAnalysePage", "radio_custom", "elided"},
+        {"ImageAnalysePage", "radio_norm", "elided"},
+        {"ImageSplicePage", "lbSpliceTips", "elided"},
+        {"QFileDialog", "lookInCombo", "elided"},
+        {"ReportEditPage", "btn_default_logo", "elided"},
+        {"ReportEditPage", "btn_open_logo", "elided"},
+        {"ReportTemplateManageDialog", "label_add_content_template", "elided"},
+        {"SettingPageHotkeys", "checkBDeactiveHkey", "elided"},
+        {"SettingPageReport", "checkBObjDistance", "elided"},
+        {"SettingPageReport", "checkBObjEmiss", "elided"},
+        {"SettingPageReport", "checkBObjReflectTemp", "elided"},
+        {"SettingPageReport", "checkBObjRelativeHumidy", "elided"},
+        {"SettingPageReport", "checkBPicAtmosphericTrans", "elided"},
+        {"SettingPageReport", "checkBPicDate", "elided"},
+        {"SettingPageReport", "checkBPicDevType", "elided"},
+        {"SettingPageReport", "checkBPicEmiss", "elided"},
+        {"SettingPageReport", "checkBPicOpticalTrans", "elided"},
+        {"SettingPageReport", "checkBPicReflectTemp", "elided"},
+        {"SettingPageReport", "checkBPicRelativeHumidy", "elided"},
+        {"SettingPageReport", "checkBPicTime", "elided"},
+        {"SettingPageReport", "checkBReportAutoLoadInfo", "elided"},
+        {"SettingPageReport", "checkBReportDate", "elided"},
+        {"VAnalyseObjectCurve", "btnExportVData", "elided"},
+        {"VAnalyseObjectCurve", "comboBoxTimeType", "elided"},
+        {"ImageAnalysePage", "btnExit", "unnamed button"},
+        {"ImageAnalysePage", "btnFold", "unnamed button"},
+        {"ImageAnalysePage", "btnLeftHide", "unnamed button"},
+        {"ImageAnalysePage", "btnMax", "unnamed button"},
+        {"ImageAnalysePage", "btnMin", "unnamed button"},
+        {"ImageAnalysePage", "btnRightHide", "unnamed button"},
+        {"ImageAnalysePage", "btnSavePic", "unnamed button"},
+        {"ImageAnalysePage", "ipb_btnMark", "unnamed button"},
+        // Picture-only buttons without a tool tip elsewhere, and blank ones (colour swatches,
+        // fold and page buttons drawn by the style sheet only on hover).
+        {"AddAccountDialog", "btnAccountSheet", "blank button"},
+        {"AddAccountDialog", "btnAccountTree", "blank button"},
+        {"IsoThermEdit", "btnColor", "blank button"},
+        {"IsoThermEdit", "btnOtherColor", "blank button"},
+        {"ReportTemplateManageDialog", "btn_add_content_template", "blank button"},
+        {"ReportTemplateManageDialog", "btn_add_cover_template", "blank button"},
+        {"SettingPage", "btnCurousColor8", "blank button"},
+        {"SettingPage", "btnFontColor8", "blank button"},
+        {"VAnalyseObjectCurve", "btnResetAxis", "blank button"},
+        {"VAnalyseObjectCurve", "btnScrollLeft", "blank button"},
+        {"VAnalyseObjectCurve", "btnScrollRight", "blank button"},
+        {"VAnalyseObjectCurve", "btnVOCClose", "blank button"},
+        {"AddAccountDialog", "btnAccountSheet", "unnamed button"},
+        {"AddAccountDialog", "btnAccountTree", "unnamed button"},
+        {"AddAccountDialog", "btnCloseAddAccount", "unnamed button"},
+        {"AddTaskDialog", "btnCloseAdd", "unnamed button"},
+        {"AnnotationDlg", "btnClose", "unnamed button"},
+        {"AutomaticScreenshot", "btnASClose", "unnamed button"},
+        {"CheckUpdateDialog", "btnClose", "unnamed button"},
+        {"CloudFileManagerDialog", "btnCloseCloudManager", "unnamed button"},
+        {"CloudParentFolderSelectedDialog", "btnCloseAdd", "unnamed button"},
+        {"CustomAnalyserBox", "btnCWBClose", "unnamed button"},
+        {"CustomCloseBox", "btnCTBClose", "unnamed button"},
+        {"CustomRibbonSet", "btnCRSClose", "unnamed button"},
+        {"CustomTipsBox", "btnCTBClose", "unnamed button"},
+        {"CustomWarningBox", "btnCWBClose", "unnamed button"},
+        {"ExportAnalyseData", "btnEADClose", "unnamed button"},
+        {"FaultAnalysisDlg", "btnClose", "unnamed button"},
+        {"FileManagerPage", "btnExit", "unnamed button"},
+        {"FileManagerPage", "btnFold", "unnamed button"},
+        {"FileManagerPage", "btnFolderSwitch", "unnamed button"},
+        {"FileManagerPage", "btnMax", "unnamed button"},
+        {"FileManagerPage", "btnMin", "unnamed button"},
+        {"FileManagerPage", "btnRightHide", "unnamed button"},
+        {"FileManagerPage", "ipb_btnMark", "unnamed button"},
+        {"FileRenameDlg", "btnClose", "unnamed button"},
+        {"FtpImportDlg", "btnClose", "unnamed button"},
+        {"HelpPage", "btnClose", "unnamed button"},
+        {"HelpPageIterations", "btnClose", "unnamed button"},
+        {"HelpPageUpdate", "btnClose", "unnamed button"},
+        {"IAnalyseObjectBatchEdit", "btnAOEClose", "unnamed button"},
+        {"IAnalyseObjectEdit", "btnAOEClose", "unnamed button"},
+        {"ICustomPaletteDialog", "btnAOEClose", "unnamed button"},
+        {"ICustomPaletteDialog", "btnPalette0", "unnamed button"},
+        {"ImageRebuildPage", "btnExit", "unnamed button"},
+        {"ImageRebuildPage", "btnLeftHide", "unnamed button"},
+        {"ImageRebuildPage", "btnMax", "unnamed button"},
+        {"ImageRebuildPage", "btnMin", "unnamed button"},
+        {"ImageRebuildPage", "btnSearch", "unnamed button"},
+        {"ImageSplicePage", "btnExit", "unnamed button"},
+        {"ImageSplicePage", "btnLeftHide", "unnamed button"},
+        {"ImageSplicePage", "btnMax", "unnamed button"},
+        {"ImageSplicePage", "btnMin", "unnamed button"},
+        {"ImageSplicePage", "btnSearch", "unnamed button"},
+        {"ImageTrendDialog", "btnCloseTrend", "unnamed button"},
+        {"ImageTrendPage", "btnExit", "unnamed button"},
+        {"ImageTrendPage", "btnLeftHide", "unnamed button"},
+        {"ImageTrendPage", "btnMax", "unnamed button"},
+        {"ImageTrendPage", "btnMin", "unnamed button"},
+        {"ImageTrendPage", "btnSearch", "unnamed button"},
+        {"IsoThermEdit", "btnAOEClose", "unnamed button"},
+        {"IsoThermEdit", "btnBothEnd", "unnamed button"},
+        {"IsoThermEdit", "btnColor", "unnamed button"},
+        {"IsoThermEdit", "btnHigh", "unnamed button"},
+        {"IsoThermEdit", "btnLow", "unnamed button"},
+        {"IsoThermEdit", "btnMiddle", "unnamed button"},
+        {"IsoThermEdit", "btnNone", "unnamed button"},
+        {"IsoThermEdit", "btnOtherColor", "unnamed button"},
+        {"LedgerDlg", "btnClose", "unnamed button"},
+        {"LoginDialog", "btnLoginClose", "unnamed button"},
+        {"NewFileNodeNameDialog", "btnCloseAdd", "unnamed button"},
+        {"ReportEditPage", "btnDeleteReportPage", "unnamed button"},
+        {"ReportEditPage", "btnExit", "unnamed button"},
+        {"ReportEditPage", "btnFold", "unnamed button"},
+        {"ReportEditPage", "btnLeftHide", "unnamed button"},
+        {"ReportEditPage", "btnMax", "unnamed button"},
+        {"ReportEditPage", "btnMin", "unnamed button"},
+        {"ReportEditPage", "btnPageSizeDecrease", "unnamed button"},
+        {"ReportEditPage", "btnPageSizeIncrease", "unnamed button"},
+        {"ReportEditPage", "btnRightHide", "unnamed button"},
+        {"ReportEditPage", "btnSaveReport", "unnamed button"},
+        {"ReportEditPage", "btnSearch", "unnamed button"},
+        {"ReportHistoryManageWidget", "btnClose", "unnamed button"},
+        {"ReportTemplateManageDialog", "btn_template_close", "unnamed button"},
+        {"SelectConnectType", "btnSCTClose", "unnamed button"},
+        {"SettingPage", "btnCloseSetting", "unnamed button"},
+        {"SettingPage", "btnCurousColor1", "unnamed button"},
+        {"SettingPage", "btnCurousColor2", "unnamed button"},
+        {"SettingPage", "btnCurousColor3", "unnamed button"},
+        {"SettingPage", "btnCurousColor4", "unnamed button"},
+        {"SettingPage", "btnCurousColor5", "unnamed button"},
+        {"SettingPage", "btnCurousColor6", "unnamed button"},
+        {"SettingPage", "btnCurousColor7", "unnamed button"},
+        {"SettingPage", "btnCurousColor8", "unnamed button"},
+        {"SettingPage", "btnFontColor1", "unnamed button"},
+        {"SettingPage", "btnFontColor2", "unnamed button"},
+        {"SettingPage", "btnFontColor3", "unnamed button"},
+        {"SettingPage", "btnFontColor4", "unnamed button"},
+        {"SettingPage", "btnFontColor5", "unnamed button"},
+        {"SettingPage", "btnFontColor6", "unnamed button"},
+        {"SettingPage", "btnFontColor7", "unnamed button"},
+        {"SettingPage", "btnFontColor8", "unnamed button"},
+        {"SettingPageHotkeys", "btnCloseSetting", "unnamed button"},
+        {"SettingPageReport", "btnCloseSetting", "unnamed button"},
+        {"ThreeDimenDialog", "btnClose", "unnamed button"},
+        {"VAnalyseObjectCurve", "btnResetAxis", "unnamed button"},
+        {"VAnalyseObjectCurve", "btnScrollLeft", "unnamed button"},
+        {"VAnalyseObjectCurve", "btnScrollRight", "unnamed button"},
+        {"VAnalyseObjectCurve", "btnVOCClose", "unnamed button"},
+        {"VAnalyseObjectEdit", "btnAOEClose", "unnamed button"},
+        {"VideoAnalysePage", "btnDCBMin", "unnamed button"},
+        {"VideoAnalysePage", "btnExit", "unnamed button"},
+        {"VideoAnalysePage", "btnFold", "unnamed button"},
+        {"VideoAnalysePage", "btnLeftHide", "unnamed button"},
+        {"VideoAnalysePage", "btnMax", "unnamed button"},
+        {"VideoAnalysePage", "btnMin", "unnamed button"},
+        {"VideoAnalysePage", "btnRightHide", "unnamed button"},
+        // The file manager page in place of the task page (see above).
+        {"TaskAccountPage", "radio_custom", "elided"},
+        {"TaskAccountPage", "radio_norm", "elided"},
+        {"TaskAccountPage", "btnExit", "unnamed button"},
+        {"TaskAccountPage", "btnFold", "unnamed button"},
+        {"TaskAccountPage", "btnFolderSwitch", "unnamed button"},
+        {"TaskAccountPage", "btnMax", "unnamed button"},
+        {"TaskAccountPage", "btnMin", "unnamed button"},
+        {"TaskAccountPage", "btnRightHide", "unnamed button"},
+        {"TaskAccountPage", "ipb_btnMark", "unnamed button"},
+    };
+    return table;
+}

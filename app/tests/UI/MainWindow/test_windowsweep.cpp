@@ -1,0 +1,313 @@
+// The window sweep: the main window in English, Simplified Chinese and German at
+// 1280 x 720 and 1920 x 1080, every page and every dialog, pop-up and message box of the
+// table in sweepwindows.cpp opened in turn, each checked widget by widget on its rendered
+// pixels (windowsweep.h) and written as a PNG file to look at. The PNG folder is the
+// argument --png-dir=FOLDER, else FERVISTA_SWEEP_PNG_DIR, else a folder in the temp folder.
+
+#include "sweepwindows.h"
+#include "waitfor.h"
+#include "windowsweep.h"
+
+#include "Common/Core/configinfo.h"
+#include "Common/Core/translator.h"
+#include "Common/Image/imagemanagement.h"
+#include "UI/Common/customloadbox.h"
+#include "UI/MainWindow/mainwindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <set>
+
+#ifndef FERVISTA_APP_SOURCE_DIR
+#error "FERVISTA_APP_SOURCE_DIR must name the program's source folder"
+#endif
+#ifndef MAKE_RADIOMETRIC_JPEG
+#error "MAKE_RADIOMETRIC_JPEG must name the radiometric JPEG writer"
+#endif
+
+namespace {
+
+struct SweepCase
+{
+    const char *language;
+    QSize size;
+    size_t window;
+};
+
+void PrintTo(const SweepCase &c, std::ostream *os)
+{
+    *os << c.language << ' ' << c.size.width() << 'x' << c.size.height() << ' ' << sweepWindows()[c.window].name;
+}
+
+std::vector<SweepCase> allCases()
+{
+    std::vector<SweepCase> cases;
+    // Window by window, the six pairs of language and size in turn: GoogleTest's shards take
+    // every n-th case, so with a multiple of six shards each shard keeps one main window.
+    for (size_t i = 0; i < sweepWindows().size(); ++i)
+        for (const char *language : {"english", "schinese", "german"})
+            for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)})
+                cases.push_back({language, size, i});
+    return cases;
+}
+
+QString pngFolder()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments[i].startsWith(QLatin1String("--png-dir=")))
+            return arguments[i].mid(10);
+        if (arguments[i] == QLatin1String("--png-dir") && i + 1 < arguments.size())
+            return arguments[i + 1];
+    }
+    const QString fromEnvironment = qEnvironmentVariable("FERVISTA_SWEEP_PNG_DIR");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return QDir::temp().filePath(QStringLiteral("fervista-window-sweep"));
+}
+
+bool isKnown(const SweepFinding &finding)
+{
+    for (const KnownFinding &known : knownFindings()) {
+        if ((QLatin1String(known.window) == QLatin1String("*") || finding.window == QLatin1String(known.window))
+            && finding.widget == QLatin1String(known.widget) && finding.check == QLatin1String(known.check))
+            return true;
+    }
+    return false;
+}
+
+// One main window per language and size, kept while the cases of that pair run.
+struct Session
+{
+    QString language;
+    QSize size;
+    QTemporaryDir folder;
+    QString picture;
+    std::unique_ptr<MainWindow> window;
+};
+
+std::unique_ptr<Session> &session()
+{
+    static std::unique_ptr<Session> current;
+    return current;
+}
+
+void endSession()
+{
+    session().reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ImageManagement::shutdown();
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// No busy box but the one swept.
+bool noBusyBox(const QWidget *shown)
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (qobject_cast<CustomLoadBox *>(top) && top->isVisible() && top != shown)
+            return false;
+    return true;
+}
+
+class WindowSweep : public ::testing::TestWithParam<SweepCase>
+{
+protected:
+    static void TearDownTestSuite() { endSession(); }
+
+    Session *open(const SweepCase &c)
+    {
+        const QString language = QString::fromLatin1(c.language);
+        std::unique_ptr<Session> &s = session();
+        if (s && s->language == language && s->size == c.size)
+            return s.get();
+        endSession();
+        s = std::make_unique<Session>();
+        s->language = language;
+        s->size = c.size;
+        s->picture = s->folder.filePath(QStringLiteral("IRI_sweep.jpg"));
+        QProcess writer;
+        writer.start(QStringLiteral(MAKE_RADIOMETRIC_JPEG),
+                     {QStringLiteral("--size"), QStringLiteral("160x120"), QStringLiteral("--low"), QStringLiteral("20"),
+                      QStringLiteral("--high"), QStringLiteral("35"), QStringLiteral("--hot"), QStringLiteral("65"),
+                      s->picture});
+        if (!writer.waitForFinished(60000) || writer.exitCode() != 0) {
+            ADD_FAILURE() << "make_radiometric_jpeg: " << writer.readAllStandardError().toStdString();
+            return nullptr;
+        }
+        ConfigInfo::instance()->setLanguage(language);
+        Translator::instance()->loadLanguage(language);
+        ConfigInfo::instance()->setGeometry(c.size);
+        s->window = std::make_unique<MainWindow>();
+        s->window->show();
+        if (!QTest::qWaitForWindowExposed(s->window.get()))
+            return nullptr;
+        // The offscreen screen is smaller than the sizes swept.
+        s->window->setGeometry(QRect(QPoint(0, 0), c.size));
+        settle();
+        return s.get();
+    }
+};
+
+TEST_P(WindowSweep, EveryWidgetReadableAndNamed)
+{
+    const SweepCase &c = GetParam();
+    const SweepWindow &entry = sweepWindows()[c.window];
+    Session *s = open(c);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->window->size(), c.size);
+
+    SweepContext context;
+    context.window = s->window.get();
+    context.picture = s->picture;
+    context.folder = s->folder.path();
+    QWidget *shown = entry.open(context);
+    ASSERT_NE(shown, nullptr) << entry.name << " did not open";
+    if (shown != s->window.get() && !qobject_cast<QMenu *>(shown)) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(shown));
+    }
+    EXPECT_TRUE(fervistatest::becomesTrue([shown] { return noBusyBox(shown); }));
+    settle();
+
+    const QString folder = pngFolder();
+    QDir().mkpath(folder);
+    const QString png = QDir(folder).filePath(QStringLiteral("%1-%2x%3-%4.png")
+                                                  .arg(s->language)
+                                                  .arg(c.size.width())
+                                                  .arg(c.size.height())
+                                                  .arg(QLatin1String(entry.name)));
+    EXPECT_TRUE(shown->grab().save(png)) << png.toStdString();
+
+    int known = 0;
+    for (const SweepFinding &finding : windowsweep::checkWindow(shown, QLatin1String(entry.name))) {
+        if (isKnown(finding)) {
+            ++known;
+            continue;
+        }
+        ADD_FAILURE() << finding.window.toStdString() << ": " << finding.widget.toStdString() << ": "
+                      << finding.check.toStdString() << ": " << finding.detail.toStdString();
+    }
+    if (known > 0)
+        std::cout << entry.name << ": " << known << " known open findings\n";
+
+    if (shown != s->window.get())
+        shown->hide();
+    for (const QPointer<QWidget> &made : context.made)
+        delete made.data();
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowSweep, ::testing::ValuesIn(allCases()),
+                         [](const ::testing::TestParamInfo<SweepCase> &info) {
+                             const SweepCase &c = info.param;
+                             return std::string(c.language) + "_" + std::to_string(c.size.width()) + "x"
+                                    + std::to_string(c.size.height()) + "_" + sweepWindows()[c.window].name;
+                         });
+
+// The dialog classes of the sources: every class that derives (through any of the
+// program's classes) from one of Qt's dialogs, and every Qt dialog the sources use.
+std::set<std::string> dialogClassesOfTheSources()
+{
+    const QString app = QStringLiteral(FERVISTA_APP_SOURCE_DIR);
+    const QRegularExpression declaration(
+        QStringLiteral(R"(class\s+(\w+)\s*(?:final\s*)?:\s*(?:public|protected|private)\s+(\w+))"));
+    const QRegularExpression qtDialogUse(
+        QStringLiteral(R"(\b(QMessageBox|QInputDialog|QColorDialog|QFontDialog|QProgressDialog|QErrorMessage|QWizard)\b)"));
+    std::map<std::string, std::string> baseOf;
+    std::set<std::string> found;
+    QDirIterator it(app, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.startsWith(app + QStringLiteral("/tests/")))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto m = declaration.globalMatch(text); m.hasNext();) {
+            const auto match = m.next();
+            baseOf[match.captured(1).toStdString()] = match.captured(2).toStdString();
+        }
+        for (auto m = qtDialogUse.globalMatch(text); m.hasNext();)
+            found.insert(m.next().captured(1).toStdString());
+        if (text.contains(QLatin1String("QFileDialog::get")))
+            found.insert("QFileDialog");
+        if (text.contains(QLatin1String("QInputDialog::get")))
+            found.insert("QInputDialog");
+    }
+    const std::set<std::string> qtDialogs = {"QDialog", "QMessageBox", "QFileDialog", "QInputDialog",
+                                             "QColorDialog", "QFontDialog", "QProgressDialog", "QWizard"};
+    for (const auto &entry : baseOf) {
+        std::string base = entry.second;
+        for (int depth = 0; depth < 10 && !base.empty(); ++depth) {
+            if (qtDialogs.count(base)) {
+                found.insert(entry.first);
+                break;
+            }
+            const auto next = baseOf.find(base);
+            base = next == baseOf.end() ? std::string() : next->second;
+        }
+    }
+    return found;
+}
+
+TEST(WindowSweepTable, EveryDialogTheProgramCanShowIsSwept)
+{
+    std::set<std::string> swept;
+    for (const SweepWindow &entry : sweepWindows())
+        if (entry.dialogClass)
+            swept.insert(entry.dialogClass);
+    for (const SweepBaseClass &base : sweepBaseClasses())
+        swept.insert(base.dialogClass);
+    const std::set<std::string> inSources = dialogClassesOfTheSources();
+    ASSERT_GT(inSources.size(), 30u) << "the scan of " << FERVISTA_APP_SOURCE_DIR << " found too little";
+    for (const std::string &name : inSources)
+        EXPECT_TRUE(swept.count(name)) << name << " can be shown but is not in the sweep's table";
+    for (const std::string &name : swept)
+        EXPECT_TRUE(inSources.count(name)) << name << " is in the table but not in the sources";
+}
+
+// The measures themselves, on drawn pictures of known colours.
+TEST(WindowSweepMeasures, ContrastOfKnownColours)
+{
+    EXPECT_NEAR(windowsweep::contrastRatio(qRgb(255, 255, 255), qRgb(0, 0, 0)), 21.0, 0.01);
+    EXPECT_NEAR(windowsweep::contrastRatio(qRgb(118, 118, 118), qRgb(255, 255, 255)), 4.54, 0.01);
+
+    QImage without(40, 20, QImage::Format_RGB32);
+    without.fill(qRgb(240, 240, 240));
+    QImage with = without;
+    for (int x = 5; x < 30; ++x)
+        for (int y = 8; y < 11; ++y)
+            with.setPixel(x, y, qRgb(255, 255, 255));
+    EXPECT_LT(windowsweep::textContrast(with, without), 1.2) << "white on light grey";
+    for (int x = 5; x < 30; ++x)
+        for (int y = 8; y < 11; ++y)
+            with.setPixel(x, y, qRgb(20, 20, 20));
+    EXPECT_GT(windowsweep::textContrast(with, without), 15.0);
+    EXPECT_DOUBLE_EQ(windowsweep::textContrast(without, without), 1.0) << "text of the background's colour";
+
+    EXPECT_GT(windowsweep::dominantContrast(with), 15.0);
+    EXPECT_DOUBLE_EQ(windowsweep::dominantContrast(without), 1.0);
+    EXPECT_TRUE(windowsweep::showsPicture(with));
+    EXPECT_FALSE(windowsweep::showsPicture(without));
+}
+
+} // namespace

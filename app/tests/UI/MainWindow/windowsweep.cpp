@@ -1,0 +1,555 @@
+#include "windowsweep.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGraphicsView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace windowsweep {
+namespace {
+
+const QChar kEllipsis(0x2026);
+
+double linear(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(QRgb c)
+{
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+int distance(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+QString hex(QRgb c)
+{
+    return QColor(c).name();
+}
+
+// The most frequent colour (in steps of 8 per channel) and its mean.
+QRgb dominantColour(const QImage &image)
+{
+    std::map<QRgb, std::pair<int, std::array<qint64, 3>>> bins;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            auto &bin = bins[qRgb(qRed(c) & 0xf8, qGreen(c) & 0xf8, qBlue(c) & 0xf8)];
+            ++bin.first;
+            bin.second[0] += qRed(c);
+            bin.second[1] += qGreen(c);
+            bin.second[2] += qBlue(c);
+        }
+    }
+    const auto top = std::max_element(bins.begin(), bins.end(), [](const auto &a, const auto &b) {
+        return a.second.first < b.second.first;
+    });
+    if (top == bins.end())
+        return qRgb(0, 0, 0);
+    const int n = top->second.first;
+    return qRgb(int(top->second.second[0] / n), int(top->second.second[1] / n), int(top->second.second[2] / n));
+}
+
+QImage inner(const QImage &area, int margin)
+{
+    if (area.width() <= 2 * margin + 2 || area.height() <= 2 * margin + 2)
+        return area;
+    return area.copy(margin, margin, area.width() - 2 * margin, area.height() - 2 * margin);
+}
+
+QImage renderArea(QWidget *top, const QRect &rect)
+{
+    QImage image(rect.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    top->render(&image, QPoint(), QRegion(rect));
+    return image;
+}
+
+// The part of widget that is on the screen, in the coordinates of top.
+QRect shownRect(const QWidget *widget, const QWidget *top)
+{
+    const QRect visible = widget->visibleRegion().boundingRect();
+    if (visible.isEmpty())
+        return QRect();
+    return QRect(widget->mapTo(top, visible.topLeft()), visible.size()).intersected(top->rect());
+}
+
+QString withoutMnemonic(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+bool fixedWidth(const QWidget *w)
+{
+    return w->minimumWidth() == w->maximumWidth() || w->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed;
+}
+
+// Takes the text off a widget for one rendering and puts it back; null for widgets whose
+// text this sweep does not take off.
+std::function<void()> hideText(QWidget *w)
+{
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (label->text().isEmpty() || label->movie() || !label->pixmap(Qt::ReturnByValue).isNull())
+            return nullptr;
+        const QString text = label->text();
+        label->setText(QString());
+        return [label, text] { label->setText(text); };
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        if (button->text().trimmed().isEmpty())
+            return nullptr;
+        const QString text = button->text();
+        const QKeySequence shortcut = button->shortcut();
+        const bool blocked = button->blockSignals(true);
+        button->setText(QString());
+        return [button, text, shortcut, blocked] {
+            button->setText(text);
+            button->setShortcut(shortcut);
+            button->blockSignals(blocked);
+        };
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal)
+            return nullptr;
+        const QString text = edit->text();
+        const QString placeholder = edit->placeholderText();
+        const bool blocked = edit->blockSignals(true);
+        edit->setPlaceholderText(QString());
+        edit->setText(QString());
+        return [edit, text, placeholder, blocked] {
+            edit->setText(text);
+            edit->setPlaceholderText(placeholder);
+            edit->blockSignals(blocked);
+        };
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        if (combo->isEditable() || combo->currentIndex() < 0 || combo->currentText().isEmpty())
+            return nullptr;
+        const int index = combo->currentIndex();
+        const QString text = combo->itemText(index);
+        const bool blocked = combo->blockSignals(true);
+        combo->setItemText(index, QString());
+        return [combo, index, text, blocked] {
+            combo->setItemText(index, text);
+            combo->blockSignals(blocked);
+        };
+    }
+    return nullptr;
+}
+
+class Sweep
+{
+public:
+    Sweep(QWidget *top, const QString &window) : m_top(top), m_window(window)
+    {
+        m_full = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QList<SweepFinding> run()
+    {
+        QList<QWidget *> widgets = m_top->findChildren<QWidget *>();
+        widgets.prepend(m_top);
+        for (QWidget *w : widgets) {
+            if (!w->isVisible() || w->window() != m_top)
+                continue;
+            const QRect rect = shownRect(w, m_top);
+            if (rect.width() < 2 || rect.height() < 2)
+                continue;
+            checkContrast(w, rect);
+            checkRoom(w);
+            checkButton(w, rect);
+            checkItems(w);
+            checkCanvas(w, rect);
+        }
+        checkLook();
+        return m_findings;
+    }
+
+private:
+    void add(const QWidget *w, const char *check, const QString &detail)
+    {
+        m_findings.append({m_window, widgetKey(w), QString::fromLatin1(check), detail});
+    }
+
+    QImage crop(const QRect &rect) const { return m_full.copy(rect); }
+
+    void checkContrast(QWidget *w, const QRect &rect)
+    {
+        // Disabled controls and their greyed texts are exempt; so is a widget mostly cut
+        // off by the window's edge or a scroll area, whose text may lie outside.
+        if (!w->isEnabled() || rect.height() * 10 < w->height() * 6)
+            return;
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            if (qobject_cast<QComboBox *>(edit->parentWidget()))
+                return; // the combo box's own field
+        }
+        const QImage with = renderArea(m_top, rect);
+        const std::function<void()> restore = hideText(w);
+        if (!restore)
+            return;
+        const QImage without = renderArea(m_top, rect);
+        restore();
+        const double ratio = textContrast(with, without);
+        if (ratio < kMinContrast) {
+            // The colours of the strongest pixel, for the message.
+            QRgb text = 0, back = 0;
+            double best = 0;
+            for (int y = 0; y < with.height(); ++y)
+                for (int x = 0; x < with.width(); ++x) {
+                    const double r = contrastRatio(with.pixel(x, y), without.pixel(x, y));
+                    if (r > best) {
+                        best = r;
+                        text = with.pixel(x, y);
+                        back = without.pixel(x, y);
+                    }
+                }
+            add(w, "contrast",
+                QStringLiteral("text %1:1 (%2 on %3) \"%4\"")
+                    .arg(ratio, 0, 'f', 2)
+                    .arg(hex(text), hex(back), shownText(w)));
+        }
+    }
+
+    static QString shownText(const QWidget *w)
+    {
+        if (auto *label = qobject_cast<const QLabel *>(w))
+            return label->text();
+        if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            return button->text();
+        if (auto *edit = qobject_cast<const QLineEdit *>(w))
+            return edit->text();
+        if (auto *combo = qobject_cast<const QComboBox *>(w))
+            return combo->currentText();
+        return QString();
+    }
+
+    // A text that needs more than the widget has, or was cut with an ellipsis, fails unless
+    // the widget has a fixed width and its tool tip carries the whole text.
+    void judgeRoom(const QWidget *w, const QString &text, int needed, int available)
+    {
+        const bool elided = text.contains(kEllipsis);
+        const bool clipped = needed > available + 1;
+        if (!elided && !clipped)
+            return;
+        const QString tip = w->toolTip();
+        const QString head = elided ? text.left(text.indexOf(kEllipsis)).trimmed() : text;
+        if (fixedWidth(w) && !tip.isEmpty() && !tip.contains(kEllipsis) && tip.contains(head))
+            return;
+        add(w, "elided",
+            QStringLiteral("\"%1\" needs %2 px, has %3 px%4")
+                .arg(text)
+                .arg(needed)
+                .arg(available)
+                .arg(tip.isEmpty() ? QString() : QStringLiteral(", tool tip \"%1\"").arg(tip)));
+    }
+
+    void checkRoom(QWidget *w)
+    {
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (label->text().isEmpty() || label->movie() || !label->pixmap(Qt::ReturnByValue).isNull())
+                return;
+            if (label->wordWrap()) {
+                const int needed = label->heightForWidth(label->width());
+                if (needed > label->height() + 1)
+                    add(w, "elided",
+                        QStringLiteral("\"%1\" needs %2 px high, has %3 px")
+                            .arg(label->text())
+                            .arg(needed)
+                            .arg(label->height()));
+                if (label->text().contains(kEllipsis))
+                    judgeRoom(w, label->text(), 0, label->width());
+                return;
+            }
+            judgeRoom(w, label->text(), label->sizeHint().width(), label->width());
+            return;
+        }
+        if (auto *push = qobject_cast<QPushButton *>(w)) {
+            const QString text = withoutMnemonic(push->text());
+            if (text.trimmed().isEmpty())
+                return;
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.text = push->text();
+            option.icon = push->icon();
+            option.iconSize = push->iconSize();
+            option.features = push->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
+            const QRect contents = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+            int needed = push->fontMetrics().horizontalAdvance(text);
+            if (!push->icon().isNull())
+                needed += push->iconSize().width() + 4;
+            judgeRoom(w, text, needed, contents.width());
+            return;
+        }
+        if (auto *tool = qobject_cast<QToolButton *>(w)) {
+            if (tool->text().trimmed().isEmpty() || tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                return;
+            judgeRoom(w, withoutMnemonic(tool->text()), tool->sizeHint().width(), tool->width());
+            return;
+        }
+        if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+            auto *button = static_cast<QAbstractButton *>(w);
+            if (button->text().trimmed().isEmpty())
+                return;
+            judgeRoom(w, withoutMnemonic(button->text()), button->sizeHint().width(), button->width());
+            return;
+        }
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            if (combo->isEditable() || combo->currentText().isEmpty())
+                return;
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = false;
+            option.frame = combo->hasFrame();
+            option.currentText = combo->currentText();
+            option.currentIcon = combo->itemIcon(combo->currentIndex());
+            option.iconSize = combo->iconSize();
+            const QRect field =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            int needed = combo->fontMetrics().horizontalAdvance(combo->currentText());
+            if (!option.currentIcon.isNull())
+                needed += option.iconSize.width() + 4;
+            judgeRoom(w, combo->currentText(), needed, field.width());
+        }
+    }
+
+    void checkButton(QWidget *w, const QRect &rect)
+    {
+        if (!qobject_cast<QPushButton *>(w) && !qobject_cast<QToolButton *>(w))
+            return;
+        if (w->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<QTabBar *>(w->parentWidget()))
+            return;
+        if (rect.width() < 4 || rect.height() < 4)
+            return;
+        auto *button = static_cast<QAbstractButton *>(w);
+        if (!button->text().trimmed().isEmpty())
+            return;
+        if (!showsPicture(crop(rect)))
+            add(w, "blank button", QStringLiteral("no text, no picture"));
+        if (button->toolTip().trimmed().isEmpty())
+            add(w, "unnamed button", QStringLiteral("a picture only and no tool tip"));
+    }
+
+    void checkItems(QWidget *w)
+    {
+        if (auto *header = qobject_cast<QHeaderView *>(w)) {
+            if (!header->model())
+                return;
+            const int count = std::min(header->count(), 20);
+            for (int i = 0; i < count; ++i) {
+                if (header->isSectionHidden(i) || header->sectionSize(i) < 4)
+                    continue;
+                const QString text = header->model()->headerData(i, header->orientation()).toString();
+                if (text.isEmpty())
+                    continue;
+                const int position = header->sectionViewportPosition(i);
+                const QRect section = header->orientation() == Qt::Horizontal
+                                          ? QRect(position, 0, header->sectionSize(i), header->height())
+                                          : QRect(0, position, header->width(), header->sectionSize(i));
+                checkArea(header, header->viewport(), section, text);
+            }
+            return;
+        }
+        if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
+            QAbstractItemModel *model = view->model();
+            if (!model)
+                return;
+            const QModelIndex root = view->rootIndex();
+            const int rows = std::min(model->rowCount(root), 30);
+            const int columns = std::min(model->columnCount(root), 12);
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < columns; ++c) {
+                    const QModelIndex index = model->index(r, c, root);
+                    const QString text = index.data(Qt::DisplayRole).toString();
+                    if (text.trimmed().isEmpty())
+                        continue;
+                    checkArea(view, view->viewport(), view->visualRect(index), text);
+                }
+            return;
+        }
+        QWidget *viewport = nullptr;
+        bool empty = true;
+        if (auto *edit = qobject_cast<QTextEdit *>(w)) {
+            viewport = edit->viewport();
+            empty = edit->document()->isEmpty();
+        } else if (auto *plain = qobject_cast<QPlainTextEdit *>(w)) {
+            viewport = plain->viewport();
+            empty = plain->document()->isEmpty();
+        }
+        if (viewport && !empty)
+            checkArea(w, viewport, viewport->rect(), QStringLiteral("(document)"));
+    }
+
+    // One look for all windows: the dark neutral greys of the style sheet.
+    static bool darkGrey(QRgb c)
+    {
+        const int high = std::max({qRed(c), qGreen(c), qBlue(c)});
+        const int low = std::min({qRed(c), qGreen(c), qBlue(c)});
+        return low >= 20 && high <= 90 && high - low <= 12;
+    }
+
+    void checkLook()
+    {
+        if (qobject_cast<QDialog *>(m_top) && !m_top->testAttribute(Qt::WA_TranslucentBackground) && m_full.width() > 40 && m_full.height() > 40) {
+            const QRgb title = dominantColour(m_full.copy(2, 2, m_full.width() - 4, 20));
+            if (!darkGrey(title))
+                add(m_top, "look", QStringLiteral("title bar %1, not a dark grey of the style sheet").arg(hex(title)));
+        }
+        if (auto *work = m_top->findChild<QWidget *>(QStringLiteral("workWindow"))) {
+            const QRect rect = shownRect(work, m_top);
+            if (rect.isEmpty())
+                return;
+            const QRgb page = dominantColour(m_full.copy(rect));
+            if (!darkGrey(page))
+                add(work, "look", QStringLiteral("page background %1, not a dark grey of the style sheet").arg(hex(page)));
+        }
+    }
+
+    // A drawing area (canvas, chart view) shows the page's dark grey around what it draws.
+    void checkCanvas(QWidget *w, const QRect &rect)
+    {
+        if (!qobject_cast<QGraphicsView *>(w) || rect.width() < 200 || rect.height() < 150)
+            return;
+        int light = 0;
+        QRgb seen = 0;
+        for (const QPoint corner : {rect.topLeft() + QPoint(3, 3), rect.topRight() + QPoint(-6, 3),
+                                    rect.bottomLeft() + QPoint(3, -6), rect.bottomRight() + QPoint(-6, -6)}) {
+            const QRgb c = dominantColour(m_full.copy(QRect(corner, QSize(4, 4))));
+            if (!darkGrey(c)) {
+                ++light;
+                seen = c;
+            }
+        }
+        if (light >= 3)
+            add(w, "look", QStringLiteral("canvas background %1, not a dark grey of the style sheet").arg(hex(seen)));
+    }
+
+    void checkArea(QWidget *owner, QWidget *viewport, const QRect &local, const QString &text)
+    {
+        const QRect area = local.intersected(viewport->rect());
+        if (area.width() < 6 || area.height() < 6)
+            return;
+        const QRect shown = QRect(viewport->mapTo(m_top, area.topLeft()), area.size()).intersected(m_top->rect());
+        if (shown.width() < 6 || shown.height() < 6)
+            return;
+        const double ratio = dominantContrast(inner(crop(shown), 1));
+        if (ratio < kMinContrast)
+            add(owner, "contrast", QStringLiteral("item %1:1 \"%2\"").arg(ratio, 0, 'f', 2).arg(text));
+    }
+
+    QWidget *m_top;
+    QString m_window;
+    QImage m_full;
+    QList<SweepFinding> m_findings;
+};
+
+} // namespace
+
+double contrastRatio(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+double textContrast(const QImage &withText, const QImage &withoutText)
+{
+    std::vector<double> ratios;
+    for (int y = 0; y < withText.height(); ++y) {
+        for (int x = 0; x < withText.width(); ++x) {
+            const QRgb a = withText.pixel(x, y);
+            const QRgb b = withoutText.pixel(x, y);
+            if (distance(a, b) > 24)
+                ratios.push_back(contrastRatio(a, b));
+        }
+    }
+    if (ratios.size() < 3)
+        return 1.0;
+    std::nth_element(ratios.begin(), ratios.begin() + 2, ratios.end(), std::greater<double>());
+    return ratios[2];
+}
+
+double dominantContrast(const QImage &area)
+{
+    const QRgb background = dominantColour(area);
+    const int total = area.width() * area.height();
+    const int least = std::max(3, total / 500);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const QRgb c = area.pixel(x, y);
+            ++counts[qRgb(qRed(c) & 0xf0, qGreen(c) & 0xf0, qBlue(c) & 0xf0) | 0xff000000];
+        }
+    // The strongest colour that covers enough pixels; its pixels' strongest member.
+    double best = 1.0;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const QRgb c = area.pixel(x, y);
+            if (counts[qRgb(qRed(c) & 0xf0, qGreen(c) & 0xf0, qBlue(c) & 0xf0) | 0xff000000] < least)
+                continue;
+            best = std::max(best, contrastRatio(c, background));
+        }
+    return best;
+}
+
+bool showsPicture(const QImage &area)
+{
+    const QImage core = inner(area, 2);
+    const QRgb background = dominantColour(core);
+    int differing = 0;
+    for (int y = 0; y < core.height(); ++y)
+        for (int x = 0; x < core.width(); ++x)
+            if (distance(core.pixel(x, y), background) > 60)
+                ++differing;
+    return differing >= std::max(4, core.width() * core.height() / 100);
+}
+
+QString widgetKey(const QWidget *widget)
+{
+    auto named = [](const QWidget *w) {
+        const QString name = w->objectName();
+        return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+    };
+    if (named(widget))
+        return widget->objectName();
+    const QString className = QString::fromLatin1(widget->metaObject()->className());
+    for (const QWidget *p = widget->parentWidget(); p; p = p->parentWidget()) {
+        if (named(p))
+            return p->objectName() + QLatin1Char('/') + className;
+    }
+    return className;
+}
+
+QList<SweepFinding> checkWindow(QWidget *top, const QString &windowName)
+{
+    return Sweep(top, windowName).run();
+}
+
+} // namespace windowsweep
