@@ -1,7 +1,8 @@
 // The file manager page: its parts wired together, the first-setup frame, the
-// edition rules of this build, the position page and a screenshot with a
+// edition rules in each edition they name, the position page and a screenshot with a
 // folder listed.
 
+#include "editionscope.h"
 #include "ftpimporttestsupport.h"
 
 #include "Common/Core/configinfo.h"
@@ -105,18 +106,36 @@ TEST_F(FileManagerPageTest, FirstStartShowsTheSetupFrameUntilAFolderIsImported)
     EXPECT_FALSE(child<QWidget>(&next, "firstSetup")->isVisible());
 }
 
-TEST_F(FileManagerPageTest, ToolBarFollowsTheEditionAndPanelsHideAndShow)
+// The page reads the edition when it is made: one page per edition the rules name, and 1.
+TEST_F(FileManagerPageTest, ToolBarFollowsTheEdition)
+{
+    for (int edition : {1, 3, 4, 5, 7, 8, 10, 11, 14, 15, 16, 19}) {
+        SCOPED_TRACE(edition);
+        EditionScope scope(edition);
+        FileManagerPage page;
+        page.resize(1425, 700);
+        page.show();
+        const bool task = QList<int>({3, 4, 5, 7, 11}).contains(edition);
+        const bool cloud = !QList<int>({8, 10, 14, 15, 16, 19}).contains(edition);
+        const bool smart = !QList<int>({8, 14, 15, 19}).contains(edition);
+        EXPECT_EQ(child<QWidget>(&page, "taskWidget")->isVisible(), task);
+        EXPECT_EQ(child<QWidget>(&page, "btnCloudInput")->isVisible(), cloud);
+        EXPECT_EQ(child<QWidget>(&page, "btnSmartAnalyse")->isVisible(), smart);
+        // Edition 8 takes the search button's picture from its own folder.
+        auto *search = child<QPushButton>(&page, "searchButton");
+        ASSERT_TRUE(search);
+        const QString picture = edition == 8 ? QStringLiteral(":/image_sardel/manager/bot_search_n.png")
+                                             : QStringLiteral(":/image/manager/bot_search_n.png");
+        EXPECT_TRUE(search->styleSheet().contains(picture)) << search->styleSheet().toStdString();
+        EXPECT_FALSE(QPixmap(picture).isNull());
+    }
+}
+
+TEST_F(FileManagerPageTest, ToolBarButtonsAndPanelsHideAndShow)
 {
     FileManagerPage page;
     page.resize(1425, 700);
     page.show();
-    const int edition = ConfigInfo::getVersionType();
-    const bool task = QList<int>({3, 4, 5, 7, 11}).contains(edition);
-    const bool cloud = !QList<int>({8, 10, 14, 15, 16, 19}).contains(edition);
-    const bool smart = !QList<int>({8, 14, 15, 19}).contains(edition);
-    EXPECT_EQ(child<QWidget>(&page, "taskWidget")->isVisible(), task);
-    EXPECT_EQ(child<QWidget>(&page, "btnCloudInput")->isVisible(), cloud);
-    EXPECT_EQ(child<QWidget>(&page, "btnSmartAnalyse")->isVisible(), smart);
     for (const char *ready : {"btnCloudInput", "btnTask", "btnReport", "btnExportReport"})
         EXPECT_TRUE(child<QWidget>(&page, ready)->isEnabled()) << ready;
     for (const char *note : {"btnTextNotes", "btnVoiceNotes", "btnPosNotes"})
