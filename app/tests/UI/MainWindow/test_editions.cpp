@@ -126,6 +126,19 @@ TEST_P(WholeWindowByEdition, StartsShowsItsPagesAndCloses)
         EXPECT_TRUE(button->isChecked());
     }
 
+    // Pages that read the edition when they are made.
+    const auto shownIn = [&](const char *page, const char *part) {
+        QWidget *host = stack->findChild<QWidget *>(QString::fromLatin1(page), Qt::FindDirectChildrenOnly);
+        EXPECT_TRUE(host) << page;
+        QWidget *widget = host ? child<QWidget>(host, part) : nullptr;
+        EXPECT_TRUE(widget) << part;
+        return widget && widget->isVisibleTo(host);
+    };
+    EXPECT_EQ(shownIn("fileManagerPage", "taskWidget"), QList<int>({3, 4, 5, 7, 11}).contains(edition));
+    EXPECT_EQ(shownIn("fileManagerPage", "btnCloudInput"), !QList<int>({8, 10, 14, 15, 16, 19}).contains(edition));
+    EXPECT_EQ(shownIn("reportEditPage", "smartAnalyseWidget"), !QList<int>({8, 14, 15, 19}).contains(edition));
+    EXPECT_EQ(shownIn("imageAlgorithmPage", "imageSplicingWidget"), edition != 15 && edition != 19);
+
     QPointer<MainWindow> alive(window.get());
     QTest::mouseClick(child<QPushButton>(menu, "btnExit"), Qt::LeftButton);
     EXPECT_TRUE(fervistatest::becomesTrue([&] { return !window->isVisible(); }));
