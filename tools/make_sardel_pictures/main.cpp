@@ -1,12 +1,15 @@
-// Paints the edition-8 placeholders of the report's picture elements, 640 x 480:
-// a plain picture, a visible-light picture, a histogram and a profile, in the same
-// shapes as the standard placeholders but gold on the edition's dark ground (its
-// infrared placeholder has the same ground and accent).
+// Paints pictures of edition 8 into OUTPUT_FOLDER (app/resources/image):
+// report/ the placeholders of the report's picture elements, 640 x 480: a plain
+// picture, a visible-light picture, a histogram and a profile, in the shapes of
+// the standard placeholders but gold on the edition's dark ground (its infrared
+// placeholder has the same ground and accent);
+// main/ the brand logo the report falls back to when none lies beside the program.
 //
-//   make_report_placeholders OUTPUT_FOLDER
+//   make_sardel_pictures OUTPUT_FOLDER
 #include "iconkit/iconkit.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -103,13 +106,38 @@ QImage profile()
     return image;
 }
 
+// A gold ring and the name, 152 x 48, on a transparent ground like the other brands' logos.
+QImage logo()
+{
+    QImage image = blank(152, 48);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QPen(Ink, 6));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(24, 24), 13, 13);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawEllipse(QPointF(24, 24), 5, 5);
+    QFont font;
+    font.setPixelSize(24);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(255, 255, 255));
+    p.drawText(QRectF(46, 0, 106, 48), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("SARDEL"));
+    p.end();
+    return image;
+}
+
 bool paintAll(const QString &folder)
 {
+    const QString report = folder + QStringLiteral("/report");
     bool ok = true;
-    ok &= save(picture(), folder, QStringLiteral("main_placeholder_pic_sardel.png"));
-    ok &= save(visual(), folder, QStringLiteral("main_placeholder_visual_sardel.png"));
-    ok &= save(histogram(), folder, QStringLiteral("main_placeholder_hist_sardel.png"));
-    ok &= save(profile(), folder, QStringLiteral("main_placeholder_graph_sardel.png"));
+    ok &= save(picture(), report, QStringLiteral("main_placeholder_pic_sardel.png"));
+    ok &= save(visual(), report, QStringLiteral("main_placeholder_visual_sardel.png"));
+    ok &= save(histogram(), report, QStringLiteral("main_placeholder_hist_sardel.png"));
+    ok &= save(profile(), report, QStringLiteral("main_placeholder_graph_sardel.png"));
+    ok &= save(logo(), folder + QStringLiteral("/main"), QStringLiteral("home_logo_sardel.png"));
     return ok;
 }
 
@@ -117,5 +145,5 @@ bool paintAll(const QString &folder)
 
 int main(int argc, char **argv)
 {
-    return IconKit::run(argc, argv, "make_report_placeholders", paintAll);
+    return IconKit::run(argc, argv, "make_sardel_pictures", paintAll);
 }
