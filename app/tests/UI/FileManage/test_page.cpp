@@ -10,9 +10,11 @@
 #include "Database/tablefolderpath.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/uiresources.h"
+#include "UI/FileManage/cloudstyle.h"
 #include "UI/FileManage/filemanagerpage.h"
 #include "UI/FileManage/firstsetupdlg.h"
 #include "UI/FileManage/foldermanager.h"
+#include "UI/FileManage/imageitem.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,24 @@ TEST_F(FileManagerPageTest, ToolBarFollowsTheEdition)
                                              : QStringLiteral(":/image/manager/bot_search_n.png");
         EXPECT_TRUE(search->styleSheet().contains(picture)) << search->styleSheet().toStdString();
         EXPECT_FALSE(QPixmap(picture).isNull());
+    }
+}
+
+// The accent of the wizard's picture tiles and of the cloud dialogs: amber in edition 8.
+TEST(FileManageEditions, AccentOfTilesAndCloudDialogs)
+{
+    for (int edition : {1, 8, 10}) {
+        SCOPED_TRACE(edition);
+        EditionScope scope(edition);
+        const QString accent = edition == 8 ? QStringLiteral("rgba(255, 204, 0, 1)") : QStringLiteral("rgba(0, 118, 255, 1)");
+        EXPECT_EQ(CloudStyle::highlight(), accent);
+        EXPECT_TRUE(CloudStyle::sheet().contains(accent));
+        ImageItem tile;
+        tile.setImageId(QStringLiteral("no-such-picture"));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&tile, &enter);
+        EXPECT_TRUE(child<QLabel>(&tile, "lab_Image")->styleSheet().contains(accent))
+            << child<QLabel>(&tile, "lab_Image")->styleSheet().toStdString();
     }
 }
 

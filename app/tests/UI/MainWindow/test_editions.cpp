@@ -138,6 +138,7 @@ TEST_P(WholeWindowByEdition, StartsShowsItsPagesAndCloses)
     EXPECT_EQ(shownIn("fileManagerPage", "btnCloudInput"), !QList<int>({8, 10, 14, 15, 16, 19}).contains(edition));
     EXPECT_EQ(shownIn("reportEditPage", "smartAnalyseWidget"), !QList<int>({8, 14, 15, 19}).contains(edition));
     EXPECT_EQ(shownIn("imageAlgorithmPage", "imageSplicingWidget"), edition != 15 && edition != 19);
+    EXPECT_EQ(shownIn("imageAnalysePage", "smartAnalyseWidget"), !QList<int>({8, 14, 15, 19}).contains(edition));
 
     QPointer<MainWindow> alive(window.get());
     QTest::mouseClick(child<QPushButton>(menu, "btnExit"), Qt::LeftButton);

@@ -10,7 +10,9 @@
 #include "Common/Core/translator.h"
 #include "ReportDocument/reportbuilder.h"
 #include "UI/ReportEdit/pageattributeswidget.h"
+#include "ReportDocument/reportelementtable.h"
 #include "UI/ReportEdit/reportelementimagewidget.h"
+#include "UI/ReportEdit/reportelementtablewidget.h"
 #include "UI/ReportEdit/reportfilemanager.h"
 #include "UI/ReportEdit/reportimagewidgetbar.h"
 #include "UI/ReportEdit/reportpagethumbwidget.h"
@@ -166,6 +168,31 @@ TEST_P(PageLogoButtonByEdition, CaptionOfTheDefaultLogoButton)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PageLogoButtonByEdition, ::testing::Values(1, 2, 5, 6, 7, 9, 17, 20, 8),
+                         EditionScope::name<::testing::TestParamInfo<int>>);
+
+// In editions 6, 16 and 20 a table keeps the detection target its widget holds when its
+// type changes; the other editions leave the table's own.
+class TableTypeByEdition : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(TableTypeByEdition, DetectionTargetFollowsANewType)
+{
+    EditionScope edition(GetParam());
+    PageFixture f;
+    auto *table = static_cast<ReportElementTable *>(f.addElement(ReportSurfaceTemperature, QRectF(90, 100, 300, 60)));
+    table->resizeTable(3, 3);
+    f.reshow();
+    auto *widget = qobject_cast<ReportElementTableWidget *>(f.widget->elementWidgets().value(0));
+    ASSERT_TRUE(widget);
+    widget->changeCheckDevicePart(6);
+    table->setCheckDevicePart(2);
+    widget->setTableType(ReportRelativeTemperature);
+    EXPECT_EQ(table->elementType(), int(ReportRelativeTemperature));
+    EXPECT_EQ(table->checkDevicePart(), QList<int>({6, 16, 20}).contains(GetParam()) ? 6 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, TableTypeByEdition, ::testing::Values(6, 16, 20, 1),
                          EditionScope::name<::testing::TestParamInfo<int>>);
 
 } // namespace
