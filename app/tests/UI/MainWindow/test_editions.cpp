@@ -7,17 +7,23 @@
 #include "waitfor.h"
 
 #include "Common/Core/configinfo.h"
+#include "Common/Core/globalattribute.h"
+#include "Database/tableupdatesetting.h"
 #include "UI/MainWindow/corewindow.h"
 #include "UI/MainWindow/mainwindow.h"
 #include "UI/MainWindow/menuwindow.h"
 
 #include <gtest/gtest.h>
 
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
+#include <QPixmap>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -72,6 +78,8 @@ class WholeWindowByEdition : public ::testing::TestWithParam<int>
 TEST_P(WholeWindowByEdition, StartsShowsItsPagesAndCloses)
 {
     const int edition = GetParam();
+    // Nothing is asked of the update server at start-up.
+    TableUpdateSetting::setAutoUpdate(0);
     EditionScope scope(edition);
     MainWindow::loadStyleSheet();
     auto window = std::make_unique<MainWindow>();
@@ -139,6 +147,25 @@ TEST_P(WholeWindowByEdition, StartsShowsItsPagesAndCloses)
     EXPECT_EQ(shownIn("reportEditPage", "smartAnalyseWidget"), !QList<int>({8, 14, 15, 19}).contains(edition));
     EXPECT_EQ(shownIn("imageAlgorithmPage", "imageSplicingWidget"), edition != 15 && edition != 19);
     EXPECT_EQ(shownIn("imageAnalysePage", "smartAnalyseWidget"), !QList<int>({8, 14, 15, 19}).contains(edition));
+
+    // Edition 8 has no video page, so a dropped video goes nowhere.
+    if (!hasVideoPage(edition)) {
+        QSignalSpy video(GlobalAttribute::instance(), &GlobalAttribute::sglDragMP4FileInApp);
+        QSignalSpy invalid(window.get(), &MainWindow::sglDragInvalidFile);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QStringLiteral("/data/clip.mp4"))});
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        static_cast<QObject *>(window.get())->event(&drop);
+        EXPECT_EQ(video.count(), 0);
+        EXPECT_EQ(invalid.count(), 0);
+        EXPECT_EQ(stack->currentWidget()->objectName(), QStringLiteral("fileManagerPage"));
+    }
+    // The logged-in picture of the login area, from edition 8's own folder there.
+    menu->onLoginSuccess(QStringLiteral("tester"));
+    const QString loggedIn = (edition == 8 ? QStringLiteral(":/image_sardel/main/") : QStringLiteral(":/image/main/"))
+        + QStringLiteral("top_login_s.png");
+    EXPECT_TRUE(child<QLabel>(menu, "labelLogin")->styleSheet().contains(loggedIn));
+    EXPECT_FALSE(QPixmap(loggedIn).isNull());
 
     QPointer<MainWindow> alive(window.get());
     QTest::mouseClick(child<QPushButton>(menu, "btnExit"), Qt::LeftButton);
