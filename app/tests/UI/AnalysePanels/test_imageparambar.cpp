@@ -106,8 +106,9 @@ TEST(InfoBarEditions, ModelRowNamesAndNotesButtonByEdition)
         IMAGE_PARAMETERS p;
         p.image_info.camera_model = QLatin1String(c.device);
         bar.setImageParam(p, QString());
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(child<QLabel>(&bar, "ipb_labelDeviceTypeValue")->text(), QLatin1String(c.shown));
+        }
         const QString folder = c.edition == 8 ? QStringLiteral(":/image_sardel/analyse/") : QStringLiteral(":/image/analyse/");
         EXPECT_TRUE(child<QPushButton>(&bar, "ipb_btnMark")->styleSheet().contains(folder + "sidebar_collect_n.png"))
             << child<QPushButton>(&bar, "ipb_btnMark")->styleSheet().toStdString();

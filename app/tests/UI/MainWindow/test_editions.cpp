@@ -93,15 +93,15 @@ TEST_P(WholeWindowByEdition, StartsShowsItsPagesAndCloses)
     auto *title = child<QLabel>(menu, "labelAppTitle");
     ASSERT_TRUE(title);
     EXPECT_EQ(title->isVisible(), strip.titleLabel != nullptr);
-    if (strip.titleLabel)
+    if (strip.titleLabel) {
         EXPECT_EQ(title->text(), QLatin1String(strip.titleLabel));
+    }
     auto *logo = child<QLabel>(menu, "labelAppLogo");
     ASSERT_TRUE(logo);
     EXPECT_EQ(logo->isVisible(), !strip.logo.isEmpty());
     if (!strip.logo.isEmpty()) {
         EXPECT_EQ(logo->size(), strip.logo);
-        ASSERT_TRUE(logo->pixmap());
-        EXPECT_FALSE(logo->pixmap()->isNull());
+        EXPECT_FALSE(logo->pixmap(Qt::ReturnByValue).isNull());
     }
     EXPECT_EQ(child<QWidget>(menu, "labelLogin")->isVisible(), hasLogin(edition));
     EXPECT_EQ(child<QWidget>(menu, "btnLogin")->isVisible(), hasLogin(edition));

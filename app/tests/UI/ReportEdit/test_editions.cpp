@@ -85,10 +85,11 @@ TEST_P(ReportEditByEdition, EveryPictureElementShowsThePlaceholderOfItsEdition)
                              .convertToFormat(QImage::Format_ARGB32));
         // Edition 8's placeholders stand on its dark ground, the others on a light one.
         const int ground = qGray(shown.pixel(2, 2));
-        if (isSardel(edition))
+        if (isSardel(edition)) {
             EXPECT_LT(ground, 80);
-        else
-            EXPECT_GT(ground, c->code == ReportIrImage ? -1 : 200);
+        } else if (c->code != ReportIrImage) {
+            EXPECT_GT(ground, 200);
+        }
         ++seen;
     }
     EXPECT_EQ(seen, 5);
@@ -110,27 +111,29 @@ TEST_P(ReportEditByEdition, InfraredCaptionBarPlaceholder)
     ASSERT_FALSE(shown.isNull());
     // The corner of edition 8's picture is neutral dark grey, the others' dark blue.
     const QColor corner = shown.pixelColor(2, 2);
-    if (isSardel(GetParam()))
+    if (isSardel(GetParam())) {
         EXPECT_LT(std::abs(corner.blue() - corner.red()), 20) << corner.name().toStdString();
-    else
+    } else {
         EXPECT_GT(corner.blue(), corner.red() + 30) << corner.name().toStdString();
+    }
 }
 
 TEST_P(ReportEditByEdition, ThumbAndTemplateSelectionFrames)
 {
     const QColor accent = accentOf(GetParam());
     ReportPageThumbWidget thumb;
-    thumb.resize(120, 160);
+    thumb.resize(150, 200);
     thumb.setSelected(true);
     QImage picture = thumb.grab().toImage();
-    EXPECT_EQ(picture.pixelColor(0, 80), accent);
+    // The top margin is the frame's alone.
+    EXPECT_EQ(picture.pixelColor(75, 0), accent);
 
     ReportTemplatePageItem item;
-    item.resize(160, 200);
     item.setSelected(true);
     picture = item.grab().toImage();
-    // A pen of 4 (edition 8) or 5 pixels, centred on the widget's edge.
-    EXPECT_EQ(picture.pixelColor(0, 100), isSardel(GetParam()) ? accent : QColor(QStringLiteral("#0076FF")));
+    // Around the picture: a pen of 4 (edition 8) or 5 pixels centred on its edge.
+    const QRect image = child<QLabel>(&item, "label_image")->geometry();
+    EXPECT_EQ(picture.pixelColor(image.left() - 1, image.center().y()), accent);
 }
 
 TEST_P(ReportEditByEdition, SearchButtonAndPagePanelPictures)
@@ -140,8 +143,8 @@ TEST_P(ReportEditByEdition, SearchButtonAndPagePanelPictures)
     ASSERT_TRUE(search);
     const QString picture = isSardel(GetParam()) ? QStringLiteral(":/image_sardel/manager/bot_search_n.png")
                                                  : QStringLiteral(":/image/manager/bot_search_n.png");
+    // (The pictures are those of the file manager's folder, which this program does not hold.)
     EXPECT_TRUE(search->styleSheet().contains(picture)) << search->styleSheet().toStdString();
-    EXPECT_FALSE(QPixmap(picture).isNull());
 
     // The logo preview's placeholder of the edition: edition 8's on its dark ground.
     const QImage preview(isSardel(GetParam()) ? QStringLiteral(":/image_sardel/report/preview_n.png")

@@ -177,12 +177,14 @@ TEST_F(SettingPageTest, RowsAndListsByEdition)
         EXPECT_EQ(w("lineHkeyVideoAnalyze")->isVisibleTo(page.get()), !sardel);
         EXPECT_EQ(w("reportAutoLoadInfoWidget")->isVisibleTo(page.get()), !sardel);
         EXPECT_EQ(w("checkBPicDevType")->isVisibleTo(page.get()), edition != 19);
-        if (edition == 19)
+        if (edition == 19) {
             EXPECT_FALSE(w<QCheckBox>("checkBPicDevType")->isChecked());
+        }
         EXPECT_EQ(w("lbAnalysis")->isVisibleTo(page.get()), knowledge);
         EXPECT_EQ(w("cbAnalysis")->isVisibleTo(page.get()), knowledge);
-        if (knowledge)
+        if (knowledge) {
             EXPECT_EQ(w<QComboBox>("cbAnalysis")->count(), 1);
+        }
 
         // Item 3 is Japanese in edition 8 and Polish elsewhere.
         w<QComboBox>("cbTempUnitSetting")->setCurrentIndex(2);
