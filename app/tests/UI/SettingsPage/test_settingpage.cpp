@@ -158,7 +158,8 @@ TEST_F(SettingPageTest, TabButtonsSwitchPagesAndTheKnowledgeBaseRowIsHidden)
     EXPECT_EQ(changed.size(), 0);
 }
 
-// The page reads the edition when it is made and when it loads: edition 8 has five
+// The page reads the edition when it is made and when it loads (rows of other tabs are
+// not visible, so what is checked is whether the page hid them): edition 8 has five
 // languages, no video hotkeys and no automatic report loading, and turns Fahrenheit into
 // Celsius for Japanese; edition 19 has no device-type box; 6, 16 and 20 the knowledge base.
 TEST_F(SettingPageTest, RowsAndListsByEdition)
@@ -173,15 +174,15 @@ TEST_F(SettingPageTest, RowsAndListsByEdition)
         const bool knowledge = edition == 6 || edition == 16 || edition == 20;
         EXPECT_EQ(w<QComboBox>("cbLanguageSetting")->count(), sardel ? 5 : 14);
         EXPECT_EQ(w<QComboBox>("cbModuleNameHkey")->count(), sardel ? 5 : 6);
-        EXPECT_EQ(w("lbHkeyVideoAnalyze")->isVisibleTo(page.get()), !sardel);
-        EXPECT_EQ(w("lineHkeyVideoAnalyze")->isVisibleTo(page.get()), !sardel);
-        EXPECT_EQ(w("reportAutoLoadInfoWidget")->isVisibleTo(page.get()), !sardel);
-        EXPECT_EQ(w("checkBPicDevType")->isVisibleTo(page.get()), edition != 19);
+        EXPECT_EQ(w("lbHkeyVideoAnalyze")->isHidden(), sardel);
+        EXPECT_EQ(w("lineHkeyVideoAnalyze")->isHidden(), sardel);
+        EXPECT_EQ(w("reportAutoLoadInfoWidget")->isHidden(), sardel);
+        EXPECT_EQ(w("checkBPicDevType")->isHidden(), edition == 19);
         if (edition == 19) {
             EXPECT_FALSE(w<QCheckBox>("checkBPicDevType")->isChecked());
         }
-        EXPECT_EQ(w("lbAnalysis")->isVisibleTo(page.get()), knowledge);
-        EXPECT_EQ(w("cbAnalysis")->isVisibleTo(page.get()), knowledge);
+        EXPECT_EQ(w("lbAnalysis")->isHidden(), !knowledge);
+        EXPECT_EQ(w("cbAnalysis")->isHidden(), !knowledge);
         if (knowledge) {
             EXPECT_EQ(w<QComboBox>("cbAnalysis")->count(), 1);
         }
