@@ -55,7 +55,7 @@ QString readFtpPassword(const QSettings &settings)
 
 } // namespace
 
-int ConfigInfo::s_versionType = 0;
+std::atomic<int> ConfigInfo::s_versionType{0};
 
 ConfigInfo *ConfigInfo::instance()
 {
@@ -358,12 +358,12 @@ void ConfigInfo::setPaletteJson(const QString &json)
 
 int ConfigInfo::getVersionType()
 {
-    return s_versionType;
+    return s_versionType.load(std::memory_order_relaxed);
 }
 
 void ConfigInfo::initVersionType()
 {
-    s_versionType = FERVISTA_EDITION;
+    s_versionType.store(FERVISTA_EDITION, std::memory_order_relaxed);
 }
 
 int ConfigInfo::buildVersionType()

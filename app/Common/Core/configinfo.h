@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
+
 // Start-up configuration kept in "configinfo.ini" of the data folder, and the
 // edition of the build. Every getter and setter holds the object's mutex; each
 // setter saves the whole file afterwards.
@@ -55,7 +57,7 @@ public:
     // The edition with its own style sheet, pictures and five-language table, and no video page.
     static constexpr int SardelEdition = 8;
 
-    // Edition number of the running program; 0 until initVersionType ran.
+    // Edition number of the running program; 0 until initVersionType ran. Safe from any thread.
     static int getVersionType();
     // Sets the edition chosen when the program was built.
     static void initVersionType();
@@ -91,5 +93,8 @@ private:
     QString m_cameraFtpPassword;
     int m_cameraFtpInactivityMs = 10000;
 
-    static int s_versionType;
+    static std::atomic<int> s_versionType;
+
+    // The scoped override of the test support; no other code writes the edition.
+    friend class EditionScope;
 };

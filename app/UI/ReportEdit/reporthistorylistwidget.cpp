@@ -16,14 +16,14 @@ const char *kUnselected = "QFrame#reportItemFrame{background-color:rgba(102, 102
 const char *kSelected = "QFrame#reportItemFrame{background-color:rgba(136, 136, 136, 1);"
                         "border-bottom: 1px solid rgba(136, 136, 136, 1);}";
 
-// Loaded once a run, shared by every row.
+// Loaded once a run for the edition's folder, shared by every row.
 const QPixmap &formatIcon(bool word)
 {
-    static QPixmap icons[2];
-    QPixmap &icon = icons[word ? 0 : 1];
+    static QPixmap icons[2][2];
+    const bool sardel = ConfigInfo::getVersionType() == ConfigInfo::SardelEdition;
+    QPixmap &icon = icons[sardel ? 1 : 0][word ? 0 : 1];
     if (icon.isNull()) {
-        const QString root = ConfigInfo::getVersionType() == 8 ? QStringLiteral(":/image_sardel/report/")
-                                                               : QStringLiteral(":/image/report/");
+        const QString root = sardel ? QStringLiteral(":/image_sardel/report/") : QStringLiteral(":/image/report/");
         icon.load(root + (word ? QStringLiteral("pop_doc_word.png") : QStringLiteral("pop_doc_pdf.png")));
     }
     return icon;

@@ -20,12 +20,12 @@
 
 namespace {
 
+// Loaded once a run for the edition's folder.
 const QPixmap &irPlaceholder()
 {
-    static const QPixmap picture(ConfigInfo::getVersionType() == ConfigInfo::SardelEdition
-                                     ? QStringLiteral(":/image_sardel/report/main_placeholder_IR.png")
-                                     : QStringLiteral(":/image/report/main_placeholder_IR.png"));
-    return picture;
+    static const QPixmap pictures[2] = {QPixmap(QStringLiteral(":/image/report/main_placeholder_IR.png")),
+                                        QPixmap(QStringLiteral(":/image_sardel/report/main_placeholder_IR.png"))};
+    return pictures[ConfigInfo::getVersionType() == ConfigInfo::SardelEdition ? 1 : 0];
 }
 
 QFont captionFont(QFont font, float scale)

@@ -2,6 +2,7 @@
 // class and size per code, the JSON forms of the font and page setups, the
 // geometry, point and picture values, and the default logo.
 
+#include "editionscope.h"
 #include "reporttestsupport.h"
 
 #include "Common/Core/configinfo.h"
@@ -289,6 +290,17 @@ TEST(ReportBuilder, TheDefaultLogoIsNotReadFromTheWorkingFolder)
     for (const auto &e : editions)
         EXPECT_EQ(ReportBuilder::defaultLogoFileName(e.edition).isEmpty(), !e.hasLogo) << e.edition;
     EXPECT_EQ(ReportBuilder::defaultLogoFileName(1), QStringLiteral("qivra_logo.png"));
+}
+
+// The running edition's logo: none in the editions without one, a picture in every other.
+TEST(ReportBuilder, DefaultLogoOfTheRunningEdition)
+{
+    for (int edition = EditionScope::First; edition <= EditionScope::Last; ++edition) {
+        SCOPED_TRACE(edition);
+        EditionScope scope(edition);
+        const bool none = QList<int>({2, 5, 6, 7, 9, 11, 17, 19, 20}).contains(edition);
+        EXPECT_EQ(ReportBuilder::defaultLogoImage().isNull(), none);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // of known scenes written by make_radiometric_jpeg; objects read back at the
 // scene's temperatures.
 
+#include "editionscope.h"
 #include "imagetestsupport.h"
 
 #include "Common/Core/configinfo.h"
@@ -255,6 +256,20 @@ TEST(ReportTableContents, ValuesBeyondTheRangeShowTheLimit)
     ASSERT_FALSE(t.ir->irImageInfo().objects.isEmpty());
     ASSERT_GT(t.ir->irImageInfo().objects.first().measure.maxTemp, 67.0f);
     EXPECT_EQ(t.at(1, 0), QStringLiteral(">") + celsius("67"));
+    {
+        // Edition 17 shows the value itself.
+        EditionScope edition(17);
+        t.table->updateRelatedContents();
+        EXPECT_FALSE(t.at(1, 0).startsWith(QLatin1Char('>'))) << t.at(1, 0).toStdString();
+        const QString shown = t.at(1, 0);
+        ASSERT_TRUE(shown.endsWith(text("PUBLIC_TEMP_UNIT_CELSIUS"))) << shown.toStdString();
+        EXPECT_GT(shown.chopped(text("PUBLIC_TEMP_UNIT_CELSIUS").size()).toFloat(), 67.0f) << shown.toStdString();
+    }
+    {
+        EditionScope edition(16);
+        t.table->updateRelatedContents();
+        EXPECT_EQ(t.at(1, 0), QStringLiteral(">") + celsius("67"));
+    }
     image->closePicture();
 }
 

@@ -37,7 +37,7 @@ run make_manual "$work/manual/FervistaUserManual.pdf" "$source/docs/manual" "$wo
 run make_sample_report "$work/report/sample.pdf" "$work/report"
 run make_sample_report "$work/report/sample.docx" "$work/report"
 run make_report_templates "$work/templates" "$work/templates"
-for painter in make_task_icons make_palette_icons make_video_page_icons make_panel_icons make_image_page_icons; do
+for painter in make_task_icons make_palette_icons make_video_page_icons make_panel_icons make_image_page_icons make_sardel_pictures; do
   run "$painter" "$work/$painter" "$work/$painter"
 done
 

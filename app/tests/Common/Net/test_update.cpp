@@ -1,6 +1,7 @@
 // The update check without its window: version rule, texts, download address,
 // signature verification and the verified package download.
 
+#include "editionscope.h"
 #include "peertest.h"
 
 #include "Common/Core/commonfunction.h"
@@ -362,6 +363,26 @@ TEST_F(UpdateTest, NewerPackageIsDownloadedAndVerified)
     EXPECT_EQ(progress.last().at(0).toLongLong(), content.size());
     // Checked again before anything is done with it.
     EXPECT_TRUE(UpdateCheck::verifyPackage(target()));
+}
+
+// The request names the running edition by its code; an edition the program does not know sends none.
+TEST_F(UpdateTest, RequestCarriesTheCodeOfTheRunningEdition)
+{
+    const struct
+    {
+        int edition;
+        const char *code;
+    } cases[] = {{1, "WTMA"}, {0, "WTQZ"}, {8, "SARD"}, {19, "THERMAL"}, {20, "FerrolVision"}, {21, ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edition);
+        EditionScope edition(c.edition);
+        const int before = s_peer->requests(QStringLiteral("/qz/package/pc/update")).size();
+        UpdatePackageInfo info;
+        UpdateCheck::checkForUpdate(s_peer->address(), QStringLiteral("3.5.38.20231019"), &info);
+        const auto requests = s_peer->requests(QStringLiteral("/qz/package/pc/update"));
+        ASSERT_EQ(requests.size(), before + 1);
+        EXPECT_EQ(requests.last().query, QStringLiteral("codeType=1&code=") + QLatin1String(c.code));
+    }
 }
 
 TEST_F(UpdateTest, CheckResults)

@@ -4,6 +4,7 @@
 // after clearing), and the video layout the video page drives.
 
 #include "attributetestsupport.h"
+#include "editionscope.h"
 
 #include "Common/Core/configinfo.h"
 #include "UI/AnalysePanels/fittinglabel.h"
@@ -78,6 +79,41 @@ TEST_F(InfoBar, FillsEveryRowFromTheRecordAndTheFile)
         showsElided(child<QLabel>(bar.get(), "ipb_labelIRResolution"), QStringLiteral("IR resolution")));
     EXPECT_TRUE(showsElided(child<QLabel>(bar.get(), "ipb_labelShootTime"), QStringLiteral("Shooting time")));
     EXPECT_EQ(text("ipb_labelMark"), QStringLiteral("Notes"));
+}
+
+// The bar reads the edition when it is made (the model row) and when it shows a picture
+// (the model name, the notes button's picture).
+TEST(InfoBarEditions, ModelRowNamesAndNotesButtonByEdition)
+{
+    const struct
+    {
+        int edition;
+        const char *device;
+        const char *shown; // null: the model row is hidden
+    } cases[] = {
+        {1, "640*480-D", "VX652"},   {3, "640*480-D", "VX652"},        {2, "640*480-D", "Camera"},
+        {17, "640*480-D", "Camera"}, {10, "HU132V", "VEXO 81N"},      {10, "640*480-D", "Camera"},
+        {12, "VX412", "SVP-574"},    {14, "KAO226", "DORVAN 3300"},   {15, "JO172V", "OWa172H"},
+        {16, "120*90-U", "HU132NH"}, {19, "640*480-D", nullptr},      {8, "640*480-D", "VX652"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "edition " << c.edition << " " << c.device);
+        EditionScope edition(c.edition);
+        ImageParamBar bar;
+        bar.resize(222, 320);
+        bar.show();
+        EXPECT_EQ(child(&bar, "frame_DeviceType")->isHidden(), c.shown == nullptr);
+        IMAGE_PARAMETERS p;
+        p.image_info.camera_model = QLatin1String(c.device);
+        bar.setImageParam(p, QString());
+        if (c.shown) {
+            EXPECT_EQ(child<QLabel>(&bar, "ipb_labelDeviceTypeValue")->text(), QLatin1String(c.shown));
+        }
+        const QString folder = c.edition == 8 ? QStringLiteral(":/image_sardel/analyse/") : QStringLiteral(":/image/analyse/");
+        EXPECT_TRUE(child<QPushButton>(&bar, "ipb_btnMark")->styleSheet().contains(folder + "sidebar_collect_n.png"))
+            << child<QPushButton>(&bar, "ipb_btnMark")->styleSheet().toStdString();
+        EXPECT_FALSE(QPixmap(folder + "sidebar_collect_n.png").isNull());
+    }
 }
 
 TEST_F(InfoBar, ModelNamesOfTheBuildsEdition)

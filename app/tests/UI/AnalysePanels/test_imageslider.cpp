@@ -2,6 +2,7 @@
 // pushing and clamping, the degenerate range and width, the hover line, the
 // label placement and the painted bar.
 
+#include "editionscope.h"
 #include "panelstestsupport.h"
 
 #include "UI/AnalysePanels/imagedoubleslider.h"
@@ -42,6 +43,25 @@ protected:
 
     std::unique_ptr<ImageDoubleSlider> slider;
 };
+
+// The handles are edition 8's own picture there, the standard one elsewhere.
+TEST_F(ImageSlider, HandlePictureOfTheEdition)
+{
+    const QImage standard(QStringLiteral(":/image/analyse/ribbons_sliders.png"));
+    const QImage sardel(QStringLiteral(":/image_sardel/analyse/ribbons_sliders.png"));
+    ASSERT_FALSE(standard.isNull());
+    ASSERT_FALSE(sardel.isNull());
+    ASSERT_NE(standard.convertToFormat(QImage::Format_ARGB32), sardel.convertToFormat(QImage::Format_ARGB32));
+    const QRect handle = slider->lowHandleRect();
+    QImage shown[3];
+    const int editions[] = {1, 8, 19};
+    for (int i = 0; i < 3; ++i) {
+        EditionScope edition(editions[i]);
+        shown[i] = slider->grab().toImage().copy(handle);
+    }
+    EXPECT_EQ(shown[0], shown[2]);
+    EXPECT_NE(shown[0], shown[1]);
+}
 
 TEST_F(ImageSlider, RangeAndValues)
 {

@@ -3,6 +3,7 @@
 // unit and precision changes announced from a worker thread, and clearing.
 
 #include "attributetestsupport.h"
+#include "editionscope.h"
 
 #include "Common/Core/configinfo.h"
 #include "UI/AnalysePanels/measureparambar.h"
@@ -83,6 +84,19 @@ TEST_F(TempBar, MarksBeyondTheWidenedRange)
         EXPECT_FLOAT_EQ(bar->lowerBound(), c.lower);
         bar->setMeasureTemp(c.temps);
         EXPECT_EQ(values().join(QLatin1Char('|')), QLatin1String(c.shown));
+    }
+}
+
+// Edition 17 shows every value as measured; the others mark what passed the range.
+TEST_F(TempBar, MarksByEdition)
+{
+    bar->setMeasureRange(150.0f, 20.0f, 0);
+    for (int edition : {17, 1, 16}) {
+        SCOPED_TRACE(edition);
+        EditionScope scope(edition);
+        bar->setMeasureTemp(tempRecord(160.0f, 18.0f, 100.0f, 17.5f));
+        EXPECT_EQ(values().join(QLatin1Char('|')),
+                  edition == 17 ? QStringLiteral("160.0|18.0|100.0|17.5") : QStringLiteral(">153.0|18.0|100.0|<18.0"));
     }
 }
 

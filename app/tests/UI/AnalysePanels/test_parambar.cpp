@@ -3,6 +3,7 @@
 // through an edit changes nothing, how a record is shown, and unit changes
 // announced from a worker thread.
 
+#include "editionscope.h"
 #include "panelstestsupport.h"
 
 #include "UI/AnalysePanels/infraredparambar.h"
@@ -16,6 +17,21 @@
 #include <memory>
 
 namespace {
+
+// The radio buttons' checked picture comes from edition 8's own folder there.
+TEST(ParamBarEditions, RadioPictureOfTheEdition)
+{
+    for (int edition : {1, 8, 12}) {
+        SCOPED_TRACE(edition);
+        EditionScope scope(edition);
+        InfraredParamBar bar;
+        const QString picture = (edition == 8 ? QStringLiteral(":/image_sardel/public/") : QStringLiteral(":/image/public/"))
+            + QStringLiteral("radio-button_d.png");
+        EXPECT_TRUE(child<QRadioButton>(&bar, "radio_norm")->styleSheet().contains(picture))
+            << child<QRadioButton>(&bar, "radio_norm")->styleSheet().toStdString();
+        EXPECT_FALSE(QPixmap(picture).isNull());
+    }
+}
 
 IMAGE_MEASURE_PARAM baseRecord()
 {

@@ -5,6 +5,7 @@
 // the picture, and long names.
 
 #include "attributetestsupport.h"
+#include "editionscope.h"
 
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
@@ -17,6 +18,24 @@
 #include <memory>
 
 namespace {
+
+// A new bar shows the placeholder of its edition: edition 8 its own picture.
+TEST(ThumbnailEditions, PlaceholderOfTheEdition)
+{
+    const QImage standard(QStringLiteral(":/image/analyse/no_image.png"));
+    const QImage sardel(QStringLiteral(":/image_sardel/analyse/no_image.png"));
+    ASSERT_FALSE(standard.isNull());
+    ASSERT_FALSE(sardel.isNull());
+    ASSERT_NE(standard, sardel);
+    for (int edition : {1, 8, 19}) {
+        SCOPED_TRACE(edition);
+        EditionScope scope(edition);
+        ThumbnailBar bar;
+        const QImage shown = child<QLabel>(&bar, "tb_labelImage")->pixmap(Qt::ReturnByValue).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
+                  (edition == 8 ? sardel : standard).convertToFormat(QImage::Format_ARGB32));
+    }
+}
 
 class Thumbnail : public ::testing::Test
 {

@@ -1,5 +1,6 @@
 // The four message boxes, their draggable title bar and the busy box.
 
+#include "editionscope.h"
 #include "uitestsupport.h"
 #include "waitfor.h"
 
@@ -209,6 +210,22 @@ TEST(CustomMoveable, TitleBarDragMovesTheBoxButTheCloseButtonDoesNot)
     EXPECT_EQ(moved.count(), 1);
     QTest::mouseRelease(close, Qt::LeftButton);
     box.hide();
+}
+
+// Edition 8 plays its own animation; each edition's decodes.
+TEST(CustomLoadBox, AnimationOfTheEdition)
+{
+    for (int edition : {1, 8, 20}) {
+        SCOPED_TRACE(edition);
+        EditionScope scope(edition);
+        CustomLoadBox box;
+        QMovie *movie = child<QLabel>(&box, "LabelGif")->movie();
+        ASSERT_NE(movie, nullptr);
+        EXPECT_EQ(movie->fileName(), edition == 8 ? QStringLiteral(":/image_sardel/public/loading.gif")
+                                                  : QStringLiteral(":/image/public/loading.gif"));
+        EXPECT_TRUE(movie->isValid());
+        EXPECT_GT(movie->frameCount(), 1);
+    }
 }
 
 TEST(CustomLoadBox, BusyPeriods)

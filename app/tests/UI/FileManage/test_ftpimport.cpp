@@ -2,6 +2,7 @@
 // server and folder each device and kind leads to, what is listed, and what
 // downloads leave on disk.
 
+#include "editionscope.h"
 #include "ftpimporttestsupport.h"
 
 #include "Common/Core/commonfunction.h"
@@ -11,7 +12,9 @@
 
 #include <memory>
 
+#include <QComboBox>
 #include <QDateTime>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 
@@ -258,6 +261,61 @@ TEST_F(FtpImportTest, UnreachableCameraEndsWithAnEmptyTableAndNoMessage)
     clickButton(&dialog, "btnRefresh");
     EXPECT_TRUE(tableNames(dialog).isEmpty());
     EXPECT_EQ(message.seen(), 0);
+}
+
+struct AccessPointCase
+{
+    int edition;
+    bool openedOnAccessPoint;
+    bool combo;
+};
+
+// Editions 15 and 19 let the user switch between the camera's two access-point
+// addresses when the dialog opens on the first; the chosen one is where the next
+// Refresh goes. The access point is 127.0.0.2, where nothing listens, the second
+// address 127.0.0.1, where the camera is.
+TEST_F(FtpImportTest, AccessPointComboOfEditions15And19)
+{
+    ConfigInfo *config = ConfigInfo::instance();
+    const QString usb = config->getUsbCameraAddress();
+    const QString accessPoint = config->getApCameraAddress();
+    const QString hotspot = config->getHotspotAddress();
+    config->setCameraAddresses(usb, QStringLiteral("127.0.0.2"), hotspot);
+    FtpImportDlg::Settings s = FtpImportDlg::settings();
+    s.secondApAddress = QStringLiteral("127.0.0.1");
+    FtpImportDlg::setSettings(s);
+
+    const QStringList pictures {"IRI_0001.jpg", "IRI_0002.jpg", "热像_0003.jpg"};
+    const AccessPointCase cases[] = {
+        {15, true, true}, {19, true, true}, {15, false, false}, {19, false, false}, {1, true, false}, {8, true, false},
+    };
+    for (const AccessPointCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << "edition " << c.edition << (c.openedOnAccessPoint ? " on" : " off")
+                                        << " the access point");
+        EditionScope edition(c.edition);
+        const QString opened = c.openedOnAccessPoint ? QStringLiteral("127.0.0.2") : QStringLiteral("127.0.0.1");
+        FtpImportDlg dialog(opened);
+        dialog.show();
+        auto *combo = child<QComboBox>(&dialog, "IpComboBox");
+        auto *edit = child<QLineEdit>(&dialog, "IpEdit");
+        ASSERT_TRUE(combo && edit);
+        EXPECT_EQ(combo->isVisible(), c.combo);
+        EXPECT_EQ(edit->isVisible(), !c.combo);
+        EXPECT_EQ(edit->text(), opened);
+        QStringList expected = opened == QLatin1String("127.0.0.1") ? pictures : QStringList();
+        if (c.combo) {
+            EXPECT_EQ(combo->itemText(0), QStringLiteral("127.0.0.2"));
+            EXPECT_EQ(combo->itemText(1), QStringLiteral("127.0.0.1"));
+            combo->setFocus();
+            QTest::keyClick(combo, Qt::Key_Down);
+            EXPECT_EQ(combo->currentIndex(), 1);
+            expected = pictures;
+        }
+        QStringList rows = refresh(dialog, "btnImageRadio");
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, expected);
+    }
+    config->setCameraAddresses(usb, accessPoint, hotspot);
 }
 
 struct ListingStyleCase

@@ -1,7 +1,8 @@
 // The file manager page: its parts wired together, the first-setup frame, the
-// edition rules of this build, the position page and a screenshot with a
+// edition rules in each edition they name, the position page and a screenshot with a
 // folder listed.
 
+#include "editionscope.h"
 #include "ftpimporttestsupport.h"
 
 #include "Common/Core/configinfo.h"
@@ -9,9 +10,11 @@
 #include "Database/tablefolderpath.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/uiresources.h"
+#include "UI/FileManage/cloudstyle.h"
 #include "UI/FileManage/filemanagerpage.h"
 #include "UI/FileManage/firstsetupdlg.h"
 #include "UI/FileManage/foldermanager.h"
+#include "UI/FileManage/imageitem.h"
 
 #include <gtest/gtest.h>
 
@@ -105,18 +108,54 @@ TEST_F(FileManagerPageTest, FirstStartShowsTheSetupFrameUntilAFolderIsImported)
     EXPECT_FALSE(child<QWidget>(&next, "firstSetup")->isVisible());
 }
 
-TEST_F(FileManagerPageTest, ToolBarFollowsTheEditionAndPanelsHideAndShow)
+// The page reads the edition when it is made: one page per edition the rules name, and 1.
+TEST_F(FileManagerPageTest, ToolBarFollowsTheEdition)
+{
+    for (int edition : {1, 3, 4, 5, 7, 8, 10, 11, 14, 15, 16, 19}) {
+        SCOPED_TRACE(edition);
+        EditionScope scope(edition);
+        FileManagerPage page;
+        page.resize(1425, 700);
+        page.show();
+        const bool task = QList<int>({3, 4, 5, 7, 11}).contains(edition);
+        const bool cloud = !QList<int>({8, 10, 14, 15, 16, 19}).contains(edition);
+        const bool smart = !QList<int>({8, 14, 15, 19}).contains(edition);
+        EXPECT_EQ(child<QWidget>(&page, "taskWidget")->isVisible(), task);
+        EXPECT_EQ(child<QWidget>(&page, "btnCloudInput")->isVisible(), cloud);
+        EXPECT_EQ(child<QWidget>(&page, "btnSmartAnalyse")->isVisible(), smart);
+        // Edition 8 takes the search button's picture from its own folder.
+        auto *search = child<QPushButton>(&page, "searchButton");
+        ASSERT_TRUE(search);
+        const QString picture = edition == 8 ? QStringLiteral(":/image_sardel/manager/bot_search_n.png")
+                                             : QStringLiteral(":/image/manager/bot_search_n.png");
+        EXPECT_TRUE(search->styleSheet().contains(picture)) << search->styleSheet().toStdString();
+        EXPECT_FALSE(QPixmap(picture).isNull());
+    }
+}
+
+// The accent of the wizard's picture tiles and of the cloud dialogs: amber in edition 8.
+TEST(FileManageEditions, AccentOfTilesAndCloudDialogs)
+{
+    for (int edition : {1, 8, 10}) {
+        SCOPED_TRACE(edition);
+        EditionScope scope(edition);
+        const QString accent = edition == 8 ? QStringLiteral("rgba(255, 204, 0, 1)") : QStringLiteral("rgba(0, 118, 255, 1)");
+        EXPECT_EQ(CloudStyle::highlight(), accent);
+        EXPECT_TRUE(CloudStyle::sheet().contains(accent));
+        ImageItem tile;
+        tile.setImageId(QStringLiteral("no-such-picture"));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&tile, &enter);
+        EXPECT_TRUE(child<QLabel>(&tile, "lab_Image")->styleSheet().contains(accent))
+            << child<QLabel>(&tile, "lab_Image")->styleSheet().toStdString();
+    }
+}
+
+TEST_F(FileManagerPageTest, ToolBarButtonsAndPanelsHideAndShow)
 {
     FileManagerPage page;
     page.resize(1425, 700);
     page.show();
-    const int edition = ConfigInfo::getVersionType();
-    const bool task = QList<int>({3, 4, 5, 7, 11}).contains(edition);
-    const bool cloud = !QList<int>({8, 10, 14, 15, 16, 19}).contains(edition);
-    const bool smart = !QList<int>({8, 14, 15, 19}).contains(edition);
-    EXPECT_EQ(child<QWidget>(&page, "taskWidget")->isVisible(), task);
-    EXPECT_EQ(child<QWidget>(&page, "btnCloudInput")->isVisible(), cloud);
-    EXPECT_EQ(child<QWidget>(&page, "btnSmartAnalyse")->isVisible(), smart);
     for (const char *ready : {"btnCloudInput", "btnTask", "btnReport", "btnExportReport"})
         EXPECT_TRUE(child<QWidget>(&page, ready)->isEnabled()) << ready;
     for (const char *note : {"btnTextNotes", "btnVoiceNotes", "btnPosNotes"})

@@ -1,6 +1,7 @@
 // The help page: its three pages, the manual from the readme folder (made
 // here), the release notes of the configured language and the version page.
 
+#include "editionscope.h"
 #include "helptestsupport.h"
 #include "waitfor.h"
 
@@ -168,6 +169,29 @@ TEST_F(HelpPageTest, EditionOneOpensOnTheManualAndOffersTheUpdateCheck)
     EXPECT_EQ(currentPage(page), HelpPage::UserManualPage);
     EXPECT_FALSE(child<QPushButton>(&page, "hp_btnUpdate")->isVisible());
     EXPECT_EQ(viewer->pages().size(), 3);
+}
+
+// Editions 2, 5, 6, 7, 8 and 10 to 20 offer no manual and open on the release notes;
+// edition 19 offers no update check; edition 8 names its five languages.
+TEST_F(HelpPageTest, ManualAndUpdateCheckByEdition)
+{
+    ASSERT_TRUE(writeA4Pdf(readmeFile(QStringLiteral("FervistaUserManual.pdf")), 1));
+    for (int edition : {1, 3, 2, 5, 6, 7, 8, 10, 19, 20}) {
+        SCOPED_TRACE(edition);
+        EditionScope scope(edition);
+        const bool manual = !QList<int>({2, 5, 6, 7, 8}).contains(edition) && edition < 10;
+        HelpPage page;
+        showPage(page);
+        EXPECT_EQ(currentPage(page), manual ? HelpPage::UserManualPage : HelpPage::IterationLogPage);
+        EXPECT_EQ(child<QPushButton>(&page, "hp_btnUserManual")->isVisible(), manual);
+        EXPECT_EQ(child<QPushButton>(&page, "hp_btnDownload")->isVisible(), manual);
+        QTest::mouseClick(child<QPushButton>(&page, "hp_btnVersionUpdate"), Qt::LeftButton);
+        EXPECT_EQ(currentPage(page), HelpPage::VersionPage);
+        EXPECT_EQ(child<QPushButton>(&page, "hp_btnUpdate")->isVisible(), edition != 19);
+        // The configured language is English: index 0 of either table.
+        EXPECT_EQ(child<QLabel>(&page, "hpvu_softwareLanguage")->text(),
+                  Translator::getText("SETTING_PAGE_LANGUAGE_ENGLISH"));
+    }
 }
 
 TEST_F(HelpPageTest, TextsButtonsAndSignals)

@@ -4,6 +4,7 @@
 // every drag so), the Delete key, double clicks, and what the cell paints: the
 // fitted picture, contours and the selection border.
 
+#include "editionscope.h"
 #include "algorithmtestsupport.h"
 
 #include "Common/Core/configinfo.h"
@@ -355,10 +356,14 @@ TEST_F(CellTest, TheSelectedCellHasItsEditionsBorderColour)
     cell->setChecked(false);
     EXPECT_EQ(cell->grab().toImage().pixelColor(150, 0), QColor(QStringLiteral("#666666")));
     cell->setChecked(true);
-    const QImage checked = cell->grab().toImage();
-    const QColor expected = MyDragFrame::checkedBorderColor(ConfigInfo::getVersionType());
-    for (const QPoint &p : {QPoint(150, 0), QPoint(0, 150), QPoint(150, 299), QPoint(299, 150)})
-        EXPECT_EQ(checked.pixelColor(p), expected) << ::testing::PrintToString(p);
+    for (int edition : {1, 8, 15}) {
+        SCOPED_TRACE(edition);
+        EditionScope scope(edition);
+        const QImage checked = cell->grab().toImage();
+        const QColor expected = edition == 8 ? QColor(255, 204, 0) : QColor(QStringLiteral("#0076FF"));
+        for (const QPoint &p : {QPoint(150, 0), QPoint(0, 150), QPoint(150, 299), QPoint(299, 150)})
+            EXPECT_EQ(checked.pixelColor(p), expected) << ::testing::PrintToString(p);
+    }
 }
 
 } // namespace

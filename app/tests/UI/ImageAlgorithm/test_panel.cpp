@@ -2,6 +2,7 @@
 // list modes, on radiometric JPEGs written by the project's writer, with real
 // clicks and key presses on the offscreen platform.
 
+#include "editionscope.h"
 #include "algorithmtestsupport.h"
 
 #include "Common/Core/translator.h"
@@ -24,6 +25,22 @@ namespace {
 QString text(const char *id)
 {
     return Translator::getText(id);
+}
+
+// Edition 8 takes the search button's picture from its own folder.
+TEST(PanelEditions, SearchButtonPicture)
+{
+    for (int edition : {1, 8, 19}) {
+        SCOPED_TRACE(edition);
+        EditionScope scope(edition);
+        ImageManageWidget panel;
+        const QString picture = edition == 8 ? QStringLiteral(":/image_sardel/manager/bot_search_n.png")
+                                             : QStringLiteral(":/image/manager/bot_search_n.png");
+        auto *search = panel.findChild<QPushButton *>(QStringLiteral("btnSearch"));
+        ASSERT_TRUE(search);
+        EXPECT_TRUE(search->styleSheet().contains(picture)) << search->styleSheet().toStdString();
+        EXPECT_FALSE(QPixmap(picture).isNull());
+    }
 }
 
 class PanelTest : public ::testing::Test

@@ -1,6 +1,7 @@
 // Analysis objects: drawn with real mouse events they become records of the
 // image in tenths of a degree; the limit of 35; the tool commands; histogram,
 // profile and the mouse temperature.
+#include "editionscope.h"
 #include "imagewidgettestsupport.h"
 
 #include "Common/Core/commonfunction.h"
@@ -296,6 +297,22 @@ TEST_F(ObjectsTest, MouseTemperatureUsesTheObjectWithTheHigherId)
     move(QPointF(56, 8));
     ASSERT_TRUE(QTest::qWaitFor([&] { return mouse.count() > 1; }, 30000));
     EXPECT_NEAR(mouse.last().at(0).toFloat(), DegreeScene::at(hotspotScene(), 56, 8), 0.15);
+}
+
+// The selected widget's frame: amber in edition 8, blue in every other; grey when not selected.
+TEST_F(ObjectsTest, SelectedFrameByEdition)
+{
+    auto *frame = widget->findChild<QFrame *>(QStringLiteral("ImageAnalyseFrame"));
+    ASSERT_TRUE(frame);
+    for (int edition : {1, 8, 14}) {
+        SCOPED_TRACE(edition);
+        EditionScope scope(edition);
+        widget->setSelected(false);
+        EXPECT_EQ(frame->property("frameColour").toString(), QStringLiteral("grey"));
+        widget->setSelected(true);
+        EXPECT_EQ(frame->property("frameColour").toString(),
+                  edition == 8 ? QStringLiteral("yellow") : QStringLiteral("blue"));
+    }
 }
 
 TEST_F(ObjectsTest, ScreenshotWithObjects)

@@ -1,6 +1,7 @@
 // The palette chooser: its grid of tiles, their check boxes and borders, the
 // choice it reports, and sending checked palettes to the loopback camera.
 
+#include "editionscope.h"
 #include "palettetestsupport.h"
 #include "peertest.h"
 
@@ -10,7 +11,9 @@
 #include "UI/Common/customwarningbox.h"
 #include "UI/Common/selectconnecttype.h"
 #include "UI/Palette/palettecheckwidget.h"
+#include "UI/Palette/palettepictures.h"
 #include "UI/Palette/palettepreviewwidget.h"
+#include "UI/Palette/palettestyle.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -19,6 +22,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -137,19 +141,31 @@ TEST(PaletteChooserTest, BorderStylesPerEdition)
     for (const auto &c : cases)
         EXPECT_EQ(B::borderStyle(c.state, c.edition), QLatin1String(c.style)) << c.state << " " << c.edition;
 
-    // Hovering the selected tile shows the half-transparent border until the mouse leaves.
-    const int edition = ConfigInfo::getVersionType();
-    PaletteCheckWidget tile(entry(0, 0));
-    auto *frame = child<QFrame>(&tile, "framePalette");
-    tile.setSelected(true);
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(&tile, &enter);
-    EXPECT_EQ(frame->styleSheet(), B::borderStyle(B::Hovered, edition));
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(&tile, &leave);
-    EXPECT_EQ(frame->styleSheet(), B::borderStyle(B::Selected, edition));
-    tile.setSelected(false);
-    EXPECT_EQ(frame->styleSheet(), B::borderStyle(B::NotSelected, edition));
+    // Hovering the selected tile shows the half-transparent border until the mouse leaves,
+    // in the running edition's accent.
+    for (int edition : {1, 8, 9}) {
+        SCOPED_TRACE(edition);
+        EditionScope scope(edition);
+        PaletteCheckWidget tile(entry(0, 0));
+        auto *frame = child<QFrame>(&tile, "framePalette");
+        tile.setSelected(true);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&tile, &enter);
+        EXPECT_EQ(frame->styleSheet(), B::borderStyle(B::Hovered, edition));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&tile, &leave);
+        EXPECT_EQ(frame->styleSheet(), B::borderStyle(B::Selected, edition));
+        tile.setSelected(false);
+        EXPECT_EQ(frame->styleSheet(), B::borderStyle(B::NotSelected, edition));
+        // The palette dialogs' accent and pictures follow the edition too.
+        EXPECT_TRUE(paletteDialogStyle().contains(edition == 8 ? QLatin1String("rgba(255, 204, 0, 1)")
+                                                               : QLatin1String("rgba(0, 118, 255, 1)")));
+        const QString folder = edition == 8 ? QStringLiteral(":/image_sardel/analyse/") : QStringLiteral(":/image/analyse/");
+        EXPECT_EQ(palettePicturePath("Ribbon_add_n.png"), folder + "Ribbon_add_n.png");
+        EXPECT_FALSE(QPixmap(palettePicturePath("Ribbon_add_n.png")).isNull());
+        EXPECT_EQ(paletteIconPath(8), folder + "tool_palette_08 _Medical2.png");
+        EXPECT_FALSE(QPixmap(paletteIconPath(8)).isNull());
+    }
 }
 
 TEST(PaletteChooserTest, ChoosingReportsTheCustomFlag)

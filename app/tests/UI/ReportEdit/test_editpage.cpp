@@ -5,6 +5,7 @@
 // adding pages from a chosen template; the close question.
 
 #include "documenttestsupport.h"
+#include "editionscope.h"
 
 #include "Common/Core/configinfo.h"
 #include "Common/Core/globalattribute.h"
@@ -375,8 +376,22 @@ TEST_F(EditPage, ToolBarTextsAndSortBox)
     EXPECT_EQ(sort->itemText(0), Translator::getText("FILE_MANAGER_SORT_NAME"));
     sort->setCurrentIndex(2);
     EXPECT_EQ(sort->toolTip(), sort->itemText(2));
-    const int edition = ConfigInfo::getVersionType();
-    EXPECT_EQ(child(page.get(), "smartAnalyseWidget")->isVisible(), !QList<int>({8, 14, 15, 19}).contains(edition));
+}
+
+// Editions 8, 14, 15 and 19 offer no AI analysis; the page reads the edition when it is made.
+TEST_F(EditPage, SmartAnalysisButtonByEdition)
+{
+    for (int edition : {1, 8, 14, 15, 19, 16}) {
+        SCOPED_TRACE(edition);
+        EditionScope scope(edition);
+        auto *documents = new ScriptedDocumentsWidget;
+        ScriptedEditPage other(documents);
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+        EXPECT_EQ(child(&other, "smartAnalyseWidget")->isVisible(),
+                  !QList<int>({8, 14, 15, 19}).contains(edition));
+        EXPECT_EQ(child(&other, "btnSmartAnalyse")->isVisible(), !QList<int>({8, 14, 15, 19}).contains(edition));
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The settings page's life cycle: loading the store into the controls, the
 // confirm button as change flag, close, cancel and Escape, and the language.
 
+#include "editionscope.h"
 #include "settingspagetestsupport.h"
 
 #include "Common/Core/configinfo.h"
@@ -155,6 +156,44 @@ TEST_F(SettingPageTest, TabButtonsSwitchPagesAndTheKnowledgeBaseRowIsHidden)
     QSignalSpy changed(page.get(), &SettingPage::sglWidgetValueChanged);
     w<QComboBox>("cbAnalysis")->addItem(QStringLiteral("x"));
     EXPECT_EQ(changed.size(), 0);
+}
+
+// The page reads the edition when it is made and when it loads (rows of other tabs are
+// not visible, so what is checked is whether the page hid them): edition 8 has five
+// languages, no video hotkeys and no automatic report loading, and turns Fahrenheit into
+// Celsius for Japanese; edition 19 has no device-type box; 6, 16 and 20 the knowledge base.
+TEST_F(SettingPageTest, RowsAndListsByEdition)
+{
+    page.reset();
+    for (int edition : {1, 8, 19, 6, 16, 20, 3}) {
+        SCOPED_TRACE(edition);
+        EditionScope scope(edition);
+        page = std::make_unique<SettingPage>();
+        showPage();
+        const bool sardel = edition == 8;
+        const bool knowledge = edition == 6 || edition == 16 || edition == 20;
+        EXPECT_EQ(w<QComboBox>("cbLanguageSetting")->count(), sardel ? 5 : 14);
+        EXPECT_EQ(w<QComboBox>("cbModuleNameHkey")->count(), sardel ? 5 : 6);
+        EXPECT_EQ(w("lbHkeyVideoAnalyze")->isHidden(), sardel);
+        EXPECT_EQ(w("lineHkeyVideoAnalyze")->isHidden(), sardel);
+        EXPECT_EQ(w("reportAutoLoadInfoWidget")->isHidden(), sardel);
+        EXPECT_EQ(w("checkBPicDevType")->isHidden(), edition == 19);
+        if (edition == 19) {
+            EXPECT_FALSE(w<QCheckBox>("checkBPicDevType")->isChecked());
+        }
+        EXPECT_EQ(w("lbAnalysis")->isHidden(), !knowledge);
+        EXPECT_EQ(w("cbAnalysis")->isHidden(), !knowledge);
+        if (knowledge) {
+            EXPECT_EQ(w<QComboBox>("cbAnalysis")->count(), 1);
+        }
+
+        // Item 3 is Japanese in edition 8 and Polish elsewhere.
+        w<QComboBox>("cbTempUnitSetting")->setCurrentIndex(2);
+        w<QComboBox>("cbLanguageSetting")->setCurrentIndex(3);
+        EXPECT_EQ(w<QComboBox>("cbTempUnitSetting")->currentIndex(), sardel ? 0 : 2);
+        page->hide();
+        page.reset();
+    }
 }
 
 TEST_F(SettingPageTest, CloseHidesAtOnceOrAsksWhenSomethingChanged)

@@ -1,6 +1,7 @@
 // The player strip: its two faces, counters, record lock, playback signals,
 // slider, speed box and keyboard shortcuts; the tick source under it.
 
+#include "editionscope.h"
 #include "controlstestsupport.h"
 
 #include "Common/Core/configinfo.h"
@@ -441,6 +442,16 @@ TEST_F(PlayerStripTest, DeviceNamesByEdition)
     EXPECT_FALSE(textOf(m_strip.get(), "labelDeviceNameR").isEmpty());
     m_strip->setDeviceName(QString());
     EXPECT_TRUE(textOf(m_strip.get(), "labelDeviceNameR").isEmpty());
+
+    // A strip made in each edition: the name it shows, and no device box in edition 19.
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.edition << " " << c.code);
+        EditionScope edition(c.edition);
+        PlayerControlWidget strip;
+        strip.setDeviceName(QLatin1String(c.code));
+        EXPECT_EQ(textOf(&strip, "labelDeviceNameR"), QLatin1String(c.name));
+        EXPECT_EQ(child<QWidget>(&strip, "horizontalLayout_22")->isVisibleTo(&strip), c.edition != 19);
+    }
 }
 
 TEST_F(PlayerStripTest, RendersBothFaces)

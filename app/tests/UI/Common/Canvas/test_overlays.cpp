@@ -1,6 +1,7 @@
 // What the scene paints above the objects: the mouse readout, the frame
 // marks by setting, label boxes and the chart point.
 
+#include "editionscope.h"
 #include "canvastestsupport.h"
 
 #include "Common/Core/globalattribute.h"
@@ -79,6 +80,20 @@ TEST_F(Overlays, MouseReadoutTextRangeAndPosition)
     EXPECT_EQ(scene()->getMouseLabelText(), QStringLiteral("<0.0℃"));
     view->setMouseTemp(36.55f);
     EXPECT_EQ(scene()->getMouseLabelText(), QStringLiteral("36.5℃"));
+    {
+        // Edition 17 shows the measured value whatever the range.
+        EditionScope edition(17);
+        view->setMouseTemp(130.0f);
+        EXPECT_EQ(scene()->getMouseLabelText(), QStringLiteral("130.0℃"));
+        view->setMouseTemp(-3.0f);
+        EXPECT_EQ(scene()->getMouseLabelText(), QStringLiteral("-3.0℃"));
+    }
+    {
+        EditionScope edition(16);
+        view->setMouseTemp(130.0f);
+        EXPECT_EQ(scene()->getMouseLabelText(), QStringLiteral(">120.5℃"));
+    }
+    view->setMouseTemp(36.55f);
 
     emit GlobalAttribute::instance()->sglUpdateAnalyzeObjPosShow(3);
     EXPECT_EQ(scene()->getMouseLabelText(), QStringLiteral("36.5℃(12,7)"));
