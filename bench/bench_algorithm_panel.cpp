@@ -177,12 +177,16 @@ Listing importAndList(ImageManageWidget &panel, const QStringList &paths, int ex
     return result;
 }
 
+// A smoke run lists a tenth of the files: the same path, within the sanitizer build's time.
+const int kHundred = int(bench::amount(100, 10));
+const int kSixHundred = int(bench::amount(600, 60));
+
 void BM_ImportAndListHundredFiles(benchmark::State &state)
 {
     benchWidgetApplication();
     QTemporaryDir dir;
-    const QStringList paths = writePictures(dir, QStringLiteral("hundred"), 100);
-    if (paths.size() != 100) {
+    const QStringList paths = writePictures(dir, QStringLiteral("hundred"), kHundred);
+    if (paths.size() != kHundred) {
         state.SkipWithError("the pictures could not be written");
         return;
     }
@@ -199,13 +203,13 @@ void BM_ImportAndListHundredFiles(benchmark::State &state)
         ImageManageWidget panel;
         panel.resize(300, 600);
         panel.show();
-        const Listing listing = importAndList(panel, paths, 100);
+        const Listing listing = importAndList(panel, paths, kHundred);
         state.SetIterationTime(listing.ms / 1000.0);
         state.counters["one_after_another_ms"] = yardstick;
         state.counters["listing_ms"] = listing.ms;
         state.counters["ratio"] = yardstick > 0 ? listing.ms / yardstick : 0;
         state.counters["longest_gui_block_ms"] = listing.longestBlockMs;
-        if (!listingDone(panel, 100))
+        if (!listingDone(panel, kHundred))
             state.SkipWithError("the listing did not finish");
         forgetImages(folder);
     }
@@ -216,8 +220,8 @@ void BM_MemoryOfAListedFolderOfSixHundred(benchmark::State &state)
 {
     benchWidgetApplication();
     QTemporaryDir dir;
-    const QStringList paths = writePictures(dir, QStringLiteral("six hundred"), 600);
-    if (paths.size() != 600) {
+    const QStringList paths = writePictures(dir, QStringLiteral("six hundred"), kSixHundred);
+    if (paths.size() != kSixHundred) {
         state.SkipWithError("the pictures could not be written");
         return;
     }
@@ -231,15 +235,15 @@ void BM_MemoryOfAListedFolderOfSixHundred(benchmark::State &state)
         const double before = residentMiB();
         const double heapBefore = liveHeapMB();
         double ms = 0;
-        for (int start = 0; start < 600; start += 100)
-            ms += importAndList(panel, paths.mid(start, 100), start + 100).ms;
+        for (int start = 0; start < kSixHundred; start += kHundred)
+            ms += importAndList(panel, paths.mid(start, kHundred), start + kHundred).ms;
         const double after = residentMiB();
         state.counters["peak_growth_MiB"] = peakMiB() - before;
         state.counters["live_heap_growth_MiB"] = liveHeapMB() - heapBefore;
         state.SetIterationTime(ms / 1000.0);
         state.counters["held_MiB"] = after - before;
-        state.counters["per_file_KiB"] = (after - before) * 1024.0 / 600.0;
-        if (!listingDone(panel, 600))
+        state.counters["per_file_KiB"] = (after - before) * 1024.0 / kSixHundred;
+        if (!listingDone(panel, kSixHundred))
             state.SkipWithError("the listing did not finish");
         forgetImages(folder);
     }

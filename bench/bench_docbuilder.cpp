@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr int kPages = 20;
+// A smoke run writes 2 pages.
+const int kPages = int(bench::amount(20, 2));
 constexpr int kPicturesPerPage = 2;
 constexpr int kWidth = 1600;
 constexpr int kHeight = 1200;

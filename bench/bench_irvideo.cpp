@@ -158,12 +158,19 @@ void BM_DecodeVideo640x512PacingOff(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeVideo640x512PacingOff)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
+// Frames of the "one-hour" file: 20 seconds in a smoke run.
+const int kHourFrames = int(bench::amount(25 * 3600, 25 * 20));
+
 // Plays the one-hour 320 x 256 file (see play) and sets the memory counters: resident size
 // before and its peak during the playback, and the most frames ever queued.
 bool playOneHour(benchmark::State& state, double speed, double seconds, Playback& last)
 {
-    const std::string path = video("bench_irvideo_1h_320x256.irqz",
-                                   "--size 320x256 --rows 2 --compression 3 --frames 90000 --fps 25");
+    const std::string path = bench::smokeRun()
+                                 ? video("bench_irvideo_smoke_320x256.irqz",
+                                         "--size 320x256 --rows 2 --compression 3 --frames "
+                                             + std::to_string(kHourFrames) + " --fps 25")
+                                 : video("bench_irvideo_1h_320x256.irqz",
+                                         "--size 320x256 --rows 2 --compression 3 --frames 90000 --fps 25");
     if (path.empty()) {
         state.SkipWithError("make_ir_video failed");
         return false;
@@ -185,13 +192,13 @@ bool playOneHour(benchmark::State& state, double speed, double seconds, Playback
 
 void BM_DecodeOneHour320x256Memory(benchmark::State& state)
 {
-    const int frames = 25 * 3600;
+    const int frames = kHourFrames;
     Playback last;
     if (!playOneHour(state, 0, 0, last))
         return;
     if (last.pictures != frames || last.irFrames != frames)
         state.SkipWithError("not every frame came");
-    state.counters["times_real_time"] = 3600.0 / last.seconds;
+    state.counters["times_real_time"] = frames / 25.0 / last.seconds;
 }
 BENCHMARK(BM_DecodeOneHour320x256Memory)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(bench::iterations(1));
 
@@ -200,7 +207,7 @@ BENCHMARK(BM_DecodeOneHour320x256Memory)->UseManualTime()->Unit(benchmark::kSeco
 void BM_PlayOneHour320x256AtSpeed8Memory(benchmark::State& state)
 {
     Playback last;
-    if (playOneHour(state, 8, 30, last))
+    if (playOneHour(state, 8, double(bench::amount(30, 3)), last))
         state.counters["pictures"] = last.pictures;
 }
 BENCHMARK(BM_PlayOneHour320x256AtSpeed8Memory)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(bench::iterations(1));

@@ -92,7 +92,7 @@ void BM_LiveCamera640x512(benchmark::State &state)
         openRequests = http.requests().size();
         const double cpu0 = cpuSeconds(), wall0 = now();
         measuredFrom = wall0;
-        std::this_thread::sleep_for(std::chrono::seconds(10));
+        std::this_thread::sleep_for(std::chrono::seconds(bench::amount(10, 2)));
         cpu = cpuSeconds() - cpu0;
         wall = now() - wall0;
         CloseInfraredVideo(h);

@@ -110,7 +110,7 @@ void BM_LiveStreams640x480(benchmark::State &state)
         // Two seconds to settle, then eight measured.
         std::this_thread::sleep_for(std::chrono::seconds(2));
         const double cpu0 = cpuSeconds(), wall0 = now();
-        std::this_thread::sleep_for(std::chrono::seconds(8));
+        std::this_thread::sleep_for(std::chrono::seconds(bench::amount(8, 2)));
         cpu = cpuSeconds() - cpu0;
         wall = now() - wall0;
         closeCamera();

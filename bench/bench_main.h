@@ -30,6 +30,10 @@ inline int64_t iterations(int64_t n) { return smokeRun() ? 1 : n; }
 // A benchmark's minimum time in seconds; the shortest there is in a smoke run.
 inline double minTime(double seconds) { return smokeRun() ? 1e-9 : seconds; }
 
+// An amount of data (files, frames, samples): full, or the small one in a smoke run, which
+// goes through the same code in a fraction of the time.
+inline int64_t amount(int64_t full, int64_t smoke) { return smokeRun() ? smoke : full; }
+
 // The display the arguments ask for (--benchmark_format json; the console otherwise),
 // noting whether any run reported an error.
 class CheckingReporter : public benchmark::BenchmarkReporter {

@@ -7,6 +7,8 @@
 
 #include <QivraThermometry.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -87,7 +89,68 @@ void exportRun(benchmark::State& state, const char* model) {
 void BM_ExportByY16Percentile(benchmark::State& state) { exportRun(state, "VX412"); }
 void BM_ExportByY16MeanCentred(benchmark::State& state) { exportRun(state, "WN412"); }
 
+double median(std::vector<double> v) {
+  if (v.empty()) return 0.0;
+  std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+  return v[v.size() / 2];
+}
+
+// Automatic mapping and colour (RGB) of a frame, as the exports run it, alternating with the
+// bare gather of the same frame's colours from a 65536-entry table of RGB words (the floor):
+// medians of each and their ratio. The gather's table comes from the engine's own result, so
+// the check is that both give the same picture.
+void BM_MappingColourAgainstGather(benchmark::State& state) {
+  Y16Enhancer context;
+  auto runEngine = [&] {
+    context.init(kW, kH, 1.0f);
+    context.setColumnStripeEnabled(0);
+    context.setMappingMode(2);
+    context.setMappingCentre(100);
+    context.setColourEnabled(1);
+    context.setColourFormat(2);
+    context.paletteIndex = 3;
+    std::memcpy(context.input.y16.data(), scene().frame.data(), sizeof(int16_t) * kN);
+    context.process();
+  };
+  runEngine();
+  if (context.outputBytes != 3 * kN) {
+    state.SkipWithError("the engine gave no RGB frame");
+    return;
+  }
+  // Colour of each value as the engine gave it.
+  std::vector<uint32_t> table(65536, 0);
+  const int16_t* frame = scene().frame.data();
+  for (int i = 0; i < kN; ++i) {
+    const uint8_t* c = context.output.y8.data() + 3 * i;
+    table[static_cast<uint16_t>(frame[i]) ^ 0x8000u] = uint32_t(c[0]) | uint32_t(c[1]) << 8 | uint32_t(c[2]) << 16;
+  }
+  std::vector<uint8_t> gathered(3 * kN + 1);
+  std::vector<double> engineUs, gatherUs;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    runEngine();
+    benchmark::DoNotOptimize(context.output.y8.data());
+    const auto t1 = Clock::now();
+    uint8_t* d = gathered.data();
+    for (int i = 0; i < kN; ++i, d += 3) {
+      const uint32_t v = table[static_cast<uint16_t>(frame[i]) ^ 0x8000u];
+      std::memcpy(d, &v, 4);  // the fourth byte is overwritten by the next pixel
+    }
+    benchmark::DoNotOptimize(gathered.data());
+    const auto t2 = Clock::now();
+    engineUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    gatherUs.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+  }
+  state.counters["mapping_colour_us"] = median(engineUs);
+  state.counters["gather_us"] = median(gatherUs);
+  state.counters["ratio"] = median(gatherUs) > 0.0 ? median(engineUs) / median(gatherUs) : 0.0;
+  if (std::memcmp(context.output.y8.data(), gathered.data(), 3 * size_t(kN)) != 0)
+    state.SkipWithError("the mapping and the gather differ");
+}
+
 BENCHMARK(BM_BareGather)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MappingColourAgainstGather)->Iterations(bench::iterations(300))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareGatherBytes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoMappingColour)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoMapping)->Unit(benchmark::kMicrosecond);

@@ -40,7 +40,8 @@ namespace {
 
 const int kObjects = 15;
 const int kRate = 25;
-const int kHourSamples = 3600 * kRate;
+// A smoke run fills a minute.
+const int kHourSamples = int(bench::amount(3600, 60)) * kRate;
 const qint64 kStep = 1000 / kRate;
 
 QDateTime g_now;
@@ -196,7 +197,7 @@ void BM_WindowPeakMemory(benchmark::State &state)
         CurveClock::setSource(nullptr);
     }
 }
-BENCHMARK(BM_WindowPeakMemory)->Arg(150000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_WindowPeakMemory)->Arg(bench::amount(150000, 1500))->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

@@ -103,10 +103,16 @@ void BM_StitchIR(benchmark::State &state, bool planes)
                           &cols, &rows, kChain, planes, planes);
     }
     state.counters["status"] = status;
-    if (status == PANOSTITCH_OK) {
-        state.counters["cut_width_of_union"] = double(cols) / testdata::unionOf(s).width;
-        state.counters["mad_to_scene"] = differenceToScene(cv::Mat(rows, cols, CV_8U, pano.data()), s);
+    if (status != PANOSTITCH_OK) {
+        state.SkipWithError("the series did not stitch");
+        return;
     }
+    state.counters["cut_width_of_union"] = double(cols) / testdata::unionOf(s).width;
+    const double mad = differenceToScene(cv::Mat(rows, cols, CV_8U, pano.data()), s);
+    state.counters["mad_to_scene"] = mad;
+    // Misplaced content differs from the textured scene by several times this.
+    if (mad < 0 || mad > 15)
+        state.SkipWithError("the panorama does not show its scene");
 }
 
 void BM_StockStitcher(benchmark::State &state)
@@ -146,7 +152,9 @@ const bool warmedUp = [] {
 
 } // namespace
 
-#define STITCH_SERIES ArgsProduct({{3, 5}, {0, 1}})->ArgNames({"images", "turning"})->Iterations(bench::iterations(1))
+// A smoke run stitches the series of 3 only.
+#define STITCH_SERIES                                                                                                 \
+    ArgsProduct({bench::smokeRun() ? std::vector<int64_t>{3} : std::vector<int64_t>{3, 5}, {0, 1}})->ArgNames({"images", "turning"})->Iterations(bench::iterations(1))
 BENCHMARK(BM_StockStitcher)->STITCH_SERIES->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StitchIR, no_planes, false)->STITCH_SERIES->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StitchIR, both_planes, true)->STITCH_SERIES->Unit(benchmark::kMillisecond);

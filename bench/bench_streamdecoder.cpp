@@ -55,9 +55,11 @@ bool runShell(const std::string &command)
 const std::string &twentySeconds()
 {
     static const std::string path = [] {
-        const std::string p = scratchPath("bench_streamdecoder_20s.mp4");
+        // A smoke run decodes 4 seconds.
+        const std::string seconds = bench::smokeRun() ? "4" : "20";
+        const std::string p = scratchPath(("bench_streamdecoder_" + seconds + "s.mp4").c_str());
         if (!std::filesystem::exists(p))
-            runShell("ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=640x512:rate=25:duration=20 "
+            runShell("ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=640x512:rate=25:duration=" + seconds + " "
                      "-c:v libx264 -preset veryfast -pix_fmt yuv420p '"
                      + p + "'");
         return p;
@@ -70,12 +72,14 @@ const std::string &oneHour()
 {
     static const std::string path = [] {
         const std::string minute = scratchPath("bench_streamdecoder_minute.mp4");
-        const std::string p = scratchPath("bench_streamdecoder_hour.mp4");
+        // A smoke run plays two minutes.
+        const std::string repeats = bench::smokeRun() ? "1" : "59";
+        const std::string p = scratchPath(("bench_streamdecoder_hour_" + repeats + ".mp4").c_str());
         if (!std::filesystem::exists(p)) {
             runShell("ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=640x512:rate=25:duration=60 "
                      "-c:v libx264 -preset ultrafast -b:v 400k -pix_fmt yuv420p '"
                      + minute + "'");
-            runShell("ffmpeg -nostdin -v error -y -stream_loop 59 -i '" + minute + "' -c copy '" + p + "'");
+            runShell("ffmpeg -nostdin -v error -y -stream_loop " + repeats + " -i '" + minute + "' -c copy '" + p + "'");
         }
         return p;
     }();
@@ -355,7 +359,7 @@ void BM_RealRtspServerLive(benchmark::State &state)
         double last = 0.0;
         // The first second warms up and is not counted.
         const int warmUp = kFps;
-        const int wanted = 10 * kFps;
+        const int wanted = int(bench::amount(10, 2)) * kFps;
         int skipped = 0;
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (int(latencies.size()) < wanted && std::chrono::steady_clock::now() < giveUp) {

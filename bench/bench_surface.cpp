@@ -81,9 +81,29 @@ void BM_SurfaceBuild(benchmark::State &state)
     state.SetLabel(std::to_string(width) + " x " + std::to_string(height)
                    + " items, up to the first picture");
 }
+// A smoke run builds and turns the smallest surface only.
+void buildSizes(benchmark::internal::Benchmark *b)
+{
+    if (bench::smokeRun()) {
+        b->Args({160, 128});
+        return;
+    }
+    b->Args({640, 512});
+    b->Args({1280, 1024});
+}
+
+void turnSizes(benchmark::internal::Benchmark *b)
+{
+    b->Args({160, 128});
+    if (bench::smokeRun())
+        return;
+    b->Args({320, 256});
+    b->Args({640, 512});
+    b->Args({1280, 1024});
+}
+
 BENCHMARK(BM_SurfaceBuild)
-    ->Args({640, 512})
-    ->Args({1280, 1024})
+    ->Apply(buildSizes)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(bench::iterations(3));
 
@@ -111,10 +131,7 @@ void BM_SurfaceTurn(benchmark::State &state)
     state.SetLabel(std::to_string(width) + " x " + std::to_string(height) + " items, one frame of turning");
 }
 BENCHMARK(BM_SurfaceTurn)
-    ->Args({160, 128})
-    ->Args({320, 256})
-    ->Args({640, 512})
-    ->Args({1280, 1024})
+    ->Apply(turnSizes)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(bench::minTime(2.0));

@@ -33,7 +33,8 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 512;
-constexpr int kPictures = 25;
+// A smoke run takes 5.
+const int kPictures = int(bench::amount(25, 5));
 
 // The 25 pictures, copies of one written hot-spot scene.
 const QStringList &pictures()

@@ -22,7 +22,8 @@
 
 namespace {
 
-const int Frames = 600;
+// A smoke run plays a 60-frame file.
+const int Frames = int(bench::amount(600, 60));
 
 // Runs the event loop until the condition holds; false after ms.
 bool waitFor(const std::function<bool()> &condition, int ms)

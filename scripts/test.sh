@@ -42,10 +42,14 @@ bash "$ROOT/scripts/check-includes.sh"
 stage configure
 BUILD="$ROOT/build/test"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFERVISTA_SANITIZE=ON \
-  -DFERVISTA_BUILD_TESTS=ON >/dev/null
+  -DFERVISTA_BUILD_TESTS=ON -DFERVISTA_BUILD_BENCH=ON >/dev/null
 
 stage build
 cmake --build "$BUILD" -j "$JOBS"
+
+# The benchmark programs, each run once below (label bench) so a crash or failed check shows.
+stage "bench build"
+cmake --build "$BUILD" -j "$JOBS" --target benchmarks
 
 # A short bounded run of every fuzz target (clang, libFuzzer); the seeds come from our own
 # tools and writers.
@@ -66,4 +70,7 @@ done
 stage tests
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD"
-ctest --output-on-failure -j "$JOBS" "$@"
+ctest --output-on-failure -j "$JOBS" -LE bench "$@"
+
+stage "bench smoke"
+ctest --output-on-failure -j "$JOBS" -L bench "$@"

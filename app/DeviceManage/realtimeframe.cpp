@@ -55,6 +55,26 @@ void RealTimeFrame::setAnalysers(const QVector<Analyser_T> &analysers)
     }
 }
 
+namespace {
+
+// The library's B, G, R picture as 32-bit RGB, the form the canvas paints without converting,
+// made here on the library's thread rather than at every paint on the GUI thread.
+QImage rgb32FromBgr(const unsigned char *bgr, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    for (int y = 0; y < height; ++y) {
+        const unsigned char *in = bgr + size_t(y) * size_t(width) * 3;
+        QRgb *out = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, in += 3)
+            out[x] = 0xFF000000u | (uint(in[2]) << 16) | (uint(in[1]) << 8) | uint(in[0]);
+    }
+    return image;
+}
+
+} // namespace
+
 namespace RealTimeCallbacks {
 
 int onState(int code)
@@ -68,9 +88,8 @@ int onRgbFrame(const LiveVideoStreamRGBCallBack *record)
     if (!record || !record->data || record->width <= 0 || record->height <= 0)
         return 0;
     try {
-        const QImage image(record->data, record->width, record->height, record->width * 3,
-                           QImage::Format_RGB888);
-        emit RealTimeFrame::instance()->sglRealTimeVideoFrame(image.rgbSwapped());
+        emit RealTimeFrame::instance()->sglRealTimeVideoFrame(
+            rgb32FromBgr(record->data, record->width, record->height));
     } catch (...) {
     }
     return 0;

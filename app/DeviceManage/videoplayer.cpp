@@ -599,7 +599,7 @@ void VideoPlayer::handleVideoFrame(const unsigned char *data, int width, int hei
         const QImage image(data, width, height, width * 3, QImage::Format_RGB888);
         if (m_isLive) {
             if (m_connection->openState() > 0)
-                emit sglRealTimeVideoFrame(image.copy());
+                emit sglRealTimeVideoFrame(image.convertToFormat(QImage::Format_RGB32));
             return;
         }
         if (m_paletteChanged || m_mappingChanged || m_useCurrentPalette || m_playState != Playing)

@@ -60,8 +60,15 @@ void VideoAnalysePage::onUpdateVideoFrame(QImage image)
         return;
     if (m_loadBox->isShowing())
         m_loadBox->onCloseTimeOut();
-    if (sourceRunning() || sourcePaused())
-        m_form->graphicsView->setImage(image);
+    // Every source hands over a picture of its own: the canvas shares it, no copy. The first
+    // picture goes the copying way, which also fits it to the canvas.
+    if (sourceRunning() || sourcePaused()) {
+        GraphicsView *view = m_form->graphicsView;
+        if (view->scene())
+            view->setSharedImage(image);
+        else
+            view->setImage(image);
+    }
     m_form->graphicsView->setMeasureState(m_videoSourceType == LiveCamera || m_videoSourceType == RecordFile);
 }
 

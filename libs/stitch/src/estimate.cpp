@@ -30,16 +30,23 @@ void BundleAdjusterBaseIR::setRefinementMask(const cv::Mat &mask)
     refinement_mask_ = mask.clone();
 }
 
-bool BundleAdjusterBaseIR::refinedParamsUsable(const cv::Mat &cam_params, int num_images)
+bool BundleAdjusterBaseIR::refinedParamsUsable(const cv::Mat &cam_params, int num_images, int reference)
 {
     for (int r = 0; r < cam_params.rows; ++r)
         if (std::isnan(cam_params.at<double>(r, 0)))
             return false;
+    // Only rotations between cameras mean anything: the solver may turn all of them together,
+    // and the reference camera ends at the identity anyway.
+    cv::Mat R_ref;
+    cv::Rodrigues(cam_params.rowRange(reference * 3, reference * 3 + 3), R_ref);
     for (int i = 0; i < num_images; ++i) {
-        const double x = cam_params.at<double>(i * 3, 0);
-        const double y = cam_params.at<double>(i * 3 + 1, 0);
-        const double z = cam_params.at<double>(i * 3 + 2, 0);
-        if (std::sqrt(x * x + y * y + z * z) < kMinRotation)
+        if (i == reference)
+            continue;
+        cv::Mat R;
+        cv::Rodrigues(cam_params.rowRange(i * 3, i * 3 + 3), R);
+        cv::Mat relative;
+        cv::Rodrigues(R_ref.t() * R, relative);
+        if (cv::norm(relative) < kMinRotation)
             return false;
     }
     return true;
@@ -93,7 +100,12 @@ bool BundleAdjusterBaseIR::estimate(const std::vector<ImageFeatures> &features,
         }
     }
 
-    const bool usable = refinedParamsUsable(cam_params_, num_images_);
+    // The centre of the maximum spanning tree is the reference: it keeps the identity.
+    cv::detail::Graph span_tree;
+    std::vector<int> span_tree_centers;
+    cv::detail::findMaxSpanningTree(num_images_, pairwise_matches, span_tree, span_tree_centers);
+
+    const bool usable = refinedParamsUsable(cam_params_, num_images_, span_tree_centers[0]);
     features_ = nullptr;
     if (!usable) {
         pairwise_matches_ = nullptr;
@@ -102,10 +114,7 @@ bool BundleAdjusterBaseIR::estimate(const std::vector<ImageFeatures> &features,
 
     obtainRefinedCameraParams(cameras);
 
-    // Normalise the motion: the centre of the maximum spanning tree keeps the identity.
-    cv::detail::Graph span_tree;
-    std::vector<int> span_tree_centers;
-    cv::detail::findMaxSpanningTree(num_images_, pairwise_matches, span_tree, span_tree_centers);
+    // Normalise the motion.
     const cv::Mat R_inv = cameras[size_t(span_tree_centers[0])].R.inv();
     for (CameraParams &camera : cameras)
         camera.R = R_inv * camera.R;

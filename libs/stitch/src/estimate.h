@@ -28,8 +28,8 @@ public:
     void setTermCriteria(const cv::TermCriteria &term_criteria) { term_criteria_ = term_criteria; }
 
     // Refines the rotations of cameras in place and returns true; returns false with the
-    // cameras unchanged when a parameter is not a number or a camera's rotation is shorter
-    // than kMinRotation radians. pairwise_matches is the n x n table of the n feature sets.
+    // cameras unchanged when a parameter is not a number or a camera is turned less than
+    // kMinRotation radians away from the reference camera (the centre of the spanning tree). pairwise_matches is the n x n table of the n feature sets.
     virtual bool estimate(const std::vector<cv::detail::ImageFeatures> &features,
                           const std::vector<cv::detail::MatchesInfo> &pairwise_matches,
                           std::vector<cv::detail::CameraParams> &cameras);
@@ -38,11 +38,11 @@ public:
     const std::vector<std::pair<int, int>> &edges() const { return edges_; }
     int totalNumMatches() const { return total_num_matches_; }
 
-    // Shortest rotation, in radians, that a refined camera may have.
+    // Shortest rotation, in radians, between a refined camera and the reference camera.
     static constexpr double kMinRotation = 0.01;
-    // True when every parameter is a number and every camera's rotation vector (three rows per
-    // camera) is at least kMinRotation long.
-    static bool refinedParamsUsable(const cv::Mat &cam_params, int num_images);
+    // True when every parameter is a number and every camera but the reference is turned at
+    // least kMinRotation away from it (rotation vectors, three rows per camera).
+    static bool refinedParamsUsable(const cv::Mat &cam_params, int num_images, int reference);
 
 protected:
     BundleAdjusterBaseIR(int num_params_per_cam, int num_errs_per_measurement);

@@ -159,11 +159,22 @@ TEST(BundleAdjusterRayIR, RecoversTheRelativeRotations)
     }
 }
 
-TEST(BundleAdjusterRayIR, CameraLeftAtTheIdentityFailsTheStitch)
+TEST(BundleAdjusterRayIR, ReferenceCameraAtTheIdentityStitches)
 {
-    // Matches without error from cameras that already sit at their true rotations: nothing moves,
-    // and camera 0 keeps its rotation of length 0.
+    // As the estimator hands a series over: the reference camera at the identity. Matches
+    // without error from cameras at their true rotations: nothing moves, and the stitch goes on.
     const RayScene scene({{0.0, 0.0, 0.0}, {0.0, 0.3, 0.0}}, {2.0});
+    std::vector<CameraParams> cameras = scene.cameras(scene.truth, {kFocal, kFocal});
+
+    BundleAdjusterRayIR adjuster;
+    ASSERT_TRUE(adjuster.estimate(scene.features, scene.matches, cameras));
+    EXPECT_LT(scene.relativeError(cameras), 1e-5);
+}
+
+TEST(BundleAdjusterRayIR, ViewsThatDidNotTurnFailTheStitch)
+{
+    // Two views of one rotation: nothing moves, the cameras stay as they came.
+    const RayScene scene({{0.0, 0.3, 0.0}, {0.0, 0.3, 0.0}}, {2.0});
     std::vector<CameraParams> cameras = scene.cameras(scene.truth, {kFocal, kFocal});
     const std::vector<CameraParams> before = cameras;
 
@@ -175,25 +186,28 @@ TEST(BundleAdjusterRayIR, CameraLeftAtTheIdentityFailsTheStitch)
     }
 }
 
-TEST(BundleAdjusterRayIR, RotationsShorterThanAHundredthFail)
+TEST(BundleAdjusterRayIR, CamerasTurnedLessThanAHundredthFromTheReferenceFail)
 {
     struct Case {
         const char *name;
         std::vector<double> params;
+        int reference;
         bool usable;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {"exactly 0.01", {0.01, 0.0, 0.0, 0.0, 0.3, 0.0}, true},
-        {"0.01 about another axis", {0.0, 0.0, -0.01, 0.0, 0.3, 0.0}, true},
-        {"0.0099", {0.0099, 0.0, 0.0, 0.0, 0.3, 0.0}, false},
-        {"second camera short", {0.2, 0.0, 0.0, 0.0, 0.0, 0.0099}, false},
-        {"identity", {0.0, 0.0, 0.0, 0.0, 0.3, 0.0}, false},
-        {"not a number", {0.2, nan, 0.0, 0.0, 0.3, 0.0}, false},
+        {"reference at the identity", {0.0, 0.0, 0.0, 0.0, 0.3, 0.0}, 0, true},
+        {"0.0101 from the reference", {0.0, 0.0, 0.0, 0.0101, 0.0, 0.0}, 0, true},
+        {"0.0101 about another axis", {0.0, 0.0, 0.0, 0.0, 0.0, -0.0101}, 0, true},
+        {"0.0099 from the reference", {0.0, 0.0, 0.0, 0.0099, 0.0, 0.0}, 0, false},
+        {"both turned together, 0.02 apart", {0.0, 0.3, 0.0, 0.0, 0.32, 0.0}, 1, true},
+        {"both turned together, 0.0099 apart", {0.0, 0.3, 0.0, 0.0, 0.3099, 0.0}, 1, false},
+        {"the same rotation", {0.2, 0.1, 0.0, 0.2, 0.1, 0.0}, 0, false},
+        {"not a number", {0.2, nan, 0.0, 0.0, 0.3, 0.0}, 1, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(panostitch::BundleAdjusterBaseIR::refinedParamsUsable(cv::Mat(c.params), 2), c.usable);
+        EXPECT_EQ(panostitch::BundleAdjusterBaseIR::refinedParamsUsable(cv::Mat(c.params), 2, c.reference), c.usable);
     }
 }
 

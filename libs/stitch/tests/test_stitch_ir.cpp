@@ -282,6 +282,50 @@ TEST(StitchIR, ShuffledSeriesStitchInEveryPairMode)
     }
 }
 
+// Mean absolute difference between the content (> 0) of the panorama's middle 80 % and the
+// scene where template matching places it; -1 when it does not fit in the scene.
+double differenceToScene(const StitchResult &r, const PanoSeries &series)
+{
+    const cv::Mat pano(r.rows, r.cols, CV_8U, const_cast<uint8_t *>(r.pano.data()));
+    const cv::Mat scene(series.scene.height, series.scene.width, CV_8U,
+                        const_cast<uint8_t *>(series.scene.pixels.data()));
+    const cv::Mat middle = pano(cv::Rect(pano.cols / 10, pano.rows / 10, pano.cols * 8 / 10, pano.rows * 8 / 10));
+    if (middle.cols > scene.cols || middle.rows > scene.rows)
+        return -1.0;
+    cv::Mat score;
+    cv::matchTemplate(scene, middle, score, cv::TM_SQDIFF);
+    cv::Point at;
+    cv::minMaxLoc(score, nullptr, nullptr, &at);
+    const cv::Mat matched = scene(cv::Rect(at, middle.size()));
+    double sum = 0;
+    size_t n = 0;
+    for (int y = 0; y < middle.rows; ++y)
+        for (int x = 0; x < middle.cols; ++x)
+            if (middle.at<uchar>(y, x) > 0) {
+                sum += std::abs(int(middle.at<uchar>(y, x)) - int(matched.at<uchar>(y, x)));
+                ++n;
+            }
+    return n ? sum / double(n) : -1.0;
+}
+
+// A camera turning about its vertical axis between shots, the middle view straight ahead:
+// the series stitches (it once failed as an adjustment failure, because the reference camera
+// keeps the identity rotation), and the panorama shows the scene it was taken of. A panorama
+// misplaced by a few pixels differs from the textured scene by several times the limit.
+TEST(StitchIR, TurningCameraSeriesStitchesCloseToItsScene)
+{
+    for (int count : {3, 5}) {
+        SCOPED_TRACE(std::to_string(count) + " views");
+        const PanoSeries series = testdata::turningCameraSeries(count, 640, 512, 800.0, 256, 16, 31);
+        const StitchResult r = stitchtest::runStitchIR(callFor(series, kChain));
+        ASSERT_EQ(r.status, PANOSTITCH_OK) << r.console;
+        EXPECT_GT(r.cols, 640 + (count - 1) * 256 * 9 / 10);
+        const double mad = differenceToScene(r, series);
+        EXPECT_GE(mad, 0.0);
+        EXPECT_LT(mad, 10.0);
+    }
+}
+
 TEST(StitchIR, OnlyTheRequestedPlaneSetIsComposed)
 {
     const PanoSeries three = lShapedThree();
