@@ -10,8 +10,8 @@
 #include "bench_widgets.h"
 
 #include "UI/Common/Canvas/graphicsview.h"
-#include "UI/VideoAnalyse/Sources/realtimecallbacks.h"
-#include "UI/VideoAnalyse/Sources/realtimeframe.h"
+#include "DeviceManage/realtimecallbacks.h"
+#include "DeviceManage/realtimeframe.h"
 #include "UI/VideoAnalyse/videoanalysepage.h"
 
 #include <QImage>
