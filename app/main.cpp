@@ -56,6 +56,8 @@ int main(int argc, char **argv)
     qInfo().noquote() << "Fervista" << CommonFunction::getFileVersion() << "edition"
                       << ConfigInfo::getVersionType() << "starting";
 
+    // A first start leaves the file with its defaults to edit.
+    ConfigInfo::instance()->writeWhenMissing();
     const QString language = ConfigInfo::instance()->getLanguage();
     Translator::instance()->loadLanguage(language);
 

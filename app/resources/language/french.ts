@@ -1952,6 +1952,10 @@
         <translation>Souris</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_OPEN_FILE_FAILED</source>
+        <translation>Aucun programme trouvé pour l'ouvrir. Emplacement : %1</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_POINT</source>
         <translation>Point</translation>
     </message>

@@ -1952,6 +1952,10 @@
         <translation>Maus</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_OPEN_FILE_FAILED</source>
+        <translation>Kein Programm zum Öffnen gefunden. Speicherort: %1</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_POINT</source>
         <translation>Punkt</translation>
     </message>

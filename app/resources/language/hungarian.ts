@@ -1952,6 +1952,10 @@
         <translation>Egér</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_OPEN_FILE_FAILED</source>
+        <translation>Nem található program a megnyitáshoz. Hely: %1</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_POINT</source>
         <translation>Pont</translation>
     </message>

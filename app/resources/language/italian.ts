@@ -1952,6 +1952,10 @@
         <translation>Mouse</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_OPEN_FILE_FAILED</source>
+        <translation>Nessun programma trovato per aprirlo. Percorso: %1</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_POINT</source>
         <translation>Punto</translation>
     </message>

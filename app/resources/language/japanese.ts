@@ -1952,6 +1952,10 @@
         <translation>マウス</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_OPEN_FILE_FAILED</source>
+        <translation>開くプログラムが見つかりません。場所: %1</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_POINT</source>
         <translation>点</translation>
     </message>

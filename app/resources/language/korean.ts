@@ -1952,6 +1952,10 @@
         <translation>마우스</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_OPEN_FILE_FAILED</source>
+        <translation>열 수 있는 프로그램을 찾지 못했습니다. 위치: %1</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_POINT</source>
         <translation>점</translation>
     </message>

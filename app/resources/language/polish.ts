@@ -1952,6 +1952,10 @@
         <translation>Mysz</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_OPEN_FILE_FAILED</source>
+        <translation>Nie znaleziono programu do otwarcia. Lokalizacja: %1</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_POINT</source>
         <translation>Punkt</translation>
     </message>

@@ -1952,6 +1952,10 @@
         <translation>Rato</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_OPEN_FILE_FAILED</source>
+        <translation>Nenhum programa encontrado para abri-lo. Local: %1</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_POINT</source>
         <translation>Ponto</translation>
     </message>

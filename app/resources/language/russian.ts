@@ -1952,6 +1952,10 @@
         <translation>Мышь</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_OPEN_FILE_FAILED</source>
+        <translation>Не найдена программа для открытия. Расположение: %1</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_POINT</source>
         <translation>Точка</translation>
     </message>

@@ -1952,6 +1952,10 @@
         <translation>鼠标</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_OPEN_FILE_FAILED</source>
+        <translation>未找到可以打开它的程序。位置：%1</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_POINT</source>
         <translation>点</translation>
     </message>

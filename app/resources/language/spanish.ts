@@ -1952,6 +1952,10 @@
         <translation>Ratón</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_OPEN_FILE_FAILED</source>
+        <translation>No se encontró ningún programa para abrirlo. Ubicación: %1</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_POINT</source>
         <translation>Punto</translation>
     </message>

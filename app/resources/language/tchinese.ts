@@ -1952,6 +1952,10 @@
         <translation>滑鼠</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_OPEN_FILE_FAILED</source>
+        <translation>未找到可以開啟它的程式。位置：%1</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_POINT</source>
         <translation>點</translation>
     </message>

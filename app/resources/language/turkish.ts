@@ -1952,6 +1952,10 @@
         <translation>Fare</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_OPEN_FILE_FAILED</source>
+        <translation>Açmak için program bulunamadı. Konum: %1</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_POINT</source>
         <translation>Nokta</translation>
     </message>
