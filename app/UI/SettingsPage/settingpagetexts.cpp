@@ -1,11 +1,11 @@
-// The texts of the settings page: captions, combo-box items and the elided
+// The texts of the settings page: captions, combo-box items and the widened
 // captions with their tool tips, all from text IDs in the current language.
 #include "UI/SettingsPage/settingpage.h"
 
-#include "Common/Core/commonfunction.h"
 #include "Common/Core/configinfo.h"
 #include "Common/Core/globaltables.h"
 #include "Common/Core/translator.h"
+#include "UI/Common/wholetext.h"
 #include "UI/SettingsPage/settingeditionrules.h"
 
 #include "ui_settingpage.h"
@@ -16,7 +16,9 @@
 
 namespace {
 
-// How the width an elided caption is cut to follows from its widget.
+// Captions other than None have a form width too small for some languages: they are
+// shown whole on a widget widened to the text, with the text as tool tip. The kinds
+// keep how the form measured them.
 enum class Elide {
     None, // shown whole
     MaxWidth, // the maximum width
@@ -253,25 +255,6 @@ void renameItems(QComboBox *combo, const QVector<const char *> &ids, int count)
         combo->setItemText(i, text(ids.at(i)));
 }
 
-int elideWidth(const QWidget *widget, Elide elide)
-{
-    const int maxWidth = widget->maximumWidth();
-    switch (elide) {
-    case Elide::None:
-    case Elide::MaxWidth:
-        return maxWidth;
-    case Elide::MaxWidthLessHeight:
-        return maxWidth - widget->height();
-    case Elide::MaxWidthLessHeightLess10:
-        return maxWidth - widget->height() - 10;
-    case Elide::MaxWidthLess50:
-        return maxWidth - 50;
-    case Elide::MaxWidthLess10:
-        return maxWidth - 10;
-    }
-    return maxWidth;
-}
-
 } // namespace
 
 void SettingPage::fillComboBoxes()
@@ -340,9 +323,7 @@ void SettingPage::updateElidedTexts()
         QWidget *widget = findChild<QWidget *>(QString::fromLatin1(caption.object));
         if (!widget)
             continue;
-        const QString full = text(caption.textId);
-        widget->setToolTip(full);
-        setCaption(widget,
-                   CommonFunction::getElidedText(widget->font(), full, elideWidth(widget, caption.elide)));
+        // The page has room for every caption whole; the tool tip stays as well.
+        showWholeText(widget, text(caption.textId));
     }
 }

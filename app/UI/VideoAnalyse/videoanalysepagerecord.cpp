@@ -7,6 +7,7 @@
 #include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
 #include "UI/Common/Canvas/graphicsview.h"
+#include "UI/Common/customwarningbox.h"
 #include "UI/VideoAnalyse/Sources/realtimevideo.h"
 #include "UI/VideoAnalyse/Sources/recordvideo.h"
 #include "UI/VideoAnalyse/Sources/videoplayer.h"
@@ -93,9 +94,14 @@ void VideoAnalysePage::onStartRecording()
     if (started) {
         strip->setRecordTimerRunning(true);
     } else {
-        // Nothing records: the button must not claim otherwise.
+        // Nothing records: the button must not claim otherwise, and the user is told.
         qWarning() << "no source started a recording at" << target.basePath;
         strip->setRecordingState(false);
+        m_lastMessage = QStringLiteral("VIDEO_ANALYSE_RECORD_FAILED");
+        m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
+        m_warningBox->setTextArg(m_lastMessage, QDir::toNativeSeparators(m_recordFolder));
+        if (!m_warningBox->isVisible())
+            m_warningBox->exec();
     }
 }
 

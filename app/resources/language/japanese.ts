@@ -2932,6 +2932,10 @@
         <translation>ケルビン（K）</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_FAIL</source>
+        <translation>設定をエクスポートできませんでした: %1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>工場出荷時の設定に戻しますか？</translation>
     </message>
@@ -3310,6 +3314,10 @@
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
         <translation>再生速度</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_FAILED</source>
+        <translation>録画を開始できませんでした。フォルダーを確認してください: %1</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_FILE</source>

@@ -2932,6 +2932,10 @@
         <translation>켈빈(K)</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_FAIL</source>
+        <translation>설정을 내보낼 수 없습니다: %1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>공장 설정을 복원하시겠습니까?</translation>
     </message>
@@ -3310,6 +3314,10 @@
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
         <translation>재생 속도</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_FAILED</source>
+        <translation>녹화를 시작할 수 없습니다. 폴더를 확인하십시오: %1</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_FILE</source>

@@ -2932,6 +2932,10 @@
         <translation>Kelwiny (K)</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_FAIL</source>
+        <translation>Nie można wyeksportować ustawień do: %1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>Przywrócić ustawienia fabryczne?</translation>
     </message>
@@ -3310,6 +3314,10 @@
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
         <translation>Prędkość odtwarzania</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_FAILED</source>
+        <translation>Nie można rozpocząć nagrywania. Sprawdź folder: %1</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_FILE</source>

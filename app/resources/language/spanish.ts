@@ -2932,6 +2932,10 @@
         <translation>Kelvin (K)</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_FAIL</source>
+        <translation>No se pudo exportar la configuración a: %1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>¿Restablecer los valores de fábrica?</translation>
     </message>
@@ -3310,6 +3314,10 @@
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
         <translation>Velocidad de reproducción</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_FAILED</source>
+        <translation>No se pudo iniciar la grabación. Compruebe la carpeta: %1</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_FILE</source>

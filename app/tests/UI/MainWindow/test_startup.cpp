@@ -90,7 +90,7 @@ TEST(Startup, FreshDataFolderGetsConfigurationDatabaseAndLog)
     const QString config = run.dataFolder() + QStringLiteral("/configinfo.ini");
     const QString database = run.dataFolder() + QStringLiteral("/db/KX17B.db");
     const QString log = run.dataFolder() + QStringLiteral("/logs/KX17B.log");
-    // configinfo.ini is written last of the three, when the window stores its size.
+    // configinfo.ini is written with its defaults at the start, and again when the window stores its size.
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(config); }, StartTimeoutMs));
     EXPECT_TRUE(QFileInfo::exists(database));
     EXPECT_TRUE(QFileInfo::exists(log));
@@ -103,6 +103,9 @@ TEST(Startup, FreshDataFolderGetsConfigurationDatabaseAndLog)
     const QByteArray ini = file.readAll();
     EXPECT_TRUE(ini.contains("language=schinese"));
     EXPECT_TRUE(ini.contains("[geometry]"));
+    // The camera's ports are there to edit, for the loopback camera of the README.
+    EXPECT_TRUE(ini.contains("[camera]"));
+    EXPECT_TRUE(ini.contains("httpPort=23021"));
 
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
