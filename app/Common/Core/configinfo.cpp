@@ -4,7 +4,6 @@
 #include "Common/Core/dataprotection.h"
 #include "Common/Core/translator.h"
 
-#include <QFileInfo>
 #include <QMutexLocker>
 #include <QSettings>
 
@@ -155,14 +154,6 @@ void ConfigInfo::save()
             settings.setValue(GroupCameraFtpPassword, QString::fromLatin1(blob.toBase64()));
     }
     settings.sync();
-}
-
-void ConfigInfo::writeWhenMissing()
-{
-    const QString path = configFilePath();
-    if (path.isEmpty() || QFileInfo::exists(path))
-        return;
-    save();
 }
 
 QString ConfigInfo::getIpAddress() const

@@ -51,9 +51,6 @@ public:
     void setCameraAddresses(const QString &usb, const QString &accessPoint, const QString &hotspot);
     void setCameraHttpPort(const QString &port);
     void setCameraFtp(quint16 port, const QString &user, const QString &password, int inactivityMs);
-    // Writes the whole file with the values in use when there is none yet, so that a
-    // first start leaves every key to edit; an existing file is left as it is.
-    void writeWhenMissing();
 
     // The edition with its own style sheet, pictures and five-language table, and no video page.
     static constexpr int SardelEdition = 8;

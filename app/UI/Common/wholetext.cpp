@@ -24,13 +24,17 @@ int wholeTextWidth(QWidget *widget)
 
 void showWholeText(QWidget *widget, const QString &text)
 {
-    if (auto *label = qobject_cast<QLabel *>(widget))
+    auto *label = qobject_cast<QLabel *>(widget);
+    if (label)
         label->setText(text);
     else if (auto *button = qobject_cast<QAbstractButton *>(widget))
         button->setText(text);
     else
         return;
     widget->setToolTip(text);
+    // A label that breaks its lines has its whole text already.
+    if (label && label->wordWrap())
+        return;
     if (!widget->property(kFormMinimum).isValid()) {
         widget->setProperty(kFormMinimum, widget->minimumWidth());
         widget->setProperty(kFormMaximum, widget->maximumWidth());

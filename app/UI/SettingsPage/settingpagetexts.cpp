@@ -16,9 +16,9 @@
 
 namespace {
 
-// Captions other than None have a form width too small for some languages: they are
-// shown whole on a widget widened to the text, with the text as tool tip. The kinds
-// keep how the form measured them.
+// How the form once cut each caption to its width. Every caption is now shown whole,
+// its widget widened to the text where the form's width is too small (the page has
+// the room), with the text as tool tip.
 enum class Elide {
     None, // shown whole
     MaxWidth, // the maximum width
@@ -318,12 +318,9 @@ void SettingPage::updateWidgetsText()
 void SettingPage::updateElidedTexts()
 {
     for (const Caption &caption : kCaptions) {
-        if (caption.elide == Elide::None)
-            continue;
         QWidget *widget = findChild<QWidget *>(QString::fromLatin1(caption.object));
         if (!widget)
             continue;
-        // The page has room for every caption whole; the tool tip stays as well.
         showWholeText(widget, text(caption.textId));
     }
 }

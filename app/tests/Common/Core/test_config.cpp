@@ -89,43 +89,6 @@ TEST(ConfigInfoFile, OneSetterWritesEveryKey)
     EXPECT_EQ(reloaded.getCameraFtpPassword(), QStringLiteral("vqj"));
 }
 
-TEST(ConfigInfoFile, StartUpWritesTheDefaultsOnceAndKeepsAHandWrittenFile)
-{
-    ScopedDataHome home;
-    {
-        ConfigInfo config;
-        config.writeWhenMissing();
-    }
-    ASSERT_TRUE(QFileInfo::exists(iniPath(home)));
-    {
-        QSettings raw(iniPath(home), QSettings::IniFormat);
-        raw.setIniCodec("UTF-8");
-        EXPECT_EQ(raw.value("language/language").toString(), QStringLiteral("schinese"));
-        EXPECT_EQ(raw.value("camera/httpPort").toString(), QStringLiteral("23021"));
-        EXPECT_EQ(raw.value("camera/ftpPort").toString(), QStringLiteral("21210"));
-        EXPECT_EQ(raw.value("QivraOssServer/ipaddress").toString(), ConfigInfo::defaultCloudServerAddress());
-        EXPECT_EQ(raw.value("geometry/width").toString(), QStringLiteral("0"));
-    }
-
-    // Edited by hand after that first start: the next start reads the edits and writes nothing.
-    {
-        QFile file(iniPath(home));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
-        QTextStream(&file) << "[language]\nlanguage=english\n[camera]\nhttpPort=40123\n";
-    }
-    const QByteArray edited = [&] {
-        QFile file(iniPath(home));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
-    ConfigInfo next;
-    next.writeWhenMissing();
-    EXPECT_EQ(next.getLanguage(), QStringLiteral("english"));
-    EXPECT_EQ(next.getCameraHttpPort(), QStringLiteral("40123"));
-    QFile file(iniPath(home));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), edited);
-}
-
 TEST(ConfigInfoFile, CameraFtpPasswordIsKeptProtected)
 {
     ScopedDataHome home;
