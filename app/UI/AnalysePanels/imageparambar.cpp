@@ -174,9 +174,10 @@ void ImageParamBar::showLens()
 {
     // An id without a name shows nothing rather than the lens of the image before.
     if (const char *id = ImageFacts::lensTextId(m_lensId)) {
-        // Cut to the room its row leaves, with the whole name as tool tip then.
-        m_lens->setText(uiText(QLatin1String(id)));
-        m_lens->setToolTip(QString());
+        // Cut to the room its row leaves; the whole name is the tool tip.
+        const QString name = uiText(QLatin1String(id));
+        m_lens->setText(name);
+        m_lens->setToolTip(name);
     } else {
         m_lens->clear();
         m_lens->setToolTip(QString());

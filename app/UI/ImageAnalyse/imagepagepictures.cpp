@@ -23,8 +23,9 @@ QIcon imagePageIcon(const QString &name)
     QIcon icon;
     icon.addFile(base + QStringLiteral("_n.png"), QSize(), QIcon::Normal, QIcon::Off);
     icon.addFile(base + QStringLiteral("_h.png"), QSize(), QIcon::Active, QIcon::Off);
-    icon.addFile(base + QStringLiteral("_p.png"), QSize(), QIcon::Normal, QIcon::On);
-    icon.addFile(base + QStringLiteral("_p.png"), QSize(), QIcon::Active, QIcon::On);
+    // Checked buttons sit on the strip's blue: the light picture stands out there.
+    icon.addFile(base + QStringLiteral("_h.png"), QSize(), QIcon::Normal, QIcon::On);
+    icon.addFile(base + QStringLiteral("_h.png"), QSize(), QIcon::Active, QIcon::On);
     icon.addFile(base + QStringLiteral("_d.png"), QSize(), QIcon::Disabled, QIcon::Off);
     icon.addFile(base + QStringLiteral("_d.png"), QSize(), QIcon::Disabled, QIcon::On);
     return icon;

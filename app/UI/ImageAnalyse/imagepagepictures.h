@@ -8,5 +8,5 @@
 void initImagePagePictures();
 
 // The icon of a tool-strip picture ("tool_save", …) from its normal ("_n"),
-// checked ("_p") and disabled ("_d") pictures.
+// light ("_h", also when checked) and disabled ("_d") pictures.
 QIcon imagePageIcon(const QString &name);
