@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -190,6 +191,7 @@ void InfraredParamBar::buildForm()
     row->addWidget(m_radioCustom);
     row->addStretch();
     rows->addWidget(typeRow);
+    m_typeRow = row;
 
     QFrame *emissRow = rowFrame("irpb_EmissivityFrame", m_functionFrame, row);
     m_labelEmiss = fixedLabel("irpb_labelEmissivity", 100, emissRow);
@@ -621,6 +623,25 @@ void InfraredParamBar::updateWidgetsText()
     showWrappedText(m_labelEmissType, uiText(QStringLiteral("IMAGE_PARAM_EMISS_TYPE")));
     EmissivityLists::translateMaterials(m_comboMaterial);
     m_comboMaterial->setToolTip(m_comboMaterial->currentText());
+    fitTypeRow();
+}
+
+void InfraredParamBar::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    fitTypeRow();
+}
+
+void InfraredParamBar::fitTypeRow()
+{
+    if (!m_typeRow)
+        return;
+    const QMargins row = m_typeRow->contentsMargins();
+    const QMargins rows = m_functionFrame->layout()->contentsMargins();
+    const int need = row.left() + row.right() + rows.left() + rows.right() + 2 * m_typeRow->spacing()
+                     + m_labelEmissType->minimumWidth() + m_radioNorm->minimumWidth()
+                     + m_radioCustom->minimumWidth() + 2 * frameWidth();
+    m_typeRow->setDirection(need <= width() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void InfraredParamBar::onFoldClicked()

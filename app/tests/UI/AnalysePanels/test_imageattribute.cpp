@@ -430,11 +430,13 @@ TEST_F(Attribute, CaptionsShownWholeInEnglishAndGerman)
             } else {
                 EXPECT_GE(label->contentsRect().width(), metrics.horizontalAdvance(whole));
             }
+            EXPECT_LE(label->mapTo(panel.get(), QPoint(label->width(), 0)).x(), panel->width()) << "inside the panel";
         }
         for (const char *radio : {"radio_norm", "radio_custom"}) {
             auto *button = child<QRadioButton>(panel.get(), radio);
             EXPECT_EQ(button->text(), button->toolTip()) << radio;
             EXPECT_GE(button->width(), button->sizeHint().width()) << radio;
+            EXPECT_LE(button->mapTo(panel.get(), QPoint(button->width(), 0)).x(), panel->width()) << radio;
         }
     }
     Translator::instance()->loadLanguage(QStringLiteral("english"));
