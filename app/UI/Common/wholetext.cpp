@@ -68,4 +68,6 @@ void showWrappedText(QLabel *label, const QString &text)
     const int formMaximum = label->property(kFormMaximum).toInt();
     label->setMinimumWidth(std::max(need, formMinimum));
     label->setMaximumWidth(std::max(need, formMaximum));
+    // As many lines as the text takes.
+    label->setMaximumHeight(QWIDGETSIZE_MAX);
 }

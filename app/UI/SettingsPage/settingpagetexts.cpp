@@ -17,8 +17,7 @@
 namespace {
 
 // How the form once cut each caption to its width. Every caption is now shown whole,
-// its widget widened to the text where the form's width is too small (the page has
-// the room), with the text as tool tip.
+// with the text as tool tip: labels on more lines, buttons widened to their text.
 enum class Elide {
     None, // shown whole
     MaxWidth, // the maximum width
@@ -321,6 +320,10 @@ void SettingPage::updateElidedTexts()
         QWidget *widget = findChild<QWidget *>(QString::fromLatin1(caption.object));
         if (!widget)
             continue;
-        showWholeText(widget, text(caption.textId));
+        // Labels break into lines where their width is too small; buttons widen.
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            showWrappedText(label, text(caption.textId));
+        else
+            showWholeText(widget, text(caption.textId));
     }
 }

@@ -69,7 +69,15 @@ void expectWhole(SettingPage *page)
         // Measured on the tab in front, where the layout has placed it.
         if (!widget->isVisible())
             continue;
-        EXPECT_GE(widget->width(), widget->sizeHint().width());
+        auto *label = qobject_cast<QLabel *>(widget);
+        if (label && label->wordWrap()) {
+            for (const QString &word : full.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(word))
+                    << word.toStdString();
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        } else {
+            EXPECT_GE(widget->width(), widget->sizeHint().width());
+        }
         EXPECT_LE(widget->mapTo(page, QPoint(widget->width(), 0)).x(), page->width());
     }
 }
