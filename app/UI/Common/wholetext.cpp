@@ -68,6 +68,8 @@ void showWrappedText(QLabel *label, const QString &text)
     const int formMaximum = label->property(kFormMaximum).toInt();
     label->setMinimumWidth(std::max(need, formMinimum));
     label->setMaximumWidth(std::max(need, formMaximum));
-    // As many lines as the text takes.
+    // As many lines as the text takes at the narrowest width the label gets; layouts
+    // inside scroll areas do not always ask a label for its height at its width.
     label->setMaximumHeight(QWIDGETSIZE_MAX);
+    label->setMinimumHeight(label->heightForWidth(label->minimumWidth()));
 }

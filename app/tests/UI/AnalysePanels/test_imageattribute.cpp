@@ -407,7 +407,7 @@ TEST_F(Attribute, CaptionsShownWholeInEnglishAndGerman)
     ASSERT_TRUE(makeRadiometricJpeg(radiometric, QStringLiteral("64x48")));
     for (const char *language : {"english", "german"}) {
         SCOPED_TRACE(language);
-        Translator::instance()->loadLanguage(QLatin1String(language));
+        Translator::instance()->changeLanguage(QLatin1String(language));
         panel->setInfraredParamEnabled(true, 10);
         panel->onImageItemClicked(QVariant::fromValue(sampleImageRecord(QStringLiteral("KAW864"))),
                                   QVariant::fromValue(tempRecord(160.0f, 18.5f, 36.6f, 30.0f)), radiometric);
@@ -439,6 +439,6 @@ TEST_F(Attribute, CaptionsShownWholeInEnglishAndGerman)
             EXPECT_LE(button->mapTo(panel.get(), QPoint(button->width(), 0)).x(), panel->width()) << radio;
         }
     }
-    Translator::instance()->loadLanguage(QStringLiteral("english"));
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
     qApp->setStyleSheet(QString());
 }

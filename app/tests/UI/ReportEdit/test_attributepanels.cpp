@@ -739,7 +739,7 @@ TEST_F(ReportAttributePanels, MarginCaptionsShownWholeInEnglishAndGerman)
 {
     for (const char *language : {"english", "german"}) {
         SCOPED_TRACE(language);
-        Translator::instance()->loadLanguage(QLatin1String(language));
+        Translator::instance()->changeLanguage(QLatin1String(language));
         LogoAnswer panel;
         panel.setFixedWidth(244); // the report page's attribute column
         panel.show();
@@ -758,7 +758,7 @@ TEST_F(ReportAttributePanels, MarginCaptionsShownWholeInEnglishAndGerman)
         }
         EXPECT_TRUE(panel.grab().save(artefactPath(QStringLiteral("attributes_page_%1.png").arg(QLatin1String(language)))));
     }
-    Translator::instance()->loadLanguage(QStringLiteral("english"));
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
 }
 
 TEST_F(ReportAttributePanels, PictureOfEachPanel)
