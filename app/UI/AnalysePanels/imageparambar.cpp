@@ -131,6 +131,7 @@ QFrame *ImageParamBar::addRow(const char *frame, const char *caption, const char
     layout->setContentsMargins(0, 0, 0, 0);
     auto *captionLabel = new QLabel(row);
     captionLabel->setObjectName(QLatin1String(caption));
+    captionLabel->setFixedWidth(kCaptionWidth);
     auto *valueLabel = new FittingLabel(row);
     valueLabel->setObjectName(QLatin1String(value));
     valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -304,9 +305,8 @@ void ImageParamBar::updateWidgetsText()
     m_labelMark->setToolTip(mark);
     for (int i = 0; i < m_captions.size(); ++i) {
         const QString text = uiText(QLatin1String(kCaptionIds[i]));
-        // Each caption takes the width of its text; the value beside it takes the rest
-        // and shows what does not fit in its tool tip.
-        showWholeText(m_captions[i], text);
+        // Whole, on two lines where needed: the values keep their room.
+        showWrappedText(m_captions[i], text);
     }
     // A cleared bar stays empty.
     if (!m_lens->text().isEmpty())

@@ -10,6 +10,7 @@
 #include "Common/Core/translator.h"
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
+#include "UI/AnalysePanels/fittinglabel.h"
 #include "UI/AnalysePanels/imageattribute.h"
 #include "UI/AnalysePanels/imageparambar.h"
 #include "UI/AnalysePanels/infraredparambar.h"
@@ -431,6 +432,11 @@ TEST_F(Attribute, CaptionsShownWholeInEnglishAndGerman)
                 EXPECT_GE(label->contentsRect().width(), metrics.horizontalAdvance(whole));
             }
             EXPECT_LE(label->mapTo(panel.get(), QPoint(label->width(), 0)).x(), panel->width()) << "inside the panel";
+        }
+        // The values keep their room beside the captions.
+        for (const char *value : {"ipb_labelMeasureTemperRangeValue", "ipb_labelIRResolutionValue"}) {
+            auto *label = child<FittingLabel>(panel.get(), value);
+            EXPECT_EQ(label->shownText(), label->text()) << value;
         }
         for (const char *radio : {"radio_norm", "radio_custom"}) {
             auto *button = child<QRadioButton>(panel.get(), radio);
