@@ -1,11 +1,11 @@
-// The texts of the settings page: captions, combo-box items and the widened
+// The texts of the settings page: captions, combo-box items and the elided
 // captions with their tool tips, all from text IDs in the current language.
 #include "UI/SettingsPage/settingpage.h"
 
+#include "Common/Core/commonfunction.h"
 #include "Common/Core/configinfo.h"
 #include "Common/Core/globaltables.h"
 #include "Common/Core/translator.h"
-#include "UI/Common/wholetext.h"
 #include "UI/SettingsPage/settingeditionrules.h"
 
 #include "ui_settingpage.h"
@@ -16,8 +16,7 @@
 
 namespace {
 
-// How the form once cut each caption to its width. Every caption is now shown whole,
-// with the text as tool tip: labels on more lines, buttons widened to their text.
+// How the width an elided caption is cut to follows from its widget.
 enum class Elide {
     None, // shown whole
     MaxWidth, // the maximum width
@@ -254,6 +253,25 @@ void renameItems(QComboBox *combo, const QVector<const char *> &ids, int count)
         combo->setItemText(i, text(ids.at(i)));
 }
 
+int elideWidth(const QWidget *widget, Elide elide)
+{
+    const int maxWidth = widget->maximumWidth();
+    switch (elide) {
+    case Elide::None:
+    case Elide::MaxWidth:
+        return maxWidth;
+    case Elide::MaxWidthLessHeight:
+        return maxWidth - widget->height();
+    case Elide::MaxWidthLessHeightLess10:
+        return maxWidth - widget->height() - 10;
+    case Elide::MaxWidthLess50:
+        return maxWidth - 50;
+    case Elide::MaxWidthLess10:
+        return maxWidth - 10;
+    }
+    return maxWidth;
+}
+
 } // namespace
 
 void SettingPage::fillComboBoxes()
@@ -317,13 +335,14 @@ void SettingPage::updateWidgetsText()
 void SettingPage::updateElidedTexts()
 {
     for (const Caption &caption : kCaptions) {
+        if (caption.elide == Elide::None)
+            continue;
         QWidget *widget = findChild<QWidget *>(QString::fromLatin1(caption.object));
         if (!widget)
             continue;
-        // Labels break into lines where their width is too small; buttons widen.
-        if (auto *label = qobject_cast<QLabel *>(widget))
-            showWrappedText(label, text(caption.textId));
-        else
-            showWholeText(widget, text(caption.textId));
+        const QString full = text(caption.textId);
+        widget->setToolTip(full);
+        setCaption(widget,
+                   CommonFunction::getElidedText(widget->font(), full, elideWidth(widget, caption.elide)));
     }
 }
