@@ -15,6 +15,7 @@
 #include "Utils/Logger/qzmessagelogger.h"
 #include "UI/MainWindow/singleapplication.h"
 
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <QtDebug>
 
@@ -56,6 +57,9 @@ int main(int argc, char **argv)
     qInfo().noquote() << "Fervista" << CommonFunction::getFileVersion() << "edition"
                       << ConfigInfo::getVersionType() << "starting";
 
+    // A first start leaves the file with all its defaults to edit: a setter writes the whole file.
+    if (!ConfigInfo::configFilePath().isEmpty() && !QFileInfo::exists(ConfigInfo::configFilePath()))
+        ConfigInfo::instance()->setGeometry(ConfigInfo::instance()->getGeometry());
     const QString language = ConfigInfo::instance()->getLanguage();
     Translator::instance()->loadLanguage(language);
 

@@ -60,7 +60,7 @@ def main():
     print("  export QLIVESTREAM_CAMERA_PORT=%d QLIVESTREAM_RTSP_PORT=%d" % (control_port, rtsp_port))
     print("and in configinfo.ini of its data folder:")
     print("  [camera]\n  httpPort=%d" % http_port)
-    print("then Connect device, Network, address 127.0.0.1.", flush=True)
+    print("then on the video page (F3): Connect device, LAN, address 127.0.0.1.", flush=True)
     try:
         while sys.stdin.read(1024):
             pass

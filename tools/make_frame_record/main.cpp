@@ -7,6 +7,7 @@
 #include "testdata/cameraform.h"
 #include "testdata/degreescene.h"
 #include "testdata/sceneoptions.h"
+#include "tooloptions/quietstderr.h"
 
 #include <QFile>
 
@@ -50,6 +51,7 @@ struct Options
     int atmospheric = kNotGiven; // percent
     int optical = kNotGiven; // x100
     bool gps = false;
+    bool verbose = false;
     bool analyser = false;
 };
 
@@ -75,6 +77,7 @@ int parse(int argc, char **argv, Options &o)
                   [&](const std::string &v) { return OptionValue::toInt(v, 0, 100, o.optical); });
     options.flag("--gps", "GPS values in every frame", [&] { o.gps = true; });
     options.flag("--analyser", "an analyser around the hot spot in every frame", [&] { o.analyser = true; });
+    options.flag("--verbose", "also what the camera libraries report while recording", [&] { o.verbose = true; });
     options.argument("OUTPUT.irqz", [&](const std::string &v) {
         o.output = v;
         return v.size() > 5 && v.compare(v.size() - 5, 5, ".irqz") == 0;
@@ -240,7 +243,9 @@ int main(int argc, char **argv)
     const std::string temporary = o.output + ".writing.irqz";
     const QString partial = QFile::decodeName(temporary.c_str());
     std::vector<int> frameBytes;
+    QuietStderr quiet(o.verbose);
     const int result = record(o, temporary, frameBytes);
+    quiet.finish(result != 0);
     if (result != 0) {
         QFile::remove(partial);
         return result;
@@ -270,5 +275,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "make_frame_record: cannot write %s\n", o.output.c_str());
         return 1;
     }
+    std::printf("make_frame_record: %s, %d frames %dx%d of %s\n", o.output.c_str(), o.frames, o.scene.width,
+                o.scene.height, o.model.c_str());
     return 0;
 }

@@ -58,5 +58,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "make_image_kinds: writing failed\n");
         return 1;
     }
+    std::printf("make_image_kinds: 5 pictures in %s\n", folder.c_str());
     return 0;
 }

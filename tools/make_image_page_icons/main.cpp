@@ -1,7 +1,7 @@
 // Paints the tool-strip pictures of the image analysis page: each 30 x 30
 // button in its normal, hover, pressed (also the checked look) and disabled
-// colours, the 22 x 22 label-scale sign, and the 12 x 100 strips that bring a
-// hidden side panel back.
+// colours, the 22 x 22 label-scale sign, the 24 x 24 hide button of a chart
+// section, and the 12 x 100 strips that bring a hidden side panel back.
 //
 //   make_image_page_icons OUTPUT_FOLDER
 #include "iconkit/iconkit.h"
@@ -210,6 +210,11 @@ void isotherm(QPainter &p, const QColor &c)
     p.drawLine(QPointF(14, 13), QPointF(21, 13));
 }
 
+void hideSection(QPainter &p, const QColor &)
+{
+    p.drawLine(QPointF(6, 12), QPointF(18, 12));
+}
+
 // The 12 x 100 strip of a hidden side panel, its arrow pointing inwards.
 QImage sideStrip(const QColor &colour, bool pointRight)
 {
@@ -251,6 +256,9 @@ bool paintAll(const QString &folder)
             ok &= save(paint(30, s.colour, b.glyph), folder,
                        QStringLiteral("%1_%2.png").arg(QLatin1String(b.name), QLatin1String(s.suffix)));
     ok &= save(paint(22, kStates[0].colour, scaleSign), folder, QStringLiteral("tool_label_scale.png"));
+    for (const State &s : kStates)
+        ok &= save(paint(24, s.colour, hideSection), folder,
+                   QStringLiteral("chart_hide_%1.png").arg(QLatin1String(s.suffix)));
     for (const State &s : kStates) {
         ok &= save(sideStrip(s.colour, true), folder,
                    QStringLiteral("sidebar_unfold_r_%1.png").arg(QLatin1String(s.suffix)));

@@ -5,6 +5,7 @@
 #include "annexb_file.h"
 #include "testdata/scene.h"
 #include "tooloptions/optionparser.h"
+#include "tooloptions/quietstderr.h"
 #include "testdata/irvideosources.h"
 
 #include <cstdio>
@@ -34,6 +35,7 @@ struct Options {
     bool ir = true;
     std::string y16;
     std::string h264;
+    bool verbose = false;
 };
 
 // Continue when the tool goes on, else the exit code to end with.
@@ -71,6 +73,8 @@ int parseOptions(int argc, char** argv, Options& o)
     parser.value("--user-data", "TEXT", "a user-data packet right after the start",
                  [&](const std::string& v) { return (o.userData = v, true); });
     parser.flag("--no-ir", "no IR data stream", [&] { o.ir = false; });
+    parser.flag("--verbose", "also the encoder's statistics and a line per written packet",
+                [&] { o.verbose = true; });
     parser.value("--y16", "FILE", "IR frames from a raw file of W x (H + rows) little-endian 16-bit values",
                  [&](const std::string& v) { return (o.y16 = v, !v.empty()); });
     parser.value("--h264", "FILE", "video from an Annex B H.264 file, passed through (its own size)",
@@ -157,6 +161,7 @@ int main(int argc, char** argv)
         o.frames = h264 ? 1 << 30 : 50;
 
     QivraInfraredVideoRecorder::GlobalInit();
+    QuietStderr quiet(o.verbose);
     QivraInfraredVideoRecorder recorder;
     recorder.setVideoFilePath(o.output.c_str());
     QivraVideoRecordOptions options;
@@ -196,6 +201,7 @@ int main(int argc, char** argv)
         recorder.setAnalysisObjects(analysisObjects(o.objects, o.irWidth, o.irHeight));
 
     if (!recorder.initRecorderContext()) {
+        quiet.finish(true);
         std::fprintf(stderr, "make_ir_video: cannot start recording %s\n", o.output.c_str());
         return 2;
     }
@@ -260,6 +266,7 @@ int main(int argc, char** argv)
         written += ok ? 1 : 0;
     }
     recorder.finishRecord();
+    quiet.finish(!ok);
     if (!ok) {
         std::fprintf(stderr, "make_ir_video: writing frame %d failed\n", written);
         return 2;

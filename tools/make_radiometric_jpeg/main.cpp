@@ -90,5 +90,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "make_radiometric_jpeg: %s\n", fault.c_str());
         return 1;
     }
+    std::printf("make_radiometric_jpeg: %s, %dx%d of %s\n", output.c_str(), spec.scene.width, spec.scene.height,
+                spec.model.c_str());
     return 0;
 }

@@ -36,5 +36,6 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    std::printf("make_sample_report: sample.docx and sample.pdf in %s\n", qPrintable(folder.absolutePath()));
     return 0;
 }

@@ -53,9 +53,11 @@ int main(int argc, char **argv)
     }
     QCoreApplication app(argc, argv);
     std::string fault;
-    if (StitchSeries::write(QString::fromLocal8Bit(folder.c_str()), o, &fault).isEmpty()) {
+    const QStringList written = StitchSeries::write(QString::fromLocal8Bit(folder.c_str()), o, &fault);
+    if (written.isEmpty()) {
         std::fprintf(stderr, "make_stitch_series: %s\n", fault.c_str());
         return 1;
     }
+    std::printf("make_stitch_series: %d pictures in %s\n", int(written.size()), folder.c_str());
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "UI/AnalysePanels/imagefacts.h"
 #include "UI/AnalysePanels/panelbar.h"
 #include "UI/Common/uiresources.h"
+#include "UI/Common/wholetext.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -21,14 +22,13 @@ namespace {
 const int kCaptionWidth = 100;
 const int kSerialWidth = 119;
 
-// The caption text IDs in row order; the lens caption (third) is not elided.
+// The caption text IDs in row order.
 const char *const kCaptionIds[] = {
     "IMAGE_PARAM_DEVICE_TYPE",   "IMAGE_PARAM_DEVICE_SN",    "IMAGE_PARAM_BAR_LENS",
     "IMAGE_PARAM_MEASURE_RANGE", "IMAGE_PARAM_MEASURE_AREA", "IMAGE_PARAM_IR_RESOLUTION",
     "IMAGE_PARAM_VL_RESOLUTION", "IMAGE_PARAM_FILE_SIZE",    "IMAGE_PARAM_SHOOT_TIME",
     "IMAGE_PARAM_MODIFY_TIME",   "IMAGE_ANALYSE_TEXT_NOTES",
 };
-const int kLensCaption = 2;
 
 int settingInt(const char *name)
 {
@@ -175,9 +175,10 @@ void ImageParamBar::showLens()
 {
     // An id without a name shows nothing rather than the lens of the image before.
     if (const char *id = ImageFacts::lensTextId(m_lensId)) {
-        // The label grows into the room its row leaves beside the caption.
-        const int room = qMax(m_lens->width(), m_lens->parentWidget()->width() - kCaptionWidth);
-        setElidedText(m_lens, uiText(QLatin1String(id)), room);
+        // Cut to the room its row leaves; the whole name is the tool tip.
+        const QString name = uiText(QLatin1String(id));
+        m_lens->setText(name);
+        m_lens->setToolTip(name);
     } else {
         m_lens->clear();
         m_lens->setToolTip(QString());
@@ -304,12 +305,8 @@ void ImageParamBar::updateWidgetsText()
     m_labelMark->setToolTip(mark);
     for (int i = 0; i < m_captions.size(); ++i) {
         const QString text = uiText(QLatin1String(kCaptionIds[i]));
-        if (i == kLensCaption) {
-            m_captions[i]->setText(text);
-            m_captions[i]->setToolTip(text);
-        } else {
-            setElidedText(m_captions[i], text);
-        }
+        // Whole, on two lines where needed: the values keep their room.
+        showWrappedText(m_captions[i], text);
     }
     // A cleared bar stays empty.
     if (!m_lens->text().isEmpty())

@@ -12,6 +12,7 @@
 #include "UI/AnalysePanels/paramentry.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/uiresources.h"
+#include "UI/Common/wholetext.h"
 
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,11 +71,6 @@ QFrame *rowFrame(const char *name, QWidget *parent, QHBoxLayout *&layout)
     return frame;
 }
 
-void setElided(QLabel *label, const QString &text)
-{
-    label->setText(CommonFunction::getElidedText(label->font(), text, label->width()));
-    label->setToolTip(text);
-}
 
 // Refills an edit that shows something.
 template <typename Show> void refillIfShown(QLineEdit *edit, Show show)
@@ -194,6 +191,7 @@ void InfraredParamBar::buildForm()
     row->addWidget(m_radioCustom);
     row->addStretch();
     rows->addWidget(typeRow);
+    m_typeRow = row;
 
     QFrame *emissRow = rowFrame("irpb_EmissivityFrame", m_functionFrame, row);
     m_labelEmiss = fixedLabel("irpb_labelEmissivity", 100, emissRow);
@@ -612,21 +610,38 @@ void InfraredParamBar::updateWidgetsText()
     const QString title = uiText(QStringLiteral("INFRARED_PARAM_BAR_TITLE"));
     m_labelTitle->setText(title);
     m_labelTitle->setToolTip(title);
-    for (QRadioButton *radio : {m_radioNorm, m_radioCustom}) {
-        const QString text = uiText(radio == m_radioNorm ? QStringLiteral("VIDEO_ANALYSE_TYPE_STANDARD")
-                                                         : QStringLiteral("VIDEO_ANALYSE_TYPE_CUSTOM"));
-        radio->setText(CommonFunction::getElidedText(radio->font(), text, radio->width() - 15));
-        radio->setToolTip(text);
-    }
-    setElided(m_labelDistance, uiText(QStringLiteral("INFRARED_PARAM_FULL_DISTANCE")));
-    setElided(m_labelEmiss, uiText(QStringLiteral("INFRARED_PARAM_BAR_EMISSIVITY")));
-    setElided(m_labelReflect, uiText(QStringLiteral("INFRARED_PARAM_REFLECT_TEMPER")));
-    setElided(m_labelHumidity, uiText(QStringLiteral("INFRARED_PARAM_RELATIVE_HUMIDITY")));
-    setElided(m_labelAtmos, uiText(QStringLiteral("INFRARED_PARAM_ATMOS_TRANSMISSIVITY")));
-    setElided(m_labelOptics, uiText(QStringLiteral("INFRARED_PARAM_LIGHT_TRANSMISSIVITY")));
-    setElided(m_labelEmissType, uiText(QStringLiteral("IMAGE_PARAM_EMISS_TYPE")));
+    // The captions are shown whole: on two lines where their width is too small.
+    for (QRadioButton *radio : {m_radioNorm, m_radioCustom})
+        showWholeText(radio, uiText(radio == m_radioNorm ? QStringLiteral("VIDEO_ANALYSE_TYPE_STANDARD")
+                                                         : QStringLiteral("VIDEO_ANALYSE_TYPE_CUSTOM")));
+    showWrappedText(m_labelDistance, uiText(QStringLiteral("INFRARED_PARAM_FULL_DISTANCE")));
+    showWrappedText(m_labelEmiss, uiText(QStringLiteral("INFRARED_PARAM_BAR_EMISSIVITY")));
+    showWrappedText(m_labelReflect, uiText(QStringLiteral("INFRARED_PARAM_REFLECT_TEMPER")));
+    showWrappedText(m_labelHumidity, uiText(QStringLiteral("INFRARED_PARAM_RELATIVE_HUMIDITY")));
+    showWrappedText(m_labelAtmos, uiText(QStringLiteral("INFRARED_PARAM_ATMOS_TRANSMISSIVITY")));
+    showWrappedText(m_labelOptics, uiText(QStringLiteral("INFRARED_PARAM_LIGHT_TRANSMISSIVITY")));
+    showWrappedText(m_labelEmissType, uiText(QStringLiteral("IMAGE_PARAM_EMISS_TYPE")));
     EmissivityLists::translateMaterials(m_comboMaterial);
     m_comboMaterial->setToolTip(m_comboMaterial->currentText());
+    fitTypeRow();
+}
+
+void InfraredParamBar::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    fitTypeRow();
+}
+
+void InfraredParamBar::fitTypeRow()
+{
+    if (!m_typeRow)
+        return;
+    const QMargins row = m_typeRow->contentsMargins();
+    const QMargins rows = m_functionFrame->layout()->contentsMargins();
+    const int need = row.left() + row.right() + rows.left() + rows.right() + 2 * m_typeRow->spacing()
+                     + m_labelEmissType->minimumWidth() + m_radioNorm->minimumWidth()
+                     + m_radioCustom->minimumWidth() + 2 * frameWidth();
+    m_typeRow->setDirection(need <= width() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void InfraredParamBar::onFoldClicked()

@@ -17,6 +17,9 @@ class QRadioButton;
 // atmospheric temperature and optics transmittance of the current image or
 // stream, shown and typed in the user's units. Every accepted edit sends the
 // whole record; the bar writes nothing itself.
+class QBoxLayout;
+class QResizeEvent;
+
 class InfraredParamBar : public QFrame
 {
     Q_OBJECT
@@ -55,6 +58,9 @@ public slots:
     // 0x8 and 0x4 do the same for the optics row.
     void setEditAtmosTransmissivity(int mask);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private slots:
     void onEmissNormalChecked();
     void onEmissDefineChecked();
@@ -71,6 +77,9 @@ private slots:
 
 private:
     void buildForm();
+    // The emissivity type caption and its two choices side by side where the bar's
+    // width holds them, else one under the other.
+    void fitTypeRow();
     void connectLists(bool connected);
     void showParam();
     void showDistance();
@@ -103,6 +112,7 @@ private:
     QPushButton *m_btnFold = nullptr;
     QFrame *m_functionFrame = nullptr;
     QLabel *m_labelEmissType = nullptr;
+    QBoxLayout *m_typeRow = nullptr;
     QRadioButton *m_radioNorm = nullptr;
     QRadioButton *m_radioCustom = nullptr;
     QLabel *m_labelEmiss = nullptr;

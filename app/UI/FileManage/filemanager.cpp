@@ -27,6 +27,8 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const int s_registered = [] {
@@ -92,6 +94,12 @@ void FileManager::initWidgets()
     searchLayout->setContentsMargins(0, 0, 0, 0);
     m_searchButton->setCursor(Qt::ArrowCursor);
     m_searchButton->setMaximumSize(18, 18);
+    // Room for a file name of about 24 characters beside the magnifier, which the text
+    // never runs under.
+    m_form->searchEdit->setTextMargins(0, 0, 20, 0);
+    m_form->searchEdit->ensurePolished();
+    m_form->searchEdit->setFixedWidth(
+        std::max(80, m_form->searchEdit->fontMetrics().averageCharWidth() * 24 + 20 + 8));
     m_searchButton->setStyleSheet(
         ConfigInfo::getVersionType() == ConfigInfo::SardelEdition
             ? QStringLiteral("border-image: url(:/image_sardel/manager/bot_search_n.png);")

@@ -11,6 +11,7 @@
 #include "Database/tablefolderpath.h"
 #include "UI/Common/customtipsbox.h"
 #include "UI/Common/customwarningbox.h"
+#include "UI/Common/fileopener.h"
 #include "UI/Common/selectconnecttype.h"
 #include "UI/Common/uiresources.h"
 #include "UI/FileManage/filemanagerpagepictures.h"
@@ -18,7 +19,6 @@
 #include "UI/FileManage/ftpimportdlg.h"
 #include "UI/FileManage/ledgerdlg.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -506,7 +506,7 @@ void FolderManager::onOpenFolderButtonClicked()
     QString path;
     getItemPath(current, &path, nullptr);
     if (QDir(path).exists())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        openWithDesktop(this, path);
 }
 
 void FolderManager::onItemClicked(QTreeWidgetItem *item, int column)

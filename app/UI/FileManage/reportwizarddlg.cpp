@@ -10,11 +10,11 @@
 #include "UI/Common/customloadbox.h"
 #include "UI/Common/customtipsbox.h"
 #include "UI/Common/customwarningbox.h"
+#include "UI/Common/fileopener.h"
 #include "UI/FileManage/imageitem.h"
 #include "UI/FileManage/pageitem.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -530,7 +529,7 @@ bool ReportWizardDlg::askOverwrite(const QStringList &names)
 
 void ReportWizardDlg::openExportedFile(const QString &path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    openWithDesktop(this, path);
 }
 
 void ReportWizardDlg::mousePressEvent(QMouseEvent *event)

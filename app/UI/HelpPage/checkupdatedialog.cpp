@@ -6,10 +6,10 @@
 #include "Common/Net/updatecheck.h"
 #include "Database/tableupdatesetting.h"
 #include "UI/Common/custommoveable.h"
+#include "UI/Common/fileopener.h"
 #include "UI/Common/uiresources.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -22,7 +22,6 @@
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -470,8 +469,7 @@ void CheckUpdateDialog::onStart()
         return;
     }
     // A verified package is not run from here; the user installs it from its folder.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        qWarning().noquote() << "could not open the update folder" << folder;
+    openWithDesktop(this, folder);
 }
 
 void CheckUpdateDialog::onPositionChanged(QPoint delta)

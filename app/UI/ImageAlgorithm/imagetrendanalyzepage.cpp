@@ -9,6 +9,7 @@
 #include "UI/Common/customloadbox.h"
 #include "UI/Common/custommessagebox.h"
 #include "UI/Common/customwarningbox.h"
+#include "UI/Common/wholetext.h"
 #include "UI/ImageAlgorithm/filelistloader.h"
 #include "UI/ImageAlgorithm/imagealogorithmpaintwidget.h"
 #include "UI/ImageAlgorithm/imagetrendform_p.h"
@@ -142,25 +143,18 @@ void ImageTrendAnalyzePage::updateWidgetsText()
 void ImageTrendAnalyzePage::updateButtonsText()
 {
     Form &f = *ui;
-    const auto elide = [](QWidget *widget, const char *id, int width) {
-        const QString text = Translator::getText(id);
-        const QString shown = CommonFunction::getElidedText(widget->font(), text, width);
-        if (auto *label = qobject_cast<QLabel *>(widget))
-            label->setText(shown);
-        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            button->setText(shown);
-        widget->setToolTip(text);
+    // The page has room for them whole: each widget is widened to its text.
+    const std::pair<QWidget *, const char *> captions[] = {
+        {f.lbMode, "IMAGE_ALGORITHM_MODE"},
+        {f.radioBCustomMode, "IMAGE_ALGORITHM_CUSTOM_MODE"},
+        {f.checkBDateSore, "IMAGE_ALGORITHM_TREND_DATE_SORE"},
+        {f.radioBPreciseMode, "IMAGE_ALGORITHM_PRECISE_MODE"},
+        {f.btnGenetateTrend, "IMAGE_ALGORITHM_GENERATE_IMAGE_TREND"},
+        {f.btnReturn, "PUBLIC_MODULE_APP_LAST_PROCESS"},
+        {f.btnExportTrend, "IMAGE_ANALYSE_EXPORT_DATA"},
     };
-    elide(f.lbMode, "IMAGE_ALGORITHM_MODE", f.lbMode->maximumWidth());
-    elide(f.radioBCustomMode, "IMAGE_ALGORITHM_CUSTOM_MODE",
-          f.radioBCustomMode->maximumWidth() - f.radioBCustomMode->maximumHeight());
-    elide(f.checkBDateSore, "IMAGE_ALGORITHM_TREND_DATE_SORE",
-          f.checkBDateSore->maximumWidth() - f.checkBDateSore->maximumHeight());
-    elide(f.radioBPreciseMode, "IMAGE_ALGORITHM_PRECISE_MODE",
-          f.radioBPreciseMode->maximumWidth() - f.radioBPreciseMode->maximumHeight());
-    elide(f.btnGenetateTrend, "IMAGE_ALGORITHM_GENERATE_IMAGE_TREND", f.btnGenetateTrend->maximumWidth());
-    elide(f.btnReturn, "PUBLIC_MODULE_APP_LAST_PROCESS", f.btnReturn->maximumWidth());
-    elide(f.btnExportTrend, "IMAGE_ANALYSE_EXPORT_DATA", f.btnExportTrend->maximumWidth());
+    for (const auto &c : captions)
+        showWholeText(c.first, Translator::getText(c.second));
 }
 
 void ImageTrendAnalyzePage::hideTitleWidget()

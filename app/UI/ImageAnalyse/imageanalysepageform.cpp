@@ -10,6 +10,7 @@
 #include "UI/ImageAnalyse/imageanalyseview.h"
 #include "UI/ImageAnalyse/imageanalysewidget.h"
 #include "UI/ImageAnalyse/imagechart.h"
+#include "UI/ImageAnalyse/imagepagepictures.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -40,6 +41,15 @@ QPushButton *button(QWidget *owner, const char *name, int size, bool checkable =
     return b;
 }
 
+// A 30 x 30 button showing its tool-strip picture.
+QPushButton *pictureButton(QWidget *owner, const char *name, const char *picture, bool checkable = false)
+{
+    auto *b = button(owner, name, 30, checkable);
+    b->setIcon(imagePageIcon(QString::fromLatin1(picture)));
+    b->setIconSize(QSize(30, 30));
+    return b;
+}
+
 QPushButton *textButton(QWidget *owner, const char *name, int minWidth)
 {
     auto *b = button(owner, name, 0);
@@ -67,7 +77,8 @@ void closeGroup(QWidget *g, const char *lineName)
     g->layout()->addWidget(line);
 }
 
-QWidget *sideStrip(QWidget *owner, const char *name, const char *buttonName, QPushButton **out)
+QWidget *sideStrip(QWidget *owner, const char *name, const char *buttonName, const char *picture,
+                   QPushButton **out)
 {
     auto *w = new QWidget(owner);
     w->setObjectName(QString::fromLatin1(name));
@@ -78,6 +89,8 @@ QWidget *sideStrip(QWidget *owner, const char *name, const char *buttonName, QPu
     *out = new QPushButton(w);
     (*out)->setObjectName(QString::fromLatin1(buttonName));
     (*out)->setFixedSize(12, 100);
+    (*out)->setIcon(imagePageIcon(QString::fromLatin1(picture)));
+    (*out)->setIconSize(QSize(12, 100));
     column->addWidget(*out);
     column->addStretch();
     return w;
@@ -119,7 +132,7 @@ QWidget *ImageAnalysePage::buildToolStrip()
     functionalFrame->layout()->addWidget(strip);
 
     imageSaveWidget = group(strip, "imageSaveWidget");
-    btnSavePic = button(imageSaveWidget, "btnSavePic", 30, true);
+    btnSavePic = pictureButton(imageSaveWidget, "btnSavePic", "tool_save", true);
     closeGroup(imageSaveWidget, "lineImageSave");
 
     imageInputWidget = group(strip, "imageInputWidget");
@@ -151,29 +164,29 @@ QWidget *ImageAnalysePage::buildToolStrip()
     toolFakeColor->setFixedSize(120, 24);
     subFakeColorWidget->layout()->addWidget(toolFakeColor);
     fakeColorWidget->layout()->addWidget(subFakeColorWidget);
-    btnFakeColor = button(fakeColorWidget, "btnFakeColor", 30);
+    btnFakeColor = pictureButton(fakeColorWidget, "btnFakeColor", "tool_palette_edit");
     closeGroup(fakeColorWidget, "lineFakeColor");
 
     dataAnalyseWidget = group(strip, "dataAnalyseWidget");
-    btnHistogram = button(dataAnalyseWidget, "btnHistogram", 30, true);
-    btnDiagram = button(dataAnalyseWidget, "btnDiagram", 30, true);
-    btnObjectData = button(dataAnalyseWidget, "btnObjectData", 30, true);
+    btnHistogram = pictureButton(dataAnalyseWidget, "btnHistogram", "tool_histogram", true);
+    btnDiagram = pictureButton(dataAnalyseWidget, "btnDiagram", "tool_diagram", true);
+    btnObjectData = pictureButton(dataAnalyseWidget, "btnObjectData", "tool_object_data", true);
     for (QPushButton *b : {btnHistogram, btnDiagram, btnObjectData})
         b->setIconSize(QSize(16, 16));
     closeGroup(dataAnalyseWidget, "lineDataAnalyse");
 
     imageFusionWidget = group(strip, "imageFusionWidget");
-    btnImageFusion = button(imageFusionWidget, "btnImageFusion", 30);
+    btnImageFusion = pictureButton(imageFusionWidget, "btnImageFusion", "tool_fusion");
     closeGroup(imageFusionWidget, "lineImageFusion");
 
     threeDimenWidget = group(strip, "threeDimenWidget");
-    btnThreeDimen = button(threeDimenWidget, "btnThreeDimen", 30);
+    btnThreeDimen = pictureButton(threeDimenWidget, "btnThreeDimen", "tool_three_dimen");
     closeGroup(threeDimenWidget, "lineThreeDimen");
 
     showNotesWidget = group(strip, "showNotesWidget");
-    btnTextNotes = button(showNotesWidget, "btnTextNotes", 30);
-    btnVoiceNotes = button(showNotesWidget, "btnVoiceNotes", 30, true);
-    btnPosNotes = button(showNotesWidget, "btnPosNotes", 30);
+    btnTextNotes = pictureButton(showNotesWidget, "btnTextNotes", "tool_text_notes");
+    btnVoiceNotes = pictureButton(showNotesWidget, "btnVoiceNotes", "tool_voice_notes", true);
+    btnPosNotes = pictureButton(showNotesWidget, "btnPosNotes", "tool_pos_notes");
     closeGroup(showNotesWidget, "lineShowNotes");
 
     showScaleWidget = group(strip, "showScaleWidget");
@@ -197,15 +210,15 @@ QWidget *ImageAnalysePage::buildToolStrip()
     closeGroup(showScaleWidget, "lineShowScale");
 
     analyseObjectWidget = group(strip, "analyseObjectWidget");
-    btnAnalyseObject = button(analyseObjectWidget, "btnAnalyseObject", 30);
+    btnAnalyseObject = pictureButton(analyseObjectWidget, "btnAnalyseObject", "tool_object_edit");
     closeGroup(analyseObjectWidget, "lineAnalyseObject");
 
     analyseBatchWidget = group(strip, "analyseBatchWidget");
-    btnAnalyseBatch = button(analyseBatchWidget, "btnAnalyseBatch", 30);
+    btnAnalyseBatch = pictureButton(analyseBatchWidget, "btnAnalyseBatch", "tool_object_batch");
     closeGroup(analyseBatchWidget, "lineAnalyseBatch");
 
     isothermSetWidget = group(strip, "isothermSetWidget");
-    btnIsothermSet = button(isothermSetWidget, "btnIsothermSet", 30);
+    btnIsothermSet = pictureButton(isothermSetWidget, "btnIsothermSet", "tool_isotherm");
     closeGroup(isothermSetWidget, "lineIsothermSet");
 
     static_cast<QHBoxLayout *>(strip->layout())->addStretch();
@@ -218,7 +231,7 @@ QWidget *ImageAnalysePage::buildImageArea()
     area->setObjectName(QStringLiteral("imageAnalyseArea"));
     auto *line = row(area, 2);
 
-    leftShowWidget = sideStrip(area, "leftShowWidget", "btnLeftShow", &btnLeftShow);
+    leftShowWidget = sideStrip(area, "leftShowWidget", "btnLeftShow", "sidebar_unfold_r", &btnLeftShow);
     line->addWidget(leftShowWidget);
     graphicsTool = new GraphicsTool(area);
     graphicsTool->setObjectName(QStringLiteral("graphicsTool"));
@@ -304,7 +317,7 @@ QWidget *ImageAnalysePage::buildImageArea()
     imageAttribute->setObjectName(QStringLiteral("imageAttribute"));
     imageAttribute->setFixedWidth(244);
     line->addWidget(imageAttribute);
-    rightShowWidget = sideStrip(area, "rightShowWidget", "btnRightShow", &btnRightShow);
+    rightShowWidget = sideStrip(area, "rightShowWidget", "btnRightShow", "sidebar_unfold_l", &btnRightShow);
     line->addWidget(rightShowWidget);
     return area;
 }

@@ -313,6 +313,9 @@ void ImageAnalysePage::updateWidgetsText()
         {btnTextNotes, "IMAGE_ANALYSE_TEXT_NOTES"},        {btnVoiceNotes, "IMAGE_ANALYSE_AUDIO_NOTES"},
         {btnPosNotes, "IMAGE_ANALYSE_POS_NOTES"},          {btnAnalyseObject, "IMAGE_ANALYSE_ANALYSE_OBJECT"},
         {btnAnalyseBatch, "IMAGE_ANALYSE_ANALYSE_BATCH"},  {btnIsothermSet, "IMAGE_ANALYSE_TEMPER_LINE"},
+        // Named too, though they show only a picture.
+        {btnSavePic, "PUBLIC_MODULE_APP_SAVE"},            {btnLeftShow, "PUBLIC_MODULE_APP_SHOW"},
+        {btnRightShow, "PUBLIC_MODULE_APP_SHOW"},
     };
     for (const auto &t : tips)
         t.first->setToolTip(Translator::getText(t.second));

@@ -7,6 +7,7 @@
 #include "Database/tablecommonsetting.h"
 #include "UI/AnalysePanels/customchartwidget.h"
 #include "UI/AnalysePanels/histogramwidget.h"
+#include "UI/ImageAnalyse/imagepagepictures.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -88,6 +89,8 @@ void ImageChart::buildSection(Section &s, QWidget *parent, const char *prefix, c
                           + QString::fromLatin1(prefix + 1) + QStringLiteral("Hide"));
     s.hide->setCheckable(true);
     s.hide->setFixedWidth(24);
+    s.hide->setIcon(imagePageIcon(QStringLiteral("chart_hide")));
+    s.hide->setIconSize(QSize(20, 20));
     titleRow->addWidget(s.hide);
     column->addWidget(titleBar);
 
@@ -227,6 +230,8 @@ void ImageChart::updateWidgetsText()
     m_histogram.title->setText(Translator::getText("IMAGE_ANALYSE_DATA_HISTOGRAM"));
     m_diagram.title->setText(Translator::getText("IMAGE_ANALYSE_DATA_DIAGRAM"));
     m_objectData.title->setText(Translator::getText("IMAGE_ANALYSE_OBJECT_DATA"));
+    for (QPushButton *hide : {m_histogram.hide, m_diagram.hide, m_objectData.hide})
+        hide->setToolTip(Translator::getText("PUBLIC_MODULE_APP_HIDE"));
     for (Section *s : {&m_histogram, &m_diagram}) {
         for (int i = 0; i < 3; ++i) {
             QLabel *caption = s->captions[i];

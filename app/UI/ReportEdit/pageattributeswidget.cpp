@@ -4,6 +4,7 @@
 #include "Common/Core/translator.h"
 #include "ReportDocument/reportbuilder.h"
 #include "UI/Common/customwarningbox.h"
+#include "UI/Common/wholetext.h"
 #include "UI/ReportEdit/reportdocumentwidget.h"
 
 #include <QAbstractButton>
@@ -196,8 +197,9 @@ void PageAttributesWidget::updateWidgetsText()
 {
     m_frame.labelTitle->setText(Translator::getText("REPORT_ATTRIBUTES_PAGE_PARAMS"));
     m_marginLabel->setText(Translator::getText("REPORT_ATTRIBUTES_PAGE_MARGIN"));
-    setElidedCaption(m_horizonLabel, Translator::getText("REPORT_ATTRIBUTES_HORIZEN_MARGIN"));
-    setElidedCaption(m_verticalLabel, Translator::getText("REPORT_ATTRIBUTES_VERTICAL_MARGIN"));
+    // The margin captions are shown whole, on two lines beside their sliders.
+    showWrappedText(m_horizonLabel, Translator::getText("REPORT_ATTRIBUTES_HORIZEN_MARGIN"));
+    showWrappedText(m_verticalLabel, Translator::getText("REPORT_ATTRIBUTES_VERTICAL_MARGIN"));
     m_headerLabel->setText(Translator::getText("REPORT_ATTRIBUTES_ADD_PAGE_HEADER"));
     m_footerLabel->setText(Translator::getText("REPORT_ATTRIBUTES_ADD_PAGE_FOOTER"));
     setElidedCaption(m_enableLogo, Translator::getText("SETTING_PAGE_REPORT_DEFAULT_LOGO"), true, 20);

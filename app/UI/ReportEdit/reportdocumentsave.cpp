@@ -10,19 +10,18 @@
 #include "ReportDocument/qivrareportdocument.h"
 #include "ReportDocument/reportpage.h"
 #include "UI/Common/customloadbox.h"
+#include "UI/Common/fileopener.h"
 #include "UI/ReportEdit/reportpagewidget.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QUrl>
 
 #include <exception>
 
@@ -188,7 +187,7 @@ bool ReportDocumentWidget::writeReport(const QString &reportPath)
     m_loadBox->onCloseTimeOut();
     emit sigSaveReportFinished();
     if (TableReportSetting().getSettingValue(QStringLiteral("use_export_auto_save")).toBool())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(reportPath));
+        openWithDesktop(this, reportPath);
     return true;
 }
 

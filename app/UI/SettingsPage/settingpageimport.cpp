@@ -12,11 +12,13 @@
 #include "Database/tableshortcutssetting.h"
 #include "UI/Common/custommessagebox.h"
 #include "UI/Common/customtipsbox.h"
+#include "UI/Common/customwarningbox.h"
 #include "UI/SettingsPage/hotkeylineedit.h"
 #include "UI/SettingsPage/settingkeys.h"
 
 #include "ui_settingpage.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMap>
@@ -43,7 +45,13 @@ void SettingPage::onExportSpecialSetting()
                                                       kFileFilter);
     if (path.isEmpty())
         return;
-    exportSettingsFile(path);
+    if (exportSettingsFile(path))
+        return;
+    // A failed export is never silent: the user learns where it was meant to go.
+    m_saveFailBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
+    m_saveFailBox->setTextArg(QStringLiteral("SETTING_PAGE_TIPS_EXPORT_FAIL"), QDir::toNativeSeparators(path));
+    if (m_saveFailBox->isHidden())
+        m_saveFailBox->open();
 }
 
 bool SettingPage::exportSettingsFile(const QString &path)

@@ -10,6 +10,7 @@
 #include "DeviceManage/recordvideo.h"
 #include "DeviceManage/videoplayer.h"
 #include "UI/Common/Canvas/graphicsview.h"
+#include "UI/Common/customwarningbox.h"
 #include "UI/VideoAnalyse/automaticscreenshot.h"
 #include "UI/VideoAnalyse/curveclock.h"
 #include "UI/VideoAnalyse/playercontrolwidget.h"
@@ -93,9 +94,14 @@ void VideoAnalysePage::onStartRecording()
     if (started) {
         strip->setRecordTimerRunning(true);
     } else {
-        // Nothing records: the button must not claim otherwise.
+        // Nothing records: the button must not claim otherwise, and the user is told.
         qWarning() << "no source started a recording at" << target.basePath;
         strip->setRecordingState(false);
+        m_lastMessage = QStringLiteral("VIDEO_ANALYSE_RECORD_FAILED");
+        m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
+        m_warningBox->setTextArg(m_lastMessage, QDir::toNativeSeparators(m_recordFolder));
+        if (!m_warningBox->isVisible())
+            m_warningBox->exec();
     }
 }
 

@@ -1952,6 +1952,10 @@
         <translation>Souris</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_OPEN_FILE_FAILED</source>
+        <translation>Aucun programme trouvé pour l'ouvrir. Emplacement : %1</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_POINT</source>
         <translation>Point</translation>
     </message>
@@ -2928,6 +2932,10 @@
         <translation>Kelvin (K)</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_FAIL</source>
+        <translation>Les paramètres n'ont pas pu être exportés vers : %1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>Rétablir les réglages d'usine ?</translation>
     </message>
@@ -3306,6 +3314,10 @@
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
         <translation>Vitesse de lecture</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_FAILED</source>
+        <translation>L'enregistrement n'a pas pu démarrer. Vérifiez le dossier : %1</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_FILE</source>

@@ -1952,6 +1952,10 @@
         <translation>Maus</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_OPEN_FILE_FAILED</source>
+        <translation>Kein Programm zum Öffnen gefunden. Speicherort: %1</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_POINT</source>
         <translation>Punkt</translation>
     </message>
@@ -2928,6 +2932,10 @@
         <translation>Kelvin (K)</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_FAIL</source>
+        <translation>Die Einstellungen konnten nicht exportiert werden nach: %1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>Werkseinstellungen wirklich wiederherstellen?</translation>
     </message>
@@ -3306,6 +3314,10 @@
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
         <translation>Wiedergabegeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_FAILED</source>
+        <translation>Die Aufnahme konnte nicht gestartet werden. Ordner prüfen: %1</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_FILE</source>

@@ -1952,6 +1952,10 @@
         <translation>Mouse</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_OPEN_FILE_FAILED</source>
+        <translation>Nessun programma trovato per aprirlo. Percorso: %1</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_POINT</source>
         <translation>Punto</translation>
     </message>
@@ -2928,6 +2932,10 @@
         <translation>Kelvin (K)</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_FAIL</source>
+        <translation>Impossibile esportare le impostazioni in: %1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>Ripristinare le impostazioni di fabbrica?</translation>
     </message>
@@ -3306,6 +3314,10 @@
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
         <translation>Velocità di riproduzione</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_FAILED</source>
+        <translation>Impossibile avviare la registrazione. Controllare la cartella: %1</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_FILE</source>

@@ -1952,6 +1952,10 @@
         <translation>Мышь</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_OPEN_FILE_FAILED</source>
+        <translation>Не найдена программа для открытия. Расположение: %1</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_POINT</source>
         <translation>Точка</translation>
     </message>
@@ -2928,6 +2932,10 @@
         <translation>Кельвин (K)</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_FAIL</source>
+        <translation>Не удалось экспортировать настройки в: %1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>Восстановить заводские настройки?</translation>
     </message>
@@ -3306,6 +3314,10 @@
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
         <translation>Скорость воспроизведения</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_FAILED</source>
+        <translation>Не удалось начать запись. Проверьте папку: %1</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_FILE</source>

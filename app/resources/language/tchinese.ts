@@ -1952,6 +1952,10 @@
         <translation>滑鼠</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_OPEN_FILE_FAILED</source>
+        <translation>未找到可以開啟它的程式。位置：%1</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_POINT</source>
         <translation>點</translation>
     </message>
@@ -2928,6 +2932,10 @@
         <translation>克氏（K）</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_FAIL</source>
+        <translation>無法將設定匯出到：%1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>確定要還原原廠設定嗎？</translation>
     </message>
@@ -3306,6 +3314,10 @@
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
         <translation>播放速度</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_FAILED</source>
+        <translation>無法開始錄影。請檢查資料夾：%1</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_FILE</source>

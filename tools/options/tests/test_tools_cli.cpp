@@ -1,6 +1,7 @@
 // The test-data tools share one command line: --help prints the usage and ends with 0; an
 // unknown option, a missing value or a missing argument prints the fault and the usage on
-// stderr and ends with 2. In none of these cases is anything written.
+// stderr and ends with 2. In none of these cases is anything written. The recording tools
+// print one line of result; what the libraries say on the way shows only with --verbose.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -143,4 +144,31 @@ TEST(ToolCommandLines, FrameRecordTransmittancesOnlyWhereTheRecordCarriesThem)
     const ToolRun kept = run(kTools[1], {"--atmospheric", "88", "--optical", "77", "out.irqz"}, folder.path());
     EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"out.irqz"});
+}
+
+TEST(ToolCommandLines, RecordingToolsPrintTheirResultAndProgressOnlyWhenVerbose)
+{
+    const struct
+    {
+        const Tool &tool;
+        QStringList arguments;
+        const char *result;
+        QStringList progress; // what the libraries say on the way
+    } cases[] = {
+        {kTools[5], {"--frames", "4", "out.mp4"}, "make_ir_video: out.mp4, 4 frames", {"write ir packet done.", "libx264"}},
+        {kTools[1], {"--frames", "3", "out.irqz"}, "make_frame_record: out.irqz, 3 frames", {"MeasureDevice:"}},
+    };
+    for (const auto &c : cases) {
+        for (const bool verbose : {false, true}) {
+            SCOPED_TRACE(std::string(c.tool.name) + (verbose ? " --verbose" : ""));
+            QTemporaryDir folder;
+            ASSERT_TRUE(folder.isValid());
+            const ToolRun r = run(c.tool, verbose ? QStringList(c.arguments) << "--verbose" : c.arguments, folder.path());
+            ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+            EXPECT_TRUE(r.out.startsWith(QString::fromLatin1(c.result))) << r.out.toStdString();
+            EXPECT_EQ(r.out.count(QLatin1Char('\n')), 1) << r.out.toStdString();
+            for (const QString &line : c.progress)
+                EXPECT_EQ(r.err.contains(line), verbose) << line.toStdString() << "\n" << r.err.toStdString();
+        }
+    }
 }

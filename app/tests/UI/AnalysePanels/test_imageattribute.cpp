@@ -1,13 +1,16 @@
 // The attribute panel on its own: its form, every bar filled from records and
 // a file, the secondary parameters, the module products' margins, new
 // temperatures under the old range, empty and foreign QVariants, clearing, the
-// three signals, and a rendered picture of the filled panel.
+// three signals, a rendered picture of the filled panel, and its captions
+// shown whole in English and German.
 
 #include "attributetestsupport.h"
 
 #include "Common/Core/configinfo.h"
+#include "Common/Core/translator.h"
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
+#include "UI/AnalysePanels/fittinglabel.h"
 #include "UI/AnalysePanels/imageattribute.h"
 #include "UI/AnalysePanels/imageparambar.h"
 #include "UI/AnalysePanels/infraredparambar.h"
@@ -16,6 +19,8 @@
 #include "UI/Common/uiresources.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -370,3 +375,76 @@ TEST_F(Attribute, FilledPanelPicture)
 }
 
 } // namespace
+
+TEST_F(Attribute, CaptionsShownWholeInEnglishAndGerman)
+{
+    initUiResources();
+    QFile sheet(QStringLiteral(":/qss/stylesheet.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    const struct
+    {
+        const char *label;
+        const char *textId;
+    } captions[] = {
+        {"irpb_labelEmissivityType", "IMAGE_PARAM_EMISS_TYPE"},
+        {"irpb_labelEmissivity", "INFRARED_PARAM_BAR_EMISSIVITY"},
+        {"irpb_labelFullImageDistance", "INFRARED_PARAM_FULL_DISTANCE"},
+        {"irpb_labelReflectTemper", "INFRARED_PARAM_REFLECT_TEMPER"},
+        {"irpb_labelRelativeHumidity", "INFRARED_PARAM_RELATIVE_HUMIDITY"},
+        {"irpb_labelAtmosTransmissivity", "INFRARED_PARAM_ATMOS_TRANSMISSIVITY"},
+        {"irpb_labelLightTransmissivity", "INFRARED_PARAM_LIGHT_TRANSMISSIVITY"},
+        {"ipb_labelDeviceSN", "IMAGE_PARAM_DEVICE_SN"},
+        {"ipb_labelLens", "IMAGE_PARAM_BAR_LENS"},
+        {"ipb_labelMeasureTemperRange", "IMAGE_PARAM_MEASURE_RANGE"},
+        {"ipb_labelMeasureArea", "IMAGE_PARAM_MEASURE_AREA"},
+        {"ipb_labelIRResolution", "IMAGE_PARAM_IR_RESOLUTION"},
+        {"ipb_labelVLResolution", "IMAGE_PARAM_VL_RESOLUTION"},
+        {"ipb_labelFileSize", "IMAGE_PARAM_FILE_SIZE"},
+        {"ipb_labelShootTime", "IMAGE_PARAM_SHOOT_TIME"},
+        {"ipb_labelModifyTime", "IMAGE_PARAM_MODIFY_TIME"},
+    };
+    const QString radiometric = dir.filePath(QStringLiteral("IRI_20240517_140233.jpg"));
+    ASSERT_TRUE(makeRadiometricJpeg(radiometric, QStringLiteral("64x48")));
+    for (const char *language : {"english", "german"}) {
+        SCOPED_TRACE(language);
+        Translator::instance()->changeLanguage(QLatin1String(language));
+        panel->setInfraredParamEnabled(true, 10);
+        panel->onImageItemClicked(QVariant::fromValue(sampleImageRecord(QStringLiteral("KAW864"))),
+                                  QVariant::fromValue(tempRecord(160.0f, 18.5f, 36.6f, 30.0f)), radiometric);
+        QCoreApplication::sendPostedEvents();
+        const QImage shot = renderWidget(panel.get());
+        EXPECT_EQ(shot.width(), 244);
+        shot.save(artefactPath(qPrintable(QStringLiteral("attribute_panel_%1.png").arg(QLatin1String(language)))));
+        for (const auto &c : captions) {
+            SCOPED_TRACE(c.label);
+            QLabel *label = child<QLabel>(panel.get(), c.label);
+            const QString whole = Translator::getText(c.textId);
+            EXPECT_EQ(label->text(), whole) << "not cut";
+            EXPECT_EQ(label->toolTip(), whole);
+            const QFontMetrics metrics = label->fontMetrics();
+            if (label->wordWrap()) {
+                // Broken at spaces only: each word fits, and so do the lines.
+                for (const QString &word : whole.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    EXPECT_GE(label->contentsRect().width(), metrics.horizontalAdvance(word)) << word.toStdString();
+                EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+            } else {
+                EXPECT_GE(label->contentsRect().width(), metrics.horizontalAdvance(whole));
+            }
+            EXPECT_LE(label->mapTo(panel.get(), QPoint(label->width(), 0)).x(), panel->width()) << "inside the panel";
+        }
+        // The values keep their room beside the captions.
+        for (const char *value : {"ipb_labelMeasureTemperRangeValue", "ipb_labelIRResolutionValue"}) {
+            auto *label = child<FittingLabel>(panel.get(), value);
+            EXPECT_EQ(label->shownText(), label->text()) << value;
+        }
+        for (const char *radio : {"radio_norm", "radio_custom"}) {
+            auto *button = child<QRadioButton>(panel.get(), radio);
+            EXPECT_EQ(button->text(), button->toolTip()) << radio;
+            EXPECT_GE(button->width(), button->sizeHint().width()) << radio;
+            EXPECT_LE(button->mapTo(panel.get(), QPoint(button->width(), 0)).x(), panel->width()) << radio;
+        }
+    }
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
+    qApp->setStyleSheet(QString());
+}

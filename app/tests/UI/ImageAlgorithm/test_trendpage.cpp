@@ -1,10 +1,12 @@
 // The trend page: its three states, the drop bookkeeping of its cells, a swap
 // of two cells, setImageList, the margins, the hidden title and the unit and
-// precision settings arriving while a trend is shown.
+// precision settings arriving while a trend is shown, and its captions shown
+// whole in English and German.
 
 #include "trendtestsupport.h"
 
 #include "Common/Core/globalattribute.h"
+#include "Common/Core/translator.h"
 #include "UI/AnalysePanels/customchartwidget.h"
 
 #include <QCheckBox>
@@ -210,4 +212,31 @@ TEST_F(TrendPageTest, UnitAndPrecisionChangesRecomputeTheShownTrend)
     EXPECT_EQ(lineValues(*page, 0), (QList<double> {299.0, 303.0}));
     emit global->sglUpdateTempUnit(0);
     emit global->sglUpdatePrecisionUnit(1);
+}
+
+TEST_F(TrendPageTest, CaptionsShownWholeInEnglishAndGerman)
+{
+    const std::pair<const char *, const char *> captions[] = {
+        {"btnGenetateTrend", "IMAGE_ALGORITHM_GENERATE_IMAGE_TREND"},
+        {"lbMode", "IMAGE_ALGORITHM_MODE"},
+        {"radioBCustomMode", "IMAGE_ALGORITHM_CUSTOM_MODE"},
+        {"radioBPreciseMode", "IMAGE_ALGORITHM_PRECISE_MODE"},
+        {"checkBDateSore", "IMAGE_ALGORITHM_TREND_DATE_SORE"},
+    };
+    for (const char *language : {"english", "german"}) {
+        SCOPED_TRACE(language);
+        Translator::instance()->changeLanguage(QLatin1String(language));
+        QCoreApplication::processEvents();
+        for (const auto &c : captions) {
+            SCOPED_TRACE(c.first);
+            QWidget *widget = child<QWidget>(page.get(), c.first);
+            const QString whole = Translator::getText(c.second);
+            EXPECT_EQ(widget->property("text").toString(), whole);
+            EXPECT_EQ(widget->toolTip(), whole);
+            if (widget->isVisible()) {
+                EXPECT_GE(widget->width(), widget->sizeHint().width());
+            }
+        }
+    }
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
 }

@@ -90,8 +90,15 @@ TEST(Startup, FreshDataFolderGetsConfigurationDatabaseAndLog)
     const QString config = run.dataFolder() + QStringLiteral("/configinfo.ini");
     const QString database = run.dataFolder() + QStringLiteral("/db/KX17B.db");
     const QString log = run.dataFolder() + QStringLiteral("/logs/KX17B.log");
-    // configinfo.ini is written last of the three, when the window stores its size.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(config); }, StartTimeoutMs));
+    // configinfo.ini is written with its defaults first, at the start, and again last of the three,
+    // when the window stores its size.
+    const auto windowSizeStored = [&] {
+        QFile file(config);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("[geometry]")
+               && !QSettings(config, QSettings::IniFormat).value("geometry/width").toString().startsWith('0');
+    };
+    EXPECT_TRUE(QTest::qWaitFor(windowSizeStored, StartTimeoutMs));
+    EXPECT_TRUE(QFileInfo::exists(config));
     EXPECT_TRUE(QFileInfo::exists(database));
     EXPECT_TRUE(QFileInfo::exists(log));
     EXPECT_EQ(countLines(log, "starting"), 1);
@@ -103,6 +110,9 @@ TEST(Startup, FreshDataFolderGetsConfigurationDatabaseAndLog)
     const QByteArray ini = file.readAll();
     EXPECT_TRUE(ini.contains("language=schinese"));
     EXPECT_TRUE(ini.contains("[geometry]"));
+    // The camera's ports are there to edit, for the loopback camera of the README.
+    EXPECT_TRUE(ini.contains("[camera]"));
+    EXPECT_TRUE(ini.contains("httpPort=23021"));
 
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));

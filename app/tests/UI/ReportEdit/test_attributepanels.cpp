@@ -34,6 +34,7 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -732,6 +733,32 @@ TEST_F(ReportAttributePanels, PageAttributes)
     QTest::keyClick(horizon, Qt::Key_PageDown);
     EXPECT_EQ(document.pageSetup().horizonMargin, 120);
     EXPECT_NE(second.pageSetup().horizonMargin, 90);
+}
+
+TEST_F(ReportAttributePanels, MarginCaptionsShownWholeInEnglishAndGerman)
+{
+    for (const char *language : {"english", "german"}) {
+        SCOPED_TRACE(language);
+        Translator::instance()->changeLanguage(QLatin1String(language));
+        LogoAnswer panel;
+        panel.setFixedWidth(244); // the report page's attribute column
+        panel.show();
+        QCoreApplication::processEvents();
+        for (const auto &c : {std::make_pair("label_horizon_margin", "REPORT_ATTRIBUTES_HORIZEN_MARGIN"),
+                              std::make_pair("label_vertical_margin", "REPORT_ATTRIBUTES_VERTICAL_MARGIN")}) {
+            SCOPED_TRACE(c.first);
+            auto *label = child<QLabel>(&panel, c.first);
+            const QString whole = Translator::getText(c.second);
+            EXPECT_EQ(label->text(), whole);
+            EXPECT_EQ(label->toolTip(), whole);
+            for (const QString &word : whole.split(QLatin1Char(' ')))
+                EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(word));
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+            EXPECT_LE(label->mapTo(&panel, QPoint(label->width(), 0)).x(), panel.width());
+        }
+        EXPECT_TRUE(panel.grab().save(artefactPath(QStringLiteral("attributes_page_%1.png").arg(QLatin1String(language)))));
+    }
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
 }
 
 TEST_F(ReportAttributePanels, PictureOfEachPanel)

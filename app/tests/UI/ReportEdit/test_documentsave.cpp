@@ -1,7 +1,8 @@
 // Saving one report from its document widget: the report file, its cache
 // file "<data>/ReportCache/<md5 of the path>.qzc" and one recent-report row;
 // save as after reopening; refused and failed saves; a second save while one
-// runs; printing all pages or a page range into a PDF.
+// runs; a report that no program opens afterwards; printing all pages or a
+// page range into a PDF.
 
 #include "documenttestsupport.h"
 
@@ -282,6 +283,40 @@ TEST_F(DocumentSave, RefusedCancelledAndFailedSaves)
     EXPECT_EQ(errors->at(0).at(0).toInt(), -1);
     EXPECT_FALSE(QFileInfo::exists(expectedCache(nowhere)));
     EXPECT_EQ(recentReports().size(), 1);
+}
+
+TEST_F(DocumentSave, NoProgramToOpenTheReportNamesWhereItIs)
+{
+    // A desktop without a launcher: no xdg-open or browser on the search path.
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray browser = qgetenv("BROWSER");
+    QTemporaryDir emptyBin;
+    qputenv("PATH", QFile::encodeName(emptyBin.path()));
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    TableReportSetting().setSettingValue(QStringLiteral("use_export_auto_save"), 1);
+    edit(QStringLiteral("opened afterwards"));
+    const QString report = dir.path() + QStringLiteral("/opened.pdf");
+    script.answers = QStringList(report);
+    bool saved = false;
+    {
+        BoxScript boxes({QStringLiteral("btnCWBConfirm")});
+        saved = widget->save();
+        qputenv("PATH", path);
+        if (!browser.isEmpty())
+            qputenv("BROWSER", browser);
+        ASSERT_EQ(boxes.seen.size(), 1);
+        EXPECT_TRUE(boxes.seen.first().startsWith(QStringLiteral("CustomWarningBox|")));
+        EXPECT_TRUE(boxes.seen.first().contains(QStringLiteral("No program was found to open it")))
+            << boxes.seen.first().toStdString();
+        EXPECT_TRUE(boxes.seen.first().endsWith(report)) << boxes.seen.first().toStdString();
+    }
+    quietSaves();
+    // The report itself is written and counts as saved.
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(head(report, 4), QByteArray("%PDF"));
+    EXPECT_EQ(finished->size(), 1);
+    EXPECT_TRUE(errors->isEmpty());
 }
 
 TEST_F(DocumentSave, SecondSaveWhileOneRunsIsRefused)

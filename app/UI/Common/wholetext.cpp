@@ -1,0 +1,75 @@
+#include "UI/Common/wholetext.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QFontMetrics>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+// The widths the form gave, kept at the first call so that a later, shorter
+// text (another language) shrinks the widget back to them.
+const char *const kFormMinimum = "wholeTextFormMinimum";
+const char *const kFormMaximum = "wholeTextFormMaximum";
+} // namespace
+
+int wholeTextWidth(QWidget *widget)
+{
+    // The size hint follows the text, the font and the style sheet's padding once polished.
+    widget->ensurePolished();
+    return widget->sizeHint().width();
+}
+
+void showWholeText(QWidget *widget, const QString &text)
+{
+    auto *label = qobject_cast<QLabel *>(widget);
+    if (label)
+        label->setText(text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        button->setText(text);
+    else
+        return;
+    widget->setToolTip(text);
+    // A label that breaks its lines has its whole text already.
+    if (label && label->wordWrap())
+        return;
+    if (!widget->property(kFormMinimum).isValid()) {
+        widget->setProperty(kFormMinimum, widget->minimumWidth());
+        widget->setProperty(kFormMaximum, widget->maximumWidth());
+    }
+    const int formMinimum = widget->property(kFormMinimum).toInt();
+    const int formMaximum = widget->property(kFormMaximum).toInt();
+    // A fixed width stays the least the widget takes.
+    const int floor = formMinimum == formMaximum ? formMaximum : formMinimum;
+    const int need = std::max(wholeTextWidth(widget), floor);
+    widget->setMinimumWidth(need);
+    widget->setMaximumWidth(std::max(need, formMaximum));
+}
+
+void showWrappedText(QLabel *label, const QString &text)
+{
+    label->setWordWrap(true);
+    label->setText(text);
+    label->setToolTip(text);
+    if (!label->property(kFormMinimum).isValid()) {
+        label->setProperty(kFormMinimum, label->minimumWidth());
+        label->setProperty(kFormMaximum, label->maximumWidth());
+    }
+    label->ensurePolished();
+    const QFontMetrics metrics = label->fontMetrics();
+    int widestWord = 0;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
+    const QMargins margins = label->contentsMargins();
+    const int need = widestWord + margins.left() + margins.right() + 2 * label->margin() + 1;
+    const int formMinimum = label->property(kFormMinimum).toInt();
+    const int formMaximum = label->property(kFormMaximum).toInt();
+    label->setMinimumWidth(std::max(need, formMinimum));
+    label->setMaximumWidth(std::max(need, formMaximum));
+    // As many lines as the text takes at the narrowest width the label gets; layouts
+    // inside scroll areas do not always ask a label for its height at its width.
+    label->setMaximumHeight(QWIDGETSIZE_MAX);
+    label->setMinimumHeight(label->heightForWidth(label->minimumWidth()));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// Shows the whole text on a label or button, never elided: the widget is widened
+// to what its text, font and style need (at least its width so far), and the
+// text is also its tool tip. For captions whose width was only a layout choice.
+void showWholeText(QWidget *widget, const QString &text);
+
+// The width the widget needs to show its current text whole.
+int wholeTextWidth(QWidget *widget);
+
+// Shows the whole text on a label, broken into lines at spaces where its width is
+// too small: the width stays, unless a single word needs more. The text is also
+// the tool tip.
+void showWrappedText(QLabel *label, const QString &text);
