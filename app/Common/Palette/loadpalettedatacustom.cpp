@@ -12,12 +12,17 @@
 
 QList<CustomPaletteInfo> LoadPaletteData::loadCustomPalettes()
 {
-    QList<CustomPaletteInfo> list;
     const QString text = ConfigInfo::instance()->getPaletteJson();
     if (text.isEmpty())
-        return list;
+        return {};
+    return customPalettesFromJson(text.toLocal8Bit());
+}
+
+QList<CustomPaletteInfo> LoadPaletteData::customPalettesFromJson(const QByteArray &json)
+{
+    QList<CustomPaletteInfo> list;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toLocal8Bit(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
         return list;
     const QJsonArray array = document.array();
