@@ -49,6 +49,7 @@ QUIET+=([ir_packets]=1 [ir_video]=3 [recorded_video]=3 [stream_file]=3)
 # reply target and the report page and file targets run without the leak check. The reply parsing itself keeps it
 # (http_replies).
 declare -A NO_LEAK_CHECK=([json_replies]=1 [report_page]=1 [report_files]=1)
+NO_LEAK_CHECK+=([custom_palette]=1)  # the same parser, on the custom palette JSON
 
 if [ "${1:-}" = "--list" ]; then
   printf '%s\n' "${TARGETS[@]}"

@@ -9,6 +9,9 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 // The template the program writes, and a deeper and wider ledger in the same form.
@@ -48,7 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const StandingWithSVSeries ledger = LedgerCsv::ledgerFromRows(rows, path);
     StandingWithSVSeries back;
-    if (!jsonTextToStanding(standingToJsonText(ledger), &back) || back != ledger)
-        std::abort(); // the stored form does not give the ledger back
+    const QString stored = standingToJsonText(ledger);
+    if (!jsonTextToStanding(stored, &back) || back != ledger) {
+        // The stored form does not give the ledger back.
+        std::fprintf(stderr, "stored: %s\nread back: %s\n", qPrintable(stored),
+                     qPrintable(standingToJsonText(back)));
+        std::abort();
+    }
     return 0;
 }

@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     GetInfraredStreamFormat(handle);
     InfraredMeasureEnabled(handle);
     if (pixels > 0) {
-        std::vector<float> temperatures(size_t(pixels));
+        std::vector<float> temperatures(static_cast<size_t>(pixels));
         GetVideoTemperature(handle, temperatures.data());
         GetAdvancedVideoTemperature(handle, temperatures.data(), 0.9f, 2.0f, 60, 20.0f);
         GetPointTemperatureEx(handle, 0, 0);
