@@ -2,7 +2,6 @@
 
 #include "Common/Palette/custompaletteinfo.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -93,8 +92,6 @@ public:
 
     // Custom palettes, from the configuration's "CutstomPalette"/"palette_json".
     static QList<CustomPaletteInfo> loadCustomPalettes();
-    // The palettes of such a JSON array; none when it does not parse.
-    static QList<CustomPaletteInfo> customPalettesFromJson(const QByteArray &json);
     static const char *getCustomPaletteName(int n);
     QList<PaletteColor> getCustomPaletteColors(const CustomPaletteInfo &info) const;
     void mapWithCustomPalette(uchar *dst, const uchar *src, int width, int height,

@@ -1,6 +1,7 @@
 // The user's custom palettes.
 
 #include "Common/Core/configinfo.h"
+#include "Common/Palette/custompalettejson.h"
 #include "Common/Palette/loadpalettedata.h"
 
 #include <QJsonArray>
@@ -18,7 +19,7 @@ QList<CustomPaletteInfo> LoadPaletteData::loadCustomPalettes()
     return customPalettesFromJson(text.toLocal8Bit());
 }
 
-QList<CustomPaletteInfo> LoadPaletteData::customPalettesFromJson(const QByteArray &json)
+QList<CustomPaletteInfo> customPalettesFromJson(const QByteArray &json)
 {
     QList<CustomPaletteInfo> list;
     QJsonParseError error;

@@ -1,6 +1,7 @@
 // libFuzzer target: arbitrary bytes as the custom palette JSON of the configuration, read as
 // the program reads it; each palette's table and colour list made and an 8-bit picture
 // coloured through it.
+#include "Common/Palette/custompalettejson.h"
 #include "Common/Palette/loadpalettedata.h"
 
 #include "fuzzsupport.h"
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QList<CustomPaletteInfo> list = LoadPaletteData::customPalettesFromJson(fuzz::input(data, size));
+    const QList<CustomPaletteInfo> list = customPalettesFromJson(fuzz::input(data, size));
     std::vector<uchar> gray(16 * 16);
     for (size_t i = 0; i < gray.size(); ++i)
         gray[i] = uchar(i);

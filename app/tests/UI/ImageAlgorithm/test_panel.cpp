@@ -385,6 +385,7 @@ TEST_F(PanelTest, OnlyTheCellsOnScreenHoldThumbnails)
     // The picture a drag carries is still the whole one.
     EXPECT_EQ(list()->pictureOf(list()->item(599)).size(), QSize(256, 192));
     ASSERT_GE(growth, 0);
+    RecordProperty("peak_growth_kib", int(growth / 1024));
     EXPECT_LT(growth, 180 * 1024 * 1024) << growth / 1024 / 1024 << " MiB";
 }
 
