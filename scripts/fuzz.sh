@@ -29,17 +29,27 @@ MAX_LEN+=([camera_new_replies]=131072)  # a camera's raw reply to the newer prot
 MAX_LEN+=([live_frames]=65536)          # a camera byte and one radiometric frame
 MAX_LEN+=([gallery_replies]=65536)      # the body of a gallery server's reply
 MAX_LEN+=([ftp_listing]=65536)          # an FTP directory listing
+MAX_LEN+=([ir_packets]=65536)           # IR data stream packets, each after its length
+MAX_LEN+=([ir_video]=262144)            # an IR video file through the decoder
+MAX_LEN+=([recorded_video]=262144)      # an IR video file through the video analysis library
+MAX_LEN+=([stream_file]=262144)         # a decoder byte and a video file through StreamDecoder
+MAX_LEN+=([custom_palette]=65536)       # the custom palette JSON of the configuration
+MAX_LEN+=([ledger_csv]=65536)           # a ledger CSV file to import
 TARGETS=(open_file image_kinds infrared_image floatblock_json record_proto image_analysis settings_import
          drag_payload report_page report_files http_replies json_replies)
 TARGETS+=(camera_old_replies camera_new_replies live_frames gallery_replies ftp_listing)
-# Targets whose code prints a line per request or cut list: their stderr stays closed (reports still
-# come through libFuzzer's own copy of it).
-declare -A QUIET=([camera_old_replies]=1 [camera_new_replies]=1 [live_frames]=1 [gallery_replies]=1)
+TARGETS+=(ir_packets ir_video recorded_video stream_file custom_palette ledger_csv)
+# Targets whose code prints a line per request, cut list or damaged frame: the streams they print
+# to stay closed (libFuzzer's -close_fd_mask: 1 stdout, 2 stderr; reports still come through
+# libFuzzer's own copy of stderr).
+declare -A QUIET=([camera_old_replies]=2 [camera_new_replies]=2 [live_frames]=2 [gallery_replies]=2)
+QUIET+=([ir_packets]=1 [ir_video]=3 [recorded_video]=3 [stream_file]=3)
 # Qt 5.15's JSON parser loses the value of a key that a later duplicate key replaces
 # ({"a":[1],"a":2}), and its frames are too thin for a suppression to find it: the JSON
 # reply target and the report page and file targets run without the leak check. The reply parsing itself keeps it
 # (http_replies).
 declare -A NO_LEAK_CHECK=([json_replies]=1 [report_page]=1 [report_files]=1)
+NO_LEAK_CHECK+=([custom_palette]=1)  # the same parser, on the custom palette JSON
 
 if [ "${1:-}" = "--list" ]; then
   printf '%s\n' "${TARGETS[@]}"
@@ -62,7 +72,7 @@ CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Re
   -DFERVISTA_FUZZ=ON -DFERVISTA_SANITIZE=ON -DFERVISTA_BUILD_TESTS=OFF \
   -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
   -DCMAKE_EXE_LINKER_FLAGS="$LINK" -DCMAKE_SHARED_LINKER_FLAGS="$LINK" >/dev/null
-TOOLS=(make_radiometric_jpeg make_frame_record make_image_kinds)
+TOOLS=(make_radiometric_jpeg make_frame_record make_image_kinds make_ir_video)
 if [ "$TARGET" = "--build" ]; then
   cmake --build "$BUILD" -j "$JOBS" --target "${TARGETS[@]/#/fuzz_}" "${TOOLS[@]}"
   exit 0
@@ -98,6 +108,15 @@ RECORDER="$BUILD/bin/make_frame_record"
 "$RECORDER" --size 12x8 --frames 50 --model "VX652" --analyser "$T/vx.irqz"
 "$RECORDER" --size 8x6 --frames 80 --model "DQE652" --gps "$T/short.irqz"
 "$BUILD/bin/make_image_kinds" "$T" >/dev/null
+# IR videos of the recorder: each frame code, parameter rows before and after, a curve,
+# analysis objects, user data, sound, and a file without IR data.
+VIDEO="$BUILD/bin/make_ir_video"
+"$VIDEO" --size 32x24 --ir-size 16x8 --frames 4 --compression 3 --curve 64 --objects 2 \
+  --user-data '{"stream_param":{"ir_video_width":16}}' "$T/irvideo-range.mp4" >/dev/null
+"$VIDEO" --size 16x16 --frames 5 --compression 2 --header-type 1 "$T/irvideo-delta.mp4" >/dev/null
+"$VIDEO" --size 16x16 --frames 3 --compression 0 --rows 0 --audio "$T/irvideo-raw-audio.mp4" >/dev/null
+"$VIDEO" --size 16x16 --frames 3 --no-ir "$T/irvideo-plain.mp4" >/dev/null
+"$VIDEO" --size 64x48 --frames 3 --rows 7 --device KAW864 --curve 32 "$T/irvideo-kaw.mp4" >/dev/null
 # Replies, frames and listings of the project's peers and frame writer (the FTP listings
 # need pyftpdlib: the system's interpreter has it when the first one found lacks it).
 SEED_PYTHON=python3
@@ -122,7 +141,7 @@ if [ -n "${NO_LEAK_CHECK[$TARGET]:-}" ]; then
 fi
 EXTRA=()
 if [ -n "${QUIET[$TARGET]:-}" ]; then
-  EXTRA+=(-close_fd_mask=2)
+  EXTRA+=(-close_fd_mask="${QUIET[$TARGET]}")
 fi
 if [ -n "${FUZZ_SECONDS:-}" ]; then
   EXTRA+=(-max_total_time="$FUZZ_SECONDS")

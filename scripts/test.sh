@@ -59,7 +59,8 @@ bash "$ROOT/scripts/fuzz.sh" --build
 stage "fuzz runs"
 for target in $(bash "$ROOT/scripts/fuzz.sh" --list); do
   log="$BUILD/fuzz-$target.log"
-  if ! bash "$ROOT/scripts/fuzz.sh" "$target" "${FUZZ_RUNS:-2000}" > "$log" 2>&1; then
+  # 2000 inputs, or two minutes for the targets that play whole videos (a few inputs a second).
+  if ! FUZZ_SECONDS="${FUZZ_SECONDS:-120}" bash "$ROOT/scripts/fuzz.sh" "$target" "${FUZZ_RUNS:-2000}" > "$log" 2>&1; then
     tail -n 60 "$log"
     echo "test.sh: the fuzz run of $target failed (log: $log)" >&2
     exit 1

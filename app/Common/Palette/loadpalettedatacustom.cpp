@@ -1,6 +1,7 @@
 // The user's custom palettes.
 
 #include "Common/Core/configinfo.h"
+#include "Common/Palette/custompalettejson.h"
 #include "Common/Palette/loadpalettedata.h"
 
 #include <QJsonArray>
@@ -12,12 +13,17 @@
 
 QList<CustomPaletteInfo> LoadPaletteData::loadCustomPalettes()
 {
-    QList<CustomPaletteInfo> list;
     const QString text = ConfigInfo::instance()->getPaletteJson();
     if (text.isEmpty())
-        return list;
+        return {};
+    return customPalettesFromJson(text.toLocal8Bit());
+}
+
+QList<CustomPaletteInfo> customPalettesFromJson(const QByteArray &json)
+{
+    QList<CustomPaletteInfo> list;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toLocal8Bit(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
         return list;
     const QJsonArray array = document.array();

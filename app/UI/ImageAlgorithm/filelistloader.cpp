@@ -8,8 +8,9 @@
 #include <memory>
 #include <new>
 
-FileListLoader::FileListLoader(const QStringList &paths, const QSize &thumbnailBox, Finished finished)
-    : m_paths(paths), m_thumbnailBox(thumbnailBox), m_finished(std::move(finished))
+FileListLoader::FileListLoader(const QStringList &paths, const QSize &thumbnailBox, Finished finished,
+                               int thumbnails)
+    : m_paths(paths), m_thumbnailBox(thumbnailBox), m_finished(std::move(finished)), m_thumbnails(thumbnails)
 {
     m_thread = std::thread([this] { run(); });
 }
@@ -108,10 +109,12 @@ void FileListLoader::run()
             QImage picture;
             if (!loadPicture(path, picture))
                 continue;
-            loaded.thumbnail = picture.scaled(m_thumbnailBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            if (m_thumbnails < 0 || m_pictures.size() < m_thumbnails) {
+                loaded.thumbnail = picture.scaled(m_thumbnailBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                if (loaded.thumbnail.isNull())
+                    continue;
+            }
         }
-        if (loaded.thumbnail.isNull())
-            continue;
         if (m_pictures.isEmpty())
             folder = folderOf(path);
         m_pictures.append(std::move(loaded));

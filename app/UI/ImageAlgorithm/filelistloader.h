@@ -14,14 +14,17 @@
 struct LoadedPicture
 {
     QString path;
-    QImage thumbnail; // the false-colour picture scaled into the list's thumbnail box
+    QImage thumbnail; // the false-colour picture scaled into the list's thumbnail box; null
+                      // beyond the loader's thumbnail count
 };
 
 // Reads the pictures of a file listing on a thread of its own: each file is
 // opened as an infrared image through the registry of open images, its
 // thumbnail is made from the false-colour picture, and picture and file are
-// released again at once, so that a listing holds thumbnails only. Only images
-// are made here; pixmaps and list entries are the GUI thread's.
+// released again at once, so that a listing holds thumbnails only, and only
+// for its first readable files up to the thumbnail count (the rest are only
+// checked). Only images are made here; pixmaps and list entries are the GUI
+// thread's.
 //
 // The owner keeps the loader until it has taken the result. finished runs once
 // on the loader's thread at the end of every run, also a cancelled one, with
@@ -33,7 +36,9 @@ class FileListLoader
 public:
     using Finished = std::function<void(bool loaded, const QString &folder)>;
 
-    FileListLoader(const QStringList &paths, const QSize &thumbnailBox, Finished finished);
+    // thumbnails: readable files that get a thumbnail, counted from the first; -1 every one.
+    FileListLoader(const QStringList &paths, const QSize &thumbnailBox, Finished finished,
+                   int thumbnails = -1);
     ~FileListLoader();
 
     FileListLoader(const FileListLoader &) = delete;
@@ -56,6 +61,7 @@ private:
     const QStringList m_paths;
     const QSize m_thumbnailBox;
     const Finished m_finished;
+    const int m_thumbnails;
     std::atomic<bool> m_cancelled {false};
     QVector<LoadedPicture> m_pictures;
     std::thread m_thread;

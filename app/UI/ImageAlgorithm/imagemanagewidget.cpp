@@ -11,14 +11,18 @@
 #include "UI/ImageAlgorithm/filelistloader.h"
 #include "UI/Common/mydragfilewidget.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QVBoxLayout>
 
 struct ImageManageWidget::Form
@@ -130,11 +134,17 @@ ImageManageWidget::ImageManageWidget(QWidget *parent) : QWidget(parent)
     // Queued: the loader emits it from its own thread.
     connect(this, &ImageManageWidget::sigUpdateFileThreadFinished, this,
             &ImageManageWidget::onUpdateFileThreadFinished);
+    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &ImageManageWidget::scheduleVisibleThumbnails);
+    connect(list->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &ImageManageWidget::scheduleVisibleThumbnails);
+    list->viewport()->installEventFilter(this);
 }
 
 ImageManageWidget::~ImageManageWidget()
 {
-    // Waits for a running loader; its result and its notification are dropped.
+    // Waits for running loaders; their results and notifications are dropped.
+    m_thumbnailLoader.reset();
     m_loader.reset();
     closeLoadBox();
     delete m_form;
@@ -185,7 +195,12 @@ void ImageManageWidget::buildForm()
     center->addWidget(f.imgFolderManage);
 
     f.fileListWidget = named(new MyDragFileWidget(f.imgManagerCenter), "fileListWidget");
-    f.fileListWidget->setPictureSource([](const QString &path) {
+    f.fileListWidget->setPictureSource([this](const QString &path) {
+        // The thumbnail loader would hold the file open: it stops and starts again later.
+        if (m_thumbnailLoader) {
+            stopThumbnailLoader();
+            scheduleVisibleThumbnails();
+        }
         QImage picture;
         if (!FileListLoader::loadPicture(path, picture))
             return QPixmap();
@@ -305,6 +320,9 @@ void ImageManageWidget::addRecentFolder(const QString &folder)
 
 void ImageManageWidget::startUpdateFileThread(updateFileType type, const QStringList &paths)
 {
+    // Both loaders open pictures through the registry, which refuses a picture open elsewhere:
+    // never two at a time.
+    stopThumbnailLoader();
     if (m_loader) {
         // A listing started while another runs replaces it; the old result is dropped.
         m_loader.reset();
@@ -314,9 +332,109 @@ void ImageManageWidget::startUpdateFileThread(updateFileType type, const QString
     m_loadBox = new CustomLoadBox(this);
     m_loadBox->startLoading();
     const QSize box = listModeSettings(m_form->fileListWidget->viewMode()).thumbnailBox;
-    m_loader = std::make_unique<FileListLoader>(paths, box, [this, type](bool loaded, const QString &folder) {
-        emit sigUpdateFileThreadFinished(type, loaded, folder);
+    m_loader = std::make_unique<FileListLoader>(
+        paths, box,
+        [this, type](bool loaded, const QString &folder) { emit sigUpdateFileThreadFinished(type, loaded, folder); },
+        cellsOnScreen());
+}
+
+int ImageManageWidget::cellsOnScreen() const
+{
+    const MyDragFileWidget *list = m_form->fileListWidget;
+    const ListModeSettings settings = listModeSettings(list->viewMode());
+    const QSize view = list->viewport()->size().expandedTo(QSize(1, 1));
+    const int cellWidth = settings.entrySize.width() + 2 * settings.spacing;
+    const int cellHeight = settings.entrySize.height() + 2 * settings.spacing;
+    const int columns = list->viewMode() == QListView::IconMode ? qMax(1, view.width() / cellWidth) : 1;
+    const int rows = view.height() / cellHeight + 2;
+    return columns * rows;
+}
+
+bool ImageManageWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_form->fileListWidget->viewport()
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        scheduleVisibleThumbnails();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ImageManageWidget::scheduleVisibleThumbnails()
+{
+    if (m_thumbnailsScheduled)
+        return;
+    m_thumbnailsScheduled = true;
+    QTimer::singleShot(0, this, &ImageManageWidget::updateVisibleThumbnails);
+}
+
+void ImageManageWidget::stopThumbnailLoader()
+{
+    if (!m_thumbnailLoader)
+        return;
+    m_thumbnailLoader.reset();
+    ++m_thumbnailRun;
+}
+
+// Cells off screen drop their thumbnails; those on screen without one get it from a loader.
+void ImageManageWidget::updateVisibleThumbnails()
+{
+    m_thumbnailsScheduled = false;
+    // A listing under way builds the list afresh and looks again when it is done.
+    if (m_loader)
+        return;
+    // A run under way looks again when it is done.
+    if (m_thumbnailLoader)
+        return;
+    MyDragFileWidget *list = m_form->fileListWidget;
+    const QRect view = list->viewport()->rect();
+    QStringList wanted;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        const bool onScreen = !item->isHidden() && list->visualItemRect(item).intersects(view);
+        const bool held = !item->data(MyDragFileWidget::ThumbnailRole).value<QPixmap>().isNull();
+        if (onScreen && !held) {
+            if (!m_thumbnailsFailed.contains(item->data(MyDragFileWidget::PathRole).toString()))
+                wanted.append(item->data(MyDragFileWidget::PathRole).toString());
+        } else if (!onScreen && held) {
+            item->setIcon(QIcon());
+            item->setData(MyDragFileWidget::ThumbnailRole, QPixmap());
+        }
+    }
+    if (wanted.isEmpty())
+        return;
+    const quint64 run = ++m_thumbnailRun;
+    m_thumbnailPaths = wanted;
+    const QSize box = listModeSettings(list->viewMode()).thumbnailBox;
+    m_thumbnailLoader = std::make_unique<FileListLoader>(wanted, box, [this, run](bool, const QString &) {
+        QMetaObject::invokeMethod(this, [this, run] { takeThumbnails(run); }, Qt::QueuedConnection);
     });
+}
+
+void ImageManageWidget::takeThumbnails(quint64 run)
+{
+    if (run != m_thumbnailRun || !m_thumbnailLoader)
+        return;
+    QVector<LoadedPicture> pictures = m_thumbnailLoader->takePictures();
+    m_thumbnailLoader.reset();
+    MyDragFileWidget *list = m_form->fileListWidget;
+    QHash<QString, QListWidgetItem *> items;
+    for (int row = 0; row < list->count(); ++row)
+        items.insert(list->item(row)->data(MyDragFileWidget::PathRole).toString(), list->item(row));
+    const QSize expected = listModeSettings(list->viewMode()).thumbnailBox;
+    QSet<QString> unread(m_thumbnailPaths.begin(), m_thumbnailPaths.end());
+    for (LoadedPicture &picture : pictures) {
+        unread.remove(picture.path);
+        QListWidgetItem *item = items.value(picture.path);
+        // A picture of a list in the other mode is of the wrong size: the next pass makes it again.
+        if (!item || picture.thumbnail.isNull() || picture.thumbnail.width() > expected.width()
+            || picture.thumbnail.height() > expected.height())
+            continue;
+        const QPixmap thumbnail = QPixmap::fromImage(std::move(picture.thumbnail));
+        item->setIcon(QIcon(thumbnail));
+        item->setData(MyDragFileWidget::ThumbnailRole, thumbnail);
+    }
+    // A file that no longer reads keeps its empty cell; cells scrolled meanwhile are looked at again.
+    m_thumbnailsFailed.unite(unread);
+    scheduleVisibleThumbnails();
 }
 
 void ImageManageWidget::closeLoadBox()
@@ -355,6 +473,7 @@ void ImageManageWidget::showPictures(QVector<LoadedPicture> pictures, updateFile
                                      const QString &folder)
 {
     m_form->fileListWidget->clear();
+    m_thumbnailsFailed.clear();
     QStringList loaded;
     for (LoadedPicture &picture : pictures) {
         if (addFileItem(picture))
@@ -363,16 +482,19 @@ void ImageManageWidget::showPictures(QVector<LoadedPicture> pictures, updateFile
     // Files that failed to load leave the folder.
     if (type == ImportFiles && !loaded.isEmpty())
         m_folderMap.insert(folder, loaded);
+    scheduleVisibleThumbnails();
 }
 
 bool ImageManageWidget::addFileItem(LoadedPicture &picture)
 {
     // The thumbnail moves into the pixmap: no copy on the GUI thread. The entry keeps no
-    // full-size picture; a drag reads it from the file.
-    const QPixmap thumbnail = QPixmap::fromImage(std::move(picture.thumbnail));
-    if (thumbnail.isNull())
-        return false;
+    // full-size picture; a drag reads it from the file. An entry beyond the screen has no
+    // thumbnail until it comes into view.
     const QSize entry = listModeSettings(m_form->fileListWidget->viewMode()).entrySize;
+    const bool later = picture.thumbnail.isNull();
+    const QPixmap thumbnail = QPixmap::fromImage(std::move(picture.thumbnail));
+    if (thumbnail.isNull() && !later)
+        return false;
     m_form->fileListWidget->addImageItem(picture.path, thumbnail, QPixmap(), entry);
     return true;
 }

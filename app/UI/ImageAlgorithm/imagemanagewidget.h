@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QMetaObject>
 #include <QMetaType>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -27,8 +28,9 @@ Q_DECLARE_METATYPE(updateFileType)
 // each (at most 600; an import takes at most 100), one folder's files shown as
 // thumbnails or as a list, filtered by a case-sensitive search. Every listing
 // reads the files on a loader thread behind a modal busy box; the list entries
-// are built on the GUI thread when it has finished. Nothing is stored: each run
-// starts empty.
+// are built on the GUI thread when it has finished. Only the cells on screen
+// hold thumbnails: a cell that scrolls into view gets its thumbnail from a loader
+// of its own, one that leaves drops it. Nothing is stored: each run starts empty.
 class ImageManageWidget : public QWidget
 {
     Q_OBJECT
@@ -45,6 +47,9 @@ public:
     static constexpr int kMaxFolderFiles = 600;
     static constexpr int kMaxRecentFolders = 10;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void sigWidgetHide();
     void sigUpdateFileThreadFinished(updateFileType type, bool result, QString folderPath);
@@ -56,6 +61,7 @@ private slots:
     void onListButtonClicked();
     void onFolderChanged(QString path);
     void onUpdateFileThreadFinished(updateFileType type, bool result, QString folderPath);
+    void updateVisibleThumbnails();
 
 private:
     struct Form;
@@ -73,6 +79,11 @@ private:
     void connectFolderChange();
     void disconnectFolderChange();
     void showWarning(const char *textId);
+    // Cells of the current mode that fit the list's viewport, with a row to spare.
+    int cellsOnScreen() const;
+    void scheduleVisibleThumbnails();
+    void stopThumbnailLoader();
+    void takeThumbnails(quint64 run);
 
     Form *m_form = nullptr;
     QPushButton *m_searchButton = nullptr;
@@ -85,4 +96,11 @@ private:
     // Finished notifications of replaced loaders still on their way.
     int m_staleFinishes = 0;
     QMetaObject::Connection m_folderConnection;
+    // Thumbnails of cells that came into view; one run at a time, counted so that the
+    // notification of a stopped run is dropped.
+    std::unique_ptr<FileListLoader> m_thumbnailLoader;
+    quint64 m_thumbnailRun = 0;
+    QStringList m_thumbnailPaths;     // asked of the running loader
+    QSet<QString> m_thumbnailsFailed; // of the current list: not asked again
+    bool m_thumbnailsScheduled = false;
 };

@@ -27,6 +27,9 @@ bool readRows(const QString &path, QList<QStringList> *rows)
     rows->clear();
     QString line;
     while (stream.readLineInto(&line)) {
+        // Byte-order marks inside the text (files joined together) are no part of a name, and the
+        // stored ledger's JSON would drop them: a name would change after a restart.
+        line.remove(QChar(0xFEFF));
         if (line.isEmpty())
             continue;
         rows->append(line.split(QLatin1Char(','), Qt::KeepEmptyParts, Qt::CaseSensitive));

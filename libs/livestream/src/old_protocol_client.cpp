@@ -3,9 +3,9 @@
 #include "camera_base64.h"
 #include "file_io.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
 
 namespace livestream {
 
@@ -173,8 +173,11 @@ bool OldProtocolClient::getFixParams()
     const long at = findAnswer("OK&get_fix_params=");
     if (at < 0)
         return false;
-    std::vector<uint8_t> decoded(kReplyBufferSize);
-    const size_t n = cameraBase64Decode(reinterpret_cast<const char *>(reply_.data()) + at, reply_.size() - size_t(at),
+    // Room for what the text decodes to (three bytes a group of four, and the end mark), at
+    // most the reply buffer: a short reply costs no 2 MB buffer.
+    const size_t textLength = reply_.size() - size_t(at);
+    std::vector<uint8_t> decoded(std::min(kReplyBufferSize, textLength / 4 * 3 + 1));
+    const size_t n = cameraBase64Decode(reinterpret_cast<const char *>(reply_.data()) + at, textLength,
                                         decoded.data(), decoded.size());
     if (n < sizeof(FixParamsHeader))
         return false;

@@ -15,8 +15,10 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -96,6 +98,38 @@ protected:
         for (int i = 0; i < list()->count(); ++i)
             paths.append(list()->item(i)->data(MyDragFileWidget::PathRole).toString());
         return paths;
+    }
+
+    // Rows whose cell lies in the list's viewport, and rows whose entry holds a thumbnail.
+    QList<int> rowsOnScreen() const
+    {
+        QList<int> rows;
+        for (int row = 0; row < list()->count(); ++row) {
+            if (list()->visualItemRect(list()->item(row)).intersects(list()->viewport()->rect()))
+                rows.append(row);
+        }
+        return rows;
+    }
+
+    QList<int> rowsWithThumbnails() const
+    {
+        QList<int> rows;
+        for (int row = 0; row < list()->count(); ++row) {
+            if (!list()->item(row)->data(257).value<QPixmap>().isNull())
+                rows.append(row);
+        }
+        return rows;
+    }
+
+    // One notch of the mouse wheel towards the end of the list, over its middle.
+    void wheelDown()
+    {
+        QWidget *view = list()->viewport();
+        const QPoint at = view->rect().center();
+        QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view, &wheel);
+        QCoreApplication::processEvents();
     }
 
     void click(const char *name)
@@ -325,10 +359,12 @@ TEST_F(PanelTest, EntriesCarryPathThumbnailAndPicture)
     EXPECT_GT(centre.lightness(), edge.lightness());
 }
 
-// A folder of 600 pictures holds their thumbnails, not the pictures: 600 pictures of
-// 256 x 192 kept as pictures, and all of them read before the list is built, take more than
-// 230 MB. The bound leaves room for the sanitizer's quarantine of freed pictures.
-TEST_F(PanelTest, AListedFolderHoldsThumbnailsOnly)
+// A folder of 600 pictures holds thumbnails of the cells on screen only, and no pictures:
+// 600 pictures of 256 x 192 kept as pictures, and all of them read before the list is built,
+// take more than 230 MB. The bound leaves room for the sanitizer's quarantine of freed
+// pictures. Cells that the wheel scrolls into view get their thumbnails; those it scrolls out
+// drop theirs.
+TEST_F(PanelTest, OnlyTheCellsOnScreenHoldThumbnails)
 {
     const QDir dir = folder(QStringLiteral("six hundred"));
     const QStringList paths = writePictures(dir, numberedNames(QStringLiteral("p"), 600), 256, 192);
@@ -338,14 +374,35 @@ TEST_F(PanelTest, AListedFolderHoldsThumbnailsOnly)
             import(paths.mid(start, 100));
     });
     ASSERT_EQ(list()->count(), 600);
-    for (int row = 0; row < list()->count(); row += 97) {
-        const QListWidgetItem *item = list()->item(row);
-        EXPECT_EQ(item->data(257).value<QPixmap>().size(), QSize(118, 88));
-        EXPECT_TRUE(item->data(258).value<QPixmap>().isNull());
+    const auto settled = [this] { return rowsWithThumbnails() == rowsOnScreen(); };
+    ASSERT_TRUE(QTest::qWaitFor(settled, 60000)) << rowsWithThumbnails().size() << " thumbnails";
+    const QList<int> top = rowsOnScreen();
+    ASSERT_FALSE(top.isEmpty());
+    EXPECT_EQ(top.first(), 0);
+    EXPECT_LT(top.size(), 30) << "a 300 x 600 panel shows two columns of a few rows";
+    for (int row : top) {
+        EXPECT_EQ(list()->item(row)->data(257).value<QPixmap>().size(), QSize(118, 88)) << row;
+        EXPECT_TRUE(list()->item(row)->data(258).value<QPixmap>().isNull()) << row;
     }
+
+    QScrollBar *bar = list()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    for (int turn = 0; turn < 1000 && bar->value() < bar->maximum(); ++turn)
+        wheelDown();
+    ASSERT_EQ(bar->value(), bar->maximum());
+    ASSERT_TRUE(QTest::qWaitFor(settled, 60000)) << rowsWithThumbnails().size() << " thumbnails";
+    const QList<int> bottom = rowsOnScreen();
+    ASSERT_FALSE(bottom.isEmpty());
+    EXPECT_EQ(bottom.last(), 599);
+    for (int row : bottom)
+        EXPECT_EQ(list()->item(row)->data(257).value<QPixmap>().size(), QSize(118, 88)) << row;
+    EXPECT_TRUE(list()->item(0)->data(257).value<QPixmap>().isNull());
+    EXPECT_TRUE(list()->item(0)->icon().isNull());
+
     // The picture a drag carries is still the whole one.
     EXPECT_EQ(list()->pictureOf(list()->item(599)).size(), QSize(256, 192));
     ASSERT_GE(growth, 0);
+    RecordProperty("peak_growth_kib", int(growth / 1024));
     EXPECT_LT(growth, 180 * 1024 * 1024) << growth / 1024 / 1024 << " MiB";
 }
 

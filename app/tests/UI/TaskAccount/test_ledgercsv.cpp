@@ -162,6 +162,7 @@ TEST_F(LedgerCsvTest, FilesAcceptedAndRejected)
         {"UTF-8", "A,\xc3\x9c\n", "A(\u00dc)"},
         {"UTF-8 with a byte-order mark", "\xef\xbb\xbf" "A,\xc3\x9c\n", "A(\u00dc)"},
         {"UTF-16 with a byte-order mark", utf16, "A(\u00dc(C))"},
+        {"byte-order marks inside the file", "\xef\xbb\xbf" "A,B\n\xef\xbb\xbf" "A,C\xef\xbb\xbf" "D\n", "A(B,CD)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
