@@ -62,22 +62,26 @@ if [ "$TARGET" != "--build" ] && { [ -z "$TARGET" ] || [ -z "${MAX_LEN[$TARGET]:
 fi
 RUNS="${2:-20000}"
 
-bash "$ROOT/scripts/install-deps.sh"
 BUILD="$ROOT/build/fuzz"
-# The shared libraries use the sanitizer runtime of the programs (clang links it into
-# programs only unless it is the shared one).
-RUNTIME="$(clang -print-runtime-dir)"
-LINK="-shared-libasan -Wl,-rpath,$RUNTIME"
-CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DFERVISTA_FUZZ=ON -DFERVISTA_SANITIZE=ON -DFERVISTA_BUILD_TESTS=OFF \
-  -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
-  -DCMAKE_EXE_LINKER_FLAGS="$LINK" -DCMAKE_SHARED_LINKER_FLAGS="$LINK" >/dev/null
 TOOLS=(make_radiometric_jpeg make_frame_record make_image_kinds make_ir_video)
-if [ "$TARGET" = "--build" ]; then
-  cmake --build "$BUILD" -j "$JOBS" --target "${TARGETS[@]/#/fuzz_}" "${TOOLS[@]}"
-  exit 0
+# FUZZ_PREBUILT=1: the targets were built (--build) and runs may go side by side, so the
+# build folder is left alone.
+if [ "${FUZZ_PREBUILT:-0}" != 1 ] || [ "$TARGET" = "--build" ]; then
+  bash "$ROOT/scripts/install-deps.sh"
+  # The shared libraries use the sanitizer runtime of the programs (clang links it into
+  # programs only unless it is the shared one).
+  RUNTIME="$(clang -print-runtime-dir)"
+  LINK="-shared-libasan -Wl,-rpath,$RUNTIME"
+  CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DFERVISTA_FUZZ=ON -DFERVISTA_SANITIZE=ON -DFERVISTA_BUILD_TESTS=OFF \
+    -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
+    -DCMAKE_EXE_LINKER_FLAGS="$LINK" -DCMAKE_SHARED_LINKER_FLAGS="$LINK" >/dev/null
+  if [ "$TARGET" = "--build" ]; then
+    cmake --build "$BUILD" -j "$JOBS" --target "${TARGETS[@]/#/fuzz_}" "${TOOLS[@]}"
+    exit 0
+  fi
+  cmake --build "$BUILD" -j "$JOBS" --target "fuzz_$TARGET" "${TOOLS[@]}"
 fi
-cmake --build "$BUILD" -j "$JOBS" --target "fuzz_$TARGET" "${TOOLS[@]}"
 
 # Scratch files live in memory when possible: every run writes one or more.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then

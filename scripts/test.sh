@@ -57,16 +57,22 @@ stage "fuzz build"
 bash "$ROOT/scripts/fuzz.sh" --build
 
 stage "fuzz runs"
-for target in $(bash "$ROOT/scripts/fuzz.sh" --list); do
-  log="$BUILD/fuzz-$target.log"
+# The targets run side by side, JOBS at a time; each writes its own log.
+fuzz_one() {
+  local target="$1" log="$BUILD/fuzz-$1.log"
   # 2000 inputs, or two minutes for the targets that play whole videos (a few inputs a second).
-  if ! FUZZ_SECONDS="${FUZZ_SECONDS:-120}" bash "$ROOT/scripts/fuzz.sh" "$target" "${FUZZ_RUNS:-2000}" > "$log" 2>&1; then
+  if ! FUZZ_PREBUILT=1 FUZZ_SECONDS="${FUZZ_SECONDS:-120}" bash "$ROOT/scripts/fuzz.sh" "$target" "${FUZZ_RUNS:-2000}" > "$log" 2>&1; then
     tail -n 60 "$log"
     echo "test.sh: the fuzz run of $target failed (log: $log)" >&2
-    exit 1
+    return 1
   fi
   echo "fuzz $target: $(grep -E "^Done [0-9]+ runs" "$log" | tail -n 1)"
-done
+}
+export -f fuzz_one
+export ROOT BUILD
+if ! bash "$ROOT/scripts/fuzz.sh" --list | xargs -P "$JOBS" -I{} bash -c 'fuzz_one "$1"' _ {}; then
+  exit 1
+fi
 
 stage tests
 export QT_QPA_PLATFORM=offscreen
