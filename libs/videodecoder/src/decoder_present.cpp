@@ -28,15 +28,20 @@ int64_t DecoderCore::frameMicros(const QueuedFrame& f) const
 bool DecoderCore::pacingStep(int64_t now)
 {
     PositionedQueue<QueuedFrame>& video = m_videoQueue;
-    if (video.empty())
-        return false;
-    if (m_reference == 0 || video.current < 0) {
+    if (video.empty()) {
+        // No picture decoded: once the file is drained its sound plays on its own clock, so
+        // the end is reached.
+        if (!m_allDrained)
+            return false;
+        if (m_reference == 0)
+            m_reference = now != 0 ? now : 1;
+    } else if (m_reference == 0 || video.current < 0) {
         presentVideo(0);
         m_reference = now != 0 ? now : 1;
         deliverIrAtOrAfter(video.items.front().time);
         return true;
     }
-    if (video.current == video.size() - 1) {
+    if (video.empty() || video.current == video.size() - 1) {
         // The decoder has not caught up, or the file ends: audio runs on its own clock.
         bool delivered = false;
         PositionedQueue<QueuedFrame>& audio = m_audioQueue;

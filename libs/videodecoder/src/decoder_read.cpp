@@ -120,6 +120,10 @@ void DecoderCore::videoStep(const AVPacket* packet)
     if (r < 0 && r != AVERROR_EOF && r != AVERROR(EAGAIN)) {
         std::printf("video decode error:%s\n", avErrorText(r).c_str());
         avcodec_flush_buffers(m_video);
+        // While draining, a decoder that fails has nothing more to give: a flush would
+        // only start the draining again, for ever.
+        if (packet == nullptr)
+            m_videoDrained = true;
         return;
     }
     r = avcodec_receive_frame(m_video, m_decoded);
@@ -131,6 +135,10 @@ void DecoderCore::videoStep(const AVPacket* packet)
     } else if (r != AVERROR(EAGAIN)) {
         std::printf("video decode error:%s\n", avErrorText(r).c_str());
         avcodec_flush_buffers(m_video);
+        if (packet == nullptr)
+            m_videoDrained = true;
+    } else if (packet == nullptr) {
+        m_videoDrained = true;
     }
 }
 
@@ -181,6 +189,8 @@ void DecoderCore::audioStep(const AVPacket* packet)
     if (r < 0 && r != AVERROR_EOF && r != AVERROR(EAGAIN)) {
         std::printf("audio decode error:%s\n", avErrorText(r).c_str());
         avcodec_flush_buffers(m_audio);
+        if (packet == nullptr)
+            m_audioDrained = true;
         return;
     }
     r = avcodec_receive_frame(m_audio, m_decoded);
@@ -189,11 +199,16 @@ void DecoderCore::audioStep(const AVPacket* packet)
             m_audioDrained = true;
         return;
     }
-    if (r == AVERROR(EAGAIN))
+    if (r == AVERROR(EAGAIN)) {
+        if (packet == nullptr)
+            m_audioDrained = true;
         return;
+    }
     if (r < 0) {
         std::printf("audio decode error:%s\n", avErrorText(r).c_str());
         avcodec_flush_buffers(m_audio);
+        if (packet == nullptr)
+            m_audioDrained = true;
         return;
     }
     if (m_positioning) {

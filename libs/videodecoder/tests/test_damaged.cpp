@@ -159,3 +159,32 @@ TEST(Damaged, TruncatedFilesDoNotOpenOrEndEarly)
 }
 
 } // namespace
+
+// A file whose pictures all fail to decode but whose sound plays: the player still comes to
+// its end (it waited for ever on pictures that never came).
+TEST(Damaged, NoPictureDecodesAndTheSoundStillPlaysToTheEnd)
+{
+    ScratchDir dir;
+    RecordingPlan plan;
+    plan.path = dir.file("no-picture.irqz");
+    plan.frames = 10;
+    plan.audio = true;
+    ASSERT_TRUE(record(plan));
+    std::vector<uint8_t> file = readFile(plan.path);
+    const std::vector<ProbeSection> video = probeVideoPackets(plan.path);
+    ASSERT_FALSE(video.empty());
+    for (const ProbeSection& p : video) {
+        // Every length prefix of the packet's units becomes far larger than the packet.
+        const size_t pos = size_t(p.number("pos"));
+        const size_t size = size_t(p.number("size"));
+        ASSERT_LE(pos + size, file.size());
+        std::memset(file.data() + pos, 0x22, size);
+    }
+    ASSERT_TRUE(writeFile(plan.path, file));
+
+    Collector seen;
+    ASSERT_TRUE(playToEnd(plan.path, seen));
+    EXPECT_EQ(seen.pictureCount(), 0u);
+    std::lock_guard<std::mutex> lock(seen.mutex);
+    EXPECT_FALSE(seen.sounds.empty());
+}
