@@ -1,6 +1,10 @@
 # fervista_add_gtest(name SOURCES ... LIBS ...): one GoogleTest program, one ctest entry.
 if(FERVISTA_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # Every failed assertion also on standard error (tests/support): compiled once for every
+  # test program, its object linked whole since it registers itself while the program starts.
+  add_library(FervistaFailuresToStderr OBJECT ${PROJECT_SOURCE_DIR}/tests/support/failures_to_stderr.cpp)
+  target_link_libraries(FervistaFailuresToStderr PRIVATE GTest::gtest)
 endif()
 
 function(fervista_add_gtest name)
@@ -8,7 +12,7 @@ function(fervista_add_gtest name)
     return()
   endif()
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
-  add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/failures_to_stderr.cpp)
+  add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:FervistaFailuresToStderr>)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
   # The helpers every library's tests share (tests/support).
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
