@@ -33,9 +33,7 @@ RULES["UI/Common"] = SERVICES + ["UI/Common"]
 RULES["UI/AnalysePanels"] = SERVICES + ["UI/Common"]
 # The palette dialogs and the chooser, hosted by the image page.
 RULES["UI/Palette"] = SERVICES + ["UI/Common"]
-# The report model draws its image elements through the canvas and the chart
-# panels, so it sits above them as a shared UI library below the pages.
-RULES["ReportDocument"] = SERVICES + ["UI/Common", "UI/AnalysePanels"]
+RULES["ReportDocument"] = SERVICES
 SHARED_UI = SERVICES + ["UI/Common", "UI/AnalysePanels", "UI/Palette", "ReportDocument"]
 # The video page's sources: no widgets, below the page that drives them.
 RULES["UI/VideoAnalyse/Sources"] = ["Common", "Database"]
@@ -43,7 +41,7 @@ APP_TOP = ("Common", "Database", "Utils", "ReportDocument", "DeviceManage", "UI"
 
 # Qt modules a folder may use; None means any.
 QT_ONLY = {"Common/Core": {"QtCore", "QtGui"}, "UI/VideoAnalyse/Sources": {"QtCore", "QtGui"}}
-NO_WIDGETS = ("Common/Image", "Common/ImageFiles", "DeviceManage")
+NO_WIDGETS = ("Common/Image", "Common/ImageFiles", "DeviceManage", "ReportDocument")
 WIDGET_MODULES = {"QtWidgets", "QtPrintSupport", "QtCharts", "QtDataVisualization",
                   "QtMultimediaWidgets"}
 

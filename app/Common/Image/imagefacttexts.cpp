@@ -1,18 +1,12 @@
-#include "UI/AnalysePanels/imagefacts.h"
+#include "Common/Image/imagefacttexts.h"
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/devicemodeltable.h"
 #include "Common/Core/globaltables.h"
-#include "UI/AnalysePanels/panelbar.h"
-#include "UI/AnalysePanels/paramentry.h"
-#include "UI/Common/uiresources.h"
 
 #include <QDateTime>
 
 namespace {
-
-const float kLowestShownRange = -40.0f;
-const float kHighestShownRange = 2000.0f;
 
 const char *const kLensModelPrefixes[] = {
     "KAW864", "SV1056", "KAW883", "SV1296", "KAN627",   "EL492",  "MZ8",   "KAN648",   "EL652",
@@ -41,7 +35,7 @@ bool showsOnlyCamera(int edition)
 
 } // namespace
 
-namespace ImageFacts {
+namespace ImageFactTexts {
 
 QString modelName(int edition, const QString &deviceName, bool withEdition16)
 {
@@ -92,21 +86,4 @@ QString captureTimeText(const InfraredImageInfo &info)
     return taken.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
-QString rangeText(float minimum, float maximum, int unit, int precision)
-{
-    if (minimum < kLowestShownRange || maximum > kHighestShownRange)
-        return QString();
-    return QStringLiteral("%1~%2%3").arg(CommonFunction::formatTemperature(unit, precision, minimum),
-                                         CommonFunction::formatTemperature(unit, precision, maximum),
-                                         uiText(QLatin1String(ParamEntry::temperatureUnitTextId(unit))));
-}
-
-QString collectStyle(int edition, bool marked)
-{
-    const QString picture = editionPicture(edition,
-                                           marked ? QStringLiteral("analyse/sidebar_collect_s.png")
-                                                  : QStringLiteral("analyse/sidebar_collect_n.png"));
-    return QStringLiteral("QPushButton{border-image: url(%1);}").arg(picture);
-}
-
-} // namespace ImageFacts
+} // namespace ImageFactTexts

@@ -5,9 +5,10 @@
 #include <QString>
 #include <QtGlobal>
 
-// The texts of the image information bar, by edition where the edition
+// The texts of an image's facts (model, lens, sizes, capture time) as the
+// information bar and the report show them, by edition where the edition
 // matters; plain functions so that every edition can be checked in one build.
-namespace ImageFacts {
+namespace ImageFactTexts {
 
 // The model name shown for a device-type code or model name: the shared model
 // table's name ("Camera" when it has none), "Camera" in the editions that show
@@ -34,11 +35,4 @@ QString fileSizeText(qint64 bytes);
 // the year and two of each other part; empty when they give no valid time.
 QString captureTimeText(const InfraredImageInfo &info);
 
-// "min~max" in the unit and precision followed by the unit symbol; empty when
-// the range reaches below -40 or above 2000 degrees Celsius.
-QString rangeText(float minimum, float maximum, int unit, int precision);
-
-// Style sheet of the collect indicator.
-QString collectStyle(int edition, bool marked);
-
-} // namespace ImageFacts
+} // namespace ImageFactTexts
