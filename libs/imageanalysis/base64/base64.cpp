@@ -1,11 +1,14 @@
 #include "base64.h"
 
-namespace ia {
+namespace base64 {
 
 namespace {
-const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int valueOf(char c)
+const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr int kPad = 64;
+
+// 0..63, kPad for "=", -1 otherwise.
+int valueOf(int c)
 {
     if (c >= 'A' && c <= 'Z')
         return c - 'A';
@@ -17,11 +20,14 @@ int valueOf(char c)
         return 62;
     if (c == '/')
         return 63;
+    if (c == '=')
+        return kPad;
     return -1;
 }
+
 } // namespace
 
-std::string encodeBase64(const void* data, size_t size)
+std::string encode(const void* data, size_t size)
 {
     const auto* p = static_cast<const uint8_t*>(data);
     std::string out;
@@ -49,7 +55,7 @@ std::string encodeBase64(const void* data, size_t size)
     return out;
 }
 
-bool decodeBase64(const std::string& text, std::vector<uint8_t>& out)
+bool decodeWhole(const std::string& text, std::vector<uint8_t>& out)
 {
     out.clear();
     if (text.size() % 4 != 0)
@@ -60,17 +66,15 @@ bool decodeBase64(const std::string& text, std::vector<uint8_t>& out)
         int v[4];
         int pad = 0;
         for (int k = 0; k < 4; ++k) {
-            const char c = text[i + size_t(k)];
-            if (c == '=' && last && k >= 2) {
+            const int c = valueOf(static_cast<unsigned char>(text[i + size_t(k)]));
+            if (c == kPad && last && k >= 2) {
                 v[k] = 0;
                 ++pad;
                 continue;
             }
-            if (pad > 0)
+            if (pad > 0 || c < 0 || c == kPad)
                 return false;
-            v[k] = valueOf(c);
-            if (v[k] < 0)
-                return false;
+            v[k] = c;
         }
         const uint32_t w = (uint32_t(v[0]) << 18) | (uint32_t(v[1]) << 12) | (uint32_t(v[2]) << 6) | uint32_t(v[3]);
         out.push_back(uint8_t(w >> 16));
@@ -82,4 +86,32 @@ bool decodeBase64(const std::string& text, std::vector<uint8_t>& out)
     return true;
 }
 
-} // namespace ia
+size_t decodePrefix(const char* text, size_t length, std::vector<uint8_t>& out)
+{
+    out.clear();
+    if (text == nullptr)
+        return 0;
+    out.reserve(length / 4 * 3);
+    size_t used = 0;
+    while (length - used >= 4) {
+        int v[4];
+        for (int k = 0; k < 4; ++k) {
+            v[k] = valueOf(static_cast<unsigned char>(text[used + size_t(k)]) & 0x7F);
+            if (v[k] < 0)
+                return used;
+        }
+        used += 4;
+        if (v[0] == kPad || v[1] == kPad)
+            return used;
+        out.push_back(uint8_t((v[0] << 2) | (v[1] >> 4)));
+        if (v[2] == kPad)
+            return used;
+        out.push_back(uint8_t((v[1] << 4) | (v[2] >> 2)));
+        if (v[3] == kPad)
+            return used;
+        out.push_back(uint8_t((v[2] << 6) | v[3]));
+    }
+    return used;
+}
+
+} // namespace base64
