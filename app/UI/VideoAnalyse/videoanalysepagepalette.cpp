@@ -6,11 +6,11 @@
 #include "Common/Core/translator.h"
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/AnalysePanels/custombarruler.h"
-#include "UI/AnalysePanels/customribbonset.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Palette/palettepictures.h"
 #include "UI/VideoAnalyse/Sources/recordvideo.h"
 #include "UI/VideoAnalyse/Sources/videoplayer.h"
+#include "UI/VideoAnalyse/customribbonset.h"
 #include "UI/VideoAnalyse/videopagemodels.h"
 
 #include <QLabel>

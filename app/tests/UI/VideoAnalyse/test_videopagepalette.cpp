@@ -9,10 +9,10 @@
 #include "Common/Core/translator.h"
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/AnalysePanels/custombarruler.h"
-#include "UI/AnalysePanels/customribbonset.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/VideoAnalyse/Sources/recordvideo.h"
 #include "UI/VideoAnalyse/Sources/videoplayer.h"
+#include "UI/VideoAnalyse/customribbonset.h"
 #include "UI/VideoAnalyse/videopagemodels.h"
 
 #include <QPixmap>
