@@ -335,7 +335,7 @@ TEST(ReportImage, WithoutARendererThePlainPictureAndNoCharts)
 {
     FixtureFolder folder;
     const QString path = folder.make(QStringLiteral("IRI_0004.jpg"),
-                                     {"--size", "160x120", "--object", "2:R1:10,10;60,50"});
+                                     {"--size", "160x120", "--object", "2:R1:5,5;30,20"});
     ASSERT_FALSE(path.isEmpty());
     struct Restore
     {
@@ -353,8 +353,9 @@ TEST(ReportImage, WithoutARendererThePlainPictureAndNoCharts)
 
     const ReportIrImageInfo info = ir->irImageInfo();
     ASSERT_EQ(info.objects.size(), 1);
-    EXPECT_NEAR(info.objects.at(0).measure.minTemp, sceneAt(10, 160), 0.15);
-    EXPECT_NEAR(info.objects.at(0).measure.maxTemp, sceneAt(60, 160), 0.15);
+    // Clear of the spot: the scene rises from left to right.
+    EXPECT_NEAR(info.objects.at(0).measure.minTemp, sceneAt(5, 160), 0.15);
+    EXPECT_NEAR(info.objects.at(0).measure.maxTemp, sceneAt(30, 160), 0.15);
     InfraredImage *image = ImageManagement::instance()->getImageByUid(ir->imageId());
     ASSERT_NE(image, nullptr);
     ASSERT_TRUE(image->openPicture());

@@ -47,7 +47,7 @@ TEST(Base64, EveryByteValueRoundTrips)
         all.push_back(uint8_t(i));
     const std::string text = base64::encode(all.data(), all.size());
     EXPECT_EQ(text.substr(0, 8), "AAECAwQF");
-    EXPECT_EQ(text.substr(text.size() - 4), "/P3+/w==");
+    EXPECT_EQ(text.substr(text.size() - 8), "/P3+/w==");
     Bytes back;
     ASSERT_TRUE(base64::decodeWhole(text, back));
     EXPECT_EQ(back, all);
