@@ -9,6 +9,7 @@
 #include "Database/databaseconnection.h"
 #include "ReportDocument/reportpagetemplatemanager.h"
 #include "UI/ReportEdit/reportexportpicture.h"
+#include "UI/ReportEdit/reportimagepicture.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/MainWindow/mainwindow.h"
 #include "Utils/ExceptionHandle/exceptionhandle.h"
@@ -81,6 +82,7 @@ int main(int argc, char **argv)
 
     ReportPageTemplateManager::instance()->loadTemplates();
     installReportExportPictureRenderer();
+    installReportImagePictureRenderer();
 
     LoadPaletteData *palettes = LoadPaletteData::getInstance();
     palettes->setPaletteMode(false);

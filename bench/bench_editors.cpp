@@ -6,7 +6,7 @@
 
 #include "bench_widgets.h"
 
-#include "UI/AnalysePanels/ianalyseobjectbatchedit.h"
+#include "UI/ImageAnalyse/ianalyseobjectbatchedit.h"
 #include "UI/MainWindow/mainwindow.h"
 
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "bench_widgets.h"
 
 #include "UI/AnalysePanels/custombarruler.h"
-#include "UI/AnalysePanels/imagedoubleslider.h"
-#include "UI/AnalysePanels/isodoubleslider.h"
+#include "UI/ImageAnalyse/imagedoubleslider.h"
+#include "UI/ImageAnalyse/isodoubleslider.h"
 
 #include <QApplication>
 #include <QImage>

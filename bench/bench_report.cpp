@@ -11,6 +11,7 @@
 #include "ReportDocument/reportelementtable.h"
 #include "ReportDocument/reportelementtext.h"
 #include "ReportDocument/reportpage.h"
+#include "UI/ReportEdit/reportimagepicture.h"
 #include "bench_app.h"
 #include "testdata/radiometricjpeg.h"
 
@@ -30,6 +31,7 @@ QApplication *benchApplication()
     if (!ready) {
         ready = true;
         startBenchApplication();
+        installReportImagePictureRenderer();
     }
     return qobject_cast<QApplication *>(QCoreApplication::instance());
 }

@@ -12,6 +12,7 @@
 #include "UI/ReportEdit/reportattributeswidget.h"
 #include "UI/ReportEdit/reportdocumentwidget.h"
 #include "UI/ReportEdit/reportelementbasewidget.h"
+#include "UI/ReportEdit/reportimagepicture.h"
 #include "UI/ReportEdit/reportpagewidget.h"
 #include "bench_app.h"
 #include "testdata/radiometricjpeg.h"
@@ -31,6 +32,7 @@ QApplication *benchApplication()
     if (!ready) {
         ready = true;
         startBenchApplication();
+        installReportImagePictureRenderer();
     }
     return qobject_cast<QApplication *>(QCoreApplication::instance());
 }

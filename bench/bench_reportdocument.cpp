@@ -15,6 +15,7 @@
 #include "ReportDocument/reportelementimage.h"
 #include "ReportDocument/reportpage.h"
 #include "ReportDocument/reportpagetemplatemanager.h"
+#include "UI/ReportEdit/reportimagepicture.h"
 #include "bench_app.h"
 #include "testdata/radiometricjpeg.h"
 
@@ -41,6 +42,7 @@ QApplication *benchApplication()
     if (!ready) {
         ready = true;
         startBenchApplication();
+        installReportImagePictureRenderer();
     }
     return qobject_cast<QApplication *>(QCoreApplication::instance());
 }

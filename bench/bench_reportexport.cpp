@@ -15,6 +15,7 @@
 #include "ReportDocument/reportpagetemplatemanager.h"
 #include "ReportDocument/reportwordexport.h"
 #include "UI/ReportEdit/reportexportpicture.h"
+#include "UI/ReportEdit/reportimagepicture.h"
 #include "bench_app.h"
 #include "testdata/radiometricjpeg.h"
 
@@ -66,6 +67,7 @@ Fixture &fixture()
         ready = true;
         startBenchApplication();
         installReportExportPictureRenderer();
+        installReportImagePictureRenderer();
     }
     static Fixture f;
     return f;

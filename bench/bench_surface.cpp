@@ -7,7 +7,7 @@
 
 #include "bench_main.h"
 
-#include "UI/AnalysePanels/threedimendialog.h"
+#include "UI/ImageAnalyse/threedimendialog.h"
 
 #include <QApplication>
 #include <QImage>

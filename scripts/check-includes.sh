@@ -28,9 +28,7 @@ WIDGET_MODULES = {"Widgets", "PrintSupport", "Charts", "DataVisualization", "Mul
 
 # Modules below UI/ allowed to break the rule, with the reason. Delete an entry once its
 # folder keeps the rule.
-BELOW_UI_EXCEPTIONS = {
-    "ReportDocument": "image elements render through the canvas and the chart panels",
-}
+BELOW_UI_EXCEPTIONS = {}
 
 # What each Qt module brings with it.
 QT_BRINGS = {

@@ -106,39 +106,6 @@ void copyName(char (&field)[60], const QString &name)
     std::memcpy(field, bytes.constData(), std::min<size_t>(size_t(bytes.size()), sizeof field - 1));
 }
 
-FileAnalyserRecords::FileAnalyserRecords(const QVector<Analyser_T> &analysers)
-{
-    m_records.reserve(size_t(analysers.size()));
-    m_points.reserve(size_t(analysers.size()));
-    for (const Analyser_T &a : analysers) {
-        FileAnalyser r{};
-        copyName(r.name, a.name);
-        r.kind = a.analyser_type;
-        r.displayMode = a.show_type;
-        r.emissivity = a.emiss;
-        r.emissivityType = a.emiss_type;
-        r.distance = a.distance;
-        r.humidity = a.humidity;
-        r.params[0] = a.reflect_temp;
-        r.params[1] = a.mark_type;
-        r.values[0] = a.max_temp;
-        r.values[1] = a.avg_temp;
-        r.values[2] = a.min_temp;
-        r.moreValues[0] = a.alarm_type;
-        r.moreValues[1] = a.alarm_maxt;
-        r.moreValues[2] = a.alarm_avg;
-        r.moreValues[3] = a.alarm_min;
-        std::vector<FileAnalyserPoint> points;
-        points.reserve(size_t(a.point.size()));
-        for (const QPoint &p : a.point)
-            points.push_back(FileAnalyserPoint{p.x(), p.y()});
-        m_points.push_back(std::move(points));
-        r.pointCount = quint32(m_points.back().size());
-        r.points = m_points.back().empty() ? nullptr : m_points.back().data();
-        m_records.push_back(r);
-    }
-}
-
 ImageAnalyserRecords::ImageAnalyserRecords(const QVector<Analyser_T> &analysers)
 {
     m_records.reserve(size_t(analysers.size()));

@@ -6,6 +6,7 @@
 // guard around library calls.
 
 #include "Common/Core/analyseparam.h"
+#include "Common/ImageFiles/fileanalyserrecords.h"
 #include "liveconnection.h"
 
 #include <QMap>
@@ -83,18 +84,13 @@ FrameMeasure measureFrame(const quint16 *y16, int width, int height,
 // Where the centre lies between the frame's minimum and maximum (0 to 1); 0 for a flat frame.
 float heightBar(float cenT, float minT, float maxT);
 
-// Analysis objects as the file analysis library takes them (132-byte records); the
-// point arrays belong to this object.
-class FileAnalyserRecords
+// Analysis objects as the file analysis library takes them, with their results.
+class FileAnalyserRecords : public ::FileAnalyserRecords
 {
 public:
-    explicit FileAnalyserRecords(const QVector<Analyser_T> &analysers);
-    const FileAnalyser *data() const { return m_records.empty() ? nullptr : m_records.data(); }
-    quint32 count() const { return quint32(m_records.size()); }
-
-private:
-    std::vector<FileAnalyser> m_records;
-    std::vector<std::vector<FileAnalyserPoint>> m_points;
+    explicit FileAnalyserRecords(const QVector<Analyser_T> &analysers) : ::FileAnalyserRecords(analysers, WithResults)
+    {
+    }
 };
 
 // Analysis objects as the video analysis library takes them (152-byte records).

@@ -1,6 +1,6 @@
 // The pictures of image elements: the infrared picture with its analysis
-// objects drawn through the canvas, and the visible-light picture, histogram
-// and profile of the related infrared image.
+// objects, and the visible-light picture, histogram and profile of the related
+// infrared image; the drawing is the installed renderer's.
 #include "ReportDocument/reportelementimage.h"
 
 #include "Common/Core/commonfunction.h"
@@ -8,15 +8,15 @@
 #include "Database/tablecommonsetting.h"
 #include "Database/tablereportsetting.h"
 #include "ReportDocument/reportbuilder.h"
+#include "ReportDocument/reportimagepicture.h"
 #include "ReportDocument/reportpage.h"
-#include "UI/AnalysePanels/diagramimage.h"
-#include "UI/AnalysePanels/histogramimage.h"
-#include "UI/Common/Canvas/graphicsview.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 
 namespace {
+
+ReportBuilder::ImagePictureRenderer g_renderer;
 
 QString captureText(const InfraredImageInfo &facts)
 {
@@ -27,6 +27,20 @@ QString captureText(const InfraredImageInfo &facts)
 
 } // namespace
 
+namespace ReportBuilder {
+
+void setImagePictureRenderer(const ImagePictureRenderer &renderer)
+{
+    g_renderer = renderer;
+}
+
+ImagePictureRenderer imagePictureRenderer()
+{
+    return g_renderer;
+}
+
+} // namespace ReportBuilder
+
 void ReportElementImage::renderInfrared(InfraredImage *image)
 {
     const int scaleType = TableReportSetting().getSettingValue(QStringLiteral("reports_thermo_scale_type")).toInt();
@@ -35,28 +49,22 @@ void ReportElementImage::renderInfrared(InfraredImage *image)
     const InfraredImageInfo facts = image->getImageInfo();
     const QImage picture = image->getInfraredImage();
 
-    // Off screen, never shown. Nothing here hands control to the event loop, so no
-    // other binding or deletion can run in the middle of this one.
-    GraphicsView view;
-    view.setImage(picture);
-    view.setTemperScaleType(scaleType);
-    view.setMeasureState(true);
-    view.setFrameMeasureVisible(true);
-    view.setMeasureRange(facts.temp_range_max, facts.temp_range_min,
-                         CommonFunction::isModuleProduct(facts.camera_model) ? 1 : 0);
-    view.updateFrameMeasure(QPointF(stats.max_x, stats.max_y), QPointF(stats.min_x, stats.min_y));
+    ReportInfraredScene scene;
+    scene.picture = picture;
+    scene.scaleType = scaleType;
+    scene.rangeMax = facts.temp_range_max;
+    scene.rangeMin = facts.temp_range_min;
+    scene.moduleProduct = CommonFunction::isModuleProduct(facts.camera_model);
+    scene.maxPos = QPointF(stats.max_x, stats.max_y);
+    scene.minPos = QPointF(stats.min_x, stats.min_y);
 
     m_info.objects.clear();
     for (auto it = analysers.constBegin(); it != analysers.constEnd(); ++it) {
-        const Analyser_T &a = it.value();
         RegionTempStats measure;
         if (!image->measureAnalyser(it.key(), &measure))
             measure = RegionTempStats();
-        view.createGraphicsItem(it.key(), CommonFunction::analyserTypeToItemType(a.analyser_type), a.name, a.point);
-        view.setTemperScalePlace(it.key(), a.show_type);
-        view.updateGraphicsItemTemp(it.key(), measure.maxTemp, measure.maxPos, measure.minTemp, measure.minPos,
-                                    measure.avgTemp);
-        m_info.objects.append({a, measure});
+        scene.objects.append({it.key(), {it.value(), measure}});
+        m_info.objects.append({it.value(), measure});
     }
     // The records as measured (their stored temperatures are refreshed by measuring).
     const QMap<qint64, Analyser_T> measured = image->getAnalysers();
@@ -65,11 +73,10 @@ void ReportElementImage::renderInfrared(InfraredImage *image)
         if (measured.contains(it.key()))
             m_info.objects[index].analyser = measured.value(it.key());
     }
-    view.setScaleFontSize(TableCommonSetting::settingValue(QStringLiteral("thermo_scale_font_size")).toInt());
+    scene.scaleFontSize = TableCommonSetting::settingValue(QStringLiteral("thermo_scale_font_size")).toInt();
 
-    const QImage grabbed = view.grabSceneImage();
-    setImage(grabbed.isNull() ? picture : grabbed);
-    view.clearScene();
+    const QImage drawn = g_renderer.infrared ? g_renderer.infrared(scene) : QImage();
+    setImage(drawn.isNull() ? picture : drawn);
 
     const IMAGE_PARAMETERS param = image->getImageParam();
     m_info.cameraName = param.image_info.camera_model;
@@ -136,37 +143,25 @@ void ReportElementImage::drawRelated(InfraredImage *image)
     RegionTempStats measure;
     if (!image->measureAnalyser(id, &measure))
         return;
-    const QString name = image->getAnalysers().value(id).name;
-    const int unit = TableCommonSetting::settingValue(QStringLiteral("temperature_unit")).toInt();
-    QList<QPointF> points;
+    ReportChartData chart;
+    chart.objectName = image->getAnalysers().value(id).name;
+    chart.measure = measure;
+    chart.unit = TableCommonSetting::settingValue(QStringLiteral("temperature_unit")).toInt();
+    QImage drawn;
     if (code == ReportHistogram) {
-        if (!image->getAnalyserTemperatureList(id, false, points))
+        if (!image->getAnalyserTemperatureList(id, false, chart.points))
             return;
-        const int precision = TableCommonSetting::settingValue(QStringLiteral("precision_level")).toInt();
-        HistogramImage chart;
+        chart.precision = TableCommonSetting::settingValue(QStringLiteral("precision_level")).toInt();
         // Within the page, so that a rectangle read from a file cannot ask for a giant chart.
-        chart.setGeometry(geometry().intersected(QRectF(0, 0, kReportPageWidth, kReportPageHeight)).toRect());
-        const int series = chart.addBarSeries();
-        chart.setTempRange(measure.minTemp, measure.maxTemp);
-        chart.setTempPrecision(precision);
-        chart.setPercentPrecision(precision);
-        chart.setTemperUnit(unit);
-        chart.setHistogramData(series, points);
-        chart.setObjectInfo(name, measureTempParam(measure), unit, precision);
-        setImage(chart.grab(QRect(QPoint(0, 0), QSize(-1, -1))).toImage());
+        chart.size = geometry().intersected(QRectF(0, 0, kReportPageWidth, kReportPageHeight)).toRect().size();
+        if (g_renderer.histogram)
+            drawn = g_renderer.histogram(chart);
     } else {
-        if (!image->getDiagram(id, false, points) || points.isEmpty())
+        if (!image->getDiagram(id, false, chart.points) || chart.points.isEmpty())
             return;
-        const int n = points.size();
-        DiagramImage chart;
-        const int series = chart.addLineSeries(QColor(Qt::red));
-        chart.setAxisXRange(1, 0, quint64(n - 1));
-        chart.setAxisXTickCount(n);
-        chart.setAxisYTemperUnit(unit);
-        chart.setDiagramSeries(series, unit, measure.maxTemp, measure.minTemp, points);
-        chart.setObjectInfo(name, measureTempParam(measure), unit, 1);
-        chart.setSeriesPointsVisible(series, false);
-        setImage(chart.grab(QRect(QPoint(0, 0), QSize(-1, -1))).toImage());
+        if (g_renderer.profile)
+            drawn = g_renderer.profile(chart);
     }
+    setImage(drawn);
     setImageTitle(fileName);
 }

@@ -6,13 +6,13 @@
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/configinfo.h"
 #include "Common/Core/translator.h"
+#include "Common/Image/imagefacttexts.h"
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
 #include "Database/tablecommonsetting.h"
 #include "ReportDocument/reportelementimage.h"
 #include "ReportDocument/reportjudgment.h"
 #include "ReportDocument/reportpage.h"
-#include "UI/AnalysePanels/imagefacts.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -79,7 +79,7 @@ QString modelText(const QString &model)
     const int edition = ConfigInfo::getVersionType();
     if (edition == 19)
         return QStringLiteral("Camera");
-    return ImageFacts::modelName(edition, model);
+    return ImageFactTexts::modelName(edition, model);
 }
 
 QString imageValue(int field, const QString &path, const IMAGE_PARAMETERS &param,

@@ -7,6 +7,7 @@
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Image/fileanalysissession.h"
+#include "Common/ImageFiles/fileanalyserrecords.h"
 #include "Common/ImageFiles/imagefilekinds.h"
 #include "Common/Palette/loadpalettedata.h"
 
@@ -272,30 +273,8 @@ bool InfraredImage::loadThroughFileAnalysis(const QString &path, bool withAnalys
     if (withAnalysers) {
         QList<Analyser_T> loaded;
         for (int i = 0; i < count; ++i) {
-            const FileAnalyser &r = records[i];
-            Analyser_T a;
-            a.name = textOf(r.name, sizeof r.name);
-            a.analyser_type = r.kind;
-            a.mark_type = r.params[1];
-            a.emiss_type = r.emissivityType;
-            a.reflect_temp = r.params[0];
-            a.alarm_type = r.moreValues[0];
-            a.alarm_maxt = r.moreValues[1];
-            a.alarm_avg = r.moreValues[2];
-            a.alarm_min = r.moreValues[3];
-            a.distance = r.distance < 1 ? m_param.measure_param.distance : r.distance;
-            a.emiss = r.emissivity < 1 ? m_param.measure_param.emiss : r.emissivity;
-            a.humidity = r.humidity < 1 ? m_param.measure_param.humidity : r.humidity;
-            if (r.displayMode >= 0 && r.displayMode <= 4)
-                a.show_type = r.displayMode;
-            else
-                a.show_type = (r.kind == 1 || r.kind == 2 || r.kind == 3 || r.kind == 5 || r.kind == 7) ? 1 : 0;
-            // A point count without points reads as no points.
-            if (r.points) {
-                for (uint32_t k = 0; k < r.pointCount; ++k)
-                    a.point.append(QPoint(r.points[k].x, r.points[k].y));
-            }
-            loaded.append(a);
+            loaded.append(analyserFromRecord(records[i], m_param.measure_param.emiss,
+                                             m_param.measure_param.distance, m_param.measure_param.humidity));
         }
         addLoadedAnalysers(loaded);
     }

@@ -14,6 +14,7 @@
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/numbers.h"
 #include "Common/Image/fileanalysissession.h"
+#include "Common/ImageFiles/fileanalyserrecords.h"
 #include "Common/ImageFiles/floatblockfile.h"
 #include "Common/ImageFiles/floatblockjson.h"
 #include "Common/ImageFiles/imagefilekinds.h"
@@ -36,6 +37,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -208,46 +210,6 @@ void fillParamRecord(FileParamInfo &info, const IMAGE_PARAMETERS &p, int width, 
     image.fusionType = fusionType;
 }
 
-// The library's records of the analysis objects; the point arrays stay owned
-// by points. False when memory is not available.
-bool objectRecords(const QMap<qint64, Analyser_T> &analysers, std::vector<FileAnalyser> &records,
-                   std::vector<std::vector<FileAnalyserPoint>> &points)
-{
-    try {
-        records.reserve(size_t(analysers.size()));
-        points.reserve(size_t(analysers.size()));
-        for (const Analyser_T &a : analysers) {
-            FileAnalyser r{};
-            const QByteArray name = ImageFileKinds::cutUtf8(a.name.toUtf8(), int(sizeof r.name) - 1);
-            std::memcpy(r.name, name.constData(), size_t(name.size()));
-            r.kind = a.analyser_type;
-            r.displayMode = a.show_type;
-            r.emissivity = a.emiss;
-            r.emissivityType = a.emiss_type;
-            r.distance = a.distance;
-            r.humidity = a.humidity;
-            r.params[0] = a.reflect_temp;
-            r.params[1] = a.mark_type;
-            r.moreValues[0] = a.alarm_type;
-            r.moreValues[1] = a.alarm_maxt;
-            r.moreValues[2] = a.alarm_avg;
-            r.moreValues[3] = a.alarm_min;
-            std::vector<FileAnalyserPoint> list;
-            list.reserve(size_t(a.point.size()));
-            for (const QPoint &pt : a.point)
-                list.push_back(FileAnalyserPoint{pt.x(), pt.y()});
-            points.push_back(std::move(list));
-            r.pointCount = uint32_t(points.back().size());
-            r.points = points.back().empty() ? nullptr : points.back().data();
-            records.push_back(r);
-        }
-    } catch (const std::bad_alloc &) {
-        records.clear();
-        points.clear();
-        return false;
-    }
-    return true;
-}
 
 // A new, empty file beside target whose name ends in ".jpg" (the library
 // takes no other); empty when none can be made.
@@ -655,11 +617,14 @@ bool InfraredImage::savePictureWithFileAnalysis(bool saveAs, const QString &path
         if (setFileAnalysersInfo(nullptr, 0) != 1)
             return false;
     } else {
-        std::vector<FileAnalyser> records;
-        std::vector<std::vector<FileAnalyserPoint>> points;
-        if (!objectRecords(m_analysers, records, points))
+        std::unique_ptr<FileAnalyserRecords> records;
+        try {
+            records = std::make_unique<FileAnalyserRecords>(m_analysers.values().toVector(),
+                                                            FileAnalyserRecords::WithoutResults);
+        } catch (const std::bad_alloc &) {
             return false;
-        if (setFileAnalysersInfo(records.empty() ? nullptr : records.data(), uint32_t(records.size())) != 1)
+        }
+        if (setFileAnalysersInfo(records->data(), records->count()) != 1)
             return false;
     }
 

@@ -1,13 +1,15 @@
 #include "UI/AnalysePanels/imageparambar.h"
 
+#include "Common/Core/commonfunction.h"
 #include "Common/Core/configinfo.h"
 #include "Common/Core/globalattribute.h"
 #include "Common/Core/translator.h"
+#include "Common/Image/imagefacttexts.h"
 #include "Database/tablecommonsetting.h"
 #include "UI/AnalysePanels/attributepictures.h"
 #include "UI/AnalysePanels/fittinglabel.h"
-#include "UI/AnalysePanels/imagefacts.h"
 #include "UI/AnalysePanels/panelbar.h"
+#include "UI/AnalysePanels/paramentry.h"
 #include "UI/Common/uiresources.h"
 #include "UI/Common/wholetext.h"
 
@@ -18,6 +20,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const float kLowestShownRange = -40.0f;
+const float kHighestShownRange = 2000.0f;
 
 const int kCaptionWidth = 100;
 const int kSerialWidth = 119;
@@ -42,7 +47,7 @@ ImageParamBar::ImageParamBar(QWidget *parent) : QFrame(parent)
     initAttributePictures();
     buildForm();
     updateWidgetsText();
-    if (!ImageFacts::showsModelRow(ConfigInfo::getVersionType()))
+    if (!ImageFactTexts::showsModelRow(ConfigInfo::getVersionType()))
         findChild<QFrame *>(QStringLiteral("frame_DeviceType"))->hide();
     setImportantLevel(false);
 
@@ -154,16 +159,16 @@ void ImageParamBar::setImageParam(const IMAGE_PARAMETERS &params, const QString 
 {
     const QFileInfo file(path);
     const InfraredImageInfo &info = params.image_info;
-    m_deviceType->setText(ImageFacts::modelName(ConfigInfo::getVersionType(), info.camera_model));
+    m_deviceType->setText(ImageFactTexts::modelName(ConfigInfo::getVersionType(), info.camera_model));
     setElidedText(m_deviceSN, info.serial_number, kSerialWidth);
 
-    m_lensId = ImageFacts::hasLensInfo(info.camera_model) ? params.other_infos.lensID : -1;
+    m_lensId = ImageFactTexts::hasLensInfo(info.camera_model) ? params.other_infos.lensID : -1;
     showLens();
 
-    m_irSize->setText(ImageFacts::sizeText(info.ir_width, info.ir_height));
-    m_vlSize->setText(ImageFacts::sizeText(info.vl_width, info.vl_height));
-    m_fileSize->setText(ImageFacts::fileSizeText(file.size()));
-    m_shootTime->setText(ImageFacts::captureTimeText(info));
+    m_irSize->setText(ImageFactTexts::sizeText(info.ir_width, info.ir_height));
+    m_vlSize->setText(ImageFactTexts::sizeText(info.vl_width, info.vl_height));
+    m_fileSize->setText(ImageFactTexts::fileSizeText(file.size()));
+    m_shootTime->setText(ImageFactTexts::captureTimeText(info));
     m_modifyTime->setText(file.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     // The note on one line; the label offers the whole text as tool tip when it is cut.
     m_note->setText(params.display_param.text_note.simplified());
@@ -174,7 +179,7 @@ void ImageParamBar::setImageParam(const IMAGE_PARAMETERS &params, const QString 
 void ImageParamBar::showLens()
 {
     // An id without a name shows nothing rather than the lens of the image before.
-    if (const char *id = ImageFacts::lensTextId(m_lensId)) {
+    if (const char *id = ImageFactTexts::lensTextId(m_lensId)) {
         // Cut to the room its row leaves; the whole name is the tool tip.
         const QString name = uiText(QLatin1String(id));
         m_lens->setText(name);
@@ -197,7 +202,7 @@ void ImageParamBar::clearInfo()
 
 void ImageParamBar::setImportantLevel(bool marked)
 {
-    m_btnMark->setStyleSheet(ImageFacts::collectStyle(ConfigInfo::getVersionType(), marked));
+    m_btnMark->setStyleSheet(collectStyle(ConfigInfo::getVersionType(), marked));
 }
 
 // --- Video layout ---
@@ -228,7 +233,7 @@ void ImageParamBar::setVideoInfo(const QString &deviceName, const QString &fileS
                                  const QString &modifyTime, const QString &resolution, float rangeMin,
                                  float rangeMax)
 {
-    showDeviceTexts(ImageFacts::modelName(ConfigInfo::getVersionType(), deviceName), fileSize, shootTime,
+    showDeviceTexts(ImageFactTexts::modelName(ConfigInfo::getVersionType(), deviceName), fileSize, shootTime,
                     modifyTime, resolution);
     storeRangeFromSettings(rangeMin, rangeMax);
 }
@@ -237,7 +242,7 @@ void ImageParamBar::setDeviceInfo(const QString &deviceName, const QString &file
                                   const QString &shootTime, const QString &modifyTime,
                                   const QString &resolution)
 {
-    showDeviceTexts(ImageFacts::modelName(ConfigInfo::getVersionType(), deviceName, false), fileSize,
+    showDeviceTexts(ImageFactTexts::modelName(ConfigInfo::getVersionType(), deviceName, false), fileSize,
                     shootTime, modifyTime, resolution);
 }
 
@@ -273,7 +278,7 @@ void ImageParamBar::updateMeasureRangeText(int unit)
 {
     m_tempUnit = unit;
     if (m_hasRange)
-        m_range->setText(ImageFacts::rangeText(m_rangeMin, m_rangeMax, m_tempUnit, m_precision));
+        m_range->setText(rangeText(m_rangeMin, m_rangeMax, m_tempUnit, m_precision));
 }
 
 void ImageParamBar::onUpdateTemperUnit(int index)
@@ -311,4 +316,21 @@ void ImageParamBar::updateWidgetsText()
     // A cleared bar stays empty.
     if (!m_lens->text().isEmpty())
         showLens();
+}
+
+QString ImageParamBar::rangeText(float minimum, float maximum, int unit, int precision)
+{
+    if (minimum < kLowestShownRange || maximum > kHighestShownRange)
+        return QString();
+    return QStringLiteral("%1~%2%3").arg(CommonFunction::formatTemperature(unit, precision, minimum),
+                                         CommonFunction::formatTemperature(unit, precision, maximum),
+                                         uiText(QLatin1String(ParamEntry::temperatureUnitTextId(unit))));
+}
+
+QString ImageParamBar::collectStyle(int edition, bool marked)
+{
+    const QString picture = editionPicture(edition,
+                                           marked ? QStringLiteral("analyse/sidebar_collect_s.png")
+                                                  : QStringLiteral("analyse/sidebar_collect_n.png"));
+    return QStringLiteral("QPushButton{border-image: url(%1);}").arg(picture);
 }

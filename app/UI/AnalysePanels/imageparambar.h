@@ -41,6 +41,12 @@ public:
     bool isVideoMode() const { return m_videoMode; }
     bool isFolded() const;
 
+    // "min~max" in the unit and precision followed by the unit symbol; empty when
+    // the range reaches below -40 or above 2000 degrees Celsius.
+    static QString rangeText(float minimum, float maximum, int unit, int precision);
+    // Style sheet of the collect indicator.
+    static QString collectStyle(int edition, bool marked);
+
 public slots:
     void updateWidgetsText();
 

@@ -6,10 +6,10 @@
 #include "Common/Core/translator.h"
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/AnalysePanels/custombarruler.h"
-#include "UI/AnalysePanels/imagedoubleslider.h"
-#include "UI/AnalysePanels/isodoubleslider.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/ImageAnalyse/imageanalysewidget.h"
+#include "UI/ImageAnalyse/imagedoubleslider.h"
+#include "UI/ImageAnalyse/isodoubleslider.h"
 #include "UI/Palette/palettepictures.h"
 #include "UI/Palette/palettepreviewwidget.h"
 

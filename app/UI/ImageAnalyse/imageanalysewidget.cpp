@@ -4,13 +4,13 @@
 #include "Common/Core/globalattribute.h"
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
-#include "UI/AnalysePanels/customanalyserbox.h"
-#include "UI/AnalysePanels/threedimendialog.h"
 #include "UI/Common/Canvas/graphicsview.h"
 #include "UI/Common/customclosebox.h"
 #include "UI/Common/customloadbox.h"
 #include "UI/Common/custommessagebox.h"
 #include "UI/Common/customwarningbox.h"
+#include "UI/ImageAnalyse/customanalyserbox.h"
+#include "UI/ImageAnalyse/threedimendialog.h"
 
 #include <QAction>
 #include <QEvent>

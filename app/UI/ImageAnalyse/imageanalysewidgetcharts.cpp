@@ -5,9 +5,9 @@
 #include "Common/Core/commonfunction.h"
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
-#include "UI/AnalysePanels/customanalyserbox.h"
 #include "UI/Common/Canvas/graphicsview.h"
 #include "UI/Common/customloadbox.h"
+#include "UI/ImageAnalyse/customanalyserbox.h"
 
 namespace {
 // Stored results within the range the charts accept (tenths of a degree).

@@ -3,8 +3,8 @@
 #include "UI/ImageAnalyse/imageanalysewidget.h"
 
 #include "Common/Image/infraredimage.h"
-#include "UI/AnalysePanels/isothermedit.h"
 #include "UI/Common/Canvas/graphicsview.h"
+#include "UI/ImageAnalyse/isothermedit.h"
 #include "UI/Palette/icustompalettedialog.h"
 
 #include <QStackedWidget>

@@ -5,9 +5,9 @@
 #include "Common/Image/infraredimage.h"
 #include "Database/tablecommonsetting.h"
 #include "UI/AnalysePanels/diagramimage.h"
-#include "UI/AnalysePanels/exportanalysedata.h"
 #include "UI/AnalysePanels/histogramimage.h"
 #include "UI/ImageAnalyse/analysedataexport.h"
+#include "UI/ImageAnalyse/exportanalysedata.h"
 
 #include <QPixmap>
 

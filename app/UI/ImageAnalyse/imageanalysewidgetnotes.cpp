@@ -8,12 +8,12 @@
 #include "Common/Core/translator.h"
 #include "Common/Image/infraredimage.h"
 #include "Common/Palette/loadpalettedata.h"
-#include "UI/AnalysePanels/faultanalysisdlg.h"
-#include "UI/AnalysePanels/imagefusion.h"
-#include "UI/AnalysePanels/threedimendialog.h"
 #include "UI/Common/customloadbox.h"
 #include "UI/Common/custommessagebox.h"
 #include "UI/Common/customwarningbox.h"
+#include "UI/ImageAnalyse/faultanalysisdlg.h"
+#include "UI/ImageAnalyse/imagefusion.h"
+#include "UI/ImageAnalyse/threedimendialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -5,9 +5,9 @@
 #include "Common/Core/commonfunction.h"
 #include "Common/Image/infraredimage.h"
 #include "Database/tablecommonsetting.h"
-#include "UI/AnalysePanels/ianalyseobjectbatchedit.h"
-#include "UI/AnalysePanels/ianalyseobjectedit.h"
 #include "UI/Common/Canvas/graphicsview.h"
+#include "UI/ImageAnalyse/ianalyseobjectbatchedit.h"
+#include "UI/ImageAnalyse/ianalyseobjectedit.h"
 
 namespace {
 constexpr int kMaxAnalysers = 35;

@@ -5,10 +5,10 @@
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/configinfo.h"
 #include "Common/Core/translator.h"
+#include "Common/Image/imagefacttexts.h"
 #include "Common/Palette/loadpalettedata.h"
 #include "Database/tablecommonsetting.h"
 #include "ReportDocument/reportelementimage.h"
-#include "UI/AnalysePanels/imagefacts.h"
 #include "UI/ReportEdit/reportimagebarfit.h"
 
 #include <QEvent>
@@ -85,7 +85,7 @@ void ReportImageWidgetBar::updateContents()
     ui->lbGenerateTime->setText(info.captureTime);
 
     const int edition = ConfigInfo::getVersionType();
-    ui->lbDevName->setText(ImageFacts::modelName(edition, info.cameraName));
+    ui->lbDevName->setText(ImageFactTexts::modelName(edition, info.cameraName));
     ui->lbDevName->setVisible(edition != 19);
     const QFont devFont = captionFont(ui->lbDevName->font(), m_scale);
     ui->lbDevName->setFont(devFont);

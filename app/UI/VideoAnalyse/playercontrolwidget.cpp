@@ -4,8 +4,8 @@
 #include "Common/Core/configinfo.h"
 #include "Common/Core/globalattribute.h"
 #include "Common/Core/translator.h"
+#include "Common/Image/imagefacttexts.h"
 #include "Database/tableshortcutssetting.h"
-#include "UI/AnalysePanels/imagefacts.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/VideoAnalyse/curveclock.h"
 #include "UI/VideoAnalyse/videoanalysetimer.h"
@@ -161,7 +161,7 @@ void PlayerControlWidget::setConnectedState(bool connected)
 
 QString PlayerControlWidget::deviceNameFor(int edition, const QString &deviceType)
 {
-    return ImageFacts::modelName(edition, deviceType);
+    return ImageFactTexts::modelName(edition, deviceType);
 }
 
 void PlayerControlWidget::setDeviceName(const QString &deviceType)

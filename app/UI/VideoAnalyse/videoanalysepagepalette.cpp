@@ -8,9 +8,9 @@
 #include "DeviceManage/recordvideo.h"
 #include "DeviceManage/videoplayer.h"
 #include "UI/AnalysePanels/custombarruler.h"
-#include "UI/AnalysePanels/customribbonset.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Palette/palettepictures.h"
+#include "UI/VideoAnalyse/customribbonset.h"
 #include "UI/VideoAnalyse/videopagemodels.h"
 
 #include <QLabel>

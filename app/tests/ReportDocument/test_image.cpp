@@ -9,6 +9,7 @@
 #include "Common/Core/translator.h"
 #include "ReportDocument/reportbuilder.h"
 #include "ReportDocument/reportelementimage.h"
+#include "ReportDocument/reportimagepicture.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -325,6 +326,46 @@ TEST(ReportImage, HistogramsAndProfilesTakeObjectsBySiblingPosition)
     lone->setRelatedKeyElementId(ir->elementId());
     EXPECT_TRUE(lone->image().isNull());
     image->closePicture();
+}
+
+// The model measures and keeps the facts by itself; the drawing is the
+// installed renderer's. Without one an infrared element shows the plain
+// picture and a histogram stays empty.
+TEST(ReportImage, WithoutARendererThePlainPictureAndNoCharts)
+{
+    FixtureFolder folder;
+    const QString path = folder.make(QStringLiteral("IRI_0004.jpg"),
+                                     {"--size", "160x120", "--object", "2:R1:5,5;30,20"});
+    ASSERT_FALSE(path.isEmpty());
+    struct Restore
+    {
+        ReportBuilder::ImagePictureRenderer installed = ReportBuilder::imagePictureRenderer();
+        ~Restore() { ReportBuilder::setImagePictureRenderer(installed); }
+    } restore;
+    ASSERT_NE(restore.installed.infrared, nullptr) << "the test program installs the renderer";
+    ReportBuilder::setImagePictureRenderer({});
+
+    ReportPage page;
+    ReportElementImage *ir = addImage(page, 31);
+    ir->setImagePath(path);
+    ReportElementImage *histogram = addImage(page, 33);
+    histogram->setRelatedKeyElementId(ir->elementId());
+
+    const ReportIrImageInfo info = ir->irImageInfo();
+    ASSERT_EQ(info.objects.size(), 1);
+    // Clear of the spot: the scene rises from left to right.
+    EXPECT_NEAR(info.objects.at(0).measure.minTemp, sceneAt(5, 160), 0.15);
+    EXPECT_NEAR(info.objects.at(0).measure.maxTemp, sceneAt(30, 160), 0.15);
+    InfraredImage *image = ImageManagement::instance()->getImageByUid(ir->imageId());
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(image->openPicture());
+    const QImage plain = image->getInfraredImage();
+    image->closePicture();
+    const QImage picture = ir->image();
+    ASSERT_EQ(picture.size(), QSize(160, 120));
+    EXPECT_EQ(differingPixels(picture, plain.convertToFormat(picture.format()), picture.rect()), 0);
+    EXPECT_EQ(histogram->relatedAnalyzeObject(), QStringLiteral("R1"));
+    EXPECT_TRUE(histogram->image().isNull());
 }
 
 TEST(ReportImage, TextsTakeTheConclusionAndNotesOfTheImage)

@@ -17,7 +17,7 @@ using TearDownFunction = void (*)();
 bool addStep(int order, SetUpFunction setUp, TearDownFunction tearDown = nullptr);
 
 // Orders of the shared steps.
-enum StepOrder { PeerStep = 10, SettingsStep = 20, StyleStep = 30, PaletteStep = 40 };
+enum StepOrder { PeerStep = 10, SettingsStep = 20, StyleStep = 30, PaletteStep = 40, ReportPicturesStep = 50 };
 
 using ChildMain = int (*)(int argc, char **argv);
 // A program started with argument "--<name>" first runs child instead of the tests.

@@ -25,7 +25,11 @@ struct Row {
     const char* trace;
 };
 
-// In the order of comparison; the first equal name decides.
+// In the order of comparison; the first equal name decides. The live library keeps a
+// table of its own (libs/livestream, live_measure_factory.cpp) on purpose: this one names
+// the 640 x 480 KAEP variant "640*480-KAPZ", as every model list of this library does
+// (parameter layouts, mapping), and has the file-only classes (MOZEL, KANDU, DQE, UBRO,
+// WN412M variants); the live one names it "640*480-KAEPZ" and has the Hux87+ camera.
 const Row kRows[] = {
     {{"VX652P"}, Kind::VX652, "VX652P--VX652"},
     {{"VX652T"}, Kind::VX412, "VX652T--VX412"},

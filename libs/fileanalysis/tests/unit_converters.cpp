@@ -101,6 +101,33 @@ TEST(FileFactory, ModelListAndTraceTexts)
     }
 }
 
+// The rows in which this library's table and the live library's differ, each as its own
+// library names the model: "640*480-KAPZ" here, "640*480-KAEPZ" there; MOZEL only here;
+// DQE818 in both.
+TEST(FileFactory, RowsThatDifferFromTheLiveLibrary)
+{
+    const struct {
+        const char* model;
+        const std::type_info& type;
+        const char* trace;
+    } cases[] = {
+        {"640*480-KAPZ", typeid(NVX652Measure), "NewVX 640*480"},
+        {"640*480-KAEPZ", typeid(VX652Measure), "UnknownDevice"},
+        {"MOZEL", typeid(MozelMeasure), "MOZEL"},
+        {"DQE818", typeid(VX412Measure), "DQE818-VX412"},
+        {"Hux87+", typeid(VX652Measure), "UnknownDevice"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        testing::internal::CaptureStderr();
+        std::unique_ptr<baseMeasure> m = createFileMeasure(c.model);
+        testing::internal::GetCapturedStderr();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(typeid(*m), c.type);
+        EXPECT_STREQ(measureTraceText(c.model), c.trace);
+    }
+}
+
 TEST(FileFactory, DqeModelsKeepTheConstructorsDistanceReference)
 {
     for (const char* model : {"DQE652", "DQE652H"}) {

@@ -51,7 +51,7 @@ const Json::Value* group(const Json::Value& root, const char* key)
 std::vector<uint8_t> blobOf(const std::string& text)
 {
     std::vector<uint8_t> bytes;
-    if (decodeBase64(text, bytes))
+    if (base64::decodeWhole(text, bytes))
         return bytes;
     return std::vector<uint8_t>(text.begin(), text.end());
 }
@@ -191,7 +191,7 @@ void parseGridJson(InfraredImageParam& p, const std::string& text)
 
 namespace {
 
-std::string base64Of(const void* data, size_t size) { return encodeBase64(data, size); }
+std::string base64Of(const void* data, size_t size) { return base64::encode(data, size); }
 
 } // namespace
 

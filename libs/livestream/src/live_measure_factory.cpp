@@ -20,7 +20,11 @@ struct Row {
     const char *trace;
 };
 
-// In the order of comparison; the first equal name decides.
+// In the order of comparison; the first equal name decides. The file library keeps a
+// table of its own (libs/fileanalysis, file_measure_factory.cpp) on purpose: this one
+// names the 640 x 480 KAEP variant "640*480-KAEPZ", as the live model lists do, has the
+// Hux87+ camera and only the classes of cameras that stream (no MOZEL, KANDU, DQE or UBRO
+// rows); the file one names it "640*480-KAPZ", as its parameter layouts do.
 const Row kRows[] = {
     {{"Hux87+"}, Kind::Hucal, "Hux87+"},
     {{"VX652P"}, Kind::VX652, "VX652P--VX652"},

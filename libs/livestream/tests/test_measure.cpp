@@ -90,6 +90,33 @@ TEST(LiveMeasureFactory, ModelsPickTheirClassAndTrace)
     }
 }
 
+// The rows in which this library's table and the file library's differ, each as its own
+// library names the model: "640*480-KAEPZ" here, "640*480-KAPZ" there; MOZEL only there;
+// DQE818 in both.
+TEST(LiveMeasureFactory, RowsThatDifferFromTheFileLibrary)
+{
+    struct Case {
+        const char *model;
+        const std::type_info &type;
+        const char *trace;
+    };
+    const Case cases[] = {
+        {"640*480-KAEPZ", typeid(NVX652Measure), "MeasureDevice:NewVX 640*480\n"},
+        {"640*480-KAPZ", typeid(VX652Measure), "MeasureDevice:UnknownDevice\n"},
+        {"MOZEL", typeid(VX652Measure), "MeasureDevice:UnknownDevice\n"},
+        {"DQE818", typeid(VX412Measure), "MeasureDevice:DQE818-VX412\n"},
+        {"Hux87+", typeid(HucalMethodMeasure), "MeasureDevice:Hux87+\n"},
+    };
+    for (const Case &c : cases) {
+        testing::internal::CaptureStderr();
+        const std::unique_ptr<baseMeasure> measure = createLiveMeasure(c.model);
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(measure) << c.model;
+        EXPECT_EQ(typeid(*measure), c.type) << c.model;
+        EXPECT_EQ(liveMeasureTrace(c.model), c.trace) << c.model;
+    }
+}
+
 TEST(LiveRadianceTable, KeepsTheKnownPointsAndRises)
 {
     const RadianceTable &table = longRadianceTable();

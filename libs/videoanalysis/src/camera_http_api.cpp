@@ -293,7 +293,7 @@ int CameraHttpApi::matchReplyToken(const std::string &body, const std::string &t
             // Only as much text as can fill the output.
             const size_t chars = std::min(rest, (capacity + 2) / 3 * 4);
             std::vector<uint8_t> bytes;
-            decodeBase64(body.data() + from, chars, bytes);
+            base64::decodePrefix(body.data() + from, chars, bytes);
             std::copy_n(bytes.begin(), std::min(bytes.size(), capacity), output);
         } else {
             std::copy_n(body.begin() + std::ptrdiff_t(from), std::min(rest, capacity), output);

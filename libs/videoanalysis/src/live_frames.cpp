@@ -188,7 +188,7 @@ void IRVideoKRtsp::processIrFrame(const uint16_t* frame, int64_t count)
                 if (p.mTempRange != keys.range || p.mGear != keys.gear || p.mLens != keys.lens
                     || p.mPackageData.size() > kMaxBase64Text)
                     continue;
-                decodeBase64(p.mPackageData.data(), p.mPackageData.size(), bytes);
+                base64::decodePrefix(p.mPackageData.data(), p.mPackageData.size(), bytes);
                 if (!bytes.empty())
                     setByteBlockA(bytes.data(), int(bytes.size()));
             }

@@ -16,7 +16,7 @@ bool decodeCameraText(const std::string &text, std::vector<uint8_t> &bytes)
 {
     if (text.size() > IRVideoKRtsp::kMaxBase64Text)
         return false;
-    decodeBase64(text.data(), text.size(), bytes);
+    base64::decodePrefix(text.data(), text.size(), bytes);
     return true;
 }
 

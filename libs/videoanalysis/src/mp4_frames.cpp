@@ -112,7 +112,7 @@ void IRVideoMP4::applyCalibration(const SelectionKeys& keys, const ParamArea& a,
             const int64_t n = std::min<int64_t>(r.curve_length / 2, kMaxCurveValues);
             if (n > 0) {
                 std::vector<uint8_t> decoded;
-                decodeBase64(r.curve_data.data(), r.curve_data.size(), decoded);
+                base64::decodePrefix(r.curve_data.data(), r.curve_data.size(), decoded);
                 // Values the text does not reach stay 0.
                 std::vector<uint16_t> curve(size_t(n), 0);
                 if (!decoded.empty())

@@ -147,7 +147,7 @@ std::string buildStreamParamJson(IRVideoBase& source, const StreamParamSources& 
                 const size_t bytes = std::min<size_t>(
                     {size_t(curve.curveLength), size_t(kCameraCurveBytes), curve.data.size()});
                 element["curve_length"] = curve.curveLength;
-                element["curve_data"] = encodeBase64(curve.data.data(), bytes);
+                element["curve_data"] = base64::encode(curve.data.data(), bytes);
             }
             element["base_content"] = baseContent(source);
             list.append(element);
@@ -184,7 +184,7 @@ std::string buildStreamParamJson(IRVideoBase& source, const StreamParamSources& 
     if (configLength > 0) {
         std::vector<uint8_t> config(static_cast<size_t>(configLength));
         if (source.copyTcoreConfig(config.data(), configLength))
-            device["tcoreConfig"] = encodeBase64(config.data(), config.size());
+            device["tcoreConfig"] = base64::encode(config.data(), config.size());
     }
     device["tcoreSceneStartIndex"] = 2 * source.paramLineCount();
 
@@ -283,7 +283,7 @@ void IRVideoMP4::readStreamParamJson(const unsigned char* bytes, int length)
                 const std::string config = present(device, "tcoreConfig") ? device["tcoreConfig"].asString() : "";
                 if (!config.empty()) {
                     std::vector<uint8_t> decoded;
-                    decodeBase64(config.data(), config.size(), decoded);
+                    base64::decodePrefix(config.data(), config.size(), decoded);
                     setTcoreConfig(decoded.data(), int(decoded.size()));
                 }
                 setSceneStartIndex(present(device, "tcoreSceneStartIndex") ? device["tcoreSceneStartIndex"].asInt()

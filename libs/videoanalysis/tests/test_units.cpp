@@ -82,14 +82,14 @@ TEST(Base64, DecodingStopsWhereTheTextStops)
     };
     for (const auto& c : cases) {
         std::vector<uint8_t> out;
-        EXPECT_EQ(decodeBase64(c.text.data(), c.text.size(), out), c.used) << c.text;
+        EXPECT_EQ(base64::decodePrefix(c.text.data(), c.text.size(), out), c.used) << c.text;
         EXPECT_EQ(out, c.bytes) << c.text;
     }
     const uint8_t bytes[] = {0, 1, 2, 250, 251};
-    const std::string text = encodeBase64(bytes, sizeof bytes);
+    const std::string text = base64::encode(bytes, sizeof bytes);
     EXPECT_EQ(text, "AAEC+vs=");
     std::vector<uint8_t> back;
-    decodeBase64(text.data(), text.size(), back);
+    base64::decodePrefix(text.data(), text.size(), back);
     EXPECT_EQ(back, std::vector<uint8_t>(bytes, bytes + sizeof bytes));
 }
 

@@ -4,7 +4,7 @@
 #include "imagewidgettestsupport.h"
 
 #include "Common/Core/translator.h"
-#include "UI/AnalysePanels/intelligentanalysisbar.h"
+#include "UI/ImageAnalyse/intelligentanalysisbar.h"
 
 #include <QComboBox>
 #include <QDialog>

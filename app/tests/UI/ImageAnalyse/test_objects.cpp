@@ -5,7 +5,7 @@
 #include "imagewidgettestsupport.h"
 
 #include "Common/Core/commonfunction.h"
-#include "UI/AnalysePanels/mycheckbox.h"
+#include "UI/ImageAnalyse/mycheckbox.h"
 #include "testdata/degreescene.h"
 
 #include <QDir>

@@ -9,11 +9,11 @@
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/AnalysePanels/custombarruler.h"
 #include "UI/AnalysePanels/imageattribute.h"
-#include "UI/AnalysePanels/imagedoubleslider.h"
-#include "UI/AnalysePanels/isodoubleslider.h"
 #include "UI/Common/Canvas/graphicstool.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/ImageAnalyse/imagechart.h"
+#include "UI/ImageAnalyse/imagedoubleslider.h"
+#include "UI/ImageAnalyse/isodoubleslider.h"
 #include "UI/Palette/palettepictures.h"
 
 #include <QComboBox>

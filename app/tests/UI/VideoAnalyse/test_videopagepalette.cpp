@@ -11,8 +11,8 @@
 #include "DeviceManage/recordvideo.h"
 #include "DeviceManage/videoplayer.h"
 #include "UI/AnalysePanels/custombarruler.h"
-#include "UI/AnalysePanels/customribbonset.h"
 #include "UI/Common/customcombobox.h"
+#include "UI/VideoAnalyse/customribbonset.h"
 #include "UI/VideoAnalyse/videopagemodels.h"
 
 #include <QPixmap>
