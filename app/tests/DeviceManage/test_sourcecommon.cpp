@@ -131,7 +131,7 @@ TEST(SourceConventions, ObjectRecordsCarryNameFieldsAndPoints)
     a.alarm_min = 100;
     a.point = {QPoint(1, 2), QPoint(30, 40)};
 
-    const VideoSource::FileAnalyserRecords file({a});
+    const SourceCommon::FileAnalyserRecords file({a});
     ASSERT_EQ(file.count(), 1u);
     const FileAnalyser &f = file.data()[0];
     EXPECT_EQ(std::strlen(f.name), 59u);
