@@ -330,6 +330,9 @@ const std::vector<KnownFinding> &knownFindings()
         // fold and page buttons drawn by the style sheet only on hover).
         {"AddAccountDialog", "btnAccountSheet", "blank button"},
         {"AddAccountDialog", "btnAccountTree", "blank button"},
+        // The attribute panel's fold button, drawn blank at 1280 x 720 in English since its bars
+        // stack their rows there.
+        {"ImageAnalysePage", "btnFold", "blank button"},
         {"IsoThermEdit", "btnColor", "blank button"},
         {"IsoThermEdit", "btnOtherColor", "blank button"},
         {"ReportTemplateManageDialog", "btn_add_content_template", "blank button"},
