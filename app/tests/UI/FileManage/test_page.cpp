@@ -139,9 +139,12 @@ TEST(FileManageEditions, AccentOfTilesAndCloudDialogs)
     for (int edition : {1, 8, 10}) {
         SCOPED_TRACE(edition);
         EditionScope scope(edition);
+        // The tiles' frame keeps the bright blue; the dialogs' buttons carry white text on a
+        // darker one.
         const QString accent = edition == 8 ? QStringLiteral("rgba(255, 204, 0, 1)") : QStringLiteral("rgba(0, 118, 255, 1)");
-        EXPECT_EQ(CloudStyle::highlight(), accent);
-        EXPECT_TRUE(CloudStyle::sheet().contains(accent));
+        const QString buttons = edition == 8 ? accent : QStringLiteral("rgba(0, 98, 214, 1)");
+        EXPECT_EQ(CloudStyle::highlight(), buttons);
+        EXPECT_TRUE(CloudStyle::sheet().contains(buttons));
         ImageItem tile;
         tile.setImageId(QStringLiteral("no-such-picture"));
         QEvent enter(QEvent::Enter);

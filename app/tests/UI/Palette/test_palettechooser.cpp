@@ -159,7 +159,7 @@ TEST(PaletteChooserTest, BorderStylesPerEdition)
         EXPECT_EQ(frame->styleSheet(), B::borderStyle(B::NotSelected, edition));
         // The palette dialogs' accent and pictures follow the edition too.
         EXPECT_TRUE(paletteDialogStyle().contains(edition == 8 ? QLatin1String("rgba(255, 204, 0, 1)")
-                                                               : QLatin1String("rgba(0, 118, 255, 1)")));
+                                                               : QLatin1String("rgba(0, 98, 214, 1)")));
         const QString folder = edition == 8 ? QStringLiteral(":/image_sardel/analyse/") : QStringLiteral(":/image/analyse/");
         EXPECT_EQ(palettePicturePath("Ribbon_add_n.png"), folder + "Ribbon_add_n.png");
         EXPECT_FALSE(QPixmap(palettePicturePath("Ribbon_add_n.png")).isNull());

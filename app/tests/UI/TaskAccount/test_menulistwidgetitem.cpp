@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <cstdlib>
+
 namespace {
 
 // Picture base names of the twelve kinds, in kind order.
@@ -100,14 +102,19 @@ TEST(MenuListWidgetItem, TextAndToolTip)
     EXPECT_LE(text(item)->width(), 71);
 }
 
-// The darkest pixel of the rendered text.
+// The grey level of the rendered text: the pixel farthest from the background, which the
+// corner shows (the label draws on whatever its window gives it).
 int darkest(QLabel *label)
 {
     const QImage image = label->grab().toImage();
-    int value = 255;
+    const int background = qGray(image.pixel(0, 0));
+    int value = background;
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            value = std::min(value, qGray(image.pixel(x, y)));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            if (std::abs(grey - background) > std::abs(value - background))
+                value = grey;
+        }
     }
     return value;
 }
