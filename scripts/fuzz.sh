@@ -45,11 +45,9 @@ TARGETS+=(ir_packets ir_video recorded_video stream_file custom_palette ledger_c
 declare -A QUIET=([camera_old_replies]=2 [camera_new_replies]=2 [live_frames]=2 [gallery_replies]=2)
 QUIET+=([ir_packets]=1 [ir_video]=3 [recorded_video]=3 [stream_file]=3)
 # Qt 5.15's JSON parser loses the value of a key that a later duplicate key replaces
-# ({"a":[1],"a":2}), and its frames are too thin for a suppression to find it: the JSON
-# reply target and the report page and file targets run without the leak check. The reply parsing itself keeps it
-# (http_replies).
-declare -A NO_LEAK_CHECK=([json_replies]=1 [report_page]=1 [report_files]=1)
-NO_LEAK_CHECK+=([custom_palette]=1)  # the same parser, on the custom palette JSON
+# ({"a":[1],"a":2}). Qt's frames carry no frame pointers, so the leak check unwinds each
+# allocation's stack the slow way, deep enough for the suppression of QJsonDocument::fromJson
+# (app/tests/support/lsan.supp) to find it; every target keeps the leak check.
 
 if [ "${1:-}" = "--list" ]; then
   printf '%s\n' "${TARGETS[@]}"
@@ -93,7 +91,7 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$WORK/tools" "$WORK/corpus" "$WORK/scratch"
 # libFuzzer's C++ library may load before the shared sanitizer runtime; nothing of it
 # allocates through the runtime's interceptors before that runtime is up.
-export ASAN_OPTIONS="detect_leaks=1:intercept_tls_get_addr=0:verify_asan_link_order=0"
+export ASAN_OPTIONS="detect_leaks=1:intercept_tls_get_addr=0:verify_asan_link_order=0:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="suppressions=$ROOT/app/tests/support/lsan.supp"
 export QT_QPA_PLATFORM=offscreen
 
@@ -140,9 +138,6 @@ else
 fi
 
 mkdir -p "$BUILD/artifacts"
-if [ -n "${NO_LEAK_CHECK[$TARGET]:-}" ]; then
-  export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
-fi
 EXTRA=()
 if [ -n "${QUIET[$TARGET]:-}" ]; then
   EXTRA+=(-close_fd_mask="${QUIET[$TARGET]}")
