@@ -124,6 +124,8 @@ def main():
     }
     for name, document in gallery.items():
         write(folder, "gallery-%s.json" % name, json.dumps(document).encode())
+    # A key given twice, the first time with a list (Qt's parser keeps the second).
+    write(folder, "gallery-duplicate-key.json", b'{"rows":[{"file_name":"a.jpg"}],"rows":[],"success":1}')
 
     # FTP listings as pyftpdlib writes them.
     try:
