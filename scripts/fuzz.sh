@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer) and runs one of them bounded, on seeds made by the
 # project's own tools and writers.
 # Usage: scripts/fuzz.sh TARGET [RUNS]   (RUNS: inputs to run, default 20000; FUZZ_SECONDS
-#        bounds the run's time as well)
+#        bounds the run's time as well; FUZZ_SEED fixes libFuzzer's seed, else it draws one)
 #        scripts/fuzz.sh --list           the targets, one a line
 #        scripts/fuzz.sh --build          builds every target and the seed tools, runs none
 set -euo pipefail
@@ -45,9 +45,12 @@ TARGETS+=(ir_packets ir_video recorded_video stream_file custom_palette ledger_c
 declare -A QUIET=([camera_old_replies]=2 [camera_new_replies]=2 [live_frames]=2 [gallery_replies]=2)
 QUIET+=([ir_packets]=1 [ir_video]=3 [recorded_video]=3 [stream_file]=3)
 # Qt 5.15's JSON parser loses the value of a key that a later duplicate key replaces
-# ({"a":[1],"a":2}). Qt's frames carry no frame pointers, so the leak check unwinds each
-# allocation's stack the slow way, deep enough for the suppression of QJsonDocument::fromJson
-# (app/tests/support/lsan.supp) to find it; every target keeps the leak check.
+# ({"a":[1],"a":2}). Qt's frames carry no frame pointers, so for the targets whose code parses
+# JSON with Qt the leak check unwinds each allocation's stack the slow way, deep enough for the
+# suppression of QJsonDocument::fromJson (app/tests/support/lsan.supp) to find it. The slow
+# unwinder halves their speed, so the other targets keep the fast one.
+declare -A QT_JSON=([gallery_replies]=1 [json_replies]=1 [report_page]=1 [report_files]=1)
+QT_JSON+=([custom_palette]=1 [infrared_image]=1 [image_kinds]=1 [record_proto]=1)
 
 if [ "${1:-}" = "--list" ]; then
   printf '%s\n' "${TARGETS[@]}"
@@ -91,7 +94,7 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$WORK/tools" "$WORK/corpus" "$WORK/scratch"
 # libFuzzer's C++ library may load before the shared sanitizer runtime; nothing of it
 # allocates through the runtime's interceptors before that runtime is up.
-export ASAN_OPTIONS="detect_leaks=1:intercept_tls_get_addr=0:verify_asan_link_order=0:fast_unwind_on_malloc=0"
+export ASAN_OPTIONS="detect_leaks=1:intercept_tls_get_addr=0:verify_asan_link_order=0"
 export LSAN_OPTIONS="suppressions=$ROOT/app/tests/support/lsan.supp"
 export QT_QPA_PLATFORM=offscreen
 
@@ -138,9 +141,15 @@ else
 fi
 
 mkdir -p "$BUILD/artifacts"
+if [ -n "${QT_JSON[$TARGET]:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+fi
 EXTRA=()
 if [ -n "${QUIET[$TARGET]:-}" ]; then
   EXTRA+=(-close_fd_mask="${QUIET[$TARGET]}")
+fi
+if [ -n "${FUZZ_SEED:-}" ]; then
+  EXTRA+=(-seed="$FUZZ_SEED")
 fi
 if [ -n "${FUZZ_SECONDS:-}" ]; then
   EXTRA+=(-max_total_time="$FUZZ_SECONDS")

@@ -61,7 +61,8 @@ stage "fuzz runs"
 fuzz_one() {
   local target="$1" log="$BUILD/fuzz-$1.log"
   # 2000 inputs, or two minutes for the targets that play whole videos (a few inputs a second).
-  if ! FUZZ_PREBUILT=1 FUZZ_SECONDS="${FUZZ_SECONDS:-120}" bash "$ROOT/scripts/fuzz.sh" "$target" "${FUZZ_RUNS:-2000}" > "$log" 2>&1; then
+  # A fixed seed keeps these short runs repeatable; scripts/fuzz.sh on its own draws a new one.
+  if ! FUZZ_PREBUILT=1 FUZZ_SEED="${FUZZ_SEED:-1}" FUZZ_SECONDS="${FUZZ_SECONDS:-120}" bash "$ROOT/scripts/fuzz.sh" "$target" "${FUZZ_RUNS:-2000}" > "$log" 2>&1; then
     tail -n 60 "$log"
     echo "test.sh: the fuzz run of $target failed (log: $log)" >&2
     return 1
