@@ -32,6 +32,56 @@ float blendWeight(const Y16Enhancer& c, int32_t r) {
 
 }  // namespace
 
+// Counts the frame's values into the histogram and sets histogramMin / histogramMax to the
+// frame's range. The frame goes through in runs that stay in the nearest cache: the run's
+// least and largest values, then its counts. Four sets of 16-bit counters, one per pixel of
+// each group of four, so that runs of equal values do not wait on each other and a wide
+// range's counters stay near; they are added to the histogram before any can pass 65535 and
+// are zero between frames.
+void Y16Enhancer::countValues(const int16_t* y16, int32_t n) {
+  constexpr int32_t kBlock = 4 * 65535;  // pixels between two additions
+  constexpr int32_t kRun = 4096;
+  histogramMin = 0;
+  histogramMax = -1;
+  if (n <= 0) return;
+  if (partialCounts.size() != 4 * kBins) partialCounts.assign(4 * kBins, 0);
+  uint16_t* s0 = partialCounts.data();
+  uint16_t* s1 = s0 + kBins;
+  uint16_t* s2 = s1 + kBins;
+  uint16_t* s3 = s2 + kBins;
+  // The same, indexed by the value itself.
+  uint16_t* c0 = s0 + 32768;
+  uint16_t* c1 = s1 + 32768;
+  uint16_t* c2 = s2 + 32768;
+  uint16_t* c3 = s3 + 32768;
+  uint32_t* h = histogram.data();
+  int16_t least = y16[0], most = y16[0];
+  for (int32_t start = 0; start < n; start += kBlock) {
+    const int32_t end = std::min(n, start + kBlock);
+    for (int32_t first = start; first < end; first += kRun) {
+      const int32_t last = std::min(end, first + kRun);
+      for (int32_t i = first; i < last; ++i) {
+        least = std::min(least, y16[i]);
+        most = std::max(most, y16[i]);
+      }
+      const int16_t* p = y16 + first;
+      for (int32_t i = first; i + 4 <= last; i += 4, p += 4) {
+        ++c0[p[0]];
+        ++c1[p[1]];
+        ++c2[p[2]];
+        ++c3[p[3]];
+      }
+    }
+    for (int32_t i = end - (end - start) % 4; i < end; ++i) ++h[binOf(y16[i])];
+    for (int32_t b = static_cast<int32_t>(binOf(least)); b <= static_cast<int32_t>(binOf(most)); ++b) {
+      h[b] += static_cast<uint32_t>(s0[b]) + s1[b] + s2[b] + s3[b];
+      s0[b] = s1[b] = s2[b] = s3[b] = 0;
+    }
+  }
+  histogramMin = static_cast<int32_t>(binOf(least));
+  histogramMax = static_cast<int32_t>(binOf(most));
+}
+
 void Y16Enhancer::histogramTails(const int16_t* y16, int32_t n, int32_t perMille) {
   if (histogram.size() != kBins) {
     histogram.assign(kBins, 0u);
@@ -44,33 +94,11 @@ void Y16Enhancer::histogramTails(const int16_t* y16, int32_t n, int32_t perMille
   linearStats = {};
   if (n <= 0) return;
 
-  // Four sets of counters, one per pixel of each group of four, so that runs of equal values
-  // do not wait on each other; the extra sets are zero between frames.
-  if (partialCounts.size() != 3 * kBins) partialCounts.assign(3 * kBins, 0u);
+  countValues(y16, n);
+  const int32_t lo = histogramMin, hi = histogramMax;
   uint32_t* h = histogram.data();
-  uint32_t* h1 = partialCounts.data();
-  uint32_t* h2 = h1 + kBins;
-  uint32_t* h3 = h2 + kBins;
-  const int16_t* p = y16;
-  int32_t i = 0;
-  for (; i + 4 <= n; i += 4, p += 4) {
-    ++h[binOf(p[0])];
-    ++h1[binOf(p[1])];
-    ++h2[binOf(p[2])];
-    ++h3[binOf(p[3])];
-  }
-  for (; i < n; ++i, ++p) ++h[binOf(p[0])];
-  int32_t lo = 0, hi = 65535;
-  while ((h[lo] | h1[lo] | h2[lo] | h3[lo]) == 0) ++lo;
-  while ((h[hi] | h1[hi] | h2[hi] | h3[hi]) == 0) --hi;
-  histogramMin = lo;
-  histogramMax = hi;
   uint64_t sum = 0;
-  for (int32_t b = lo; b <= hi; ++b) {
-    h[b] += h1[b] + h2[b] + h3[b];
-    h1[b] = h2[b] = h3[b] = 0;
-    sum += static_cast<uint64_t>(h[b]) * static_cast<uint64_t>(b);
-  }
+  for (int32_t b = lo; b <= hi; ++b) sum += static_cast<uint64_t>(h[b]) * static_cast<uint64_t>(b);
   histogramMean = static_cast<int64_t>(sum / static_cast<uint64_t>(n));
 
   const uint64_t outerThreshold = static_cast<uint64_t>(n) / 100000;
@@ -143,17 +171,17 @@ void equalisedLevelsOf(Y16Enhancer& c) {
   const int64_t centre = c.mapping.equalisedCentre;
   const int64_t shift = span < 255 ? -(span / 2) + centre : -128 - (span - 255) / 2 + centre;
   uint8_t* levels = c.equalisedLevels.data();
-  // The running sums never exceed the pixel count; 32-bit division while the products fit.
-  if (total * static_cast<uint64_t>(span) <= 0xFFFFFFFFu) {
-    const uint32_t span32 = static_cast<uint32_t>(span), total32 = static_cast<uint32_t>(total);
-    for (int32_t bin = c.histogramMin; bin <= c.histogramMax; ++bin) {
-      levels[bin] = clampByte(static_cast<int64_t>((cdf[bin] * span32) / total32) + shift);
-    }
-    return;
-  }
+  // level = cdf * span / total, the quotient carried from bin to bin as the sums grow (the
+  // divisions all at once; the quotient never passes span).
+  uint64_t quotient = 0, remainder = 0, previous = 0;
   for (int32_t bin = c.histogramMin; bin <= c.histogramMax; ++bin) {
-    const int64_t level = static_cast<int64_t>((static_cast<uint64_t>(cdf[bin]) * static_cast<uint64_t>(span)) / total);
-    levels[bin] = clampByte(level + shift);
+    remainder += (cdf[bin] - previous) * static_cast<uint64_t>(span);
+    previous = cdf[bin];
+    if (remainder >= total) {
+      quotient += remainder / total;
+      remainder %= total;
+    }
+    levels[bin] = clampByte(static_cast<int64_t>(quotient) + shift);
   }
 }
 

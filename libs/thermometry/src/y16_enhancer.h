@@ -207,6 +207,7 @@ struct Y16Enhancer {
 
   // Mapping stage (n pixels of y16 to n bytes).
   void histogramTails(const int16_t* y16, int32_t n, int32_t perMille);
+  void countValues(const int16_t* y16, int32_t n);
   // Histogram and level table of mode 0, 1 or 2 for a frame (nullptr for other modes).
   const uint8_t* mappingLevels(const int16_t* y16, int32_t n, int32_t mode);
   void linearStretch(const int16_t* y16, uint8_t* out, int32_t n);
@@ -250,7 +251,7 @@ struct Y16Enhancer {
   // 16-bit saturation of the algorithm), its clipped running sum and the level of each value
   // for modes 0, 1 and 2 (the blend mixes the first two), valid over the frame's range.
   std::vector<uint32_t> histogram;
-  std::vector<uint32_t> partialCounts;  // three more sets of counters while counting
+  std::vector<uint16_t> partialCounts;  // four sets of 16-bit counters while counting
   std::vector<uint32_t> cumulative;
   std::vector<uint8_t> linearLevels;
   std::vector<uint8_t> equalisedLevels;
