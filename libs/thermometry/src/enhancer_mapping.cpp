@@ -142,9 +142,11 @@ void linearLevelsOf(Y16Enhancer& c) {
   c.linearLevels.resize(kBins);
   uint8_t* levels = c.linearLevels.data();
   const int64_t low = c.linearStats.low, high = c.linearStats.high;
-  for (int32_t bin = c.histogramMin; bin <= c.histogramMax; ++bin) {
+  const bool clampToTails = c.mapping.clampToTails != 0;
+  const int32_t first = c.histogramMin, last = c.histogramMax;
+  for (int32_t bin = first; bin <= last; ++bin) {
     int64_t y = bin - 32768;
-    if (c.mapping.clampToTails) y = y > high ? high : (y < low ? low : y);
+    if (clampToTails) y = y > high ? high : (y < low ? low : y);
     levels[bin] = clampByte((y * gain) / 1024 + offset);
   }
   c.linearState.gain = static_cast<int32_t>(gain);
@@ -161,9 +163,11 @@ void equalisedLevelsOf(Y16Enhancer& c) {
   c.cumulative.resize(kBins);
   c.equalisedLevels.resize(kBins);
   uint32_t* cdf = c.cumulative.data();
+  const uint32_t* counts = c.histogram.data();
+  const int32_t first = c.histogramMin, last = c.histogramMax;
   uint64_t running = 0;
-  for (int32_t bin = c.histogramMin; bin <= c.histogramMax; ++bin) {
-    running += std::min<uint32_t>(saturated16(c.histogram[bin]), static_cast<uint32_t>(clip));
+  for (int32_t bin = first; bin <= last; ++bin) {
+    running += std::min<uint32_t>(saturated16(counts[bin]), static_cast<uint32_t>(clip));
     cdf[bin] = static_cast<uint32_t>(running);
   }
   const uint64_t total = running + 1;
@@ -174,7 +178,7 @@ void equalisedLevelsOf(Y16Enhancer& c) {
   // level = cdf * span / total, the quotient carried from bin to bin as the sums grow (the
   // divisions all at once; the quotient never passes span).
   uint64_t quotient = 0, remainder = 0, previous = 0;
-  for (int32_t bin = c.histogramMin; bin <= c.histogramMax; ++bin) {
+  for (int32_t bin = first; bin <= last; ++bin) {
     remainder += (cdf[bin] - previous) * static_cast<uint64_t>(span);
     previous = cdf[bin];
     if (remainder >= total) {
@@ -206,11 +210,14 @@ const uint8_t* Y16Enhancer::mappingLevels(const int16_t* y16, int32_t n, int32_t
       equalisedLevelsOf(*this);
       const float a = blendWeight(*this, linearState.lastRange);
       levels.resize(kBins);
-      for (int32_t bin = histogramMin; bin <= histogramMax; ++bin) {
-        levels[bin] = truncClampByte(static_cast<float>(linearLevels[bin]) * a +
-                                     static_cast<float>(equalisedLevels[bin]) * (1.0f - a));
+      const uint8_t* linear = linearLevels.data();
+      const uint8_t* equalised = equalisedLevels.data();
+      uint8_t* blended = levels.data();
+      const float b = 1.0f - a;
+      for (int32_t bin = histogramMin, last = histogramMax; bin <= last; ++bin) {
+        blended[bin] = truncClampByte(static_cast<float>(linear[bin]) * a + static_cast<float>(equalised[bin]) * b);
       }
-      return levels.data();
+      return blended;
     }
     default:
       return nullptr;
