@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "y16_enhancer.h"
 
 namespace {
@@ -28,6 +32,38 @@ float blendWeight(const Y16Enhancer& c, int32_t r) {
   if (r <= 100) return c.mapping.blendMiddle;
   if (r < 300) return c.mapping.blendBase + c.mapping.blendSlope * static_cast<float>(300 - r) / 200.0f;
   return c.mapping.blendBase;
+}
+
+// Widens [least, most] to hold the n values: 32 at a time in four pairs of vector registers
+// where there are, so that no step waits on the one before.
+void rangeOf(const int16_t* y16, int32_t n, int16_t& least, int16_t& most) {
+  int32_t i = 0;
+#if defined(__SSE2__)
+  __m128i l0 = _mm_set1_epi16(least), l1 = l0, l2 = l0, l3 = l0;
+  __m128i m0 = _mm_set1_epi16(most), m1 = m0, m2 = m0, m3 = m0;
+  for (; i + 32 <= n; i += 32) {
+    const __m128i* p = reinterpret_cast<const __m128i*>(y16 + i);
+    const __m128i x0 = _mm_loadu_si128(p), x1 = _mm_loadu_si128(p + 1);
+    const __m128i x2 = _mm_loadu_si128(p + 2), x3 = _mm_loadu_si128(p + 3);
+    l0 = _mm_min_epi16(l0, x0);
+    m0 = _mm_max_epi16(m0, x0);
+    l1 = _mm_min_epi16(l1, x1);
+    m1 = _mm_max_epi16(m1, x1);
+    l2 = _mm_min_epi16(l2, x2);
+    m2 = _mm_max_epi16(m2, x2);
+    l3 = _mm_min_epi16(l3, x3);
+    m3 = _mm_max_epi16(m3, x3);
+  }
+  int16_t lanes[2][8];
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes[0]), _mm_min_epi16(_mm_min_epi16(l0, l1), _mm_min_epi16(l2, l3)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes[1]), _mm_max_epi16(_mm_max_epi16(m0, m1), _mm_max_epi16(m2, m3)));
+  least = *std::min_element(lanes[0], lanes[0] + 8);
+  most = *std::max_element(lanes[1], lanes[1] + 8);
+#endif
+  for (; i < n; ++i) {
+    least = std::min(least, y16[i]);
+    most = std::max(most, y16[i]);
+  }
 }
 
 }  // namespace
@@ -60,10 +96,7 @@ void Y16Enhancer::countValues(const int16_t* y16, int32_t n) {
     const int32_t end = std::min(n, start + kBlock);
     for (int32_t first = start; first < end; first += kRun) {
       const int32_t last = std::min(end, first + kRun);
-      for (int32_t i = first; i < last; ++i) {
-        least = std::min(least, y16[i]);
-        most = std::max(most, y16[i]);
-      }
+      rangeOf(y16 + first, last - first, least, most);
       const int16_t* p = y16 + first;
       for (int32_t i = first; i + 4 <= last; i += 4, p += 4) {
         ++c0[p[0]];
