@@ -207,7 +207,6 @@ struct Y16Enhancer {
 
   // Mapping stage (n pixels of y16 to n bytes).
   void histogramTails(const int16_t* y16, int32_t n, int32_t perMille);
-  void countValues(const int16_t* y16, int32_t n);
   // Histogram and level table of mode 0, 1 or 2 for a frame (nullptr for other modes).
   const uint8_t* mappingLevels(const int16_t* y16, int32_t n, int32_t mode);
   void linearStretch(const int16_t* y16, uint8_t* out, int32_t n);
@@ -262,6 +261,8 @@ struct Y16Enhancer {
 
  private:
   int16_t* runY16Stages(int32_t& w, int32_t& h);
+  // Counts a frame into the cleared histogram and sets its range (n > 0).
+  void countValues(const int16_t* y16, int32_t n);
 };
 
 // One mapping run as the engine group of ImageMappingByY16 uses it: mapping stage only,
