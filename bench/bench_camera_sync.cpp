@@ -6,7 +6,8 @@
 // after the other over one connection. Target: the view takes at most 3 times as
 // long as the session. The camera's HTTP interface is a small in-process
 // responder that answers every request with the device name and the ledger.
-// Offscreen, private data folder.
+// Offscreen, private data folder. A smoke run takes 8 files, with the same
+// checks.
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,9 +42,22 @@
 
 namespace {
 
-const int kFiles = 300;
+const int kFiles = int(bench::amount(300, 8));
 const int kSize = 200 * 1024;
 const char *const kLedger = "Substation";
+
+// True when the folder holds the kFiles files, each whole.
+bool allFetched(const QString &folder)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
+    if (files.size() != kFiles)
+        return false;
+    for (const QFileInfo &file : files) {
+        if (file.size() != kSize)
+            return false;
+    }
+    return true;
+}
 
 struct Camera
 {
@@ -144,7 +159,7 @@ void BM_CurlSession(benchmark::State &state)
         curl.start(QStringLiteral("curl"), arguments);
         const bool finished = curl.waitForFinished(600000);
         state.PauseTiming();
-        if (!finished || curl.exitCode() != 0 || QDir(out.path()).entryList(QDir::Files).size() != kFiles)
+        if (!finished || curl.exitCode() != 0 || !allFetched(out.path()))
             state.SkipWithError("curl failed");
         state.ResumeTiming();
     }
@@ -183,7 +198,7 @@ void BM_CameraSync(benchmark::State &state)
         state.ResumeTiming();
         sync->click();
         state.PauseTiming();
-        if (QDir(local).entryList(QDir::Files).size() != kFiles)
+        if (!allFetched(local))
             state.SkipWithError("files missing");
         state.ResumeTiming();
     }

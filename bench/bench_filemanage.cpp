@@ -3,7 +3,8 @@
 // the folder scan, the time until the first 80 thumbnails show, the GUI
 // thread's time for a page of 20 thumbnails (target under 100 ms) and a
 // search sorted by camera model, read from the files and then from the kept
-// facts (target at least 10 times faster). Offscreen.
+// facts (target at least 10 times faster). Offscreen. A smoke run takes a
+// folder of 120 pictures, with the same checks.
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-const int kImages = 1000;
+const int kImages = int(bench::amount(1000, 120));
 
 // The folder of the benchmark, made once; empty when the script failed.
 QString imageFolder()
@@ -107,6 +108,8 @@ void BM_ScanFolder(benchmark::State &state)
         records = manager->fileList().size();
     }
     state.counters["records"] = records;
+    if (records != kImages)
+        state.SkipWithError("the scan did not list every picture");
 }
 BENCHMARK(BM_ScanFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -3,7 +3,7 @@
 // as the camera import works) and, for comparison, by one libcurl session that
 // fetches them one after the other over one connection (and, apart, with a
 // connection per file). Target: the dialog takes at most 3 times as long as
-// the session. Offscreen.
+// the session. Offscreen. A smoke run takes 8 files, with the same checks.
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -30,8 +31,21 @@
 
 namespace {
 
-const int kFiles = 200;
+const int kFiles = int(bench::amount(200, 8));
 const int kSize = 200 * 1024;
+
+// True when the folder holds the kFiles files, each whole.
+bool allFetched(const QString &folder)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
+    if (files.size() != kFiles)
+        return false;
+    for (const QFileInfo &file : files) {
+        if (file.size() != kSize)
+            return false;
+    }
+    return true;
+}
 
 struct Camera
 {
@@ -100,6 +114,10 @@ void BM_CurlSession(benchmark::State &state)
                 state.SkipWithError("curl failed");
         }
         curl_easy_cleanup(curl);
+        state.PauseTiming();
+        if (!allFetched(out.path()))
+            state.SkipWithError("files missing");
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * qint64(kFiles) * kSize);
 }
@@ -140,7 +158,7 @@ void BM_ImportDialog(benchmark::State &state)
         state.ResumeTiming();
         click(&dialog, "btnDownLoad");
         state.PauseTiming();
-        if (QDir(out.path()).entryList(QDir::Files).size() != kFiles)
+        if (!allFetched(out.path()))
             state.SkipWithError("files missing");
         state.ResumeTiming();
     }

@@ -2,7 +2,8 @@
 // infrared image element (target under 30 s, no pause of the event loop over
 // 200 ms between pictures), and a 100-page document with a picture on every
 // page written to its cache file and read back (target under 1.5 x the PNG
-// encoding of its pictures; one page in memory at a time while writing).
+// encoding of its pictures; one page in memory at a time while writing). A
+// smoke run takes 4 pictures and 4 pages, with the same checks.
 #include <benchmark/benchmark.h>
 
 #include "bench_widgets.h"
@@ -35,6 +36,9 @@
 
 namespace {
 
+// Pictures of the report and pages of the cached document.
+const int kCount = int(bench::amount(100, 4));
+
 QApplication *benchApplication()
 {
     // The application itself is made in main.
@@ -57,7 +61,7 @@ void BM_CreateReport100Pictures(benchmark::State &state)
     spec.objects.push_back({2, "R1", {{20, 20}, {200, 150}}});
     spec.objects.push_back({1, "P1", {{192, 144}}});
     QStringList uids;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < kCount; ++i) {
         const QString path = folder.filePath(QStringLiteral("IRI_%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
         if (!RadiometricJpeg::write(path.toStdString(), spec).empty()) {
             state.SkipWithError("cannot write the pictures");
@@ -90,7 +94,16 @@ void BM_CreateReport100Pictures(benchmark::State &state)
         std::unique_ptr<QivraReportDocument> document(QivraReportDocument::createReport(uids, one->templateId()));
         longest = std::max(longest, clock.elapsed() - last);
         tick.stop();
-        benchmark::DoNotOptimize(document->reportPages().size());
+        state.PauseTiming();
+        // A page per picture, each showing its picture.
+        bool whole = document && document->contentPages().size() == kCount;
+        for (int i = 0; whole && i < kCount; ++i) {
+            const QList<ReportElementImage *> images = document->contentPages().at(i)->imageElements(ReportIrImage);
+            whole = images.size() == 1 && images.first()->imageId() == uids.at(i);
+        }
+        if (!whole)
+            state.SkipWithError("the report does not show every picture on its own page");
+        state.ResumeTiming();
     }
     state.counters["longest_pause_ms"] = double(longest);
     ReportPageTemplateManager::instance()->removeTemplate(one->templateId());
@@ -134,8 +147,8 @@ void BM_Cache100Pages(benchmark::State &state)
 {
     benchApplication();
     QTemporaryDir folder;
-    const auto document = documentOfPictures(100);
-    // The reference: PNG encoding of the 100 pictures.
+    const auto document = documentOfPictures(kCount);
+    // The reference: PNG encoding of the pictures.
     QElapsedTimer png;
     png.start();
     for (ReportPage *page : document->reportPages()) {
@@ -157,7 +170,19 @@ void BM_Cache100Pages(benchmark::State &state)
         }
         std::unique_ptr<QivraReportDocument> back(QivraReportDocument::loadHistoryReport(report, cache));
         cacheMs = double(clock.elapsed());
-        benchmark::DoNotOptimize(back->reportPages().size());
+        state.PauseTiming();
+        // Every page read back with its picture.
+        const QList<ReportPage *> written = document->reportPages();
+        bool same = back && back->reportPages().size() == written.size();
+        for (int i = 0; same && i < written.size(); ++i) {
+            const QList<ReportElementImage *> images = back->reportPages().at(i)->imageElements();
+            same = images.size() == 1
+                && images.first()->image().convertToFormat(QImage::Format_RGB32)
+                    == written.at(i)->imageElements().first()->image().convertToFormat(QImage::Format_RGB32);
+        }
+        if (!same)
+            state.SkipWithError("the cache does not read back as written");
+        state.ResumeTiming();
     }
     state.counters["png_ms"] = pngMs;
     state.counters["write_read_ms"] = cacheMs;

@@ -1,7 +1,8 @@
 // Report export: a 20-page report with 40 infrared image elements exported to
 // .docx (target under 3 x rendering and PNG-encoding its 40 export pictures
 // alone) and to .pdf (under 3.5 x); a second export of the same document, whose
-// export pictures are kept, at least 3 x faster than the first.
+// export pictures are kept, at least 3 x faster than the first. A smoke run
+// takes 4 pictures on 2 pages, with the same checks.
 #include <benchmark/benchmark.h>
 
 #include "bench_widgets.h"
@@ -21,12 +22,16 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QMarginsF>
 #include <QTemporaryDir>
 
 #include <memory>
 
 namespace {
+
+const int kPictures = int(bench::amount(40, 4));
 
 struct Fixture
 {
@@ -42,7 +47,7 @@ struct Fixture
         spec.scene.height = 288;
         spec.objects.push_back({2, "R1", {{20, 20}, {200, 150}}});
         spec.objects.push_back({1, "P1", {{192, 144}}});
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < kPictures; ++i) {
             const QString path = folder.filePath(QStringLiteral("IRI_%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
             if (!RadiometricJpeg::write(path.toStdString(), spec).empty())
                 return;
@@ -77,7 +82,7 @@ QivraReportDocument *makeReport(benchmark::State &state)
 {
     Fixture &f = fixture();
     QivraReportDocument *document = f.ok ? QivraReportDocument::createReport(f.uids, f.templateId) : nullptr;
-    if (!document || document->contentPages().size() != 20)
+    if (!document || document->contentPages().size() != kPictures / 2)
         state.SkipWithError("cannot make the report");
     return document;
 }
@@ -96,11 +101,25 @@ void BM_RenderExportPictures40(benchmark::State &state)
                 QByteArray bytes;
                 QBuffer buffer(&bytes);
                 buffer.open(QIODevice::WriteOnly);
-                picture.save(&buffer, "PNG");
-                benchmark::DoNotOptimize(bytes.size());
+                if (picture.isNull() || !picture.save(&buffer, "PNG")) {
+                    state.SkipWithError("an export picture was not made");
+                    return;
+                }
             }
         }
     }
+}
+
+// Exports the document to path; false (and the run marked failed) when the export reports an
+// error or leaves no file.
+bool exported(benchmark::State &state, QivraReportDocument &document, const QString &path)
+{
+    QFile::remove(path);
+    if (document.saveDocument(path) != 0 || QFileInfo(path).size() == 0) {
+        state.SkipWithError("export failed");
+        return false;
+    }
+    return true;
 }
 
 void exportFirst(benchmark::State &state, const char *suffix)
@@ -110,10 +129,8 @@ void exportFirst(benchmark::State &state, const char *suffix)
         state.PauseTiming();
         std::unique_ptr<QivraReportDocument> document(makeReport(state));
         state.ResumeTiming();
-        if (!document || document->saveDocument(out.filePath(QStringLiteral("r.")) + QLatin1String(suffix)) != 0) {
-            state.SkipWithError("export failed");
+        if (!document || !exported(state, *document, out.filePath(QStringLiteral("r.")) + QLatin1String(suffix)))
             return;
-        }
         state.PauseTiming();
         document.reset();
         state.ResumeTiming();
@@ -134,15 +151,11 @@ void BM_ExportDocxSecond(benchmark::State &state)
 {
     QTemporaryDir out;
     std::unique_ptr<QivraReportDocument> document(makeReport(state));
-    if (!document || document->saveDocument(out.filePath(QStringLiteral("r.docx"))) != 0) {
-        state.SkipWithError("export failed");
+    if (!document || !exported(state, *document, out.filePath(QStringLiteral("r.docx"))))
         return;
-    }
     for (auto _ : state) {
-        if (document->saveDocument(out.filePath(QStringLiteral("r.docx"))) != 0) {
-            state.SkipWithError("export failed");
+        if (!exported(state, *document, out.filePath(QStringLiteral("r.docx"))))
             return;
-        }
     }
 }
 

@@ -312,8 +312,8 @@ int64_t Y16Enhancer::colouriseLevels(const int16_t* y16, int32_t n, const uint8_
   colourTable.resize(65536);
   uint32_t* table = colourTable.data();
   for (int32_t bin = histogramMin; bin <= histogramMax; ++bin) table[bin] = packedRgb(rgb + 4 * lv[bin], colourFormat);
-  return writePackedRgb(colourFormat, static_cast<size_t>(n), out,
-                        [&](size_t i) { return table[static_cast<uint16_t>(y16[i]) ^ 0x8000u]; });
+  const uint32_t* byValue = table + 32768;  // indexed by the value itself
+  return writePackedRgb(colourFormat, static_cast<size_t>(n), out, [&](size_t i) { return byValue[y16[i]]; });
 }
 
 int64_t Y16Enhancer::colouriseMarked(const uint8_t* y8, int32_t w, int32_t h, const int16_t* y16, int32_t y16Width,

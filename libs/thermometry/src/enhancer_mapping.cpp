@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "y16_enhancer.h"
 
 namespace {
@@ -30,7 +34,86 @@ float blendWeight(const Y16Enhancer& c, int32_t r) {
   return c.mapping.blendBase;
 }
 
+// Widens [least, most] to hold the n values: 32 at a time in four pairs of vector registers
+// where there are, so that no step waits on the one before.
+void rangeOf(const int16_t* y16, int32_t n, int16_t& least, int16_t& most) {
+  int32_t i = 0;
+#if defined(__SSE2__)
+  __m128i l0 = _mm_set1_epi16(least), l1 = l0, l2 = l0, l3 = l0;
+  __m128i m0 = _mm_set1_epi16(most), m1 = m0, m2 = m0, m3 = m0;
+  for (; i + 32 <= n; i += 32) {
+    const __m128i* p = reinterpret_cast<const __m128i*>(y16 + i);
+    const __m128i x0 = _mm_loadu_si128(p), x1 = _mm_loadu_si128(p + 1);
+    const __m128i x2 = _mm_loadu_si128(p + 2), x3 = _mm_loadu_si128(p + 3);
+    l0 = _mm_min_epi16(l0, x0);
+    m0 = _mm_max_epi16(m0, x0);
+    l1 = _mm_min_epi16(l1, x1);
+    m1 = _mm_max_epi16(m1, x1);
+    l2 = _mm_min_epi16(l2, x2);
+    m2 = _mm_max_epi16(m2, x2);
+    l3 = _mm_min_epi16(l3, x3);
+    m3 = _mm_max_epi16(m3, x3);
+  }
+  int16_t lanes[2][8];
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes[0]), _mm_min_epi16(_mm_min_epi16(l0, l1), _mm_min_epi16(l2, l3)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes[1]), _mm_max_epi16(_mm_max_epi16(m0, m1), _mm_max_epi16(m2, m3)));
+  least = *std::min_element(lanes[0], lanes[0] + 8);
+  most = *std::max_element(lanes[1], lanes[1] + 8);
+#endif
+  for (; i < n; ++i) {
+    least = std::min(least, y16[i]);
+    most = std::max(most, y16[i]);
+  }
+}
+
 }  // namespace
+
+// Counts the frame's values into the histogram and sets histogramMin / histogramMax to the
+// frame's range. The frame goes through in runs that stay in the nearest cache: the run's
+// least and largest values, then its counts. Four sets of 16-bit counters, one per pixel of
+// each group of four, so that runs of equal values do not wait on each other and a wide
+// range's counters stay near; they are added to the histogram before any can pass 65535 and
+// are zero between frames.
+void Y16Enhancer::countValues(const int16_t* y16, int32_t n) {
+  constexpr int32_t kBlock = 4 * 65535;  // pixels between two additions
+  constexpr int32_t kRun = 4096;
+  histogramMin = 0;
+  histogramMax = -1;
+  if (n <= 0) return;
+  if (partialCounts.size() != 4 * kBins) partialCounts.assign(4 * kBins, 0);
+  uint16_t* s0 = partialCounts.data();
+  uint16_t* s1 = s0 + kBins;
+  uint16_t* s2 = s1 + kBins;
+  uint16_t* s3 = s2 + kBins;
+  // The same, indexed by the value itself.
+  uint16_t* c0 = s0 + 32768;
+  uint16_t* c1 = s1 + 32768;
+  uint16_t* c2 = s2 + 32768;
+  uint16_t* c3 = s3 + 32768;
+  uint32_t* h = histogram.data();
+  int16_t least = y16[0], most = y16[0];
+  for (int32_t start = 0; start < n; start += kBlock) {
+    const int32_t end = std::min(n, start + kBlock);
+    for (int32_t first = start; first < end; first += kRun) {
+      const int32_t last = std::min(end, first + kRun);
+      rangeOf(y16 + first, last - first, least, most);
+      const int16_t* p = y16 + first;
+      for (int32_t i = first; i + 4 <= last; i += 4, p += 4) {
+        ++c0[p[0]];
+        ++c1[p[1]];
+        ++c2[p[2]];
+        ++c3[p[3]];
+      }
+    }
+    for (int32_t i = end - (end - start) % 4; i < end; ++i) ++h[binOf(y16[i])];
+    for (int32_t b = static_cast<int32_t>(binOf(least)); b <= static_cast<int32_t>(binOf(most)); ++b) {
+      h[b] += static_cast<uint32_t>(s0[b]) + s1[b] + s2[b] + s3[b];
+      s0[b] = s1[b] = s2[b] = s3[b] = 0;
+    }
+  }
+  histogramMin = static_cast<int32_t>(binOf(least));
+  histogramMax = static_cast<int32_t>(binOf(most));
+}
 
 void Y16Enhancer::histogramTails(const int16_t* y16, int32_t n, int32_t perMille) {
   if (histogram.size() != kBins) {
@@ -44,33 +127,11 @@ void Y16Enhancer::histogramTails(const int16_t* y16, int32_t n, int32_t perMille
   linearStats = {};
   if (n <= 0) return;
 
-  // Four sets of counters, one per pixel of each group of four, so that runs of equal values
-  // do not wait on each other; the extra sets are zero between frames.
-  if (partialCounts.size() != 3 * kBins) partialCounts.assign(3 * kBins, 0u);
+  countValues(y16, n);
+  const int32_t lo = histogramMin, hi = histogramMax;
   uint32_t* h = histogram.data();
-  uint32_t* h1 = partialCounts.data();
-  uint32_t* h2 = h1 + kBins;
-  uint32_t* h3 = h2 + kBins;
-  const int16_t* p = y16;
-  int32_t i = 0;
-  for (; i + 4 <= n; i += 4, p += 4) {
-    ++h[binOf(p[0])];
-    ++h1[binOf(p[1])];
-    ++h2[binOf(p[2])];
-    ++h3[binOf(p[3])];
-  }
-  for (; i < n; ++i, ++p) ++h[binOf(p[0])];
-  int32_t lo = 0, hi = 65535;
-  while ((h[lo] | h1[lo] | h2[lo] | h3[lo]) == 0) ++lo;
-  while ((h[hi] | h1[hi] | h2[hi] | h3[hi]) == 0) --hi;
-  histogramMin = lo;
-  histogramMax = hi;
   uint64_t sum = 0;
-  for (int32_t b = lo; b <= hi; ++b) {
-    h[b] += h1[b] + h2[b] + h3[b];
-    h1[b] = h2[b] = h3[b] = 0;
-    sum += static_cast<uint64_t>(h[b]) * static_cast<uint64_t>(b);
-  }
+  for (int32_t b = lo; b <= hi; ++b) sum += static_cast<uint64_t>(h[b]) * static_cast<uint64_t>(b);
   histogramMean = static_cast<int64_t>(sum / static_cast<uint64_t>(n));
 
   const uint64_t outerThreshold = static_cast<uint64_t>(n) / 100000;
@@ -114,9 +175,11 @@ void linearLevelsOf(Y16Enhancer& c) {
   c.linearLevels.resize(kBins);
   uint8_t* levels = c.linearLevels.data();
   const int64_t low = c.linearStats.low, high = c.linearStats.high;
-  for (int32_t bin = c.histogramMin; bin <= c.histogramMax; ++bin) {
+  const bool clampToTails = c.mapping.clampToTails != 0;
+  const int32_t first = c.histogramMin, last = c.histogramMax;
+  for (int32_t bin = first; bin <= last; ++bin) {
     int64_t y = bin - 32768;
-    if (c.mapping.clampToTails) y = y > high ? high : (y < low ? low : y);
+    if (clampToTails) y = y > high ? high : (y < low ? low : y);
     levels[bin] = clampByte((y * gain) / 1024 + offset);
   }
   c.linearState.gain = static_cast<int32_t>(gain);
@@ -133,9 +196,11 @@ void equalisedLevelsOf(Y16Enhancer& c) {
   c.cumulative.resize(kBins);
   c.equalisedLevels.resize(kBins);
   uint32_t* cdf = c.cumulative.data();
+  const uint32_t* counts = c.histogram.data();
+  const int32_t first = c.histogramMin, last = c.histogramMax;
   uint64_t running = 0;
-  for (int32_t bin = c.histogramMin; bin <= c.histogramMax; ++bin) {
-    running += std::min<uint32_t>(saturated16(c.histogram[bin]), static_cast<uint32_t>(clip));
+  for (int32_t bin = first; bin <= last; ++bin) {
+    running += std::min<uint32_t>(saturated16(counts[bin]), static_cast<uint32_t>(clip));
     cdf[bin] = static_cast<uint32_t>(running);
   }
   const uint64_t total = running + 1;
@@ -143,17 +208,17 @@ void equalisedLevelsOf(Y16Enhancer& c) {
   const int64_t centre = c.mapping.equalisedCentre;
   const int64_t shift = span < 255 ? -(span / 2) + centre : -128 - (span - 255) / 2 + centre;
   uint8_t* levels = c.equalisedLevels.data();
-  // The running sums never exceed the pixel count; 32-bit division while the products fit.
-  if (total * static_cast<uint64_t>(span) <= 0xFFFFFFFFu) {
-    const uint32_t span32 = static_cast<uint32_t>(span), total32 = static_cast<uint32_t>(total);
-    for (int32_t bin = c.histogramMin; bin <= c.histogramMax; ++bin) {
-      levels[bin] = clampByte(static_cast<int64_t>((cdf[bin] * span32) / total32) + shift);
+  // level = cdf * span / total, the quotient carried from bin to bin as the sums grow (the
+  // divisions all at once; the quotient never passes span).
+  uint64_t quotient = 0, remainder = 0, previous = 0;
+  for (int32_t bin = first; bin <= last; ++bin) {
+    remainder += (cdf[bin] - previous) * static_cast<uint64_t>(span);
+    previous = cdf[bin];
+    if (remainder >= total) {
+      quotient += remainder / total;
+      remainder %= total;
     }
-    return;
-  }
-  for (int32_t bin = c.histogramMin; bin <= c.histogramMax; ++bin) {
-    const int64_t level = static_cast<int64_t>((static_cast<uint64_t>(cdf[bin]) * static_cast<uint64_t>(span)) / total);
-    levels[bin] = clampByte(level + shift);
+    levels[bin] = clampByte(static_cast<int64_t>(quotient) + shift);
   }
 }
 
@@ -178,11 +243,14 @@ const uint8_t* Y16Enhancer::mappingLevels(const int16_t* y16, int32_t n, int32_t
       equalisedLevelsOf(*this);
       const float a = blendWeight(*this, linearState.lastRange);
       levels.resize(kBins);
-      for (int32_t bin = histogramMin; bin <= histogramMax; ++bin) {
-        levels[bin] = truncClampByte(static_cast<float>(linearLevels[bin]) * a +
-                                     static_cast<float>(equalisedLevels[bin]) * (1.0f - a));
+      const uint8_t* linear = linearLevels.data();
+      const uint8_t* equalised = equalisedLevels.data();
+      uint8_t* blended = levels.data();
+      const float b = 1.0f - a;
+      for (int32_t bin = histogramMin, last = histogramMax; bin <= last; ++bin) {
+        blended[bin] = truncClampByte(static_cast<float>(linear[bin]) * a + static_cast<float>(equalised[bin]) * b);
       }
-      return levels.data();
+      return blended;
     }
     default:
       return nullptr;

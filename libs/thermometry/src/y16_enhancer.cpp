@@ -634,11 +634,12 @@ void Y16Enhancer::process() {
     uint64_t sum = 0;
     if (frameLevels != nullptr) {
       // From the histogram: the 8-bit frame holds the level of each pixel's value.
-      for (int32_t bin = histogramMin; bin <= histogramMax; ++bin) {
-        if (histogram[bin] == 0) continue;
+      const uint32_t* counts = histogram.data();
+      for (int32_t bin = histogramMin, last = histogramMax; bin <= last; ++bin) {
+        if (counts[bin] == 0) continue;
         lo = std::min(lo, frameLevels[bin]);
         hi = std::max(hi, frameLevels[bin]);
-        sum += static_cast<uint64_t>(histogram[bin]) * frameLevels[bin];
+        sum += static_cast<uint64_t>(counts[bin]) * frameLevels[bin];
       }
     } else {
       const uint8_t* cur = input.y8.data();

@@ -250,7 +250,7 @@ struct Y16Enhancer {
   // 16-bit saturation of the algorithm), its clipped running sum and the level of each value
   // for modes 0, 1 and 2 (the blend mixes the first two), valid over the frame's range.
   std::vector<uint32_t> histogram;
-  std::vector<uint32_t> partialCounts;  // three more sets of counters while counting
+  std::vector<uint16_t> partialCounts;  // four sets of 16-bit counters while counting
   std::vector<uint32_t> cumulative;
   std::vector<uint8_t> linearLevels;
   std::vector<uint8_t> equalisedLevels;
@@ -261,6 +261,8 @@ struct Y16Enhancer {
 
  private:
   int16_t* runY16Stages(int32_t& w, int32_t& h);
+  // Counts a frame into the cleared histogram and sets its range (n > 0).
+  void countValues(const int16_t* y16, int32_t n);
 };
 
 // One mapping run as the engine group of ImageMappingByY16 uses it: mapping stage only,
