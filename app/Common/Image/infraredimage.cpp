@@ -147,6 +147,9 @@ void InfraredImage::closePicture()
         m_state = Closed;
         m_overlayImage = QImage();
         m_visibleImage = QImage();
+        m_fileContent.clear();
+        m_filePicture = FilePicture();
+        m_filePictureKept = false;
         m_upscaled = false;
         if (m_kind == ImageFileKinds::KindFileAnalysis) {
             FileAnalysisSession::Lock session = FileAnalysisSession::lock();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Core/analyseparam.h"
+#include "Common/ImageFiles/filepicture.h"
 #include "Common/ImageFiles/imagefilekinds.h"
 #include "Common/ImageFiles/infraredimagerecords.h"
 #include "Database/tablecommonsetting.h"
@@ -109,6 +110,11 @@ public:
     float getPixelTemperature(int index) const;
     bool getRgbData(uchar *out) const;
     QImage getInfraredImage() const;
+    // The file's own picture (see FilePicture) of the open picture, without reading the
+    // file again: decoded on the first call from the bytes the load read, then kept
+    // until the picture is closed. After a save over the file, the new file's picture.
+    // Null while the picture is closed.
+    FilePicture getFilePicture();
     QImage getVisibleImage() const;
     int getVisibleImageSize() const;
     // Copies of the previews (their pictures are shared, read-only data).
@@ -289,9 +295,16 @@ private:
 
     // The analysis load (with the objects) or the full load, by the file's kind.
     bool openByKind(bool withAnalysers);
-    // Loading of the float-block and protobuf-record kinds.
-    bool loadEletric(const QString &path, bool withAnalysers);
-    bool loadQivra(const QString &path, bool withAnalysers);
+    // The file's content and kind for a load; the content is null when the file is too
+    // large to keep and its loader reads it itself.
+    static bool readForLoad(const QString &path, QByteArray &content, int &kind);
+    // The content a load read, kept for getFilePicture.
+    void keepFileContent(const QByteArray &content);
+    // After a save to target: when that is the image's own file, its picture is read again.
+    void fileRewritten(const QString &target);
+    // Loading of the float-block and protobuf-record kinds from the file's content.
+    bool loadEletric(const QString &path, const QByteArray &content, bool withAnalysers);
+    bool loadQivra(const QString &path, const QByteArray &content, bool withAnalysers);
     // The 8-bit image of a protobuf-record picture from its Y16 frame and curve
     // with the current mapping; an automatic mapping stores the range it used.
     void mapCurveFrame();
@@ -308,7 +321,9 @@ private:
     void releaseFileAnalysis(bool stopFirst);
     float fileAnalysisTemperature(quint16 raw, float emissivity, float distance, int humidity,
                                   float reflected, bool *ok);
-    bool loadThroughFileAnalysis(const QString &path, bool withAnalysers);
+    // content: the file as the load read it, for the kept tail; null to read the tail from path.
+    bool loadThroughFileAnalysis(const QString &path, bool withAnalysers, const QByteArray *content = nullptr);
+    void keepExifTailOf(const QByteArray &content);
     void copyFileParams(const FileParamInfo &info, bool full);
     void paletteStep();
 
@@ -358,6 +373,11 @@ private:
     TableCommonSetting m_settings;
     bool m_exifVariant = false;
     QByteArray m_exifTail;
+    // The content the load read, until getFilePicture decodes it; null when the picture
+    // is to be read from the file.
+    QByteArray m_fileContent;
+    FilePicture m_filePicture;
+    bool m_filePictureKept = false;
     float m_isoLowPercent = -1.0f;
     float m_isoHighPercent = -1.0f;
     float m_isoMiddlePercent = -1.0f;

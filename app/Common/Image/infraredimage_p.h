@@ -15,6 +15,9 @@
 // Frame scans and region helpers of InfraredImage, free of the image.
 namespace infraredimage_p {
 
+// Files are read whole only up to this size.
+constexpr qint64 kMaxWholeRead = qint64(256) << 20;
+
 // Rows [rowBegin, rowEnd) and columns [colBegin, colEnd) that the frame
 // statistics scan; empty when either range is.
 struct ScanRegion

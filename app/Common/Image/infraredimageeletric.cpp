@@ -103,23 +103,28 @@ void takeBlob(const QJsonObject &object, const char *key, QByteArray &into)
 bool InfraredImage::openPictureWithEletric(const QString &path)
 {
     Guard guard(m_mutex);
-    return loadEletric(path, true);
+    QByteArray content;
+    if (m_state != Closed || !readContent(path, content) || !loadEletric(path, content, true))
+        return false;
+    keepFileContent(content);
+    return true;
 }
 
 bool InfraredImage::openEletricPictureWithoutAnalyser(const QString &path)
 {
     Guard guard(m_mutex);
-    return loadEletric(path, false);
+    QByteArray content;
+    if (m_state != Closed || !readContent(path, content) || !loadEletric(path, content, false))
+        return false;
+    keepFileContent(content);
+    return true;
 }
 
-bool InfraredImage::loadEletric(const QString &path, bool withAnalysers)
+bool InfraredImage::loadEletric(const QString &path, const QByteArray &content, bool withAnalysers)
 {
-    if (m_state != Closed)
+    if (m_state != Closed || content.size() < FloatBlockFile::kTrailerSize)
         return false;
     try {
-        QByteArray content;
-        if (!readContent(path, content))
-            return false;
         resetPicture();
         // Blobs left by an earlier load that failed must not steer this picture.
         m_tcoreConfig.clear();
@@ -130,7 +135,6 @@ bool InfraredImage::loadEletric(const QString &path, bool withAnalysers)
         FloatBlock block;
         if (!block.parse(content))
             return false;
-        content.clear();
         m_kind = ImageFileKinds::KindFloatBlock;
         takeBlockParameters(block, m_param);
 

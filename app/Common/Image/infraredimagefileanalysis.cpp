@@ -29,8 +29,6 @@ using Guard = std::lock_guard<std::recursive_mutex>;
 namespace {
 
 const int kMaxAnalysers = 35;
-// Files are read whole only up to this size.
-const qint64 kMaxFileSize = qint64(256) << 20;
 
 QString textOf(const char *text, size_t capacity)
 {
@@ -200,12 +198,16 @@ bool InfraredImage::openFileAnalysisPictureWithoutAnalyser(const QString &path)
     return loadThroughFileAnalysis(path, false);
 }
 
-bool InfraredImage::loadThroughFileAnalysis(const QString &path, bool withAnalysers)
+bool InfraredImage::loadThroughFileAnalysis(const QString &path, bool withAnalysers, const QByteArray *content)
 {
     if (m_state != Closed)
         return false;
-    if (m_exifVariant)
-        keepExifTail(path);
+    if (m_exifVariant) {
+        if (content)
+            keepExifTailOf(*content);
+        else
+            keepExifTail(path);
+    }
     if (!mayBeRadiometric(path))
         return false;
 
@@ -398,10 +400,18 @@ void InfraredImage::keepExifTail(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return;
     const qint64 size = file.size();
-    if (size < 20 || size > kMaxFileSize)
+    if (size < 20 || size > infraredimage_p::kMaxWholeRead)
         return;
     const QByteArray content = file.readAll();
-    if (content.size() != size)
+    if (content.size() == size)
+        keepExifTailOf(content);
+}
+
+void InfraredImage::keepExifTailOf(const QByteArray &content)
+{
+    m_exifTail.clear();
+    const qint64 size = content.size();
+    if (size < 20 || size > infraredimage_p::kMaxWholeRead)
         return;
     const qint64 offset = qFromLittleEndian<qint32>(content.constData() + size - 20);
     if (offset < 0 || offset > size - 20 || size - offset < 20)

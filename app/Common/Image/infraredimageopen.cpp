@@ -2,9 +2,11 @@
 
 #include "Common/Image/infraredimage.h"
 
+#include "Common/Image/infraredimage_p.h"
 #include "Common/ImageFiles/imagefilekinds.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <mutex>
 
@@ -38,21 +40,81 @@ bool InfraredImage::openByKind(bool withAnalysers)
 {
     const QString path = getFilePath();
     int kind = -1;
-    if (m_state == Loaded || path.isEmpty() || !getPictureType(path, kind))
+    QByteArray content;
+    if (m_state == Loaded || path.isEmpty() || !readForLoad(path, content, kind))
         return false;
+    bool loaded = false;
     switch (kind) {
     case ImageFileKinds::KindQivraRecord:
-        return loadQivra(path, withAnalysers);
+        loaded = loadQivra(path, content, withAnalysers);
+        break;
     case ImageFileKinds::KindFloatBlock:
-        return loadEletric(path, withAnalysers);
+        loaded = loadEletric(path, content, withAnalysers);
+        break;
     case ImageFileKinds::KindExifFloatBlock:
         m_exifVariant = true;
-        return loadThroughFileAnalysis(path, withAnalysers);
+        loaded = loadThroughFileAnalysis(path, withAnalysers, content.isNull() ? nullptr : &content);
+        break;
     case ImageFileKinds::KindFileAnalysis:
-        return loadThroughFileAnalysis(path, withAnalysers);
+        loaded = loadThroughFileAnalysis(path, withAnalysers, content.isNull() ? nullptr : &content);
+        break;
     default:
         return false;
     }
+    if (loaded)
+        keepFileContent(content);
+    return loaded;
+}
+
+void InfraredImage::keepFileContent(const QByteArray &content)
+{
+    // Too large to keep: the picture is read from the file when it is asked for.
+    m_fileContent = content.size() <= infraredimage_p::kMaxWholeRead ? content : QByteArray();
+    m_filePicture = FilePicture();
+    m_filePictureKept = false;
+}
+
+bool InfraredImage::readForLoad(const QString &path, QByteArray &content, int &kind)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // One read serves the kind, the loaders of kinds 0 and 1, the kept tail and the file's own
+    // picture. A file too large to keep gives its kind from its ends; only kinds 0 and 1,
+    // whose loaders parse the whole file, are read whole then.
+    if (file.isSequential() || file.size() <= infraredimage_p::kMaxWholeRead) {
+        content = file.readAll();
+        return ImageFileKinds::kindOfContent(content, kind);
+    }
+    if (!ImageFileKinds::kindOfFile(file, kind))
+        return false;
+    if (kind == ImageFileKinds::KindQivraRecord || kind == ImageFileKinds::KindFloatBlock)
+        content = file.seek(0) ? file.readAll() : QByteArray();
+    return true;
+}
+
+FilePicture InfraredImage::getFilePicture()
+{
+    Guard guard(m_mutex);
+    if (m_state != Loaded)
+        return FilePicture();
+    if (!m_filePictureKept) {
+        m_filePicture = m_fileContent.isNull() ? FilePicture::fromFile(getFilePath())
+                                               : FilePicture::fromContent(m_fileContent);
+        m_fileContent.clear();
+        m_filePictureKept = true;
+    }
+    return m_filePicture;
+}
+
+void InfraredImage::fileRewritten(const QString &target)
+{
+    Guard guard(m_mutex);
+    if (QFileInfo(target) != QFileInfo(getFilePath()))
+        return;
+    m_fileContent.clear();
+    m_filePicture = FilePicture();
+    m_filePictureKept = false;
 }
 
 bool InfraredImage::openPictureStaticParam()

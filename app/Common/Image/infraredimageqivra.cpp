@@ -28,23 +28,26 @@ namespace {
 using Guard = std::lock_guard<std::recursive_mutex>;
 using Record = QivraProto::QivraIrImageData;
 
-// Reads the file and parses its record (with the "RX04-" repair). The kind is
-// set to 0 once the file holds at least a trailer.
-bool readRecord(QIODevice &file, Record &record, int &kind)
+// Parses the record of a file's content (with the "RX04-" repair). The kind is
+// set to 0 once the content holds at least a trailer.
+bool readRecord(const QByteArray &content, Record &record, int &kind)
 {
-    const QByteArray content = file.readAll();
     if (content.size() < QivraRecordFile::kTrailerSize)
         return false;
     kind = ImageFileKinds::KindQivraRecord;
     return QivraRecordFile::parseContent(content, record);
 }
 
-bool readRecord(const QString &path, Record &record, int &kind)
+bool readRecord(QIODevice &file, Record &record, int &kind)
+{
+    return readRecord(file.readAll(), record, kind);
+}
+
+// The whole file; null when it cannot be opened.
+QByteArray readContent(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return readRecord(file, record, kind);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 double distanceScaleOf(const Record &record)
@@ -156,22 +159,30 @@ bool curveFromRecord(const Record &record, CurveConfiguration &curve)
 bool InfraredImage::openPictureWithQivra(const QString &path)
 {
     Guard guard(m_mutex);
-    return loadQivra(path, true);
+    const QByteArray content = m_state == Closed ? readContent(path) : QByteArray();
+    if (!loadQivra(path, content, true))
+        return false;
+    keepFileContent(content);
+    return true;
 }
 
 bool InfraredImage::openQivraPictureWithoutAnalyser(const QString &path)
 {
     Guard guard(m_mutex);
-    return loadQivra(path, false);
+    const QByteArray content = m_state == Closed ? readContent(path) : QByteArray();
+    if (!loadQivra(path, content, false))
+        return false;
+    keepFileContent(content);
+    return true;
 }
 
-bool InfraredImage::loadQivra(const QString &path, bool withAnalysers)
+bool InfraredImage::loadQivra(const QString &path, const QByteArray &content, bool withAnalysers)
 {
     if (m_state != Closed)
         return false;
     try {
         Record record;
-        if (!readRecord(path, record, m_kind))
+        if (!readRecord(content, record, m_kind))
             return false;
         resetPicture();
         m_smallY16.reset();

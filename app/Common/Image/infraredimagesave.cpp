@@ -446,6 +446,8 @@ bool InfraredImage::savePictureWithEletric(bool saveAs, const QString &path, con
     if (!saved) {
         m_param.image_info.ir_width = oldWidth;
         m_param.image_info.ir_height = oldHeight;
+    } else {
+        fileRewritten(target);
     }
     return saved;
 }
@@ -485,7 +487,10 @@ bool InfraredImage::saveEletricPictureWithImage(bool saveAs, const QString &path
                    documentOf(m_param, doc)))
         return false;
     const QByteArray jpeg = encoded(getImageWithCursors(picture), formatOf(target));
-    return !jpeg.isEmpty() && FloatBlockFile::saveBlock(source, target, jpeg, block);
+    if (jpeg.isEmpty() || !FloatBlockFile::saveBlock(source, target, jpeg, block))
+        return false;
+    fileRewritten(target);
+    return true;
 }
 
 // --- Kind 0: JPEG + protobuf record ---
@@ -572,6 +577,8 @@ bool InfraredImage::savePictureWithQivra(bool saveAs, const QString &path, const
     if (!saved) {
         m_param.image_info.ir_width = oldWidth;
         m_param.image_info.ir_height = oldHeight;
+    } else {
+        fileRewritten(target);
     }
     return saved;
 }
@@ -638,6 +645,8 @@ bool InfraredImage::savePictureWithFileAnalysis(bool saveAs, const QString &path
     if (!saved) {
         m_param.image_info.ir_width = oldWidth;
         m_param.image_info.ir_height = oldHeight;
+    } else {
+        fileRewritten(target);
     }
     return saved;
 }
@@ -672,5 +681,8 @@ bool InfraredImage::saveFileAnalysisPictureWithImage(bool saveAs, const QString 
     const QByteArray jpeg = encoded(getImageWithCursors(picture), saveAs ? formatOf(target)
                                                                         : QByteArrayLiteral("jpg"));
     // The kept tail of an Exif-variant file is not appended here.
-    return writeThroughLibrary(target, jpeg, nullptr);
+    if (!writeThroughLibrary(target, jpeg, nullptr))
+        return false;
+    fileRewritten(target);
+    return true;
 }

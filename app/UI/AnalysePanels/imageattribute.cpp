@@ -117,8 +117,14 @@ void ImageAttribute::showImageFacts(const IMAGE_PARAMETERS &params, const IMAGE_
 void ImageAttribute::onImageItemClickedWithIRImage(QVariant param, QVariant temp, QImage ir_image,
                                                    QString path)
 {
-    onImageItemClicked(param, temp, path);
-    m_thumbnailBar->setImage(ir_image);
+    showOpenedImage(param, temp, ir_image, path);
+}
+
+void ImageAttribute::showOpenedImage(QVariant param, QVariant temp, QImage thumbnail, QString path)
+{
+    m_thumbnailBar->setPicture(thumbnail, path);
+    showImageFacts(recordFromVariant<IMAGE_PARAMETERS>(param),
+                   recordFromVariant<IMAGE_MEASURE_TEMP_PARAM>(temp), path);
 }
 
 void ImageAttribute::onClearImageInfo()

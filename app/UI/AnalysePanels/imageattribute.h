@@ -50,6 +50,9 @@ public slots:
     void onImageItemClicked(QVariant param, QVariant temp, QString path);
     // The same, with ir_image in the thumbnail.
     void onImageItemClickedWithIRImage(QVariant param, QVariant temp, QImage ir_image, QString path);
+    // The same for a picture the page has open: the thumbnail shows the picture
+    // handed over, and the file is not read again.
+    void showOpenedImage(QVariant param, QVariant temp, QImage thumbnail, QString path);
     void onClearImageInfo();
     // Only the thumbnail.
     void onSendImage(QString path);

@@ -95,6 +95,11 @@ void ThumbnailBar::setImagePath(const QString &path)
     QImage picture = ThumbnailSource::filePicture(path);
     if (picture.isNull())
         picture = ThumbnailSource::infraredPicture(path);
+    setPicture(picture, path);
+}
+
+void ThumbnailBar::setPicture(const QImage &picture, const QString &path)
+{
     // Nothing usable shows the placeholder, never the picture of the file before.
     showPicture(picture);
     setElidedText(m_labelName, QFileInfo(path).fileName());

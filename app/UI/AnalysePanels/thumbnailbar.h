@@ -21,6 +21,9 @@ public:
     // The picture of the file (its own, else the rendering of its infrared
     // data, else the placeholder) and its name.
     void setImagePath(const QString &path);
+    // The same with the picture given, the file not read: a null picture shows
+    // the placeholder.
+    void setPicture(const QImage &picture, const QString &path);
     // Shows image; the name stays.
     void setImage(const QImage &image);
     // The placeholder and no name.

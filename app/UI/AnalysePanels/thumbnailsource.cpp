@@ -4,23 +4,17 @@
 #include "Common/Image/infraredimage.h"
 
 #include <QFileInfo>
-#include <QImageIOHandler>
-#include <QImageReader>
 #include <QTransform>
 
 namespace ThumbnailSource {
 
-QImage filePicture(const QString &path)
+QImage shownPicture(const FilePicture &file)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead())
-        return QImage();
-    QImage picture;
-    if (!reader.read(&picture) || picture.width() < kMinimumSide || picture.height() < kMinimumSide)
+    const QImage &picture = file.picture;
+    if (picture.width() < kMinimumSide || picture.height() < kMinimumSide)
         return QImage();
     qreal degrees = 0;
-    switch (reader.transformation()) {
+    switch (file.transformation) {
     case QImageIOHandler::TransformationRotate270:
         degrees = -90;
         break;
@@ -34,6 +28,17 @@ QImage filePicture(const QString &path)
         return picture;
     }
     return picture.transformed(QTransform().rotate(degrees));
+}
+
+QImage filePicture(const QString &path)
+{
+    return shownPicture(FilePicture::fromFile(path));
+}
+
+QImage shownOrInfrared(const FilePicture &file, const QImage &infrared)
+{
+    const QImage own = shownPicture(file);
+    return own.isNull() ? infrared : own;
 }
 
 QImage infraredPicture(const QString &path)

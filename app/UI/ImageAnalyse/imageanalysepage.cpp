@@ -409,9 +409,10 @@ void ImageAnalysePage::reloadImage()
         m_single->reopenImage();
 }
 
-void ImageAnalysePage::onSetAttribute(QVariant image_param, QVariant temp_param, QString filePath, QImage vl_image)
+void ImageAnalysePage::onSetAttribute(QVariant image_param, QVariant temp_param, QString filePath, QImage vl_image,
+                                      QImage thumbnail)
 {
-    imageAttribute->onImageItemClicked(image_param, temp_param, filePath);
+    imageAttribute->showOpenedImage(image_param, temp_param, thumbnail, filePath);
     if (vl_image.width() > 0)
         imageAttribute->setThumbnailImage(vl_image);
     graphicsTool->setToolsDisabled(false);

@@ -86,7 +86,8 @@ private slots:
     void onImageDblClicked(QString id, QStringList uid_list);
     void onExitImageWidget(QString id);
     void onImageOpenSuccess(bool audio_state, bool can_fusion, IMAGE_ADDITIONAL_PARAMETERS paren);
-    void onSetAttribute(QVariant image_param, QVariant temp_param, QString filePath, QImage vl_image);
+    void onSetAttribute(QVariant image_param, QVariant temp_param, QString filePath, QImage vl_image,
+                        QImage thumbnail);
     void onSetAttributeWithIRImage(QVariant image_param, QVariant temp_param, QImage ir_image, QImage vl_image,
                                    QString filePath);
     void onUpdateAttribute(QVariant temp_param);

@@ -55,7 +55,8 @@ public:
 signals:
     void sglImageDblClicked(QString id, QStringList uid_list);
     void sglImageOpenSuccess(bool audio_state, bool can_fusion, IMAGE_ADDITIONAL_PARAMETERS paren);
-    void sglSetAttribute(QVariant image_param, QVariant temp_param, QString filePath, QImage vl_image);
+    void sglSetAttribute(QVariant image_param, QVariant temp_param, QString filePath, QImage vl_image,
+                         QImage thumbnail);
     void sglSetAttributeWithIRImage(QVariant image_param, QVariant temp_param, QImage ir_image, QImage vl_image,
                                     QString filePath);
     void sglUpdateAttribute(QVariant temp_param);

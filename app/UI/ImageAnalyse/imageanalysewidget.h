@@ -129,7 +129,10 @@ signals:
     void sglWidgetClose(QString id);
     void sglWidgetDblClicked(QString id);
     void sglImageOpenSuccess(bool audio_state, bool can_fusion, IMAGE_ADDITIONAL_PARAMETERS paren);
-    void sglSetAttribute(QVariant image_param, QVariant temp_param, QString filePath, QImage vl_image);
+    // thumbnail: what the attribute panel shows of the picture (its file's own
+    // picture, else the infrared one), taken from the load, not read from filePath.
+    void sglSetAttribute(QVariant image_param, QVariant temp_param, QString filePath, QImage vl_image,
+                         QImage thumbnail);
     void sglSetAttributeWithIRImage(QVariant image_param, QVariant temp_param, QImage ir_image,
                                     QImage vl_image, QString filePath);
     void sglUpdateAttribute(QVariant temp_param);
@@ -310,8 +313,6 @@ private:
     void showWarning(const QString &textId);
 
     // Opening.
-    // True when the file is a picture Qt can decode (the attribute panel then reads it itself).
-    static bool fileDecodes(const QString &path);
     void startLoad(const QString &path, const QString &handedUid = QString());
     // The registered image of the uid when its file is there; null after a warning.
     InfraredImage *handedImage(const QString &uid);

@@ -3,6 +3,7 @@
 #include "UI/ImageAnalyse/imageanalysewidget.h"
 
 #include "Common/Image/infraredimage.h"
+#include "UI/AnalysePanels/thumbnailsource.h"
 #include "UI/Common/Canvas/graphicsview.h"
 #include "UI/ImageAnalyse/isothermedit.h"
 #include "UI/Palette/icustompalettedialog.h"
@@ -221,10 +222,12 @@ void ImageAnalyseWidget::emitAttribute(InfraredImage *image, const QString &path
     const QVariant params = QVariant::fromValue(image->getImageParam());
     const QVariant stats = QVariant::fromValue(image->getTemperatureStatistics());
     const QImage visible = image->getVisibleImageSize() > 0 ? image->getVisibleImage() : QImage();
-    if (fileDecodes(path))
-        emit sglSetAttribute(params, stats, path, visible);
+    const FilePicture filePicture = image->getFilePicture();
+    const QImage infrared = image->getInfraredImage();
+    if (filePicture.decodes())
+        emit sglSetAttribute(params, stats, path, visible, ThumbnailSource::shownOrInfrared(filePicture, infrared));
     else
-        emit sglSetAttributeWithIRImage(params, stats, image->getInfraredImage(), visible, path);
+        emit sglSetAttributeWithIRImage(params, stats, infrared, visible, path);
 }
 
 void ImageAnalyseWidget::reloadAfterTransform()

@@ -6,30 +6,17 @@
 #include "Common/Core/translator.h"
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
+#include "UI/AnalysePanels/thumbnailsource.h"
 #include "UI/Common/Canvas/graphicsview.h"
 #include "UI/Common/customloadbox.h"
 #include "UI/ImageAnalyse/previewrenderers.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <algorithm>
 #include <future>
 #include <system_error>
-
-bool ImageAnalyseWidget::fileDecodes(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead())
-        return false;
-    // The whole file is decoded, at a small scale: the decoder skips the fine detail.
-    const QSize size = reader.size();
-    if (size.isValid())
-        reader.setScaledSize(size.scaled(64, 64, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    return !reader.read().isNull();
-}
 
 void ImageAnalyseWidget::onLoadImage()
 {
@@ -198,8 +185,8 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
         return;
     }
 
-    // The decode test runs beside the measuring and the previews.
-    std::future<bool> decodes = std::async(std::launch::async, &ImageAnalyseWidget::fileDecodes, path);
+    // The file's own picture is decoded from what the load read, beside the measuring and the previews.
+    std::future<FilePicture> decoded = std::async(std::launch::async, [image] { return image->getFilePicture(); });
     const IMAGE_ISO_PARAM iso = image->getIsothermParam();
     const QVariant isoVariant = QVariant::fromValue(iso);
     image->setIsothermParam(iso);
@@ -279,7 +266,9 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
     const float lowAverage = image->getIsothermLowAverage();
     const float centre = image->getCentreRatio();
 
-    const bool readable = decodes.get();
+    const FilePicture filePicture = decoded.get();
+    const bool readable = filePicture.decodes();
+    const QImage thumbnail = ThumbnailSource::shownOrInfrared(filePicture, irImage);
     const bool important = params.display_param.important_level != 0;
     IMAGE_ADDITIONAL_PARAMETERS extra;
     extra.fusion_type = fusion;
@@ -302,7 +291,7 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
         if (colourModel)
             emit sglUpdateHeightBar(centre);
         if (readable)
-            emit sglSetAttribute(paramVariant, statsVariant, path, visible);
+            emit sglSetAttribute(paramVariant, statsVariant, path, visible, thumbnail);
         else
             emit sglSetAttributeWithIRImage(paramVariant, statsVariant, irImage, visible, path);
         emit sglSetImportantLevel(important);

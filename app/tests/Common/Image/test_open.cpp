@@ -8,10 +8,13 @@
 #include "testdata/imagekindscene.h"
 
 #include "Common/Core/commonfunction.h"
+#include "fileopens.h"
 
 #include <QFile>
+#include <QImageReader>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -269,4 +272,121 @@ TEST_F(OpenByKind, DamagedRx04RecordIsRepaired)
     EXPECT_EQ(image.getPictureKind(), 0);
     EXPECT_EQ(image.getImageParam().image_info.ir_width, 32);
     EXPECT_TRUE(image.getImageParam().image_info.camera_model.startsWith(QStringLiteral("RX04-")));
+}
+
+namespace {
+
+// The picture Qt's own reader makes of a file, to compare the kept one with.
+QImage readByQt(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+// Overwrites the file in place (the same inode) with another picture.
+bool overwriteWithOtherPicture(const QString &path)
+{
+    return writeFile(path, ImageKindScene::pictureJpeg(32, 24));
+}
+
+} // namespace
+
+// A load reads the file once, by whatever route its kind takes, and keeps what it read: the file's
+// own picture comes from that, even after the file on disk was replaced.
+TEST_F(OpenByKind, EveryKindIsReadOnceAndKeepsTheFilesOwnPicture)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<bool(const QString &)> write;
+        // Radiometric JPEGs are read once by the image and opened once more by the file
+        // analysis library, which takes a path.
+        int opens;
+    };
+    const Case cases[] = {
+        {"float block",
+         [](const QString &path) {
+             return FloatBlockFile::writeFile(path, ImageKindScene::pictureJpeg(120, 96),
+                                              ImageKindScene::floatBlock(40, 30));
+         },
+         1},
+        {"protobuf record",
+         [](const QString &path) {
+             return QivraRecordFile::writeFile(path, ImageKindScene::pictureJpeg(120, 96),
+                                               ImageKindScene::qivraCurveRecord(40, 30, QStringLiteral("FV-384")));
+         },
+         1},
+        {"radiometric JPEG",
+         [](const QString &path) { return imagetest::writeRadiometric(path, imagetest::RadiometricSpec()); }, 2},
+        {"Exif JPEG with a float block",
+         [](const QString &path) {
+             return ImageKindScene::writeExifFloatBlock(path, RadiometricJpeg::Spec()).empty();
+         },
+         2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = pathOf(QStringLiteral("IRI_%1.jpg").arg(QString::fromLatin1(c.name).replace(' ', '_')));
+        ASSERT_TRUE(c.write(path));
+        const QImage before = readByQt(path);
+        ASSERT_FALSE(before.isNull());
+
+        InfraredImage image;
+        ASSERT_TRUE(image.setFilePath(path));
+        EXPECT_FALSE(image.getFilePicture().decodes()) << "nothing while closed";
+        FileOpens opens(path);
+        ASSERT_TRUE(opens.isValid());
+        ASSERT_TRUE(image.openPicture());
+        EXPECT_EQ(opens.take(), c.opens);
+
+        ASSERT_TRUE(overwriteWithOtherPicture(path));
+        ASSERT_NE(readByQt(path), before);
+        opens.take();
+        const FilePicture kept = image.getFilePicture();
+        EXPECT_EQ(opens.take(), 0) << "the picture comes from what the load read";
+        ASSERT_TRUE(kept.decodes());
+        EXPECT_EQ(kept.picture, before);
+        EXPECT_EQ(image.getFilePicture().picture, before);
+
+        image.closePicture();
+        EXPECT_FALSE(image.getFilePicture().decodes());
+    }
+}
+
+// A file that holds no picture Qt can decode gives a null picture, and no read is made for it.
+TEST_F(OpenByKind, AFileWithoutAPictureOfItsOwnKeepsANullOne)
+{
+    const QString path = pathOf("IRI_nopicture.jpg");
+    ASSERT_TRUE(FloatBlockFile::writeFile(path, QByteArray(100, 'J'), ImageKindScene::floatBlock(40, 30)));
+    InfraredImage image;
+    ASSERT_TRUE(image.setFilePath(path));
+    ASSERT_TRUE(image.openPicture());
+    FileOpens opens(path);
+    EXPECT_FALSE(image.getFilePicture().decodes());
+    EXPECT_EQ(opens.take(), 0);
+}
+
+// After a save over its own file, the image's picture is the new file's; a save elsewhere keeps it.
+TEST_F(OpenByKind, ASaveOverTheFileGivesTheNewFilesPicture)
+{
+    const QString path = pathOf("IRI_saved.jpg");
+    ASSERT_TRUE(FloatBlockFile::writeFile(path, ImageKindScene::pictureJpeg(120, 96),
+                                          ImageKindScene::floatBlock(120, 96)));
+    const QImage before = readByQt(path);
+    InfraredImage image;
+    ASSERT_TRUE(image.setFilePath(path));
+    ASSERT_TRUE(image.openPicture());
+    ASSERT_EQ(image.getFilePicture().picture, before);
+
+    QImage green(120, 96, QImage::Format_RGB32);
+    green.fill(QColor(0, 200, 0));
+    ASSERT_TRUE(image.setOverlayImage(green));
+    ASSERT_TRUE(image.savePictureAs(pathOf("IRI_elsewhere.jpg")));
+    EXPECT_EQ(image.getFilePicture().picture, before);
+
+    ASSERT_TRUE(image.savePicture());
+    const QImage after = readByQt(path);
+    ASSERT_NE(after, before);
+    EXPECT_EQ(image.getFilePicture().picture, after);
 }

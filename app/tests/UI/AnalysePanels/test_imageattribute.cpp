@@ -5,6 +5,7 @@
 // shown whole in English and German.
 
 #include "attributetestsupport.h"
+#include "fileopens.h"
 
 #include "Common/Core/configinfo.h"
 #include "Common/Core/translator.h"
@@ -307,11 +308,34 @@ TEST_F(Attribute, PicturesWithANoteAndAVisiblePictureShowThem)
 TEST_F(Attribute, AnInfraredPictureFromThePageReplacesTheFilesPicture)
 {
     const QImage infrared = quadrantPicture(64, 48);
+    FileOpens opens(picture);
+    ASSERT_TRUE(opens.isValid());
     panel->onImageItemClickedWithIRImage(QVariant::fromValue(sampleImageRecord(QStringLiteral("KAW864"))),
                                          QVariant::fromValue(tempRecord(1, 0, 0, 0)), infrared, picture);
     EXPECT_TRUE(samePixels(shownPicture(child<QLabel>(panel.get(), "tb_labelImage")), asThumbnail(infrared)));
     EXPECT_EQ(child<QLabel>(panel.get(), "tb_labelImageName")->toolTip(), QFileInfo(picture).fileName());
     EXPECT_EQ(text("ipb_labelDeviceSNNumber"), QStringLiteral("SN7781-22"));
+    EXPECT_EQ(opens.take(), 0) << "the file is not read for a picture that is handed over";
+}
+
+// The page hands over the picture its load read; the file at the path is not read again.
+TEST_F(Attribute, AnOpenedPictureIsShownAsHandedOver)
+{
+    const QImage handed = quadrantPicture(120, 90).mirrored(true, false);
+    FileOpens opens(picture);
+    ASSERT_TRUE(opens.isValid());
+    panel->showOpenedImage(QVariant::fromValue(sampleImageRecord(QStringLiteral("KAW864"))),
+                           QVariant::fromValue(tempRecord(90.0f, 10.0f, 50.0f, 40.0f)), handed, picture);
+    EXPECT_EQ(opens.take(), 0);
+    EXPECT_TRUE(samePixels(shownPicture(child<QLabel>(panel.get(), "tb_labelImage")), asThumbnail(handed)));
+    EXPECT_EQ(child<QLabel>(panel.get(), "tb_labelImageName")->toolTip(), QFileInfo(picture).fileName());
+    EXPECT_EQ(text("ipb_labelDeviceSNNumber"), QStringLiteral("SN7781-22"));
+    EXPECT_EQ(text("mpb_labelMaxTemperValue"), QStringLiteral("90.0"));
+
+    // Nothing handed over: the placeholder, never the picture before.
+    panel->showOpenedImage(QVariant(), QVariant(), QImage(), picture);
+    EXPECT_TRUE(thumbnail->showsPlaceholder());
+    EXPECT_EQ(opens.take(), 0);
 }
 
 TEST_F(Attribute, ItsThreeSignals)

@@ -1,8 +1,10 @@
 // The image analysis page: its three states and every transition between
 // them, the command set after repeated rebinding, the enabling rules, the
-// palette controls, sliders and texts, and a screenshot of the page with a
-// picture, two objects and the histogram.
+// palette controls, sliders and texts, a screenshot of the page with a
+// picture, two objects and the histogram, and an opened picture read once.
 #include "pagetestsupport.h"
+
+#include "fileopens.h"
 
 #include "Common/Core/globalattribute.h"
 #include "Common/Core/translator.h"
@@ -19,7 +21,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
+#include <QPixmap>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -585,4 +589,49 @@ TEST_F(PageTest, ANewPictureNeverDropsTheChangesOfTheOpenOne)
         EXPECT_TRUE(single()->isModified());
         expectState(kSingle, r.name);
     }
+}
+
+// The picture is read when it opens, and not again by the widget or the attribute panel: the page
+// opens the file as often as the image's own load does, and the panel shows what that load read,
+// even after the file on disk was replaced.
+TEST_F(PageTest, APictureIsReadOnceWhenItOpens)
+{
+    const QString uid = registerPicture(QStringLiteral("IRI_once.jpg"),
+                                        {QStringLiteral("--size"), QStringLiteral("120x96"), QStringLiteral("--low"),
+                                         QStringLiteral("20"), QStringLiteral("--high"), QStringLiteral("30"),
+                                         QStringLiteral("--hot"), QStringLiteral("60")});
+    ASSERT_FALSE(uid.isEmpty());
+    InfraredImage *image = imageOf(uid);
+    const QString path = image->getFilePath();
+    QImageReader reader(path);
+    const QImage own = reader.read();
+    ASSERT_GE(own.height(), 90) << "a picture the thumbnail shows as it is";
+
+    FileOpens opens(path);
+    ASSERT_TRUE(opens.isValid());
+    ASSERT_TRUE(image->openPicture());
+    image->closePicture();
+    const int load = opens.take();
+    ASSERT_GT(load, 0);
+
+    openSingle(uid);
+    ASSERT_TRUE(image->isOpened());
+    EXPECT_EQ(opens.take(), load);
+    const QLabel *thumbnail = child<QLabel>("tb_labelImage");
+    const auto shown = [thumbnail] { return thumbnail->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage expected =
+        QPixmap::fromImage(own).scaledToHeight(150, Qt::SmoothTransformation).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown(), expected);
+
+    // Replaced in place, then turned: the panel is filled again from the picture the load read.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QImage other(120, 96, QImage::Format_RGB32);
+    other.fill(QColor(0, 200, 0));
+    ASSERT_TRUE(other.save(&file, "JPG"));
+    file.close();
+    opens.take();
+    single()->onGraphicsToolChanged(12);
+    EXPECT_EQ(opens.take(), 0);
+    EXPECT_EQ(shown(), expected);
 }
