@@ -123,10 +123,68 @@ bool keyIs(const std::string &t, size_t begin, size_t end, const char *name)
     return matched == length;
 }
 
+void keep(TakenCurveData *data, size_t index, bool isInt, int value)
+{
+    if (!data || index >= kCurveDataSize)
+        return;
+    if (isInt)
+        data->bytes.push_back(uint8_t(value));
+    else
+        data->integers = false;
+}
+
+// Reads elements [begin, end) that are all short integers (what a camera sends) without a
+// parser; false, with nothing kept, when there is anything else.
+bool readIntegers(const std::string &t, size_t begin, size_t end, bool last, size_t &first, TakenCurveData *data)
+{
+    const size_t firstBefore = first;
+    const size_t keptBefore = data ? data->bytes.size() : 0;
+    const auto undo = [&] {
+        first = firstBefore;
+        if (data)
+            data->bytes.resize(keptBefore);
+        return false;
+    };
+    size_t p = begin;
+    bool expectValue = true;
+    while (p < end) {
+        if (isSpace(t[p])) {
+            ++p;
+            continue;
+        }
+        if (!expectValue) {
+            if (t[p] != ',')
+                return undo();
+            expectValue = true;
+            ++p;
+            continue;
+        }
+        const bool negative = t[p] == '-';
+        size_t q = negative ? p + 1 : p;
+        int value = 0, digits = 0;
+        while (q < end && t[q] >= '0' && t[q] <= '9' && digits < 9) {
+            value = value * 10 + (t[q++] - '0');
+            ++digits;
+        }
+        if (digits == 0 || (q < end && !isSpace(t[q]) && t[q] != ','))
+            return undo();
+        keep(data, first++, true, negative ? -value : value);
+        expectValue = false;
+        p = q;
+    }
+    // Ending in a comma only where the list ends.
+    if (expectValue && first > firstBefore && !last)
+        return undo();
+    return true;
+}
+
 // Parses the elements [begin, end) of a curve's data, nested `depth` deep as in the reply, and
 // keeps them from index `first` on in `data` (when given) up to the data area.
-bool readPiece(const std::string &t, size_t begin, size_t end, size_t depth, size_t &first, TakenCurveData *data)
+bool readPiece(const std::string &t, size_t begin, size_t end, size_t depth, bool last, size_t &first,
+               TakenCurveData *data)
 {
+    if (readIntegers(t, begin, end, last, first, data))
+        return true;
     std::string piece;
     piece.reserve(end - begin + 2 * depth);
     piece.append(depth, '[');
@@ -141,13 +199,8 @@ bool readPiece(const std::string &t, size_t begin, size_t end, size_t depth, siz
     if (!list->isArray())
         return false;
     for (const Json::Value &element : *list) {
-        if (data && first < kCurveDataSize) {
-            if (element.isInt())
-                data->bytes.push_back(uint8_t(element.asInt()));
-            else
-                data->integers = false;
-        }
-        ++first;
+        const bool isInt = element.isInt();
+        keep(data, first++, isInt, isInt ? element.asInt() : 0);
     }
     return true;
 }
@@ -174,7 +227,7 @@ bool takeArray(const std::string &t, size_t at, size_t depth, TakenCurveData *da
             content = true;
         } else if (c == ',') {
             if (content && ++pieceElements == kPieceElements) {
-                if (!readPiece(t, pieceStart, p, depth, elements, data))
+                if (!readPiece(t, pieceStart, p, depth, false, elements, data))
                     return false;
                 pieceStart = p + 1;
                 pieceElements = 0;
@@ -182,7 +235,7 @@ bool takeArray(const std::string &t, size_t at, size_t depth, TakenCurveData *da
             content = false;
             ++p;
         } else if (c == ']') {
-            if (!readPiece(t, pieceStart, p, depth, elements, data))
+            if (!readPiece(t, pieceStart, p, depth, true, elements, data))
                 return false;
             end = p + 1;
             return true;
