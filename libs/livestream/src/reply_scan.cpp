@@ -31,7 +31,7 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 bool endsScalar(char c)
 {
-    return isSpace(c) || std::strchr(",:[]{}\"/", c) != nullptr;
+    return isSpace(c) || (c != '\0' && std::strchr(",:[]{}\"/", c) != nullptr);
 }
 
 // The position after the comment at `at` ('/'), kNone when it is none or does not end.

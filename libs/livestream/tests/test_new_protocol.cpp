@@ -526,6 +526,7 @@ TEST(NewProtocolReplies, CurveDataReadAsTheJsonSaysIt)
         {"two pieces and a bit", oneCurve(pieceOpen + "," + piece.substr(1, piece.size() - 2) + ",5]"), 1,
          {[] { Bytes b(8193, 1); b.back() = 5; return b; }()}},
         {"byte-order mark", "", 1, {{1}}}, // the body is given below
+        {"a NUL between values", "\"message\":{\"x\":0" + std::string(1, '\0') + ",\"measure_curves\":[]}}", 0, {}},
         {"nested deeper than a reply may",
          "\"message\":{\"x\":" + std::string(120, '[') + std::string(120, ']') + "}}", 0, {}},
         {"more values than a reply holds besides its curves",
