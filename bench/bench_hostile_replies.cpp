@@ -1,9 +1,13 @@
 // Peak memory of the clients under hostile peers at their worst case, against the loopback
 // HTTP peer (tests/peers/http_peer.py):
 //  - the newer camera protocol's getBaseMeasureParam with 60,000 empty "measure_curves"
-//    elements (about 180 KB; the reply that held 2.47 GB before the curves were bounded) and
-//    with a reply at the 16 MiB limit of 8 million curve data elements (what jsoncpp's
-//    document of it holds dominates). Targets: below 32 MiB and below 1 GiB of peak growth;
+//    elements (about 180 KB; the reply that held 2.47 GB before the curves were bounded), with
+//    a reply at the 16 MiB limit of 8 million curve data elements (1.48 GiB while the whole
+//    reply became a jsoncpp document; now the data is read from the text in pieces), the same
+//    with elements the client hands to the parser piece by piece ("1.0"), and a reply with the
+//    most values the client takes besides its curves' data. Targets: below 32 MiB of peak
+//    growth for the first, below 4 times the reply (64 MiB) for the replies at the limit and
+//    below 128 MiB for the most values;
 //  - QivraOss::GalleryDeviceList against a server answering full pages of new rows forever
 //    (before the limits it grew without bound, 396 MB after 40 s). Target: it returns, with
 //    100,000 records, below 64 MiB of peak growth.
@@ -65,7 +69,7 @@ struct Peer
     uint16_t port() const { return process.port(); }
 };
 
-void hostileCurves(benchmark::State &state, const std::string &curves)
+void hostileCurves(benchmark::State &state, const std::string &curves, const std::string &others = std::string())
 {
     Peer peer;
     if (!peer.start()) {
@@ -73,8 +77,8 @@ void hostileCurves(benchmark::State &state, const std::string &curves)
         return;
     }
     const std::string body =
-        "{\"retmsg\":\"success\",\"message\":{\"header\":{\"camera_name\":\"KAE616\"},\"measure_curves\":" + curves
-        + "}}";
+        "{\"retmsg\":\"success\",\"message\":{\"header\":{\"camera_name\":\"KAE616\"}," + others
+        + "\"measure_curves\":" + curves + "}}";
     const std::string canned = "{\"path\":\"/api/v1/measure/getBaseMeasureParam\",\"status\":200,\"body\":"
                                + jsonString(body) + "}";
     livestream::NewProtocolClient client("127.0.0.1", peer.port(), kAppId);
@@ -111,6 +115,20 @@ void BM_NewProtocolReplyAtTheLimit(benchmark::State &state)
     hostileCurves(state, "[{\"curve_length\":32768,\"curve_data\":" + repeated("0", 8200000) + "}]");
 }
 BENCHMARK(BM_NewProtocolReplyAtTheLimit)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_NewProtocolReplyAtTheLimitThroughTheParser(benchmark::State &state)
+{
+    // 4.1 million data elements written as "1.0": every piece of them goes through the parser.
+    hostileCurves(state, "[{\"curve_length\":32768,\"curve_data\":" + repeated("1.0", 4100000) + "}]");
+}
+BENCHMARK(BM_NewProtocolReplyAtTheLimitThroughTheParser)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_NewProtocolMostValuesBesidesCurves(benchmark::State &state)
+{
+    // Just below the 524,288 values the client takes outside the curves' data.
+    hostileCurves(state, "[]", "\"extra\":" + repeated("0", 524000) + ",");
+}
+BENCHMARK(BM_NewProtocolMostValuesBesidesCurves)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_GalleryEndlessPages(benchmark::State &state)
 {

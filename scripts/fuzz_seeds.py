@@ -104,6 +104,11 @@ def main():
     }
     for name, message in messages.items():
         write(folder, "camera-new-%s.txt" % name, http_reply({"retcode": 0, "retmsg": "success", "message": message}))
+    # Curve data as JSON allows it to be written: spaces, comments, a trailing comma, a repeated key.
+    body = (b'{"retmsg":"success","message":{"measure_curves":[{"curve_length":6,"curve_data":[1, 2 /* , */,'
+            b'\n3,]},{"curve_data":[4],"curve\\u005fdata":[5,6.0,-1]}]}}')
+    write(folder, "camera-new-curve-text.txt",
+          b"HTTP/1.1 200 OK\r\nContent-Length: %d\r\nConnection: close\r\n\r\n" % len(body) + body)
 
     # Radiometric frames.
     # The first byte chooses the camera of the target: 0 older, 1 Hux87+, 2 newer protocol.

@@ -1,5 +1,6 @@
 #include "new_protocol_client.h"
 
+#include "reply_scan.h"
 #include "requestsign.h"
 
 #include <json/json.h>
@@ -16,6 +17,8 @@ namespace {
 
 constexpr const char *kPathPrefix = "/api/v1/measure/";
 constexpr size_t kMaxReply = 16u << 20;
+// More values than any reply holds besides its curves' data; about 50 MB as a document.
+constexpr size_t kMaxValues = 1u << 19;
 // More (id, value) pairs than any list of a parameter set fills into the measure block.
 constexpr size_t kMaxPairs = 64;
 
@@ -205,29 +208,33 @@ NewProtocolClient::Reply NewProtocolClient::post(const std::string &operation, c
     return reply;
 }
 
-int NewProtocolClient::parse(const Reply &reply, Json::Value &message) const
+int NewProtocolClient::parse(Reply reply, Json::Value &message, ReplyScan *curves) const
 {
     message = Json::Value();
     if (!reply.received)
         return -1;
-    Json::CharReaderBuilder builder;
-    builder["stackLimit"] = 100;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    ReplyScan scan;
+    if (!scanReply(reply.body, curves != nullptr, kMaxValues, scan)) {
+        std::fprintf(stderr, "Reply refused: curve data that is no list of numbers, or more than %zu values\n",
+                     kMaxValues);
+        return 0;
+    }
     Json::Value root;
-    std::string errors;
-    if (!reader->parse(reply.body.data(), reply.body.data() + reply.body.size(), &root, &errors)
-        || !root.isObject())
+    if (!parseReplyText(reply.body, root) || !root.isObject())
         return 0;
     MemberReader read;
     if (read.text(root, "retmsg") != "success" || !read.ok)
         return 0;
-    message = read.member(root, "message");
+    if (Json::Value *found = root.demand("message", "message" + 7))
+        message.swap(*found);
+    if (curves)
+        *curves = std::move(scan);
     return 1;
 }
 
-int NewProtocolClient::getter(const std::string &operation, Json::Value &message) const
+int NewProtocolClient::getter(const std::string &operation, Json::Value &message, ReplyScan *curves) const
 {
-    return parse(post(operation, "{}", "{}"), message);
+    return parse(post(operation, "{}", "{}"), message, curves);
 }
 
 int NewProtocolClient::command(const std::string &operation, const std::string &member, int32_t value) const
@@ -239,11 +246,11 @@ int NewProtocolClient::command(const std::string &operation, const std::string &
 int NewProtocolClient::getDeviceInfo(std::string &deviceName)
 {
     deviceName.clear();
-    const Reply reply = post("getDeviceInfo", "{}", "{}");
+    Reply reply = post("getDeviceInfo", "{}", "{}");
     if (reply.received && reply.body.empty())
         return -2;
     Json::Value message;
-    int status = parse(reply, message);
+    int status = parse(std::move(reply), message);
     if (status != 1)
         return status;
     MemberReader read;
@@ -260,7 +267,8 @@ int NewProtocolClient::getBaseMeasureParam()
     contents_.clear();
     curves_.clear();
     Json::Value message;
-    const int status = getter("getBaseMeasureParam", message);
+    ReplyScan taken;
+    const int status = getter("getBaseMeasureParam", message, &taken);
     if (status != 1)
         return status;
 
@@ -311,15 +319,16 @@ int NewProtocolClient::getBaseMeasureParam()
         c.lens = read.integer(e, "lens");
         c.tempRang = read.integer(e, "tempRang");
         c.curve_length = read.integer(e, "curve_length");
+        // The data was taken out of the reply before parsing: [i] stands for element i's.
         const Json::Value &data = read.array(e, "curve_data");
-        const Json::ArrayIndex kept = std::min<Json::ArrayIndex>(data.size(), Json::ArrayIndex(kCurveDataSize));
-        c.data.assign(kept, 0);
-        for (Json::ArrayIndex i = 0; i < kept; ++i) {
-            if (!data[i].isInt()) {
+        const size_t i = curves.size();
+        if (!data.empty()) {
+            if (data.size() != 1 || !data[0].isUInt() || data[0].asUInt() != i || i >= taken.curves.size()
+                || !taken.curves[i].integers) {
                 read.ok = false;
                 break;
             }
-            c.data[i] = uint8_t(data[i].asInt());
+            c.data = std::move(taken.curves[i].bytes);
         }
         curves.push_back(std::move(c));
     }

@@ -2,7 +2,8 @@
 // answered with JSON. Every request has its own connection, buffers and results and is bounded
 // by the request time-out (3000 ms by default). Replies are untrusted: their size is bounded,
 // every member is type-checked, the parameter sets and curves are bounded by what a camera
-// holds and each curve keeps only the data sent, at most its data area.
+// holds and each curve keeps only the data sent, at most its data area, read from the reply's
+// text in bounded pieces rather than through the parsed document.
 #pragma once
 
 #include "live_records.h"
@@ -19,6 +20,8 @@ class Value;
 }
 
 namespace livestream {
+
+struct ReplyScan;
 
 struct IdValue
 {
@@ -109,9 +112,10 @@ private:
         std::string body;
     };
     Reply post(const std::string &operation, const std::string &signedBody, const std::string &sentBody) const;
-    // Parses a reply; status 1, 0 or -1; `message` receives the "message" member.
-    int parse(const Reply &reply, Json::Value &message) const;
-    int getter(const std::string &operation, Json::Value &message) const;
+    // Parses a reply; status 1, 0 or -1; `message` receives the "message" member and, when
+    // given, `curves` the curves' data taken out of it.
+    int parse(Reply reply, Json::Value &message, ReplyScan *curves = nullptr) const;
+    int getter(const std::string &operation, Json::Value &message, ReplyScan *curves = nullptr) const;
     int command(const std::string &operation, const std::string &member, int32_t value) const;
 
     std::string ip_;

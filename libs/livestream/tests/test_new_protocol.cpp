@@ -412,6 +412,10 @@ TEST(NewProtocolReplies, HostileBaseMeasureReplies)
         // 200,000 data elements: the first 32768 kept.
         {"one curve of 200,000 elements", "[{\"curve_length\":100,\"curve_data\":" + repeated("1", 200000) + "}]",
          "[]", 1, 0, 32768, 256 * 1024},
+        // 8.3 million data elements, the reply just below its 16 MiB limit: read in pieces, not
+        // as a document (which took about 1.5 GB for it).
+        {"a curve at the reply limit", "[{\"curve_length\":32768,\"curve_data\":" + repeated("0", 8300000) + "}]",
+         "[]", 1, 0, 32768, 128 * 1024},
     };
     NewProtocolClient client("127.0.0.1", peer.port(), kAppId);
     for (const Case &c : cases) {
@@ -452,4 +456,92 @@ TEST(NewProtocolReplies, CurveValuesBeyondTheDataSentAreZero)
     EXPECT_EQ(curve.gear, 3);
     EXPECT_EQ(curve.data.size(), 3u);
     EXPECT_EQ(curve.values(), (std::vector<uint16_t>{uint16_t(0 | (1 << 8)), 2, 0, 0, 0}));
+}
+
+// The curves' data is read from the reply's text, not from the parsed document: what it keeps
+// is what the JSON says, whatever the spacing, comments, escapes or repeated keys.
+TEST(NewProtocolReplies, CurveDataReadAsTheJsonSaysIt)
+{
+    HttpPeer peer;
+    ASSERT_TRUE(peer.start());
+    NewProtocolClient client("127.0.0.1", peer.port(), kAppId);
+    using Bytes = std::vector<uint8_t>;
+    const auto curves = [](const std::string &list) { return "\"message\":{\"measure_curves\":" + list + "}}"; };
+    const auto oneCurve = [&](const std::string &data) {
+        return curves("[{\"curve_length\":8,\"curve_data\":" + data + "}]");
+    };
+    const std::string zeros = repeated("0", 32768); // a full data area
+    const std::string fullArea = zeros.substr(0, zeros.size() - 1);
+    const std::string piece = repeated("1", 4096); // as many elements as the client parses at a time
+    const std::string pieceOpen = piece.substr(0, piece.size() - 1);
+    struct Case
+    {
+        const char *name;
+        std::string rest; // the body after {"retmsg":"success",
+        int status;
+        std::vector<Bytes> data; // of each curve kept
+    };
+    const Case cases[] = {
+        {"comments and spaces", oneCurve("[ 1 /* a, ] b */ , 2 // c, ]\n , 3\r\n]"), 1, {{1, 2, 3}}},
+        {"trailing comma", oneCurve("[1,2,]"), 1, {{1, 2}}},
+        {"a missing element", oneCurve("[1,,2]"), 0, {}},
+        {"numbers cut to a byte", oneCurve("[1.0,2e1,-1,300,256]"), 1, {{1, 20, 255, 44, 0}}},
+        {"a fraction", oneCurve("[1,1.5]"), 0, {}},
+        {"text", oneCurve("[\"1\"]"), 0, {}},
+        {"true", oneCurve("[true]"), 0, {}},
+        {"null element", oneCurve("[null]"), 0, {}},
+        {"a list in the data", oneCurve("[1,[2]]"), 0, {}},
+        {"an object in the data", oneCurve("[{}]"), 0, {}},
+        {"unterminated", oneCurve("[1,2"), 0, {}},
+        {"a number out of range", oneCurve("[1e400]"), 0, {}},
+        {"empty data", oneCurve("[ ]"), 1, {{}}},
+        // A comment alone in a list, or after its trailing comma, is no JSON to the parser.
+        {"a comment in empty data", oneCurve("[ /* none */ ]"), 0, {}},
+        {"a comment after a trailing comma", oneCurve("[1,/* none */]"), 0, {}},
+        {"null data", oneCurve("null"), 1, {{}}},
+        {"data of another type", oneCurve("5"), 0, {}},
+        {"escaped key", curves("[{\"curve\\u005fdata\":[7,8]}]"), 1, {{7, 8}}},
+        {"a similar key", curves("[{\"curve_data \":[7,8],\"curve_length\":2}]"), 1, {{}}},
+        {"repeated key, the last counts", curves("[{\"curve_data\":[1,2],\"curve_data\":[3]}]"), 1, {{3}}},
+        {"repeated key, then null", curves("[{\"curve_data\":[1,2],\"curve_data\":null}]"), 1, {{}}},
+        {"repeated key, then a number", curves("[{\"curve_data\":[1],\"curve_data\":5}]"), 0, {}},
+        {"repeated list, the last counts",
+         "\"message\":{\"measure_curves\":[{\"curve_data\":[1]},{\"curve_data\":[2]}],"
+         "\"measure_curves\":[{\"curve_data\":[9]}]}}",
+         1, {{9}}},
+        {"repeated message, the last counts",
+         "\"message\":{\"measure_curves\":[{\"curve_data\":[1]},{\"curve_data\":[2]}]},"
+         "\"message\":{\"measure_curves\":[{\"curve_data\":[5]},{\"curve_data\":[6,7]}]}}",
+         1, {{5}, {6, 7}}},
+        {"data elsewhere is no curve's",
+         "\"message\":{\"header\":{\"curve_data\":[1,2]},\"measure_curves\":[{\"curve_data\":[4]}]}}", 1,
+         {{4}}},
+        // Beyond the data area elements are not kept, but the reply must still be JSON.
+        {"text beyond the data area", oneCurve(fullArea + ",\"],[{\\\"x\",\"/*\"]"), 1, {Bytes(32768, 0)}},
+        {"a bad number beyond the data area", oneCurve(fullArea + ",1e400]"), 0, {}},
+        {"a list beyond the data area", oneCurve(fullArea + ",[1]]"), 0, {}},
+        // Where one piece ends and the next starts.
+        {"trailing comma after a piece", oneCurve(pieceOpen + ",]"), 1, {Bytes(4096, 1)}},
+        {"a missing element after a piece", oneCurve(pieceOpen + ",,1]"), 0, {}},
+        {"two pieces and a bit", oneCurve(pieceOpen + "," + piece.substr(1, piece.size() - 2) + ",5]"), 1,
+         {[] { Bytes b(8193, 1); b.back() = 5; return b; }()}},
+        {"byte-order mark", "", 1, {{1}}}, // the body is given below
+        {"a NUL between values", "\"message\":{\"x\":0" + std::string(1, '\0') + ",\"measure_curves\":[]}}", 0, {}},
+        {"nested deeper than a reply may",
+         "\"message\":{\"x\":" + std::string(120, '[') + std::string(120, ']') + "}}", 0, {}},
+        {"more values than a reply holds besides its curves",
+         "\"message\":{\"extra\":" + repeated("0", 600000) + "}}", 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string body = std::string(c.name) == "byte-order mark"
+                                     ? "\xEF\xBB\xBF{\"retmsg\":\"success\"," + oneCurve("[1]")
+                                     : "{\"retmsg\":\"success\"," + c.rest;
+        peer.canned("getBaseMeasureParam", body);
+        ASSERT_EQ(client.getBaseMeasureParam(), c.status);
+        const std::vector<MeasureCurve> kept = client.measureCurves();
+        ASSERT_EQ(kept.size(), c.data.size());
+        for (size_t i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(kept[i].data, c.data[i]) << "curve " << i;
+    }
 }

@@ -313,6 +313,84 @@ TEST(OldProtocolCalibration, OversizeReplyIsBounded)
     EXPECT_EQ(client.fixParamsItems().size(), 1u);
 }
 
+// The calibration text is decoded into a buffer of the size it decodes to: every byte the
+// camera sent comes out, whatever the text's length, up to the last whole group of a reply cut
+// at the reply limit. Each payload ends in a curve whose bytes reach its decoded end exactly,
+// so a byte less would drop that curve.
+TEST(OldProtocolCalibration, EveryByteSentIsDecoded)
+{
+    // The header, `items` items, `full` curves of 65536 bytes, then one of `last` bytes.
+    const auto payload = [](size_t items, size_t full, size_t last, bool oneMore) {
+        std::vector<WireCurve> curves;
+        for (size_t i = 0; i < full; ++i)
+            curves.push_back({0, int32_t(i), 0, 65536, curveBytes(32768, int(i), 3)});
+        std::vector<uint8_t> bytes = curveBytes(last / 2, 0x1234, 0x0101);
+        if (last % 2)
+            bytes.push_back(0x5A);
+        curves.push_back({1, 0, 0, int32_t(last), bytes});
+        if (oneMore)
+            curves.push_back({2, 0, 0, 65536, curveBytes(32768, 9, 1)});
+        return calibrationPayload("VX412", 384, 288, std::vector<std::vector<int32_t>>(items, item(0, 0, 0, 1)),
+                                  curves);
+    };
+    const auto values = [](size_t n, int start, int step) {
+        std::vector<uint16_t> out;
+        for (size_t i = 0; i < n; ++i)
+            out.push_back(uint16_t(start + int(i) * step));
+        return out;
+    };
+    const auto check = [&](const OldProtocolClient &client, size_t full, size_t last) {
+        ASSERT_EQ(client.curves().size(), full + 1);
+        for (size_t i = 0; i < full; ++i)
+            ASSERT_EQ(client.curves()[i].values, values(32768, int(i), 3)) << "curve " << i;
+        const FixParamsCurve &end = client.curves().back();
+        EXPECT_EQ(end.k1, 1);
+        EXPECT_EQ(end.values, values(last / 2, 0x1234, 0x0101));
+    };
+
+    // Payloads of 110, 112 and 114 bytes: one, two and no bytes of padding in the last group.
+    for (size_t last : {2u, 4u, 6u}) {
+        SCOPED_TRACE(last);
+        OldPeer peer;
+        ASSERT_TRUE(peer.start("normal", payload(1, 0, last, false)));
+        OldProtocolClient client("127.0.0.1", peer.peer.port());
+        ASSERT_TRUE(client.getFixParams());
+        check(client, 0, last);
+    }
+
+    // A payload longer than a reply holds: the reply is cut at its limit. Where the text ends
+    // there is learnt from one reply, then a payload is built with a curve ending right there.
+    const std::string answer = "OK&get_fix_params=";
+    size_t decodable = 0;
+    {
+        OldPeer peer;
+        ASSERT_TRUE(peer.start("normal", payload(1, 40, 2, false)));
+        OldProtocolClient client("127.0.0.1", peer.peer.port());
+        ASSERT_TRUE(client.getFixParams());
+        const std::string reply(client.lastReply().begin(), client.lastReply().end());
+        const size_t at = reply.find(answer);
+        ASSERT_NE(at, std::string::npos);
+        decodable = (reply.size() - at - answer.size()) / 4 * 3;
+        ASSERT_LT(decodable, 40u * 65552);
+    }
+    // 36 bytes of header, 56 an item, 16 + 65536 a full curve, 16 + 2 to 65536 the last one.
+    size_t items = 1, full = 0, last = 0;
+    for (; items <= 2; ++items) {
+        const size_t room = decodable - 36 - 56 * items - 16;
+        full = room > 65536 ? (room - 65536 + 65551) / 65552 : 0;
+        last = room - full * 65552;
+        if (last >= 2 && last <= 65536)
+            break;
+    }
+    ASSERT_LE(items, 2u);
+    OldPeer peer;
+    ASSERT_TRUE(peer.start("normal", payload(items, full, last, true)));
+    OldProtocolClient client("127.0.0.1", peer.peer.port());
+    ASSERT_TRUE(client.getFixParams());
+    EXPECT_EQ(client.fixParamsItems().size(), items);
+    check(client, full, last); // the curve after it is cut and dropped
+}
+
 TEST(OldProtocolCache, SaveAndLoad)
 {
     OldPeer peer;

@@ -117,8 +117,12 @@ bool parseJsonText(const std::string &text, Json::Value &out)
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value value;
     std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors))
-        return false;
+    try {
+        if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors))
+            return false;
+    } catch (const Json::Exception &) {
+        return false; // nested deeper than the stack limit
+    }
     out = std::move(value);
     return true;
 }

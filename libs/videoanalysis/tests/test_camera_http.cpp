@@ -349,9 +349,11 @@ TEST_F(CameraHttp, AHangingCameraTimesOut)
 
 TEST(CameraReplies, EnvelopeAndTokenRules)
 {
+    // Nested deeper than the reader allows: refused, not thrown.
+    const std::string deep = "{\"retcode\":\"0\",\"message\":" + std::string(300, '[') + std::string(300, ']') + "}";
     const struct
     {
-        const char *text;
+        std::string text;
         int result;
         bool payload;
     } envelopes[] = {
@@ -363,6 +365,7 @@ TEST(CameraReplies, EnvelopeAndTokenRules)
         {"{\"retcode\":null}", 1, false},
         {"{\"retcode\":\"0\"} trailing", 1, false},
         {"", 1, false},
+        {deep, 1, false},
     };
     for (const auto &c : envelopes) {
         std::string retmsg;
