@@ -18,7 +18,11 @@ bool parseJsonText(const std::string& text, Json::Value& root)
     builder["stackLimit"] = 256;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
-    return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+    try {
+        return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+    } catch (const Json::Exception&) {
+        return false; // nested deeper than the stack limit
+    }
 }
 
 bool parseJsonObject(const std::string& text, Json::Value& root)

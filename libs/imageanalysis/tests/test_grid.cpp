@@ -215,6 +215,7 @@ TEST(GridReader, ReadsTheJsonTextInOrderAndStopsAtTheFirstBadValue)
         {"not json", "{", 30, 0, 0, true},
         {"group not object", R"({"measure_param":[1]})", 30, 0, 0, true},
         {"iso read", R"({"iso_param":{"iso_type":2}})", 30, 0, 2, false},
+        {"nested too deep", "{\"a\":" + std::string(300, '[') + std::string(300, ']') + "}", 30, 0, 0, true},
     };
     ScratchDir dir;
     for (const JsonCase& c : cases) {
