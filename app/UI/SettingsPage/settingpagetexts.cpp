@@ -12,6 +12,8 @@
 #include "ui_settingpage.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayoutItem>
@@ -277,6 +279,23 @@ QSize freshMinimumSize(QWidget *container)
     return container->layout()->minimumSize();
 }
 
+// The space between the rows of every column, form and grid inside the container.
+void setVerticalSpacing(QWidget *container, int spacing)
+{
+    QList<QLayout *> layouts = container->findChildren<QLayout *>();
+    layouts.prepend(container->layout());
+    for (QLayout *layout : layouts) {
+        if (auto *box = qobject_cast<QBoxLayout *>(layout)) {
+            if (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop)
+                box->setSpacing(spacing);
+        } else if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+            form->setVerticalSpacing(spacing);
+        } else if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+            grid->setVerticalSpacing(spacing);
+        }
+    }
+}
+
 // Lays the cells of a grid out again in reading order with the given number of columns.
 void reflowGrid(QGridLayout *grid, int columns)
 {
@@ -400,14 +419,14 @@ void SettingPage::makeRoomForCaptions()
     for (QWidget *form : {cursor, system})
         if (!form->property("formHeight").isValid())
             form->setProperty("formHeight", form->minimumHeight());
-    for (QComboBox *box : {ui->cbPaletteSaveShow, ui->cbMouseCurousShow, ui->cbAnalyzeObjPosShow,
-                           ui->cbAnalyzeObjCurousShow, ui->cbAnalyzeObjDefaultPos}) {
-        // As wide as their longest item.
-        box->setMaximumWidth(QWIDGETSIZE_MAX);
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    }
     const int cursorHeight = cursor->property("formHeight").toInt();
     const int systemHeight = system->property("formHeight").toInt();
+    // First the rows of the cursor panel close up.
+    for (int spacing = kPageSpacing; spacing >= 8; spacing -= 4) {
+        setVerticalSpacing(ui->curousInfoControl, spacing);
+        if (freshMinimumSize(cursor).height() <= cursorHeight)
+            break;
+    }
     const int extra = std::max(0, freshMinimumSize(cursor).height() - cursorHeight);
     const int fromSystem = std::min(extra, std::max(0, systemHeight - freshMinimumSize(system).height()));
     cursor->setFixedHeight(cursorHeight + extra);

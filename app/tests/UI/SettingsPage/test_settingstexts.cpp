@@ -55,7 +55,7 @@ const Whole kWhole[] = {
     {"checkBPicDevType", "SETTING_PAGE_REPORT_PIC_DEVTYPE", 1, -1},
     {"checkBObjDistance", "SETTING_PAGE_REPORT_DISTANCE", 1, -1},
     {"checkBObjRelativeHumidy", "INFRARED_PARAM_RELATIVE_HUMIDITY", 1, -1},
-    {"checkBObjOpticalTrans", "INFRARED_PARAM_LIGHT_TRANSMISSIVITY", 1, -1},
+    {"checkBObjReflectTemp", "INFRARED_PARAM_REFLECT_TEMPER", 1, -1},
     {"checkBDeactiveHkey", "SETTING_PAGE_HOTKEY_DEACTIVE", 2, -1},
     {"btnClearHkey", "PUBLIC_MODULE_APP_CLEAR", 2, -1},
     {"btnRecoverHkey", "PUBLIC_MODULE_APP_RECOVER", 2, -1},
