@@ -1,6 +1,7 @@
 #include "UI/Common/wholetext.h"
 
 #include <QAbstractButton>
+#include <QStringList>
 #include <QLabel>
 #include <QFontMetrics>
 #include <QVariant>
@@ -72,4 +73,32 @@ void showWrappedText(QLabel *label, const QString &text)
     // inside scroll areas do not always ask a label for its height at its width.
     label->setMaximumHeight(QWIDGETSIZE_MAX);
     label->setMinimumHeight(label->heightForWidth(label->minimumWidth()));
+}
+
+void showWrappedButtonText(QAbstractButton *button, const QString &text, int width)
+{
+    button->setToolTip(text);
+    button->setText(text);
+    button->ensurePolished();
+    // What the indicator and its gap take beside the text.
+    const int beside = std::max(0, button->sizeHint().width() - button->fontMetrics().horizontalAdvance(text));
+    const int room = width - beside;
+    const QFontMetrics metrics = button->fontMetrics();
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    button->setText(lines.join(QLatin1Char('\n')));
+    const QSize need = button->sizeHint();
+    button->setMinimumSize(need);
+    button->setMaximumSize(std::max(need.width(), width), QWIDGETSIZE_MAX);
 }

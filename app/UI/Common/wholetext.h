@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QLabel;
 class QWidget;
 
@@ -17,3 +18,8 @@ int wholeTextWidth(QWidget *widget);
 // too small: the width stays, unless a single word needs more. The text is also
 // the tool tip.
 void showWrappedText(QLabel *label, const QString &text);
+
+// Shows the whole text on a check box or radio button, broken into lines at spaces so
+// that the button is no wider than width (unless a single word needs more). The text
+// is also the tool tip; the button takes the height of its lines.
+void showWrappedButtonText(QAbstractButton *button, const QString &text, int width);

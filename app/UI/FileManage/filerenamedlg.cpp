@@ -2,6 +2,7 @@
 
 #include "UI/Common/uiresources.h"
 #include "UI/Common/filenaming.h"
+#include "UI/Common/wholetext.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -13,18 +14,20 @@
 
 namespace {
 const int kMaxNameLength = 30;
+const int kWidth = 383;
+const int kOuterMargin = 1;
 }
 
 FileRenameDlg::FileRenameDlg(QWidget *parent) : TitleDragDialog(parent)
 {
     setObjectName(QStringLiteral("FileRenameDlg"));
-    resize(383, 152);
+    resize(kWidth, 152);
     setStyleSheet(QLatin1String(styleSheetText()));
 
     auto *outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout_3"));
     outer->setSpacing(1);
-    outer->setContentsMargins(1, 1, 1, 1);
+    outer->setContentsMargins(kOuterMargin, kOuterMargin, kOuterMargin, kOuterMargin);
     outer->addWidget(buildTitleBar(&m_title, &m_close));
 
     QFrame *work = panelFrame(this, "WorkFrame");
@@ -54,6 +57,9 @@ FileRenameDlg::FileRenameDlg(QWidget *parent) : TitleDragDialog(parent)
     m_tips = new QLabel(inner);
     m_tips->setObjectName(QStringLiteral("lab_Tips"));
     m_tips->setWordWrap(true);
+    // The tip spans the work area and takes the lines its text needs there.
+    m_tips->setMinimumWidth(kWidth - 2 * kOuterMargin - innerLayout->contentsMargins().left()
+                            - innerLayout->contentsMargins().right());
     innerLayout->addWidget(m_tips);
     workLayout->addWidget(inner);
     workLayout->addWidget(buildButtonFrame(work, -1, QMargins(-1, 9, -1, 9), &m_confirm, &m_cancel));
@@ -69,7 +75,7 @@ void FileRenameDlg::updateWidgetsText()
 {
     m_title->setText(uiText(QStringLiteral("FILE_MANAGER_FILE_RENAME")));
     m_renameLabel->setText(uiText(QStringLiteral("FILE_RENAME")));
-    m_tips->setText(uiText(QStringLiteral("FILE_RENAME_TIPS")));
+    showWrappedText(m_tips, uiText(QStringLiteral("FILE_RENAME_TIPS")));
     setButtonTexts(m_confirm, m_cancel);
 }
 

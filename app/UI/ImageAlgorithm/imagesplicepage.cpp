@@ -100,6 +100,9 @@ void ImageSplicePage::buildForm()
     tips->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     lbSpliceTips = new QLabel(imageSpliceBottom);
     lbSpliceTips->setObjectName(QStringLiteral("lbSpliceTips"));
+    // Whole on a narrow page too: the advice breaks into lines there.
+    lbSpliceTips->setWordWrap(true);
+    lbSpliceTips->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     tips->addWidget(lbSpliceTips);
     bottom->addLayout(tips);
     auto *buttons = new QHBoxLayout;

@@ -122,9 +122,13 @@ private slots:
     void onUpdateCameraMode(bool isTJ46Flag, int mode);
     void onUpdateHeightBarValue(float value);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void buildForm();
     QWidget *buildToolStrip();
+    void fitToolStrip();
     QWidget *buildImageArea();
     void buildSaveMenu();
     void buildPaletteMenu();

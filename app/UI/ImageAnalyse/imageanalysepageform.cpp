@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 QHBoxLayout *row(QWidget *owner, int spacing = 6)
 {
@@ -223,6 +225,31 @@ QWidget *ImageAnalysePage::buildToolStrip()
 
     static_cast<QHBoxLayout *>(strip->layout())->addStretch();
     return functionalFrame;
+}
+
+// The text buttons of the strip show their captions whole; where the page is too narrow
+// for them, the gaps of the strip shrink (to 2 px at the least).
+void ImageAnalysePage::fitToolStrip()
+{
+    auto *area = functionalFrame->findChild<QWidget *>(QStringLiteral("functionalArea"), Qt::FindDirectChildrenOnly);
+    if (!area)
+        return;
+    const int room = width() - 2 * functionalFrame->frameWidth();
+    for (int spacing = 8; spacing >= 2; spacing -= 2) {
+        area->layout()->setSpacing(spacing);
+        for (QWidget *g : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (g->layout())
+                g->layout()->setSpacing(std::min(6, spacing));
+        area->layout()->invalidate();
+        if (area->layout()->minimumSize().width() <= room)
+            break;
+    }
+}
+
+void ImageAnalysePage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitToolStrip();
 }
 
 QWidget *ImageAnalysePage::buildImageArea()

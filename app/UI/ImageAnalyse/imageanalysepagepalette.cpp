@@ -7,6 +7,7 @@
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/AnalysePanels/custombarruler.h"
 #include "UI/Common/customcombobox.h"
+#include "UI/Common/wholetext.h"
 #include "UI/ImageAnalyse/imageanalysewidget.h"
 #include "UI/ImageAnalyse/imagedoubleslider.h"
 #include "UI/ImageAnalyse/isodoubleslider.h"
@@ -299,10 +300,9 @@ void ImageAnalysePage::updateWidgetsText()
         {btnSmartAnalyse, "FILE_MANAGER_SMART_ANALYSE"},
         {btnExportReport, "IMAGE_ANALYSE_EXPORT_REPORT"},
     };
-    for (const auto &t : texts) {
-        t.first->setText(Translator::getText(t.second));
-        t.first->setToolTip(Translator::getText(t.second));
-    }
+    for (const auto &t : texts)
+        showWholeText(t.first, Translator::getText(t.second));
+    fitToolStrip();
     for (int i = 0; i < 8 && i < boxShowScale->count(); ++i)
         boxShowScale->setItemText(i, Translator::getText(kScaleTexts[i]));
     boxShowScale->setToolTip(boxShowScale->currentText());

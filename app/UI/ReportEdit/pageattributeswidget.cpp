@@ -125,10 +125,10 @@ PageAttributesWidget::PageAttributesWidget(QWidget *parent)
     buttons->setFixedHeight(60);
     m_openLogo = named<QPushButton>(buttons, "btn_open_logo");
     m_defaultLogo = named<QPushButton>(buttons, "btn_default_logo");
+    // Their captions are shown whole (updateWidgetsText).
     for (QPushButton *b : {m_openLogo, m_defaultLogo}) {
         b->setMinimumWidth(70);
         b->setMaximumWidth(90);
-        b->installEventFilter(this);
     }
     imageLayout->addStretch(1);
     QWidget *position = group(m_logoDetails, "widget_logo_pos", new QVBoxLayout);
@@ -203,16 +203,16 @@ void PageAttributesWidget::updateWidgetsText()
     m_headerLabel->setText(Translator::getText("REPORT_ATTRIBUTES_ADD_PAGE_HEADER"));
     m_footerLabel->setText(Translator::getText("REPORT_ATTRIBUTES_ADD_PAGE_FOOTER"));
     setElidedCaption(m_enableLogo, Translator::getText("SETTING_PAGE_REPORT_DEFAULT_LOGO"), true, 20);
-    setElidedCaption(m_openLogo, Translator::getText("REPORT_ATTRIBUTES_INSERT_LOGO"));
+    showWholeText(m_openLogo, Translator::getText("REPORT_ATTRIBUTES_INSERT_LOGO"));
     setElidedCaption(m_logoPosLabel, Translator::getText("REPORT_ATTRIBUTES_LOGO_POSITION"));
     setElidedCaption(m_left, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_LEFT"), true, radioCaptionReduce(m_left));
     setElidedCaption(m_center, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_CENTRE"), true, radioCaptionReduce(m_center));
     setElidedCaption(m_right, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_RIGHT"), true, radioCaptionReduce(m_right));
     m_pageNumber->setText(Translator::getText("REPORT_ATTRIBUTES_ADD_PAGE_NUMBER"));
     m_pageNumber->setToolTip(m_pageNumber->text());
-    setElidedCaption(m_defaultLogo, Translator::getText(dummyLogoEdition(ConfigInfo::getVersionType())
-                                                            ? "REPORT_ATTRIBUTES_LOGO_DUMMY"
-                                                            : "REPORT_ATTRIBUTES_LOGO_DEFAULT"));
+    showWholeText(m_defaultLogo, Translator::getText(dummyLogoEdition(ConfigInfo::getVersionType())
+                                                         ? "REPORT_ATTRIBUTES_LOGO_DUMMY"
+                                                         : "REPORT_ATTRIBUTES_LOGO_DEFAULT"));
 }
 
 void PageAttributesWidget::connectDocument(bool on)

@@ -9,6 +9,7 @@
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/customtipsbox.h"
 #include "UI/Common/customwarningbox.h"
+#include "UI/Common/wholetext.h"
 #include "UI/ReportEdit/reportpagewidget.h"
 #include "UI/ReportEdit/reporttemplatepageitem.h"
 #include "UI/ReportEdit/reporttoolicons.h"
@@ -168,6 +169,8 @@ void ReportTemplateManageDialog::buildForm()
         *addLabel = new QLabel(*add);
         (*addLabel)->setObjectName(QString::fromLatin1(addLabelName));
         (*addLabel)->setAlignment(Qt::AlignCenter);
+        // As wide as the button above it; a longer caption takes a second line.
+        (*addLabel)->setFixedWidth(150);
         addLayout->addWidget(*addButton);
         addLayout->addWidget(*addLabel);
         addLayout->addStretch(1);
@@ -258,15 +261,13 @@ void ReportTemplateManageDialog::updateWidgetsText()
     m_import->setText(CommonFunction::getElidedText(m_import->font(), importText, 90));
     m_export->setText(CommonFunction::getElidedText(m_export->font(), exportText, 90));
     m_default->setText(CommonFunction::getElidedText(m_default->font(), defaultText, 90));
-    m_addCoverLabel->setText(CommonFunction::getElidedText(m_addCoverLabel->font(), addCover, 140));
-    m_addContentLabel->setText(CommonFunction::getElidedText(m_addContentLabel->font(), addContent, 140));
+    showWrappedText(m_addCoverLabel, addCover);
+    showWrappedText(m_addContentLabel, addContent);
     m_delete->setToolTip(m_delete->text());
     m_confirm->setToolTip(m_confirm->text());
     m_import->setToolTip(importText);
     m_export->setToolTip(exportText);
     m_default->setToolTip(defaultText);
-    m_addCoverLabel->setToolTip(addCover);
-    m_addContentLabel->setToolTip(addContent);
     m_addCoverButton->setToolTip(addCover);
     m_addContentButton->setToolTip(addContent);
 }

@@ -100,6 +100,7 @@ protected:
 
 private:
     void updateElidedTexts();
+    void makeRoomForCaptions();
     void fillComboBoxes();
     void resolveControls();
     void connectChangeTracking();

@@ -1,161 +1,165 @@
-// The texts of the settings page: captions, combo-box items and the elided
-// captions with their tool tips, all from text IDs in the current language.
+// The texts of the settings page: captions and combo-box items, all from text IDs
+// in the current language. Captions longer than their form width are shown whole,
+// with the full text as tool tip, and the page makes room for them.
 #include "UI/SettingsPage/settingpage.h"
 
-#include "Common/Core/commonfunction.h"
 #include "Common/Core/configinfo.h"
 #include "Common/Core/globaltables.h"
 #include "Common/Core/translator.h"
+#include "UI/Common/wholetext.h"
 #include "UI/SettingsPage/settingeditionrules.h"
 
 #include "ui_settingpage.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QVector>
+
+#include <algorithm>
 
 namespace {
 
-// How the width an elided caption is cut to follows from its widget.
-enum class Elide {
-    None, // shown whole
-    MaxWidth, // the maximum width
-    MaxWidthLessHeight, // less the current height (the check mark)
-    MaxWidthLessHeightLess10, // less the current height and 10
-    MaxWidthLess50,
-    MaxWidthLess10,
+// How a caption that may be longer than its widget's form width is shown.
+enum class Fit {
+    None, // as it is; the form has room for it
+    Whole, // whole; the widget widens and the page makes room (makeRoomForCaptions)
+    Lines, // whole: a label broken into lines at its width, a button within its column
 };
 
 struct Caption
 {
     const char *object;
     const char *textId;
-    Elide elide;
+    Fit fit;
 };
 
 const Caption kCaptions[] = {
-    {"lbTitleSetting", "MENU_WINDOW_APP_SETTING", Elide::None},
-    {"btnCustomSetting", "SETTING_PAGE_CUSTOM_SETTING", Elide::None},
-    {"btnReportSetting", "SETTING_PAGE_REPORT_SETTING", Elide::None},
-    {"btnHotkeySetting", "SETTING_PAGE_HOTKEY_SETTING", Elide::None},
-    {"btnConfirmSetting", "PUBLIC_MODULE_APP_CONFIRM", Elide::None},
-    {"btnCancelSetting", "PUBLIC_MODULE_APP_CANCEL", Elide::None},
+    {"lbTitleSetting", "MENU_WINDOW_APP_SETTING", Fit::None},
+    {"btnCustomSetting", "SETTING_PAGE_CUSTOM_SETTING", Fit::None},
+    {"btnReportSetting", "SETTING_PAGE_REPORT_SETTING", Fit::None},
+    {"btnHotkeySetting", "SETTING_PAGE_HOTKEY_SETTING", Fit::None},
+    {"btnConfirmSetting", "PUBLIC_MODULE_APP_CONFIRM", Fit::None},
+    {"btnCancelSetting", "PUBLIC_MODULE_APP_CANCEL", Fit::None},
     // General settings.
-    {"lbTitleSystemLanguage", "SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE", Elide::None},
-    {"lbLanguageSetting", "SETTING_PAGE_CUSTOM_LANGUAGE_SETTING", Elide::None},
-    {"lbTitleSystemUnit", "SETTING_PAGE_CUSTOM_SYSTEM_UNIT", Elide::None},
-    {"lbTempUnit", "SETTING_PAGE_CUSTOM_TEMP_UNIT_SETTING", Elide::MaxWidth},
-    {"lbDistanceUnit", "SETTING_PAGE_CUSTOM_DISTANCE_UNIT_SETTING", Elide::MaxWidth},
-    {"lbPrecisionUnit", "SETTING_PAGE_CUSTOM_PRECISE_UNIT_SETTING", Elide::MaxWidth},
-    {"lbTitleCursorInfo", "SETTING_PAGE_CUSTOM_CUROUS_INFO", Elide::None},
-    {"lbGlobalCurousColor", "SETTING_PAGE_CUSTOM_GLOBAL_CUROUS", Elide::MaxWidth},
-    {"lbPaletteSaveShow", "SETTING_PAGE_PALETTE_SAVE", Elide::MaxWidth},
-    {"lbPicCurousColor", "SETTING_PAGE_CUSTOM_PIC_CUROUS", Elide::MaxWidth},
-    {"lbFontSize", "SETTING_PAGE_CUSTOM_FONT_SIZE", Elide::MaxWidth},
-    {"lbCurousColor", "SETTING_PAGE_CUSTOM_CUROUS_COLOR", Elide::None},
-    {"lbFontColor", "SETTING_PAGE_CUSTOM_FONT_COLOR", Elide::MaxWidth},
-    {"lbMouseCurousShow", "SETTING_PAGE_MOUSE_CUROUS", Elide::MaxWidth},
-    {"lbAnalyzeObjPosShow", "SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW", Elide::MaxWidth},
-    {"lbAnalyzeObjCurous", "SETTING_PAGE_ANALYZE_LINE_CUROUS", Elide::MaxWidth},
-    {"lbAnalyzeObjDefaultPos", "SETTING_PAGE_ANALYZE_DEFAULT_POS", Elide::MaxWidth},
-    {"lbTitleSystemParam", "SETTING_PAGE_CUSTOM_SYSTEM_PARAM", Elide::None},
-    {"lbRetractNum", "SETTING_PAGE_CUSTOM_HISTORY_RETRACT_NUM", Elide::None},
-    {"lbImportSpecialSetting", "SETTING_PAGE_CUSTOM_IMPAORT_SPECIAL_SETTING", Elide::None},
-    {"btnImportSpecialSetting", "SETTING_PAGE_CUSTOM_CHOOSE_FILE", Elide::MaxWidth},
-    {"lbRecoverFactorySetting", "SETTING_PAGE_CUSTOM_RECOVER_FACTORY_SETTING", Elide::None},
-    {"btnRecoverFactorySetting", "SETTING_PAGE_CUSTOM_ONEKEY_RECOVER", Elide::MaxWidth},
-    {"lbExportSpecialSetting", "SETTING_PAGE_CUSTOM_EXPORT_SPECIAL_SETTING", Elide::None},
-    {"btnExportSpecialSetting", "SETTING_PAGE_CUSTOM_EXPORT_FILE", Elide::MaxWidth},
-    {"checkBDeleteFileLinkLocal", "SETTING_PAGE_CUSTOM_DEFAULT_LINK_LOCAL_FILE", Elide::None},
+    {"lbTitleSystemLanguage", "SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE", Fit::None},
+    {"lbLanguageSetting", "SETTING_PAGE_CUSTOM_LANGUAGE_SETTING", Fit::None},
+    {"lbTitleSystemUnit", "SETTING_PAGE_CUSTOM_SYSTEM_UNIT", Fit::None},
+    {"lbTempUnit", "SETTING_PAGE_CUSTOM_TEMP_UNIT_SETTING", Fit::Whole},
+    {"lbDistanceUnit", "SETTING_PAGE_CUSTOM_DISTANCE_UNIT_SETTING", Fit::Whole},
+    {"lbPrecisionUnit", "SETTING_PAGE_CUSTOM_PRECISE_UNIT_SETTING", Fit::Whole},
+    {"lbTitleCursorInfo", "SETTING_PAGE_CUSTOM_CUROUS_INFO", Fit::None},
+    {"lbGlobalCurousColor", "SETTING_PAGE_CUSTOM_GLOBAL_CUROUS", Fit::Lines},
+    {"lbPaletteSaveShow", "SETTING_PAGE_PALETTE_SAVE", Fit::Lines},
+    {"lbPicCurousColor", "SETTING_PAGE_CUSTOM_PIC_CUROUS", Fit::Lines},
+    {"lbFontSize", "SETTING_PAGE_CUSTOM_FONT_SIZE", Fit::Lines},
+    {"lbCurousColor", "SETTING_PAGE_CUSTOM_CUROUS_COLOR", Fit::None},
+    {"lbFontColor", "SETTING_PAGE_CUSTOM_FONT_COLOR", Fit::Lines},
+    {"lbMouseCurousShow", "SETTING_PAGE_MOUSE_CUROUS", Fit::Lines},
+    {"lbAnalyzeObjPosShow", "SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW", Fit::Lines},
+    {"lbAnalyzeObjCurous", "SETTING_PAGE_ANALYZE_LINE_CUROUS", Fit::Lines},
+    {"lbAnalyzeObjDefaultPos", "SETTING_PAGE_ANALYZE_DEFAULT_POS", Fit::Lines},
+    {"lbTitleSystemParam", "SETTING_PAGE_CUSTOM_SYSTEM_PARAM", Fit::None},
+    {"lbRetractNum", "SETTING_PAGE_CUSTOM_HISTORY_RETRACT_NUM", Fit::None},
+    {"lbImportSpecialSetting", "SETTING_PAGE_CUSTOM_IMPAORT_SPECIAL_SETTING", Fit::None},
+    {"btnImportSpecialSetting", "SETTING_PAGE_CUSTOM_CHOOSE_FILE", Fit::Whole},
+    {"lbRecoverFactorySetting", "SETTING_PAGE_CUSTOM_RECOVER_FACTORY_SETTING", Fit::None},
+    {"btnRecoverFactorySetting", "SETTING_PAGE_CUSTOM_ONEKEY_RECOVER", Fit::Whole},
+    {"lbExportSpecialSetting", "SETTING_PAGE_CUSTOM_EXPORT_SPECIAL_SETTING", Fit::None},
+    {"btnExportSpecialSetting", "SETTING_PAGE_CUSTOM_EXPORT_FILE", Fit::Whole},
+    {"checkBDeleteFileLinkLocal", "SETTING_PAGE_CUSTOM_DEFAULT_LINK_LOCAL_FILE", Fit::None},
     // Report settings.
-    {"lbTitleReportSetting", "SETTING_PAGE_REPORT_SETTING", Elide::None},
-    {"lbReportFormat", "SETTING_PAGE_REPORT_SAVE_FORMAT", Elide::None},
-    {"lbReportTempInfo", "SETTING_PAGE_REPORT_TEMP_DIFF_INFO", Elide::MaxWidth},
-    {"checkBReportAutoLoadInfo", "SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT", Elide::MaxWidthLessHeightLess10},
-    {"checkBExportAutoSave", "SETTING_PAGE_REPORT_EXPORT_AUTO_SAVE", Elide::MaxWidthLessHeight},
-    {"lbTitleReportDefaultSetting", "SETTING_PAGE_REPORT_DEFAULT_SETTING", Elide::None},
-    {"lbTitlePicParamList", "SETTING_PAGE_REPORT_PIC_PARAM_INFO", Elide::MaxWidth},
-    {"checkBPicFileName", "SETTING_PAGE_REPORT_PIC_FILE_NAME", Elide::MaxWidthLessHeight},
-    {"checkBReportDate", "SETTING_PAGE_REPORT_REPORT_DATE", Elide::MaxWidthLessHeight},
-    {"checkBReportTime", "SETTING_PAGE_REPORT_REPORT_TIME", Elide::MaxWidthLessHeight},
-    {"checkBPicDate", "SETTING_PAGE_REPORT_PIC_DATE", Elide::MaxWidthLessHeight},
-    {"checkBPicTime", "SETTING_PAGE_REPORT_PIC_TIME", Elide::MaxWidthLessHeight},
-    {"checkBPicAtmosphericTrans", "INFRARED_PARAM_ATMOS_TRANSMISSIVITY", Elide::MaxWidthLessHeight},
-    {"checkBPicRelativeHumidy", "INFRARED_PARAM_RELATIVE_HUMIDITY", Elide::MaxWidthLessHeight},
-    {"checkBPicEmiss", "SETTING_PAGE_REPORT_EMISS", Elide::MaxWidthLessHeight},
-    {"checkBPicDistance", "SETTING_PAGE_REPORT_DISTANCE", Elide::MaxWidthLessHeight},
-    {"checkBPicMaxT", "IMAGE_ANALYSE_SHOW_HIGH", Elide::MaxWidthLessHeight},
-    {"checkBPicMinT", "IMAGE_ANALYSE_SHOW_LOW", Elide::MaxWidthLessHeight},
-    {"checkBPicAvgT", "IMAGE_ANALYSE_SHOW_AVERAGE", Elide::MaxWidthLessHeight},
-    {"checkBPicOpticalTrans", "INFRARED_PARAM_LIGHT_TRANSMISSIVITY", Elide::MaxWidthLessHeight},
-    {"checkBPicReflectTemp", "INFRARED_PARAM_REFLECT_TEMPER", Elide::MaxWidthLessHeight},
-    {"checkBPicGPS", "SETTING_PAGE_REPORT_PIC_GPS", Elide::MaxWidthLessHeight},
-    {"checkBPicDevType", "SETTING_PAGE_REPORT_PIC_DEVTYPE", Elide::MaxWidthLessHeight},
-    {"lbTitleObjectParamList", "SETTING_PAGE_REPORT_OBJ_PARAM_INFO", Elide::MaxWidthLessHeight},
-    {"checkBObjMaxT", "IMAGE_ANALYSE_SHOW_HIGH", Elide::MaxWidthLessHeight},
-    {"checkBObjMinT", "IMAGE_ANALYSE_SHOW_LOW", Elide::MaxWidthLessHeight},
-    {"checkBObjAvgT", "IMAGE_ANALYSE_SHOW_AVERAGE", Elide::MaxWidthLessHeight},
-    {"checkBObjEmiss", "SETTING_PAGE_REPORT_EMISS", Elide::MaxWidthLessHeight},
-    {"checkBObjReflectTemp", "INFRARED_PARAM_REFLECT_TEMPER", Elide::MaxWidthLessHeight},
-    {"checkBObjDistance", "SETTING_PAGE_REPORT_DISTANCE", Elide::MaxWidthLessHeightLess10},
-    {"checkBObjRelativeHumidy", "INFRARED_PARAM_RELATIVE_HUMIDITY", Elide::MaxWidthLessHeightLess10},
-    {"checkBObjAtmosphericTrans", "INFRARED_PARAM_ATMOS_TRANSMISSIVITY", Elide::MaxWidthLessHeight},
-    {"checkBObjOpticalTrans", "INFRARED_PARAM_LIGHT_TRANSMISSIVITY", Elide::MaxWidthLessHeight},
+    {"lbTitleReportSetting", "SETTING_PAGE_REPORT_SETTING", Fit::None},
+    {"lbReportFormat", "SETTING_PAGE_REPORT_SAVE_FORMAT", Fit::None},
+    {"lbReportTempInfo", "SETTING_PAGE_REPORT_TEMP_DIFF_INFO", Fit::Whole},
+    {"checkBReportAutoLoadInfo", "SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT", Fit::Lines},
+    {"checkBExportAutoSave", "SETTING_PAGE_REPORT_EXPORT_AUTO_SAVE", Fit::Lines},
+    {"lbTitleReportDefaultSetting", "SETTING_PAGE_REPORT_DEFAULT_SETTING", Fit::None},
+    {"lbTitlePicParamList", "SETTING_PAGE_REPORT_PIC_PARAM_INFO", Fit::Whole},
+    {"checkBPicFileName", "SETTING_PAGE_REPORT_PIC_FILE_NAME", Fit::Whole},
+    {"checkBReportDate", "SETTING_PAGE_REPORT_REPORT_DATE", Fit::Whole},
+    {"checkBReportTime", "SETTING_PAGE_REPORT_REPORT_TIME", Fit::Whole},
+    {"checkBPicDate", "SETTING_PAGE_REPORT_PIC_DATE", Fit::Whole},
+    {"checkBPicTime", "SETTING_PAGE_REPORT_PIC_TIME", Fit::Whole},
+    {"checkBPicAtmosphericTrans", "INFRARED_PARAM_ATMOS_TRANSMISSIVITY", Fit::Whole},
+    {"checkBPicRelativeHumidy", "INFRARED_PARAM_RELATIVE_HUMIDITY", Fit::Whole},
+    {"checkBPicEmiss", "SETTING_PAGE_REPORT_EMISS", Fit::Whole},
+    {"checkBPicDistance", "SETTING_PAGE_REPORT_DISTANCE", Fit::Whole},
+    {"checkBPicMaxT", "IMAGE_ANALYSE_SHOW_HIGH", Fit::Whole},
+    {"checkBPicMinT", "IMAGE_ANALYSE_SHOW_LOW", Fit::Whole},
+    {"checkBPicAvgT", "IMAGE_ANALYSE_SHOW_AVERAGE", Fit::Whole},
+    {"checkBPicOpticalTrans", "INFRARED_PARAM_LIGHT_TRANSMISSIVITY", Fit::Whole},
+    {"checkBPicReflectTemp", "INFRARED_PARAM_REFLECT_TEMPER", Fit::Whole},
+    {"checkBPicGPS", "SETTING_PAGE_REPORT_PIC_GPS", Fit::Whole},
+    {"checkBPicDevType", "SETTING_PAGE_REPORT_PIC_DEVTYPE", Fit::Whole},
+    {"lbTitleObjectParamList", "SETTING_PAGE_REPORT_OBJ_PARAM_INFO", Fit::Whole},
+    {"checkBObjMaxT", "IMAGE_ANALYSE_SHOW_HIGH", Fit::Whole},
+    {"checkBObjMinT", "IMAGE_ANALYSE_SHOW_LOW", Fit::Whole},
+    {"checkBObjAvgT", "IMAGE_ANALYSE_SHOW_AVERAGE", Fit::Whole},
+    {"checkBObjEmiss", "SETTING_PAGE_REPORT_EMISS", Fit::Whole},
+    {"checkBObjReflectTemp", "INFRARED_PARAM_REFLECT_TEMPER", Fit::Whole},
+    {"checkBObjDistance", "SETTING_PAGE_REPORT_DISTANCE", Fit::Whole},
+    {"checkBObjRelativeHumidy", "INFRARED_PARAM_RELATIVE_HUMIDITY", Fit::Whole},
+    {"checkBObjAtmosphericTrans", "INFRARED_PARAM_ATMOS_TRANSMISSIVITY", Fit::Whole},
+    {"checkBObjOpticalTrans", "INFRARED_PARAM_LIGHT_TRANSMISSIVITY", Fit::Whole},
     // Hotkeys.
-    {"lbHkeyFuncModule", "SETTING_PAGE_HOTKEY_FUNCTION_MODULE_NAME", Elide::None},
-    {"btnClearHkey", "PUBLIC_MODULE_APP_CLEAR", Elide::MaxWidthLess10},
-    {"btnRecoverHkey", "PUBLIC_MODULE_APP_RECOVER", Elide::MaxWidthLess10},
-    {"btnRecoverDefaultHkey", "SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING", Elide::MaxWidth},
-    {"checkBDeactiveHkey", "SETTING_PAGE_HOTKEY_DEACTIVE", Elide::MaxWidthLessHeight},
-    {"lbHkeyTips", "PUBLIC_MODULE_APP_TIPS", Elide::None},
-    {"lbHkeyTips1", "SETTING_PAGE_HOTKEY_OPERATE_TIPS1", Elide::None},
-    {"lbHkeyTips2", "SETTING_PAGE_HOTKEY_OPERATE_TIPS2", Elide::None},
-    {"lbHkeyMenuFuncName", "SETTING_PAGE_HOTKEY_FUNCTION_NAME", Elide::None},
-    {"lbHkeyMenuName", "SETTING_PAGE_HOTKEY_NAME", Elide::None},
-    {"lbHkeyCustomFuncName", "SETTING_PAGE_HOTKEY_FUNCTION_NAME", Elide::None},
-    {"lbHkeyCustomName", "SETTING_PAGE_HOTKEY_NAME", Elide::None},
-    {"lbHkeyFileManageFuncName", "SETTING_PAGE_HOTKEY_FUNCTION_NAME", Elide::None},
-    {"lbHkeyFileManageName", "SETTING_PAGE_HOTKEY_NAME", Elide::None},
-    {"lbHkeyPicAnalyzeFuncName", "SETTING_PAGE_HOTKEY_FUNCTION_NAME", Elide::None},
-    {"lbHkeyPicAnalyzeName", "SETTING_PAGE_HOTKEY_NAME", Elide::None},
-    {"lbHkeyReportFuncName", "SETTING_PAGE_HOTKEY_FUNCTION_NAME", Elide::None},
-    {"lbHkeyReportName", "SETTING_PAGE_HOTKEY_NAME", Elide::None},
-    {"lbHkeyVideoFuncName", "SETTING_PAGE_HOTKEY_FUNCTION_NAME", Elide::None},
-    {"lbHkeyVideoName", "SETTING_PAGE_HOTKEY_NAME", Elide::None},
-    {"lbHkeyFileManage", "MENU_WINDOW_FILE_MANAGER", Elide::None},
-    {"lbHkeyPicAnalyze", "MENU_WINDOW_IMAGE_ANALYSE", Elide::None},
-    {"lbHkeyVideoAnalyze", "MENU_WINDOW_VIDEO_ANALYSE", Elide::None},
-    {"lbHkeyReportEdit", "MENU_WINDOW_REPORT_EDIT", Elide::None},
-    {"lbHkeyImgAlgorithm", "MENU_WINDOW_IMAGE_ALGORITHM", Elide::None},
-    {"lbHkeySetting", "MENU_WINDOW_APP_SETTING", Elide::None},
-    {"lbHkeyHelp", "MENU_WINDOW_APP_HELP", Elide::None},
-    {"lbHkeyCustomSave", "PUBLIC_MODULE_APP_SAVE", Elide::None},
-    {"lbHkeyCustomSaveAs", "PUBLIC_MODULE_APP_SAVEAS", Elide::None},
-    {"lbHkeyCustomDelete", "SETTING_PAGE_HOTKEY_CUSTOM_DELETE", Elide::None},
-    {"lbHkeyCustomQuit", "PUBLIC_MODULE_APP_QUIT", Elide::None},
-    {"lbHkeyChooseMultipleObj", "SETTING_PAGE_HOTKEY_CHOOSE_MULTIPLE_OBJ", Elide::None},
-    {"lbHkeyChooseCurous", "SETTING_PAGE_HOTKEY_PIC_CHOOSE_CUROUS", Elide::MaxWidthLess50},
-    {"lbHkeyPaintPoint", "SETTING_PAGE_HOTKEY_PIC_PAINT_POINT", Elide::MaxWidthLess50},
-    {"lbHkeyPaintLine", "SETTING_PAGE_HOTKEY_PIC_PAINT_LINE", Elide::MaxWidthLess50},
-    {"lbHkeyPaintTDiff", "GRAPHICS_TOOL_DRAW_DLINE", Elide::MaxWidthLess50},
-    {"lbHkeyPaintRect", "GRAPHICS_TOOL_DRAW_RECT", Elide::MaxWidthLess50},
-    {"lbHkeyPaintRound", "GRAPHICS_TOOL_DRAW_ELLIPSE", Elide::MaxWidthLess50},
-    {"lbHkeyPaintPolygon", "GRAPHICS_TOOL_DRAW_POLYGON", Elide::MaxWidthLess50},
-    {"lbHkeyStrokeTool", "GRAPHICS_TOOL_STROKE_TOOL", Elide::None},
-    {"lbHkeyMark", "SETTING_PAGE_HOTKEY_PIC_PAINT_MARK", Elide::None},
-    {"lbHkeyPicRecoverSize", "SETTING_PAGE_HOTKEY_PIC_RECOVER_SIZE", Elide::MaxWidthLess50},
-    {"lbHkeyInsertPic", "REPORT_EDIT_INSERT_IMAGE", Elide::None},
-    {"lbHkeyInsertText", "REPORT_EDIT_INSERT_TEXT", Elide::None},
-    {"lbHkeyInsertExcel", "REPORT_EDIT_INSERT_TABLE", Elide::None},
-    {"lbHkeyInsertArrow", "REPORT_EDIT_INSERT_ARROW", Elide::None},
-    {"lbHkeyInsertHistogram", "SETTING_PAGE_HOTKEY_REPORT_INSERT_HISTOGRAM", Elide::None},
-    {"lbHkeyInsertGraph", "SETTING_PAGE_HOTKEY_REPORT_INSERT_GRAPH", Elide::None},
-    {"lbHkeyInsertAnalyzeObj", "SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ", Elide::None},
-    {"lbHkeyVideoStop", "SETTING_PAGE_HOTKEY_VIDEO_STOP", Elide::None},
-    {"lbHkeyVideoStart", "SETTING_PAGE_HOTKEY_VIDEO_START_OR_PAUSE", Elide::MaxWidthLess50},
-    {"lbHkeyPrevFrame", "SETTING_PAGE_HOTKEY_VIDEO_PREV_FRAME", Elide::None},
-    {"lbHkeyNextFrame", "SETTING_PAGE_HOTKEY_VIDEO_NEXT_FRAME", Elide::None},
-    {"lbHkeySkipFrame", "SETTING_PAGE_HOTKEY_VIDEO_SKIP_FRAME", Elide::None},
+    {"lbHkeyFuncModule", "SETTING_PAGE_HOTKEY_FUNCTION_MODULE_NAME", Fit::None},
+    {"btnClearHkey", "PUBLIC_MODULE_APP_CLEAR", Fit::Whole},
+    {"btnRecoverHkey", "PUBLIC_MODULE_APP_RECOVER", Fit::Whole},
+    {"btnRecoverDefaultHkey", "SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING", Fit::Whole},
+    {"checkBDeactiveHkey", "SETTING_PAGE_HOTKEY_DEACTIVE", Fit::Lines},
+    {"lbHkeyTips", "PUBLIC_MODULE_APP_TIPS", Fit::None},
+    {"lbHkeyTips1", "SETTING_PAGE_HOTKEY_OPERATE_TIPS1", Fit::None},
+    {"lbHkeyTips2", "SETTING_PAGE_HOTKEY_OPERATE_TIPS2", Fit::None},
+    {"lbHkeyMenuFuncName", "SETTING_PAGE_HOTKEY_FUNCTION_NAME", Fit::None},
+    {"lbHkeyMenuName", "SETTING_PAGE_HOTKEY_NAME", Fit::None},
+    {"lbHkeyCustomFuncName", "SETTING_PAGE_HOTKEY_FUNCTION_NAME", Fit::None},
+    {"lbHkeyCustomName", "SETTING_PAGE_HOTKEY_NAME", Fit::None},
+    {"lbHkeyFileManageFuncName", "SETTING_PAGE_HOTKEY_FUNCTION_NAME", Fit::None},
+    {"lbHkeyFileManageName", "SETTING_PAGE_HOTKEY_NAME", Fit::None},
+    {"lbHkeyPicAnalyzeFuncName", "SETTING_PAGE_HOTKEY_FUNCTION_NAME", Fit::None},
+    {"lbHkeyPicAnalyzeName", "SETTING_PAGE_HOTKEY_NAME", Fit::None},
+    {"lbHkeyReportFuncName", "SETTING_PAGE_HOTKEY_FUNCTION_NAME", Fit::None},
+    {"lbHkeyReportName", "SETTING_PAGE_HOTKEY_NAME", Fit::None},
+    {"lbHkeyVideoFuncName", "SETTING_PAGE_HOTKEY_FUNCTION_NAME", Fit::None},
+    {"lbHkeyVideoName", "SETTING_PAGE_HOTKEY_NAME", Fit::None},
+    {"lbHkeyFileManage", "MENU_WINDOW_FILE_MANAGER", Fit::None},
+    {"lbHkeyPicAnalyze", "MENU_WINDOW_IMAGE_ANALYSE", Fit::None},
+    {"lbHkeyVideoAnalyze", "MENU_WINDOW_VIDEO_ANALYSE", Fit::None},
+    {"lbHkeyReportEdit", "MENU_WINDOW_REPORT_EDIT", Fit::None},
+    {"lbHkeyImgAlgorithm", "MENU_WINDOW_IMAGE_ALGORITHM", Fit::None},
+    {"lbHkeySetting", "MENU_WINDOW_APP_SETTING", Fit::None},
+    {"lbHkeyHelp", "MENU_WINDOW_APP_HELP", Fit::None},
+    {"lbHkeyCustomSave", "PUBLIC_MODULE_APP_SAVE", Fit::None},
+    {"lbHkeyCustomSaveAs", "PUBLIC_MODULE_APP_SAVEAS", Fit::None},
+    {"lbHkeyCustomDelete", "SETTING_PAGE_HOTKEY_CUSTOM_DELETE", Fit::None},
+    {"lbHkeyCustomQuit", "PUBLIC_MODULE_APP_QUIT", Fit::None},
+    {"lbHkeyChooseMultipleObj", "SETTING_PAGE_HOTKEY_CHOOSE_MULTIPLE_OBJ", Fit::None},
+    {"lbHkeyChooseCurous", "SETTING_PAGE_HOTKEY_PIC_CHOOSE_CUROUS", Fit::Lines},
+    {"lbHkeyPaintPoint", "SETTING_PAGE_HOTKEY_PIC_PAINT_POINT", Fit::Lines},
+    {"lbHkeyPaintLine", "SETTING_PAGE_HOTKEY_PIC_PAINT_LINE", Fit::Lines},
+    {"lbHkeyPaintTDiff", "GRAPHICS_TOOL_DRAW_DLINE", Fit::Lines},
+    {"lbHkeyPaintRect", "GRAPHICS_TOOL_DRAW_RECT", Fit::Lines},
+    {"lbHkeyPaintRound", "GRAPHICS_TOOL_DRAW_ELLIPSE", Fit::Lines},
+    {"lbHkeyPaintPolygon", "GRAPHICS_TOOL_DRAW_POLYGON", Fit::Lines},
+    {"lbHkeyStrokeTool", "GRAPHICS_TOOL_STROKE_TOOL", Fit::None},
+    {"lbHkeyMark", "SETTING_PAGE_HOTKEY_PIC_PAINT_MARK", Fit::None},
+    {"lbHkeyPicRecoverSize", "SETTING_PAGE_HOTKEY_PIC_RECOVER_SIZE", Fit::Lines},
+    {"lbHkeyInsertPic", "REPORT_EDIT_INSERT_IMAGE", Fit::None},
+    {"lbHkeyInsertText", "REPORT_EDIT_INSERT_TEXT", Fit::None},
+    {"lbHkeyInsertExcel", "REPORT_EDIT_INSERT_TABLE", Fit::None},
+    {"lbHkeyInsertArrow", "REPORT_EDIT_INSERT_ARROW", Fit::None},
+    {"lbHkeyInsertHistogram", "SETTING_PAGE_HOTKEY_REPORT_INSERT_HISTOGRAM", Fit::None},
+    {"lbHkeyInsertGraph", "SETTING_PAGE_HOTKEY_REPORT_INSERT_GRAPH", Fit::None},
+    {"lbHkeyInsertAnalyzeObj", "SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ", Fit::None},
+    {"lbHkeyVideoStop", "SETTING_PAGE_HOTKEY_VIDEO_STOP", Fit::None},
+    {"lbHkeyVideoStart", "SETTING_PAGE_HOTKEY_VIDEO_START_OR_PAUSE", Fit::Lines},
+    {"lbHkeyPrevFrame", "SETTING_PAGE_HOTKEY_VIDEO_PREV_FRAME", Fit::None},
+    {"lbHkeyNextFrame", "SETTING_PAGE_HOTKEY_VIDEO_NEXT_FRAME", Fit::None},
+    {"lbHkeySkipFrame", "SETTING_PAGE_HOTKEY_VIDEO_SKIP_FRAME", Fit::None},
 };
 
 // Items of the combo boxes by index: text IDs, or fixed texts (literal) that
@@ -246,6 +250,68 @@ void setCaption(QWidget *widget, const QString &caption)
         button->setText(caption);
 }
 
+// The gap between the rows of the general page.
+constexpr int kPageSpacing = 20;
+
+// The width the widget's column has: the nearest container of a set width, less the
+// margins of the layouts on the way.
+int columnWidth(const QWidget *widget)
+{
+    int margins = 0;
+    for (const QWidget *container = widget->parentWidget(); container; container = container->parentWidget()) {
+        if (const QLayout *layout = container->layout())
+            margins += layout->contentsMargins().left() + layout->contentsMargins().right();
+        if (container->minimumWidth() > 0)
+            return container->minimumWidth() - margins;
+    }
+    return widget->maximumWidth();
+}
+
+// The least size the container's layout needs now, past what its layouts and their items
+// keep from an earlier text or arrangement.
+QSize freshMinimumSize(QWidget *container)
+{
+    for (QLayout *layout : container->findChildren<QLayout *>())
+        layout->invalidate();
+    for (QWidget *child : container->findChildren<QWidget *>())
+        child->updateGeometry();
+    container->layout()->invalidate();
+    return container->layout()->minimumSize();
+}
+
+// The space between the rows of every column, form and grid inside the container.
+void setVerticalSpacing(QWidget *container, int spacing)
+{
+    QList<QLayout *> layouts = container->findChildren<QLayout *>();
+    layouts.prepend(container->layout());
+    for (QLayout *layout : layouts) {
+        if (auto *box = qobject_cast<QBoxLayout *>(layout)) {
+            if (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop)
+                box->setSpacing(spacing);
+        } else if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+            form->setVerticalSpacing(spacing);
+        } else if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+            grid->setVerticalSpacing(spacing);
+        }
+    }
+}
+
+// Lays the cells of a grid out again in reading order with the given number of columns.
+void reflowGrid(QGridLayout *grid, int columns)
+{
+    QList<QLayoutItem *> cells;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int column = 0; column < grid->columnCount(); ++column)
+            if (QLayoutItem *cell = grid->itemAtPosition(row, column); cell && !cells.contains(cell))
+                cells << cell;
+    for (QLayoutItem *cell : cells)
+        grid->takeAt(grid->indexOf(cell));
+    for (int i = 0; i < cells.size(); ++i)
+        grid->addItem(cells[i], i / columns, i % columns);
+    for (int column = 0; column < grid->columnCount(); ++column)
+        grid->setColumnStretch(column, column < columns ? 1 : 0);
+}
+
 // Sets the items that exist; count limits how many are set.
 void renameItems(QComboBox *combo, const QVector<const char *> &ids, int count)
 {
@@ -253,24 +319,6 @@ void renameItems(QComboBox *combo, const QVector<const char *> &ids, int count)
         combo->setItemText(i, text(ids.at(i)));
 }
 
-int elideWidth(const QWidget *widget, Elide elide)
-{
-    const int maxWidth = widget->maximumWidth();
-    switch (elide) {
-    case Elide::None:
-    case Elide::MaxWidth:
-        return maxWidth;
-    case Elide::MaxWidthLessHeight:
-        return maxWidth - widget->height();
-    case Elide::MaxWidthLessHeightLess10:
-        return maxWidth - widget->height() - 10;
-    case Elide::MaxWidthLess50:
-        return maxWidth - 50;
-    case Elide::MaxWidthLess10:
-        return maxWidth - 10;
-    }
-    return maxWidth;
-}
 
 } // namespace
 
@@ -335,14 +383,68 @@ void SettingPage::updateWidgetsText()
 void SettingPage::updateElidedTexts()
 {
     for (const Caption &caption : kCaptions) {
-        if (caption.elide == Elide::None)
+        if (caption.fit == Fit::None)
             continue;
         QWidget *widget = findChild<QWidget *>(QString::fromLatin1(caption.object));
         if (!widget)
             continue;
         const QString full = text(caption.textId);
-        widget->setToolTip(full);
-        setCaption(widget,
-                   CommonFunction::getElidedText(widget->font(), full, elideWidth(widget, caption.elide)));
+        if (caption.fit == Fit::Whole) {
+            showWholeText(widget, full);
+            continue;
+        }
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            showWrappedText(label, full);
+            continue;
+        }
+        showWrappedButtonText(static_cast<QAbstractButton *>(widget), full, columnWidth(widget));
+    }
+    makeRoomForCaptions();
+}
+
+// Room for the whole captions. The hotkey frame widens for wider buttons; the cursor panel
+// grows in height for captions on several lines; the two grids of report check boxes take
+// as many columns (at most the form's four) as their panel's width holds, and as much space
+// between their rows as its height leaves.
+void SettingPage::makeRoomForCaptions()
+{
+    QWidget *hotkeys = ui->widget_9;
+    if (!hotkeys->property("formWidth").isValid())
+        hotkeys->setProperty("formWidth", hotkeys->minimumWidth());
+    hotkeys->setFixedWidth(std::max(hotkeys->property("formWidth").toInt(), freshMinimumSize(hotkeys).width()));
+
+    // The cursor panel takes the height its wrapped captions need from the panel below it.
+    QWidget *cursor = ui->curousInfoWidget;
+    QWidget *system = ui->systemParamWidget;
+    for (QWidget *form : {cursor, system})
+        if (!form->property("formHeight").isValid())
+            form->setProperty("formHeight", form->minimumHeight());
+    const int cursorHeight = cursor->property("formHeight").toInt();
+    const int systemHeight = system->property("formHeight").toInt();
+    // First the rows of the cursor panel close up.
+    for (int spacing = kPageSpacing; spacing >= 8; spacing -= 4) {
+        setVerticalSpacing(ui->curousInfoControl, spacing);
+        if (freshMinimumSize(cursor).height() <= cursorHeight)
+            break;
+    }
+    const int extra = std::max(0, freshMinimumSize(cursor).height() - cursorHeight);
+    const int fromSystem = std::min(extra, std::max(0, systemHeight - freshMinimumSize(system).height()));
+    cursor->setFixedHeight(cursorHeight + extra);
+    system->setFixedHeight(systemHeight - fromSystem);
+    // What the panel below cannot give comes from the gap between the rows.
+    ui->customSettingPage->layout()->setSpacing(std::max(4, kPageSpacing - (extra - fromSystem)));
+
+    QWidget *panel = ui->reportDefaultSettingWidget;
+    for (int columns = 4; columns >= 1; --columns) {
+        reflowGrid(ui->picParamGridLayout, columns);
+        reflowGrid(ui->objectParamGridLayout, columns);
+        if (freshMinimumSize(panel).width() <= panel->minimumWidth())
+            break;
+    }
+    for (int spacing = 20; spacing >= 4; spacing -= 2) {
+        ui->picParamGridLayout->setVerticalSpacing(spacing);
+        ui->objectParamGridLayout->setVerticalSpacing(spacing);
+        if (freshMinimumSize(panel).height() <= panel->minimumHeight())
+            break;
     }
 }

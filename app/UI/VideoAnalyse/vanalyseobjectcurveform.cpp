@@ -1,6 +1,5 @@
 #include "UI/VideoAnalyse/vanalyseobjectcurve.h"
 
-#include "Common/Core/commonfunction.h"
 #include "Common/Core/globalattribute.h"
 #include "Common/Core/globaltables.h"
 #include "Common/Core/translator.h"
@@ -9,6 +8,7 @@
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/qflowlayout.h"
 #include "UI/Common/uiresources.h"
+#include "UI/Common/wholetext.h"
 #include "UI/VideoAnalyse/analyseshowitem.h"
 
 #include <QCheckBox>
@@ -171,6 +171,9 @@ void VAnalyseObjectCurve::buildForm()
     auto *timeType = new QHBoxLayout;
     m_labelTime = label(body, "label");
     m_boxTimeType = comboBox(body, "comboBoxTimeType");
+    // Wide enough for its longest item in every language.
+    m_boxTimeType->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_boxTimeType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     timeType->addWidget(m_labelTime);
     timeType->addWidget(m_boxTimeType);
     bottom->addLayout(timeType);
@@ -279,8 +282,7 @@ void VAnalyseObjectCurve::updateWidgetsText()
     m_boxLow->setText(uiText(QStringLiteral("IMAGE_ANALYSE_SHOW_LOW")));
     m_boxAvg->setText(uiText(QStringLiteral("IMAGE_ANALYSE_SHOW_AVERAGE")));
     const QString exportText = uiText(QStringLiteral("IMAGE_ANALYSE_EXPORT_DATA"));
-    m_btnExport->setText(CommonFunction::getElidedText(m_btnExport->font(), exportText, m_btnExport->width()));
-    m_btnExport->setToolTip(exportText);
+    showWholeText(m_btnExport, exportText);
     m_btnConfirm->setText(uiText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM")));
     m_labelTime->setText(uiText(QStringLiteral("PUBLIC_MODULE_Time")) + QLatin1Char(':'));
     m_labelAxisX->setText(uiText(QStringLiteral("VIDEO_ANALYSE_SHOW_HAXIS")) + QLatin1Char(':'));

@@ -47,6 +47,7 @@
 #include "Common/Image/infraredimage.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
@@ -253,7 +254,11 @@ const std::vector<SweepWindow> &sweepWindows()
         // Qt's file dialog, which every open and save goes through.
         {"QFileDialog", "QFileDialog",
          [](SweepContext &c) {
-             auto *dialog = new QFileDialog(c.window, QString(), c.folder);
+             // In a folder whose path is always longer than the folder field (Qt's own,
+             // which cuts long paths), so that the finding does not hang on the temp name.
+             const QString folder = c.folder + QStringLiteral("/Thermografie Inspektion Umspannwerk Nord");
+             QDir().mkpath(folder);
+             auto *dialog = new QFileDialog(c.window, QString(), folder);
              dialog->setOption(QFileDialog::DontUseNativeDialog);
              return shown(c, dialog);
          }},
@@ -282,42 +287,12 @@ const std::vector<SweepBaseClass> &sweepBaseClasses()
 const std::vector<KnownFinding> &knownFindings()
 {
     static const std::vector<KnownFinding> table = {
-        // Tool strip of the image page and elided texts: being mended with the tool tips,
-        // pictures and wider labels of the tool strip and the panels.
-        {"FileManagerPage", "radio_custom", "elided"},
-        {"FileManagerPage", "radio_norm", "elided"},
-        {"FileRenameDlg", "lab_Tips", "elided"},
-        {"ImageAnalysePage", "btnExportData", "elided"},
-        {"ImageAnalysePage", "btnExportReport", "elided"},
-        {"ImageAnalysePage", "btnImageInput", "elided"},
-        {"ImageAnalysePage", "btnSmartAnalyse", "elided"},
+        // Elided texts still open: three values of the picture information panel (Chinese,
+        // 1920 x 1080), and the folder field of Qt's own file dialog, which cuts long paths.
         {"ImageAnalysePage", "ipb_labelModifyTimeValue", "elided"},
         {"ImageAnalysePage", "ipb_labelShootTimeValue", "elided"},
         {"ImageAnalysePage", "ipb_labelTextNoteValue", "elided"},
-        {"ImageAnalysePage", "radio_custom", "elided"},
-        {"ImageAnalysePage", "radio_norm", "elided"},
-        {"ImageSplicePage", "lbSpliceTips", "elided"},
         {"QFileDialog", "lookInCombo", "elided"},
-        {"ReportEditPage", "btn_default_logo", "elided"},
-        {"ReportEditPage", "btn_open_logo", "elided"},
-        {"ReportTemplateManageDialog", "label_add_content_template", "elided"},
-        {"SettingPageHotkeys", "checkBDeactiveHkey", "elided"},
-        {"SettingPageReport", "checkBObjDistance", "elided"},
-        {"SettingPageReport", "checkBObjEmiss", "elided"},
-        {"SettingPageReport", "checkBObjReflectTemp", "elided"},
-        {"SettingPageReport", "checkBObjRelativeHumidy", "elided"},
-        {"SettingPageReport", "checkBPicAtmosphericTrans", "elided"},
-        {"SettingPageReport", "checkBPicDate", "elided"},
-        {"SettingPageReport", "checkBPicDevType", "elided"},
-        {"SettingPageReport", "checkBPicEmiss", "elided"},
-        {"SettingPageReport", "checkBPicOpticalTrans", "elided"},
-        {"SettingPageReport", "checkBPicReflectTemp", "elided"},
-        {"SettingPageReport", "checkBPicRelativeHumidy", "elided"},
-        {"SettingPageReport", "checkBPicTime", "elided"},
-        {"SettingPageReport", "checkBReportAutoLoadInfo", "elided"},
-        {"SettingPageReport", "checkBReportDate", "elided"},
-        {"VAnalyseObjectCurve", "btnExportVData", "elided"},
-        {"VAnalyseObjectCurve", "comboBoxTimeType", "elided"},
         {"ImageAnalysePage", "btnExit", "unnamed button"},
         {"ImageAnalysePage", "btnFold", "unnamed button"},
         {"ImageAnalysePage", "btnLeftHide", "unnamed button"},
@@ -449,8 +424,6 @@ const std::vector<KnownFinding> &knownFindings()
         {"VideoAnalysePage", "btnMin", "unnamed button"},
         {"VideoAnalysePage", "btnRightHide", "unnamed button"},
         // The file manager page in place of the task page (see above).
-        {"TaskAccountPage", "radio_custom", "elided"},
-        {"TaskAccountPage", "radio_norm", "elided"},
         {"TaskAccountPage", "btnExit", "unnamed button"},
         {"TaskAccountPage", "btnFold", "unnamed button"},
         {"TaskAccountPage", "btnFolderSwitch", "unnamed button"},

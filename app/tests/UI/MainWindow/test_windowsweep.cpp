@@ -3,6 +3,9 @@
 // table in sweepwindows.cpp opened in turn, each checked widget by widget on its rendered
 // pixels (windowsweep.h) and written as a PNG file to look at. The PNG folder is the
 // argument --png-dir=FOLDER, else FERVISTA_SWEEP_PNG_DIR, else a folder in the temp folder.
+// Each case also writes what it found to findings/ in that folder; run with
+// --judge-known-findings after all cases (ctest does, after its shares), the program fails
+// on a row of the known findings that no language and size finds any more.
 
 #include "sweepwindows.h"
 #include "waitfor.h"
@@ -23,10 +26,12 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -76,6 +81,36 @@ QString pngFolder()
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     return QDir::temp().filePath(QStringLiteral("fervista-window-sweep"));
+}
+
+bool hasArgument(const char *name)
+{
+    return QCoreApplication::arguments().mid(1).contains(QLatin1String(name));
+}
+
+// What each case found, one file per case: a line per finding, its widget, check and detail
+// apart by tabs.
+QString recordsFolder()
+{
+    return QDir(pngFolder()).filePath(QStringLiteral("findings"));
+}
+
+QString caseName(const QString &language, QSize size, const char *window)
+{
+    return QStringLiteral("%1-%2x%3-%4").arg(language).arg(size.width()).arg(size.height()).arg(QLatin1String(window));
+}
+
+bool writeRecord(const QString &name, const QList<SweepFinding> &findings)
+{
+    QDir().mkpath(recordsFolder());
+    QSaveFile file(QDir(recordsFolder()).filePath(name + QStringLiteral(".txt")));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const SweepFinding &finding : findings)
+        file.write((finding.widget + QLatin1Char('\t') + finding.check + QLatin1Char('\t')
+                    + QString(finding.detail).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QLatin1Char('\n'))
+                       .toUtf8());
+    return file.commit();
 }
 
 bool isKnown(const SweepFinding &finding)
@@ -189,15 +224,13 @@ TEST_P(WindowSweep, EveryWidgetReadableAndNamed)
 
     const QString folder = pngFolder();
     QDir().mkpath(folder);
-    const QString png = QDir(folder).filePath(QStringLiteral("%1-%2x%3-%4.png")
-                                                  .arg(s->language)
-                                                  .arg(c.size.width())
-                                                  .arg(c.size.height())
-                                                  .arg(QLatin1String(entry.name)));
+    const QString png = QDir(folder).filePath(caseName(s->language, c.size, entry.name) + QStringLiteral(".png"));
     EXPECT_TRUE(shown->grab().save(png)) << png.toStdString();
 
     int known = 0;
-    for (const SweepFinding &finding : windowsweep::checkWindow(shown, QLatin1String(entry.name))) {
+    const QList<SweepFinding> findings = windowsweep::checkWindow(shown, QLatin1String(entry.name));
+    EXPECT_TRUE(writeRecord(caseName(s->language, c.size, entry.name), findings)) << recordsFolder().toStdString();
+    for (const SweepFinding &finding : findings) {
         if (isKnown(finding)) {
             ++known;
             continue;
@@ -221,6 +254,129 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowSweep, ::testing::ValuesIn(allCases()),
                              return std::string(c.language) + "_" + std::to_string(c.size.width()) + "x"
                                     + std::to_string(c.size.height()) + "_" + sweepWindows()[c.window].name;
                          });
+
+// The rows of the known findings against the records of the cases: a row whose windows were
+// swept in every language and size and whose finding none of them found any more is stale.
+// Rows with a window not swept whole are left out (a share of the cases run alone).
+struct RowJudgement
+{
+    QStringList stale;
+    int judged = 0;
+    QStringList unswept;
+};
+
+RowJudgement judgeKnownFindings(const QString &folder, const std::vector<KnownFinding> &rows)
+{
+    RowJudgement judgement;
+    std::map<QString, QSet<QString>> foundIn; // window -> "widget<tab>check" of all its cases
+    QSet<QString> swept;
+    const std::vector<SweepCase> cases = allCases();
+    std::map<QString, int> recorded;
+    for (const SweepCase &c : cases) {
+        const char *window = sweepWindows()[c.window].name;
+        QFile file(QDir(folder).filePath(caseName(QLatin1String(c.language), c.size, window) + QStringLiteral(".txt")));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        ++recorded[QLatin1String(window)];
+        QSet<QString> &found = foundIn[QLatin1String(window)];
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.split('\t');
+            if (fields.size() >= 2)
+                found.insert(QString::fromUtf8(fields[0] + '\t' + fields[1]));
+        }
+    }
+    const int perWindow = static_cast<int>(cases.size() / sweepWindows().size());
+    for (const auto &entry : recorded)
+        if (entry.second == perWindow)
+            swept.insert(entry.first);
+    for (const KnownFinding &known : rows) {
+        QStringList windows;
+        if (QLatin1String(known.window) == QLatin1String("*")) {
+            for (const SweepWindow &window : sweepWindows())
+                windows << QLatin1String(window.name);
+        } else {
+            windows << QLatin1String(known.window);
+        }
+        const QString row = QStringLiteral("{\"%1\", \"%2\", \"%3\"}")
+                                .arg(QLatin1String(known.window), QLatin1String(known.widget), QLatin1String(known.check));
+        bool whole = true;
+        bool found = false;
+        const QString key = QLatin1String(known.widget) + QLatin1Char('\t') + QLatin1String(known.check);
+        for (const QString &window : windows) {
+            whole = whole && swept.contains(window);
+            found = found || foundIn[window].contains(key);
+        }
+        if (!whole) {
+            judgement.unswept << row;
+            continue;
+        }
+        ++judgement.judged;
+        if (!found)
+            judgement.stale << row;
+    }
+    return judgement;
+}
+
+TEST(WindowSweepKnownFindings, EveryRowStillOccurs)
+{
+    if (!hasArgument("--judge-known-findings"))
+        GTEST_SKIP() << "judged with --judge-known-findings once every case has run";
+    const RowJudgement judgement = judgeKnownFindings(recordsFolder(), knownFindings());
+    if (judgement.judged == 0)
+        GTEST_SKIP() << "no window of the known findings was swept in every language and size ("
+                     << recordsFolder().toStdString() << ")";
+    for (const QString &row : judgement.stale)
+        ADD_FAILURE() << "stale known finding " << row.toStdString()
+                      << ": no language and size finds it any more; remove its row from knownFindings() in "
+                         "sweepwindows.cpp";
+    if (!judgement.unswept.isEmpty())
+        std::cout << judgement.unswept.size() << " rows not judged: their windows were not swept whole\n";
+}
+
+// The judgement itself, on records written here: a row found in one case only stays, a row
+// found nowhere is stale, and a row whose window lacks a case is not judged.
+TEST(WindowSweepKnownFindings, RowFoundNowhereIsStale)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const char *window = sweepWindows().front().name;
+    const std::vector<KnownFinding> rows = {{window, "labelOne", "elided"}, {"*", "labelTwo", "contrast"}};
+    const auto record = [&](const char *findingLanguage) {
+        for (const SweepCase &c : allCases()) {
+            const char *name = sweepWindows()[c.window].name;
+            QFile file(QDir(folder.path()).filePath(caseName(QLatin1String(c.language), c.size, name) + QStringLiteral(".txt")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("someWidget\tcontrast\n");
+            if (qstrcmp(name, window) == 0 && qstrcmp(c.language, findingLanguage) == 0 && c.size == QSize(1280, 720))
+                file.write("labelOne\telided\nlabelTwo\tcontrast\n");
+        }
+    };
+    const QString one = QStringLiteral("\"labelOne\"");
+    const QString two = QStringLiteral("\"labelTwo\"");
+
+    RowJudgement judgement = judgeKnownFindings(folder.path(), rows);
+    EXPECT_EQ(judgement.judged, 0) << "nothing swept, nothing judged";
+    EXPECT_TRUE(judgement.stale.isEmpty());
+
+    record("german");
+    judgement = judgeKnownFindings(folder.path(), rows);
+    EXPECT_EQ(judgement.judged, 2);
+    EXPECT_TRUE(judgement.stale.isEmpty()) << judgement.stale.join(QLatin1Char(' ')).toStdString();
+
+    record("none");
+    judgement = judgeKnownFindings(folder.path(), rows);
+    ASSERT_EQ(judgement.stale.size(), 2);
+    EXPECT_TRUE(judgement.stale[0].contains(one));
+    EXPECT_TRUE(judgement.stale[1].contains(two));
+
+    // One case of the window missing: neither row is judged.
+    ASSERT_TRUE(QFile::remove(QDir(folder.path()).filePath(
+        caseName(QStringLiteral("english"), QSize(1920, 1080), window) + QStringLiteral(".txt"))));
+    judgement = judgeKnownFindings(folder.path(), rows);
+    EXPECT_EQ(judgement.judged, 0);
+    EXPECT_TRUE(judgement.stale.isEmpty());
+    EXPECT_EQ(judgement.unswept.size(), 2);
+}
 
 // The dialog classes of the sources: every class that derives (through any of the
 // program's classes) from one of Qt's dialogs, and every Qt dialog the sources use.

@@ -1,4 +1,4 @@
-// The settings page's texts: captions, combo items and elided captions in the
+// The settings page's texts: captions, combo items and whole captions in the
 // current language, the colours of the colour buttons, and pictures of the
 // three tabs in English and German for a look.
 
@@ -9,11 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #ifndef FERVISTA_SETTINGS_ARTEFACT_DIR
@@ -29,48 +30,68 @@ QString captionOf(const QWidget *widget)
     return static_cast<const QAbstractButton *>(widget)->text();
 }
 
-struct Elided
+// Captions the page shows whole, with the tab (and hotkey module) that shows them.
+struct Whole
 {
     const char *object;
     const char *textId;
-    int width; // once laid out
+    int tab;
+    int module; // the hotkey module page, -1 for none
 };
 
-// Widths from the widgets' documented sizes.
-const Elided kElided[] = {
-    {"checkBPicFileName", "SETTING_PAGE_REPORT_PIC_FILE_NAME", 120 - 18},
-    {"checkBPicRelativeHumidy", "INFRARED_PARAM_RELATIVE_HUMIDITY", 120 - 18},
-    {"checkBObjDistance", "SETTING_PAGE_REPORT_DISTANCE", 120 - 18 - 10},
-    {"checkBObjRelativeHumidy", "INFRARED_PARAM_RELATIVE_HUMIDITY", 120 - 18 - 10},
-    {"lbHkeyChooseCurous", "SETTING_PAGE_HOTKEY_PIC_CHOOSE_CUROUS", 245 - 50},
-    {"lbHkeyVideoStart", "SETTING_PAGE_HOTKEY_VIDEO_START_OR_PAUSE", 245 - 50},
-    {"btnClearHkey", "PUBLIC_MODULE_APP_CLEAR", 90 - 10},
-    {"btnRecoverHkey", "PUBLIC_MODULE_APP_RECOVER", 90 - 10},
-    {"lbTempUnit", "SETTING_PAGE_CUSTOM_TEMP_UNIT_SETTING", 200},
-    {"lbFontSize", "SETTING_PAGE_CUSTOM_FONT_SIZE", 98},
-    {"lbPaletteSaveShow", "SETTING_PAGE_PALETTE_SAVE", 56},
-    {"btnImportSpecialSetting", "SETTING_PAGE_CUSTOM_CHOOSE_FILE", 90},
-    {"lbReportTempInfo", "SETTING_PAGE_REPORT_TEMP_DIFF_INFO", QWIDGETSIZE_MAX},
+const Whole kWhole[] = {
+    {"lbTempUnit", "SETTING_PAGE_CUSTOM_TEMP_UNIT_SETTING", 0, -1},
+    {"lbGlobalCurousColor", "SETTING_PAGE_CUSTOM_GLOBAL_CUROUS", 0, -1},
+    {"lbPaletteSaveShow", "SETTING_PAGE_PALETTE_SAVE", 0, -1},
+    {"lbFontSize", "SETTING_PAGE_CUSTOM_FONT_SIZE", 0, -1},
+    {"lbAnalyzeObjDefaultPos", "SETTING_PAGE_ANALYZE_DEFAULT_POS", 0, -1},
+    {"btnImportSpecialSetting", "SETTING_PAGE_CUSTOM_CHOOSE_FILE", 0, -1},
+    {"btnRecoverFactorySetting", "SETTING_PAGE_CUSTOM_ONEKEY_RECOVER", 0, -1},
+    {"btnExportSpecialSetting", "SETTING_PAGE_CUSTOM_EXPORT_FILE", 0, -1},
+    {"checkBReportAutoLoadInfo", "SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT", 1, -1},
+    {"checkBPicFileName", "SETTING_PAGE_REPORT_PIC_FILE_NAME", 1, -1},
+    {"checkBPicAtmosphericTrans", "INFRARED_PARAM_ATMOS_TRANSMISSIVITY", 1, -1},
+    {"checkBPicRelativeHumidy", "INFRARED_PARAM_RELATIVE_HUMIDITY", 1, -1},
+    {"checkBPicDevType", "SETTING_PAGE_REPORT_PIC_DEVTYPE", 1, -1},
+    {"checkBObjDistance", "SETTING_PAGE_REPORT_DISTANCE", 1, -1},
+    {"checkBObjRelativeHumidy", "INFRARED_PARAM_RELATIVE_HUMIDITY", 1, -1},
+    {"checkBObjReflectTemp", "INFRARED_PARAM_REFLECT_TEMPER", 1, -1},
+    {"checkBDeactiveHkey", "SETTING_PAGE_HOTKEY_DEACTIVE", 2, -1},
+    {"btnClearHkey", "PUBLIC_MODULE_APP_CLEAR", 2, -1},
+    {"btnRecoverHkey", "PUBLIC_MODULE_APP_RECOVER", 2, -1},
+    {"btnRecoverDefaultHkey", "SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING", 2, -1},
+    {"lbHkeyChooseCurous", "SETTING_PAGE_HOTKEY_PIC_CHOOSE_CUROUS", 2, 3},
+    {"lbHkeyVideoStart", "SETTING_PAGE_HOTKEY_VIDEO_START_OR_PAUSE", 2, 5},
 };
 
-void expectElided(SettingPage *page)
+// Each caption shows its whole text (in lines, maybe) in a widget that has the room for
+// it and lies inside its parent and the page.
+void expectWhole(SettingPage *page)
 {
-    for (const Elided &e : kElided) {
+    const char *const tabs[] = {"btnCustomSetting", "btnReportSetting", "btnHotkeySetting"};
+    for (const Whole &e : kWhole) {
         SCOPED_TRACE(e.object);
+        QTest::mouseClick(child<QPushButton>(page, tabs[e.tab]), Qt::LeftButton);
+        if (e.module >= 0)
+            child<QComboBox>(page, "cbModuleNameHkey")->setCurrentIndex(e.module);
         QWidget *widget = child(page, e.object);
         ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([widget] { return widget->isVisible(); }, 10000));
+        QApplication::processEvents();
         const QString full = Translator::getText(e.textId);
         EXPECT_EQ(widget->toolTip(), full);
-        const QString shown = captionOf(widget);
-        const int width = e.width;
-        if (shown != full) {
-            EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
-            EXPECT_LE(QFontMetrics(widget->font()).horizontalAdvance(shown), width);
-        } else {
-            EXPECT_TRUE(QFontMetrics(widget->font()).horizontalAdvance(full) <= width
-                        || QFontMetrics(widget->font()).elidedText(full, Qt::ElideRight, width).isEmpty());
-        }
+        EXPECT_EQ(captionOf(widget).replace(QLatin1Char('\n'), QLatin1Char(' ')), full);
+        auto *label = qobject_cast<QLabel *>(widget);
+        if (label && label->wordWrap())
+            EXPECT_LE(label->heightForWidth(label->width()), label->height() + 1);
+        else
+            EXPECT_LE(widget->sizeHint().width(), widget->width() + 1) << captionOf(widget).toStdString();
+        EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()));
+        const QRect onPage(widget->mapTo(page, QPoint(0, 0)), widget->size());
+        EXPECT_TRUE(page->rect().contains(onPage)) << onPage.x() << ',' << onPage.y() << ' ' << onPage.width()
+                                                   << 'x' << onPage.height();
     }
+    QTest::mouseClick(child<QPushButton>(page, tabs[0]), Qt::LeftButton);
 }
 
 bool savePicture(const QImage &picture, const QString &name)
@@ -127,9 +148,11 @@ TEST_F(SettingPageTest, CaptionsAndItemsAreInTheCurrentLanguage)
     EXPECT_EQ(w<QComboBox>("cbModuleNameHkey")->itemText(5), QStringLiteral("视频工具栏"));
     // The languages' own names stay.
     EXPECT_EQ(language->itemText(12), QStringLiteral("Deutsch"));
-    expectElided(page.get());
+    expectWhole(page.get());
+    Translator::instance()->changeLanguage(QStringLiteral("german"));
+    expectWhole(page.get());
     Translator::instance()->changeLanguage(QStringLiteral("english"));
-    expectElided(page.get());
+    expectWhole(page.get());
 }
 
 TEST_F(SettingPageTest, ColourButtonsShowTheAnalysisObjectColours)

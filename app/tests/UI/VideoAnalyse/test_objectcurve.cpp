@@ -86,6 +86,7 @@ TEST_F(CurveWindowTest, FormAndTexts)
     EXPECT_EQ(widget<QLabel>("label_2")->text(), QStringLiteral("Show horizontal axis:"));
     EXPECT_EQ(widget<QRadioButton>("boxVOCAvg")->text(), QStringLiteral("AvgT"));
     EXPECT_EQ(widget<QPushButton>("btnExportVData")->toolTip(), QStringLiteral("Export data"));
+    EXPECT_EQ(widget<QPushButton>("btnExportVData")->text(), QStringLiteral("Export data")) << "shown whole";
     EXPECT_FALSE(widget("widgetAxisY")->isVisible());
     auto *scale = widget<QComboBox>("comboBoxAxisXScale");
     EXPECT_EQ(scale->count(), 15);
