@@ -1,7 +1,7 @@
 // Paints the pictures of the task and ledger page: the node tags 1 to 10, the
 // five defect-level marks (tile tag and filter icon) and the menu entry icons
-// in their enabled and disabled looks; and the three check-box states of a
-// table header (none, all, some checked).
+// in their enabled and disabled looks; the three check-box states of a table
+// header (none, all, some checked); and the ledger dialog's tree and table buttons.
 //
 //   make_task_icons OUTPUT_FOLDER
 #include "iconkit/iconkit.h"
@@ -236,6 +236,23 @@ bool paintAll(const QString &folder)
         ok &= save(menuIcon(picture.glyph, QColor(51, 51, 51)), folder, base + QStringLiteral("_n.png"));
         ok &= save(menuIcon(picture.glyph, QColor(170, 170, 170)), folder, base + QStringLiteral("_d.png"));
     }
+
+    // The ledger dialog's two structure buttons, light on their dark and blue backgrounds.
+    const MenuPicture modes[] = {
+        {"Add_ledger_mode_tree",
+         [](QPainter &p, const QColor &) {
+             p.drawRect(QRectF(3, 3, 8, 5));
+             p.drawLine(QPointF(7, 8), QPointF(7, 19));
+             p.drawLine(QPointF(7, 13), QPointF(12, 13));
+             p.drawLine(QPointF(7, 19), QPointF(12, 19));
+             p.drawRect(QRectF(12, 10.5, 9, 5));
+             p.drawRect(QRectF(12, 16.5, 9, 5));
+         }},
+        {"Add_ledger_mode_sheet", [](QPainter &p, const QColor &c) { grid(p, c, 4.5, 4.5, -1, 0); }},
+    };
+    for (const MenuPicture &picture : modes)
+        ok &= save(menuIcon(picture.glyph, QColor(220, 220, 220)), folder,
+                   QString::fromLatin1(picture.name) + QStringLiteral(".png"));
     return ok;
 }
 

@@ -7,6 +7,7 @@
 #include "UI/AnalysePanels/infraredparambar.h"
 #include "UI/AnalysePanels/measureparambar.h"
 #include "UI/AnalysePanels/thumbnailbar.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/uiresources.h"
 
 #include <QFrame>
@@ -51,6 +52,7 @@ void ImageAttribute::buildForm()
     auto *hide = new QPushButton(titleFrame);
     hide->setObjectName(QStringLiteral("btnRightHide"));
     hide->setFixedSize(22, 22);
+    setHideTip(hide);
     titleLayout->addWidget(m_title);
     titleLayout->addSpacerItem(new QSpacerItem(161, 19, QSizePolicy::Expanding, QSizePolicy::Minimum));
     titleLayout->addWidget(hide);

@@ -308,6 +308,7 @@ void ImageParamBar::updateWidgetsText()
     const QString mark = uiText(QStringLiteral("IMAGE_PARAM_BAR_MARK"));
     m_labelMark->setText(mark);
     m_labelMark->setToolTip(mark);
+    m_btnMark->setToolTip(mark);
     for (int i = 0; i < m_captions.size(); ++i) {
         const QString text = uiText(QLatin1String(kCaptionIds[i]));
         // Whole, on two lines where needed: the values keep their room.

@@ -10,6 +10,7 @@
 #include "UI/AnalysePanels/emissivitylists.h"
 #include "UI/AnalysePanels/panelpictures.h"
 #include "UI/AnalysePanels/paramentry.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/uiresources.h"
 #include "UI/Common/wholetext.h"
@@ -165,6 +166,7 @@ void InfraredParamBar::buildForm()
     m_btnFold->setObjectName(QStringLiteral("btnFold"));
     m_btnFold->setCheckable(true);
     m_btnFold->setFixedWidth(25);
+    setFoldTip(m_btnFold);
     titleLayout->addWidget(m_labelTitle);
     titleLayout->addStretch();
     titleLayout->addWidget(m_btnFold);

@@ -2,6 +2,7 @@
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/configinfo.h"
+#include "UI/Common/buttontip.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@ PanelBarTitle addPanelBarTitle(QWidget *bar, QVBoxLayout *outer, const char *pre
     title.fold->setCheckable(true);
     title.fold->setChecked(false);
     title.fold->setFixedWidth(25);
+    setFoldTip(title.fold);
     layout->addWidget(title.label);
     layout->addSpacerItem(
         new QSpacerItem(spacer.width(), spacer.height(), QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -1,5 +1,6 @@
 #include "UI/Common/boxform_p.h"
 
+#include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 
 #include <QDialog>
@@ -33,6 +34,7 @@ BoxForm buildBoxForm(QDialog *dialog, const BoxFormSpec &spec)
     titleLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     form.btnClose = new QPushButton(form.titleWidget);
     form.btnClose->setObjectName(spec.btnClose);
+    setCloseTip(form.btnClose);
     form.btnClose->setFixedSize(30, 30);
     titleLayout->addWidget(form.btnClose);
     outer->addWidget(form.titleWidget);

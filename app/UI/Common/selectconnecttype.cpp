@@ -2,6 +2,7 @@
 
 #include "Common/Core/configinfo.h"
 #include "Common/Core/translator.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/uiresources.h"
 
@@ -77,6 +78,7 @@ void SelectConnectType::buildForm()
     titleLayout->addStretch();
     m_close = new QPushButton(m_title);
     m_close->setObjectName(QStringLiteral("btnSCTClose"));
+    setCloseTip(m_close);
     m_close->setFixedSize(30, 30);
     m_close->setFocusPolicy(Qt::NoFocus);
     titleLayout->addWidget(m_close);

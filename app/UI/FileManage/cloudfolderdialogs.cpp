@@ -1,5 +1,6 @@
 #include "UI/FileManage/cloudfolderdialogs.h"
 
+#include "UI/Common/buttontip.h"
 #include "UI/FileManage/cloudstyle.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/uiresources.h"
@@ -56,6 +57,7 @@ CustomMoveable *buildTitleBar(QWidget *dialog, const char *name, const char *tit
     row->addStretch();
     *close = new QPushButton(head);
     (*close)->setObjectName(QString::fromLatin1(closeName));
+    setCloseTip(*close);
     (*close)->setFixedSize(30, 30);
     (*close)->setFocusPolicy(Qt::NoFocus);
     row->addWidget(*close);

@@ -9,6 +9,7 @@
 #include "Common/Net/httpinterface.h"
 #include "Database/tablecommonsetting.h"
 #include "Database/tablefolderpath.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/customtipsbox.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/Common/fileopener.h"
@@ -102,6 +103,7 @@ void FolderManager::buildForm()
     m_switch = new QPushButton(m_titleFrame);
     m_switch->setObjectName(QStringLiteral("btnFolderSwitch"));
     m_switch->setFixedSize(22, 22);
+    setHideTip(m_switch);
     titleLayout->addWidget(m_switch);
     frameLayout->addWidget(m_titleFrame);
 

@@ -1,5 +1,6 @@
 #include "UI/FileManage/titledragdialog.h"
 
+#include "UI/Common/buttontip.h"
 #include "UI/Common/uiresources.h"
 
 #include <QFrame>
@@ -51,6 +52,7 @@ QWidget *TitleDragDialog::buildTitleBar(QLabel **title, QPushButton **close)
     layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     *close = new QPushButton(head);
     (*close)->setObjectName(QStringLiteral("btnClose"));
+    setCloseTip(*close);
     (*close)->setFixedSize(25, 25);
     (*close)->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(*close);

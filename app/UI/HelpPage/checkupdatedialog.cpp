@@ -5,6 +5,7 @@
 #include "Common/Core/translator.h"
 #include "Common/Net/updatecheck.h"
 #include "Database/tableupdatesetting.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/fileopener.h"
 #include "UI/Common/uiresources.h"
@@ -176,6 +177,7 @@ void CheckUpdateDialog::buildForm()
     titleLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     f.btnClose = new QPushButton(f.titleArea);
     f.btnClose->setObjectName(QStringLiteral("btnClose"));
+    setCloseTip(f.btnClose);
     f.btnClose->setFixedSize(30, 30);
     titleLayout->addWidget(f.btnClose);
     outer->addWidget(f.titleArea);

@@ -3,6 +3,7 @@
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/configinfo.h"
 #include "Common/Core/translator.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/Common/uiresources.h"
@@ -180,6 +181,7 @@ void HelpPage::buildForm()
     titleLayout->addItem(new QSpacerItem(830, 19, QSizePolicy::Expanding, QSizePolicy::Minimum));
     f.btnClose = new QPushButton(f.titleArea);
     f.btnClose->setObjectName(QStringLiteral("btnClose"));
+    setCloseTip(f.btnClose);
     f.btnClose->setFixedSize(30, 30);
     titleLayout->addWidget(f.btnClose);
     outer->addWidget(f.titleArea);

@@ -4,6 +4,7 @@
 #include "Common/Core/configinfo.h"
 #include "Common/Core/translator.h"
 #include "Common/Image/imagemanagement.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/customloadbox.h"
 #include "UI/Common/customwarningbox.h"
@@ -111,6 +112,7 @@ ImageManageWidget::ImageManageWidget(QWidget *parent) : QWidget(parent)
     m_searchButton = named(new QPushButton(this), "btnSearch");
     m_searchButton->setCursor(Qt::ArrowCursor);
     m_searchButton->setMaximumSize(18, 18);
+    setButtonTip(m_searchButton, "PUBLIC_SEARCH");
     auto *searchLayout = rowLayout(m_form->lineEditSearch, "searchLayout", 0, QMargins());
     searchLayout->addStretch();
     searchLayout->addWidget(m_searchButton);
@@ -174,6 +176,7 @@ void ImageManageWidget::buildForm()
     header->addItem(new QSpacerItem(147, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     f.btnLeftHide = named(new QPushButton(f.imgManageHeader), "btnLeftHide");
     f.btnLeftHide->setFixedSize(22, 22);
+    setHideTip(f.btnLeftHide);
     header->addWidget(f.btnLeftHide);
     column->addWidget(f.imgManageHeader);
 

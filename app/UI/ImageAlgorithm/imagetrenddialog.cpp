@@ -1,6 +1,7 @@
 #include "UI/ImageAlgorithm/imagetrenddialog.h"
 
 #include "Common/Core/translator.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/ImageAlgorithm/imagetrendanalyzepage.h"
 
@@ -36,6 +37,7 @@ ImageTrendDialog::ImageTrendDialog(QWidget *parent) : QDialog(parent)
     horizontalLayout->addItem(new QSpacerItem(1133, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     btnCloseTrend = new QPushButton(TrendHeadWidget);
     btnCloseTrend->setObjectName(QStringLiteral("btnCloseTrend"));
+    setCloseTip(btnCloseTrend);
     btnCloseTrend->setFixedSize(30, 30);
     horizontalLayout->addWidget(btnCloseTrend);
     verticalLayout->addWidget(TrendHeadWidget);

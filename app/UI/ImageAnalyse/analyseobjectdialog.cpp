@@ -9,6 +9,7 @@
 #include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/AnalysePanels/panelpictures.h"
 #include "UI/AnalysePanels/paramentry.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/uiresources.h"
@@ -188,6 +189,7 @@ void AnalyseObjectDialog::buildForm(int lineWidth)
     titleLayout->setSpacing(0);
     f.labelAOETitle = namedWidget<QLabel>(f.aoeTitleWidget, "labelAOETitle");
     f.btnAOEClose = namedWidget<QPushButton>(f.aoeTitleWidget, "btnAOEClose");
+    setCloseTip(f.btnAOEClose);
     f.btnAOEClose->setFixedSize(30, 30);
     titleLayout->addWidget(f.labelAOETitle);
     titleLayout->addStretch();

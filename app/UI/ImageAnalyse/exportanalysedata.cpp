@@ -2,6 +2,7 @@
 
 #include "UI/AnalysePanels/dialogstyle.h"
 #include "UI/AnalysePanels/formwidgets_p.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/uiresources.h"
@@ -130,6 +131,7 @@ ExportAnalyseData::ExportAnalyseData(QWidget *parent) : QDialog(parent), m_form(
     f.eadTitleWidget->setLayout(horizontalLayout_4);
     f.labelEADTitle = namedWidget<QLabel>(f.eadTitleWidget, "labelEADTitle");
     f.btnEADClose = namedWidget<QPushButton>(f.eadTitleWidget, "btnEADClose");
+    setCloseTip(f.btnEADClose);
     f.btnEADClose->setFixedSize(30, 30);
     horizontalLayout_4->addWidget(f.labelEADTitle);
     horizontalLayout_4->addStretch();

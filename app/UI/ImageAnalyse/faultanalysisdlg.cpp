@@ -1,6 +1,7 @@
 #include "UI/ImageAnalyse/faultanalysisdlg.h"
 
 #include "Common/Core/translator.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/uiresources.h"
 #include "UI/ImageAnalyse/intelligentanalysisbar.h"
 
@@ -102,6 +103,7 @@ void FaultAnalysisDlg::buildForm()
     head->addStretch();
     f.btnClose = new QPushButton(f.HeadWidget);
     f.btnClose->setObjectName(QStringLiteral("btnClose"));
+    setCloseTip(f.btnClose);
     f.btnClose->setFixedSize(25, 25);
     f.btnClose->setFocusPolicy(Qt::NoFocus);
     head->addWidget(f.btnClose);

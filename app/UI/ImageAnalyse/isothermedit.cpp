@@ -4,6 +4,7 @@
 #include "Database/tablecommonsetting.h"
 #include "UI/AnalysePanels/panelpictures.h"
 #include "UI/AnalysePanels/paramentry.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/uiresources.h"
 
@@ -24,19 +25,20 @@ struct Swatch
     uchar green;
     uchar blue;
     const char *style;
+    const char *name; // text ID of the colour's name
 };
 
 // The nine isotherm colours, in the order of the swatches.
 const Swatch kSwatches[9] = {
-    {255, 0, 0, "QPushButton{background:rgb(255,0,0);}"},
-    {255, 255, 0, "QPushButton{background:rgb(255,255,0);}"},
-    {0, 255, 0, "QPushButton{background:rgb(0,255,0);}"},
-    {0, 255, 255, "QPushButton{background:rgb(0,255,255);}"},
-    {0, 0, 255, "QPushButton{background:rgb(0,0,255);}"},
-    {255, 0, 255, "QPushButton{background:rgb(255,0,255);}"},
-    {255, 128, 0, "QPushButton{background:rgb(255,128,0);}"},
-    {0, 255, 128, "QPushButton{background:rgb(0,255,128);}"},
-    {128, 0, 255, "QPushButton{background:rgb(128,0,255);}"},
+    {255, 0, 0, "QPushButton{background:rgb(255,0,0);}", "PUBLIC_COLOUR_RED"},
+    {255, 255, 0, "QPushButton{background:rgb(255,255,0);}", "PUBLIC_COLOUR_YELLOW"},
+    {0, 255, 0, "QPushButton{background:rgb(0,255,0);}", "PUBLIC_COLOUR_GREEN"},
+    {0, 255, 255, "QPushButton{background:rgb(0,255,255);}", "PUBLIC_COLOUR_CYAN"},
+    {0, 0, 255, "QPushButton{background:rgb(0,0,255);}", "PUBLIC_COLOUR_BLUE"},
+    {255, 0, 255, "QPushButton{background:rgb(255,0,255);}", "PUBLIC_COLOUR_MAGENTA"},
+    {255, 128, 0, "QPushButton{background:rgb(255,128,0);}", "PUBLIC_COLOUR_ORANGE"},
+    {0, 255, 128, "QPushButton{background:rgb(0,255,128);}", "PUBLIC_COLOUR_SPRING_GREEN"},
+    {128, 0, 255, "QPushButton{background:rgb(128,0,255);}", "PUBLIC_COLOUR_VIOLET"},
 };
 const int kRed = 0;
 const int kYellow = 1;
@@ -57,6 +59,13 @@ int swatchOf(const IsoColor &c)
             return i;
     }
     return -1;
+}
+
+// A colour button or swatch shows the colour and names it in its tool tip.
+void showSwatch(QPushButton *button, int index)
+{
+    button->setStyleSheet(QLatin1String(kSwatches[index].style));
+    setButtonTip(button, kSwatches[index].name);
 }
 
 // Pictures and colours of the dialog by object name.
@@ -84,6 +93,7 @@ const char *const kDialogStyle = R"(
 #editHighTemp, #editLowTemp { background-color: rgba(51, 51, 51, 1); border: 1px solid rgba(153, 153, 153, 1);
     border-radius: 2px; padding: 0px 6px; }
 #editHighTemp:disabled, #editLowTemp:disabled { color: rgba(128, 128, 128, 1); border-color: rgba(77, 77, 77, 1); }
+#btnColor, #btnOtherColor { border: 3px solid rgba(153, 153, 153, 1); }
 #colorPanel, #otherColorPanel { background-color: rgba(51, 51, 51, 1); border: 1px solid rgba(153, 153, 153, 1); }
 #btnAOEConfirm { background-color: rgba(0, 98, 214, 1); border: none; border-radius: 2px; }
 #btnAOEConfirm:hover { background-color: rgba(0, 86, 190, 1); }
@@ -164,7 +174,7 @@ void addThresholdRow(QGridLayout *grid, int row, QWidget *parent, const char *la
     for (int i = 0; i < 9; ++i) {
         const QByteArray name = QByteArray(swatchPrefix) + QByteArray::number(i + 1);
         QPushButton *swatch = fixedButton(name.constData(), 20, 20, panel);
-        swatch->setStyleSheet(QLatin1String(kSwatches[i].style));
+        showSwatch(swatch, i);
         panelLayout->addWidget(swatch);
         swatches.append(swatch);
     }
@@ -200,6 +210,7 @@ IsoThermEdit::IsoThermEdit(QWidget *parent) : QDialog(parent), m_form(new Form)
     f.labelTitle = new QLabel(f.titleWidget);
     f.labelTitle->setObjectName(QStringLiteral("labelAOETitle"));
     f.btnClose = fixedButton("btnAOEClose", 30, 30, f.titleWidget);
+    setCloseTip(f.btnClose);
     titleLayout->addWidget(f.labelTitle);
     titleLayout->addStretch();
     titleLayout->addWidget(f.btnClose);
@@ -225,6 +236,12 @@ IsoThermEdit::IsoThermEdit(QWidget *parent) : QDialog(parent), m_form(new Form)
         button->setCheckable(true);
         typeRow->addWidget(button);
     }
+    setButtonTip(f.btnNone, "IMAGE_ANALYSE_ISOTHERM_NONE");
+    setButtonTip(f.btnHigh, "IMAGE_ANALYSE_ISOTHERM_ABOVE");
+    setButtonTip(f.btnLow, "IMAGE_ANALYSE_ISOTHERM_BELOW");
+    // "btnMiddle" shows both ends of the scale and selects the dual type; "btnBothEnd" the band between.
+    setButtonTip(f.btnMiddle, "IMAGE_ANALYSE_ISOTHERM_DUAL");
+    setButtonTip(f.btnBothEnd, "IMAGE_ANALYSE_ISOTHERM_BETWEEN");
     typeRow->addStretch();
     grid->addWidget(f.labelType, 0, 0);
     grid->addLayout(typeRow, 0, 1, 1, 3);
@@ -295,6 +312,9 @@ void IsoThermEdit::initForm()
     f.btnCancel->setText(uiText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL")));
     f.colorPanel->hide();
     f.otherColorPanel->hide();
+    // The colours of a new temperature line until a setting is given.
+    showSwatch(f.btnColor, kRed);
+    showSwatch(f.btnOtherColor, kYellow);
     const TableCommonSetting settings;
     setTemperUnit(settings.getSettingValue(QStringLiteral("temperature_unit")).toInt());
     m_precision = settings.getSettingValue(QStringLiteral("precision_level")).toInt();
@@ -323,8 +343,8 @@ void IsoThermEdit::setIsoParam(const IMAGE_ISO_PARAM &param, float minimum, floa
         f.editLowTemp->clear();
         f.editHighTemp->setEnabled(false);
         f.editLowTemp->setEnabled(false);
-        f.btnColor->setStyleSheet(QLatin1String(kSwatches[kRed].style));
-        f.btnOtherColor->setStyleSheet(QLatin1String(kSwatches[kYellow].style));
+        showSwatch(f.btnColor, kRed);
+        showSwatch(f.btnOtherColor, kYellow);
         f.btnColor->hide();
         f.btnOtherColor->hide();
         m_param.iso_color = swatchColour(kRed);
@@ -338,7 +358,7 @@ void IsoThermEdit::setIsoParam(const IMAGE_ISO_PARAM &param, float minimum, floa
         f.editLowTemp->setEnabled(false);
         f.btnColor->show();
         updateColorButton();
-        f.btnOtherColor->setStyleSheet(QLatin1String(kSwatches[kYellow].style));
+        showSwatch(f.btnOtherColor, kYellow);
         f.btnOtherColor->hide();
         break;
     case 2:
@@ -349,7 +369,7 @@ void IsoThermEdit::setIsoParam(const IMAGE_ISO_PARAM &param, float minimum, floa
         f.editLowTemp->setEnabled(true);
         f.btnOtherColor->show();
         updateLowColorButton();
-        f.btnColor->setStyleSheet(QLatin1String(kSwatches[kRed].style));
+        showSwatch(f.btnColor, kRed);
         f.btnColor->hide();
         break;
     case 3:
@@ -585,7 +605,7 @@ void IsoThermEdit::onOtherColorPanel()
 void IsoThermEdit::onColorSelected(int index)
 {
     m_param.iso_color = swatchColour(index);
-    m_form->btnColor->setStyleSheet(QLatin1String(kSwatches[index].style));
+    showSwatch(m_form->btnColor, index);
     m_form->colorPanel->hide();
 }
 
@@ -595,7 +615,7 @@ void IsoThermEdit::onOtherColorSelected(int index)
         m_param.iso_color = swatchColour(index);
     else
         m_param.iso_othercolor = swatchColour(index);
-    m_form->btnOtherColor->setStyleSheet(QLatin1String(kSwatches[index].style));
+    showSwatch(m_form->btnOtherColor, index);
     m_form->otherColorPanel->hide();
 }
 
@@ -606,7 +626,7 @@ void IsoThermEdit::updateColorButton()
         index = kRed;
         m_param.iso_color = swatchColour(index);
     }
-    m_form->btnColor->setStyleSheet(QLatin1String(kSwatches[index].style));
+    showSwatch(m_form->btnColor, index);
 }
 
 void IsoThermEdit::updateLowColorButton()
@@ -616,7 +636,7 @@ void IsoThermEdit::updateLowColorButton()
         index = kYellow;
         m_param.iso_color = swatchColour(index);
     }
-    m_form->btnOtherColor->setStyleSheet(QLatin1String(kSwatches[index].style));
+    showSwatch(m_form->btnOtherColor, index);
 }
 
 void IsoThermEdit::updateOtherColorButton()
@@ -626,5 +646,5 @@ void IsoThermEdit::updateOtherColorButton()
         index = kYellow;
         m_param.iso_othercolor = swatchColour(index);
     }
-    m_form->btnOtherColor->setStyleSheet(QLatin1String(kSwatches[index].style));
+    showSwatch(m_form->btnOtherColor, index);
 }

@@ -5,6 +5,7 @@
 #include "Database/tablecommonsetting.h"
 #include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/AnalysePanels/paramentry.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/Common/uiresources.h"
@@ -143,6 +144,7 @@ ThreeDimenDialog::ThreeDimenDialog(QWidget *parent) : QDialog(parent), m_form(ne
     f.labelTitle = new QLabel(QStringLiteral("3D"), f.titleArea);
     f.labelTitle->setObjectName(QStringLiteral("label3DTitle"));
     f.btnClose = namedWidget<QPushButton>(f.titleArea, "btnClose");
+    setCloseTip(f.btnClose);
     f.btnClose->setFixedSize(30, 30);
     titleLayout->addWidget(f.labelTitle);
     titleLayout->addStretch();

@@ -3,6 +3,7 @@
 #include "Common/Net/cloudgalleryclient.h"
 #include "Common/Core/translator.h"
 #include "Database/tableuserinfo.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/uiresources.h"
 
 #include <QCheckBox>
@@ -104,6 +105,7 @@ void LoginDialog::buildForm()
     title->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     f.btnLoginClose = new QPushButton(this);
     f.btnLoginClose->setObjectName(QStringLiteral("btnLoginClose"));
+    setCloseTip(f.btnLoginClose);
     f.btnLoginClose->setFixedSize(30, 30);
     f.btnLoginClose->setBaseSize(14, 14);
     f.btnLoginClose->setFocusPolicy(Qt::NoFocus);

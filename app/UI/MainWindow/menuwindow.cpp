@@ -5,6 +5,7 @@
 #include "Common/Core/globalattribute.h"
 #include "Common/Core/translator.h"
 #include "Common/Image/imagemanagement.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/customtipsbox.h"
 #include "UI/Common/uiresources.h"
 
@@ -288,6 +289,10 @@ void MenuWindow::buildForm()
     f.btnMax->setCheckable(true);
     f.btnExit = squareButton(f.menuWindowSystem, "btnExit");
     root->addWidget(f.menuWindowSystem);
+    setButtonTip(f.btnMin, "PUBLIC_MODULE_APP_MINIMIZE");
+    // Checked while the window is maximised.
+    setToggleTip(f.btnMax, "PUBLIC_MODULE_APP_MAXIMIZE", "PUBLIC_MODULE_APP_RECOVER");
+    setCloseTip(f.btnExit);
 }
 
 void MenuWindow::initWindow()

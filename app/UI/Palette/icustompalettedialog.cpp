@@ -3,6 +3,7 @@
 #include "Common/Core/configinfo.h"
 #include "Common/Core/translator.h"
 #include "Common/Palette/loadpalettedata.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Palette/icustompalettewidget.h"
 #include "UI/Palette/palettepictures.h"
@@ -95,6 +96,7 @@ void ICustomPaletteDialog::buildForm()
     titleRow->addWidget(m_title);
     titleRow->addStretch();
     m_close = named<QPushButton>(m_titleBar, "btnAOEClose");
+    setCloseTip(m_close);
     m_close->setFixedSize(30, 30);
     m_close->setFocusPolicy(Qt::NoFocus);
     titleRow->addWidget(m_close);
@@ -186,13 +188,19 @@ void ICustomPaletteDialog::refreshPaletteButtons()
         // A record without a preview gets an empty button, never another slot's picture.
         const QImage picture = slotPicture(m_palettes.at(i));
         m_slots[i]->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+        static const char *const names[] = {"IMAGE_ANALYSE_CUSTOM_PALETTE_ONE", "IMAGE_ANALYSE_CUSTOM_PALETTE_TWO",
+                                            "IMAGE_ANALYSE_CUSTOM_PALETTE_THREE", "IMAGE_ANALYSE_CUSTOM_PALETTE_FOUR",
+                                            "IMAGE_ANALYSE_CUSTOM_PALETTE_FIVE"};
+        setButtonTip(m_slots[i], names[i]);
     }
     if (n > kSlotCount)
         return;
     for (int i = 0; i < kSlotCount; ++i)
         m_slots[i]->setVisible(i <= n);
-    if (n < kSlotCount)
+    if (n < kSlotCount) {
         m_slots[n]->setIcon(QIcon(QPixmap(palettePicturePath("Ribbon_add_n.png"))));
+        setButtonTip(m_slots[n], "IMAGE_ANALYSE_CUSTOM_NEW_PALETTE");
+    }
 }
 
 void ICustomPaletteDialog::hideEditor()

@@ -1,6 +1,7 @@
 #include "UI/ReportEdit/attributepanelparts.h"
 
 #include "Common/Core/commonfunction.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/customcombobox.h"
 
 #include <QAbstractButton>
@@ -31,6 +32,7 @@ AttributePanelFrame buildAttributePanelFrame(QWidget *panel, const QMargins &con
     f.btnFold->setObjectName(QStringLiteral("btnFold"));
     f.btnFold->setCheckable(true);
     f.btnFold->setMaximumSize(32, 24);
+    setFoldTip(f.btnFold);
     titleLayout->addWidget(f.labelTitle);
     titleLayout->addStretch(1);
     titleLayout->addWidget(f.btnFold);

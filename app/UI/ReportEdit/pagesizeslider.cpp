@@ -1,5 +1,7 @@
 #include "UI/ReportEdit/pagesizeslider.h"
 
+#include "UI/Common/buttontip.h"
+
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPixmap>
@@ -43,6 +45,7 @@ PageSizeSlider::PageSizeSlider(QWidget *parent)
     m_decrease->setMaximumSize(20, 20);
     m_decrease->setAutoRepeat(true);
     m_decrease->setIcon(zoomIcon(false));
+    setButtonTip(m_decrease, "REPORT_PAGE_ZOOM_OUT");
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setObjectName(QStringLiteral("sliderPageSize"));
     m_slider->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -55,6 +58,7 @@ PageSizeSlider::PageSizeSlider(QWidget *parent)
     m_increase->setMaximumSize(20, 20);
     m_increase->setAutoRepeat(true);
     m_increase->setIcon(zoomIcon(true));
+    setButtonTip(m_increase, "REPORT_PAGE_ZOOM_IN");
     m_label = new QLabel(QStringLiteral("100%"), this);
     m_label->setObjectName(QStringLiteral("labelPageSize"));
     m_label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);

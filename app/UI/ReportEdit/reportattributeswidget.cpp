@@ -2,6 +2,7 @@
 
 #include "Common/Core/translator.h"
 #include "ReportDocument/reportsetups.h"
+#include "UI/Common/buttontip.h"
 #include "UI/ReportEdit/diagramattributeswidget.h"
 #include "UI/ReportEdit/imageattributeswidget.h"
 #include "UI/ReportEdit/pageattributeswidget.h"
@@ -44,6 +45,7 @@ ReportAttributesWidget::ReportAttributesWidget(QWidget *parent)
     m_hide = new QPushButton(title);
     m_hide->setObjectName(QStringLiteral("btnRightHide"));
     m_hide->setFixedSize(22, 22);
+    setHideTip(m_hide);
     m_hide->setIcon(m_hide->style()->standardIcon(QStyle::SP_ArrowRight));
     titleLayout->addWidget(m_titleText);
     titleLayout->addStretch(1);

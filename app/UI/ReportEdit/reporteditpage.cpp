@@ -309,6 +309,7 @@ void ReportEditPage::updateWidgetsText()
     m_saveAsAction->setToolTip(m_saveAsAction->text());
     btnAddTemplate->setToolTip(Translator::getText("REPORT_EDIT_ADD_TEMPLATE"));
     btnDeleteSelect->setToolTip(Translator::getText("REPORT_EDIT_DELETE_SELECT"));
+    btnSaveReport->setToolTip(Translator::getText("REPORT_EDIT_SAVE_REPORT"));
     for (const HotkeyButton &entry : kHotkeyButtons)
         findChild<QPushButton *>(QString::fromLatin1(entry.button))->setToolTip(Translator::getText(entry.textId));
     for (int i = 0; i < boxFileSort->count() && i < 6; ++i)

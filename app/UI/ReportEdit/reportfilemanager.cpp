@@ -2,6 +2,7 @@
 
 #include "Common/Core/configinfo.h"
 #include "Common/Core/translator.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/customloadbox.h"
 #include "UI/Common/imagelistmanager.h"
 #include "UI/Common/imagelistsearch.h"
@@ -90,6 +91,7 @@ void ReportFileManager::buildForm()
     m_hideButton = new QPushButton(header);
     m_hideButton->setObjectName(QStringLiteral("btnLeftHide"));
     m_hideButton->setFixedSize(22, 22);
+    setHideTip(m_hideButton);
     headerLayout->addWidget(m_title, 1);
     headerLayout->addWidget(m_hideButton);
     layout->addWidget(header);
@@ -153,6 +155,7 @@ void ReportFileManager::buildForm()
     m_searchButton = new QPushButton(m_searchEdit);
     m_searchButton->setObjectName(QStringLiteral("btnSearch"));
     m_searchButton->setMaximumSize(18, 18);
+    setButtonTip(m_searchButton, "PUBLIC_SEARCH");
     m_searchButton->setCursor(Qt::ArrowCursor);
     m_searchButton->setStyleSheet(ConfigInfo::getVersionType() == 8
                                       ? QStringLiteral("border-image: url(:/image_sardel/manager/bot_search_n.png);")

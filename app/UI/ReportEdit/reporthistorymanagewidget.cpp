@@ -3,6 +3,7 @@
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/translator.h"
 #include "Database/tablerecentrecord.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/ReportEdit/reporthistorylistwidget.h"
 
@@ -34,6 +35,7 @@ ReportHistoryManageWidget::ReportHistoryManageWidget(QWidget *parent)
     m_title->setObjectName(QStringLiteral("lbHistoryTitle"));
     m_close = new QPushButton(titleBar);
     m_close->setObjectName(QStringLiteral("btnClose"));
+    setCloseTip(m_close);
     m_close->setFixedSize(30, 30);
     titleLayout->addWidget(m_title);
     titleLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

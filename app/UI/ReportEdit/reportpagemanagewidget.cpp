@@ -120,6 +120,7 @@ void ReportPageManageWidget::updateWidgetsText()
     m_lastTemplate->setToolTip(Translator::getText("REPORT_PAGE_NEW_LAST_TEMPLATE"));
     m_chooseTemplate->setText(Translator::getText("REPORT_PAGE_NEW_TEMPLATE"));
     m_chooseTemplate->setToolTip(Translator::getText("REPORT_PAGE_NEW_TEMPLATE"));
+    m_deletePage->setToolTip(Translator::getText("REPORT_PAGE_DELETE"));
 }
 
 ReportPageThumbWidget *ReportPageManageWidget::createThumb(int index, ReportPageWidget *page)

@@ -6,6 +6,7 @@
 #include "ReportDocument/reportsetups.h"
 #include "ReportDocument/reportpage.h"
 #include "ReportDocument/reportpagetemplatemanager.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/customtipsbox.h"
 #include "UI/Common/customwarningbox.h"
@@ -128,6 +129,7 @@ void ReportTemplateManageDialog::buildForm()
     m_title->setObjectName(QStringLiteral("lbTitleTemplateManage"));
     m_close = fixedButton(m_header, "btn_template_close", 30, 30);
     m_close->setIcon(ReportToolIcons::icon(ReportToolIcons::Close));
+    setCloseTip(m_close);
     headerLayout->addWidget(m_title);
     headerLayout->addStretch(1);
     headerLayout->addWidget(m_close);
@@ -164,8 +166,9 @@ void ReportTemplateManageDialog::buildForm()
         auto *addLayout = new QVBoxLayout(*add);
         addLayout->setContentsMargins(0, 0, 0, 0);
         *addButton = fixedButton(*add, addButtonName, 150, 190);
-        (*addButton)->setIcon(ReportToolIcons::icon(ReportToolIcons::Plus));
-        (*addButton)->setIconSize(QSize(48, 48));
+        // Large enough to read as the card's picture, not a speck on it.
+        (*addButton)->setIcon(ReportToolIcons::icon(ReportToolIcons::Plus, 72));
+        (*addButton)->setIconSize(QSize(72, 72));
         *addLabel = new QLabel(*add);
         (*addLabel)->setObjectName(QString::fromLatin1(addLabelName));
         (*addLabel)->setAlignment(Qt::AlignCenter);

@@ -112,11 +112,12 @@ void draw(QPainter &p, Kind kind)
     }
 }
 
-QPixmap paint(Kind kind, const QColor &colour)
+QPixmap paint(Kind kind, const QColor &colour, int size = kSize / 2)
 {
-    QPixmap pixmap(kSize, kSize);
+    QPixmap pixmap(2 * size, 2 * size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
+    p.scale(2.0 * size / kSize, 2.0 * size / kSize);
     p.setPen(colour);
     draw(p, kind);
     p.end();
@@ -128,12 +129,17 @@ QPixmap paint(Kind kind, const QColor &colour)
 
 QIcon icon(Kind kind)
 {
+    return icon(kind, kSize / 2);
+}
+
+QIcon icon(Kind kind, int size)
+{
     QIcon result;
     // Light strokes for the program's dark style.
-    result.addPixmap(paint(kind, QColor(220, 220, 220)), QIcon::Normal, QIcon::Off);
+    result.addPixmap(paint(kind, QColor(220, 220, 220), size), QIcon::Normal, QIcon::Off);
     // Pressed insert buttons show their icon in the selection colour.
-    result.addPixmap(paint(kind, QColor(0, 118, 255)), QIcon::Normal, QIcon::On);
-    result.addPixmap(paint(kind, QColor(110, 110, 110)), QIcon::Disabled, QIcon::Off);
+    result.addPixmap(paint(kind, QColor(0, 118, 255), size), QIcon::Normal, QIcon::On);
+    result.addPixmap(paint(kind, QColor(110, 110, 110), size), QIcon::Disabled, QIcon::Off);
     return result;
 }
 

@@ -28,5 +28,7 @@ enum Kind {
 };
 
 QIcon icon(Kind kind);
+// The same, drawn for a larger size (in pixels) than the 20 of the tool buttons.
+QIcon icon(Kind kind, int size);
 
 } // namespace ReportToolIcons

@@ -7,6 +7,7 @@
 #include "Database/tablecommonsetting.h"
 #include "Database/tablereportsetting.h"
 #include "Database/tableshortcutssetting.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/customloadbox.h"
 #include "UI/Common/custommessagebox.h"
 #include "UI/Common/customtipsbox.h"
@@ -33,6 +34,12 @@ QList<QPushButton *> colourButtons(const QWidget *container)
 {
     return container->findChildren<QPushButton *>();
 }
+
+// The names of the analysis objects' colours, in the order of objectColorTable and of
+// the colour buttons.
+const char *const kColourNames[] = {"PUBLIC_COLOUR_ORANGE", "PUBLIC_COLOUR_YELLOW", "PUBLIC_COLOUR_GREEN",
+                                    "PUBLIC_COLOUR_CYAN",   "PUBLIC_COLOUR_BLUE",   "PUBLIC_COLOUR_VIOLET",
+                                    "PUBLIC_COLOUR_BLACK",  "PUBLIC_COLOUR_WHITE"};
 
 } // namespace
 
@@ -62,6 +69,13 @@ void SettingPage::initWidgets()
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     updateWidgetsText();
+    setCloseTip(ui->btnCloseSetting);
+    for (int n = 0; n < 8; ++n) {
+        for (const char *row : {"btnCurousColor", "btnFontColor"}) {
+            const QString name = QLatin1String(row) + QString::number(n + 1);
+            setButtonTip(findChild<QPushButton *>(name), kColourNames[n]);
+        }
+    }
     // No folder chosen yet: the dialogs start in the user's documents folder.
     m_importFolder.clear();
     m_exportFolder.clear();

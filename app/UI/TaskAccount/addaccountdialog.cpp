@@ -2,6 +2,7 @@
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/translator.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/TaskAccount/ledgercsv.h"
@@ -145,6 +146,7 @@ void AddAccountDialog::buildForm()
     head->addWidget(lbTitleAdd);
     head->addStretch();
     btnCloseAddAccount = named<QPushButton>(AddAccountHeadWidget, "btnCloseAddAccount");
+    setCloseTip(btnCloseAddAccount);
     btnCloseAddAccount->setFixedSize(30, 30);
     head->addWidget(btnCloseAddAccount);
     outer->addWidget(AddAccountHeadWidget);
@@ -187,6 +189,10 @@ void AddAccountDialog::buildForm()
         b->setCheckable(true);
         toggles->addWidget(b);
     }
+    btnAccountTree->setIcon(QIcon(QStringLiteral(":/image/task/Add_ledger_mode_tree.png")));
+    btnAccountSheet->setIcon(QIcon(QStringLiteral(":/image/task/Add_ledger_mode_sheet.png")));
+    for (QPushButton *b : {btnAccountTree, btnAccountSheet})
+        b->setIconSize(QSize(24, 24));
     controlLayout->addLayout(toggles);
     stackedWidgetTool = named<QStackedWidget>(control, "stackedWidgetTool");
     stackedWidgetTool->addWidget(toolPage(stackedWidgetTool, "pageTreeTool",
@@ -284,6 +290,7 @@ void AddAccountDialog::setTexts()
         {btnInsertRightColumn, "INSERT_COLUMN_RIGHT"}, {btnInsertLeftColumn, "INSERT_COLUMN_LEFT"},
         {btnDeleteColumn, "DELETE_ENTIRE_COLUMN"},   {btnInsertTopRow, "INSERT_ROW_UP"},
         {btnInsertDownRow, "INSERT_ROW_DOWN"},       {btnDeleteRow, "DELETE_ENTIRE_ROW"},
+        {btnAccountTree, "STANDING_STRUCTURE_TREE"}, {btnAccountSheet, "STANDING_STRUCTURE_SHEET"},
     };
     for (const auto &tip : tips)
         tip.first->setToolTip(Translator::getText(tip.second));

@@ -2,6 +2,7 @@
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/translator.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/timesearchwidget.h"
@@ -78,6 +79,7 @@ void AddTaskDialog::buildForm()
     head->addWidget(lbTitleAdd);
     head->addItem(expanding());
     btnCloseAdd = named<QPushButton>(AddHeadWidget, "btnCloseAdd");
+    setCloseTip(btnCloseAdd);
     btnCloseAdd->setFixedSize(30, 30);
     head->addWidget(btnCloseAdd);
     outer->addWidget(AddHeadWidget);

@@ -4,6 +4,7 @@
 #include "Common/Core/translator.h"
 #include "UI/AnalysePanels/dialogstyle.h"
 #include "UI/AnalysePanels/panelpictures.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 
 #include <QFileDialog>
@@ -112,6 +113,7 @@ void AutomaticScreenshot::buildForm()
     titleLayout->addWidget(m_labelASTitle);
     titleLayout->addStretch();
     m_btnASClose = named<QPushButton>(m_asTitleWidget, "btnASClose");
+    setCloseTip(m_btnASClose);
     m_btnASClose->setFixedSize(30, 30);
     titleLayout->addWidget(m_btnASClose);
     layout->addWidget(m_asTitleWidget);

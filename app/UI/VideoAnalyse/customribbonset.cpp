@@ -3,6 +3,7 @@
 #include "Common/Core/translator.h"
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/AnalysePanels/dialogstyle.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/hsvsliderrow.h"
 
@@ -73,6 +74,7 @@ void CustomRibbonSet::buildForm()
     horizontalLayout->addWidget(m_labelCRSTitle);
     horizontalLayout->addStretch();
     m_btnCRSClose = named<QPushButton>(m_crsTitleWidget, "btnCRSClose");
+    setCloseTip(m_btnCRSClose);
     m_btnCRSClose->setFixedSize(30, 30);
     horizontalLayout->addWidget(m_btnCRSClose);
     verticalLayout->addWidget(m_crsTitleWidget);

@@ -3,6 +3,7 @@
 #include "Common/Core/cameramodellists.h"
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/translator.h"
+#include "UI/Common/buttontip.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -116,6 +117,7 @@ void DeviceControlBar::buildForm()
     f.btnDCBMin->setObjectName(QStringLiteral("btnDCBMin"));
     f.btnDCBMin->setFixedWidth(25);
     f.btnDCBMin->setCheckable(true);
+    setFoldTip(f.btnDCBMin);
     horizontalLayout->addWidget(f.btnDCBMin);
     verticalLayout->addWidget(f.frameDCBTitle);
 

@@ -4,6 +4,7 @@
 #include "Common/Core/globaltables.h"
 #include "Common/Core/translator.h"
 #include "UI/AnalysePanels/customchartwidget.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/qflowlayout.h"
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -73,6 +75,9 @@ void VAnalyseObjectCurve::buildForm()
     titleLayout->addWidget(m_title);
     titleLayout->addItem(expanding());
     m_btnClose = fixedButton(m_titleWidget, "btnVOCClose", 30, 30);
+    setCloseTip(m_btnClose);
+    m_btnClose->setStyleSheet(QStringLiteral("QPushButton { border: none; border-image: url(:/image/main/top_delete_n.png); }"
+                                             "QPushButton:hover { border-image: url(:/image/main/top_delete_h.png); }"));
     titleLayout->addWidget(m_btnClose);
     layout->addWidget(m_titleWidget);
 
@@ -128,6 +133,10 @@ void VAnalyseObjectCurve::buildForm()
     temperLayout->addItem(expanding());
     m_btnScrollLeft = fixedButton(temper, "btnScrollLeft", 30, 30);
     m_btnScrollRight = fixedButton(temper, "btnScrollRight", 30, 30);
+    m_btnScrollLeft->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    m_btnScrollRight->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    setButtonTip(m_btnScrollLeft, "VIDEO_ANALYSE_CURVE_SCROLL_LEFT");
+    setButtonTip(m_btnScrollRight, "VIDEO_ANALYSE_CURVE_SCROLL_RIGHT");
     temperLayout->addWidget(m_btnScrollLeft);
     temperLayout->addWidget(m_btnScrollRight);
     renderLayout->addWidget(temper);
@@ -152,6 +161,8 @@ void VAnalyseObjectCurve::buildForm()
     bottom->addWidget(m_btnExport);
     bottom->addItem(expanding());
     m_btnResetAxis = fixedButton(body, "btnResetAxis", 20, 20);
+    m_btnResetAxis->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    setButtonTip(m_btnResetAxis, "VIDEO_ANALYSE_CURVE_RESET_AXIS");
     bottom->addWidget(m_btnResetAxis);
     m_axisYGroup = new QWidget(body);
     m_axisYGroup->setObjectName(QStringLiteral("widgetAxisY"));

@@ -5,6 +5,7 @@
 #include "Common/Core/translator.h"
 #include "Database/tablecommonsetting.h"
 #include "UI/AnalysePanels/dialogstyle.h"
+#include "UI/Common/buttontip.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/custommoveable.h"
 
@@ -110,6 +111,7 @@ void VAnalyseObjectEdit::buildForm()
     horizontalLayout->addWidget(m_labelAOETitle);
     horizontalLayout->addStretch();
     m_btnAOEClose = named<QPushButton>(m_aoeTitleWidget, "btnAOEClose");
+    setCloseTip(m_btnAOEClose);
     m_btnAOEClose->setFixedSize(30, 30);
     horizontalLayout->addWidget(m_btnAOEClose);
     verticalLayout_2->addWidget(m_aoeTitleWidget);

@@ -5,6 +5,7 @@
 #include "UI/AnalysePanels/imageparambar.h"
 #include "UI/AnalysePanels/infraredparambar.h"
 #include "UI/AnalysePanels/measureparambar.h"
+#include "UI/Common/buttontip.h"
 #include "UI/VideoAnalyse/devicecontrolbar.h"
 
 #include <QFrame>
@@ -53,6 +54,7 @@ void VideoAttribute::buildForm()
     m_btnRightHide = new QPushButton(m_attributeTitle);
     m_btnRightHide->setObjectName(QStringLiteral("btnRightHide"));
     m_btnRightHide->setFixedSize(22, 22);
+    setHideTip(m_btnRightHide);
     horizontalLayout->addWidget(m_btnRightHide);
     verticalLayout_2->addWidget(m_attributeTitle);
 

@@ -740,6 +740,26 @@
         <translation>Rosso ferro</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_ABOVE</source>
+        <translation>Sopra la soglia alta</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_BELOW</source>
+        <translation>Sotto la soglia bassa</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_BETWEEN</source>
+        <translation>Tra le soglie</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_DUAL</source>
+        <translation>Sopra e sotto le soglie</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_NONE</source>
+        <translation>Nessuna isoterma</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_ITEM_ALTITUDE</source>
         <translation>Altitudine</translation>
     </message>
@@ -1760,6 +1780,50 @@
         <translation>Svuota</translation>
     </message>
     <message>
+        <source>PUBLIC_COLOUR_BLACK</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_BLUE</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_CYAN</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_GREEN</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_MAGENTA</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_ORANGE</source>
+        <translation>Arancione</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_RED</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_SPRING_GREEN</source>
+        <translation>Verde primavera</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_VIOLET</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_WHITE</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_YELLOW</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
         <source>PUBLIC_COPY</source>
         <translation>Copia</translation>
     </message>
@@ -1864,8 +1928,20 @@
         <translation>Elimina</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_APP_CLOSE</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_COLLAPSE</source>
+        <translation>Comprimi</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_APP_CONFIRM</source>
         <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_EXPAND</source>
+        <translation>Espandi</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_HIDE</source>
@@ -1878,6 +1954,14 @@
     <message>
         <source>PUBLIC_MODULE_APP_MANUAL</source>
         <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_MAXIMIZE</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_MINIMIZE</source>
+        <translation>Riduci a icona</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_OPEN</source>
@@ -2368,6 +2452,10 @@
         <translation>Salva rapporto</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_DELETE</source>
+        <translation>Elimina pagina</translation>
+    </message>
+    <message>
         <source>REPORT_PAGE_FOOTER</source>
         <translation>Piè di pagina</translation>
     </message>
@@ -2394,6 +2482,14 @@
     <message>
         <source>REPORT_PAGE_NEW_TEMPLATE</source>
         <translation>Nuova pagina da modello</translation>
+    </message>
+    <message>
+        <source>REPORT_PAGE_ZOOM_IN</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>REPORT_PAGE_ZOOM_OUT</source>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
@@ -2988,6 +3084,14 @@
         <translation>Struttura del registro</translation>
     </message>
     <message>
+        <source>STANDING_STRUCTURE_SHEET</source>
+        <translation>Tabella</translation>
+    </message>
+    <message>
+        <source>STANDING_STRUCTURE_TREE</source>
+        <translation>Albero</translation>
+    </message>
+    <message>
         <source>TASK_ADDRESS</source>
         <translation>Luogo dell'attività:</translation>
     </message>
@@ -3126,6 +3230,18 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>Aggiungere prima un oggetto di analisi!</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>
+        <translation>Reimposta assi</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_SCROLL_LEFT</source>
+        <translation>Scorri a sinistra</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_SCROLL_RIGHT</source>
+        <translation>Scorri a destra</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>

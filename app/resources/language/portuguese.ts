@@ -740,6 +740,26 @@
         <translation>Vermelho ferro</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_ABOVE</source>
+        <translation>Acima do limiar alto</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_BELOW</source>
+        <translation>Abaixo do limiar baixo</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_BETWEEN</source>
+        <translation>Entre os limiares</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_DUAL</source>
+        <translation>Acima e abaixo dos limiares</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_NONE</source>
+        <translation>Sem isotérmica</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_ITEM_ALTITUDE</source>
         <translation>Altitude</translation>
     </message>
@@ -1760,6 +1780,50 @@
         <translation>Limpar</translation>
     </message>
     <message>
+        <source>PUBLIC_COLOUR_BLACK</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_BLUE</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_CYAN</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_GREEN</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_MAGENTA</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_ORANGE</source>
+        <translation>Laranja</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_RED</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_SPRING_GREEN</source>
+        <translation>Verde-primavera</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_VIOLET</source>
+        <translation>Violeta</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_WHITE</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_YELLOW</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
         <source>PUBLIC_COPY</source>
         <translation>Copiar</translation>
     </message>
@@ -1864,8 +1928,20 @@
         <translation>Eliminar</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_APP_CLOSE</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_COLLAPSE</source>
+        <translation>Recolher</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_APP_CONFIRM</source>
         <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_EXPAND</source>
+        <translation>Expandir</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_HIDE</source>
@@ -1878,6 +1954,14 @@
     <message>
         <source>PUBLIC_MODULE_APP_MANUAL</source>
         <translation>Manual</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_MAXIMIZE</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_MINIMIZE</source>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_OPEN</source>
@@ -2368,6 +2452,10 @@
         <translation>Guardar relatório</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_DELETE</source>
+        <translation>Eliminar página</translation>
+    </message>
+    <message>
         <source>REPORT_PAGE_FOOTER</source>
         <translation>Rodapé</translation>
     </message>
@@ -2394,6 +2482,14 @@
     <message>
         <source>REPORT_PAGE_NEW_TEMPLATE</source>
         <translation>Nova página a partir de modelo</translation>
+    </message>
+    <message>
+        <source>REPORT_PAGE_ZOOM_IN</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>REPORT_PAGE_ZOOM_OUT</source>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
@@ -2988,6 +3084,14 @@
         <translation>Estrutura do registo</translation>
     </message>
     <message>
+        <source>STANDING_STRUCTURE_SHEET</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>STANDING_STRUCTURE_TREE</source>
+        <translation>Árvore</translation>
+    </message>
+    <message>
         <source>TASK_ADDRESS</source>
         <translation>Local da tarefa:</translation>
     </message>
@@ -3126,6 +3230,18 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>Adicione primeiro um objeto de análise!</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>
+        <translation>Repor eixos</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_SCROLL_LEFT</source>
+        <translation>Deslocar para a esquerda</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_SCROLL_RIGHT</source>
+        <translation>Deslocar para a direita</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>

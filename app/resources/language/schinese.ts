@@ -740,6 +740,26 @@
         <translation>铁红</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_ABOVE</source>
+        <translation>高于高温阈值</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_BELOW</source>
+        <translation>低于低温阈值</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_BETWEEN</source>
+        <translation>介于两阈值之间</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_DUAL</source>
+        <translation>高于高温阈值和低于低温阈值</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_NONE</source>
+        <translation>无等温线</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_ITEM_ALTITUDE</source>
         <translation>海拔</translation>
     </message>
@@ -1760,6 +1780,50 @@
         <translation>清空</translation>
     </message>
     <message>
+        <source>PUBLIC_COLOUR_BLACK</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_BLUE</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_CYAN</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_GREEN</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_MAGENTA</source>
+        <translation>品红色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_ORANGE</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_RED</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_SPRING_GREEN</source>
+        <translation>春绿色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_VIOLET</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_WHITE</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_YELLOW</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
         <source>PUBLIC_COPY</source>
         <translation>复制</translation>
     </message>
@@ -1864,8 +1928,20 @@
         <translation>删除</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_APP_CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_COLLAPSE</source>
+        <translation>收起</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_APP_CONFIRM</source>
         <translation>确认</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_EXPAND</source>
+        <translation>展开</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_HIDE</source>
@@ -1878,6 +1954,14 @@
     <message>
         <source>PUBLIC_MODULE_APP_MANUAL</source>
         <translation>手动</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_MAXIMIZE</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_MINIMIZE</source>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_OPEN</source>
@@ -2368,6 +2452,10 @@
         <translation>保存报表</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_DELETE</source>
+        <translation>删除页面</translation>
+    </message>
+    <message>
         <source>REPORT_PAGE_FOOTER</source>
         <translation>页脚</translation>
     </message>
@@ -2394,6 +2482,14 @@
     <message>
         <source>REPORT_PAGE_NEW_TEMPLATE</source>
         <translation>以模板新建页</translation>
+    </message>
+    <message>
+        <source>REPORT_PAGE_ZOOM_IN</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>REPORT_PAGE_ZOOM_OUT</source>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
@@ -2988,6 +3084,14 @@
         <translation>台账结构</translation>
     </message>
     <message>
+        <source>STANDING_STRUCTURE_SHEET</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>STANDING_STRUCTURE_TREE</source>
+        <translation>树形</translation>
+    </message>
+    <message>
         <source>TASK_ADDRESS</source>
         <translation>任务地点：</translation>
     </message>
@@ -3126,6 +3230,18 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>请先添加分析对象！</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>
+        <translation>重置坐标轴</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_SCROLL_LEFT</source>
+        <translation>向左滚动</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_SCROLL_RIGHT</source>
+        <translation>向右滚动</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>

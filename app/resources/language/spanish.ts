@@ -740,6 +740,26 @@
         <translation>Rojo hierro</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_ABOVE</source>
+        <translation>Por encima del umbral alto</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_BELOW</source>
+        <translation>Por debajo del umbral bajo</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_BETWEEN</source>
+        <translation>Entre los umbrales</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_DUAL</source>
+        <translation>Por encima y por debajo de los umbrales</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_NONE</source>
+        <translation>Sin isoterma</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_ITEM_ALTITUDE</source>
         <translation>Altitud</translation>
     </message>
@@ -1760,6 +1780,50 @@
         <translation>Vaciar</translation>
     </message>
     <message>
+        <source>PUBLIC_COLOUR_BLACK</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_BLUE</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_CYAN</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_GREEN</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_MAGENTA</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_ORANGE</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_RED</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_SPRING_GREEN</source>
+        <translation>Verde primavera</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_VIOLET</source>
+        <translation>Violeta</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_WHITE</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_YELLOW</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
         <source>PUBLIC_COPY</source>
         <translation>Copiar</translation>
     </message>
@@ -1864,8 +1928,20 @@
         <translation>Eliminar</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_APP_CLOSE</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_COLLAPSE</source>
+        <translation>Contraer</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_APP_CONFIRM</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_EXPAND</source>
+        <translation>Expandir</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_HIDE</source>
@@ -1878,6 +1954,14 @@
     <message>
         <source>PUBLIC_MODULE_APP_MANUAL</source>
         <translation>Manual</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_MAXIMIZE</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_MINIMIZE</source>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_OPEN</source>
@@ -2368,6 +2452,10 @@
         <translation>Guardar informe</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_DELETE</source>
+        <translation>Eliminar página</translation>
+    </message>
+    <message>
         <source>REPORT_PAGE_FOOTER</source>
         <translation>Pie de página</translation>
     </message>
@@ -2394,6 +2482,14 @@
     <message>
         <source>REPORT_PAGE_NEW_TEMPLATE</source>
         <translation>Nueva página desde plantilla</translation>
+    </message>
+    <message>
+        <source>REPORT_PAGE_ZOOM_IN</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>REPORT_PAGE_ZOOM_OUT</source>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
@@ -2988,6 +3084,14 @@
         <translation>Estructura del registro</translation>
     </message>
     <message>
+        <source>STANDING_STRUCTURE_SHEET</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>STANDING_STRUCTURE_TREE</source>
+        <translation>Árbol</translation>
+    </message>
+    <message>
         <source>TASK_ADDRESS</source>
         <translation>Lugar de la tarea:</translation>
     </message>
@@ -3126,6 +3230,18 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>¡Añada primero un objeto de análisis!</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>
+        <translation>Restablecer ejes</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_SCROLL_LEFT</source>
+        <translation>Desplazar a la izquierda</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_SCROLL_RIGHT</source>
+        <translation>Desplazar a la derecha</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>

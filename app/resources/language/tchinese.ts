@@ -740,6 +740,26 @@
         <translation>鐵紅</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_ABOVE</source>
+        <translation>高於高溫閾值</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_BELOW</source>
+        <translation>低於低溫閾值</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_BETWEEN</source>
+        <translation>介於兩閾值之間</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_DUAL</source>
+        <translation>高於高溫閾值和低於低溫閾值</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_NONE</source>
+        <translation>無等溫線</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_ITEM_ALTITUDE</source>
         <translation>海拔</translation>
     </message>
@@ -1760,6 +1780,50 @@
         <translation>清除</translation>
     </message>
     <message>
+        <source>PUBLIC_COLOUR_BLACK</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_BLUE</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_CYAN</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_GREEN</source>
+        <translation>綠色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_MAGENTA</source>
+        <translation>洋紅色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_ORANGE</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_RED</source>
+        <translation>紅色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_SPRING_GREEN</source>
+        <translation>春綠色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_VIOLET</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_WHITE</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>PUBLIC_COLOUR_YELLOW</source>
+        <translation>黃色</translation>
+    </message>
+    <message>
         <source>PUBLIC_COPY</source>
         <translation>複製</translation>
     </message>
@@ -1864,8 +1928,20 @@
         <translation>刪除</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_APP_CLOSE</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_COLLAPSE</source>
+        <translation>收合</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_APP_CONFIRM</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_EXPAND</source>
+        <translation>展開</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_HIDE</source>
@@ -1878,6 +1954,14 @@
     <message>
         <source>PUBLIC_MODULE_APP_MANUAL</source>
         <translation>手動</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_MAXIMIZE</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>PUBLIC_MODULE_APP_MINIMIZE</source>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_OPEN</source>
@@ -2368,6 +2452,10 @@
         <translation>儲存報告</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_DELETE</source>
+        <translation>刪除頁面</translation>
+    </message>
+    <message>
         <source>REPORT_PAGE_FOOTER</source>
         <translation>頁尾</translation>
     </message>
@@ -2394,6 +2482,14 @@
     <message>
         <source>REPORT_PAGE_NEW_TEMPLATE</source>
         <translation>以範本新增頁面</translation>
+    </message>
+    <message>
+        <source>REPORT_PAGE_ZOOM_IN</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>REPORT_PAGE_ZOOM_OUT</source>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
@@ -2988,6 +3084,14 @@
         <translation>台帳結構</translation>
     </message>
     <message>
+        <source>STANDING_STRUCTURE_SHEET</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>STANDING_STRUCTURE_TREE</source>
+        <translation>樹狀</translation>
+    </message>
+    <message>
         <source>TASK_ADDRESS</source>
         <translation>任務地點：</translation>
     </message>
@@ -3126,6 +3230,18 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>請先新增分析物件！</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>
+        <translation>重設座標軸</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_SCROLL_LEFT</source>
+        <translation>向左捲動</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_SCROLL_RIGHT</source>
+        <translation>向右捲動</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>

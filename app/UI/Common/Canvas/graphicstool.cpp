@@ -316,6 +316,7 @@ void GraphicsTool::updateToolTips()
             t.shortcutKey ? m_shortcuts.getSettingValue(QLatin1String(t.shortcutKey)).toString() : QString();
         t.button->setToolTip(toolTipText(t.tipId, shortcut));
     }
+    m_btnLeftHide->setToolTip(Translator::getText("PUBLIC_MODULE_APP_HIDE"));
 }
 
 void GraphicsTool::applyHotkey(int tool, const QString &shortcut)

@@ -5,6 +5,7 @@
 
 #include "panelstestsupport.h"
 
+#include "Common/Core/translator.h"
 #include "UI/ImageAnalyse/isothermedit.h"
 
 #include <QFrame>
@@ -207,6 +208,24 @@ TEST_F(IsoEditor, ColoursOutsideTheNineFallBack)
     expectColour(dialog.getIsoParam().iso_color, 0, 255, 128);
     expectColour(dialog.getIsoParam().iso_othercolor, 255, 255, 0);
     EXPECT_EQ(button("btnColor")->styleSheet(), QStringLiteral("QPushButton{background:rgb(0,255,128);}"));
+}
+
+TEST_F(IsoEditor, ButtonsNameTheirTypeAndColour)
+{
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
+    dialog.setIsoParam(iso(4, 25, 45, {0, 255, 128}, {255, 0, 255}), 20.0f, 50.0f);
+    EXPECT_EQ(button("btnColor")->toolTip(), QStringLiteral("Spring green"));
+    EXPECT_EQ(button("btnOtherColor")->toolTip(), QStringLiteral("Magenta"));
+    // The fourth button selects both ends, the fifth the band between.
+    EXPECT_EQ(button("btnNone")->toolTip(), QStringLiteral("No isotherm"));
+    EXPECT_EQ(button("btnMiddle")->toolTip(), QStringLiteral("Above and below the thresholds"));
+    EXPECT_EQ(button("btnBothEnd")->toolTip(), QStringLiteral("Between the thresholds"));
+    QTest::mouseClick(button("btnColor"), Qt::LeftButton);
+    QTest::mouseClick(button("btnColor9"), Qt::LeftButton);
+    EXPECT_EQ(button("btnColor")->toolTip(), QStringLiteral("Violet"));
+    Translator::instance()->changeLanguage(QStringLiteral("german"));
+    EXPECT_EQ(button("btnColor")->toolTip(), QStringLiteral("Violett"));
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
 }
 
 TEST_F(IsoEditor, LowRowColourOfTypeLowIsTheIsothermColour)

@@ -160,6 +160,9 @@ TEST_F(SettingPageTest, ColourButtonsShowTheAnalysisObjectColours)
     showPage();
     const QColor colours[] = {{255, 120, 0}, {255, 255, 0}, {0, 255, 0}, {0, 255, 255},
                               {0, 0, 255},   {114, 0, 255}, {0, 0, 0},   {255, 255, 255}};
+    // Each button names its colour.
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
+    const char *const names[] = {"Orange", "Yellow", "Green", "Cyan", "Blue", "Violet", "Black", "White"};
     const QImage picture = page->grab().toImage();
     for (int n = 1; n <= 8; ++n) {
         for (const char *row : {"btnCurousColor", "btnFontColor"}) {
@@ -167,6 +170,7 @@ TEST_F(SettingPageTest, ColourButtonsShowTheAnalysisObjectColours)
             QWidget *button = w(name.constData());
             const QPoint centre = button->mapTo(page.get(), button->rect().center());
             EXPECT_EQ(QColor(picture.pixel(centre)), colours[n - 1]) << name.constData();
+            EXPECT_EQ(button->toolTip(), QLatin1String(names[n - 1])) << name.constData();
         }
     }
 }
