@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -48,4 +49,10 @@ QList<MessageCapture::Message> MessageCapture::messages() const
 {
     QMutexLocker lock(&s_mutex);
     return s_messages;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
