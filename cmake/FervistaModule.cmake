@@ -18,8 +18,8 @@
 option(FERVISTA_UNITY_BUILD "Unity builds for the program's libraries and tests" ON)
 
 # The modules compiled as unity builds: those whose files' own names at file scope do not clash.
-set(FERVISTA_UNITY_MODULES FervistaCore FervistaImageFiles FervistaPalette FervistaDeviceManage
-  FervistaCanvas FervistaPaletteWidgets FervistaSettingsPage FervistaMainWindow FervistaReportEdit)
+set(FERVISTA_UNITY_MODULES FervistaCore FervistaImageFiles FervistaPalette FervistaCanvas
+  FervistaPaletteWidgets FervistaSettingsPage)
 
 # fervista_needs_moc(<out> <file>...): whether the files, or the headers beside them of the
 # same name (the ones AUTOMOC reads too), declare a Qt object. A target without one would

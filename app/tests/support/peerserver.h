@@ -68,10 +68,6 @@ private:
 // programs without that step.
 PeerServer *testPeer();
 
-// The account the peer knows from the start, with its password.
-const QString kPeerAccount = QStringLiteral("inspector@example.com");
-const QString kPeerPassword = QStringLiteral("p&ss=w+rd %1");
-
 // SHA-256 of bytes as 64 lower-case hex digits, computed apart from the code under test.
 QString referenceSha256Hex(const QByteArray &bytes);
 

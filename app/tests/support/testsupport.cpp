@@ -1,6 +1,5 @@
 #include "testsupport.h"
 
-#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -49,10 +48,4 @@ QList<MessageCapture::Message> MessageCapture::messages() const
 {
     QMutexLocker lock(&s_mutex);
     return s_messages;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

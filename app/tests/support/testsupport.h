@@ -45,9 +45,6 @@ private:
     QtMessageHandler m_previous;
 };
 
-// The whole file; empty when it cannot be read.
-QByteArray fileBytes(const QString &path);
-
 inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';

@@ -2,7 +2,6 @@
 #include "Common/ImageFiles/floatblockfile.h"
 #include "Common/ImageFiles/imagefilekinds.h"
 #include "testdata/imagekindscene.h"
-#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,12 @@
 #include <climits>
 
 namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QByteArray withOffset(QByteArray content, qint32 offset)
 {
@@ -184,7 +189,7 @@ TEST(FloatBlockFile, SaveKeepsCopiedFieldsAndWritesTheRest)
     const QByteArray picture = ImageKindScene::pictureJpeg(6, 8);
     ASSERT_TRUE(FloatBlockFile::saveBlock(path, path, picture, changed));
 
-    const QByteArray saved = fileBytes(path);
+    const QByteArray saved = readAll(path);
     EXPECT_TRUE(saved.startsWith(picture));
     FloatBlock read;
     qint32 offset = 0;
@@ -206,7 +211,7 @@ TEST(FloatBlockFile, FailedSavesLeaveTheOriginalUnchanged)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("block.jpg");
     ASSERT_TRUE(FloatBlockFile::writeFile(path, "JPEG", ImageKindScene::floatBlock(4, 3)));
-    const QByteArray before = fileBytes(path);
+    const QByteArray before = readAll(path);
     const QString corrupt = dir.filePath("corrupt.jpg");
     const QByteArray corruptContent = withOffset(before, before.size());
     ASSERT_TRUE(ImageFileKinds::writeFileAtomically(corrupt, corruptContent));
@@ -216,8 +221,8 @@ TEST(FloatBlockFile, FailedSavesLeaveTheOriginalUnchanged)
     EXPECT_FALSE(FloatBlockFile::saveBlock(path, path, "NEW", wrongCount));
     EXPECT_FALSE(FloatBlockFile::saveBlock(corrupt, corrupt, "NEW", ImageKindScene::floatBlock(4, 3)));
     EXPECT_FALSE(FloatBlockFile::saveBlock(path, path + "/x.jpg", "NEW", ImageKindScene::floatBlock(4, 3)));
-    EXPECT_EQ(fileBytes(path), before);
-    EXPECT_EQ(fileBytes(corrupt), corruptContent);
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(readAll(corrupt), corruptContent);
 }
 
 TEST(FloatBlockFile, DistanceKeepsItsStoreScaleThroughSaveAndLoad)

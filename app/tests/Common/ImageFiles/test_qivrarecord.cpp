@@ -1,7 +1,6 @@
 #include "Common/ImageFiles/imagefilekinds.h"
 #include "Common/ImageFiles/qivrarecordfile.h"
 #include "testdata/imagekindscene.h"
-#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,12 @@
 using QivraProto::QivraIrImageData;
 
 namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QByteArray trailer(qint32 offset)
 {
@@ -173,7 +178,7 @@ TEST(QivraRecordFile, SaveSetsOwnedFieldsAndKeepsTheRest)
     const QByteArray newPicture = ImageKindScene::pictureJpeg(32, 24).left(200);
     ASSERT_TRUE(QivraRecordFile::saveRecord(path, path, newPicture, v));
 
-    const QByteArray saved = fileBytes(path);
+    const QByteArray saved = readAll(path);
     EXPECT_TRUE(saved.startsWith(newPicture));
     QivraIrImageData record;
     ASSERT_TRUE(QivraRecordFile::parseContent(saved, record));
@@ -282,14 +287,14 @@ TEST(QivraRecordFile, FailedSavesLeaveTheOriginalUnchanged)
     // The old tail points outside the file.
     const QByteArray corruptContent = jpeg + QByteArray("\x08\x01", 2) + trailer(jpeg.size() + 100);
     ASSERT_TRUE(ImageFileKinds::writeFileAtomically(corrupt, corruptContent));
-    const QByteArray goodBefore = fileBytes(good);
+    const QByteArray goodBefore = readAll(good);
 
     EXPECT_FALSE(QivraRecordFile::saveRecord(corrupt, corrupt, jpeg, valuesOf(16, 12)));
-    EXPECT_EQ(fileBytes(corrupt), corruptContent);
+    EXPECT_EQ(readAll(corrupt), corruptContent);
     // Saving over a file whose folder cannot be written into.
     EXPECT_FALSE(QivraRecordFile::saveRecord(good, good + "/x.jpg", jpeg, valuesOf(16, 12)));
     EXPECT_FALSE(QivraRecordFile::saveRecord(dir.filePath("missing.jpg"), good, jpeg, valuesOf(16, 12)));
-    EXPECT_EQ(fileBytes(good), goodBefore);
+    EXPECT_EQ(readAll(good), goodBefore);
 }
 
 TEST(QivraRecordRead, ModelRules)

@@ -16,22 +16,6 @@
 #error "MAKE_RADIOMETRIC_JPEG must name the radiometric JPEG writer"
 #endif
 
-QStringList hotspotOptions(const QStringList &more)
-{
-    return QStringList{QStringLiteral("--size"), QStringLiteral("64x48"), QStringLiteral("--low"),
-                       QStringLiteral("20"),     QStringLiteral("--high"), QStringLiteral("30"),
-                       QStringLiteral("--hot"),  QStringLiteral("60")}
-        + more;
-}
-
-QStringList objectOptions(const QStringList &specs)
-{
-    QStringList out;
-    for (const QString &spec : specs)
-        out << QStringLiteral("--object") << spec;
-    return out;
-}
-
 bool writePicture(const QString &path, const QStringList &extra)
 {
     QProcess process;

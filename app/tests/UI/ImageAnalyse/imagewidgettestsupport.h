@@ -20,10 +20,6 @@
 #include <functional>
 #include <memory>
 
-// Options of a 64 x 48 picture between 20 and 30 degrees with a 60 degree hot spot, then more.
-QStringList hotspotOptions(const QStringList &more = {});
-// "--object <spec>" for every spec.
-QStringList objectOptions(const QStringList &specs);
 // Writes a picture with make_radiometric_jpeg; extra are its further options.
 bool writePicture(const QString &path, const QStringList &extra);
 // Writes a float-block picture (it keeps the temperatures as given) of width

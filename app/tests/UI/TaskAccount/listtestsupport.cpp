@@ -1,6 +1,5 @@
 #include "listtestsupport.h"
 
-#include "Common/Net/standingrecords.h"
 #include "Database/tablestandingwithsvseries.h"
 #include "Database/tabletaskwithsvseries.h"
 #include "UI/Common/customwarningbox.h"
@@ -10,14 +9,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
-
-QString dump(const StandingNode &node)
-{
-    QStringList children;
-    for (const StandingNode &child : node.childEntities)
-        children.append(dump(child));
-    return children.isEmpty() ? node.name : node.name + "(" + children.join(",") + ")";
-}
 
 void clearStores()
 {

@@ -15,7 +15,6 @@
 
 class QListWidget;
 class QListWidgetItem;
-struct StandingNode;
 
 // Empties the ledger and task tables.
 void clearStores();
@@ -39,9 +38,6 @@ private:
     QTimer m_timer;
     QPointer<QWidget> m_handled;
 };
-
-// "A(B(C),D)": a ledger node and its children, in order.
-QString dump(const StandingNode &node);
 
 // Writes the bytes to a file and returns its path.
 QString writeFile(const QString &path, const QByteArray &bytes);

@@ -41,6 +41,7 @@
 namespace {
 
 const QString LedgerId = QStringLiteral("1700000000042");
+const QList<int> Levels = {0, 1, 2, 3, 4, 7};
 
 QString at(qint64 time)
 {
@@ -68,7 +69,7 @@ protected:
         using namespace album;
         // F12: two folders of one day, 7 + 5 pictures (one ".JPG"), levels in turn;
         // a JPEG without infrared data and a folder whose name is no number are skipped.
-        ASSERT_EQ(writePictures("Grid/Feeder/F12", at(March5 + 8 * 3600000LL), 7, "f12a", album::Levels).size(), 7);
+        ASSERT_EQ(writePictures("Grid/Feeder/F12", at(March5 + 8 * 3600000LL), 7, "f12a", Levels).size(), 7);
         ASSERT_EQ(writePictures("Grid/Feeder/F12", at(March5 + 15 * 3600000LL), 4, "f12b", {3, 4, 7, 0}).size(), 4);
         ASSERT_TRUE(writePicture(folder("Grid/Feeder/F12", at(March5 + 15 * 3600000LL)) + "/IRI_f12b_04.JPG", 1));
         ASSERT_TRUE(writePlainJpeg(folder("Grid/Feeder/F12", at(March5 + 8 * 3600000LL)) + "/IRI_plain.jpg"));

@@ -87,6 +87,14 @@ struct Editor
     }
 };
 
+QString dump(const StandingNode &node)
+{
+    QStringList children;
+    for (const StandingNode &c : node.childEntities)
+        children.append(dump(c));
+    return children.isEmpty() ? node.name : node.name + "(" + children.join(",") + ")";
+}
+
 TEST(AddAccountDialog, TreeAndSheetExchangeTheirRows)
 {
     Editor e;

@@ -17,6 +17,15 @@
 
 namespace {
 
+// "A(B(C),D)": a node and its children, in order.
+QString dump(const StandingNode &node)
+{
+    QStringList children;
+    for (const StandingNode &child : node.childEntities)
+        children.append(dump(child));
+    return children.isEmpty() ? node.name : node.name + "(" + children.join(",") + ")";
+}
+
 int countNodes(const StandingNode &node)
 {
     int count = 1;
