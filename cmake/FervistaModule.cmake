@@ -13,6 +13,54 @@
 # Definitions and include folders of the folder's own follow the call as target_* commands.
 # The Qt modules named must have been found by app/CMakeLists.txt.
 
+# Unity builds: a target's C++ files are compiled in batches of one file that includes them.
+# -DFERVISTA_UNITY_BUILD=OFF compiles them one by one (e.g. to find a missing #include).
+option(FERVISTA_UNITY_BUILD "Unity builds for the program's libraries and tests" ON)
+
+# The modules compiled as unity builds: those whose files' own names at file scope do not clash.
+set(FERVISTA_UNITY_MODULES FervistaCore FervistaImageFiles FervistaPalette FervistaCanvas
+  FervistaPaletteWidgets FervistaSettingsPage)
+
+# fervista_needs_moc(<out> <file>...): whether the files, or the headers beside them of the
+# same name (the ones AUTOMOC reads too), declare a Qt object. A target without one would
+# only compile an empty moc file, and its build would wait for its libraries' moc first.
+# Read when cmake runs: a file that gains its first Q_OBJECT needs cmake run again (the link
+# error names the missing vtable or staticMetaObject); scripts/test.sh always runs it.
+function(fervista_needs_moc out)
+  foreach(source IN LISTS ARGN)
+    if(NOT source MATCHES "\\.(cpp|h)$")
+      continue()
+    endif()
+    get_filename_component(_path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    get_filename_component(_dir ${_path} DIRECTORY)
+    get_filename_component(_base ${_path} NAME_WLE)
+    foreach(file IN ITEMS ${_path} ${_dir}/${_base}.h)
+      if(EXISTS ${file})
+        file(STRINGS ${file} _hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+        if(_hits)
+          set(${out} ON PARENT_SCOPE)
+          return()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} OFF PARENT_SCOPE)
+endfunction()
+
+# fervista_unity_build(<target>): compiles the target's C++ files together, when it has
+# more than one and unity builds are on.
+function(fervista_unity_build target)
+  if(NOT FERVISTA_UNITY_BUILD)
+    return()
+  endif()
+  get_target_property(_sources ${target} SOURCES)
+  list(FILTER _sources INCLUDE REGEX "\\.(cpp|cxx|cc)$")
+  list(LENGTH _sources _count)
+  if(_count GREATER 1)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+  endif()
+endfunction()
+
 function(fervista_module)
   cmake_parse_arguments(M "" "NAME" "DEPENDS;QT;PRIVATE_QT;LIBS;PRIVATE_LIBS;SOURCES" ${ARGN})
   if(NOT M_NAME OR NOT M_SOURCES OR M_UNPARSED_ARGUMENTS)
@@ -52,8 +100,12 @@ function(fervista_module)
       set(_rcc ON)
     endif()
   endforeach()
+  fervista_needs_moc(_moc ${M_SOURCES})
   # The generated files keep one place below app/ for every module, whichever folder it is in.
   set_target_properties(${M_NAME} PROPERTIES
-    AUTOMOC ON AUTOUIC ${_uic} AUTORCC ${_rcc}
+    AUTOMOC ${_moc} AUTOUIC ${_uic} AUTORCC ${_rcc}
     AUTOGEN_BUILD_DIR ${FERVISTA_APP_BINARY_DIR}/${M_NAME}_autogen)
+  if(M_NAME IN_LIST FERVISTA_UNITY_MODULES)
+    fervista_unity_build(${M_NAME})
+  endif()
 endfunction()

@@ -5,6 +5,7 @@
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
+#include "UI/Common/hsvsliderrow.h"
 #include "UI/Palette/icustompalettewidget.h"
 #include "UI/Palette/palettepictures.h"
 #include "UI/Palette/palettestyle.h"
@@ -22,12 +23,7 @@ namespace {
 
 const QSize kSlotSize(48, 24);
 
-template <typename T> T *named(QWidget *parent, const char *name)
-{
-    auto *w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using HsvSliderRow::named;
 
 // The preview of a record as a slot icon; null when it has none.
 QImage slotPicture(const CustomPaletteInfo &info)

@@ -16,6 +16,9 @@ struct TestPdfPage
     QColor marker;
 };
 
+// How long a document may take to render (ms); only a hang runs into it.
+constexpr int kRenderWait = 120000;
+
 // Colour marking page i of a generated document.
 QColor pageMarker(int index);
 // Writes a PDF with QPdfWriter: each page shows its number and a large block

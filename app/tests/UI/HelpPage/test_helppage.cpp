@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr int kRenderWait = 120000;
-
 template <typename T = QWidget>
 T *child(const QObject *parent, const char *name)
 {

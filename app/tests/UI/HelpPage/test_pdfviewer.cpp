@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kRenderWait = 120000;
-
 struct Documents
 {
     QTemporaryDir dir;

@@ -5,6 +5,7 @@
 #include "uitestsupport.h"
 
 #include "Common/Palette/custompaletteinfo.h"
+#include "Common/Palette/loadpalettedata.h"
 
 #include <QApplication>
 #include <QColor>
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <ostream>
+#include <vector>
 
 inline bool operator==(const sRGB &a, const sRGB &b)
 {
@@ -36,4 +38,13 @@ inline std::ostream &operator<<(std::ostream &os, const QList<sRGB> &list)
 inline sRGB stop(int index, const QColor &c)
 {
     return sRGB{uchar(index), uchar(c.red()), uchar(c.green()), uchar(c.blue())};
+}
+
+// The colour bar the palettes draw now, RGB rows.
+inline std::vector<uchar> currentBar()
+{
+    int w = 0;
+    int h = 0;
+    const uchar *bar = LoadPaletteData::getInstance()->getCurrentColorBar(w, h);
+    return std::vector<uchar>(bar, bar + w * h * 3);
 }

@@ -62,14 +62,6 @@ QImage iconImage(QPushButton *button)
     return button->icon().pixmap(QSize(48, 24)).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-std::vector<uchar> currentBar()
-{
-    int w = 0;
-    int h = 0;
-    const uchar *bar = LoadPaletteData::getInstance()->getCurrentColorBar(w, h);
-    return std::vector<uchar>(bar, bar + w * h * 3);
-}
-
 std::vector<uchar> currentTable()
 {
     std::vector<uchar> ramp(256);

@@ -22,14 +22,6 @@
 
 namespace {
 
-std::vector<uchar> currentBar()
-{
-    int w = 0;
-    int h = 0;
-    const uchar *bar = LoadPaletteData::getInstance()->getCurrentColorBar(w, h);
-    return std::vector<uchar>(bar, bar + w * h * 3);
-}
-
 // Entry x of built-in palette index scaled by the percentages, from the catalogue table.
 QColor adjustedEntry(int index, int h, int s, int v, int x)
 {
