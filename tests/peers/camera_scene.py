@@ -15,7 +15,10 @@ the radius). The camera's calibration gives these temperatures back exactly:
 
 A temperature t is sent as the raw value v with 10 t <= 0.9 v < 10 t + 1 (tenths).
 
-  camera_scene.py FOLDER [--model VX412]
+  camera_scene.py FOLDER [--model VX412] [--size 160x120]
+
+--size gives the camera another resolution: the discs stay in the middle, their radii
+scaled with the smaller of the two size ratios (640x512: radius 120 and 20 around (320, 256)).
 
 writes FOLDER/calibration (the calibration reply, decoded), FOLDER/ir.bin (three
 radiometric frames in the older format: a parameter line of 160 words, then the image) and
@@ -41,6 +44,14 @@ STEP_WORD = 70
 HUMIDITY = 70
 DISTANCE_WORDS = (0, 0, 0, 10000, 0, 0)
 EMISSIVITY, DISTANCE, REFLECTED = 100, 20, 230  # hundredths, decimetres, tenths
+
+
+def set_size(width, height):
+    global WIDTH, HEIGHT, CENTRE, OBJECT_RADIUS, HOT_SPOT_RADIUS
+    scale = min(width / 160.0, height / 120.0)
+    WIDTH, HEIGHT = width, height
+    CENTRE = (width // 2, height // 2)
+    OBJECT_RADIUS, HOT_SPOT_RADIUS = 30 * scale, 5 * scale
 
 
 def temperature(x, y):
@@ -115,7 +126,12 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("folder")
     parser.add_argument("--model", default="VX412")
+    parser.add_argument("--size", default="%dx%d" % (WIDTH, HEIGHT))
     options = parser.parse_args()
+    width, height = (int(v) for v in options.size.lower().split("x"))
+    if width < 160 or height < 2:
+        parser.error("--size: at least 160 wide (the parameter line holds 160 words)")
+    set_size(width, height)
     os.makedirs(options.folder, exist_ok=True)
     path = lambda name: os.path.join(options.folder, name)  # noqa: E731
 

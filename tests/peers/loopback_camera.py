@@ -8,7 +8,9 @@ Both show the scene of camera_scene.py: a wall at 22.0 °C with a warm object at
 and a hot spot of 60.0 °C in its middle. Prints the environment and the configuration
 entries Fervista needs to reach them, then runs until its standard input closes or Ctrl-C.
 
-Usage: loopback_camera.py [--app-id 10000001] [--model VX412]
+Usage: loopback_camera.py [--app-id 10000001] [--model VX412] [--size 160x120]
+
+--size gives the camera another resolution (camera_scene.py), e.g. 640x512.
 """
 
 import argparse
@@ -35,10 +37,12 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--app-id", default="10000001")
     parser.add_argument("--model", default="VX412")
+    parser.add_argument("--size", default="160x120")
     options = parser.parse_args()
     work = tempfile.mkdtemp(prefix="loopback_camera_")
 
-    scene = subprocess.run([sys.executable, os.path.join(HERE, "camera_scene.py"), work, "--model", options.model],
+    scene = subprocess.run([sys.executable, os.path.join(HERE, "camera_scene.py"), work, "--model", options.model,
+                            "--size", options.size],
                            check=True, stdout=subprocess.PIPE, text=True)
     frame_bytes = int(scene.stdout.split()[-1])
     clip = os.path.join(work, "clip.h264")
