@@ -154,9 +154,15 @@ TEST(PdfViewer, EmptyOrSamePathChangesNothing)
     const QList<PdfPageView *> first = viewer.pages();
     ASSERT_EQ(first.size(), 3);
     ASSERT_TRUE(fervistatest::becomesTrue([&] { return allImagesArrived(viewer); }, kRenderWait));
+    // The task still closes its document after the last page; once it has ended,
+    // loading the same file again must start nothing.
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return !viewer.loader()->isLoading(); }, kRenderWait));
+    QSignalSpy loaded(viewer.loader(), &PdfLoader::sigPageLoaded);
     viewer.loadPdf(file);
     EXPECT_EQ(viewer.pages(), first);
     EXPECT_FALSE(viewer.loader()->isLoading());
+    QApplication::processEvents();
+    EXPECT_EQ(loaded.count(), 0);
     viewer.loadPdf(QString());
     EXPECT_EQ(viewer.file(), file);
 }
