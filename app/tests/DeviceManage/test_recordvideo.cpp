@@ -166,6 +166,8 @@ TEST_F(RecordSource, PacesFramesByTheWallClock)
     video.closeVideo();
 
     RecordSeen seen(video);
+    // The play time starts after this moment, when the worker takes the first frame.
+    const auto opened = std::chrono::steady_clock::now();
     ASSERT_TRUE(video.openVideo(file("flat.irqz")));
     EXPECT_EQ(video.frameInterval(), 40);
     ASSERT_TRUE(waitUntil([&] { return seen.frameIds.contains(12); }));
@@ -173,15 +175,14 @@ TEST_F(RecordSource, PacesFramesByTheWallClock)
     EXPECT_EQ(video.frameInterval(), 20);
     video.closeVideo();
 
-    // Frame n is due n x 40 ms after play time started (10 ms early at most); the first
-    // frame's own drawing time lies between the two stamps.
+    // Frame n is due n x 40 ms after play time started, 10 ms early at most (and 2 ms for
+    // the rounding of two clocks). A late frame is never a fault: a busy machine delays it.
     std::lock_guard<std::mutex> lock(seen.mutex);
     ASSERT_GE(seen.stamps.size(), 13u);
-    const auto first = seen.stamps.front().second;
     for (size_t n = 1; n < 13; ++n) {
         EXPECT_EQ(seen.stamps[n].first, int(n));
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(seen.stamps[n].second - first).count();
-        EXPECT_GE(ms, qint64(n) * 40 - 25) << "frame " << n;
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(seen.stamps[n].second - opened).count();
+        EXPECT_GE(ms, qint64(n) * 40 - 12) << "frame " << n;
     }
 }
 
