@@ -368,23 +368,29 @@ bool RecordVideo::frameDue(int allowanceMs)
 
 void RecordVideo::processIRQZVideo()
 {
+    // The GUI thread may resume, pause or seek while this frame is drawn: the frame shown
+    // is the one read here, and it only advances when it was a playing tick and nobody
+    // moved the position meanwhile.
+    const bool playingTick = m_playState == Playing;
     if (!frameDue(10))
         return;
-    setRecordIndex(int(std::min<qint64>(m_frameIndex, m_frameCount)));
-    guarded("processIRQZVideo failed", [this] {
-        renderRecordFrame();
+    const qint64 index = std::min<qint64>(m_frameIndex, m_frameCount);
+    setRecordIndex(int(index));
+    guarded("processIRQZVideo failed", [this, index] {
+        renderRecordFrame(index);
         measureRecordFrame();
     });
-    if (m_playState == Playing && m_frameIndex < m_frameCount) {
-        m_frameIndex = m_frameIndex + 1;
+    qint64 shown = index;
+    if (playingTick && m_playState == Playing && index < m_frameCount
+        && m_frameIndex.compare_exchange_strong(shown, index + 1)) {
         // Past the last frame: the record stays open at its end and says so once.
         int playing = Playing;
-        if (m_frameIndex == m_frameCount && m_playState.compare_exchange_strong(playing, Finished))
+        if (index + 1 == m_frameCount && m_playState.compare_exchange_strong(playing, Finished))
             emit sglRecordPlayFinish();
     }
 }
 
-void RecordVideo::renderRecordFrame()
+void RecordVideo::renderRecordFrame(qint64 index)
 {
     const int width = m_width, height = m_height;
     if (width <= 0 || height <= 0)
@@ -414,7 +420,7 @@ void RecordVideo::renderRecordFrame()
     m_currentImage = QImage(colour.data(), width, height, width * 4, QImage::Format_RGBA8888).rgbSwapped();
     if (!m_currentImage.isNull()) {
         emit sglRecordVideoFrame(m_currentImage);
-        emit sglCurrentFrameID(int(m_frameIndex));
+        emit sglCurrentFrameID(int(index));
     }
 }
 

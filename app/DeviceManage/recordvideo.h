@@ -86,7 +86,7 @@ private:
     void readRecordHeader();
     void startRecordWorker();
     void processIRQZVideo();
-    void renderRecordFrame();
+    void renderRecordFrame(qint64 index);
     void measureRecordFrame();
     void processMP4Video();
     void closeIRQZVideo();

@@ -3,6 +3,8 @@
 # reported, a failing test makes it fail, the ctest arguments pass through, and no
 # spinning process outlives it.
 set -uo pipefail
+# Run inside an outer load check, the outer settings must not reach the runs started here.
+unset "${!LOAD_@}"
 CHECK="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/load-check.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -14,7 +14,10 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -163,6 +166,8 @@ TEST_F(RecordSource, PacesFramesByTheWallClock)
     video.closeVideo();
 
     RecordSeen seen(video);
+    // The play time starts after this moment, when the worker takes the first frame.
+    const auto opened = std::chrono::steady_clock::now();
     ASSERT_TRUE(video.openVideo(file("flat.irqz")));
     EXPECT_EQ(video.frameInterval(), 40);
     ASSERT_TRUE(waitUntil([&] { return seen.frameIds.contains(12); }));
@@ -170,15 +175,14 @@ TEST_F(RecordSource, PacesFramesByTheWallClock)
     EXPECT_EQ(video.frameInterval(), 20);
     video.closeVideo();
 
-    // Frame n is due n x 40 ms after play time started (10 ms early at most); the first
-    // frame's own drawing time lies between the two stamps.
+    // Frame n is due n x 40 ms after play time started, 10 ms early at most (and 2 ms for
+    // the rounding of two clocks). A late frame is never a fault: a busy machine delays it.
     std::lock_guard<std::mutex> lock(seen.mutex);
     ASSERT_GE(seen.stamps.size(), 13u);
-    const auto first = seen.stamps.front().second;
     for (size_t n = 1; n < 13; ++n) {
         EXPECT_EQ(seen.stamps[n].first, int(n));
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(seen.stamps[n].second - first).count();
-        EXPECT_GE(ms, qint64(n) * 40 - 25) << "frame " << n;
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(seen.stamps[n].second - opened).count();
+        EXPECT_GE(ms, qint64(n) * 40 - 12) << "frame " << n;
     }
 }
 
@@ -202,13 +206,65 @@ TEST_F(RecordSource, PlaysToTheEndAndRestartsFromTheFirstFrame)
     video.resume();
     EXPECT_EQ(video.playState(), RecordVideo::Playing);
     ASSERT_TRUE(waitUntil([&] { return seen.frameIds.contains(2); }));
-    // The finished record shows its end until the resume is taken; then the first frame.
+    // The finished record shows its end until the resume is taken; then every frame from
+    // the first (a frame may be drawn twice, never skipped).
     QVector<int> after = seen.frameIds;
     while (!after.isEmpty() && after.first() == 13)
         after.removeFirst();
-    ASSERT_FALSE(after.isEmpty());
-    EXPECT_EQ(after.first(), 0);
+    after.erase(std::unique(after.begin(), after.end()), after.end());
+    ASSERT_GE(after.size(), 3);
+    EXPECT_EQ(after.mid(0, 3), (QVector<int>{0, 1, 2}));
     video.closeVideo();
+}
+
+// The worker draws a frame while the GUI thread may resume or seek. Done from the worker
+// at the moment a frame is announced, the change must not be lost to the frame's advance.
+TEST_F(RecordSource, ARestartOrSeekWhileAFrameIsDrawnIsNotSkipped)
+{
+    struct Case
+    {
+        const char *what;
+        int trigger;       // the frame being drawn
+        bool whenAtTheEnd; // only once the record has finished
+        int next;          // the frame that must follow
+        std::function<void(RecordVideo &)> action;
+    } cases[] = {
+        {"restart at the end", 13, true, 0, [](RecordVideo &v) { v.resume(); }},
+        {"seek while playing", 3, false, 8, [](RecordVideo &v) { v.seekFrame(8); }},
+        {"seek back while playing", 9, false, 2, [](RecordVideo &v) { v.seekFrame(2); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordVideo video;
+        RecordSeen seen(video); // its stamp of a frame is taken before the action below
+        std::atomic<long> firedAt{-1};
+        QObject context;
+        QObject::connect(&video, &RecordVideo::sglCurrentFrameID, &context, [&](int id) {
+            if (firedAt >= 0 || id != c.trigger || (c.whenAtTheEnd && video.playState() != RecordVideo::Finished))
+                return;
+            {
+                std::lock_guard<std::mutex> lock(seen.mutex);
+                firedAt = long(seen.stamps.size()) - 1;
+            }
+            c.action(video);
+        }, Qt::DirectConnection);
+        const auto shownSince = [&] {
+            std::vector<int> ids;
+            std::lock_guard<std::mutex> lock(seen.mutex);
+            if (firedAt >= 0)
+                for (size_t n = size_t(firedAt); n < seen.stamps.size(); ++n)
+                    if (ids.empty() || ids.back() != seen.stamps[n].first)
+                        ids.push_back(seen.stamps[n].first);
+            return ids;
+        };
+        ASSERT_TRUE(video.openVideo(file("flat.irqz")));
+        ASSERT_TRUE(waitUntil([&] { return shownSince().size() >= 3; }));
+        video.closeVideo();
+        // The frame being drawn, then the chosen one and the one after it (a frame may be
+        // drawn twice, never skipped).
+        const std::vector<int> ids = shownSince();
+        EXPECT_EQ((std::vector<int>(ids.begin(), ids.begin() + 3)), (std::vector<int>{c.trigger, c.next, c.next + 1}));
+    }
 }
 
 TEST_F(RecordSource, StepsAndSeeksWhilePaused)

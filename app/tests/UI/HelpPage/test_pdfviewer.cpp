@@ -54,6 +54,28 @@ bool allImagesArrived(const PdfWidget &viewer)
     return !viewer.pages().isEmpty();
 }
 
+int imagesArrived(const PdfWidget &viewer)
+{
+    int arrived = 0;
+    for (const PdfPageView *view : viewer.pages())
+        arrived += view->pageImage().isNull() ? 0 : 1;
+    return arrived;
+}
+
+// Pages render one after another, slowly on a busy machine: waits as long as they keep
+// coming, and fails only when none arrives within kRenderWait.
+::testing::AssertionResult allPagesArrive(const PdfWidget &viewer)
+{
+    for (;;) {
+        if (allImagesArrived(viewer))
+            return ::testing::AssertionSuccess();
+        const int before = imagesArrived(viewer);
+        if (!QTest::qWaitFor([&] { return imagesArrived(viewer) > before || allImagesArrived(viewer); }, kRenderWait))
+            return ::testing::AssertionFailure() << "no page image arrived within " << kRenderWait << " ms; "
+                                                 << before << " of " << viewer.pages().size() << " arrived";
+    }
+}
+
 // The marker block sits in the middle of every page.
 QColor middleColour(const QImage &image)
 {
@@ -121,7 +143,7 @@ TEST(PdfViewer, TenA4PagesInColumnsOfTwoWidths)
         ASSERT_TRUE(fervistatest::becomesEqual([&] { return column(viewer)->height(); }, 10 * c.view.height()));
         EXPECT_EQ(area->verticalScrollBar()->maximum(), 10 * c.view.height() - area->viewport()->height());
 
-        ASSERT_TRUE(fervistatest::becomesTrue([&] { return allImagesArrived(viewer); }, kRenderWait));
+        ASSERT_TRUE(allPagesArrive(viewer));
         ASSERT_TRUE(fervistatest::becomesTrue([&] { return !viewer.loader()->isLoading(); }, kRenderWait));
         ASSERT_EQ(loaded.count(), 10);
         for (int i = 0; i < 10; ++i) {
@@ -151,10 +173,16 @@ TEST(PdfViewer, EmptyOrSamePathChangesNothing)
     viewer.loadPdf(file);
     const QList<PdfPageView *> first = viewer.pages();
     ASSERT_EQ(first.size(), 3);
-    ASSERT_TRUE(fervistatest::becomesTrue([&] { return allImagesArrived(viewer); }, kRenderWait));
+    ASSERT_TRUE(allPagesArrive(viewer));
+    // The task still closes its document after the last page; once it has ended,
+    // loading the same file again must start nothing.
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return !viewer.loader()->isLoading(); }, kRenderWait));
+    QSignalSpy loaded(viewer.loader(), &PdfLoader::sigPageLoaded);
     viewer.loadPdf(file);
     EXPECT_EQ(viewer.pages(), first);
     EXPECT_FALSE(viewer.loader()->isLoading());
+    QApplication::processEvents();
+    EXPECT_EQ(loaded.count(), 0);
     viewer.loadPdf(QString());
     EXPECT_EQ(viewer.file(), file);
 }
@@ -174,7 +202,7 @@ TEST(PdfViewer, UnreadableFilesLeaveTheColumnEmpty)
         showWithColumnWidth(viewer, 600);
         viewer.loadPdf(good);
         ASSERT_EQ(viewer.pages().size(), 2);
-        ASSERT_TRUE(fervistatest::becomesTrue([&] { return allImagesArrived(viewer); }, kRenderWait));
+        ASSERT_TRUE(allPagesArrive(viewer));
 
         MessageCollector log;
         viewer.loadPdf(bad);
@@ -195,7 +223,7 @@ TEST(PdfViewer, WideningRefitsEveryViewFromItsImage)
     PdfWidget viewer;
     showWithColumnWidth(viewer, 500);
     viewer.loadPdf(file);
-    ASSERT_TRUE(fervistatest::becomesTrue([&] { return allImagesArrived(viewer); }, kRenderWait));
+    ASSERT_TRUE(allPagesArrive(viewer));
     ASSERT_TRUE(fervistatest::becomesTrue([&] { return !viewer.loader()->isLoading(); }, kRenderWait));
 
     viewer.resize(viewer.width() + 200, 700);
@@ -222,7 +250,7 @@ TEST(PdfViewer, LaterPagesTakeTheFirstPagesProportions)
     PdfWidget viewer;
     showWithColumnWidth(viewer, 700);
     viewer.loadPdf(file);
-    ASSERT_TRUE(fervistatest::becomesTrue([&] { return allImagesArrived(viewer); }, kRenderWait));
+    ASSERT_TRUE(allPagesArrive(viewer));
     for (int i = 0; i < 3; ++i) {
         PdfPageView *view = viewer.pages().at(i);
         EXPECT_EQ(view->size(), QSize(700, 990));
@@ -268,7 +296,7 @@ TEST(PdfViewer, ASecondDocumentReplacesARenderingOne)
     ASSERT_TRUE(fervistatest::becomesTrue([&] { return !viewer.pages().first()->pageImage().isNull(); }, kRenderWait));
     viewer.loadPdf(second);
     ASSERT_EQ(viewer.pages().size(), 3);
-    ASSERT_TRUE(fervistatest::becomesTrue([&] { return allImagesArrived(viewer); }, kRenderWait));
+    ASSERT_TRUE(allPagesArrive(viewer));
     ASSERT_TRUE(fervistatest::becomesTrue([&] { return !viewer.loader()->isLoading(); }, kRenderWait));
     QApplication::processEvents();
     // Only the second document's pages reach the views.
