@@ -111,7 +111,8 @@ PageAttributesWidget::PageAttributesWidget(QWidget *parent)
     detailsLayout->setContentsMargins(0, 9, 0, 0);
     m_logoDetails = group(logo, "widget_logo_2", detailsLayout);
     auto *imageLayout = new QHBoxLayout;
-    imageLayout->setSpacing(10);
+    // Room in the 230 px column for the logo buttons' whole captions.
+    imageLayout->setSpacing(6);
     imageLayout->setContentsMargins(0, 0, 0, 0);
     QWidget *image = group(m_logoDetails, "widget_logo_image", imageLayout);
     image->setFixedHeight(60);

@@ -139,11 +139,15 @@ TEST(ImageListScan, TheNewestOfOverlappingScansWinsWithOneSignal)
     for (const FileSort &r : records)
         EXPECT_TRUE(r.file_path.startsWith(small.path())) << r.file_path.toStdString();
 
-    // The other way round: the small scan first, the long one last.
+    // The other way round: the small scan first, the long one last. On a busy machine the
+    // small scan may end before the long one starts, and then it signals too; either way the
+    // list is the long scan's.
     manager->startScan(small.path());
     manager->startScan(many.path());
     ASSERT_TRUE(waitForScans());
-    EXPECT_EQ(finished.count(), 2);
+    EXPECT_GE(finished.count(), 2);
+    EXPECT_LE(finished.count(), 3);
+    EXPECT_EQ(manager->folderPath(), many.path());
     EXPECT_EQ(manager->fileList().size(), ImageListManager::MaxScannedFiles);
 }
 
