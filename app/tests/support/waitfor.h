@@ -17,6 +17,9 @@ namespace fervistatest {
 
 // Long enough for a machine under heavy load; reached only when something hangs.
 constexpr int kHangMs = 30000;
+// For waits that cover much work: a program's start in the sanitizer build, a listing of
+// hundreds of pictures. Under heavy load these take minutes, not seconds.
+constexpr int kLongHangMs = 300000;
 
 template <typename Condition>
 ::testing::AssertionResult becomesTrue(Condition condition, int ms = kHangMs)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "uitestsupport.h"
+#include "waitfor.h"
 
 #include "Common/Image/imagemanagement.h"
 #include "UI/Common/customloadbox.h"
@@ -130,7 +131,7 @@ inline bool isLoading(const QWidget *owner)
 // Lets the listing the widget started finish and its result arrive.
 inline bool waitForListing(const QWidget *owner)
 {
-    const bool done = QTest::qWaitFor([owner] { return !isLoading(owner); }, 60000);
+    const bool done = QTest::qWaitFor([owner] { return !isLoading(owner); }, fervistatest::kLongHangMs);
     QCoreApplication::sendPostedEvents();
     return done;
 }

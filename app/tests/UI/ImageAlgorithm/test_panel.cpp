@@ -375,7 +375,7 @@ TEST_F(PanelTest, OnlyTheCellsOnScreenHoldThumbnails)
     });
     ASSERT_EQ(list()->count(), 600);
     const auto settled = [this] { return rowsWithThumbnails() == rowsOnScreen(); };
-    ASSERT_TRUE(QTest::qWaitFor(settled, 60000)) << rowsWithThumbnails().size() << " thumbnails";
+    ASSERT_TRUE(QTest::qWaitFor(settled, fervistatest::kLongHangMs)) << rowsWithThumbnails().size() << " thumbnails";
     const QList<int> top = rowsOnScreen();
     ASSERT_FALSE(top.isEmpty());
     EXPECT_EQ(top.first(), 0);
@@ -390,7 +390,7 @@ TEST_F(PanelTest, OnlyTheCellsOnScreenHoldThumbnails)
     for (int turn = 0; turn < 1000 && bar->value() < bar->maximum(); ++turn)
         wheelDown();
     ASSERT_EQ(bar->value(), bar->maximum());
-    ASSERT_TRUE(QTest::qWaitFor(settled, 60000)) << rowsWithThumbnails().size() << " thumbnails";
+    ASSERT_TRUE(QTest::qWaitFor(settled, fervistatest::kLongHangMs)) << rowsWithThumbnails().size() << " thumbnails";
     const QList<int> bottom = rowsOnScreen();
     ASSERT_FALSE(bottom.isEmpty());
     EXPECT_EQ(bottom.last(), 599);

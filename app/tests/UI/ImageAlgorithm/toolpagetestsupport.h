@@ -50,7 +50,7 @@ inline bool dropFile(QWidget *page, const char *cell, const QString &path)
 inline bool clickAndWait(QWidget *page, const char *button)
 {
     QTest::mouseClick(child<QPushButton>(page, button), Qt::LeftButton);
-    const bool done = QTest::qWaitFor([page] { return !isLoading(page); }, 180000);
+    const bool done = QTest::qWaitFor([page] { return !isLoading(page); }, fervistatest::kLongHangMs);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     return done;

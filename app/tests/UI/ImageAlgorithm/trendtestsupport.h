@@ -103,7 +103,7 @@ inline bool dropFile(MyDragFrame *target, const QString &path)
 // Waits until the page's job has ended and its result has been handled.
 inline bool waitForJob(const ImageTrendAnalyzePage &page)
 {
-    const bool done = QTest::qWaitFor([&page] { return !page.isJobRunning(); }, 60000);
+    const bool done = QTest::qWaitFor([&page] { return !page.isJobRunning(); }, fervistatest::kLongHangMs);
     QCoreApplication::sendPostedEvents();
     return done;
 }

@@ -3,6 +3,7 @@
 // its own, which names its single-instance socket, so runs never meet.
 
 #include "testsupport.h"
+#include "waitfor.h"
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@
 
 namespace {
 
-const int StartTimeoutMs = 60000;
+const int StartTimeoutMs = fervistatest::kLongHangMs;
 
 struct ProgramRun
 {
