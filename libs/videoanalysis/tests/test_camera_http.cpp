@@ -650,6 +650,15 @@ TEST(CameraReplies, ValuesBeyondTheBoundAreRefused)
     Json::Value value;
     EXPECT_TRUE(parseJsonText("{\"a\":" + zeros(most) + "}", value));
     EXPECT_FALSE(parseJsonText("{\"a\":" + zeros(most + 1) + "}", value));
+    // Nested as deep as the reader goes, and a little deeper: the values are still counted.
+    for (size_t depth = CameraHttpApi::kMaxDepth - 2; depth <= CameraHttpApi::kMaxDepth + 2; ++depth) {
+        SCOPED_TRACE(depth);
+        const std::string open(depth - 1, '['), close(depth - 1, ']');
+        EXPECT_FALSE(parseJsonText(open + zeros(replyscan::kMaxValues) + close, value));
+        // The elements of the deepest list are one level deeper than it.
+        const bool read = parseJsonText(open + zeros(1000) + close, value);
+        EXPECT_EQ(read, depth + 1 <= CameraHttpApi::kMaxDepth);
+    }
 
     std::string retmsg;
     Json::Value payload;
