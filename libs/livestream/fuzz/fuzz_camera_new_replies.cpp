@@ -1,7 +1,8 @@
 // libFuzzer target: arbitrary bytes as a camera's reply to the newer signed protocol, sent by
 // a camera on 127.0.0.1 to both clients: QLiveStream's (base measurement parameters, stream
 // configuration, device, GPS and palette) and QivraVideoAnalysis's (base measurement
-// parameters), and the latter's envelope and payload readers on the body alone.
+// parameters), and the latter's envelope and payload readers on the body alone, where the
+// curves' data taken from the text must read as in the whole document.
 #include "camera_http_api.h"
 #include "camera_http_client.h"
 #include "new_protocol_client.h"
@@ -69,7 +70,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string body = head == std::string::npos ? reply : reply.substr(head + 4);
     std::string retmsg;
     Json::Value payload;
-    va::CameraHttpApi::parseReply(body, retmsg, payload);
+    const int whole = va::CameraHttpApi::parseReply(body, retmsg, payload);
+    // The curves' data read from the text in pieces is what the whole document holds.
+    Json::Value scanned;
+    replyscan::ReplyScan taken;
+    if (whole == 0 && va::CameraHttpApi::parseReply(body, retmsg, scanned, &taken) == 0) {
+        va::CameraBaseMeasureParam fromDocument, fromText;
+        va::CameraHttpApi::readBaseMeasureParam(payload, fromDocument);
+        va::CameraHttpApi::readBaseMeasureParam(scanned, fromText, &taken);
+        if (fromText.cameraName != fromDocument.cameraName || fromText.contents.size() != fromDocument.contents.size()
+            || fromText.curves.size() != fromDocument.curves.size())
+            std::abort();
+        for (size_t i = 0; i < fromText.curves.size(); ++i) {
+            if (fromText.curves[i].data != fromDocument.curves[i].data
+                || fromText.curves[i].curveLength != fromDocument.curves[i].curveLength)
+                std::abort();
+        }
+    }
     va::CameraModuleMeasureParam module;
     va::CameraHttpApi::readModuleMeasureParam(payload, module);
     va::CameraDeviceInfo device;

@@ -17,8 +17,7 @@ namespace {
 
 constexpr const char *kPathPrefix = "/api/v1/measure/";
 constexpr size_t kMaxReply = 16u << 20;
-// More values than any reply holds besides its curves' data; about 50 MB as a document.
-constexpr size_t kMaxValues = 1u << 19;
+using replyscan::kMaxValues;
 // More (id, value) pairs than any list of a parameter set fills into the measure block.
 constexpr size_t kMaxPairs = 64;
 

@@ -18,10 +18,13 @@
 namespace Json {
 class Value;
 }
+namespace replyscan {
+struct ReplyScan;
+}
 
 namespace livestream {
 
-struct ReplyScan;
+using replyscan::ReplyScan;
 
 struct IdValue
 {

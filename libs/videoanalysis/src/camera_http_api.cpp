@@ -143,6 +143,9 @@ bool exchange(const std::string &url, Poco::Net::HTTPRequest &request, const std
         && response.getContentLength64() > Poco::Int64(CameraHttpApi::kMaxReplyBytes))
         return false;
     reply.clear();
+    // The announced size at once: growing by doubling would hold up to three times the reply.
+    if (response.hasContentLength() && response.getContentLength64() > 0)
+        reply.reserve(size_t(response.getContentLength64()));
     char buffer[16384];
     while (in) {
         in.read(buffer, sizeof buffer);
@@ -160,7 +163,8 @@ bool exchange(const std::string &url, Poco::Net::HTTPRequest &request, const std
 
 // The signed request of both kinds: the body sent and the text signed differ for forms.
 int postSigned(const std::string &url, const std::string &path, const std::string &contentType,
-               const std::string &body, const std::string &signedText, Json::Value &payload)
+               const std::string &body, const std::string &signedText, Json::Value &payload,
+               replyscan::ReplyScan *curves = nullptr)
 {
     if (url.empty())
         return 1;
@@ -178,7 +182,7 @@ int postSigned(const std::string &url, const std::string &path, const std::strin
             return 1;
         std::string retmsg;
         Json::Value data;
-        const int result = CameraHttpApi::parseReply(reply, retmsg, data);
+        const int result = CameraHttpApi::parseReply(std::move(reply), retmsg, data, curves);
         if (result != 0) {
             std::printf("%s response failed, retcode%d, retmsg: %s\n", printable(path).c_str(), result,
                         printable(retmsg).c_str());
@@ -212,9 +216,9 @@ CameraHttpApi::Headers CameraHttpApi::signingHeaders(const std::string &path, co
 }
 
 int CameraHttpApi::postJson(const std::string &url, const std::string &path, const std::string &body,
-                            Json::Value &payload)
+                            Json::Value &payload, replyscan::ReplyScan *curves)
 {
-    return postSigned(url, path, kJsonType, body, body, payload);
+    return postSigned(url, path, kJsonType, body, body, payload, curves);
 }
 
 int CameraHttpApi::postForm(const std::string &url, const std::string &path,
@@ -254,12 +258,21 @@ int CameraHttpApi::get(const std::string &url, const std::string &token, uint8_t
     return 1;
 }
 
-int CameraHttpApi::parseReply(const std::string &text, std::string &retmsg, Json::Value &payload)
+int CameraHttpApi::parseReply(std::string text, std::string &retmsg, Json::Value &payload,
+                              replyscan::ReplyScan *curves)
 {
     if (text.empty())
         return 1;
+    // The curves' data out of the text and the values left counted before the document is made.
+    replyscan::ReplyScan scan;
+    if (!replyscan::scanReply(text, curves != nullptr, replyRules(), scan)) {
+        std::printf("Reply refused: curve data that is no list of scalars, or more than %zu values\n",
+                    replyRules().maxValues);
+        std::fflush(stdout);
+        return 1;
+    }
     Json::Value root;
-    if (!parseJsonText(text, root) || !root.isObject()) {
+    if (!replyRules().parse(text, root) || !root.isObject()) {
         std::puts("It's invalid json string (http)");
         std::fflush(stdout);
         return 1;
@@ -270,7 +283,11 @@ int CameraHttpApi::parseReply(const std::string &text, std::string &retmsg, Json
         result = std::atoi(code.c_str());
     retmsg.clear();
     readText(root, "retmsg", retmsg);
-    payload = root.isMember("message") ? root["message"] : Json::Value();
+    payload = Json::Value();
+    if (Json::Value *message = root.demand("message", "message" + 7))
+        payload.swap(*message);
+    if (curves != nullptr)
+        *curves = std::move(scan);
     return result;
 }
 

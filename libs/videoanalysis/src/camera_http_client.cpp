@@ -177,7 +177,16 @@ int CameraHttpClient::getTcoreConfig(std::string &text) const
 
 int CameraHttpClient::getBaseMeasureParam(CameraBaseMeasureParam &param) const
 {
-    return getter(*this, "getBaseMeasureParam", param, CameraHttpApi::readBaseMeasureParam);
+    if (baseUrl.empty())
+        return 1;
+    // The curves' data is read from the reply's text, not held as part of its document.
+    const std::string path = std::string(kCameraApiPrefix) + "getBaseMeasureParam";
+    Json::Value payload;
+    replyscan::ReplyScan curves;
+    const int result = CameraHttpApi::postJson(baseUrl + path, path, "{}", payload, &curves);
+    if (result == 0 && !payload.empty())
+        CameraHttpApi::readBaseMeasureParam(payload, param, &curves);
+    return result;
 }
 
 int CameraHttpClient::getModuleMeasureParam(CameraModuleMeasureParam &param) const

@@ -93,6 +93,36 @@ void readIdValues(const Json::Value &content, const char *key, std::vector<Camer
     }
 }
 
+// A curve's data element as a byte: its integer value cut to 8 bits, 0 when it has none.
+bool curveByte(const Json::Value &element, uint8_t &byte)
+{
+    int32_t value = 0;
+    intOf(element, value);
+    byte = uint8_t(uint32_t(value) & 0xFF);
+    return true;
+}
+
+// The text as one document, without a bound on its values.
+bool parseDocument(const std::string &text, Json::Value &out)
+{
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    builder["allowComments"] = false;
+    builder["failIfExtra"] = true;
+    builder["stackLimit"] = int(CameraHttpApi::kMaxDepth);
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value value;
+    std::string errors;
+    try {
+        if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors))
+            return false;
+    } catch (const Json::Exception &) {
+        return false; // nested deeper than the stack limit
+    }
+    out = std::move(value);
+    return true;
+}
+
 // Float times 100, truncated toward zero; 0 when absent or out of range.
 int32_t hundredths(const Json::Value &object, const char *key)
 {
@@ -109,22 +139,21 @@ int32_t hundredths(const Json::Value &object, const char *key)
 
 bool parseJsonText(const std::string &text, Json::Value &out)
 {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    builder["allowComments"] = false;
-    builder["failIfExtra"] = true;
-    builder["stackLimit"] = 200;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value value;
-    std::string errors;
-    try {
-        if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors))
-            return false;
-    } catch (const Json::Exception &) {
-        return false; // nested deeper than the stack limit
-    }
-    out = std::move(value);
-    return true;
+    return replyscan::withinValues(text, replyRules()) && parseDocument(text, out);
+}
+
+const replyscan::Rules &replyRules()
+{
+    static const replyscan::Rules rules = [] {
+        replyscan::Rules r;
+        r.curveBytes = CameraMeasureCurve::kDataSize;
+        r.maxCurves = kMaxCameraMeasureSets;
+        r.depth = CameraHttpApi::kMaxDepth;
+        r.parse = parseDocument;
+        r.byteOf = curveByte;
+        return r;
+    }();
+    return rules;
 }
 
 bool splitText(const std::string &text, char separator, std::vector<std::string> &parts, size_t maxParts)
@@ -217,7 +246,8 @@ void CameraHttpApi::readTcoreConfig(const Json::Value &payload, std::string &tex
     readText(payload, "config_data", text);
 }
 
-void CameraHttpApi::readBaseMeasureParam(const Json::Value &payload, CameraBaseMeasureParam &param)
+void CameraHttpApi::readBaseMeasureParam(const Json::Value &payload, CameraBaseMeasureParam &param,
+                                         replyscan::ReplyScan *taken)
 {
     if (!payload.isObject() || payload.empty())
         return;
@@ -271,7 +301,14 @@ void CameraHttpApi::readBaseMeasureParam(const Json::Value &payload, CameraBaseM
             readInt(element, "lens", curve.lens);
             readInt(element, "tempRang", curve.tempRange);
             readInt(element, "curve_length", curve.curveLength);
-            if (const Json::Value *data = arrayMember(element, "curve_data")) {
+            const Json::Value *data = arrayMember(element, "curve_data");
+            if (data != nullptr && taken != nullptr) {
+                // [i] stands for the data of element i, taken out of the reply's text.
+                const size_t i = param.curves.size();
+                if (data->size() == 1 && (*data)[0].isUInt() && (*data)[0].asUInt() == i
+                    && i < taken->curves.size())
+                    curve.data = std::move(taken->curves[i].bytes);
+            } else if (data != nullptr) {
                 const Json::ArrayIndex count =
                     std::min<Json::ArrayIndex>(data->size(), Json::ArrayIndex(CameraMeasureCurve::kDataSize));
                 curve.data.assign(count, 0);

@@ -550,6 +550,133 @@ TEST(CameraReplies, BaseMeasureParameters)
     EXPECT_TRUE(wrong.curves.empty());
 }
 
+// The curves' data of a reply is read from its text, in pieces, not from its document: what
+// a curve keeps is what reading the whole document gives, element for element.
+TEST(CameraReplies, CurveDataTakenFromTheTextReadsAsTheDocument)
+{
+    const auto list = [](size_t count, const std::string &element, size_t at, const std::string &other) {
+        std::string text = "[";
+        for (size_t i = 0; i < count; ++i)
+            text += (i > 0 ? "," : "") + (i == at ? other : element);
+        return text + "]";
+    };
+    const auto curve = [](const std::string &data) {
+        return R"({"gear":1,"curve_length":32768,"curve_data":)" + data + "}";
+    };
+    const struct
+    {
+        const char *name;
+        std::string curves; // the "measure_curves" list
+    } cases[] = {
+        {"small integers", "[" + curve("[0,1,255,256,-1,-256,999999999]") + "]"},
+        {"numbers of every form", "[" + curve("[1.5,-2.7,1e2,3000000000,-3000000000,1E-3,0.0,-0]") + "]"},
+        {"texts, flags and null", "[" + curve(R"(["9","-4.5","x","",true,false,null])") + "]"},
+        {"spacing and line breaks", "[" + curve("[ 1 ,\n2\t,\r\n 3 ]") + "]"},
+        {"an empty list", "[" + curve("[]") + "]"},
+        {"a text at a piece's end", "[" + curve(list(9000, "7", 4095, "\"5\"")) + "]"},
+        {"a number at a piece's start", "[" + curve(list(9000, "7", 4096, "2.9")) + "]"},
+        {"more elements than the data area", "[" + curve(list(40000, "3", 32767, "1")) + "]"},
+        {"two curves, the second without data", "[" + curve("[4,5]") + R"(,{"curve_length":2}])"},
+        {"a repeated data key", R"([{"curve_data":[1,2,3],"curve_length":3,"curve_data":[7]}])"},
+        {"an escaped data key", R"([{"curve_length":2,"curve\u005fdata":[8,9]}])"},
+        {"a text where the data is", R"([{"curve_length":2,"curve_data":"12"}])"},
+        {"a curve after an element that is none", "[" + curve("[1]") + ",5," + curve("[2]") + "]"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string reply = R"({"retcode":"0","message":{"header":{"camera_name":"SV652"},"measure_curves":)"
+                                  + c.curves + "}}";
+        std::string retmsg;
+        Json::Value document, payload;
+        ASSERT_EQ(CameraHttpApi::parseReply(reply, retmsg, document), 0);
+        CameraBaseMeasureParam expected;
+        CameraHttpApi::readBaseMeasureParam(document, expected);
+
+        replyscan::ReplyScan taken;
+        ASSERT_EQ(CameraHttpApi::parseReply(reply, retmsg, payload, &taken), 0);
+        CameraBaseMeasureParam got;
+        CameraHttpApi::readBaseMeasureParam(payload, got, &taken);
+        EXPECT_EQ(got.cameraName, "SV652");
+        ASSERT_EQ(got.curves.size(), expected.curves.size());
+        for (size_t i = 0; i < got.curves.size(); ++i) {
+            EXPECT_EQ(got.curves[i].curveLength, expected.curves[i].curveLength) << i;
+            EXPECT_EQ(got.curves[i].data, expected.curves[i].data) << i;
+        }
+    }
+    // The first case by hand: each integer cut to its low byte.
+    std::string retmsg;
+    Json::Value payload;
+    replyscan::ReplyScan taken;
+    ASSERT_EQ(CameraHttpApi::parseReply(R"({"retcode":"0","message":{"measure_curves":)" + cases[0].curves + "}}",
+                                        retmsg, payload, &taken),
+              0);
+    CameraBaseMeasureParam param;
+    CameraHttpApi::readBaseMeasureParam(payload, param, &taken);
+    ASSERT_EQ(param.curves.size(), 1u);
+    EXPECT_EQ(param.curves[0].data, (std::vector<uint8_t>{0, 1, 255, 0, 255, 0, 255}));
+
+    // A reply the reader refuses is refused with its curves taken out too; so is curve data
+    // holding lists or objects, which no camera sends.
+    const struct
+    {
+        const char *data;
+        int wholeResult;
+    } refused[] = {{"[1,/* note */2]", 1}, {"[1,2", 1}, {"[1,[2]]", 0}, {"[1,{\"a\":2}]", 0}};
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.data);
+        const std::string reply =
+            std::string(R"({"retcode":"0","message":{"measure_curves":[{"curve_data":)") + c.data + "}]}}";
+        Json::Value document, taken;
+        replyscan::ReplyScan curves;
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(CameraHttpApi::parseReply(reply, retmsg, document), c.wholeResult);
+        EXPECT_EQ(CameraHttpApi::parseReply(reply, retmsg, taken, &curves), 1);
+        ::testing::internal::GetCapturedStdout();
+    }
+}
+
+// A JSON text holds at most replyscan::kMaxValues values; the values of curves taken out of a
+// reply do not count.
+TEST(CameraReplies, ValuesBeyondTheBoundAreRefused)
+{
+    const auto zeros = [](size_t count) {
+        std::string text = "[";
+        for (size_t i = 0; i < count; ++i)
+            text += i > 0 ? ",0" : "0";
+        return text + "]";
+    };
+    // The root object and the list hold two values.
+    const size_t most = replyscan::kMaxValues - 2;
+    Json::Value value;
+    EXPECT_TRUE(parseJsonText("{\"a\":" + zeros(most) + "}", value));
+    EXPECT_FALSE(parseJsonText("{\"a\":" + zeros(most + 1) + "}", value));
+    // Nested as deep as the reader goes, and a little deeper: the values are still counted.
+    for (size_t depth = CameraHttpApi::kMaxDepth - 2; depth <= CameraHttpApi::kMaxDepth + 2; ++depth) {
+        SCOPED_TRACE(depth);
+        const std::string open(depth - 1, '['), close(depth - 1, ']');
+        EXPECT_FALSE(parseJsonText(open + zeros(replyscan::kMaxValues) + close, value));
+        // The elements of the deepest list are one level deeper than it.
+        const bool read = parseJsonText(open + zeros(1000) + close, value);
+        EXPECT_EQ(read, depth + 1 <= CameraHttpApi::kMaxDepth);
+    }
+
+    std::string retmsg;
+    Json::Value payload;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(CameraHttpApi::parseReply("{\"retcode\":\"0\",\"message\":" + zeros(most) + "}", retmsg, payload), 1);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("Reply refused"), std::string::npos) << printed;
+    // As curve data they are taken out and kept up to the data area.
+    replyscan::ReplyScan taken;
+    const std::string curves = "{\"retcode\":\"0\",\"message\":{\"measure_curves\":[{\"curve_data\":"
+                               + zeros(2 * replyscan::kMaxValues) + "}]}}";
+    ASSERT_EQ(CameraHttpApi::parseReply(curves, retmsg, payload, &taken), 0);
+    CameraBaseMeasureParam param;
+    CameraHttpApi::readBaseMeasureParam(payload, param, &taken);
+    ASSERT_EQ(param.curves.size(), 1u);
+    EXPECT_EQ(param.curves[0].data.size(), CameraMeasureCurve::kDataSize);
+}
+
 TEST(CameraReplies, ModuleMeasureParameters)
 {
     const struct
@@ -714,6 +841,11 @@ TEST_F(CameraHttp, HostileBaseMeasureReplies)
         {"60,000 parameter sets", "[]", repeated("{}", 60000), 0, 1024, 0, 128 * 1024},
         {"one curve of 200,000 elements", R"([{"curve_length":100,"curve_data":)" + repeated("1", 200000) + "}]",
          "[]", 1, 0, 32768, 256 * 1024},
+        // 33.5 million data elements, the reply just below its limit: read from the text in
+        // pieces (as one document it took gigabytes).
+        {"a curve at the reply limit",
+         R"([{"curve_length":32768,"curve_data":)" + repeated("0", (CameraHttpApi::kMaxReplyBytes - 4096) / 2) + "}]",
+         "[]", 1, 0, 32768, 160 * 1024},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -734,6 +866,74 @@ TEST_F(CameraHttp, HostileBaseMeasureReplies)
         std::printf("%s: peak growth %ld KiB in %.2f s\n", c.name, growth, seconds);
         EXPECT_GE(growth, 0);
         EXPECT_LT(growth, c.growthLimitKb);
+        EXPECT_LT(seconds, CameraHttpApi::kTimeoutSeconds + 20.0);
+    }
+}
+
+// Replies of many small values to the other getters, and JSON text of many values inside a
+// reply: refused or not read, within a memory bound and the request time-out.
+TEST_F(CameraHttp, HostileRepliesOfManyValues)
+{
+    const size_t atTheLimit = (CameraHttpApi::kMaxReplyBytes - 4096) / 2;
+    struct Case
+    {
+        const char *name;
+        const char *operation;
+        std::string message;
+        int result;
+        std::function<void()> check;
+    };
+    CameraDeviceInfo info;
+    CameraModuleMeasureParam module;
+    CameraBaseMeasureParam base;
+    const Case cases[] = {
+        // Every value of the reply is counted: the reply is refused at the bound.
+        {"device information with a list at the reply limit", "getDeviceInfo",
+         R"({"device_name":"KAE616","pad":)" + repeated("0", atTheLimit) + "}", 1,
+         [&] {
+             int result = -9;
+             ::testing::internal::CaptureStdout();
+             const long growth = peakmemory::peakGrowthKb([&] { result = client.getDeviceInfo(info); });
+             ::testing::internal::GetCapturedStdout();
+             EXPECT_EQ(result, 1);
+             EXPECT_TRUE(info.deviceName.empty());
+             std::printf("peak growth %ld KiB\n", growth);
+             EXPECT_LT(growth, 160 * 1024);
+         }},
+        {"parameter sets beyond the bound", "getBaseMeasureParam",
+         R"({"contents":)" + repeated("{}", replyscan::kMaxValues) + "}", 1,
+         [&] {
+             int result = -9;
+             ::testing::internal::CaptureStdout();
+             const long growth = peakmemory::peakGrowthKb([&] { result = client.getBaseMeasureParam(base); });
+             ::testing::internal::GetCapturedStdout();
+             EXPECT_EQ(result, 1);
+             EXPECT_TRUE(base.contents.empty());
+             std::printf("peak growth %ld KiB\n", growth);
+             EXPECT_LT(growth, 64 * 1024);
+         }},
+        // The package text is JSON of 8 million values: not read, the rest of the reply is.
+        {"package text of many values", "getModuleMeasureParam",
+         R"({"coldHotParams":"QQ==","packageData":")" + repeated("0", 8u << 20) + "\"}", 0,
+         [&] {
+             int result = -9;
+             ::testing::internal::CaptureStdout();
+             const long growth = peakmemory::peakGrowthKb([&] { result = client.getModuleMeasureParam(module); });
+             EXPECT_EQ(::testing::internal::GetCapturedStdout(), "It's invalid json string (http)\n");
+             EXPECT_EQ(result, 0);
+             EXPECT_TRUE(module.packages.empty());
+             EXPECT_EQ(module.coldHotParams, "QQ==");
+             std::printf("peak growth %ld KiB\n", growth);
+             EXPECT_LT(growth, 128 * 1024);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        peer().canned(kPrefix + c.operation, 200, R"({"retcode":"0","retmsg":"success","message":)" + c.message + "}");
+        const auto start = std::chrono::steady_clock::now();
+        c.check();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("%s: %.2f s\n", c.name, seconds);
         EXPECT_LT(seconds, CameraHttpApi::kTimeoutSeconds + 20.0);
     }
 }
