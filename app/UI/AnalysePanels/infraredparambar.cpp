@@ -67,8 +67,10 @@ QFrame *rowFrame(const char *name, QWidget *parent, QHBoxLayout *&layout)
     auto *frame = new QFrame(parent);
     frame->setObjectName(QLatin1String(name));
     layout = new QHBoxLayout(frame);
-    layout->setContentsMargins(6, 2, 6, 2);
-    layout->setSpacing(6);
+    // Narrow enough for the emissivity row (its caption of at least 100 px, the 120 px list)
+    // beside the panel's scroll bar.
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(3);
     return frame;
 }
 
@@ -175,7 +177,7 @@ void InfraredParamBar::buildForm()
     m_functionFrame = new QFrame(this);
     m_functionFrame->setObjectName(QStringLiteral("irpb_FunctionFrame"));
     auto *rows = new QVBoxLayout(m_functionFrame);
-    rows->setContentsMargins(4, 2, 4, 4);
+    rows->setContentsMargins(1, 2, 1, 4);
     rows->setSpacing(2);
     outer->addWidget(m_functionFrame);
 

@@ -14,7 +14,7 @@ struct SweepFinding
 {
     QString window; // the name in the table of windows
     QString widget; // windowsweep::widgetKey()
-    QString check;  // "contrast", "elided", "blank button", "unnamed button"
+    QString check;  // "contrast", "elided", "clipped", "blank button", "unnamed button", "look"
     QString detail;
 };
 
