@@ -196,6 +196,9 @@ void InfraredParamBar::buildForm()
     row->addStretch();
     rows->addWidget(typeRow);
     m_typeRow = row;
+    // The row takes the bar's width rather than setting it: fitTypeRow() stacks the choices
+    // where one line does not fit, also when the bar narrows (a scroll bar shows).
+    typeRow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     QFrame *emissRow = rowFrame("irpb_EmissivityFrame", m_functionFrame, row);
     m_labelEmiss = fixedLabel("irpb_labelEmissivity", 100, emissRow);

@@ -479,6 +479,10 @@ TEST_F(Attribute, CaptionsShownWholeInEnglishAndGerman)
 // times are whole, on two lines where one is too narrow.
 TEST_F(Attribute, EverythingInsideTheViewBesideTheScrollBar)
 {
+    // The program's font for its style sheet's family, as the main window sets it up.
+    if (QFont::substitutes(QStringLiteral("Source Han Sans CN")).isEmpty())
+        QFont::insertSubstitutions(QStringLiteral("Source Han Sans CN"),
+                                   {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
     initUiResources();
     QFile sheet(QStringLiteral(":/qss/stylesheet.qss"));
     ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
@@ -491,14 +495,18 @@ TEST_F(Attribute, EverythingInsideTheViewBesideTheScrollBar)
     file.close();
     auto *area = panel->findChild<QScrollArea *>(QStringLiteral("attributeArea"));
     ASSERT_TRUE(area);
-    panel->resize(244, 600);
 
     for (const char *language : {"english", "schinese", "german"}) {
         SCOPED_TRACE(language);
+        // Filled while high enough for every bar, then lowered: the scroll bar shows later.
+        panel->resize(244, 1200);
         Translator::instance()->changeLanguage(QLatin1String(language));
         panel->setInfraredParamEnabled(true, 10);
         panel->onImageItemClicked(QVariant::fromValue(sampleImageRecord(QStringLiteral("KAW864"))),
                                   QVariant::fromValue(tempRecord(160.0f, 18.5f, 36.6f, 30.0f)), radiometric);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        panel->resize(244, 600);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         ASSERT_TRUE(area->verticalScrollBar()->isVisible()) << "the bars are higher than the panel";
@@ -530,4 +538,34 @@ TEST_F(Attribute, EverythingInsideTheViewBesideTheScrollBar)
     }
     Translator::instance()->changeLanguage(QStringLiteral("english"));
     qApp->setStyleSheet(QString());
+}
+
+// The bar's width follows its view also when the view narrows after the texts were set:
+// shown wide with the long German choices on one line, then narrowed, it stacks the choices
+// and stays inside the view.
+TEST(AttributeBarWidth, FollowsANarrowingView)
+{
+    Translator::instance()->changeLanguage(QStringLiteral("german"));
+    QScrollArea area;
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.setWidgetResizable(true);
+    auto *bar = new InfraredParamBar;
+    area.setWidget(bar);
+    area.resize(600, 400);
+    area.show();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    auto *standard = child<QRadioButton>(bar, "radio_norm");
+    auto *custom = child<QRadioButton>(bar, "radio_custom");
+    ASSERT_EQ(standard->y(), custom->y()) << "one line while wide";
+    const int narrow = child(bar, "irpb_EmissivityFrame")->minimumSizeHint().width() + 8;
+    ASSERT_LT(narrow, standard->mapTo(bar, QPoint(standard->width(), 0)).x() + custom->width())
+        << "the choices need more than the narrow view";
+    area.resize(narrow + area.width() - area.viewport()->width(), 400);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_LE(bar->width(), area.viewport()->width());
+    EXPECT_GT(custom->y(), standard->y()) << "stacked";
+    EXPECT_LE(custom->mapTo(bar, QPoint(custom->width(), 0)).x(), bar->width());
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
 }
