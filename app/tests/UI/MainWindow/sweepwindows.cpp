@@ -21,6 +21,7 @@
 #include "UI/FileManage/filerenamedlg.h"
 #include "UI/FileManage/ftpimportdlg.h"
 #include "UI/FileManage/ledgerdlg.h"
+#include "ReportDocument/reportpagetemplatemanager.h"
 #include "UI/FileManage/reportwizarddlg.h"
 #include "UI/HelpPage/checkupdatedialog.h"
 #include "UI/HelpPage/helppage.h"
@@ -195,6 +196,8 @@ const std::vector<SweepWindow> &sweepWindows()
         // File manager.
         {"ReportWizardDlg", "ReportWizardDlg",
          [](SweepContext &c) {
+             // The built-in templates beside the program, named in the language swept.
+             ReportPageTemplateManager::instance()->loadTemplates();
              return shown(c, new ReportWizardDlg({pictureUid(c)}, QString(), QString(), c.window));
          }},
         {"FtpImportDlg", "FtpImportDlg",
@@ -209,7 +212,11 @@ const std::vector<SweepWindow> &sweepWindows()
         {"AnnotationDlg", "AnnotationDlg", plain<AnnotationDlg>()},
         // Report editor.
         {"ReportHistoryManageWidget", "ReportHistoryManageWidget", plain<ReportHistoryManageWidget>()},
-        {"ReportTemplateManageDialog", "ReportTemplateManageDialog", plain<ReportTemplateManageDialog>()},
+        {"ReportTemplateManageDialog", "ReportTemplateManageDialog",
+         [](SweepContext &c) {
+             ReportPageTemplateManager::instance()->loadTemplates();
+             return shown(c, new ReportTemplateManageDialog(c.window));
+         }},
         // Image algorithms and the ledger's trend.
         {"ImageTrendDialog", "ImageTrendDialog", plain<ImageTrendDialog>()},
         // Video page.

@@ -556,25 +556,32 @@ TEST(WindowSweepMeasures, CutTextsAndContents)
         EXPECT_EQ(found, !tip) << "tip " << tip;
     }
 
-    // A scroll area without a horizontal scroll bar and contents wider than its view.
-    for (const int contentsWidth : {150, 300}) {
-        QWidget window;
-        auto *layout = new QVBoxLayout(&window);
-        auto *area = new QScrollArea(&window);
-        area->setObjectName(QStringLiteral("area"));
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setWidgetResizable(true);
-        auto *contents = new QLabel(QStringLiteral("Contents"));
-        contents->setMinimumWidth(contentsWidth);
-        area->setWidget(contents);
-        layout->addWidget(area);
-        window.setFixedSize(220, 120);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        bool found = false;
-        for (const SweepFinding &f : windowsweep::checkWindow(&window, QStringLiteral("test")))
-            found = found || (f.widget == QLatin1String("area") && f.check == QLatin1String("clipped"));
-        EXPECT_EQ(found, contentsWidth > area->viewport()->width()) << contentsWidth;
+    // A scroll area without a horizontal scroll bar: a part of its contents wider than its
+    // view is cut, an empty margin around the parts is not.
+    for (const int partWidth : {150, 300}) {
+        for (const int margin : {0, 40}) {
+            QWidget window;
+            auto *layout = new QVBoxLayout(&window);
+            auto *area = new QScrollArea(&window);
+            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setWidgetResizable(true);
+            auto *contents = new QWidget;
+            auto *parts = new QHBoxLayout(contents);
+            parts->setContentsMargins(margin, 0, margin, 0);
+            auto *part = new QLabel(QStringLiteral("Contents"), contents);
+            part->setObjectName(QStringLiteral("part"));
+            part->setMinimumWidth(partWidth);
+            parts->addWidget(part);
+            area->setWidget(contents);
+            layout->addWidget(area);
+            window.setFixedSize(220, 120);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            bool found = false;
+            for (const SweepFinding &f : windowsweep::checkWindow(&window, QStringLiteral("test")))
+                found = found || (f.widget == QLatin1String("part") && f.check == QLatin1String("clipped"));
+            EXPECT_EQ(found, partWidth + margin > area->viewport()->width()) << partWidth << " " << margin;
+        }
     }
 }
 

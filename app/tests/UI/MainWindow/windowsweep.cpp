@@ -501,20 +501,28 @@ private:
             add(w, "look", QStringLiteral("canvas background %1, not a dark grey of the style sheet").arg(hex(seen)));
     }
 
-    // What a scroll area cannot scroll to must fit its viewport.
+    // What a scroll area shows and cannot scroll to lies inside its viewport: the parts of its
+    // contents (an empty margin of the contents may be cut).
     void checkScrollArea(QWidget *w)
     {
         auto *area = qobject_cast<QScrollArea *>(w);
         if (!area || !area->widget() || area->widget()->isHidden())
             return;
-        const QSize contents = area->widget()->size();
-        const QSize view = area->viewport()->size();
-        if (area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && contents.width() > view.width())
-            add(w, "clipped", QStringLiteral("contents %1 px wide, %2 px shown, no scroll bar")
-                                  .arg(contents.width()).arg(view.width()));
-        if (area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && contents.height() > view.height())
-            add(w, "clipped", QStringLiteral("contents %1 px high, %2 px shown, no scroll bar")
-                                  .arg(contents.height()).arg(view.height()));
+        const QRect view = area->viewport()->rect();
+        const bool fixedX = area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+        const bool fixedY = area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+        for (QWidget *part : area->widget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (part->isHidden())
+                continue;
+            const QRect shown(part->mapTo(area->viewport(), QPoint(0, 0)), part->size());
+            const bool cutX = fixedX && (shown.left() < view.left() || shown.right() > view.right());
+            const bool cutY = fixedY && (shown.top() < view.top() || shown.bottom() > view.bottom());
+            if (cutX || cutY)
+                add(part, "clipped",
+                    QStringLiteral("%1 x %2 px at %3, %4 of a view of %5 x %6 px that has no scroll bar there")
+                        .arg(shown.width()).arg(shown.height()).arg(shown.x()).arg(shown.y())
+                        .arg(view.width()).arg(view.height()));
+        }
     }
 
     void checkArea(QWidget *owner, QWidget *viewport, const QRect &local, const QString &text)
