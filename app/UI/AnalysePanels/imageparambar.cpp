@@ -99,17 +99,18 @@ void ImageParamBar::buildForm()
     rows->setContentsMargins(7, 0, 2, 0);
     function->addWidget(m_paramFrame);
 
-    addRow("frame_DeviceType", "ipb_labelDeviceType", "ipb_labelDeviceTypeValue", 19);
-    addRow("frame_DeviceSN", "ipb_labelDeviceSN", "ipb_labelDeviceSNNumber", 19);
-    addRow("frame_Lens", "ipb_labelLens", "ipb_labelLensType", 19);
-    addRow("frame_MeasureTemperRange", "ipb_labelMeasureTemperRange", "ipb_labelMeasureTemperRangeValue", 19);
-    addRow("frame_MeasureArea", "ipb_labelMeasureArea", "ipb_labelMeasureAreaValue", 19);
-    addRow("frame_IRResolution", "ipb_labelIRResolution", "ipb_labelIRResolutionValue", 19);
-    addRow("frame_VLResolution", "ipb_labelVLResolution", "ipb_labelVLResolutionValue", 19);
-    addRow("frame_FileSize", "ipb_labelFileSize", "ipb_labelFileSizeValue", 19);
-    addRow("frame_ShootTime", "ipb_labelShootTime", "ipb_labelShootTimeValue", 11);
-    addRow("frame_ModifyTime", "ipb_labelModifyTime", "ipb_labelModifyTimeValue", 11);
-    addRow("frame_TextNote", "ipb_labelTextNote", "ipb_labelTextNoteValue", 11);
+    addRow("frame_DeviceType", "ipb_labelDeviceType", "ipb_labelDeviceTypeValue");
+    addRow("frame_DeviceSN", "ipb_labelDeviceSN", "ipb_labelDeviceSNNumber");
+    addRow("frame_Lens", "ipb_labelLens", "ipb_labelLensType");
+    addRow("frame_MeasureTemperRange", "ipb_labelMeasureTemperRange", "ipb_labelMeasureTemperRangeValue");
+    addRow("frame_MeasureArea", "ipb_labelMeasureArea", "ipb_labelMeasureAreaValue");
+    addRow("frame_IRResolution", "ipb_labelIRResolution", "ipb_labelIRResolutionValue");
+    addRow("frame_VLResolution", "ipb_labelVLResolution", "ipb_labelVLResolutionValue");
+    addRow("frame_FileSize", "ipb_labelFileSize", "ipb_labelFileSizeValue");
+    // A time is wider than the room beside its caption: date and time go on two lines.
+    addRow("frame_ShootTime", "ipb_labelShootTime", "ipb_labelShootTimeValue", ValueWraps);
+    addRow("frame_ModifyTime", "ipb_labelModifyTime", "ipb_labelModifyTimeValue", ValueWraps);
+    addRow("frame_TextNote", "ipb_labelTextNote", "ipb_labelTextNoteValue");
 
     const auto value = [this](const char *name) { return findChild<QLabel *>(QLatin1String(name)); };
     m_deviceType = value("ipb_labelDeviceTypeValue");
@@ -127,7 +128,7 @@ void ImageParamBar::buildForm()
     m_note = value("ipb_labelTextNoteValue");
 }
 
-QFrame *ImageParamBar::addRow(const char *frame, const char *caption, const char *value, int spacerWidth)
+QFrame *ImageParamBar::addRow(const char *frame, const char *caption, const char *value, ValueFit fit)
 {
     auto *row = new QFrame(m_paramFrame);
     row->setObjectName(QLatin1String(frame));
@@ -137,11 +138,13 @@ QFrame *ImageParamBar::addRow(const char *frame, const char *caption, const char
     auto *captionLabel = new QLabel(row);
     captionLabel->setObjectName(QLatin1String(caption));
     captionLabel->setFixedWidth(kCaptionWidth);
-    auto *valueLabel = new FittingLabel(row);
+    QLabel *valueLabel = fit == ValueWraps ? new QLabel(row) : new FittingLabel(row);
     valueLabel->setObjectName(QLatin1String(value));
     valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    valueLabel->setWordWrap(fit == ValueWraps);
     layout->addWidget(captionLabel);
-    layout->addSpacerItem(new QSpacerItem(spacerWidth, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    // No width of its own: short of room, the gap gives way before the value is cut.
+    layout->addSpacerItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     layout->addWidget(valueLabel);
     m_paramFrame->layout()->addWidget(row);
     m_captions.append(captionLabel);

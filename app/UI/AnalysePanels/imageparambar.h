@@ -56,7 +56,9 @@ private slots:
 
 private:
     void buildForm();
-    QFrame *addRow(const char *frame, const char *caption, const char *value, int spacerWidth);
+    // A value on one line, cut with its whole text as tool tip, or broken into lines.
+    enum ValueFit { ValueElides, ValueWraps };
+    QFrame *addRow(const char *frame, const char *caption, const char *value, ValueFit fit = ValueElides);
     void showTitle();
     void showLens();
     void showDeviceTexts(const QString &model, const QString &fileSize, const QString &shootTime,

@@ -67,8 +67,10 @@ QFrame *rowFrame(const char *name, QWidget *parent, QHBoxLayout *&layout)
     auto *frame = new QFrame(parent);
     frame->setObjectName(QLatin1String(name));
     layout = new QHBoxLayout(frame);
-    layout->setContentsMargins(6, 2, 6, 2);
-    layout->setSpacing(6);
+    // Narrow enough for the emissivity row (its caption of at least 100 px, the 120 px list)
+    // beside the panel's scroll bar.
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(3);
     return frame;
 }
 
@@ -175,7 +177,7 @@ void InfraredParamBar::buildForm()
     m_functionFrame = new QFrame(this);
     m_functionFrame->setObjectName(QStringLiteral("irpb_FunctionFrame"));
     auto *rows = new QVBoxLayout(m_functionFrame);
-    rows->setContentsMargins(4, 2, 4, 4);
+    rows->setContentsMargins(1, 2, 1, 4);
     rows->setSpacing(2);
     outer->addWidget(m_functionFrame);
 
@@ -194,6 +196,9 @@ void InfraredParamBar::buildForm()
     row->addStretch();
     rows->addWidget(typeRow);
     m_typeRow = row;
+    // The row takes the bar's width rather than setting it: fitTypeRow() stacks the choices
+    // where one line does not fit, also when the bar narrows (a scroll bar shows).
+    typeRow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     QFrame *emissRow = rowFrame("irpb_EmissivityFrame", m_functionFrame, row);
     m_labelEmiss = fixedLabel("irpb_labelEmissivity", 100, emissRow);

@@ -3,6 +3,7 @@
 #include "Common/Core/configinfo.h"
 #include "Common/Core/globalattribute.h"
 #include "UI/Common/custommessagebox.h"
+#include "UI/Common/filedialogtips.h"
 #include "UI/Common/uiresources.h"
 #include "UI/MainWindow/corewindow.h"
 
@@ -46,6 +47,7 @@ void addFontSubstitutions()
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
 {
+    installFileDialogTips();
     buildForm();
     initWindow();
 

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -471,4 +472,100 @@ TEST_F(Attribute, CaptionsShownWholeInEnglishAndGerman)
     }
     Translator::instance()->changeLanguage(QStringLiteral("english"));
     qApp->setStyleSheet(QString());
+}
+
+// A panel lower than its bars, as on a 1280 x 720 window: the scroll bar takes its share of
+// the 244 px, and every bar, fold button and value still lies inside what shows. The two
+// times are whole, on two lines where one is too narrow.
+TEST_F(Attribute, EverythingInsideTheViewBesideTheScrollBar)
+{
+    // The program's font for its style sheet's family, as the main window sets it up.
+    if (QFont::substitutes(QStringLiteral("Source Han Sans CN")).isEmpty())
+        QFont::insertSubstitutions(QStringLiteral("Source Han Sans CN"),
+                                   {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
+    initUiResources();
+    QFile sheet(QStringLiteral(":/qss/stylesheet.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    const QString radiometric = dir.filePath(QStringLiteral("IRI_20240517_140233.jpg"));
+    ASSERT_TRUE(makeRadiometricJpeg(radiometric, QStringLiteral("64x48")));
+    const QDateTime modified(QDate(2024, 5, 18), QTime(9, 41, 7));
+    QFile file(radiometric);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+    auto *area = panel->findChild<QScrollArea *>(QStringLiteral("attributeArea"));
+    ASSERT_TRUE(area);
+
+    for (const char *language : {"english", "schinese", "german"}) {
+        SCOPED_TRACE(language);
+        // Filled while high enough for every bar, then lowered: the scroll bar shows later.
+        panel->resize(244, 1200);
+        Translator::instance()->changeLanguage(QLatin1String(language));
+        panel->setInfraredParamEnabled(true, 10);
+        panel->onImageItemClicked(QVariant::fromValue(sampleImageRecord(QStringLiteral("KAW864"))),
+                                  QVariant::fromValue(tempRecord(160.0f, 18.5f, 36.6f, 30.0f)), radiometric);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        panel->resize(244, 600);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(area->verticalScrollBar()->isVisible()) << "the bars are higher than the panel";
+        const int view = area->viewport()->width();
+        EXPECT_LE(area->widget()->width(), view) << "the bars fit the view";
+        for (QPushButton *fold : area->widget()->findChildren<QPushButton *>(QStringLiteral("btnFold")))
+            EXPECT_LE(fold->mapTo(area->widget(), QPoint(fold->width(), 0)).x(), view)
+                << fold->parentWidget()->objectName().toStdString();
+        const struct
+        {
+            const char *label;
+            QString whole;
+        } times[] = {{"ipb_labelShootTimeValue", QStringLiteral("2024-05-17 14:02:33")},
+                     {"ipb_labelModifyTimeValue", QStringLiteral("2024-05-18 09:41:07")}};
+        for (const auto &t : times) {
+            SCOPED_TRACE(t.label);
+            QLabel *label = child<QLabel>(panel.get(), t.label);
+            EXPECT_EQ(label->text(), t.whole);
+            const QFontMetrics metrics = label->fontMetrics();
+            const int width = label->contentsRect().width();
+            if (metrics.horizontalAdvance(t.whole) > width) {
+                EXPECT_TRUE(label->wordWrap());
+                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "both lines show";
+                for (const QString &part : t.whole.split(QLatin1Char(' ')))
+                    EXPECT_LE(metrics.horizontalAdvance(part), width) << part.toStdString();
+            }
+            EXPECT_LE(label->mapTo(area->widget(), QPoint(label->width(), 0)).x(), view);
+        }
+    }
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
+    qApp->setStyleSheet(QString());
+}
+
+// The bar's width follows its view also when the view narrows after the texts were set:
+// shown wide with the long German choices on one line, then narrowed, it stacks the choices
+// and stays inside the view.
+TEST(AttributeBarWidth, FollowsANarrowingView)
+{
+    Translator::instance()->changeLanguage(QStringLiteral("german"));
+    QScrollArea area;
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.setWidgetResizable(true);
+    auto *bar = new InfraredParamBar;
+    area.setWidget(bar);
+    area.resize(600, 400);
+    area.show();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    auto *standard = child<QRadioButton>(bar, "radio_norm");
+    auto *custom = child<QRadioButton>(bar, "radio_custom");
+    ASSERT_EQ(standard->y(), custom->y()) << "one line while wide";
+    const int narrow = child(bar, "irpb_EmissivityFrame")->minimumSizeHint().width() + 8;
+    ASSERT_LT(narrow, standard->mapTo(bar, QPoint(standard->width(), 0)).x() + custom->width())
+        << "the choices need more than the narrow view";
+    area.resize(narrow + area.width() - area.viewport()->width(), 400);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_LE(bar->width(), area.viewport()->width());
+    EXPECT_GT(custom->y(), standard->y()) << "stacked";
+    EXPECT_LE(custom->mapTo(bar, QPoint(custom->width(), 0)).x(), bar->width());
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
 }

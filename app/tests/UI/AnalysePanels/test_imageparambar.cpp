@@ -334,6 +334,32 @@ TEST_F(InfoBar, LongValuesAreElidedInsteadOfWideningTheBar)
     EXPECT_LE(size->fontMetrics().horizontalAdvance(size->shownText()), size->contentsRect().width());
 }
 
+// A value that fits the room beside its caption shows whole: the gap between them gives way
+// first. Texts are made between the room less the gap's old 19 px and the room itself.
+TEST_F(InfoBar, AValueThatFitsBesideItsCaptionIsNotCut)
+{
+    bar->setVideoMode(true);
+    auto *size = child<FittingLabel>(bar.get(), "ipb_labelFileSizeValue");
+    QLabel *caption = child<QLabel>(bar.get(), "ipb_labelFileSize");
+    const QFontMetrics metrics = size->fontMetrics();
+    const int room = caption->parentWidget()->contentsRect().width() - caption->width();
+    ASSERT_GT(room, 40);
+    int tried = 0;
+    for (QString text = QStringLiteral("1"); metrics.horizontalAdvance(text + QLatin1Char('0')) <= room;
+         text += QLatin1Char('0')) {
+        if (metrics.horizontalAdvance(text + QStringLiteral("KB")) + 19 <= room
+            || metrics.horizontalAdvance(text + QStringLiteral("KB")) > room)
+            continue;
+        ++tried;
+        const QString whole = text + QStringLiteral("KB");
+        bar->setDeviceInfo(QString(), whole, QString(), QString(), QString());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(size->shownText(), whole) << whole.toStdString() << " in " << room << " px";
+    }
+    EXPECT_GT(tried, 0) << "no text between " << room - 19 << " and " << room << " px";
+}
+
 TEST_F(InfoBar, FoldButtonFoldsTheFacts)
 {
     auto *fold = child<QPushButton>(bar.get(), "btnFold");

@@ -21,6 +21,7 @@
 #include "UI/FileManage/filerenamedlg.h"
 #include "UI/FileManage/ftpimportdlg.h"
 #include "UI/FileManage/ledgerdlg.h"
+#include "ReportDocument/reportpagetemplatemanager.h"
 #include "UI/FileManage/reportwizarddlg.h"
 #include "UI/HelpPage/checkupdatedialog.h"
 #include "UI/HelpPage/helppage.h"
@@ -195,6 +196,8 @@ const std::vector<SweepWindow> &sweepWindows()
         // File manager.
         {"ReportWizardDlg", "ReportWizardDlg",
          [](SweepContext &c) {
+             // The built-in templates beside the program, named in the language swept.
+             ReportPageTemplateManager::instance()->loadTemplates();
              return shown(c, new ReportWizardDlg({pictureUid(c)}, QString(), QString(), c.window));
          }},
         {"FtpImportDlg", "FtpImportDlg",
@@ -209,7 +212,11 @@ const std::vector<SweepWindow> &sweepWindows()
         {"AnnotationDlg", "AnnotationDlg", plain<AnnotationDlg>()},
         // Report editor.
         {"ReportHistoryManageWidget", "ReportHistoryManageWidget", plain<ReportHistoryManageWidget>()},
-        {"ReportTemplateManageDialog", "ReportTemplateManageDialog", plain<ReportTemplateManageDialog>()},
+        {"ReportTemplateManageDialog", "ReportTemplateManageDialog",
+         [](SweepContext &c) {
+             ReportPageTemplateManager::instance()->loadTemplates();
+             return shown(c, new ReportTemplateManageDialog(c.window));
+         }},
         // Image algorithms and the ledger's trend.
         {"ImageTrendDialog", "ImageTrendDialog", plain<ImageTrendDialog>()},
         // Video page.
@@ -255,7 +262,7 @@ const std::vector<SweepWindow> &sweepWindows()
         {"QFileDialog", "QFileDialog",
          [](SweepContext &c) {
              // In a folder whose path is always longer than the folder field (Qt's own,
-             // which cuts long paths), so that the finding does not hang on the temp name.
+             // which cuts long paths): the field's tool tip must carry the whole path.
              const QString folder = c.folder + QStringLiteral("/Thermografie Inspektion Umspannwerk Nord");
              QDir().mkpath(folder);
              auto *dialog = new QFileDialog(c.window, QString(), folder);
@@ -286,17 +293,6 @@ const std::vector<SweepBaseClass> &sweepBaseClasses()
 
 const std::vector<KnownFinding> &knownFindings()
 {
-    static const std::vector<KnownFinding> table = {
-        // Elided texts still open: three values of the picture information panel (Chinese,
-        // 1920 x 1080), and the folder field of Qt's own file dialog, which cuts long paths.
-        {"ImageAnalysePage", "ipb_labelModifyTimeValue", "elided"},
-        {"ImageAnalysePage", "ipb_labelShootTimeValue", "elided"},
-        {"ImageAnalysePage", "ipb_labelTextNoteValue", "elided"},
-        {"QFileDialog", "lookInCombo", "elided"},
-        // At 1280 x 720 the attribute panel's bars need 248 px (the emissivity row's fixed label
-        // and box) where the panel's scroll area leaves 230 beside its scroll bar: the right
-        // edge of the bars, with the fold button's picture, lies under the edge.
-        {"ImageAnalysePage", "btnFold", "blank button"},
-    };
+    static const std::vector<KnownFinding> table = {};
     return table;
 }

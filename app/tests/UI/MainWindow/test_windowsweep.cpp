@@ -20,16 +20,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <map>
 #include <memory>
@@ -464,6 +470,119 @@ TEST(WindowSweepMeasures, ContrastOfKnownColours)
     EXPECT_DOUBLE_EQ(windowsweep::dominantContrast(without), 1.0);
     EXPECT_TRUE(windowsweep::showsPicture(with));
     EXPECT_FALSE(windowsweep::showsPicture(without));
+}
+
+
+// What the sweep calls cut, on small windows built here: contents a scroll area cannot scroll
+// to, and a value cut in a row of a fixed panel (a tip is enough only where the row has no
+// room left) or a path in a field that takes all its row.
+TEST(WindowSweepMeasures, CutTextsAndContents)
+{
+    struct Row
+    {
+        const char *name;
+        bool fixedPanel;
+        int gap;      // width of the gap's size hint; -1 none
+        bool tip;
+        bool found;
+    };
+    const Row rows[] = {
+        {"cut, no tip", true, -1, false, true},
+        {"cut in a fixed row, tip", true, -1, true, false},
+        {"cut while the gap keeps room, tip", true, 19, true, true},
+        {"cut beside a gap without room of its own, tip", true, 0, true, false},
+        {"cut in a panel that could widen, tip", false, -1, true, true},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        QWidget window;
+        auto *outer = new QHBoxLayout(&window);
+        auto *panel = new QFrame(&window);
+        if (r.fixedPanel)
+            panel->setFixedWidth(200);
+        else
+            panel->resize(200, 40);
+        outer->addWidget(panel);
+        outer->addStretch();
+        auto *row = new QHBoxLayout(panel);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        auto *caption = new QLabel(QStringLiteral("Time"), panel);
+        caption->setFixedWidth(100);
+        // A little wider than the 100 px beside the caption: a gap that keeps room shrinks
+        // only part of the way.
+        auto *value = new QLabel(panel);
+        value->setObjectName(QStringLiteral("value"));
+        value->ensurePolished();
+        QString longText = QStringLiteral("2026-12-18");
+        while (value->fontMetrics().horizontalAdvance(longText) < 106)
+            longText += QLatin1Char('0');
+        value->setText(longText);
+        value->setMinimumWidth(1);
+        if (r.tip)
+            value->setToolTip(longText);
+        row->addWidget(caption);
+        if (r.gap >= 0)
+            row->addSpacerItem(new QSpacerItem(r.gap, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        row->addWidget(value);
+        window.resize(r.fixedPanel ? 220 : 210, 40);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_LT(value->width(), value->sizeHint().width()) << "the value is cut";
+        bool found = false;
+        for (const SweepFinding &f : windowsweep::checkWindow(&window, QStringLiteral("test")))
+            found = found || (f.widget == QLatin1String("value") && f.check == QLatin1String("elided"));
+        EXPECT_EQ(found, r.found);
+    }
+
+    // Qt's file dialog's folder field takes all its row: a path cut there needs only a tip.
+    for (const bool tip : {false, true}) {
+        QWidget window;
+        auto *row = new QHBoxLayout(&window);
+        auto *field = new QComboBox(&window);
+        field->setObjectName(QStringLiteral("field"));
+        field->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        const QString path = QDir::temp().filePath(QStringLiteral("Thermografie Inspektion Umspannwerk Nord/Feld 12"));
+        field->addItem(path);
+        if (tip)
+            field->setToolTip(path);
+        row->addWidget(field);
+        window.resize(160, 40);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        bool found = false;
+        for (const SweepFinding &f : windowsweep::checkWindow(&window, QStringLiteral("test")))
+            found = found || (f.widget == QLatin1String("field") && f.check == QLatin1String("elided"));
+        EXPECT_EQ(found, !tip) << "tip " << tip;
+    }
+
+    // A scroll area without a horizontal scroll bar: a part of its contents wider than its
+    // view is cut, an empty margin around the parts is not.
+    for (const int partWidth : {150, 300}) {
+        for (const int margin : {0, 40}) {
+            QWidget window;
+            auto *layout = new QVBoxLayout(&window);
+            auto *area = new QScrollArea(&window);
+            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setWidgetResizable(true);
+            auto *contents = new QWidget;
+            auto *parts = new QHBoxLayout(contents);
+            parts->setContentsMargins(margin, 0, margin, 0);
+            auto *part = new QLabel(QStringLiteral("Contents"), contents);
+            part->setObjectName(QStringLiteral("part"));
+            part->setMinimumWidth(partWidth);
+            parts->addWidget(part);
+            area->setWidget(contents);
+            layout->addWidget(area);
+            window.setFixedSize(220, 120);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            bool found = false;
+            for (const SweepFinding &f : windowsweep::checkWindow(&window, QStringLiteral("test")))
+                found = found || (f.widget == QLatin1String("part") && f.check == QLatin1String("clipped"));
+            EXPECT_EQ(found, partWidth + margin > area->viewport()->width()) << partWidth << " " << margin;
+        }
+    }
 }
 
 } // namespace

@@ -4,19 +4,24 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QGraphicsView>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -112,6 +117,48 @@ bool fixedWidth(const QWidget *w)
     return w->minimumWidth() == w->maximumWidth() || w->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed;
 }
 
+// A width that something fixed decides, not the text: within a window part of fixed width
+// (a side panel), every other item of the widget's row is down to its least width.
+bool rowGivesNoMore(const QWidget *w)
+{
+    const QWidget *parent = w->parentWidget();
+    auto *row = parent ? qobject_cast<QBoxLayout *>(parent->layout()) : nullptr;
+    if (!row || (row->direction() != QBoxLayout::LeftToRight && row->direction() != QBoxLayout::RightToLeft))
+        return false;
+    bool fixedAncestor = false;
+    for (const QWidget *p = parent; p && !p->isWindow(); p = p->parentWidget())
+        fixedAncestor = fixedAncestor || p->minimumWidth() == p->maximumWidth();
+    if (!fixedAncestor)
+        return false;
+    for (int i = 0; i < row->count(); ++i) {
+        QLayoutItem *item = row->itemAt(i);
+        if (item->widget() == w || (item->isEmpty() && !item->spacerItem()))
+            continue;
+        if (item->geometry().width() > item->minimumSize().width())
+            return false;
+    }
+    return true;
+}
+
+// A path has no width that holds every path: a field that takes all the room of its row
+// may cut it.
+bool pathInExpandingField(const QWidget *w, const QString &text)
+{
+    const int policy = w->sizePolicy().horizontalPolicy();
+    return QDir::isAbsolutePath(text) && (policy & (QSizePolicy::ExpandFlag | QSizePolicy::IgnoreFlag));
+}
+
+// The tool tip a hover over the widget shows.
+QString hoverTip(QWidget *w)
+{
+    const QPoint centre = w->rect().center();
+    QHelpEvent help(QEvent::ToolTip, centre, w->mapToGlobal(centre));
+    QCoreApplication::sendEvent(w, &help);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return tip;
+}
+
 // Takes the text off a widget for one rendering and puts it back; null for widgets whose
 // text this sweep does not take off.
 std::function<void()> hideText(QWidget *w)
@@ -188,6 +235,7 @@ public:
             checkButton(w, rect);
             checkItems(w);
             checkCanvas(w, rect);
+            checkScrollArea(w);
         }
         checkLook();
         return m_findings;
@@ -252,16 +300,18 @@ private:
     }
 
     // A text that needs more than the widget has, or was cut with an ellipsis, fails unless
-    // the widget has a fixed width and its tool tip carries the whole text.
-    void judgeRoom(const QWidget *w, const QString &text, int needed, int available)
+    // its width is not the text's to decide (fixed, or its row in a fixed panel has no more
+    // room, or a path in a field that takes all its row) and a hover shows the whole text.
+    void judgeRoom(QWidget *w, const QString &text, int needed, int available)
     {
         const bool elided = text.contains(kEllipsis);
         const bool clipped = needed > available + 1;
         if (!elided && !clipped)
             return;
-        const QString tip = w->toolTip();
         const QString head = elided ? text.left(text.indexOf(kEllipsis)).trimmed() : text;
-        if (fixedWidth(w) && !tip.isEmpty() && !tip.contains(kEllipsis) && tip.contains(head))
+        const bool widthGiven = fixedWidth(w) || rowGivesNoMore(w) || pathInExpandingField(w, text);
+        const QString tip = widthGiven ? hoverTip(w) : w->toolTip();
+        if (widthGiven && !tip.isEmpty() && !tip.contains(kEllipsis) && tip.contains(head))
             return;
         add(w, "elided",
             QStringLiteral("\"%1\" needs %2 px, has %3 px%4")
@@ -449,6 +499,30 @@ private:
         }
         if (light >= 3)
             add(w, "look", QStringLiteral("canvas background %1, not a dark grey of the style sheet").arg(hex(seen)));
+    }
+
+    // What a scroll area shows and cannot scroll to lies inside its viewport: the parts of its
+    // contents (an empty margin of the contents may be cut).
+    void checkScrollArea(QWidget *w)
+    {
+        auto *area = qobject_cast<QScrollArea *>(w);
+        if (!area || !area->widget() || area->widget()->isHidden())
+            return;
+        const QRect view = area->viewport()->rect();
+        const bool fixedX = area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+        const bool fixedY = area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+        for (QWidget *part : area->widget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (part->isHidden())
+                continue;
+            const QRect shown(part->mapTo(area->viewport(), QPoint(0, 0)), part->size());
+            const bool cutX = fixedX && (shown.left() < view.left() || shown.right() > view.right());
+            const bool cutY = fixedY && (shown.top() < view.top() || shown.bottom() > view.bottom());
+            if (cutX || cutY)
+                add(part, "clipped",
+                    QStringLiteral("%1 x %2 px at %3, %4 of a view of %5 x %6 px that has no scroll bar there")
+                        .arg(shown.width()).arg(shown.height()).arg(shown.x()).arg(shown.y())
+                        .arg(view.width()).arg(view.height()));
+        }
     }
 
     void checkArea(QWidget *owner, QWidget *viewport, const QRect &local, const QString &text)

@@ -1,7 +1,7 @@
 // The checks of the window sweep: every visible widget of a window that shows text is
 // measured on its rendered pixels (contrast of the text against what it is drawn on),
-// its text against the room it has (elided or clipped), and every push and tool button
-// for a picture or text and a name.
+// its text against the room it has (elided or clipped), what a scroll area shows against
+// what it can scroll to, and every push and tool button for a picture or text and a name.
 #pragma once
 
 #include <QImage>
@@ -14,7 +14,7 @@ struct SweepFinding
 {
     QString window; // the name in the table of windows
     QString widget; // windowsweep::widgetKey()
-    QString check;  // "contrast", "elided", "blank button", "unnamed button"
+    QString check;  // "contrast", "elided", "clipped", "blank button", "unnamed button", "look"
     QString detail;
 };
 
