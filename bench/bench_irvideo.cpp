@@ -1,6 +1,7 @@
 // IR video files: the range block code on 640 x 512 frames with two parameter rows (encode and
 // decode must together stay above 500 frames per second on one core), decoding a 640 x 512
-// 25 fps IR video with pacing off (at least ten times real time), and the decoder's memory on
+// 25 fps IR video with pacing off (at least ten times real time) and its CPU time against
+// ffmpeg's on the same file (at most 1.2 times), and the decoder's memory on
 // a one-hour 320 x 256 file, played through with pacing off and paced at speed 8 (bounded by
 // its 50 queued frames). The videos are made by
 // make_ir_video and kept in BENCH_DIR (default: the temporary folder) for later runs.
@@ -12,6 +13,7 @@
 #include "decoder_core.h"
 #include "testdata/irvideosources.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -22,6 +24,10 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -157,6 +163,85 @@ void BM_DecodeVideo640x512PacingOff(benchmark::State& state)
     state.counters["frames_per_s"] = frames / last.seconds;
 }
 BENCHMARK(BM_DecodeVideo640x512PacingOff)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
+
+// CPU seconds (user and system, all threads) of a child process that runs `body` to its end
+// (its exit code, 0 for success); negative when it fails.
+template <typename Body>
+double childCpuSeconds(Body body)
+{
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(body());
+    if (pid < 0)
+        return -1;
+    int status = 0;
+    rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double median(std::vector<double> v)
+{
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// The last "frame=" of an ffmpeg progress file; -1 without one.
+int progressFrames(const std::string& path)
+{
+    std::ifstream in(path);
+    std::string line;
+    int frames = -1;
+    while (std::getline(in, line)) {
+        if (line.rfind("frame=", 0) == 0)
+            frames = std::atoi(line.c_str() + 6);
+    }
+    return frames;
+}
+
+// Decoding the 640 x 512 video (pictures to RGB24, and the IR frames) against ffmpeg decoding
+// its pictures on one thread (-threads 1, to the null muxer), each a process of its own,
+// alternating: the medians of their CPU times and the ratio of the medians. The decoder's
+// process is a fork of this program, its libraries loaded; ffmpeg's includes its start.
+void BM_DecodeCpuAgainstFfmpeg(benchmark::State& state)
+{
+    const int frames = 500;
+    const std::string path =
+        video("bench_irvideo_640x512.irqz", "--size 640x512 --rows 2 --compression 3 --frames 500 --fps 25");
+    if (path.empty()) {
+        state.SkipWithError("make_ir_video failed");
+        return;
+    }
+    const std::string progress = scratchPath("bench_irvideo_ffmpeg_progress.txt");
+    std::vector<double> ours, theirs;
+    for (auto _ : state) {
+        ours.push_back(childCpuSeconds([&] {
+            const Playback p = play(path);
+            return p.pictures == frames && p.irFrames == frames ? 0 : 1;
+        }));
+        std::remove(progress.c_str());
+        theirs.push_back(childCpuSeconds([&] {
+            execlp("ffmpeg", "ffmpeg", "-v", "error", "-nostdin", "-threads", "1", "-i", path.c_str(), "-progress",
+                   progress.c_str(), "-f", "null", "-", static_cast<char*>(nullptr));
+            return 127;
+        }));
+        if (ours.back() < 0) {
+            state.SkipWithError("the decoder did not give every frame");
+            return;
+        }
+        if (theirs.back() < 0 || progressFrames(progress) != frames) {
+            state.SkipWithError("ffmpeg did not decode every picture");
+            return;
+        }
+    }
+    state.counters["decoder_cpu_s"] = median(ours);
+    state.counters["ffmpeg_cpu_s"] = median(theirs);
+    state.counters["cpu_ratio"] = median(ours) / median(theirs);
+}
+BENCHMARK(BM_DecodeCpuAgainstFfmpeg)->Iterations(bench::iterations(5))->Unit(benchmark::kSecond);
 
 // Frames of the "one-hour" file: 20 seconds in a smoke run.
 const int kHourFrames = int(bench::amount(25 * 3600, 25 * 20));

@@ -2,11 +2,13 @@
 # Start-up time and idle memory of a program against a minimal Qt window, as whole processes,
 # alternating, on a virtual X display: the time from the start until the program's first
 # window is mapped (xwininfo), and the resident size 3 s later. Each start gets a fresh home
-# folder (no settings, no data). Prints the medians and their ratios.
-#   bench/measure_startup.sh PROGRAM [RUNS]        (RUNS defaults to 7)
+# folder (no settings, no data). Prints the medians and their ratios, and with JSON given writes
+# them there as one benchmark run ("StartupAgainstMinimalWindow") for scripts/bench.sh's table.
+#   bench/measure_startup.sh PROGRAM [RUNS] [JSON]        (RUNS defaults to 7)
 set -euo pipefail
 PROGRAM="$(readlink -f "$1")"
 RUNS="${2:-7}"
+JSON="${3:-}"
 WORK="$(mktemp -d)"
 trap 'kill "$XVFB" 2>/dev/null || true; rm -rf "$WORK"' EXIT
 
@@ -70,8 +72,8 @@ for i in $(seq "$RUNS"); do
   measure "$WORK/minimal" >> "$WORK/minimal.txt"
 done
 
-python3 - "$WORK/program.txt" "$WORK/minimal.txt" <<'EOF'
-import statistics, sys
+python3 - "$WORK/program.txt" "$WORK/minimal.txt" "$RUNS" "$JSON" <<'EOF'
+import json, statistics, sys
 def read(path):
     rows = [tuple(map(float, line.split())) for line in open(path) if line.strip()]
     return statistics.median(r[0] for r in rows), statistics.median(r[1] for r in rows)
@@ -79,4 +81,11 @@ pt, pm = read(sys.argv[1])
 mt, mm = read(sys.argv[2])
 print("start to first window: program %.3f s, minimal Qt window %.3f s, ratio %.2f" % (pt, mt, pt / mt))
 print("resident after 3 s:    program %.1f MB, minimal Qt window %.1f MB, ratio %.2f" % (pm, mm, pm / mm))
+if sys.argv[4]:
+    run = {"name": "StartupAgainstMinimalWindow", "run_type": "iteration", "iterations": int(sys.argv[3]),
+           "real_time": pt, "cpu_time": pt, "time_unit": "s",
+           "start_s": pt, "minimal_start_s": mt, "start_ratio": pt / mt,
+           "resident_MB": pm, "minimal_resident_MB": mm, "memory_ratio": pm / mm}
+    with open(sys.argv[4], "w") as f:
+        json.dump({"benchmarks": [run]}, f, indent=1)
 EOF

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks as a release and runs every program, even after one has crashed or
-# failed a check; ends with a table of every figure against its target (bench/targets.tsv)
-# and exits non-zero when any program failed. Arguments go to every program, e.g.
-# --benchmark_filter=Gather. FERVISTA_BENCH_SMOKE=1 runs each benchmark once.
+# failed a check, then bench/measure_startup.sh on the program; ends with a table of every
+# figure against its target (bench/targets.tsv) and exits non-zero when any program failed.
+# Arguments go to every program, e.g. --benchmark_filter=Gather. FERVISTA_BENCH_SMOKE=1 runs
+# each benchmark once.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -23,6 +24,24 @@ for b in "$BUILD"/bin/bench_*; do
   printf '%s\t%s\n' "$name" "$rc" >> "$RESULTS/exit-codes.tsv"
   [ "$rc" -eq 0 ] || failed+=("$name")
 done
+
+# Start-up time and idle memory of the program against a minimal Qt window, unless a
+# --benchmark_filter leaves them out.
+startup="StartupAgainstMinimalWindow"
+for arg in "$@"; do
+  case "$arg" in
+    --benchmark_filter=*) [[ "$startup" =~ ${arg#--benchmark_filter=} ]] || startup="" ;;
+  esac
+done
+if [ -n "$startup" ]; then
+  echo "== measure_startup"
+  runs=7
+  case "${FERVISTA_BENCH_SMOKE:-0}" in ""|0) ;; *) runs=1 ;; esac
+  bash "$ROOT/bench/measure_startup.sh" "$BUILD/bin/Fervista" "$runs" "$RESULTS/measure_startup.json"
+  rc=$?
+  printf '%s\t%s\n' measure_startup "$rc" >> "$RESULTS/exit-codes.tsv"
+  [ "$rc" -eq 0 ] || failed+=(measure_startup)
+fi
 
 python3 - "$RESULTS" "$ROOT/bench/targets.tsv" <<'EOF'
 import json, os, re, sys

@@ -6,6 +6,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#include <tmmintrin.h>
+#endif
+
 #include "y16_enhancer.h"
 
 namespace {
@@ -254,22 +258,56 @@ uint32_t packedRgb(const uint8_t* entry, int32_t format) {
   return v;
 }
 
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#define RGB24_BY_SHUFFLE 1
+
+// Three bytes a pixel, eight pixels at a time: the eight words go into two vector registers
+// and a byte shuffle drops each fourth byte. Each group writes 4 bytes past its 24, which the
+// next group overwrites, so the groups stop while 8 pixels are left; returns the pixels done.
+template <typename Index>
+__attribute__((target("ssse3"))) size_t packedRgb24Shuffled(const uint32_t* words, const Index* at, size_t n,
+                                                             uint8_t* out) {
+  const __m128i dropFourth = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+  size_t i = 0;
+  for (uint8_t* d = out; i + 16 <= n; i += 8, d += 24) {
+    const __m128i a = _mm_setr_epi32(static_cast<int>(words[at[i]]), static_cast<int>(words[at[i + 1]]),
+                                     static_cast<int>(words[at[i + 2]]), static_cast<int>(words[at[i + 3]]));
+    const __m128i b = _mm_setr_epi32(static_cast<int>(words[at[i + 4]]), static_cast<int>(words[at[i + 5]]),
+                                     static_cast<int>(words[at[i + 6]]), static_cast<int>(words[at[i + 7]]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(a, dropFourth));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 12), _mm_shuffle_epi8(b, dropFourth));
+  }
+  return i;
+}
+
+bool hasByteShuffle() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") != 0;
+  }();
+  return has;
+}
+#endif
+
 // Formats 0..2 from packed words (little-endian byte order, the fourth byte 0 for formats 0
-// and 2): four bytes a pixel, or three, eight pixels going out as 24 bytes at a time.
-template <typename WordOf>
-int64_t writePackedRgb(int32_t format, size_t n, uint8_t* out, WordOf wordOf) {
+// and 2), pixel i the word words[at[i]]: four bytes a pixel, or three, eight pixels going out
+// as 24 bytes at a time (by a byte shuffle where the processor has one).
+template <typename Index>
+int64_t wordsToRgb(int32_t format, const uint32_t* words, const Index* at, size_t n, uint8_t* out, bool vector) {
   if (format == 1) {
-    for (size_t i = 0; i < n; ++i) {
-      const uint32_t v = wordOf(i);
-      std::memcpy(out + 4 * i, &v, 4);
-    }
+    for (size_t i = 0; i < n; ++i) std::memcpy(out + 4 * i, &words[at[i]], 4);
     return static_cast<int64_t>(4 * n);
   }
   size_t i = 0;
-  uint8_t* d = out;
+#if defined(RGB24_BY_SHUFFLE)
+  if (vector && hasByteShuffle()) i = packedRgb24Shuffled(words, at, n, out);
+#else
+  (void)vector;
+#endif
+  uint8_t* d = out + 3 * i;
   for (; i + 8 <= n; i += 8, d += 24) {
-    const uint64_t p0 = wordOf(i), p1 = wordOf(i + 1), p2 = wordOf(i + 2), p3 = wordOf(i + 3);
-    const uint64_t p4 = wordOf(i + 4), p5 = wordOf(i + 5), p6 = wordOf(i + 6), p7 = wordOf(i + 7);
+    const uint64_t p0 = words[at[i]], p1 = words[at[i + 1]], p2 = words[at[i + 2]], p3 = words[at[i + 3]];
+    const uint64_t p4 = words[at[i + 4]], p5 = words[at[i + 5]], p6 = words[at[i + 6]], p7 = words[at[i + 7]];
     const uint64_t first = p0 | (p1 << 24) | (p2 << 48);
     const uint64_t second = (p2 >> 16) | (p3 << 8) | (p4 << 32) | (p5 << 56);
     const uint64_t third = (p5 >> 8) | (p6 << 16) | (p7 << 40);
@@ -277,10 +315,7 @@ int64_t writePackedRgb(int32_t format, size_t n, uint8_t* out, WordOf wordOf) {
     std::memcpy(d + 8, &second, 8);
     std::memcpy(d + 16, &third, 8);
   }
-  for (; i < n; ++i, d += 3) {
-    const uint32_t v = wordOf(i);
-    std::memcpy(d, &v, 3);
-  }
+  for (; i < n; ++i, d += 3) std::memcpy(d, &words[at[i]], 3);
   return static_cast<int64_t>(3 * n);
 }
 
@@ -293,7 +328,7 @@ int64_t Y16Enhancer::colourise(const uint8_t* y8, int32_t w, int32_t h, uint8_t*
   if (colourFormat >= 0 && colourFormat <= 2) {
     uint32_t words[256];
     for (int32_t v = 0; v < 256; ++v) words[v] = packedRgb(rgb + 4 * v, colourFormat);
-    return writePackedRgb(colourFormat, n, out, [&](size_t i) { return words[y8[i]]; });
+    return writeTableRgb(colourFormat, words, y8, n, out, true);
   }
   // Per level: R, G, B, -, Y, U, V, -.
   uint8_t entries[256][8];
@@ -313,7 +348,7 @@ int64_t Y16Enhancer::colouriseLevels(const int16_t* y16, int32_t n, const uint8_
   uint32_t* table = colourTable.data();
   for (int32_t bin = histogramMin; bin <= histogramMax; ++bin) table[bin] = packedRgb(rgb + 4 * lv[bin], colourFormat);
   const uint32_t* byValue = table + 32768;  // indexed by the value itself
-  return writePackedRgb(colourFormat, static_cast<size_t>(n), out, [&](size_t i) { return byValue[y16[i]]; });
+  return writeTableRgb(colourFormat, byValue, y16, static_cast<size_t>(n), out, true);
 }
 
 int64_t Y16Enhancer::colouriseMarked(const uint8_t* y8, int32_t w, int32_t h, const int16_t* y16, int32_t y16Width,
@@ -392,4 +427,12 @@ int64_t Y16Enhancer::mapColourStage(const uint8_t* y8, int32_t w, int32_t h, con
                                        : colourise(y8, w, h, out);
   if (bytes > 0) output.channels = input.channels = colourFormat == 1 ? 4 : 3;
   return bytes;
+}
+
+int64_t writeTableRgb(int32_t format, const uint32_t* words, const int16_t* at, size_t n, uint8_t* out, bool vector) {
+  return wordsToRgb(format, words, at, n, out, vector);
+}
+
+int64_t writeTableRgb(int32_t format, const uint32_t* words, const uint8_t* at, size_t n, uint8_t* out, bool vector) {
+  return wordsToRgb(format, words, at, n, out, vector);
 }

@@ -34,49 +34,64 @@ float blendWeight(const Y16Enhancer& c, int32_t r) {
   return c.mapping.blendBase;
 }
 
-// Widens [least, most] to hold the n values: 32 at a time in four pairs of vector registers
-// where there are, so that no step waits on the one before.
-void rangeOf(const int16_t* y16, int32_t n, int16_t& least, int16_t& most) {
+// Counts the n values, pixel i into set i % 4 of the 16-bit counters (indexed by the value)
+// and the last n % 8 into the histogram, and widens [least, most] to hold them. Eight values
+// a step: their least and largest in a vector register beside the counting, which waits on
+// its memory writes.
+void countRun(const int16_t* y16, int32_t n, uint16_t* c0, uint16_t* c1, uint16_t* c2, uint16_t* c3, uint32_t* h,
+              int16_t& least, int16_t& most) {
   int32_t i = 0;
 #if defined(__SSE2__)
-  __m128i l0 = _mm_set1_epi16(least), l1 = l0, l2 = l0, l3 = l0;
-  __m128i m0 = _mm_set1_epi16(most), m1 = m0, m2 = m0, m3 = m0;
-  for (; i + 32 <= n; i += 32) {
-    const __m128i* p = reinterpret_cast<const __m128i*>(y16 + i);
-    const __m128i x0 = _mm_loadu_si128(p), x1 = _mm_loadu_si128(p + 1);
-    const __m128i x2 = _mm_loadu_si128(p + 2), x3 = _mm_loadu_si128(p + 3);
-    l0 = _mm_min_epi16(l0, x0);
-    m0 = _mm_max_epi16(m0, x0);
-    l1 = _mm_min_epi16(l1, x1);
-    m1 = _mm_max_epi16(m1, x1);
-    l2 = _mm_min_epi16(l2, x2);
-    m2 = _mm_max_epi16(m2, x2);
-    l3 = _mm_min_epi16(l3, x3);
-    m3 = _mm_max_epi16(m3, x3);
+  __m128i l = _mm_set1_epi16(least), m = _mm_set1_epi16(most);
+  for (const int16_t* p = y16; i + 8 <= n; i += 8, p += 8) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    l = _mm_min_epi16(l, x);
+    m = _mm_max_epi16(m, x);
+    ++c0[p[0]];
+    ++c1[p[1]];
+    ++c2[p[2]];
+    ++c3[p[3]];
+    ++c0[p[4]];
+    ++c1[p[5]];
+    ++c2[p[6]];
+    ++c3[p[7]];
   }
   int16_t lanes[2][8];
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes[0]), _mm_min_epi16(_mm_min_epi16(l0, l1), _mm_min_epi16(l2, l3)));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes[1]), _mm_max_epi16(_mm_max_epi16(m0, m1), _mm_max_epi16(m2, m3)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes[0]), l);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes[1]), m);
   least = *std::min_element(lanes[0], lanes[0] + 8);
   most = *std::max_element(lanes[1], lanes[1] + 8);
+#else
+  for (const int16_t* p = y16; i + 8 <= n; i += 8, p += 8) {
+    for (int32_t k = 0; k < 8; ++k) {
+      least = std::min(least, p[k]);
+      most = std::max(most, p[k]);
+    }
+    ++c0[p[0]];
+    ++c1[p[1]];
+    ++c2[p[2]];
+    ++c3[p[3]];
+    ++c0[p[4]];
+    ++c1[p[5]];
+    ++c2[p[6]];
+    ++c3[p[7]];
+  }
 #endif
   for (; i < n; ++i) {
     least = std::min(least, y16[i]);
     most = std::max(most, y16[i]);
+    ++h[binOf(y16[i])];
   }
 }
 
 }  // namespace
 
 // Counts the frame's values into the histogram and sets histogramMin / histogramMax to the
-// frame's range. The frame goes through in runs that stay in the nearest cache: the run's
-// least and largest values, then its counts. Four sets of 16-bit counters, one per pixel of
-// each group of four, so that runs of equal values do not wait on each other and a wide
-// range's counters stay near; they are added to the histogram before any can pass 65535 and
-// are zero between frames.
+// frame's range. Four sets of 16-bit counters, one per pixel of each group of four, so that
+// runs of equal values do not wait on each other and a wide range's counters stay near; they
+// are added to the histogram before any can pass 65535 and are zero between frames.
 void Y16Enhancer::countValues(const int16_t* y16, int32_t n) {
   constexpr int32_t kBlock = 4 * 65535;  // pixels between two additions
-  constexpr int32_t kRun = 4096;
   histogramMin = 0;
   histogramMax = -1;
   if (n <= 0) return;
@@ -85,27 +100,12 @@ void Y16Enhancer::countValues(const int16_t* y16, int32_t n) {
   uint16_t* s1 = s0 + kBins;
   uint16_t* s2 = s1 + kBins;
   uint16_t* s3 = s2 + kBins;
-  // The same, indexed by the value itself.
-  uint16_t* c0 = s0 + 32768;
-  uint16_t* c1 = s1 + 32768;
-  uint16_t* c2 = s2 + 32768;
-  uint16_t* c3 = s3 + 32768;
   uint32_t* h = histogram.data();
   int16_t least = y16[0], most = y16[0];
   for (int32_t start = 0; start < n; start += kBlock) {
     const int32_t end = std::min(n, start + kBlock);
-    for (int32_t first = start; first < end; first += kRun) {
-      const int32_t last = std::min(end, first + kRun);
-      rangeOf(y16 + first, last - first, least, most);
-      const int16_t* p = y16 + first;
-      for (int32_t i = first; i + 4 <= last; i += 4, p += 4) {
-        ++c0[p[0]];
-        ++c1[p[1]];
-        ++c2[p[2]];
-        ++c3[p[3]];
-      }
-    }
-    for (int32_t i = end - (end - start) % 4; i < end; ++i) ++h[binOf(y16[i])];
+    // The sets indexed by the value itself.
+    countRun(y16 + start, end - start, s0 + 32768, s1 + 32768, s2 + 32768, s3 + 32768, h, least, most);
     for (int32_t b = static_cast<int32_t>(binOf(least)); b <= static_cast<int32_t>(binOf(most)); ++b) {
       h[b] += static_cast<uint32_t>(s0[b]) + s1[b] + s2[b] + s3[b];
       s0[b] = s1[b] = s2[b] = s3[b] = 0;

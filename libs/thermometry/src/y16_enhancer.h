@@ -48,6 +48,12 @@ void gaussianFilter3(const int16_t* src, int32_t w, int32_t h, const int32_t* ke
 const uint8_t* rgbPaletteTable();
 const uint8_t* yuvPaletteTable();
 
+// Colour formats 0..2 of n pixels, pixel i from the packed word words[at[i]] (its bytes in
+// output order, little-endian; format 1 keeps all four, 0 and 2 the first three): the bytes
+// written. With vector false it keeps to plain code; both write the same bytes.
+int64_t writeTableRgb(int32_t format, const uint32_t* words, const int16_t* at, size_t n, uint8_t* out, bool vector);
+int64_t writeTableRgb(int32_t format, const uint32_t* words, const uint8_t* at, size_t n, uint8_t* out, bool vector);
+
 // Bytes that colour output format 0..11 takes for a width x height frame (0 for others).
 int64_t colourOutputBytes(int32_t format, int32_t width, int32_t height);
 

@@ -541,6 +541,58 @@ TEST(EnhancerColour, FormatLayouts) {
   EXPECT_EQ(colourRun(2, 12), colourRun(2, 0));
 }
 
+// Colours from a table of packed words, by value (signed 16-bit index) and by level (8-bit
+// index), through the vector path and plain code: every pixel gets its word's first three
+// bytes (four in format 1), and nothing past the frame is written, at lengths around the
+// eight-pixel steps.
+TEST(EnhancerColour, TableColoursWholeAndInBounds) {
+  std::vector<uint32_t> byBin(65536);
+  uint32_t seed = 12345;
+  auto next = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed;
+  };
+  const uint32_t* byValue = byBin.data() + 32768;
+  for (const int format : {0, 1, 2}) {
+    const uint32_t fourth = format == 1 ? 0xFF000000u : 0u;
+    for (uint32_t& w : byBin) w = (next() & 0xFFFFFFu) | fourth;
+    const size_t bytesPerPixel = format == 1 ? 4 : 3;
+    for (const size_t n : {0, 1, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32, 33, 640 * 3 + 5}) {
+      Frame16 values(n);
+      Frame8 levels(n);
+      for (size_t i = 0; i < n; ++i) {
+        values[i] = static_cast<int16_t>(next() >> 16);
+        levels[i] = static_cast<uint8_t>(next() >> 24);
+      }
+      if (n >= 2) {  // the ends of the scale
+        values.front() = -32768;
+        values.back() = 32767;
+      }
+      Frame8 expectValues, expectLevels;
+      for (size_t i = 0; i < n; ++i) {
+        for (size_t k = 0; k < bytesPerPixel; ++k) {
+          expectValues.push_back(static_cast<uint8_t>(byValue[values[i]] >> (8 * k)));
+          expectLevels.push_back(static_cast<uint8_t>(byBin[levels[i]] >> (8 * k)));
+        }
+      }
+      for (const bool vector : {true, false}) {
+        constexpr size_t kGuard = 32;
+        Frame8 out(n * bytesPerPixel + kGuard, 0xA5);
+        EXPECT_EQ(writeTableRgb(format, byValue, values.data(), n, out.data(), vector),
+                  static_cast<int64_t>(n * bytesPerPixel));
+        EXPECT_EQ(Frame8(out.begin(), out.end() - kGuard), expectValues)
+            << "by value, format " << format << ", " << n << " pixels, vector " << vector;
+        EXPECT_EQ(Frame8(out.end() - kGuard, out.end()), Frame8(kGuard, 0xA5)) << n << " pixels";
+        std::fill(out.begin(), out.end(), 0xA5);
+        writeTableRgb(format, byBin.data(), levels.data(), n, out.data(), vector);
+        EXPECT_EQ(Frame8(out.begin(), out.end() - kGuard), expectLevels)
+            << "by level, format " << format << ", " << n << " pixels, vector " << vector;
+        EXPECT_EQ(Frame8(out.end() - kGuard, out.end()), Frame8(kGuard, 0xA5)) << n << " pixels";
+      }
+    }
+  }
+}
+
 TEST(EnhancerColour, Marking) {
   struct Case {
     std::string name;
