@@ -42,6 +42,94 @@ void printLengthError(int count, int width, int height)
     std::printf("iDeLen %u dst %u x %u \n", unsigned(count), unsigned(width), unsigned(height));
 }
 
+// Writes the frame's values where the packet has them; -1 (and `fail` called once) when the
+// packet ends early or the count comes out wrong. On success every output value is written.
+template <typename Fail>
+int decodeRangeBlocks(const uint8_t* data, int length, uint16_t* output, int w, int h, int paramRowsCount,
+                      int position, Fail fail)
+{
+    const int total = w * (h + paramRowsCount);
+    const int cols = w / 8;
+    const int rows = h / 4;
+    const int blocks = cols * rows;
+    const int paramValues = paramRowsCount * w;
+    const int64_t available = data == nullptr ? 0 : std::max(length, 0);
+    int64_t at = 3 * int64_t(blocks);
+    if (at > available) {
+        fail(0, w, h);
+        return -1;
+    }
+    int count = 0;
+    uint16_t* image = output;
+    if (paramRowsCount > 0 && position == 1) {
+        if (at + 2 * int64_t(paramValues) > available) {
+            fail(count, w, h);
+            return -1;
+        }
+        copyValuesIn(output, data + at, paramValues);
+        at += 2 * int64_t(paramValues);
+        image += paramValues;
+        count += paramValues;
+    }
+    const uint8_t* table = data;
+    const uint8_t* minima = data + blocks;
+    int index = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c, ++index) {
+            const int bits = table[index];
+            const int lo = readBe16(minima + 2 * index);
+            const int step = 4 * bits;
+            if (at + std::max(step, blockReadBytes(bits)) > available) {
+                fail(count, w, h);
+                return -1;
+            }
+            const uint8_t* p = data + at;
+            uint16_t v[32];
+            switch (bits) {
+            case 4:
+                for (int j = 0; j < 16; ++j) {
+                    v[2 * j] = uint16_t(lo + (p[j] >> 4));
+                    v[2 * j + 1] = uint16_t(lo + (p[j] & 0x0F));
+                }
+                break;
+            case 8:
+                for (int k = 0; k < 32; ++k)
+                    v[k] = uint16_t(lo + p[k]);
+                break;
+            case 16:
+                copyValuesIn(v, p, 32);
+                break;
+            default:
+                for (int j = 0; j < 8; ++j) {
+                    v[4 * j] = uint16_t(lo + (p[j] >> 6));
+                    v[4 * j + 1] = uint16_t(lo + ((p[j] >> 4) & 3));
+                    v[4 * j + 2] = uint16_t(lo + ((p[j] >> 2) & 3));
+                    v[4 * j + 3] = uint16_t(lo + (p[j] & 3));
+                }
+                break;
+            }
+            uint16_t* block = image + size_t(4 * r) * w + 8 * c;
+            for (int row = 0; row < 4; ++row)
+                std::memcpy(block + size_t(row) * w, v + 8 * row, 8 * sizeof(uint16_t));
+            count += 32;
+            at += step;
+        }
+    }
+    if (paramRowsCount > 0 && position == 0) {
+        if (at + 2 * int64_t(paramValues) > available) {
+            fail(count, w, h);
+            return -1;
+        }
+        copyValuesIn(output + w * h, data + at, paramValues);
+        count += paramValues;
+    }
+    if (count != total) {
+        fail(count, w, h);
+        return -1;
+    }
+    return total;
+}
+
 } // namespace
 
 IrRangeBlockEncoder::IrRangeBlockEncoder(int width, int imageRows, int paramRows, int position)
@@ -174,84 +262,13 @@ int IrRangeBlockDecoder::decode(const uint8_t* data, int length, uint16_t* outpu
         std::printf("size is not large\n");
         return -1;
     }
+    // A good packet writes every value, so the output is cleared only when decoding fails:
+    // then it holds what the packet gave and zeros elsewhere, and the message is printed once.
+    const int decoded =
+        decodeRangeBlocks(data, length, output, w, h, m_paramRows, m_position, [](int, int, int) {});
+    if (decoded == total)
+        return total;
     std::memset(output, 0, size_t(total) * sizeof(uint16_t));
-    const int cols = w / 8;
-    const int rows = h / 4;
-    const int blocks = cols * rows;
-    const int paramValues = m_paramRows * w;
-    const int64_t available = data == nullptr ? 0 : std::max(length, 0);
-    int64_t at = 3 * int64_t(blocks);
-    if (at > available) {
-        printLengthError(0, w, h);
-        return -1;
-    }
-    int count = 0;
-    uint16_t* image = output;
-    if (m_paramRows > 0 && m_position == 1) {
-        if (at + 2 * int64_t(paramValues) > available) {
-            printLengthError(count, w, h);
-            return -1;
-        }
-        copyValuesIn(output, data + at, paramValues);
-        at += 2 * int64_t(paramValues);
-        image += paramValues;
-        count += paramValues;
-    }
-    const uint8_t* table = data;
-    const uint8_t* minima = data + blocks;
-    int index = 0;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c, ++index) {
-            const int bits = table[index];
-            const int lo = readBe16(minima + 2 * index);
-            const int step = 4 * bits;
-            if (at + std::max(step, blockReadBytes(bits)) > available) {
-                printLengthError(count, w, h);
-                return -1;
-            }
-            const uint8_t* p = data + at;
-            uint16_t v[32];
-            switch (bits) {
-            case 4:
-                for (int j = 0; j < 16; ++j) {
-                    v[2 * j] = uint16_t(lo + (p[j] >> 4));
-                    v[2 * j + 1] = uint16_t(lo + (p[j] & 0x0F));
-                }
-                break;
-            case 8:
-                for (int k = 0; k < 32; ++k)
-                    v[k] = uint16_t(lo + p[k]);
-                break;
-            case 16:
-                copyValuesIn(v, p, 32);
-                break;
-            default:
-                for (int j = 0; j < 8; ++j) {
-                    v[4 * j] = uint16_t(lo + (p[j] >> 6));
-                    v[4 * j + 1] = uint16_t(lo + ((p[j] >> 4) & 3));
-                    v[4 * j + 2] = uint16_t(lo + ((p[j] >> 2) & 3));
-                    v[4 * j + 3] = uint16_t(lo + (p[j] & 3));
-                }
-                break;
-            }
-            uint16_t* block = image + size_t(4 * r) * w + 8 * c;
-            for (int row = 0; row < 4; ++row)
-                std::memcpy(block + size_t(row) * w, v + 8 * row, 8 * sizeof(uint16_t));
-            count += 32;
-            at += step;
-        }
-    }
-    if (m_paramRows > 0 && m_position == 0) {
-        if (at + 2 * int64_t(paramValues) > available) {
-            printLengthError(count, w, h);
-            return -1;
-        }
-        copyValuesIn(output + w * h, data + at, paramValues);
-        count += paramValues;
-    }
-    if (count != total) {
-        printLengthError(count, w, h);
-        return -1;
-    }
-    return total;
+    decodeRangeBlocks(data, length, output, w, h, m_paramRows, m_position, printLengthError);
+    return -1;
 }

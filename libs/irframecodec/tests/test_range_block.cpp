@@ -188,18 +188,29 @@ TEST(RangeBlock, DecoderRefusals)
 }
 
 // Every cut of a packet is refused without a read past the cut (the copy is exactly as long).
+// The refused frame holds the values the packet gave and zeros elsewhere, never what the
+// buffer held before.
 TEST(RangeBlock, TruncatedPacketsNeverReadPastTheirLength)
 {
     for (const int position : {0, 1}) {
         IrRangeBlockEncoder encoder(32, 8, 1, position);
-        const std::vector<uint8_t> packet = encode(encoder, makeFrame(FrameKind::Range300, 32, 9, 0));
+        const std::vector<uint16_t> frame = makeFrame(FrameKind::Range300, 32, 9, 0);
+        const std::vector<uint8_t> packet = encode(encoder, frame);
         IrRangeBlockDecoder decoder;
         ASSERT_GT(decoder.parseHeader(packet.data(), int(packet.size())), 0);
-        std::vector<uint16_t> out(32 * 9);
         for (size_t cut = 0; cut < packet.size() - 12; ++cut) {
+            std::vector<uint16_t> out(32 * 9, 0xDEAD);
             const std::vector<uint8_t> rest(packet.begin() + 12, packet.begin() + 12 + long(cut));
             EXPECT_EQ(decoder.decode(rest.data(), int(rest.size()), out.data(), int(out.size())), -1) << cut;
+            size_t given = 0;
+            for (size_t k = 0; k < out.size(); ++k) {
+                ASSERT_TRUE(out[k] == 0 || out[k] == frame[k]) << "cut " << cut << ", value " << k << ": " << out[k];
+                given += out[k] != 0;
+            }
+            if (cut + 12 == packet.size() - 1)
+                EXPECT_GT(given, out.size() / 2) << "a packet one byte short still gives most of its frame";
         }
+        std::vector<uint16_t> out(32 * 9);
         // A width table that claims wider blocks than the packet holds.
         std::vector<uint8_t> rest(packet.begin() + 12, packet.end());
         for (int i = 0; i < 8; ++i)
