@@ -20,7 +20,7 @@
 
 namespace {
 
-QSpacerItem *expanding()
+QSpacerItem *expandingSpacer()
 {
     return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
 }
@@ -39,7 +39,7 @@ QHBoxLayout *rowLayout(const char *name, int spacing)
 }
 
 template <typename T>
-T *named(QWidget *parent, const char *name)
+T *namedChild(QWidget *parent, const char *name)
 {
     auto *widget = new T(parent);
     widget->setObjectName(QLatin1String(name));
@@ -69,22 +69,22 @@ void AddTaskDialog::buildForm()
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    AddHeadWidget = named<CustomMoveable>(this, "AddHeadWidget");
+    AddHeadWidget = namedChild<CustomMoveable>(this, "AddHeadWidget");
     AddHeadWidget->setFixedHeight(30);
     auto *head = new QHBoxLayout(AddHeadWidget);
     head->setObjectName(QStringLiteral("horizontalLayout"));
     head->setSpacing(0);
     head->setContentsMargins(10, 0, 0, 0);
-    lbTitleAdd = named<QLabel>(AddHeadWidget, "lbTitleAdd");
+    lbTitleAdd = namedChild<QLabel>(AddHeadWidget, "lbTitleAdd");
     head->addWidget(lbTitleAdd);
-    head->addItem(expanding());
-    btnCloseAdd = named<QPushButton>(AddHeadWidget, "btnCloseAdd");
+    head->addItem(expandingSpacer());
+    btnCloseAdd = namedChild<QPushButton>(AddHeadWidget, "btnCloseAdd");
     setCloseTip(btnCloseAdd);
     btnCloseAdd->setFixedSize(30, 30);
     head->addWidget(btnCloseAdd);
     outer->addWidget(AddHeadWidget);
 
-    auto *work = named<QWidget>(this, "widgetAddTask");
+    auto *work = namedChild<QWidget>(this, "widgetAddTask");
     work->setAttribute(Qt::WA_StyledBackground);
     auto *body = new QVBoxLayout(work);
     body->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -93,29 +93,29 @@ void AddTaskDialog::buildForm()
     body->setContentsMargins(48, 30, 48, defaults.bottom());
 
     QHBoxLayout *standingRow = rowLayout("horizontalLayout_7", 0);
-    labelStandingTitle = named<QLabel>(work, "labelStandingTitle");
+    labelStandingTitle = namedChild<QLabel>(work, "labelStandingTitle");
     labelStandingTitle->setFixedWidth(90);
     standingRow->addWidget(labelStandingTitle);
-    lineEditStandingName = named<QLineEdit>(work, "lineEditStandingName");
+    lineEditStandingName = namedChild<QLineEdit>(work, "lineEditStandingName");
     lineEditStandingName->setFixedSize(240, 24);
     lineEditStandingName->setReadOnly(true);
     standingRow->addWidget(lineEditStandingName);
-    comboBoxStandingName = named<CustomComboBox>(work, "comboBoxStandingName");
+    comboBoxStandingName = namedChild<CustomComboBox>(work, "comboBoxStandingName");
     comboBoxStandingName->setFixedSize(240, 24);
     standingRow->addWidget(comboBoxStandingName);
-    standingRow->addItem(expanding());
+    standingRow->addItem(expandingSpacer());
     body->addLayout(standingRow);
 
     QHBoxLayout *treeRow = rowLayout("horizontalLayout_6", 0);
     auto *detailColumn = new QVBoxLayout();
     detailColumn->setObjectName(QStringLiteral("verticalLayout"));
     detailColumn->setSpacing(0);
-    labelTaskDetails = named<QLabel>(work, "labelTaskDetails");
+    labelTaskDetails = namedChild<QLabel>(work, "labelTaskDetails");
     labelTaskDetails->setFixedWidth(90);
     detailColumn->addWidget(labelTaskDetails);
     detailColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     treeRow->addLayout(detailColumn);
-    treeWidgetTask = named<MyTreeWidget>(work, "treeWidgetTask");
+    treeWidgetTask = namedChild<MyTreeWidget>(work, "treeWidgetTask");
     treeWidgetTask->setFixedSize(1094, 478);
     treeRow->addWidget(treeWidgetTask);
     body->addLayout(treeRow);
@@ -123,47 +123,47 @@ void AddTaskDialog::buildForm()
     QHBoxLayout *fieldRow = rowLayout("horizontalLayout_8", 0);
     fieldRow->setContentsMargins(0, 0, 0, 16);
     QHBoxLayout *nameBox = rowLayout("horizontalLayout_2", -1);
-    atdLabelTaskName = named<QLabel>(work, "atdLabelTaskName");
+    atdLabelTaskName = namedChild<QLabel>(work, "atdLabelTaskName");
     atdLabelTaskName->setFixedWidth(90);
     nameBox->addWidget(atdLabelTaskName);
-    lineEditTaskName = named<QLineEdit>(work, "lineEditTaskName");
+    lineEditTaskName = namedChild<QLineEdit>(work, "lineEditTaskName");
     lineEditTaskName->setFixedSize(240, 24);
     nameBox->addWidget(lineEditTaskName);
     fieldRow->addLayout(nameBox);
     fieldRow->addItem(fixedGap(24));
-    auto *widgetDate = named<QWidget>(work, "widgetDate");
+    auto *widgetDate = namedChild<QWidget>(work, "widgetDate");
     auto *dateBox = new QHBoxLayout(widgetDate);
     dateBox->setObjectName(QStringLiteral("horizontalLayout_3"));
     dateBox->setSpacing(0);
     dateBox->setContentsMargins(0, 0, 0, 0);
-    labelTaskTime = named<QLabel>(widgetDate, "labelTaskTime");
+    labelTaskTime = namedChild<QLabel>(widgetDate, "labelTaskTime");
     labelTaskTime->setFixedWidth(73);
     dateBox->addWidget(labelTaskTime);
-    widgetTimeSearch = named<TimeSearchWidget>(widgetDate, "widgetTimeSearch");
+    widgetTimeSearch = namedChild<TimeSearchWidget>(widgetDate, "widgetTimeSearch");
     widgetTimeSearch->setFixedSize(233, 24);
     dateBox->addWidget(widgetTimeSearch);
     fieldRow->addWidget(widgetDate);
     fieldRow->addItem(fixedGap(24));
     QHBoxLayout *addressBox = rowLayout("horizontalLayout_4", -1);
-    labelTaskAddress = named<QLabel>(work, "labelTaskAddress");
+    labelTaskAddress = namedChild<QLabel>(work, "labelTaskAddress");
     labelTaskAddress->setFixedWidth(86);
     addressBox->addWidget(labelTaskAddress);
-    lineEditTaskAddress = named<QLineEdit>(work, "lineEditTaskAddress");
+    lineEditTaskAddress = namedChild<QLineEdit>(work, "lineEditTaskAddress");
     lineEditTaskAddress->setFixedSize(200, 24);
     addressBox->addWidget(lineEditTaskAddress);
     fieldRow->addLayout(addressBox);
-    fieldRow->addItem(expanding());
+    fieldRow->addItem(expandingSpacer());
     QHBoxLayout *userBox = rowLayout("horizontalLayout_5", -1);
-    labelTaskUserName = named<QLabel>(work, "labelTaskUserName");
+    labelTaskUserName = namedChild<QLabel>(work, "labelTaskUserName");
     labelTaskUserName->setFixedWidth(70);
     userBox->addWidget(labelTaskUserName);
-    lineEditUserName = named<QLineEdit>(work, "lineEditUserName");
+    lineEditUserName = namedChild<QLineEdit>(work, "lineEditUserName");
     lineEditUserName->setFixedSize(120, 24);
     userBox->addWidget(lineEditUserName);
     fieldRow->addLayout(userBox);
     body->addLayout(fieldRow);
 
-    auto *line = named<QFrame>(work, "line");
+    auto *line = namedChild<QFrame>(work, "line");
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setFixedHeight(1);
@@ -171,11 +171,11 @@ void AddTaskDialog::buildForm()
 
     QHBoxLayout *buttonRow = rowLayout("horizontalLayout_10", 20);
     buttonRow->setContentsMargins(0, 6, 0, 20);
-    buttonRow->addItem(expanding());
-    btnConfirm = named<QPushButton>(work, "btnConfirm");
+    buttonRow->addItem(expandingSpacer());
+    btnConfirm = namedChild<QPushButton>(work, "btnConfirm");
     btnConfirm->setFixedSize(90, 30);
     buttonRow->addWidget(btnConfirm);
-    btnCancel = named<QPushButton>(work, "btnCancel");
+    btnCancel = namedChild<QPushButton>(work, "btnCancel");
     btnCancel->setFixedSize(90, 30);
     buttonRow->addWidget(btnCancel);
     body->addLayout(buttonRow);
