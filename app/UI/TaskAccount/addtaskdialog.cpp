@@ -7,6 +7,7 @@
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/timesearchwidget.h"
 #include "UI/TaskAccount/mytreewidget.h"
+#include "UI/TaskAccount/taskaccountform.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -20,30 +21,12 @@
 
 namespace {
 
-QSpacerItem *expandingSpacer()
-{
-    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-}
-
-QSpacerItem *fixedGap(int width)
-{
-    return new QSpacerItem(width, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
-}
-
 QHBoxLayout *rowLayout(const char *name, int spacing)
 {
     auto *layout = new QHBoxLayout();
     layout->setObjectName(QLatin1String(name));
     layout->setSpacing(spacing);
     return layout;
-}
-
-template <typename T>
-T *namedChild(QWidget *parent, const char *name)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 } // namespace
@@ -69,22 +52,22 @@ void AddTaskDialog::buildForm()
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    AddHeadWidget = namedChild<CustomMoveable>(this, "AddHeadWidget");
+    AddHeadWidget = named<CustomMoveable>(this, "AddHeadWidget");
     AddHeadWidget->setFixedHeight(30);
     auto *head = new QHBoxLayout(AddHeadWidget);
     head->setObjectName(QStringLiteral("horizontalLayout"));
     head->setSpacing(0);
     head->setContentsMargins(10, 0, 0, 0);
-    lbTitleAdd = namedChild<QLabel>(AddHeadWidget, "lbTitleAdd");
+    lbTitleAdd = named<QLabel>(AddHeadWidget, "lbTitleAdd");
     head->addWidget(lbTitleAdd);
-    head->addItem(expandingSpacer());
-    btnCloseAdd = namedChild<QPushButton>(AddHeadWidget, "btnCloseAdd");
+    head->addItem(horizontalStretch());
+    btnCloseAdd = named<QPushButton>(AddHeadWidget, "btnCloseAdd");
     setCloseTip(btnCloseAdd);
     btnCloseAdd->setFixedSize(30, 30);
     head->addWidget(btnCloseAdd);
     outer->addWidget(AddHeadWidget);
 
-    auto *work = namedChild<QWidget>(this, "widgetAddTask");
+    auto *work = named<QWidget>(this, "widgetAddTask");
     work->setAttribute(Qt::WA_StyledBackground);
     auto *body = new QVBoxLayout(work);
     body->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -93,29 +76,29 @@ void AddTaskDialog::buildForm()
     body->setContentsMargins(48, 30, 48, defaults.bottom());
 
     QHBoxLayout *standingRow = rowLayout("horizontalLayout_7", 0);
-    labelStandingTitle = namedChild<QLabel>(work, "labelStandingTitle");
+    labelStandingTitle = named<QLabel>(work, "labelStandingTitle");
     labelStandingTitle->setFixedWidth(90);
     standingRow->addWidget(labelStandingTitle);
-    lineEditStandingName = namedChild<QLineEdit>(work, "lineEditStandingName");
+    lineEditStandingName = named<QLineEdit>(work, "lineEditStandingName");
     lineEditStandingName->setFixedSize(240, 24);
     lineEditStandingName->setReadOnly(true);
     standingRow->addWidget(lineEditStandingName);
-    comboBoxStandingName = namedChild<CustomComboBox>(work, "comboBoxStandingName");
+    comboBoxStandingName = named<CustomComboBox>(work, "comboBoxStandingName");
     comboBoxStandingName->setFixedSize(240, 24);
     standingRow->addWidget(comboBoxStandingName);
-    standingRow->addItem(expandingSpacer());
+    standingRow->addItem(horizontalStretch());
     body->addLayout(standingRow);
 
     QHBoxLayout *treeRow = rowLayout("horizontalLayout_6", 0);
     auto *detailColumn = new QVBoxLayout();
     detailColumn->setObjectName(QStringLiteral("verticalLayout"));
     detailColumn->setSpacing(0);
-    labelTaskDetails = namedChild<QLabel>(work, "labelTaskDetails");
+    labelTaskDetails = named<QLabel>(work, "labelTaskDetails");
     labelTaskDetails->setFixedWidth(90);
     detailColumn->addWidget(labelTaskDetails);
     detailColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     treeRow->addLayout(detailColumn);
-    treeWidgetTask = namedChild<MyTreeWidget>(work, "treeWidgetTask");
+    treeWidgetTask = named<MyTreeWidget>(work, "treeWidgetTask");
     treeWidgetTask->setFixedSize(1094, 478);
     treeRow->addWidget(treeWidgetTask);
     body->addLayout(treeRow);
@@ -123,47 +106,47 @@ void AddTaskDialog::buildForm()
     QHBoxLayout *fieldRow = rowLayout("horizontalLayout_8", 0);
     fieldRow->setContentsMargins(0, 0, 0, 16);
     QHBoxLayout *nameBox = rowLayout("horizontalLayout_2", -1);
-    atdLabelTaskName = namedChild<QLabel>(work, "atdLabelTaskName");
+    atdLabelTaskName = named<QLabel>(work, "atdLabelTaskName");
     atdLabelTaskName->setFixedWidth(90);
     nameBox->addWidget(atdLabelTaskName);
-    lineEditTaskName = namedChild<QLineEdit>(work, "lineEditTaskName");
+    lineEditTaskName = named<QLineEdit>(work, "lineEditTaskName");
     lineEditTaskName->setFixedSize(240, 24);
     nameBox->addWidget(lineEditTaskName);
     fieldRow->addLayout(nameBox);
     fieldRow->addItem(fixedGap(24));
-    auto *widgetDate = namedChild<QWidget>(work, "widgetDate");
+    auto *widgetDate = named<QWidget>(work, "widgetDate");
     auto *dateBox = new QHBoxLayout(widgetDate);
     dateBox->setObjectName(QStringLiteral("horizontalLayout_3"));
     dateBox->setSpacing(0);
     dateBox->setContentsMargins(0, 0, 0, 0);
-    labelTaskTime = namedChild<QLabel>(widgetDate, "labelTaskTime");
+    labelTaskTime = named<QLabel>(widgetDate, "labelTaskTime");
     labelTaskTime->setFixedWidth(73);
     dateBox->addWidget(labelTaskTime);
-    widgetTimeSearch = namedChild<TimeSearchWidget>(widgetDate, "widgetTimeSearch");
+    widgetTimeSearch = named<TimeSearchWidget>(widgetDate, "widgetTimeSearch");
     widgetTimeSearch->setFixedSize(233, 24);
     dateBox->addWidget(widgetTimeSearch);
     fieldRow->addWidget(widgetDate);
     fieldRow->addItem(fixedGap(24));
     QHBoxLayout *addressBox = rowLayout("horizontalLayout_4", -1);
-    labelTaskAddress = namedChild<QLabel>(work, "labelTaskAddress");
+    labelTaskAddress = named<QLabel>(work, "labelTaskAddress");
     labelTaskAddress->setFixedWidth(86);
     addressBox->addWidget(labelTaskAddress);
-    lineEditTaskAddress = namedChild<QLineEdit>(work, "lineEditTaskAddress");
+    lineEditTaskAddress = named<QLineEdit>(work, "lineEditTaskAddress");
     lineEditTaskAddress->setFixedSize(200, 24);
     addressBox->addWidget(lineEditTaskAddress);
     fieldRow->addLayout(addressBox);
-    fieldRow->addItem(expandingSpacer());
+    fieldRow->addItem(horizontalStretch());
     QHBoxLayout *userBox = rowLayout("horizontalLayout_5", -1);
-    labelTaskUserName = namedChild<QLabel>(work, "labelTaskUserName");
+    labelTaskUserName = named<QLabel>(work, "labelTaskUserName");
     labelTaskUserName->setFixedWidth(70);
     userBox->addWidget(labelTaskUserName);
-    lineEditUserName = namedChild<QLineEdit>(work, "lineEditUserName");
+    lineEditUserName = named<QLineEdit>(work, "lineEditUserName");
     lineEditUserName->setFixedSize(120, 24);
     userBox->addWidget(lineEditUserName);
     fieldRow->addLayout(userBox);
     body->addLayout(fieldRow);
 
-    auto *line = namedChild<QFrame>(work, "line");
+    auto *line = named<QFrame>(work, "line");
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setFixedHeight(1);
@@ -171,11 +154,11 @@ void AddTaskDialog::buildForm()
 
     QHBoxLayout *buttonRow = rowLayout("horizontalLayout_10", 20);
     buttonRow->setContentsMargins(0, 6, 0, 20);
-    buttonRow->addItem(expandingSpacer());
-    btnConfirm = namedChild<QPushButton>(work, "btnConfirm");
+    buttonRow->addItem(horizontalStretch());
+    btnConfirm = named<QPushButton>(work, "btnConfirm");
     btnConfirm->setFixedSize(90, 30);
     buttonRow->addWidget(btnConfirm);
-    btnCancel = namedChild<QPushButton>(work, "btnCancel");
+    btnCancel = named<QPushButton>(work, "btnCancel");
     btnCancel->setFixedSize(90, 30);
     buttonRow->addWidget(btnCancel);
     body->addLayout(buttonRow);
