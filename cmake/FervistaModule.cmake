@@ -19,6 +19,8 @@ option(FERVISTA_UNITY_BUILD "Unity builds for the program's libraries and tests"
 
 # Every module is compiled so: the files of one module must not define the same name at file
 # scope (in an anonymous namespace or static), nor leave a macro or using-directive behind.
+# CMake joins up to 8 files a batch in list order, so a file added can bring two such names
+# into one batch; the compiler then names both.
 # Except: FervistaDatabase, whose table files each keep their own Statements, sql(), readRow()
 # and s_cache by design.
 set(FERVISTA_UNITY_EXCLUDED_MODULES FervistaDatabase)
