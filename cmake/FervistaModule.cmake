@@ -17,9 +17,13 @@
 # -DFERVISTA_UNITY_BUILD=OFF compiles them one by one (e.g. to find a missing #include).
 option(FERVISTA_UNITY_BUILD "Unity builds for the program's libraries and tests" ON)
 
-# The modules compiled as unity builds: those whose files' own names at file scope do not clash.
-set(FERVISTA_UNITY_MODULES FervistaCore FervistaImageFiles FervistaPalette FervistaCanvas
-  FervistaPaletteWidgets FervistaSettingsPage)
+# Every module is compiled so: the files of one module must not define the same name at file
+# scope (in an anonymous namespace or static), nor leave a macro or using-directive behind.
+# CMake joins up to 8 files a batch in list order, so a file added can bring two such names
+# into one batch; the compiler then names both.
+# Except: FervistaDatabase, whose table files each keep their own Statements, sql(), readRow()
+# and s_cache by design.
+set(FERVISTA_UNITY_EXCLUDED_MODULES FervistaDatabase)
 
 # fervista_needs_moc(<out> <file>...): whether the files, or the headers beside them of the
 # same name (the ones AUTOMOC reads too), declare a Qt object. A target without one would
@@ -105,7 +109,7 @@ function(fervista_module)
   set_target_properties(${M_NAME} PROPERTIES
     AUTOMOC ${_moc} AUTOUIC ${_uic} AUTORCC ${_rcc}
     AUTOGEN_BUILD_DIR ${FERVISTA_APP_BINARY_DIR}/${M_NAME}_autogen)
-  if(M_NAME IN_LIST FERVISTA_UNITY_MODULES)
+  if(NOT M_NAME IN_LIST FERVISTA_UNITY_EXCLUDED_MODULES)
     fervista_unity_build(${M_NAME})
   endif()
 endfunction()

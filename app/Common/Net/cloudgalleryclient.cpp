@@ -18,7 +18,7 @@
 
 namespace {
 
-std::atomic<int> s_requestTimeout{3000};
+std::atomic<int> s_galleryTimeout{3000};
 std::atomic<int> s_downloadTimeout{30000};
 
 const QByteArray kFormType = QByteArrayLiteral("application/x-www-form-urlencoded");
@@ -118,7 +118,7 @@ QivraOss::~QivraOss()
 
 void QivraOss::setRequestTimeouts(int requestMilliseconds, int downloadMilliseconds)
 {
-    s_requestTimeout.store(requestMilliseconds > 0 ? requestMilliseconds : 3000);
+    s_galleryTimeout.store(requestMilliseconds > 0 ? requestMilliseconds : 3000);
     s_downloadTimeout.store(downloadMilliseconds > 0 ? downloadMilliseconds : 30000);
 }
 
@@ -222,7 +222,7 @@ int QivraOss::post(const QString &path, const QByteArray &body, const QByteArray
     if (withToken)
         request.headers.append({"token", m_token.toUtf8()});
     request.body = body;
-    const QDeadlineTimer deadline(s_requestTimeout.load());
+    const QDeadlineTimer deadline(s_galleryTimeout.load());
     QByteArray replyBody;
     if (HttpExchange::fetch(request, deadline, HttpExchange::kMaxJsonReply, &replyBody)
         != HttpExchange::Complete)

@@ -67,7 +67,7 @@ QString readStandingId(const QJsonObject &object)
 
 QList<StandingNode> readNodes(const QJsonValue &value, int depth);
 
-StandingNode readNode(const QJsonObject &object, int depth)
+StandingNode readStandingNode(const QJsonObject &object, int depth)
 {
     StandingNode node;
     node.id = readText(object, QStringLiteral("id"));
@@ -87,7 +87,7 @@ QList<StandingNode> readNodes(const QJsonValue &value, int depth)
     const QJsonArray array = value.toArray();
     nodes.reserve(array.size());
     for (const QJsonValue element : array)
-        nodes.append(readNode(element.toObject(), depth));
+        nodes.append(readStandingNode(element.toObject(), depth));
     return nodes;
 }
 
@@ -204,7 +204,7 @@ QJsonObject taskToJson(const TaskWithSVSeries &task)
 
 StandingNode jsonToStandingNode(const QJsonObject &object)
 {
-    return readNode(object, 1);
+    return readStandingNode(object, 1);
 }
 
 QList<StandingNode> jsonToStandingNodes(const QJsonArray &array)

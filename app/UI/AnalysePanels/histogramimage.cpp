@@ -8,7 +8,7 @@
 
 namespace {
 
-const char *const kPanelStyle = "#HistogramImage { background-color: rgba(83, 83, 83, 1); }"
+const char *const kHistogramStyle = "#HistogramImage { background-color: rgba(83, 83, 83, 1); }"
                                 "#HistogramImage QLabel { color: rgba(221, 221, 221, 1); }";
 
 } // namespace
@@ -17,7 +17,7 @@ HistogramImage::HistogramImage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("HistogramImage"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QLatin1String(kPanelStyle));
+    setStyleSheet(QLatin1String(kHistogramStyle));
     resize(400, 300);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(19, layout->contentsMargins().top(), 19, layout->contentsMargins().bottom());

@@ -19,7 +19,7 @@ namespace {
 
 enum Row { Maximum, Minimum, Average, Centre };
 
-const char *const kCaptionIds[] = {"MEASURE_PARAM_MAX_TEMPER", "MEASURE_PARAM_MIN_TEMPER",
+const char *const kMeasureCaptionIds[] = {"MEASURE_PARAM_MAX_TEMPER", "MEASURE_PARAM_MIN_TEMPER",
                                    "MEASURE_PARAM_AVG_TEMPER", "MEASURE_PARAM_CENTER_TEMPER"};
 
 float storedValue(const IMAGE_MEASURE_TEMP_PARAM &temps, int row)
@@ -209,7 +209,7 @@ void MeasureParamBar::updateWidgetsText()
 {
     setElidedText(m_labelTitle, uiText(QStringLiteral("MEASURE_PARAM_BAR_TITLE")));
     for (int row = Maximum; row <= Centre; ++row) {
-        const QString text = uiText(QLatin1String(kCaptionIds[row]));
+        const QString text = uiText(QLatin1String(kMeasureCaptionIds[row]));
         m_captions[row]->setText(text);
         m_captions[row]->setToolTip(text);
     }

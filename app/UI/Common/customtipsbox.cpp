@@ -8,7 +8,7 @@
 
 namespace {
 
-QString idOr(const QString &id, const char *fallback)
+QString textIdOr(const QString &id, const char *fallback)
 {
     return id.isEmpty() ? QString::fromLatin1(fallback) : id;
 }
@@ -81,11 +81,11 @@ void CustomTipsBox::setCancelText(const QString &textId)
 
 void CustomTipsBox::updateWidgetsText()
 {
-    m_form->labelTitle->setText(uiText(idOr(m_titleId, "PUBLIC_MODULE_MESSAGE_TIPS")));
+    m_form->labelTitle->setText(uiText(textIdOr(m_titleId, "PUBLIC_MODULE_MESSAGE_TIPS")));
     if (!m_textId.isEmpty())
         m_form->labelText->setText(m_hasArgument ? uiText(m_textId).arg(m_textArgument) : uiText(m_textId));
-    m_form->buttons.at(0)->setText(uiText(idOr(m_confirmTextId, "PUBLIC_MODULE_APP_CONFIRM")));
-    m_form->buttons.at(1)->setText(uiText(idOr(m_cancelTextId, "PUBLIC_MODULE_APP_CANCEL")));
+    m_form->buttons.at(0)->setText(uiText(textIdOr(m_confirmTextId, "PUBLIC_MODULE_APP_CONFIRM")));
+    m_form->buttons.at(1)->setText(uiText(textIdOr(m_cancelTextId, "PUBLIC_MODULE_APP_CANCEL")));
 }
 
 int CustomTipsBox::exec()

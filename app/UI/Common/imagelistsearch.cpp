@@ -19,7 +19,7 @@ qint64 shootKey(const FileSort &record)
 }
 
 // False when wanted() said to stop.
-bool readFacts(QList<FileSort> &records, const std::function<bool()> &wanted)
+bool fillFacts(QList<FileSort> &records, const std::function<bool()> &wanted)
 {
     for (FileSort &record : records) {
         if (record.device_model != FileSort::notRead())
@@ -121,7 +121,7 @@ QList<FileSort> ImageListSearch::searchAndSort(QList<FileSort> records, const QS
                                      [&text](const FileSort &r) { return !r.file_name.contains(text); }),
                       records.end());
     }
-    if (mode >= ByShootTime && !readFacts(records, wanted))
+    if (mode >= ByShootTime && !fillFacts(records, wanted))
         return records;
     sortByMode(records, mode);
     return records;

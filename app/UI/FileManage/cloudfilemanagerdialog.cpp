@@ -29,7 +29,7 @@ constexpr int ColumnCount = 7;
 const char *const kCheckIcons[] = {":/image/task/check-box_n.png", ":/image/task/check-box_semi.png",
                                    ":/image/task/check-box_s.png"};
 
-QPushButton *button(QWidget *parent, const char *name, int width)
+QPushButton *cloudButton(QWidget *parent, const char *name, int width)
 {
     auto *b = new QPushButton(parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -104,10 +104,10 @@ void CloudFileManagerDialog::buildForm()
     auto *folderRow = new QHBoxLayout(folderControl);
     folderRow->setSpacing(10);
     folderRow->setContentsMargins(12, 0, 0, 0);
-    m_newFolder = button(folderControl, "btnNewFolder", 90);
-    m_newSubfolder = button(folderControl, "btnNewSubfolder", 90);
-    m_downloadFolder = button(folderControl, "btnDownloadCloudFolder", 60);
-    m_deleteFolder = button(folderControl, "btnDeleteCloudFolder", 60);
+    m_newFolder = cloudButton(folderControl, "btnNewFolder", 90);
+    m_newSubfolder = cloudButton(folderControl, "btnNewSubfolder", 90);
+    m_downloadFolder = cloudButton(folderControl, "btnDownloadCloudFolder", 60);
+    m_deleteFolder = cloudButton(folderControl, "btnDeleteCloudFolder", 60);
     for (QPushButton *b : {m_newFolder, m_newSubfolder, m_downloadFolder, m_deleteFolder})
         folderRow->addWidget(b);
     folderRow->addStretch();
@@ -149,7 +149,7 @@ void CloudFileManagerDialog::buildForm()
     m_deviceType = new QLineEdit(right);
     m_deviceType->setObjectName(QStringLiteral("lineEditFilterByDeviceType"));
     m_deviceType->setFixedSize(163, 24);
-    m_search = button(right, "btnSearch", 60);
+    m_search = cloudButton(right, "btnSearch", 60);
     filterRow->addWidget(m_timeSearch);
     filterRow->addWidget(m_deviceType);
     filterRow->addStretch();
@@ -163,9 +163,9 @@ void CloudFileManagerDialog::buildForm()
     fileRow->setContentsMargins(0, 0, 0, 0);
     m_folderName = new QLabel(fileControl);
     m_folderName->setObjectName(QStringLiteral("labelFolderName"));
-    m_moveTo = button(fileControl, "btnMoveTo", 60);
-    m_downloadFile = button(fileControl, "btnDownloadCloudFile", 60);
-    m_deleteFile = button(fileControl, "btnDeleteCloudFile", 60);
+    m_moveTo = cloudButton(fileControl, "btnMoveTo", 60);
+    m_downloadFile = cloudButton(fileControl, "btnDownloadCloudFile", 60);
+    m_deleteFile = cloudButton(fileControl, "btnDeleteCloudFile", 60);
     fileRow->addWidget(m_folderName, 1);
     for (QPushButton *b : {m_moveTo, m_downloadFile, m_deleteFile})
         fileRow->addWidget(b);

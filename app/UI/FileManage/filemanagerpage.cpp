@@ -29,7 +29,7 @@ QString s_mapServiceBase = QStringLiteral("https://api.map.baidu.com");
 const char *const kSortIds[] = {"FILE_MANAGER_SORT_NAME",  "FILE_MANAGER_SORT_SIZE",   "FILE_MANAGER_SORT_CTIME",
                                 "FILE_MANAGER_SORT_PTIME", "FILE_MANAGER_SORT_DEVICE", "FILE_MANAGER_SORT_COLLECT"};
 
-const char *const kStyle = R"(
+const char *const kPageStyle = R"(
 #fileManagerArea { background-color: rgba(51, 51, 51, 1); }
 #FirstSetupDlg { background-color: rgba(51, 51, 51, 1); border: none; }
 #lab_tip { color: rgba(220, 220, 220, 1); font-size: 14px; }
@@ -281,7 +281,7 @@ void FileManagerPage::buildForm()
     f.fileImageAttribute->setFixedWidth(244);
     work->addWidget(f.fileImageAttribute);
     root->addWidget(f.fileManagerArea);
-    setStyleSheet(QLatin1String(kStyle));
+    setStyleSheet(QLatin1String(kPageStyle));
 }
 
 void FileManagerPage::initWidgets()

@@ -38,7 +38,7 @@
 
 namespace {
 
-const char *const kStyle = R"(
+const char *const kFolderStyle = R"(
 #FolderFrame { background-color: rgba(38, 38, 38, 1); border: none; }
 #FolderTitle { background-color: rgba(23, 23, 23, 1); border: none; }
 #attributeTitleText { color: rgba(220, 220, 220, 1); }
@@ -135,7 +135,7 @@ void FolderManager::buildForm()
     }
     frameLayout->addWidget(bottom);
     root->addWidget(m_folderFrame);
-    setStyleSheet(QLatin1String(kStyle));
+    setStyleSheet(QLatin1String(kFolderStyle));
 }
 
 void FolderManager::initWidgets()

@@ -72,7 +72,7 @@ QString s_readmeFolderForTesting;
 // The release notes are shipped text; anything larger is not one.
 constexpr qint64 kMaxIterationLogSize = 8 * 1024 * 1024;
 
-QLabel *label(QWidget *parent, const char *name)
+QLabel *pageLabel(QWidget *parent, const char *name)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -103,7 +103,7 @@ QPushButton *bottomButton(QWidget *parent, const char *name)
 
 // The whole text, and the button sized to it; the tool tip carries it too. Only a text wider
 // than the page could hold is elided.
-void setButtonText(QPushButton *button, const QString &text)
+void setPageButtonText(QPushButton *button, const QString &text)
 {
     constexpr int kMaxWidth = 320;
     constexpr int kPadding = 24;
@@ -176,7 +176,7 @@ void HelpPage::buildForm()
     titleLayout->setObjectName(QStringLiteral("horizontalLayout"));
     titleLayout->setContentsMargins(11, 0, 0, 0);
     titleLayout->setSpacing(0);
-    f.labelTitle = label(f.titleArea, "hp_labelHelpPageTitle");
+    f.labelTitle = pageLabel(f.titleArea, "hp_labelHelpPageTitle");
     titleLayout->addWidget(f.labelTitle);
     titleLayout->addItem(new QSpacerItem(830, 19, QSizePolicy::Expanding, QSizePolicy::Minimum));
     f.btnClose = new QPushButton(f.titleArea);
@@ -247,21 +247,21 @@ void HelpPage::buildForm()
     f.gridLayout->setObjectName(QStringLiteral("gridLayout"));
     f.gridLayout->setVerticalSpacing(18);
     QWidget *page = f.versionUpdatePage;
-    f.labelLocalVersion = label(page, "hpvu_labelLocalVersion");
-    f.localVersion = label(page, "hpvu_localVersion");
-    f.labelSystemLanguage = label(page, "hpvu_labelSystemLanguage");
-    f.systemLanguage = label(page, "hpvu_systemLanguage");
-    f.labelSoftwareLanguage = label(page, "hpvu_labelSoftwareLanguage");
-    f.softwareLanguage = label(page, "hpvu_softwareLanguage");
-    f.labelMonitor = label(page, "hpvu_labelMonitor");
-    f.monitor = label(page, "hpvu_monitor");
-    f.labelSoftwareAddress = label(page, "hpvu_labelSoftwareAddress");
-    f.softwareAddress = label(page, "hpvu_softwareAddress");
-    f.labelSoftwareVersion = label(page, "hpvu_labelSoftwareVersion");
-    f.softwareVersion = label(page, "hpvu_softwareVersion");
-    f.labelRow6 = label(page, "hpvu_labelRow6");
-    f.valueRow6 = label(page, "hpvu_valueRow6");
-    f.labelDownloadUpdate = label(page, "hpvu_labelDownloadUpdate");
+    f.labelLocalVersion = pageLabel(page, "hpvu_labelLocalVersion");
+    f.localVersion = pageLabel(page, "hpvu_localVersion");
+    f.labelSystemLanguage = pageLabel(page, "hpvu_labelSystemLanguage");
+    f.systemLanguage = pageLabel(page, "hpvu_systemLanguage");
+    f.labelSoftwareLanguage = pageLabel(page, "hpvu_labelSoftwareLanguage");
+    f.softwareLanguage = pageLabel(page, "hpvu_softwareLanguage");
+    f.labelMonitor = pageLabel(page, "hpvu_labelMonitor");
+    f.monitor = pageLabel(page, "hpvu_monitor");
+    f.labelSoftwareAddress = pageLabel(page, "hpvu_labelSoftwareAddress");
+    f.softwareAddress = pageLabel(page, "hpvu_softwareAddress");
+    f.labelSoftwareVersion = pageLabel(page, "hpvu_labelSoftwareVersion");
+    f.softwareVersion = pageLabel(page, "hpvu_softwareVersion");
+    f.labelRow6 = pageLabel(page, "hpvu_labelRow6");
+    f.valueRow6 = pageLabel(page, "hpvu_valueRow6");
+    f.labelDownloadUpdate = pageLabel(page, "hpvu_labelDownloadUpdate");
     f.btnDownloadUpdate = new QPushButton(page);
     f.btnDownloadUpdate->setObjectName(QStringLiteral("hpvu_btnDownloadUpdate"));
     f.btnDownloadUpdate->setFixedSize(90, 24);
@@ -403,9 +403,9 @@ void HelpPage::updateWidgetsText()
     f.btnUserManual->setText(uiText(QStringLiteral("HELP_PAGE_USER_MANUAL")));
     f.btnIterationInstruction->setText(uiText(QStringLiteral("HELP_PAGE_ITREATION_INSTRUCTION")));
     f.btnVersionUpdate->setText(uiText(QStringLiteral("HELP_PAGE_VERSION_UPDATE")));
-    setButtonText(f.btnDownload, uiText(QStringLiteral("HELP_PAGE_DOWNLOAD_DATA")));
-    setButtonText(f.btnUpdate, uiText(QStringLiteral("HELP_PAGE_UPDATE_CHECK")));
-    setButtonText(f.btnApply, uiText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM")));
+    setPageButtonText(f.btnDownload, uiText(QStringLiteral("HELP_PAGE_DOWNLOAD_DATA")));
+    setPageButtonText(f.btnUpdate, uiText(QStringLiteral("HELP_PAGE_UPDATE_CHECK")));
+    setPageButtonText(f.btnApply, uiText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM")));
     f.labelLocalVersion->setText(uiText(QStringLiteral("HELP_PAGE_LOCAL_SYSTEM_VERSION")));
     f.labelSystemLanguage->setText(uiText(QStringLiteral("HELP_PAGE_SYSTEM_LANGUAGE")));
     f.labelSoftwareLanguage->setText(uiText(QStringLiteral("HELP_PAGE_SOFTWARE_LANGUAGE")));

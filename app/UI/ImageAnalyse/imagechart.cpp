@@ -25,7 +25,7 @@ const char *const kCaptionIds[3] = {"IMAGE_ANALYSE_SHOW_HIGH", "IMAGE_ANALYSE_SH
 const char *const kHeaderIds[5] = {"PUBLIC_MODULE_SERIAL_NUMBER", "FILE_MANAGER_NAME", "IMAGE_ANALYSE_SHOW_HIGH",
                                    "IMAGE_ANALYSE_SHOW_LOW", "IMAGE_ANALYSE_SHOW_AVERAGE"};
 
-int settingInt(const char *name)
+int chartSettingInt(const char *name)
 {
     return TableCommonSetting::settingValue(QString::fromLatin1(name)).toInt();
 }
@@ -192,10 +192,10 @@ void ImageChart::init()
     updateWidgetsText();
     initTable();
     initDiagram();
-    setTemperUnit(settingInt("temperature_unit"));
-    m_precision = settingInt("precision_level");
+    setTemperUnit(chartSettingInt("temperature_unit"));
+    m_precision = chartSettingInt("precision_level");
     m_diagramWidget->setAxisYPrecision(m_precision);
-    onUpdateAnalyzeObjCurousShow(settingInt("analyzeobj_curous_show"));
+    onUpdateAnalyzeObjCurousShow(chartSettingInt("analyzeobj_curous_show"));
     m_table->setMouseTracking(true);
 }
 

@@ -17,6 +17,7 @@
 #include "UI/TaskAccount/selectlevelwidget.h"
 #include "UI/TaskAccount/taskdatewidget.h"
 #include "UI/TaskAccount/taskimagewidget.h"
+#include "UI/TaskAccount/taskaccountform.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -39,19 +40,6 @@ QString &portSetting()
 {
     static QString port = QStringLiteral("23021");
     return port;
-}
-
-template <typename T>
-T *named(QWidget *parent, const char *name)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QSpacerItem *expanding()
-{
-    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
 }
 
 } // namespace
@@ -98,7 +86,7 @@ void AccountDetailManager::buildForm()
     nameRow->setContentsMargins(30, 0, 0, 0);
     labelAccountName = named<QLabel>(widgetAccountName, "labelAccountName");
     nameRow->addWidget(labelAccountName);
-    nameRow->addItem(expanding());
+    nameRow->addItem(horizontalStretch());
     outer->addWidget(widgetAccountName);
 
     auto *detail = named<QWidget>(this, "widgetAccountDetaiManager");
@@ -121,7 +109,7 @@ void AccountDetailManager::buildForm()
     lineEditSearchAccount->setFixedSize(304, 28);
     lineEditSearchAccount->setContextMenuPolicy(Qt::NoContextMenu);
     searchLayout->addWidget(lineEditSearchAccount);
-    searchLayout->addItem(expanding());
+    searchLayout->addItem(horizontalStretch());
     left->addWidget(searchRow);
     treeWidgetAccount = named<MyTreeWidget>(detail, "treeWidgetAccount");
     treeWidgetAccount->setMaximumWidth(944);
@@ -144,7 +132,7 @@ void AccountDetailManager::buildForm()
     btnFilter->setFixedSize(24, 24);
     btnFilter->setCheckable(true);
     filterLayout->addWidget(btnFilter);
-    filterLayout->addItem(expanding());
+    filterLayout->addItem(horizontalStretch());
     right->addWidget(filterRow);
     scrollArea = named<QScrollArea>(detail, "scrollArea");
     scrollArea->setFixedWidth(596);

@@ -7,6 +7,7 @@
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/timesearchwidget.h"
 #include "UI/TaskAccount/mytreewidget.h"
+#include "UI/TaskAccount/taskaccountform.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -20,30 +21,12 @@
 
 namespace {
 
-QSpacerItem *expanding()
-{
-    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-}
-
-QSpacerItem *fixedGap(int width)
-{
-    return new QSpacerItem(width, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
-}
-
 QHBoxLayout *rowLayout(const char *name, int spacing)
 {
     auto *layout = new QHBoxLayout();
     layout->setObjectName(QLatin1String(name));
     layout->setSpacing(spacing);
     return layout;
-}
-
-template <typename T>
-T *named(QWidget *parent, const char *name)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 } // namespace
@@ -77,7 +60,7 @@ void AddTaskDialog::buildForm()
     head->setContentsMargins(10, 0, 0, 0);
     lbTitleAdd = named<QLabel>(AddHeadWidget, "lbTitleAdd");
     head->addWidget(lbTitleAdd);
-    head->addItem(expanding());
+    head->addItem(horizontalStretch());
     btnCloseAdd = named<QPushButton>(AddHeadWidget, "btnCloseAdd");
     setCloseTip(btnCloseAdd);
     btnCloseAdd->setFixedSize(30, 30);
@@ -103,7 +86,7 @@ void AddTaskDialog::buildForm()
     comboBoxStandingName = named<CustomComboBox>(work, "comboBoxStandingName");
     comboBoxStandingName->setFixedSize(240, 24);
     standingRow->addWidget(comboBoxStandingName);
-    standingRow->addItem(expanding());
+    standingRow->addItem(horizontalStretch());
     body->addLayout(standingRow);
 
     QHBoxLayout *treeRow = rowLayout("horizontalLayout_6", 0);
@@ -152,7 +135,7 @@ void AddTaskDialog::buildForm()
     lineEditTaskAddress->setFixedSize(200, 24);
     addressBox->addWidget(lineEditTaskAddress);
     fieldRow->addLayout(addressBox);
-    fieldRow->addItem(expanding());
+    fieldRow->addItem(horizontalStretch());
     QHBoxLayout *userBox = rowLayout("horizontalLayout_5", -1);
     labelTaskUserName = named<QLabel>(work, "labelTaskUserName");
     labelTaskUserName->setFixedWidth(70);
@@ -171,7 +154,7 @@ void AddTaskDialog::buildForm()
 
     QHBoxLayout *buttonRow = rowLayout("horizontalLayout_10", 20);
     buttonRow->setContentsMargins(0, 6, 0, 20);
-    buttonRow->addItem(expanding());
+    buttonRow->addItem(horizontalStretch());
     btnConfirm = named<QPushButton>(work, "btnConfirm");
     btnConfirm->setFixedSize(90, 30);
     buttonRow->addWidget(btnConfirm);

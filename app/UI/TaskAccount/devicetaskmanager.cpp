@@ -26,7 +26,7 @@
 
 namespace {
 
-QPushButton *barButton(QWidget *parent, const char *name, bool checkable)
+QPushButton *deviceBarButton(QWidget *parent, const char *name, bool checkable)
 {
     auto *button = named<QPushButton>(parent, name);
     button->setFixedSize(100, 36);
@@ -81,11 +81,11 @@ void DeviceTaskManager::buildForm()
     auto *barLayout = new QHBoxLayout(bar);
     const QMargins margins = barLayout->contentsMargins();
     barLayout->setContentsMargins(margins.left(), 12, margins.right(), 12);
-    btnStanding = barButton(bar, "btnStanding", true);
+    btnStanding = deviceBarButton(bar, "btnStanding", true);
     btnStanding->setChecked(true);
-    btnDeviceTask = barButton(bar, "btnDeviceTask", true);
-    btnRefreshStandingOrTask = barButton(bar, "btnRefreshStandingOrTask", false);
-    btnSynchronizeStandingOrTask = barButton(bar, "btnSynchronizeStandingOrTask", false);
+    btnDeviceTask = deviceBarButton(bar, "btnDeviceTask", true);
+    btnRefreshStandingOrTask = deviceBarButton(bar, "btnRefreshStandingOrTask", false);
+    btnSynchronizeStandingOrTask = deviceBarButton(bar, "btnSynchronizeStandingOrTask", false);
     barLayout->addWidget(btnStanding);
     barLayout->addWidget(btnDeviceTask);
     barLayout->addWidget(btnRefreshStandingOrTask);

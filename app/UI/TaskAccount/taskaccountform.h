@@ -16,10 +16,15 @@ T *named(QWidget *parent, const char *name)
     return widget;
 }
 
-// A fixed horizontal gap and a vertical stretch, as the forms space their rows.
+// A fixed horizontal gap and the stretches, as the forms space their rows.
 inline QSpacerItem *fixedGap(int width)
 {
     return new QSpacerItem(width, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
+}
+
+inline QSpacerItem *horizontalStretch()
+{
+    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
 }
 
 inline QSpacerItem *verticalStretch()

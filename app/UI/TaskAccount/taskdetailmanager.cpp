@@ -12,6 +12,7 @@
 #include "UI/TaskAccount/nodeimages.h"
 #include "UI/TaskAccount/taskaccountpictures.h"
 #include "UI/TaskAccount/taskimagewidget.h"
+#include "UI/TaskAccount/taskaccountform.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -48,24 +49,6 @@ QString &portSetting()
 {
     static QString port = QStringLiteral("23021");
     return port;
-}
-
-template <typename T>
-T *named(QWidget *parent, const char *name)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QSpacerItem *expanding()
-{
-    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-}
-
-QSpacerItem *fixedGap(int width)
-{
-    return new QSpacerItem(width, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
 }
 
 QString csvField(const QString &name)
@@ -130,7 +113,7 @@ void TaskDetailManager::buildForm()
     labelTaskName = named<QLabel>(widgetTaskInfo, "labelTaskName");
     labelTaskName->setMinimumHeight(17);
     nameRow->addWidget(labelTaskName);
-    nameRow->addItem(expanding());
+    nameRow->addItem(horizontalStretch());
     info->addLayout(nameRow);
     auto *factsRow = new QHBoxLayout();
     factsRow->setObjectName(QStringLiteral("horizontalLayout_2"));
@@ -150,7 +133,7 @@ void TaskDetailManager::buildForm()
     factsRow->addItem(fixedGap(24));
     factsRow->addWidget(labelUserName);
     factsRow->addWidget(labelUserNameText);
-    factsRow->addItem(expanding());
+    factsRow->addItem(horizontalStretch());
     info->addLayout(factsRow);
     info->addItem(new QSpacerItem(20, 12, QSizePolicy::Minimum, QSizePolicy::Expanding));
     outer->addWidget(widgetTaskInfo);
@@ -219,7 +202,7 @@ void TaskDetailManager::buildForm()
     buttons->setObjectName(QStringLiteral("horizontalLayout_11"));
     buttons->setSpacing(10);
     buttons->setContentsMargins(0, 20, 0, 20);
-    buttons->addItem(expanding());
+    buttons->addItem(horizontalStretch());
     const struct
     {
         QPushButton **button;

@@ -6,6 +6,7 @@
 #include "UI/AnalysePanels/panelpictures.h"
 #include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
+#include "UI/Common/hsvsliderrow.h"
 
 #include <QFileDialog>
 #include <QFrame>
@@ -31,12 +32,7 @@ QRadioButton::indicator:checked { border-image: url(:/image/public/radio-button_
 #btnASPath:hover { background-color: rgba(102, 102, 102, 1); }
 )";
 
-template <typename T> T *named(QWidget *parent, const char *name)
-{
-    auto *w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using HsvSliderRow::named;
 
 QLineEdit *numberEdit(QWidget *parent, const char *name)
 {

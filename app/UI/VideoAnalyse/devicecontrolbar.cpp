@@ -51,14 +51,14 @@ QPushButton *button(QWidget *parent, const char *name, const char *text = "")
     return b;
 }
 
-QLabel *label(QWidget *parent, const char *name)
+QLabel *barLabel(QWidget *parent, const char *name)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
     return l;
 }
 
-template <typename L> L *namedLayout(QWidget *parent, const char *name, int spacing)
+template <typename L> L *barLayout(QWidget *parent, const char *name, int spacing)
 {
     auto *l = new L(parent);
     l->setObjectName(QLatin1String(name));
@@ -68,7 +68,7 @@ template <typename L> L *namedLayout(QWidget *parent, const char *name, int spac
 }
 
 // Long texts are cut to the button, less its padding; the tooltip keeps them whole.
-void setElided(QPushButton *b, const char *id)
+void setBarElided(QPushButton *b, const char *id)
 {
     const QString text = Translator::getText(id);
     b->ensurePolished();
@@ -101,16 +101,16 @@ void DeviceControlBar::buildForm()
     resize(253, 448);
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Raised);
-    auto *verticalLayout = namedLayout<QVBoxLayout>(this, "verticalLayout", 0);
+    auto *verticalLayout = barLayout<QVBoxLayout>(this, "verticalLayout", 0);
 
     f.frameDCBTitle = new QFrame(this);
     f.frameDCBTitle->setObjectName(QStringLiteral("frameDCBTitle"));
     f.frameDCBTitle->setFixedHeight(24);
     f.frameDCBTitle->setFrameShape(QFrame::StyledPanel);
     f.frameDCBTitle->setFrameShadow(QFrame::Raised);
-    auto *horizontalLayout = namedLayout<QHBoxLayout>(f.frameDCBTitle, "horizontalLayout", 0);
+    auto *horizontalLayout = barLayout<QHBoxLayout>(f.frameDCBTitle, "horizontalLayout", 0);
     horizontalLayout->setContentsMargins(9, 0, 0, 0);
-    f.labelDCBTitle = label(f.frameDCBTitle, "labelDCBTitle");
+    f.labelDCBTitle = barLabel(f.frameDCBTitle, "labelDCBTitle");
     horizontalLayout->addWidget(f.labelDCBTitle);
     horizontalLayout->addStretch();
     f.btnDCBMin = new QPushButton(f.frameDCBTitle);
@@ -125,12 +125,12 @@ void DeviceControlBar::buildForm()
     f.frameDCBFunc->setObjectName(QStringLiteral("frameDCBFunc"));
     f.frameDCBFunc->setFrameShape(QFrame::StyledPanel);
     f.frameDCBFunc->setFrameShadow(QFrame::Raised);
-    auto *verticalLayout_2 = namedLayout<QVBoxLayout>(f.frameDCBFunc, "verticalLayout_2", 12);
+    auto *verticalLayout_2 = barLayout<QVBoxLayout>(f.frameDCBFunc, "verticalLayout_2", 12);
     verticalLayout_2->setContentsMargins(9, 12, 0, 12);
 
-    f.labelCompensate = label(f.frameDCBFunc, "labelCompensate");
+    f.labelCompensate = barLabel(f.frameDCBFunc, "labelCompensate");
     verticalLayout_2->addWidget(f.labelCompensate);
-    auto *horizontalLayout_2 = namedLayout<QHBoxLayout>(nullptr, "horizontalLayout_2", 12);
+    auto *horizontalLayout_2 = barLayout<QHBoxLayout>(nullptr, "horizontalLayout_2", 12);
     f.btnDCDShutter = button(f.frameDCBFunc, "btnDCDShutter");
     f.btnDCDScene = button(f.frameDCBFunc, "btnDCDScene");
     horizontalLayout_2->addWidget(f.btnDCDShutter);
@@ -141,10 +141,10 @@ void DeviceControlBar::buildForm()
     f.foucsWidget = new QWidget(f.frameDCBFunc);
     f.foucsWidget->setObjectName(QStringLiteral("foucsWidget"));
     f.foucsWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto *verticalLayout_3 = namedLayout<QVBoxLayout>(f.foucsWidget, "verticalLayout_3", 12);
-    f.labelFocusing = label(f.foucsWidget, "labelFocusing");
+    auto *verticalLayout_3 = barLayout<QVBoxLayout>(f.foucsWidget, "verticalLayout_3", 12);
+    f.labelFocusing = barLabel(f.foucsWidget, "labelFocusing");
     verticalLayout_3->addWidget(f.labelFocusing);
-    auto *gridLayout = namedLayout<QGridLayout>(nullptr, "gridLayout", 12);
+    auto *gridLayout = barLayout<QGridLayout>(nullptr, "gridLayout", 12);
     gridLayout->setVerticalSpacing(12);
     f.btnAutoFocus = button(f.foucsWidget, "btnAutoFocus");
     f.btnNearFocus = button(f.foucsWidget, "btnNearFocus");
@@ -159,15 +159,15 @@ void DeviceControlBar::buildForm()
     f.modeWidget = new QWidget(f.frameDCBFunc);
     f.modeWidget->setObjectName(QStringLiteral("modeWidget"));
     f.modeWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto *verticalLayout_5 = namedLayout<QVBoxLayout>(f.modeWidget, "verticalLayout_5", 12);
-    auto *horizontalLayout_3 = namedLayout<QHBoxLayout>(nullptr, "horizontalLayout_3", 12);
-    f.labelStreamMode = label(f.modeWidget, "labelStreamMode");
-    f.labelCurrectMode = label(f.modeWidget, "labelCurrectMode");
+    auto *verticalLayout_5 = barLayout<QVBoxLayout>(f.modeWidget, "verticalLayout_5", 12);
+    auto *horizontalLayout_3 = barLayout<QHBoxLayout>(nullptr, "horizontalLayout_3", 12);
+    f.labelStreamMode = barLabel(f.modeWidget, "labelStreamMode");
+    f.labelCurrectMode = barLabel(f.modeWidget, "labelCurrectMode");
     horizontalLayout_3->addWidget(f.labelStreamMode);
     horizontalLayout_3->addWidget(f.labelCurrectMode);
     horizontalLayout_3->addStretch();
     verticalLayout_5->addLayout(horizontalLayout_3);
-    auto *gridLayout_2 = namedLayout<QGridLayout>(nullptr, "gridLayout_2", 0);
+    auto *gridLayout_2 = barLayout<QGridLayout>(nullptr, "gridLayout_2", 0);
     gridLayout_2->setVerticalSpacing(12);
     f.btnIRMode = button(f.modeWidget, "btnIRMode", "IR");
     f.btnVLMode = button(f.modeWidget, "btnVLMode", "VL");
@@ -179,7 +179,7 @@ void DeviceControlBar::buildForm()
     gridLayout_2->addWidget(f.btnMIFMode, 1, 1);
     gridLayout_2->setColumnStretch(2, 1);
     verticalLayout_5->addLayout(gridLayout_2);
-    auto *gridLayout_3 = namedLayout<QGridLayout>(nullptr, "gridLayout_3", 0);
+    auto *gridLayout_3 = barLayout<QGridLayout>(nullptr, "gridLayout_3", 0);
     gridLayout_3->setVerticalSpacing(12);
     f.btnFProtectMode = button(f.modeWidget, "btnFProtectMode");
     f.btnBWhiteMode = button(f.modeWidget, "btnBWhiteMode");
@@ -276,16 +276,16 @@ void DeviceControlBar::updateWidgetsText()
     f.labelDCBTitle->setText(Translator::getText("VIDEO_ANALYSE_CONTROL_DEVICE"));
     f.labelCompensate->setText(Translator::getText("VIDEO_ANALYSE_MANUAL_COMPEN"));
     f.labelFocusing->setText(Translator::getText("VIDEO_ANALYSE_FOCUS_CONTROL"));
-    setElided(f.btnDCDShutter, "VIDEO_ANALYSE_MANUAL_SHUTTER");
-    setElided(f.btnDCDScene, "VIDEO_ANALYSE_MANUAL_SCENE");
-    setElided(f.btnAutoFocus, "VIDEO_ANALYSE_AUTO_FOCUS");
-    setElided(f.btnFarFocus, "VIDEO_ANALYSE_FAR_FOCUS");
-    setElided(f.btnNearFocus, "VIDEO_ANALYSE_MEAR_FOCUS");
-    setElided(f.btnFProtectMode, "VIDEO_ANALYSE_FIRE_PROTECT_MODE");
-    setElided(f.btnBWhiteMode, "VIDEO_ANALYSE_BLACK_AND_WHITE_MODE");
-    setElided(f.btnFSceneMode, "VIDEO_ANALYSE_FIRE_SCENE_MODE");
-    setElided(f.btnSRescueMode, "VIDEO_ANALYSE_SEARCH_RECUSE_MODE");
-    setElided(f.btnTDetecMode, "VIDEO_ANALYSE_THERMAL_DETECTION_MODE");
-    setElided(f.btnStandMode, "VIDEO_ANALYSE_STAND_MODE");
+    setBarElided(f.btnDCDShutter, "VIDEO_ANALYSE_MANUAL_SHUTTER");
+    setBarElided(f.btnDCDScene, "VIDEO_ANALYSE_MANUAL_SCENE");
+    setBarElided(f.btnAutoFocus, "VIDEO_ANALYSE_AUTO_FOCUS");
+    setBarElided(f.btnFarFocus, "VIDEO_ANALYSE_FAR_FOCUS");
+    setBarElided(f.btnNearFocus, "VIDEO_ANALYSE_MEAR_FOCUS");
+    setBarElided(f.btnFProtectMode, "VIDEO_ANALYSE_FIRE_PROTECT_MODE");
+    setBarElided(f.btnBWhiteMode, "VIDEO_ANALYSE_BLACK_AND_WHITE_MODE");
+    setBarElided(f.btnFSceneMode, "VIDEO_ANALYSE_FIRE_SCENE_MODE");
+    setBarElided(f.btnSRescueMode, "VIDEO_ANALYSE_SEARCH_RECUSE_MODE");
+    setBarElided(f.btnTDetecMode, "VIDEO_ANALYSE_THERMAL_DETECTION_MODE");
+    setBarElided(f.btnStandMode, "VIDEO_ANALYSE_STAND_MODE");
     f.labelStreamMode->setText(Translator::getText("VIDEO_ANALYSE_IMAGE_MODE"));
 }

@@ -8,6 +8,7 @@
 #include "UI/Common/buttontip.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/custommoveable.h"
+#include "UI/Common/hsvsliderrow.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -28,12 +29,7 @@ const char *const kPositionIds[] = {"VIDEO_ANALYSE_OBJ_POS_CENTER", "VIDEO_ANALY
 const char *const kAlarmIds[] = {"VIDEO_ANALYSE_NO_ALARM", "VIDEO_ANALYSE_HIGH_ALARM", "VIDEO_ANALYSE_LOW_ALARM",
                                  "VIDEO_ANALYSE_HIGH_LOW_ALARM"};
 
-template <typename T> T *named(QWidget *parent, const char *name)
-{
-    auto *w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using HsvSliderRow::named;
 
 const char *unitTextId(int unit)
 {

@@ -10,6 +10,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// The account the peer knows from the start: user name and password.
+const QString kPeerAccount = QStringLiteral("inspector@example.com");
+const QString kPeerPassword = QStringLiteral("p&ss=w+rd %1");
+
 // One request as the peer received it.
 struct PeerRequest
 {

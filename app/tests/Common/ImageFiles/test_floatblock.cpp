@@ -1,3 +1,5 @@
+#include "filebytes.h"
+
 #include "Common/Core/commonfunction.h"
 #include "Common/ImageFiles/floatblockfile.h"
 #include "Common/ImageFiles/imagefilekinds.h"
@@ -13,12 +15,6 @@
 #include <climits>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray withOffset(QByteArray content, qint32 offset)
 {

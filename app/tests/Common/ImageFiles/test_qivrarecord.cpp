@@ -1,3 +1,5 @@
+#include "filebytes.h"
+
 #include "Common/ImageFiles/imagefilekinds.h"
 #include "Common/ImageFiles/qivrarecordfile.h"
 #include "testdata/imagekindscene.h"
@@ -13,12 +15,6 @@
 using QivraProto::QivraIrImageData;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray trailer(qint32 offset)
 {

@@ -37,6 +37,22 @@ bool writeFloatBlockPicture(const QString &path, int width, int height, const st
     return FloatBlockFile::writeFile(path, ImageKindScene::pictureJpeg(width, height), block);
 }
 
+QStringList hotspotOptions(const QStringList &more)
+{
+    return QStringList{QStringLiteral("--size"), QStringLiteral("64x48"), QStringLiteral("--low"),
+                       QStringLiteral("20"),     QStringLiteral("--high"), QStringLiteral("30"),
+                       QStringLiteral("--hot"),  QStringLiteral("60")}
+        + more;
+}
+
+QStringList objectOptions(const QStringList &specs)
+{
+    QStringList out;
+    for (const QString &spec : specs)
+        out << QStringLiteral("--object") << spec;
+    return out;
+}
+
 ModalCloser::ModalCloser()
 {
     m_timer.setInterval(10);

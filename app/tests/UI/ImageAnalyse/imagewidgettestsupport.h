@@ -25,6 +25,10 @@ bool writePicture(const QString &path, const QStringList &extra);
 // Writes a float-block picture (it keeps the temperatures as given) of width
 // x height pixels at degrees(x, y).
 bool writeFloatBlockPicture(const QString &path, int width, int height, const std::function<float(int, int)> &degrees);
+// Options of a 64 x 48 picture between 20 and 30 degrees with a 60 degree hot spot, then more.
+QStringList hotspotOptions(const QStringList &more = {});
+// Options that draw one object for each of make_radiometric_jpeg's object specs.
+QStringList objectOptions(const QStringList &specs);
 
 // Closes every modal dialog that opens (the busy box excepted) and keeps the
 // texts of its labels, so that a test sees which message was shown.

@@ -4,12 +4,6 @@
 #include <QCoreApplication>
 #include <QTest>
 
-QStringList hotspotOptions()
-{
-    return {QStringLiteral("--size"), QStringLiteral("64x48"), QStringLiteral("--low"), QStringLiteral("20"),
-            QStringLiteral("--high"), QStringLiteral("30"), QStringLiteral("--hot"), QStringLiteral("60")};
-}
-
 void PageFixture::SetUp()
 {
     ASSERT_TRUE(folder.isValid());

@@ -36,6 +36,3 @@ protected:
     std::unique_ptr<ImageAnalysePage> page;
     std::unique_ptr<ModalCloser> closer;
 };
-
-// 64 x 48 pictures between 20 and 30 degrees with a 60 degree hot spot.
-QStringList hotspotOptions();

@@ -14,21 +14,11 @@
 #include <QTest>
 #include <QUrlQuery>
 
-namespace {
-QStringList hotspot(const QStringList &more = {})
-{
-    return QStringList{QStringLiteral("--size"), QStringLiteral("64x48"), QStringLiteral("--low"),
-                       QStringLiteral("20"),     QStringLiteral("--high"), QStringLiteral("30"),
-                       QStringLiteral("--hot"),  QStringLiteral("60")}
-        + more;
-}
-} // namespace
-
 using DisplayTest = ImageWidgetFixture;
 
 TEST_F(DisplayTest, ManualAndAutomaticMappingAreReadBack)
 {
-    InfraredImage *opened = openPicture(QStringLiteral("IRI_map.jpg"), hotspot());
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_map.jpg"), hotspotOptions());
     ASSERT_NE(opened, nullptr);
     QSignalSpy slider(widget.get(), &ImageAnalyseWidget::sglUpdateMappingSliderValue);
     const QImage automatic = opened->getInfraredImage();
@@ -50,7 +40,7 @@ TEST_F(DisplayTest, ManualAndAutomaticMappingAreReadBack)
 
 TEST_F(DisplayTest, PaletteAndIsothermChanges)
 {
-    InfraredImage *opened = openPicture(QStringLiteral("IRI_pal.jpg"), hotspot());
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_pal.jpg"), hotspotOptions());
     ASSERT_NE(opened, nullptr);
     QSignalSpy list(widget.get(), &ImageAnalyseWidget::sglCreatePaletteWidget);
     QSignalSpy colour(widget.get(), &ImageAnalyseWidget::sglUpdatePaletteColor);
@@ -89,7 +79,7 @@ TEST_F(DisplayTest, PaletteAndIsothermChanges)
 // the picture under its own palette, in the list's order.
 TEST_F(DisplayTest, EachPalettePreviewIsThePictureUnderThatPalette)
 {
-    InfraredImage *opened = openPicture(QStringLiteral("IRI_previews.jpg"), hotspot());
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_previews.jpg"), hotspotOptions());
     ASSERT_NE(opened, nullptr);
     const QList<PaletteImageItem> palettes = opened->getPaletteImages();
     ASSERT_GT(palettes.size(), 3);
@@ -109,7 +99,7 @@ TEST_F(DisplayTest, EachPalettePreviewIsThePictureUnderThatPalette)
 
 TEST_F(DisplayTest, MeasurementParametersRecomputeAndSwitchToAutomaticMapping)
 {
-    InfraredImage *opened = openPicture(QStringLiteral("IRI_param.jpg"), hotspot());
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_param.jpg"), hotspotOptions());
     ASSERT_NE(opened, nullptr);
     widget->onManualMapping(25.0f, 40.0f);
     const float hottest = opened->getTemperatureStatistics().max_temp;
@@ -129,7 +119,7 @@ TEST_F(DisplayTest, MeasurementParametersRecomputeAndSwitchToAutomaticMapping)
 TEST_F(DisplayTest, TextNoteAndFavourite)
 {
     InfraredImage *opened = openPicture(QStringLiteral("IRI_note.jpg"),
-                                        hotspot({QStringLiteral("--note"), QStringLiteral("old note")}));
+                                        hotspotOptions({QStringLiteral("--note"), QStringLiteral("old note")}));
     ASSERT_NE(opened, nullptr);
     QString seen;
     ImageAnalyseWidget::setTextNoteEditor([&seen](QWidget *, QString &text) {
@@ -155,7 +145,7 @@ TEST_F(DisplayTest, TextNoteAndFavourite)
 
 TEST_F(DisplayTest, VoiceNotePlaysFromAPrivateFileRemovedWhenStopped)
 {
-    InfraredImage *opened = openPicture(QStringLiteral("IRI_voice.jpg"), hotspot({QStringLiteral("--extras")}));
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_voice.jpg"), hotspotOptions({QStringLiteral("--extras")}));
     ASSERT_NE(opened, nullptr);
     ASSERT_GT(opened->getAudioDataLength(), 0);
     QSignalSpy button(widget.get(), &ImageAnalyseWidget::sglUpdateBtnVoiceNotes);
@@ -174,7 +164,7 @@ TEST_F(DisplayTest, VoiceNotePlaysFromAPrivateFileRemovedWhenStopped)
 
 TEST_F(DisplayTest, MapPageOfThePosition)
 {
-    InfraredImage *opened = openPicture(QStringLiteral("IRI_gps.jpg"), hotspot({QStringLiteral("--gps")}));
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_gps.jpg"), hotspotOptions({QStringLiteral("--gps")}));
     ASSERT_NE(opened, nullptr);
     const InfraredImageInfo info = opened->getImageInfo();
     const QUrl url = widget->positionUrl();
@@ -196,7 +186,7 @@ TEST_F(DisplayTest, MapPageOfThePosition)
 
 TEST_F(DisplayTest, FusionNeedsAVisiblePictureAndThreeDNeedsASurface)
 {
-    InfraredImage *opened = openPicture(QStringLiteral("IRI_plain.jpg"), hotspot());
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_plain.jpg"), hotspotOptions());
     ASSERT_NE(opened, nullptr);
     widget->onImageFusion();
     EXPECT_TRUE(closer->sawText("IMAGE_FUSION_IMAGE_TIP"));
@@ -210,7 +200,7 @@ TEST_F(DisplayTest, FusionNeedsAVisiblePictureAndThreeDNeedsASurface)
 
 TEST_F(DisplayTest, VisiblePictureSwapsWithTheThumbnail)
 {
-    InfraredImage *opened = openPicture(QStringLiteral("IRI_vis.jpg"), hotspot({QStringLiteral("--visible")}));
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_vis.jpg"), hotspotOptions({QStringLiteral("--visible")}));
     ASSERT_NE(opened, nullptr);
     ASSERT_GT(opened->getVisibleImageSize(), 0);
     QSignalSpy thumb(widget.get(), &ImageAnalyseWidget::sglThumbnailClicked);
@@ -229,7 +219,7 @@ TEST_F(DisplayTest, FusedPicturesKeepTheirColoursAndRefuseFusion)
 {
     // A plain picture with a visible-light picture may be fused.
     QSignalSpy success(widget.get(), &ImageAnalyseWidget::sglImageOpenSuccess);
-    ASSERT_NE(openPicture(QStringLiteral("IRI_fusable.jpg"), hotspot({QStringLiteral("--visible")})), nullptr);
+    ASSERT_NE(openPicture(QStringLiteral("IRI_fusable.jpg"), hotspotOptions({QStringLiteral("--visible")})), nullptr);
     ASSERT_EQ(success.count(), 1);
     EXPECT_TRUE(success.last().at(1).toBool());
 
@@ -237,7 +227,7 @@ TEST_F(DisplayTest, FusedPicturesKeepTheirColoursAndRefuseFusion)
         SCOPED_TRACE(kind);
         QSignalSpy slider(widget.get(), &ImageAnalyseWidget::sglUpdateMappingSliderValue);
         InfraredImage *opened = openPicture(QStringLiteral("IRI_fused%1.jpg").arg(kind),
-                                            hotspot({QStringLiteral("--visible"), QStringLiteral("--fusion"),
+                                            hotspotOptions({QStringLiteral("--visible"), QStringLiteral("--fusion"),
                                                      QString::fromLatin1(kind)}));
         ASSERT_NE(opened, nullptr);
         ASSERT_EQ(opened->getImageParam().display_param.fusion_type, QString::fromLatin1(kind).toInt());
@@ -267,7 +257,7 @@ TEST_F(DisplayTest, FusedPicturesKeepTheirColoursAndRefuseFusion)
 TEST_F(DisplayTest, TheFaultJudgementStaysWithTheImageWithoutMarkingItChanged)
 {
     InfraredImage *opened = openPicture(QStringLiteral("IRI_fault.jpg"),
-                                        hotspot({QStringLiteral("--object"), QStringLiteral("2:R1:20,14;44,34")}));
+                                        hotspotOptions({QStringLiteral("--object"), QStringLiteral("2:R1:20,14;44,34")}));
     ASSERT_NE(opened, nullptr);
     bool stored = false;
     closer->answer = [&stored](QDialog *dialog) {
@@ -287,7 +277,7 @@ TEST_F(DisplayTest, TheFaultJudgementStaysWithTheImageWithoutMarkingItChanged)
 
 TEST_F(DisplayTest, TheCustomPaletteEditorOffersTheWholeListWhenAccepted)
 {
-    InfraredImage *opened = openPicture(QStringLiteral("IRI_fake.jpg"), hotspot());
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_fake.jpg"), hotspotOptions());
     ASSERT_NE(opened, nullptr);
     QSignalSpy list(widget.get(), &ImageAnalyseWidget::sglCreatePaletteWidget);
     const int index = opened->getCurrentPaletteIndex();

@@ -19,12 +19,6 @@
 #include <cmath>
 
 namespace {
-QStringList hotspot()
-{
-    return {QStringLiteral("--size"), QStringLiteral("64x48"), QStringLiteral("--low"), QStringLiteral("20"),
-            QStringLiteral("--high"), QStringLiteral("30"), QStringLiteral("--hot"), QStringLiteral("60")};
-}
-
 DegreeScene::Scene hotspotScene()
 {
     DegreeScene::Scene scene;
@@ -32,14 +26,6 @@ DegreeScene::Scene hotspotScene()
     scene.high = 30;
     scene.hot = 60;
     return scene;
-}
-
-QStringList objects(const QStringList &specs)
-{
-    QStringList out;
-    for (const QString &spec : specs)
-        out << QStringLiteral("--object") << spec;
-    return out;
 }
 
 Analyser_T onlyRecord(InfraredImage *image)
@@ -53,7 +39,7 @@ using ObjectsTest = ImageWidgetFixture;
 
 TEST_F(ObjectsTest, ARectangleDrawnWithTheMouseIsStoredInTenths)
 {
-    InfraredImage *opened = openPicture(QStringLiteral("IRI_draw.jpg"), hotspot());
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_draw.jpg"), hotspotOptions());
     ASSERT_NE(opened, nullptr);
     QSignalSpy measured(widget.get(), &ImageAnalyseWidget::sglGetAnalyseTemp);
     widget->onGraphicsToolChanged(5);
@@ -102,8 +88,8 @@ TEST_F(ObjectsTest, ObjectsWithThePicturesParametersStayWithinItsExtremes)
 {
     InfraredImage *opened = openPicture(
         QStringLiteral("IRI_extras.jpg"),
-        hotspot() + QStringList {QStringLiteral("--extras")}
-            + objects({QStringLiteral("1:P1:32,24"), QStringLiteral("2:R1:24,18;40,30"),
+        hotspotOptions() + QStringList {QStringLiteral("--extras")}
+            + objectOptions({QStringLiteral("1:P1:32,24"), QStringLiteral("2:R1:24,18;40,30"),
                        QStringLiteral("3:E1:26,20;38,28"), QStringLiteral("4:L1:10,24;54,24"),
                        QStringLiteral("5:G1:28,20;36,20;36,28;28,28")}));
     ASSERT_NE(opened, nullptr);
@@ -136,7 +122,7 @@ TEST_F(ObjectsTest, ThirtyFiveObjectsRefuseDrawingButNotTheOtherTools)
     QStringList specs;
     for (int i = 0; i < 35; ++i)
         specs << QStringLiteral("1:P%1:%2,%3").arg(i + 1).arg(2 + (i % 7) * 8).arg(2 + (i / 7) * 8);
-    InfraredImage *opened = openPicture(QStringLiteral("IRI_full.jpg"), hotspot() + objects(specs));
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_full.jpg"), hotspotOptions() + objectOptions(specs));
     ASSERT_NE(opened, nullptr);
     ASSERT_EQ(opened->getAnalysers().size(), 35);
 
@@ -177,7 +163,7 @@ TEST_F(ObjectsTest, ThirtyFiveObjectsRefuseDrawingButNotTheOtherTools)
 TEST_F(ObjectsTest, FlipAndDimmingToTheSelectedObject)
 {
     InfraredImage *opened = openPicture(QStringLiteral("IRI_dim.jpg"),
-                                        hotspot() + objects({QStringLiteral("2:R1:24,16;40,32")}));
+                                        hotspotOptions() + objectOptions({QStringLiteral("2:R1:24,16;40,32")}));
     ASSERT_NE(opened, nullptr);
     const float before = opened->getPixelTemperature(0);
     widget->onGraphicsToolChanged(14);
@@ -205,7 +191,7 @@ TEST_F(ObjectsTest, FlipAndDimmingToTheSelectedObject)
 TEST_F(ObjectsTest, HistogramAndProfileOfTheSelectedObject)
 {
     InfraredImage *opened = openPicture(QStringLiteral("IRI_charts.jpg"),
-                                        hotspot() + objects({QStringLiteral("4:L1:4,24;60,24")}));
+                                        hotspotOptions() + objectOptions({QStringLiteral("4:L1:4,24;60,24")}));
     ASSERT_NE(opened, nullptr);
     QSignalSpy profile(widget.get(), &ImageAnalyseWidget::sglDiagramInfo);
     QSignalSpy histogram(widget.get(), &ImageAnalyseWidget::sglHistogramInfo);
@@ -270,7 +256,7 @@ TEST_F(ObjectsTest, AUniformObjectHasAProfileButNoHistogram)
 TEST_F(ObjectsTest, MouseTemperatureUsesTheObjectWithTheHigherId)
 {
     InfraredImage *opened = openPicture(QStringLiteral("IRI_mouse.jpg"),
-                                        hotspot() + objects({QStringLiteral("2:R1:10,10;40,40"),
+                                        hotspotOptions() + objectOptions({QStringLiteral("2:R1:10,10;40,40"),
                                                              QStringLiteral("2:R2:20,20;50,44")}));
     ASSERT_NE(opened, nullptr);
     // Different emissivities, so the two objects give different temperatures.
@@ -337,7 +323,7 @@ TEST_F(ObjectsTest, ScreenshotWithObjects)
 TEST_F(ObjectsTest, BatchEditWritesOnlyTheChangedSettingsToTheTickedObjects)
 {
     InfraredImage *opened = openPicture(QStringLiteral("IRI_batch.jpg"),
-                                        hotspot() + objects({QStringLiteral("2:R1:10,10;30,30"),
+                                        hotspotOptions() + objectOptions({QStringLiteral("2:R1:10,10;30,30"),
                                                              QStringLiteral("2:R2:34,10;60,40")}));
     ASSERT_NE(opened, nullptr);
     QMap<qint64, Analyser_T> map = opened->getAnalysers();
@@ -375,10 +361,10 @@ TEST_F(ObjectsTest, BatchEditWritesOnlyTheChangedSettingsToTheTickedObjects)
 TEST_F(ObjectsTest, ResultsForAReplacedPictureAreDropped)
 {
     InfraredImage *opened = openPicture(QStringLiteral("IRI_old.jpg"),
-                                        hotspot() + objects({QStringLiteral("4:L1:4,24;60,24")}));
+                                        hotspotOptions() + objectOptions({QStringLiteral("4:L1:4,24;60,24")}));
     ASSERT_NE(opened, nullptr);
     const QString next = picturePath(QStringLiteral("IRI_next.jpg"));
-    ASSERT_TRUE(writePicture(next, hotspot()));
+    ASSERT_TRUE(writePicture(next, hotspotOptions()));
     QSignalSpy profile(widget.get(), &ImageAnalyseWidget::sglDiagramInfo);
     QSignalSpy histogram(widget.get(), &ImageAnalyseWidget::sglHistogramInfo);
     QSignalSpy success(widget.get(), &ImageAnalyseWidget::sglImageOpenSuccess);
@@ -400,7 +386,7 @@ TEST_F(ObjectsTest, ResultsForAReplacedPictureAreDropped)
 TEST_F(ObjectsTest, AWidgetClosedDuringALoadWaitsForItsWorker)
 {
     const QString path = picturePath(QStringLiteral("IRI_closing.jpg"));
-    ASSERT_TRUE(writePicture(path, hotspot() + objects({QStringLiteral("2:R1:10,10;30,30")})));
+    ASSERT_TRUE(writePicture(path, hotspotOptions() + objectOptions({QStringLiteral("2:R1:10,10;30,30")})));
     widget->openImageByPath(path);
     widget.reset();
     QCoreApplication::processEvents();

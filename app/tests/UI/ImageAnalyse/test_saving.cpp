@@ -20,20 +20,6 @@
 #include <QTest>
 
 namespace {
-QStringList hotspot()
-{
-    return {QStringLiteral("--size"), QStringLiteral("64x48"), QStringLiteral("--low"), QStringLiteral("20"),
-            QStringLiteral("--high"), QStringLiteral("30"), QStringLiteral("--hot"), QStringLiteral("60")};
-}
-
-QStringList objects(const QStringList &specs)
-{
-    QStringList out;
-    for (const QString &spec : specs)
-        out << QStringLiteral("--object") << spec;
-    return out;
-}
-
 // Name -> (type, max, min, avg, points) of every object.
 QMap<QString, QList<int>> summary(InfraredImage *image)
 {
@@ -111,7 +97,7 @@ TEST_F(SavingTest, EachKindIsSavedWithItsObjectsAndReadBack)
     ASSERT_TRUE(QivraRecordFile::writeFile(picturePath(QStringLiteral("IRI_record.jpg")),
                                            ImageKindScene::pictureJpeg(64, 48),
                                            ImageKindScene::qivraCurveRecord(64, 48, QStringLiteral("FV-384"))));
-    ASSERT_TRUE(writePicture(picturePath(QStringLiteral("IRI_radiometric.jpg")), hotspot()));
+    ASSERT_TRUE(writePicture(picturePath(QStringLiteral("IRI_radiometric.jpg")), hotspotOptions()));
 
     for (const char *name : {"IRI_float.jpg", "IRI_record.jpg", "IRI_radiometric.jpg"}) {
         SCOPED_TRACE(name);
@@ -145,7 +131,7 @@ TEST_F(SavingTest, EachKindIsSavedWithItsObjectsAndReadBack)
 
 TEST_F(SavingTest, NothingChangedWritesNothing)
 {
-    InfraredImage *opened = openPicture(QStringLiteral("IRI_same.jpg"), hotspot());
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_same.jpg"), hotspotOptions());
     ASSERT_NE(opened, nullptr);
     const QByteArray before = [&] {
         QFile f(picturePath(QStringLiteral("IRI_same.jpg")));
@@ -162,7 +148,7 @@ TEST_F(SavingTest, NothingChangedWritesNothing)
 TEST_F(SavingTest, AFailedSaveKeepsTheChangesAndWarns)
 {
     // The file has gone: save and save-and-close both refuse and keep the image open.
-    InfraredImage *opened = openPicture(QStringLiteral("IRI_gone.jpg"), hotspot());
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_gone.jpg"), hotspotOptions());
     ASSERT_NE(opened, nullptr);
     drawRectangle(opened, QPointF(16, 12), QPointF(40, 32));
     ASSERT_TRUE(QFile::remove(picturePath(QStringLiteral("IRI_gone.jpg"))));
@@ -180,7 +166,7 @@ TEST_F(SavingTest, AFailedSaveKeepsTheChangesAndWarns)
     // A file whose name leaves no room for the temporary file beside it: the
     // write fails and says so.
     const QString longName = QString(251, QLatin1Char('x')) + QStringLiteral(".jpg");
-    ASSERT_TRUE(writePicture(picturePath(QStringLiteral("IRI_short.jpg")), hotspot()));
+    ASSERT_TRUE(writePicture(picturePath(QStringLiteral("IRI_short.jpg")), hotspotOptions()));
     ASSERT_TRUE(QFile::rename(picturePath(QStringLiteral("IRI_short.jpg")), picturePath(longName)));
     InfraredImage *stuck = openWritten(longName);
     ASSERT_NE(stuck, nullptr);
@@ -202,7 +188,7 @@ TEST_F(SavingTest, AFailedSaveKeepsTheChangesAndWarns)
 TEST_F(SavingTest, SaveAsProposesThePicturesFolderAndAddsTheSuffix)
 {
     AnalyseDataExport::setClock([] { return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)); });
-    InfraredImage *opened = openPicture(QStringLiteral("IRI_orig.jpg"), hotspot());
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_orig.jpg"), hotspotOptions());
     ASSERT_NE(opened, nullptr);
     drawRectangle(opened, QPointF(16, 12), QPointF(40, 32));
     QStringList proposals;
@@ -250,7 +236,7 @@ TEST_F(SavingTest, TheCloseQuestion)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.button ? c.button : "Escape");
         const QString name = QStringLiteral("IRI_close%1.jpg").arg(n++);
-        InfraredImage *opened = openPicture(name, hotspot());
+        InfraredImage *opened = openPicture(name, hotspotOptions());
         ASSERT_NE(opened, nullptr);
         drawRectangle(opened, QPointF(16, 12), QPointF(40, 32));
         QSignalSpy closed(widget.get(), &ImageAnalyseWidget::sglCloseImage);
@@ -270,7 +256,7 @@ TEST_F(SavingTest, TheCloseQuestion)
     }
 
     // Nothing changed: closed without a question.
-    InfraredImage *plain = openPicture(QStringLiteral("IRI_plain.jpg"), hotspot());
+    InfraredImage *plain = openPicture(QStringLiteral("IRI_plain.jpg"), hotspotOptions());
     ASSERT_NE(plain, nullptr);
     closer->shown.clear();
     EXPECT_TRUE(widget->requestClose());
@@ -280,7 +266,7 @@ TEST_F(SavingTest, TheCloseQuestion)
 
 TEST_F(SavingTest, TheCloseButtonAsksAndEmptiesTheCell)
 {
-    InfraredImage *opened = openPicture(QStringLiteral("IRI_button.jpg"), hotspot());
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_button.jpg"), hotspotOptions());
     ASSERT_NE(opened, nullptr);
     widget->setSelected(true);
     auto *button = widget->findChild<QPushButton *>(QStringLiteral("btnImageWidgetClose"));
@@ -313,7 +299,7 @@ TEST_F(SavingTest, CopyAndPasteWithTheKeyboard)
 {
     InfraredImage *opened = openPicture(
         QStringLiteral("IRI_paste.jpg"),
-        hotspot() + objects({QStringLiteral("2:R1:4,4;14,10"), QStringLiteral("2:R2:20,16;30,24"),
+        hotspotOptions() + objectOptions({QStringLiteral("2:R1:4,4;14,10"), QStringLiteral("2:R2:20,16;30,24"),
                              QStringLiteral("1:P1:30,43"), QStringLiteral("7:O4:40,30;46,30;46,36;40,36"),
                              QStringLiteral("7:O1:2,40;6,40;6,44;2,44")}));
     ASSERT_NE(opened, nullptr);
@@ -382,7 +368,7 @@ TEST_F(SavingTest, PasteStopsAtThirtyFiveObjects)
     QStringList specs;
     for (int i = 0; i < 35; ++i)
         specs << QStringLiteral("1:P%1:%2,%3").arg(i + 1).arg(2 + (i % 7) * 8).arg(2 + (i / 7) * 8);
-    InfraredImage *opened = openPicture(QStringLiteral("IRI_full.jpg"), hotspot() + objects(specs));
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_full.jpg"), hotspotOptions() + objectOptions(specs));
     ASSERT_NE(opened, nullptr);
     widget->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(widget.get()));
@@ -403,7 +389,7 @@ TEST_F(SavingTest, PasteStopsAtThirtyFiveObjects)
 
 TEST_F(SavingTest, TheReportRequestCarriesTheImage)
 {
-    InfraredImage *opened = openPicture(QStringLiteral("IRI_report.jpg"), hotspot());
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_report.jpg"), hotspotOptions());
     ASSERT_NE(opened, nullptr);
     QSignalSpy report(ImageManagement::instance(), &ImageManagement::sigImageReport);
     widget->onExportReport();

@@ -3,6 +3,7 @@
 
 #include "helptestsupport.h"
 #include "peerserver.h"
+#include "uitestsupport.h"
 
 #include "Common/Core/translator.h"
 #include "Common/Net/cloudgalleryclient.h"
@@ -22,15 +23,6 @@
 #include <QTimer>
 
 namespace {
-
-const QString kAccount = QStringLiteral("inspector@example.com");
-const QString kPassword = QStringLiteral("p&ss=w+rd %1"); // the peer's account
-
-template <typename T = QWidget>
-T *child(const QObject *parent, const char *name)
-{
-    return parent->findChild<T *>(QString::fromLatin1(name));
-}
 
 struct StoredRow
 {
@@ -116,9 +108,9 @@ TEST_F(LoginDialogTest, SuccessWrongPasswordAndTimeOut)
         bool silentServer;
         const char *warning; // null: the login succeeds
     } cases[] = {
-        {"success", kPassword, false, nullptr},
+        {"success", kPeerPassword, false, nullptr},
         {"wrong password", QStringLiteral("p&ss=w+rd %2"), false, "Username or password is incorrect!"},
-        {"time-out", kPassword, true, "The server cannot be connected!"},
+        {"time-out", kPeerPassword, true, "The server cannot be connected!"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,7 +126,7 @@ TEST_F(LoginDialogTest, SuccessWrongPasswordAndTimeOut)
         }
 
         Dialog d;
-        d.account()->setText(kAccount);
+        d.account()->setText(kPeerAccount);
         d.password()->setText(c.password);
         d.rememberBox()->setChecked(true);
         d.autoBox()->setChecked(true);
@@ -151,18 +143,18 @@ TEST_F(LoginDialogTest, SuccessWrongPasswordAndTimeOut)
         const QList<StoredRow> rows = storedRows();
         ASSERT_EQ(rows.size(), 1);
         if (!c.warning) {
-            EXPECT_EQ(d.emitted, (QStringList{QStringLiteral("hide"), QStringLiteral("success ") + kAccount}));
+            EXPECT_EQ(d.emitted, (QStringList{QStringLiteral("hide"), QStringLiteral("success ") + kPeerAccount}));
             EXPECT_TRUE(d.warning()->text().isEmpty());
             EXPECT_TRUE(QivraOss::instance()->isLogin());
-            EXPECT_EQ(QivraOss::instance()->userName(), kAccount);
-            EXPECT_EQ(rows.first().name, kAccount);
+            EXPECT_EQ(QivraOss::instance()->userName(), kPeerAccount);
+            EXPECT_EQ(rows.first().name, kPeerAccount);
             EXPECT_TRUE(rows.first().remember);
             EXPECT_TRUE(rows.first().autoLogin);
             // The table holds the password only in protected form.
             EXPECT_FALSE(rows.first().password.isEmpty());
-            EXPECT_FALSE(rows.first().password.contains(kPassword));
+            EXPECT_FALSE(rows.first().password.contains(kPeerPassword));
             ASSERT_TRUE(TableUserInfo::loadData());
-            EXPECT_EQ(TableUserInfo::getUserInfoList().first().user_password, kPassword);
+            EXPECT_EQ(TableUserInfo::getUserInfoList().first().user_password, kPeerPassword);
         } else {
             EXPECT_TRUE(d.emitted.isEmpty());
             EXPECT_TRUE(d.warning()->isVisible());
@@ -184,7 +176,7 @@ TEST_F(LoginDialogTest, EmptyFieldsAreRefusedWithoutARequest)
     QTest::mouseClick(d.login(), Qt::LeftButton);
     EXPECT_EQ(d.warning()->text(), QStringLiteral("Enter your mobile no.or email"));
     EXPECT_TRUE(d.warning()->isVisible());
-    d.account()->setText(kAccount);
+    d.account()->setText(kPeerAccount);
     QTest::mouseClick(d.login(), Qt::LeftButton);
     EXPECT_EQ(d.warning()->text(), QStringLiteral("Please enter password"));
     EXPECT_TRUE(testPeer()->requests().isEmpty());
@@ -265,16 +257,16 @@ TEST_F(LoginDialogTest, RememberedAccountFillsTheFields)
         EXPECT_FALSE(none.autoBox()->isChecked());
         EXPECT_EQ(none.password()->echoMode(), QLineEdit::Password);
     }
-    remember(kAccount, kPassword, true, false);
+    remember(kPeerAccount, kPeerPassword, true, false);
     {
         Dialog remembered;
-        EXPECT_EQ(remembered.account()->text(), kAccount);
-        EXPECT_EQ(remembered.password()->text(), kPassword);
+        EXPECT_EQ(remembered.account()->text(), kPeerAccount);
+        EXPECT_EQ(remembered.password()->text(), kPeerPassword);
         EXPECT_TRUE(remembered.rememberBox()->isChecked());
         EXPECT_FALSE(remembered.autoBox()->isChecked());
     }
     ASSERT_TRUE(TableUserInfo::deleteAllUserInfo());
-    remember(kAccount, kPassword, false, true);
+    remember(kPeerAccount, kPeerPassword, false, true);
     {
         Dialog autoOnly;
         EXPECT_TRUE(autoOnly.account()->text().isEmpty());
@@ -287,13 +279,13 @@ TEST_F(LoginDialogTest, RememberedAccountFillsTheFields)
 TEST_F(LoginDialogTest, HidingForgetsAPasswordNotToBeRemembered)
 {
     Dialog d;
-    d.account()->setText(kAccount);
-    d.password()->setText(kPassword);
+    d.account()->setText(kPeerAccount);
+    d.password()->setText(kPeerPassword);
     QTest::mouseClick(d.login(), Qt::LeftButton);
     ASSERT_EQ(d.emitted.size(), 2);
     d.dialog.hide();
     EXPECT_TRUE(d.password()->text().isEmpty());
-    EXPECT_EQ(d.account()->text(), kAccount);
+    EXPECT_EQ(d.account()->text(), kPeerAccount);
     // Neither remembered nor used for the automatic login: no password kept.
     const QList<StoredRow> rows = storedRows();
     ASSERT_EQ(rows.size(), 1);
@@ -302,10 +294,10 @@ TEST_F(LoginDialogTest, HidingForgetsAPasswordNotToBeRemembered)
     EXPECT_TRUE(rows.first().password.isEmpty());
 
     d.rememberBox()->setChecked(true);
-    d.password()->setText(kPassword);
+    d.password()->setText(kPeerPassword);
     d.dialog.show();
     d.dialog.hide();
-    EXPECT_EQ(d.password()->text(), kPassword);
+    EXPECT_EQ(d.password()->text(), kPeerPassword);
 
     // The close button only asks to be hidden.
     d.emitted.clear();

@@ -5,6 +5,7 @@
 #include "helptestsupport.h"
 #include "waitfor.h"
 #include "peerserver.h"
+#include "uitestsupport.h"
 
 #include "Common/Net/cloudgalleryclient.h"
 #include "Common/Core/globalattribute.h"
@@ -36,14 +37,6 @@
 namespace {
 
 constexpr int kWait = 30000;
-const QString kAccount = QStringLiteral("inspector@example.com");
-const QString kPassword = QStringLiteral("p&ss=w+rd %1");
-
-template <typename T = QWidget>
-T *child(const QObject *parent, const char *name)
-{
-    return parent->findChild<T *>(QString::fromLatin1(name));
-}
 
 QString newerVersion()
 {
@@ -93,7 +86,7 @@ protected:
     static void rememberAutoLogin(const QString &password)
     {
         UserInfoData row;
-        row.user_name = kAccount;
+        row.user_name = kPeerAccount;
         row.user_password = password;
         row.is_remember_password = true;
         row.is_auto_login = true;
@@ -114,7 +107,7 @@ protected:
 TEST_F(PageStackDialogs, StartUpWorkWaitsUntilTheWindowIsShown)
 {
     TableUpdateSetting::setAutoUpdate(1);
-    rememberAutoLogin(kPassword);
+    rememberAutoLogin(kPeerPassword);
     makeWindow();
     QApplication::processEvents();
     EXPECT_TRUE(testPeer()->requests().isEmpty());
@@ -123,7 +116,7 @@ TEST_F(PageStackDialogs, StartUpWorkWaitsUntilTheWindowIsShown)
     showWindow();
     // Logged in with the remembered account; the name shows in the menu bar.
     ASSERT_TRUE(fervistatest::becomesTrue([&] { return child(menu, "btnLogout")->isVisible(); }, kWait));
-    EXPECT_EQ(child<QPushButton>(menu, "btnLogout")->text(), kAccount + QLatin1Char(' '));
+    EXPECT_EQ(child<QPushButton>(menu, "btnLogout")->text(), kPeerAccount + QLatin1Char(' '));
     EXPECT_FALSE(child(menu, "btnLogin")->isVisible());
     EXPECT_TRUE(QivraOss::instance()->isLogin());
     // The silent check found a newer package and shows itself.
@@ -148,8 +141,8 @@ TEST_F(PageStackDialogs, NothingIsAskedWithoutTheSettings)
 {
     // Remembered without automatic login; the automatic check is off.
     UserInfoData row;
-    row.user_name = kAccount;
-    row.user_password = kPassword;
+    row.user_name = kPeerAccount;
+    row.user_password = kPeerPassword;
     row.is_remember_password = true;
     ASSERT_TRUE(TableUserInfo::addUserInfo(row));
     ASSERT_TRUE(TableUserInfo::loadData());
@@ -214,12 +207,12 @@ TEST_F(PageStackDialogs, LoginAreaLogsInAndOut)
     ASSERT_TRUE(login->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), login);
 
-    child<QLineEdit>(login, "lp_LineEditAccount")->setText(kAccount);
-    child<QLineEdit>(login, "lp_LineEditPassword")->setText(kPassword);
+    child<QLineEdit>(login, "lp_LineEditAccount")->setText(kPeerAccount);
+    child<QLineEdit>(login, "lp_LineEditPassword")->setText(kPeerPassword);
     QTest::mouseClick(child<QPushButton>(login, "lp_BtnLogin"), Qt::LeftButton);
     EXPECT_FALSE(login->isVisible());
     EXPECT_TRUE(child(menu, "btnLogout")->isVisible());
-    EXPECT_EQ(child<QPushButton>(menu, "btnLogout")->text(), kAccount + QLatin1Char(' '));
+    EXPECT_EQ(child<QPushButton>(menu, "btnLogout")->text(), kPeerAccount + QLatin1Char(' '));
 
     // Confirmed log-out: the client logs out and the account is forgotten.
     menu->performLogout();
@@ -227,7 +220,7 @@ TEST_F(PageStackDialogs, LoginAreaLogsInAndOut)
     const QList<PeerRequest> logout = testPeer()->requests(QStringLiteral("/qz/member/logout"));
     ASSERT_EQ(logout.size(), 1);
     EXPECT_EQ(logout.first().formFields(),
-              (QList<QPair<QString, QString>>{{QStringLiteral("username"), kAccount}}));
+              (QList<QPair<QString, QString>>{{QStringLiteral("username"), kPeerAccount}}));
     ASSERT_TRUE(TableUserInfo::loadData());
     EXPECT_TRUE(TableUserInfo::getUserInfoList().isEmpty());
     EXPECT_TRUE(child(menu, "btnLogin")->isVisible());

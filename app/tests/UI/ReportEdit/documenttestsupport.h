@@ -4,6 +4,7 @@
 // answers the message boxes as they open, and access to the recent-report
 // table and the report page templates.
 
+#include "artefacts.h"
 #include "uitestsupport.h"
 
 #include "Database/tablerecentrecord.h"

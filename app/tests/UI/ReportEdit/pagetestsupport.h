@@ -3,6 +3,8 @@
 // A document with one empty content page shown by a page widget at a scale,
 // and mouse helpers that go through the widget's window like real input.
 
+#include "artefacts.h"
+
 #include "ReportDocument/qivrareportdocument.h"
 #include "ReportDocument/reportelementbase.h"
 #include "ReportDocument/reportpage.h"
@@ -66,12 +68,6 @@ struct PageFixture
     ReportPage *page = nullptr;
     std::unique_ptr<ReportPageWidget> widget;
 };
-
-inline QString artefactPath(const QString &name)
-{
-    QDir().mkpath(QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR));
-    return QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR) + QLatin1Char('/') + name;
-}
 
 inline bool runRadiometricJpeg(const QStringList &arguments, const QString &path)
 {

@@ -3,6 +3,7 @@
 // unit settings, the placeholders, the double click, and bars rendered at the
 // export's scale around a picture written by make_radiometric_jpeg.
 
+#include "artefacts.h"
 #include "uitestsupport.h"
 
 #include "Common/Core/translator.h"
@@ -25,12 +26,6 @@
 #include <memory>
 
 namespace {
-
-QString artefactPath(const QString &name)
-{
-    QDir().mkpath(QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR));
-    return QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR) + QLatin1Char('/') + name;
-}
 
 bool makeRadiometricJpeg(const QStringList &arguments, const QString &path)
 {

@@ -31,12 +31,6 @@
 
 namespace {
 
-QString artefactFile(const QString &name)
-{
-    QDir().mkpath(QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR));
-    return QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR) + QLatin1Char('/') + name;
-}
-
 // The title of the n-th new report in the current language.
 QString newTitle(int n)
 {
@@ -399,10 +393,10 @@ TEST_F(Documents, Screenshots)
     widget->tabWidget()->setCurrentIndex(0);
     QTest::qWait(3 * ReportPageThumbWidget::kRegrabDelayMs);
     QApplication::processEvents();
-    ASSERT_TRUE(widget->grab().save(artefactFile(QStringLiteral("report_documents.png"))));
+    ASSERT_TRUE(widget->grab().save(artefactPath(QStringLiteral("report_documents.png"))));
 
     ScriptedHistory history;
     history.show();
     ASSERT_EQ(history.rows().size(), 1);
-    ASSERT_TRUE(history.grab().save(artefactFile(QStringLiteral("report_history.png"))));
+    ASSERT_TRUE(history.grab().save(artefactPath(QStringLiteral("report_history.png"))));
 }

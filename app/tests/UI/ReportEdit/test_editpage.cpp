@@ -40,12 +40,6 @@
 
 namespace {
 
-QString artefactFile(const QString &name)
-{
-    QDir().mkpath(QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR));
-    return QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR) + QLatin1Char('/') + name;
-}
-
 // A page whose template dialogs are answered by a function instead of the user.
 class ScriptedEditPage : public ReportEditPage
 {
@@ -243,7 +237,7 @@ TEST_F(EditPage, ThreeImagesAskedForGiveThreeReportsTheFirstReplacingTheUntouche
     page->updateFileImages();
     ASSERT_TRUE(shown.wait(20000));
     EXPECT_EQ(page->fileManager()->fileListWidget()->count(), 3);
-    EXPECT_TRUE(page->grab().save(artefactFile(QStringLiteral("report_edit_page.png"))));
+    EXPECT_TRUE(page->grab().save(artefactPath(QStringLiteral("report_edit_page.png"))));
 }
 
 TEST_F(EditPage, WithoutAContentTemplateAReportRequestSaysSo)

@@ -4,6 +4,7 @@
 // report from the built-in templates and three pictures that
 // make_radiometric_jpeg writes, exported as .docx and .pdf and read back.
 
+#include "artefacts.h"
 #include "uitestsupport.h"
 
 #include "Common/Image/imagemanagement.h"
@@ -29,12 +30,6 @@
 #include <memory>
 
 namespace {
-
-QString artefactPath(const QString &name)
-{
-    QDir().mkpath(QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR));
-    return QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR) + QLatin1Char('/') + name;
-}
 
 QString run(const QString &program, const QStringList &arguments)
 {

@@ -30,12 +30,6 @@
 
 namespace {
 
-QString artefactFile(const QString &name)
-{
-    QDir().mkpath(QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR));
-    return QStringLiteral(FERVISTA_REPORTEDIT_ARTEFACT_DIR) + QLatin1Char('/') + name;
-}
-
 // A dialog whose file dialogs answer from two fields.
 class ScriptedTemplateDialog : public ReportTemplateManageDialog
 {
@@ -205,7 +199,7 @@ TEST_F(TemplateDialog, ManageModeAddsThePageWithNumberedNamesAndChecksItsPicture
     ASSERT_NE(dialog->selectedItem(), nullptr);
     EXPECT_EQ(manager->findTemplate(dialog->selectedItem()->templateId())->templateType(),
               int(QivraReportPageTemplate::CoverTemplate));
-    EXPECT_TRUE(dialog->grab().save(artefactFile(QStringLiteral("template_dialog_manage.png"))));
+    EXPECT_TRUE(dialog->grab().save(artefactPath(QStringLiteral("template_dialog_manage.png"))));
 
     // Return does not close the dialog; the close button does.
     QTest::keyClick(dialog.get(), Qt::Key_Return);
@@ -424,7 +418,7 @@ TEST_F(TemplateDialog, SelectModeNeedsATileAndAPageCountFromOneToAThousand)
     // No tile offers renaming in select mode.
     for (ReportTemplatePageItem *item : dialog->contentItems())
         EXPECT_TRUE(child(item, "btn_edit_template_name")->isHidden());
-    EXPECT_TRUE(dialog->grab().save(artefactFile(QStringLiteral("template_dialog_select.png"))));
+    EXPECT_TRUE(dialog->grab().save(artefactPath(QStringLiteral("template_dialog_select.png"))));
     QTest::keyClick(dialog.get(), Qt::Key_Enter);
     EXPECT_TRUE(dialog->isVisible());
     QTest::mouseClick(confirm, Qt::LeftButton);

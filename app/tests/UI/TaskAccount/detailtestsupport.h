@@ -24,6 +24,8 @@ constexpr qint64 Day = 86400000LL;
 // 2024-09-08 in America/Santiago begins at 01:00 -03 (the clocks skip midnight);
 // one millisecond earlier is still 2024-09-07 (-04).
 constexpr qint64 September8Start = 1725768000000LL;
+// Defect levels that pictures take in turn: each of 0-4 and the unknown level 7.
+const QList<int> Levels = {0, 1, 2, 3, 4, 7};
 
 // The capture folder of a node path: data folder/AlbumSourceImage/task/<node>/<folder>.
 QString folder(const QString &nodePath, const QString &folderName);

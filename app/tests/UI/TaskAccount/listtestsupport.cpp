@@ -1,5 +1,6 @@
 #include "listtestsupport.h"
 
+#include "Common/Net/standingrecords.h"
 #include "Database/tablestandingwithsvseries.h"
 #include "Database/tabletaskwithsvseries.h"
 #include "UI/Common/customwarningbox.h"
@@ -64,6 +65,14 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString nodeTree(const StandingNode &node)
+{
+    QStringList children;
+    for (const StandingNode &child : node.childEntities)
+        children.append(nodeTree(child));
+    return children.isEmpty() ? node.name : node.name + "(" + children.join(",") + ")";
 }
 
 QStringList itemTexts(const QListWidget *list)

@@ -43,6 +43,10 @@ private:
 QString writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
 
+struct StandingNode;
+// "A(B(C),D)": a ledger node and its children, in order.
+QString nodeTree(const StandingNode &node);
+
 // Texts of the list's items, in order.
 QStringList itemTexts(const QListWidget *list);
 // The first item of that text; null when there is none.

@@ -41,7 +41,6 @@
 namespace {
 
 const QString LedgerId = QStringLiteral("1700000000042");
-const QList<int> Levels = {0, 1, 2, 3, 4, 7};
 
 QString at(qint64 time)
 {

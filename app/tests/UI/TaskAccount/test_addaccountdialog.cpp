@@ -87,14 +87,6 @@ struct Editor
     }
 };
 
-QString dump(const StandingNode &node)
-{
-    QStringList children;
-    for (const StandingNode &c : node.childEntities)
-        children.append(dump(c));
-    return children.isEmpty() ? node.name : node.name + "(" + children.join(",") + ")";
-}
-
 TEST(AddAccountDialog, TreeAndSheetExchangeTheirRows)
 {
     Editor e;
@@ -270,7 +262,7 @@ TEST(AddAccountDialog, ConfirmBuildsTheRecord)
         const StandingWithSVSeries s = e.dialog.getStanding();
         EXPECT_EQ(s.name, QStringLiteral(" North "));
         ASSERT_EQ(s.childEntities.size(), 1);
-        EXPECT_EQ(dump(s.childEntities[0]), QStringLiteral("New name1(New name2)"));
+        EXPECT_EQ(nodeTree(s.childEntities[0]), QStringLiteral("New name1(New name2)"));
         EXPECT_EQ(s.standingId, QString::number(s.date).left(s.standingId.size()));
     }
     {
@@ -287,7 +279,7 @@ TEST(AddAccountDialog, ConfirmBuildsTheRecord)
         });
         EXPECT_EQ(result, int(QDialog::Accepted));
         ASSERT_EQ(e.dialog.getStanding().childEntities.size(), 1);
-        EXPECT_EQ(dump(e.dialog.getStanding().childEntities[0]), QStringLiteral("A"));
+        EXPECT_EQ(nodeTree(e.dialog.getStanding().childEntities[0]), QStringLiteral("A"));
     }
     {
         Editor e;

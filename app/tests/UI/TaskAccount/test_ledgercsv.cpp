@@ -17,15 +17,6 @@
 
 namespace {
 
-// "A(B(C),D)": a node and its children, in order.
-QString dump(const StandingNode &node)
-{
-    QStringList children;
-    for (const StandingNode &child : node.childEntities)
-        children.append(dump(child));
-    return children.isEmpty() ? node.name : node.name + "(" + children.join(",") + ")";
-}
-
 int countNodes(const StandingNode &node)
 {
     int count = 1;
@@ -114,7 +105,7 @@ TEST_F(LedgerCsvTest, TemplateIsWrittenOverAnOlderOneAndImportsAsOneLedger)
     ASSERT_EQ(added[0].childEntities.size(), 1);
     // Root, substation, main transformer with its five parts, breaker, isolation switch.
     EXPECT_EQ(countNodes(added[0].childEntities[0]), 10);
-    EXPECT_EQ(dump(added[0].childEntities[0]),
+    EXPECT_EQ(nodeTree(added[0].childEntities[0]),
               QStringLiteral("##City(##550KV substation(Main transformer(High voltage transformer,"
                              "Medium voltage bushing,High voltage casing,Oil conservator,Radiator),"
                              "Breaker,Isolation switch))"));
@@ -180,7 +171,7 @@ TEST_F(LedgerCsvTest, FilesAcceptedAndRejected)
         ASSERT_EQ(added.size(), 1);
         EXPECT_EQ(added[0].name, QStringLiteral("plant"));
         ASSERT_EQ(added[0].childEntities.size(), 1);
-        EXPECT_EQ(dump(added[0].childEntities[0]), c.tree);
+        EXPECT_EQ(nodeTree(added[0].childEntities[0]), c.tree);
     }
 }
 

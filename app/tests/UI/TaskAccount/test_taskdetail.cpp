@@ -40,7 +40,6 @@ namespace {
 // 2024-03-05 10:00 in America/Santiago.
 constexpr qint64 TaskTime = album::March5 + 10 * 3600 * 1000LL;
 const QString TaskFolder = QString::number(TaskTime);
-const QList<int> Levels = {0, 1, 2, 3, 4, 7};
 
 TaskWithSVSeries plantTask()
 {
@@ -75,7 +74,7 @@ protected:
         ASSERT_EQ(album::writePictures("Plant/Bay 7", TaskFolder, 1, "later").size(), 1);
         ASSERT_EQ(album::writePictures("Plant/Bay 7", QString::number(TaskTime + 1), 1, "other").size(), 1);
         ASSERT_EQ(album::writePictures("Plant/Bay 12", TaskFolder, 12, "b12").size(), 12);
-        ASSERT_EQ(album::writePictures("Plant/Bay 13", TaskFolder, 13, "b13", Levels).size(), 13);
+        ASSERT_EQ(album::writePictures("Plant/Bay 13", TaskFolder, 13, "b13", album::Levels).size(), 13);
     }
 
     void SetUp() override

@@ -35,7 +35,7 @@ namespace {
 // The IR video: 64 x 48, 20 frames at 5 per second. The background is 20.0 to 23.0 degrees
 // over the left 16 columns and 24.0 beyond; a 5 x 5 hot spot at 40 + 2 f degrees moves
 // down and to the right, over the frame's centre in frames 5 to 7.
-const int IrWidth = 64, IrHeight = 48, IrFrames = 20, IrFps = 5;
+const int IrWidth = 64, IrHeight = 48, SeekIrFrames = 20, SeekIrFps = 5;
 
 int spotX(int f) { return 20 + 2 * f; }
 int spotY(int f) { return 18 + f; }
@@ -81,8 +81,8 @@ protected:
         spec.height = IrHeight;
         spec.words = curveFamilyWords();
         spec.userData = sceneStreamJson();
-        spec.frames = IrFrames;
-        spec.fps = IrFps;
+        spec.frames = SeekIrFrames;
+        spec.fps = SeekIrFps;
         spec.degrees = irScene;
         ASSERT_TRUE(makeVideo(spec, file("moving.mp4").toStdString()));
         ASSERT_TRUE(QFile::rename(file("moving.mp4"), file("moving.irqz")));
@@ -188,7 +188,7 @@ TEST_F(PageSeek, PausedIrVideoShowsTheFrameItStandsOn)
     clickOn(page.get(), "btnPlayVideo");
     ASSERT_TRUE(QTest::qWaitFor([&] { return player->playState() == VideoPlayer::Paused; }, 10000));
     const qint64 duration = player->duration();
-    ASSERT_EQ(duration, qint64(IrFrames) * 1000000 / IrFps);
+    ASSERT_EQ(duration, qint64(SeekIrFrames) * 1000000 / SeekIrFps);
 
     // Which frame the bar shows: the spot's temperature names it (40 + 2 f).
     auto frameShown = [&] {
@@ -196,7 +196,7 @@ TEST_F(PageSeek, PausedIrVideoShowsTheFrameItStandsOn)
         if (!shown(s))
             return -1;
         const int f = int(std::lround((s.max - 40.0) / 2.0));
-        return f >= 0 && f < IrFrames && std::abs(s.max - spotDegrees(f)) < 0.05 ? f : -1;
+        return f >= 0 && f < SeekIrFrames && std::abs(s.max - spotDegrees(f)) < 0.05 ? f : -1;
     };
     // Everything on screen is frame f's: the bar, the object, the time field and the slider.
     auto check = [&](int f, const char *how) {
@@ -205,8 +205,8 @@ TEST_F(PageSeek, PausedIrVideoShowsTheFrameItStandsOn)
         Shown s;
         const bool settled = QTest::qWaitFor(
             [&] {
-                return frameShown() == f && QTime(0, 0, 0).secsTo(playTime()) == f / IrFps
-                       && slider()->value() == int(qint64(f) * 1000000 / IrFps * 1000 / duration);
+                return frameShown() == f && QTime(0, 0, 0).secsTo(playTime()) == f / SeekIrFps
+                       && slider()->value() == int(qint64(f) * 1000000 / SeekIrFps * 1000 / duration);
             },
             5000);
         shown(s);
@@ -239,10 +239,10 @@ TEST_F(PageSeek, PausedIrVideoShowsTheFrameItStandsOn)
     // The first frame at or after a slider position.
     auto atPermille = [&](int value) {
         const qint64 target = qint64(double(duration) * value / 1000.0);
-        for (int f = 0; f < IrFrames; ++f)
-            if (qint64(f) * 1000000 / IrFps >= target)
+        for (int f = 0; f < SeekIrFrames; ++f)
+            if (qint64(f) * 1000000 / SeekIrFps >= target)
                 return f;
-        return IrFrames - 1;
+        return SeekIrFrames - 1;
     };
 
     QSignalSpy seeks(w<PlayerControlWidget>("playerControl"), &PlayerControlWidget::sglSeekRecordByPos);
