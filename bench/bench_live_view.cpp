@@ -99,6 +99,9 @@ void BM_LiveView640x512(benchmark::State &state)
             cost.libraryThread = threadCpuSeconds() - t0;
         });
         library.join();
+        // The page's own queued hand-overs would hold every picture, as no event loop runs
+        // here; in the program they are delivered at once.
+        QCoreApplication::removePostedEvents(nullptr, QEvent::MetaCall);
         const double t0 = threadCpuSeconds();
         view->setSharedImage(handedOver);
         paint();
