@@ -264,7 +264,7 @@ TEST_F(Documents, HistoryListsSavedReportsAndReopensThem)
     {
         BoxScript boxes({"btnCWBConfirm", "btnCWBConfirm"});
         widget->saveCurrentReport();
-        QTest::qWait(5);  // distinct save times
+        QTest::qWait(5);  // distinct save times: some time must pass between the saves
         widget->saveCurrentReportAs();
     }
     EXPECT_EQ(titles(), QStringList({"newer.pdf", ""}));
@@ -397,6 +397,7 @@ TEST_F(Documents, Screenshots)
     }
     widget->createEmptyReportDocument();
     widget->tabWidget()->setCurrentIndex(0);
+    // The thumbnails regrab after their delay; only the picture below depends on it.
     QTest::qWait(3 * ReportPageThumbWidget::kRegrabDelayMs);
     QApplication::processEvents();
     ASSERT_TRUE(widget->grab().save(artefactFile(QStringLiteral("report_documents.png"))));

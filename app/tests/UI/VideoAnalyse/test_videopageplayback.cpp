@@ -238,7 +238,7 @@ TEST_F(PagePlayback, OpenDialogRemembersItsFolder)
     });
     clickOn(page.get(), "btnOpenRecord");
     ASSERT_TRUE(QTest::qWaitFor([&] { return cancel.seen == 1; }, 30000));
-    QTest::qWait(50);
+    deliverQueued();
     EXPECT_EQ(folder, QDir(file("other")).absolutePath());
     // Nothing closed, nothing shown.
     EXPECT_TRUE(closer->messages.isEmpty());
@@ -390,6 +390,7 @@ TEST_F(PagePlayback, CommandsWithNothingOpenAreIgnored)
     emit strip->sglSeekRecordByPos(10);
     emit strip->sglSeekRecordByTime(3);
     emit strip->sglPlaySpeedChanged(3);
+    // A short quiet spell: nothing may start.
     QTest::qWait(50);
     EXPECT_EQ(fileState(), RecordVideo::Stopped);
     EXPECT_EQ(streamState(), VideoPlayer::Stopped);
@@ -411,7 +412,7 @@ TEST_F(PagePlayback, StopButtonRewindsAndPauses)
     ASSERT_TRUE(waitFileState(RecordVideo::Paused));
     EXPECT_EQ(record->frameIndex(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page->replayPending(); }, 30000));
-    QTest::qWait(50);
+    EXPECT_TRUE(fervistatest::becomesTrue([&] { return playTime() == QTime(0, 0, 0) && slider()->value() == 0; }));
     EXPECT_EQ(fileState(), RecordVideo::Paused);
     EXPECT_EQ(record->frameIndex(), 0);
     EXPECT_EQ(playTime(), QTime(0, 0, 0));
@@ -438,8 +439,7 @@ TEST_F(PagePlayback, EndOfEachKind)
     ASSERT_TRUE(drop(file("short.irqz")));
     RecordVideo *record = page->recordVideo();
     ASSERT_TRUE(waitFileState(RecordVideo::Finished));
-    QTest::qWait(50);
-    EXPECT_EQ(slider()->value(), 9);
+    EXPECT_TRUE(fervistatest::becomesEqual([&] { return slider()->value(); }, 9));
     EXPECT_EQ(slider()->maximum(), 9);
     EXPECT_FALSE(playChecked());
     EXPECT_EQ(playTime(), QTime(0, 0, 0)); // 10 / 25 s
@@ -481,7 +481,7 @@ TEST_F(PagePlayback, StopAndErrorClosePlayback)
 {
     RecordVideo *record = page->recordVideo();
     emit record->sglRecordPlayError();
-    QTest::qWait(20);
+    deliverQueued();
     EXPECT_TRUE(w("btnConnectDevice")->isEnabled());
 
     const struct
