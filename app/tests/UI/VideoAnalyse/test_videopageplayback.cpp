@@ -240,9 +240,10 @@ TEST_F(PagePlayback, OpenDialogRemembersItsFolder)
     ASSERT_TRUE(QTest::qWaitFor([&] { return cancel.seen == 1; }, 30000));
     deliverQueued();
     EXPECT_EQ(folder, QDir(file("other")).absolutePath());
-    // Nothing closed, nothing shown.
+    // Nothing closed, nothing shown. The file of 4 s may have played to its end meanwhile on a
+    // slow machine; a record file stays open there.
     EXPECT_TRUE(closer->messages.isEmpty());
-    EXPECT_EQ(fileState(), RecordVideo::Playing);
+    EXPECT_TRUE(fileState() == RecordVideo::Playing || fileState() == RecordVideo::Finished) << fileState();
     EXPECT_EQ(textOf(page.get(), "labelVideoInfo"), file("other/again.irqz"));
 }
 
