@@ -355,7 +355,7 @@ TEST_F(PagePlayback, CommandsReachTheNetworkStreamSource)
 
     // A seek to the middle while paused, then play: within a second the stream reports the
     // middle, which playing on from under a second in could not reach.
-    QSignalSpy ids(player, &VideoPlayer::sglCurrentFrameID);
+    ThreadSpy ids(player, &VideoPlayer::sglCurrentFrameID); // sent from the player's own thread
     auto seenBetween = [&ids](qint64 low, qint64 high) {
         for (const QList<QVariant> &args : ids)
             if (args.at(0).toLongLong() >= low && args.at(0).toLongLong() < high)
