@@ -119,6 +119,7 @@ TEST_F(PlayerFiles, RefusesWhatItDoesNotPlay)
     EXPECT_FALSE(player.openStream(file("record.irqz"), StreamURLFile));
     EXPECT_EQ(player.playState(), VideoPlayer::Stopped);
     EXPECT_EQ(player.streamFormat(), 0);
+    // A short quiet spell: nothing may open or show.
     QTest::qWait(50);
     EXPECT_EQ(seen.opened, 0);
     EXPECT_TRUE(seen.images.isEmpty());

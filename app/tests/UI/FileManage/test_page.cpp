@@ -22,6 +22,7 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMimeData>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrlQuery>
 
@@ -257,7 +258,11 @@ TEST_F(FileManagerPageTest, ScreenshotWithAFolderListed)
     ASSERT_TRUE(QTest::qWaitFor([list] { return list->count() == 6; }, 30000));
     // The first image selected fills the attribute panel.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
-    QTest::qWait(FileManager::ClickDelayMs * 3);
+    // A single click counts once the double-click delay has run out.
+    auto *clickTimer = child<QTimer>(&page, "clickTimer");
+    ASSERT_NE(clickTimer, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([clickTimer] { return !clickTimer->isActive(); }, 30000));
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     QDir().mkpath(QStringLiteral(FERVISTA_FILEMANAGE_ARTEFACT_DIR));
     const QString shot = QStringLiteral(FERVISTA_FILEMANAGE_ARTEFACT_DIR "/file_manager_page.png");

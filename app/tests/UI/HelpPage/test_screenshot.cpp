@@ -150,7 +150,9 @@ TEST(HelpPageScreenshot, FileDialogOfTheDownloadButtonIsReadable)
         auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
         ASSERT_NE(list, nullptr);
         ASSERT_TRUE(fervistatest::becomesTrue([&] { return list->model()->rowCount(list->rootIndex()) >= 3; }));
-        QTest::qWait(200); // the file model fills the view in the background
+        // The file model adds icons and details in the background; the measures below need only
+        // the names, which are there, so this spell is for the picture alone.
+        QTest::qWait(200);
         const QImage shot = grabScreen();
         EXPECT_TRUE(save(shot, "filedialog.png"));
         auto areaOf = [](const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };

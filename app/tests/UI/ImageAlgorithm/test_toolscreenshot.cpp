@@ -25,6 +25,16 @@ QImage grabScreen()
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
 
+// The window as it stands now: its pending paints are done and sent to the X server before
+// the grab, which the server answers after them.
+QImage grabShown(QWidget *window)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    window->repaint();
+    return grabScreen();
+}
+
 // Saves the tool page's result through the tool bar into folder; the picture written.
 QString saveThroughToolBar(ImageAlgorithmPage *page, const QString &folder, const QString &prefix)
 {
@@ -61,15 +71,13 @@ TEST(AlgorithmToolScreenshotTest, APanoramaAndARebuiltPictureSavedOnTheAlgorithm
     ASSERT_TRUE(splice->isVisible());
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(dropFile(splice, QStringLiteral("imageFrame%1").arg(i + 1).toLatin1().constData(), series[i]));
-    QTest::qWait(100);
-    ASSERT_TRUE(grabScreen().save(artefactPath(QStringLiteral("algorithm-splice-grid.png"))));
+    ASSERT_TRUE(grabShown(&window).save(artefactPath(QStringLiteral("algorithm-splice-grid.png"))));
     {
         WarningWatcher warnings;
         ASSERT_TRUE(clickAndWait(splice, "btnImageSplice"));
         EXPECT_TRUE(warnings.texts.isEmpty()) << warnings.texts.join(QLatin1Char('|')).toStdString();
     }
-    QTest::qWait(100);
-    ASSERT_TRUE(grabScreen().save(artefactPath(QStringLiteral("algorithm-splice-panorama.png"))));
+    ASSERT_TRUE(grabShown(&window).save(artefactPath(QStringLiteral("algorithm-splice-panorama.png"))));
     const QString panorama = saveThroughToolBar(page, QDir(dir.path()).filePath(QStringLiteral("out")),
                                                 QStringLiteral("SPIR_"));
     ASSERT_FALSE(panorama.isEmpty());
@@ -92,8 +100,7 @@ TEST(AlgorithmToolScreenshotTest, APanoramaAndARebuiltPictureSavedOnTheAlgorithm
         ASSERT_TRUE(clickAndWait(rebuild, "btnRebuild"));
         EXPECT_TRUE(warnings.texts.isEmpty());
     }
-    QTest::qWait(100);
-    ASSERT_TRUE(grabScreen().save(artefactPath(QStringLiteral("algorithm-rebuild-result.png"))));
+    ASSERT_TRUE(grabShown(&window).save(artefactPath(QStringLiteral("algorithm-rebuild-result.png"))));
     const QString rebuilt = saveThroughToolBar(page, QDir(dir.path()).filePath(QStringLiteral("out")),
                                                QStringLiteral("SRIR_"));
     ASSERT_FALSE(rebuilt.isEmpty());

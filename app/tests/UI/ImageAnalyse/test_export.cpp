@@ -320,7 +320,7 @@ TEST_F(ExportTest, AFileThatCannotBeWrittenIsReportedAtTheEnd)
     widget->startExport(AnalyseDataExport::Summary, AnalyseDataExport::Csv, {1, 2}, free.path());
     ASSERT_TRUE(finished.wait(30000));
     EXPECT_TRUE(finished.last().at(1).toStringList().isEmpty());
-    QTest::qWait(50);
+    // A failure box comes in the same call as the finish signal, so it would have been seen.
     EXPECT_FALSE(closer->sawText("IMAGE_ANALYSE_EXPORT_FAIL"));
 }
 

@@ -313,7 +313,8 @@ TEST_F(ObjectsTest, ScreenshotWithObjects)
          QStringLiteral("3:C1:280,30;360,90")});
     ASSERT_NE(opened, nullptr);
     widget->setSelected(true);
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     const QImage shot = widget->grab().toImage();
     QDir().mkpath(QStringLiteral(FERVISTA_IMAGEWIDGET_ARTEFACT_DIR));
     EXPECT_TRUE(shot.save(QStringLiteral(FERVISTA_IMAGEWIDGET_ARTEFACT_DIR "/imagewidget_objects.png")));

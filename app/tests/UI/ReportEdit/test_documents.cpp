@@ -5,6 +5,7 @@
 // double click reopens a report with its pages and texts.
 
 #include "documenttestsupport.h"
+#include "waitfor.h"
 
 #include "Common/Core/translator.h"
 #include "ReportDocument/qivrareportdocument.h"
@@ -23,6 +24,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -258,7 +260,7 @@ TEST_F(Documents, HistoryListsSavedReportsAndReopensThem)
     {
         BoxScript boxes({"btnCWBConfirm", "btnCWBConfirm"});
         widget->saveCurrentReport();
-        QTest::qWait(5);  // distinct save times
+        QTest::qWait(5);  // distinct save times: some time must pass between the saves
         widget->saveCurrentReportAs();
     }
     EXPECT_EQ(titles(), QStringList({"newer.pdf", ""}));
@@ -391,7 +393,17 @@ TEST_F(Documents, Screenshots)
     }
     widget->createEmptyReportDocument();
     widget->tabWidget()->setCurrentIndex(0);
-    QTest::qWait(3 * ReportPageThumbWidget::kRegrabDelayMs);
+    // The thumbnails regrab once their delay has run out.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QList<ReportPageThumbWidget *> thumbs = widget->findChildren<ReportPageThumbWidget *>();
+    EXPECT_TRUE(fervistatest::becomesTrue([&thumbs] {
+        for (const ReportPageThumbWidget *thumb : thumbs)
+            for (const QTimer *timer : thumb->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+                if (timer->isActive())
+                    return false;
+        return true;
+    }));
     QApplication::processEvents();
     ASSERT_TRUE(widget->grab().save(artefactPath(QStringLiteral("report_documents.png"))));
 

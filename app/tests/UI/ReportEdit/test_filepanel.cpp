@@ -285,7 +285,8 @@ TEST_F(FilePanel, APanelDestroyedWhileItsThumbnailsAreMadeGoesQuietly)
         auto *p = new ReportFileManager;
         p->onUpdateImageItem();
         QSignalSpy searched(p, &ReportFileManager::sigItemsShown);
-        // Destroyed at once, or once the worker has started.
+        // Destroyed at once, or a little later while its workers run: the spells only vary
+        // the moment, and the case holds whatever the machine's pace.
         if (round > 0)
             QTest::qWait(round * 20);
         delete p;

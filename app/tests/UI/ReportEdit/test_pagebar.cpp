@@ -212,7 +212,8 @@ TEST(ReportPageThumbWidget, OneGrabPerBurstOfChanges)
         QCoreApplication::processEvents();
     }
     ASSERT_TRUE(fervistatest::becomesTrue([&] { return counter.paints >= 1; }));
-    // A grab still due comes within the delay.
+    // A grab still due comes within the delay: a quiet spell of several delays, after which no
+    // more grabs than allowed may have come (a longer spell only makes the check stricter).
     QTest::qWait(3 * ReportPageThumbWidget::kRegrabDelayMs);
     EXPECT_LE(counter.paints, 3 + stalls) << stalls << " stalls of the burst";
 

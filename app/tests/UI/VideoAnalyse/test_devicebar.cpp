@@ -225,8 +225,9 @@ TEST_F(DeviceBarTest, LockEndsQuietlyWhenTheBarGoesFirst)
 {
     clickOn(m_bar.get(), "btnDCDShutter");
     m_bar.reset();
-    // The pending re-enable belonged to the bar and went with it.
-    QTest::qWait(0);
+    // The pending re-enable belonged to the bar and went with it: its time must pass to show
+    // that nothing fires then.
+    QTest::qWait(DeviceControlBar::kCompensateLockMs + 200);
     SUCCEED();
 }
 

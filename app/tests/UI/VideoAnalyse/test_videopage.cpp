@@ -104,8 +104,9 @@ protected:
     {
         ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), slot));
     }
-    // Delivers what is queued and the boxes shown meanwhile.
-    void settle() { QTest::qWait(50); }
+    // The page's boxes are shown modal from its slots and closed by the closer before those
+    // return; what the slots queued is delivered here.
+    void settle() { deliverQueued(); }
 
     std::unique_ptr<VideoAnalysePage> page;
     std::unique_ptr<MessageCloser> closer;
@@ -237,8 +238,7 @@ TEST_F(VideoPage, SideStripsHideAndRestoreThePanels)
     QTest::mouseClick(w<QPushButton>("btnLeftShow"), Qt::LeftButton);
     EXPECT_FALSE(tool->isHidden());
     EXPECT_TRUE(w("leftShowWidget")->isHidden());
-    QTest::qWait(20);
-    EXPECT_EQ(tool->width(), 48);
+    EXPECT_TRUE(fervistatest::becomesEqual([tool] { return tool->width(); }, 48));
 
     auto *attribute = w<VideoAttribute>("videoAttribute");
     emit attribute->sglClickHideButton();

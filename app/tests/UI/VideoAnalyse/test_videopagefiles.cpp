@@ -115,7 +115,7 @@ TEST_F(PageFiles, StreamPositionsReachTheCurveInMilliseconds)
     ASSERT_TRUE(QTest::qWaitFor([player] { return player->playState() == VideoPlayer::Playing; }, 30000));
     sentOrigin = page->objectCurve()->origin().toMSecsSinceEpoch();
     emit player->sglUpdateAnalyseMeasureWithPts(7, 40.0f, QPointF(1, 1), 20.0f, QPointF(0, 0), 30.0f, 1999999);
-    QTest::qWait(20);
+    deliverQueued();
     ASSERT_EQ(player->playState(), VideoPlayer::Playing);
     EXPECT_TRUE(curveHasPts(1999));
     EXPECT_FALSE(curveHasPts(1999999));
@@ -123,7 +123,7 @@ TEST_F(PageFiles, StreamPositionsReachTheCurveInMilliseconds)
     player->pause();
     ASSERT_TRUE(QTest::qWaitFor([player] { return player->playState() == VideoPlayer::Paused; }, 30000));
     emit player->sglUpdateAnalyseMeasureWithPts(7, 40.0f, QPointF(1, 1), 20.0f, QPointF(0, 0), 30.0f, 5000000);
-    QTest::qWait(20);
+    deliverQueued();
     EXPECT_FALSE(curveHasPts(5000));
     player->closeStream();
 
@@ -134,7 +134,7 @@ TEST_F(PageFiles, StreamPositionsReachTheCurveInMilliseconds)
     ASSERT_TRUE(QTest::qWaitFor([record] { return record->playState() == RecordVideo::Playing; }, 30000));
     sentOrigin = page->objectCurve()->origin().toMSecsSinceEpoch();
     emit record->sglUpdateAnalyseMeasure(7, 40.0f, QPointF(1, 1), 20.0f, QPointF(0, 0), 30.0f, 1999999);
-    QTest::qWait(20);
+    deliverQueued();
     ASSERT_EQ(record->playState(), RecordVideo::Playing);
     EXPECT_TRUE(curveHasPts(1999999));
     record->closeVideo();

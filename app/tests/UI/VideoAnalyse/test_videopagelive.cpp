@@ -16,6 +16,7 @@
 #include "UI/Common/Canvas/graphicsview.h"
 #include "Common/Core/globalattribute.h"
 #include "UI/ImageAnalyse/imageanalysewidget.h"
+#include "Common/Net/httpinterface.h"
 #include "DeviceManage/realtimevideo.h"
 #include "DeviceManage/recordvideo.h"
 #include "DeviceManage/videoplayer.h"
@@ -218,10 +219,17 @@ TEST_F(PageLive, NoCameraAnywhereFails)
 TEST_F(PageLive, AbandonedAttemptEndsAtItsTimeOut)
 {
     // The probe hangs past the page's time-out: the buttons come back, the late result is dropped.
-    // The deadline is the time-out of 1 s; a loaded machine may take several seconds more, but
-    // never the 20 s of the hanging probe.
+    // The deadline is the page's time-out of 1 s; a loaded machine may take several seconds more.
+    // The probe's own request time-out is set longer than both, so an attempt that waited for the
+    // probe would end too late and with its worker done.
     const int timeoutMs = 1000;
     const int marginMs = 8000;
+    const int probeMs = 12000;
+    struct RequestTimeout
+    {
+        explicit RequestTimeout(int ms) { HttpInterface::setRequestTimeout(ms); }
+        ~RequestTimeout() { HttpInterface::setRequestTimeout(3000); }
+    } probeTimeout(probeMs);
     s_http->fault(Probe, "slow");
     page->setConnectTimeout(timeoutMs);
     QElapsedTimer timer;
@@ -235,18 +243,29 @@ TEST_F(PageLive, AbandonedAttemptEndsAtItsTimeOut)
     EXPECT_FALSE(w("graphicsTool")->isHidden());
     EXPECT_FALSE(w("videoAttribute")->isHidden());
     EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::LiveCamera);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return w("btnConnectDevice")->isEnabled(); }, timeoutMs + marginMs))
+    qint64 endedMs = -1;
+    bool probeStillHung = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (!w("btnConnectDevice")->isEnabled())
+                return false;
+            endedMs = timer.elapsed();
+            probeStillHung = page->workersRunning();
+            return true;
+        },
+        60000));
+    EXPECT_LT(endedMs, timeoutMs + marginMs)
         << "the attempt did not end within its time-out of " << timeoutMs << " ms plus " << marginMs << " ms";
+    EXPECT_TRUE(probeStillHung) << "the attempt ended with its probe, not at its own time-out";
     // Not before the time-out either (a coarse timer may fire up to 5 % early).
-    EXPECT_GE(timer.elapsed(), timeoutMs * 95 / 100);
-    EXPECT_LT(timer.elapsed(), timeoutMs + marginMs);
+    EXPECT_GE(endedMs, timeoutMs * 95 / 100);
     EXPECT_FALSE(page->loadBox()->isShowing());
     EXPECT_TRUE(w("btnOpenRecord")->isEnabled());
     EXPECT_TRUE(functionAreaOff());
     EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_CONNECT_FAILED"});
     EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::NoSource);
     // The worker finishes its probes and opens nothing.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !page->workersRunning(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !page->workersRunning(); }, probeMs + 60000));
     // What it posted last is delivered.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
@@ -303,7 +322,7 @@ TEST_F(PageLive, FramesAndMeasurementsReachTheScreen)
     ASSERT_TRUE(last.contains(first) && last.contains(second));
     // The scene grows to the bottom right: the second box is no cooler than the first.
     EXPECT_GE(last[second].at(1).toFloat(), last[first].at(1).toFloat());
-    QTest::qWait(100);
+    // The page was connected to the reports before the spies: it has taken each one they hold.
     QVector<Analyser_T> measured;
     view->getAnalyseParamList(measured);
     ASSERT_EQ(measured.size(), 2);
@@ -406,14 +425,19 @@ TEST_F(PageLive, ClosingThePageWaitsForItsWorker)
     emit page->connectDialog()->sglSelectConfirm(QStringLiteral("127.0.0.1"));
     ASSERT_TRUE(page->workersRunning());
     ASSERT_TRUE(QTest::qWaitFor([] { return probes() >= 1; }, 30000));
+    // The deadline is the probe's request time-out; a loaded machine may take several seconds
+    // more, but not the 20 s the peer holds its reply.
+    const qint64 deadlineMs = HttpInterface::requestTimeout();
+    const qint64 marginMs = 12000;
     QElapsedTimer timer;
     timer.start();
     closer.reset();
     page.reset();
     EXPECT_GE(timer.elapsed(), 1000);
-    EXPECT_LT(timer.elapsed(), 15000);
-    // No camera was opened after the page closed: the live library answers nobody.
-    QTest::qWait(200);
+    EXPECT_LT(timer.elapsed(), deadlineMs + marginMs)
+        << "the page did not close within the probe's time-out of " << deadlineMs << " ms plus " << marginMs << " ms";
+    // The worker has ended; what it posted last goes nowhere now that the page is gone.
+    deliverQueued();
 }
 
 // A snapshot of the camera with two boxes drawn: the camera library writes its JPEG, the page
@@ -432,17 +456,22 @@ TEST_F(PageLive, SnapshotKeepsTheCameraSegmentsAndGetsTheBoxes)
     ThreadSpy objects(page->realTimeVideo(), &RealTimeVideo::sglUpdateAnalyseMeasure);
     ASSERT_TRUE(QTest::qWaitFor([&] { return objects.size() >= 2; }, 30000));
 
-    // The camera's own file, read the moment the library reports it written.
+    // The camera's own file, read the moment the library reports it written and before the
+    // page hears of it: the page's source is connected again behind this reader.
     QByteArray original;
+    RealTimeFrame *library = RealTimeFrame::instance();
+    ASSERT_TRUE(QObject::disconnect(library, &RealTimeFrame::sglWriteAnalysersToJPG, page->realTimeVideo(),
+                                    &RealTimeVideo::sglWriteAnalysersToJPG));
     QMetaObject::Connection taken = QObject::connect(
-        RealTimeFrame::instance(), &RealTimeFrame::sglWriteAnalysersToJPG, RealTimeFrame::instance(),
+        library, &RealTimeFrame::sglWriteAnalysersToJPG, library,
         [&original](QString path) { original = readFile(path); }, Qt::DirectConnection);
+    QObject::connect(library, &RealTimeFrame::sglWriteAnalysersToJPG, page->realTimeVideo(),
+                     &RealTimeVideo::sglWriteAnalysersToJPG);
     QSignalSpy written(page->realTimeVideo(), &RealTimeVideo::sglWriteAnalysersToJPG);
     const QString shot = QString::fromStdString(s_dir->file("IRI_live.jpg"));
     answerSaveDialog(page.get(), shot, QString());
     clickOn(page.get(), "btnPhotoScreenshot");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !written.isEmpty(); }, 30000));
-    QTest::qWait(50);
     QObject::disconnect(taken);
     ASSERT_FALSE(original.isEmpty());
     const int header = VideoAnalysePage::getJpegHeaderLength(original.constData(), original.size());
@@ -476,7 +505,7 @@ TEST_F(PageLive, SnapshotKeepsTheCameraSegmentsAndGetsTheBoxes)
     imagePage.show();
     imagePage.openImageByPath(shot);
     ASSERT_TRUE(QTest::qWaitFor([&] { return imagePage.irView()->scene() != nullptr; }, 30000));
-    QTest::qWait(300);
+    EXPECT_TRUE(fervistatest::becomesTrue([&] { return !imagePage.isLoading(); }));
     saveArtefact(&imagePage, QStringLiteral("videopage_live_snapshot_on_image_page.png"));
 }
 
@@ -595,6 +624,7 @@ TEST_F(PageLive, TimeWindowOnTheConnectionClock)
     EXPECT_FALSE(w<QCheckBox>("boxAutoCapture")->isChecked());
     EXPECT_FALSE(page->captureStopTimer().isActive());
     EXPECT_FALSE(page->frameCaptureTimer().isActive());
+    // Nothing more comes: a short quiet spell for a late picture, no bound on anything.
     QTest::qWait(300);
     EXPECT_EQ(pictures().size(), 6);
     // Names by the clock, one a period apart.
@@ -653,8 +683,7 @@ TEST_F(PageLive, DeviceButtonsReachTheCameraButNoStreamModes)
     EXPECT_EQ(focus, (std::vector<int>{1, 0, 2, 0, 3}));
     EXPECT_EQ(shutter, (std::vector<int>{0, 1}));
 
-    // Stream modes: not one request more.
-    QTest::qWait(200);
+    // Stream modes: not one request more. The focus requests above were answered already.
     int before = 0, after = 0;
     sent("set_", &before);
     for (const char *button : {"btnIRMode", "btnVLMode", "btnPIPMode", "btnMIFMode", "btnFProtectMode",
@@ -662,6 +691,7 @@ TEST_F(PageLive, DeviceButtonsReachTheCameraButNoStreamModes)
         w<QPushButton>(button)->setEnabled(true);
         QTest::mouseClick(w<QPushButton>(button), Qt::LeftButton);
     }
+    // A short quiet spell for a late request; none may come.
     QTest::qWait(200);
     sent("set_", &after);
     EXPECT_EQ(after, before);

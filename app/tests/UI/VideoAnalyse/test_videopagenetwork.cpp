@@ -238,7 +238,7 @@ TEST_F(PageNetwork, CommandButtonsAndReportedModes)
     } rows[] = {{0, "IR"}, {1, "VL"}, {2, "PIP"}, {3, "MIF"}, {5, "MIF"}, {1, "VL"}, {-1, "VL"}};
     for (const auto &row : rows) {
         emit page->videoPlayer()->sglUpdateStreamMode(row.mode);
-        QTest::qWait(10);
+        deliverQueued();
         EXPECT_EQ(label->text(), QString::fromLatin1(row.shown)) << row.mode;
     }
 }

@@ -337,8 +337,11 @@ TEST_F(PagePalette, RecordFilePlaysInAnotherPalette)
     const int family = page->paletteFamily();
     const int rainbow = VideoPageModels::paletteTextIds(family).indexOf(QStringLiteral("IMAGE_ANALYSE_RAINBOW_ONE"));
     ASSERT_GE(rainbow, 0);
+    ThreadSpy shown(record, &RecordVideo::sglRecordVideoFrame);
     choose(rainbow);
     EXPECT_EQ(record->paletteIndex(), rainbow);
-    QTest::qWait(400);
+    // The picture in flight may be in the old palette; the next one is in the new.
+    EXPECT_TRUE(fervistatest::becomesTrue([&] { return shown.size() >= 2; }));
+    deliverQueued();
     saveArtefact(page.get(), QStringLiteral("videopage-record-rainbow.png"));
 }

@@ -238,11 +238,12 @@ TEST_F(PagePlayback, OpenDialogRemembersItsFolder)
     });
     clickOn(page.get(), "btnOpenRecord");
     ASSERT_TRUE(QTest::qWaitFor([&] { return cancel.seen == 1; }, 30000));
-    QTest::qWait(50);
+    deliverQueued();
     EXPECT_EQ(folder, QDir(file("other")).absolutePath());
-    // Nothing closed, nothing shown.
+    // Nothing closed, nothing shown. The file of 4 s may have played to its end meanwhile on a
+    // slow machine; a record file stays open there.
     EXPECT_TRUE(closer->messages.isEmpty());
-    EXPECT_EQ(fileState(), RecordVideo::Playing);
+    EXPECT_TRUE(fileState() == RecordVideo::Playing || fileState() == RecordVideo::Finished) << fileState();
     EXPECT_EQ(textOf(page.get(), "labelVideoInfo"), file("other/again.irqz"));
 }
 
@@ -354,7 +355,7 @@ TEST_F(PagePlayback, CommandsReachTheNetworkStreamSource)
 
     // A seek to the middle while paused, then play: within a second the stream reports the
     // middle, which playing on from under a second in could not reach.
-    QSignalSpy ids(player, &VideoPlayer::sglCurrentFrameID);
+    ThreadSpy ids(player, &VideoPlayer::sglCurrentFrameID); // sent from the player's own thread
     auto seenBetween = [&ids](qint64 low, qint64 high) {
         for (const QList<QVariant> &args : ids)
             if (args.at(0).toLongLong() >= low && args.at(0).toLongLong() < high)
@@ -390,6 +391,7 @@ TEST_F(PagePlayback, CommandsWithNothingOpenAreIgnored)
     emit strip->sglSeekRecordByPos(10);
     emit strip->sglSeekRecordByTime(3);
     emit strip->sglPlaySpeedChanged(3);
+    // A short quiet spell: nothing may start.
     QTest::qWait(50);
     EXPECT_EQ(fileState(), RecordVideo::Stopped);
     EXPECT_EQ(streamState(), VideoPlayer::Stopped);
@@ -411,7 +413,7 @@ TEST_F(PagePlayback, StopButtonRewindsAndPauses)
     ASSERT_TRUE(waitFileState(RecordVideo::Paused));
     EXPECT_EQ(record->frameIndex(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page->replayPending(); }, 30000));
-    QTest::qWait(50);
+    EXPECT_TRUE(fervistatest::becomesTrue([&] { return playTime() == QTime(0, 0, 0) && slider()->value() == 0; }));
     EXPECT_EQ(fileState(), RecordVideo::Paused);
     EXPECT_EQ(record->frameIndex(), 0);
     EXPECT_EQ(playTime(), QTime(0, 0, 0));
@@ -438,8 +440,7 @@ TEST_F(PagePlayback, EndOfEachKind)
     ASSERT_TRUE(drop(file("short.irqz")));
     RecordVideo *record = page->recordVideo();
     ASSERT_TRUE(waitFileState(RecordVideo::Finished));
-    QTest::qWait(50);
-    EXPECT_EQ(slider()->value(), 9);
+    EXPECT_TRUE(fervistatest::becomesEqual([&] { return slider()->value(); }, 9));
     EXPECT_EQ(slider()->maximum(), 9);
     EXPECT_FALSE(playChecked());
     EXPECT_EQ(playTime(), QTime(0, 0, 0)); // 10 / 25 s
@@ -481,7 +482,7 @@ TEST_F(PagePlayback, StopAndErrorClosePlayback)
 {
     RecordVideo *record = page->recordVideo();
     emit record->sglRecordPlayError();
-    QTest::qWait(20);
+    deliverQueued();
     EXPECT_TRUE(w("btnConnectDevice")->isEnabled());
 
     const struct

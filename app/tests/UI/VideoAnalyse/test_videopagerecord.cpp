@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -75,7 +76,7 @@ TEST_F(PageRecord, CameraModeAdaptsRulerAndPaletteArea)
     for (const auto &row : rows) {
         SCOPED_TRACE(std::to_string(row.tj46) + " " + std::to_string(row.mode));
         emit player->sglUpdateCameraMode(row.tj46, row.mode);
-        QTest::qWait(10);
+        deliverQueued();
         EXPECT_EQ(w<CustomBarRuler>("customBarRuler")->cameraMode(), row.ruler);
         EXPECT_EQ(w("btnCustomRuler")->isEnabled(), row.mapping);
         EXPECT_EQ(w("fakeColorWidget")->isHidden(), !row.mapping);
@@ -83,7 +84,7 @@ TEST_F(PageRecord, CameraModeAdaptsRulerAndPaletteArea)
     // Stream mode reports belong to the network-stream source: the live one leaves the label.
     const QString before = w<QLabel>("labelCurrectMode")->text();
     emit player->sglUpdateStreamMode(2);
-    QTest::qWait(10);
+    deliverQueued();
     EXPECT_EQ(w<QLabel>("labelCurrectMode")->text(), before);
 }
 
@@ -151,11 +152,18 @@ TEST_F(PageRecord, AudioOutputOncePerStream)
         p.sampleRate = 44100;
         p.channels = channels;
         emit player->sglAudioParam(QVariant::fromValue(p));
-        QTest::qWait(10);
+        deliverQueued();
+    };
+    // A frame goes to the device once it has room for it, as a stream's frames arrive.
+    auto feed = [this, &player](const QByteArray &frame) {
+        QAudioOutput *output = page->audioOutput();
+        ASSERT_TRUE(fervistatest::becomesTrue(
+            [output, &frame] { return output->bytesFree() >= std::min(frame.size(), output->bufferSize()); }));
+        emit player->sglRecordAudioFrame(frame, frame.size());
     };
     // Frames before any output are dropped.
     emit player->sglRecordAudioFrame(QByteArray(64, '\1'), 64);
-    QTest::qWait(10);
+    deliverQueued();
     // Unknown codec or format: refused.
     announce(-1, 1, 2);
     EXPECT_EQ(page->audioOutput(), nullptr);
@@ -163,7 +171,7 @@ TEST_F(PageRecord, AudioOutputOncePerStream)
     EXPECT_EQ(page->audioOutput(), nullptr);
     // Not an AudioParam at all.
     emit player->sglAudioParam(QVariant(QStringLiteral("pcm")));
-    QTest::qWait(10);
+    deliverQueued();
     EXPECT_EQ(page->audioOutput(), nullptr);
 
     if (!AudioSink::available())
@@ -185,8 +193,7 @@ TEST_F(PageRecord, AudioOutputOncePerStream)
             samples.append(char(i * 7 + k));
         if (k == 0)
             firstFrame = samples;
-        emit player->sglRecordAudioFrame(samples, samples.size());
-        QTest::qWait(15);
+        ASSERT_NO_FATAL_FAILURE(feed(samples));
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(sink).size() >= 4096; }, 30000));
     EXPECT_TRUE(readFile(sink).startsWith(firstFrame.left(2048)));
@@ -213,8 +220,7 @@ TEST_F(PageRecord, AudioOutputOncePerStream)
         }
         planar = QByteArray(reinterpret_cast<const char *>(left.constData()), 2048)
                  + QByteArray(reinterpret_cast<const char *>(right.constData()), 2048);
-        emit player->sglRecordAudioFrame(planar, planar.size());
-        QTest::qWait(15);
+        ASSERT_NO_FATAL_FAILURE(feed(planar));
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(sink).size() >= 4096; }, 30000));
     EXPECT_TRUE(readFile(sink).startsWith(interleaved.left(4096)));
@@ -323,7 +329,8 @@ TEST_F(PageRecord, SaveDialogsStartInTheUsersFoldersThenTheLastOne)
                 // A recording without a source is refused with a message; the strip comes back.
                 auto *strip = need<PlayerControlWidget>(fresh.get(), "playerControl");
                 VideoAnalysePage *shown = fresh.get();
-                ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isEnabled() && !shown->warningBox()->isVisible(); }, 5000));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isEnabled() && !shown->warningBox()->isVisible(); },
+                                            PlayerControlWidget::kRecordLockMs + 30000));
             }
         }
     }
@@ -337,7 +344,7 @@ TEST_F(PageRecord, SnapshotGetsTheObjectsAndKeepsTheCameraHeader)
     auto *view = w<GraphicsView>("graphicsView");
     const QImage frame = greyPicture(160, 120);
     view->setImage(frame);
-    QTest::qWait(20);
+    deliverQueued();
     drawBoxes(page.get(), view, {{QPointF(10, 10), QPointF(60, 50)}, {QPointF(90, 60), QPointF(150, 110)}});
     ASSERT_EQ(view->getGraphicsItemCount(), 2);
 
@@ -346,8 +353,9 @@ TEST_F(PageRecord, SnapshotGetsTheObjectsAndKeepsTheCameraHeader)
     ASSERT_GT(header, 2);
     const QString shot = file("IRI_20240305_140709.jpg");
     writeFile(shot, camera);
+    // The page paints the snapshot before emit returns.
     emit page->realTimeVideo()->sglWriteAnalysersToJPG(shot);
-    QTest::qWait(20);
+    deliverQueued();
     const QByteArray result = readFile(shot);
     // The camera's start and segments, byte for byte; no encoder APP0 behind them.
     ASSERT_GT(result.size(), header + 4);
@@ -382,7 +390,7 @@ TEST_F(PageRecord, SnapshotGetsTheObjectsAndKeepsTheCameraHeader)
         if (!row.bytes.isNull())
             writeFile(path, row.bytes);
         emit page->realTimeVideo()->sglWriteAnalysersToJPG(path);
-        QTest::qWait(20);
+        deliverQueued();
         EXPECT_EQ(QFileInfo::exists(path), !row.bytes.isNull());
         if (!row.bytes.isNull())
             EXPECT_EQ(readFile(path), row.bytes);

@@ -132,7 +132,7 @@ TEST_F(PageScene, ReadsBackTheTemperaturesTheCameraSent)
     ThreadSpy objects(page->realTimeVideo(), &RealTimeVideo::sglUpdateAnalyseMeasure);
     ASSERT_TRUE(QTest::qWaitFor([&] { return frames.size() >= 2; }, 30000)) << "frame measurements";
     ASSERT_TRUE(QTest::qWaitFor([&] { return objects.size() >= 4; }, 30000)) << "object measurements";
-    QTest::qWait(100);
+    // The page was connected to the reports before the spies: it has taken each one they hold.
 
     // The objects on the canvas, in tenths of a degree.
     QVector<Analyser_T> measured;

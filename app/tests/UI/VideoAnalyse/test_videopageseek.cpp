@@ -208,7 +208,7 @@ TEST_F(PageSeek, PausedIrVideoShowsTheFrameItStandsOn)
                 return frameShown() == f && QTime(0, 0, 0).secsTo(playTime()) == f / SeekIrFps
                        && slider()->value() == int(qint64(f) * 1000000 / SeekIrFps * 1000 / duration);
             },
-            5000);
+            fervistatest::kHangMs);
         shown(s);
         EXPECT_TRUE(settled) << "frame shown " << frameShown() << ", time "
                              << playTime().toString().toStdString() << ", slider " << slider()->value();
@@ -229,7 +229,7 @@ TEST_F(PageSeek, PausedIrVideoShowsTheFrameItStandsOn)
         if (spotInside != spotIn(box.adjusted(-1, -1, 1, 1)))
             return;
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return std::abs(object().max_temp - (spotInside ? spotDegrees(f) : 24.0) * 10.0) < 0.5; }, 5000))
+            [&] { return std::abs(object().max_temp - (spotInside ? spotDegrees(f) : 24.0) * 10.0) < 0.5; }, fervistatest::kHangMs))
             << object().max_temp << " min " << object().min_temp << " avg " << object().avg_temp;
         EXPECT_NEAR(object().min_temp, 240.0, 0.5);
         if (!spotInside) {
@@ -311,7 +311,7 @@ TEST_F(PageSeek, PausedFrameRecordShowsTheFrameItStandsOn)
                        && std::abs(s.min - e.min) < 0.15
                        && QTime(0, 0, 0).secsTo(playTime()) == f / RecordFps && slider()->value() == f;
             },
-            5000);
+            fervistatest::kHangMs);
         EXPECT_TRUE(settled) << "shown " << s.max << "/" << s.min << "/" << s.centre << " for " << e.max << "/"
                              << e.min << "/" << centre << ", time " << playTime().toString().toStdString()
                              << ", slider " << slider()->value();
@@ -321,7 +321,7 @@ TEST_F(PageSeek, PausedFrameRecordShowsTheFrameItStandsOn)
                 const double t = object().max_temp / 10.0;
                 return t > boxLow - 0.15 && t < boxHigh + 0.15;
             },
-            5000))
+            fervistatest::kHangMs))
             << object().max_temp << " for " << boxLow << ".." << boxHigh;
     };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controlstestsupport.h"
+#include "waitfor.h"
 
 #include "UI/Common/customwarningbox.h"
 #include "UI/VideoAnalyse/videoanalysepage.h"
@@ -59,6 +60,14 @@ public:
 private:
     QList<QList<QVariant>> m_calls;
 };
+
+// Delivers what is queued for the test's thread. The page lives there, so a signal the test
+// sends it is handled before emit returns; this delivers what those handlers queued.
+inline void deliverQueued()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
 
 #include "Common/Core/configinfo.h"
 #include "UI/Common/customloadbox.h"
