@@ -5,6 +5,7 @@
 // runs, and a drag from the panel onto an infrared picture of a report.
 
 #include "documenttestsupport.h"
+#include "waitfor.h"
 
 #include "Common/Core/dragdata.h"
 #include "Common/Core/translator.h"
@@ -102,14 +103,14 @@ protected:
     {
         QSignalSpy finished(ImageListManager::instance(), &ImageListManager::sigFinished);
         ImageListManager::instance()->startScan(folder);
-        return finished.wait(20000);
+        return finished.wait(fervistatest::kLongHangMs);
     }
     // Runs action and waits until the panel has filled its list.
     bool shown(const std::function<void()> &action)
     {
         QSignalSpy spy(panel.get(), &ReportFileManager::sigItemsShown);
         action();
-        return spy.count() > 0 || spy.wait(20000);
+        return spy.count() > 0 || spy.wait(fervistatest::kLongHangMs);
     }
     QStringList names() const
     {
