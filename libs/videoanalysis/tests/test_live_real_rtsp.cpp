@@ -84,12 +84,15 @@ TEST(LiveRealRtsp, PicturesRecordingAndTheServersEnd)
     ASSERT_TRUE(waitFor([&] { return seen.frames >= 10; }));
     EXPECT_EQ(seen.wrongSize, 0);
 
-    // Five seconds of pictures, counted as they are decoded.
+    // Five seconds of pictures, counted as they are decoded. A loaded machine stretches the
+    // stream, so the time they took to arrive is measured too.
     const std::string path = dir.file("live");
     ASSERT_EQ(InfraredRecordStart(handle, path.c_str(), 1), 0);
+    const auto recordStart = std::chrono::steady_clock::now();
     const int from = seen.frames;
     ASSERT_TRUE(waitFor([&] { return seen.frames - from >= 125; }));
     EXPECT_EQ(InfraredRecordStop(handle), 0);
+    const double arrived = std::chrono::duration<double>(std::chrono::steady_clock::now() - recordStart).count();
 
     // The server goes away in the middle of the stream: both readers end and say so, in
     // either order (pictures: state 1, IR frames: state 6).
@@ -120,9 +123,12 @@ TEST(LiveRealRtsp, PicturesRecordingAndTheServersEnd)
             rate = line.substr(15);
         at = end + 1;
     }
-    std::printf("[ recorded ] %d frames, %.3f s, average rate %s\n", frames, seconds, rate.c_str());
+    std::printf("[ recorded ] %d frames, %.3f s, average rate %s; they arrived in %.3f s\n", frames, seconds,
+                rate.c_str(), arrived);
     EXPECT_NEAR(frames, 125, 12.5);
-    EXPECT_NEAR(seconds, 5.0, 0.5);
+    // 125 pictures at 25 a second, and no longer than they took to come.
+    EXPECT_GE(seconds, 4.5);
+    EXPECT_LE(seconds, arrived + 0.5);
     EXPECT_EQ(commandOutput("ffmpeg -nostdin -v error -i '" + file + "' -f null - 2>&1"), "");
 }
 
