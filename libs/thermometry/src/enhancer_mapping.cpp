@@ -34,6 +34,18 @@ float blendWeight(const Y16Enhancer& c, int32_t r) {
   return c.mapping.blendBase;
 }
 
+// Eight pixels into the four counter sets, two each.
+inline void countEight(const int16_t* p, uint16_t* c0, uint16_t* c1, uint16_t* c2, uint16_t* c3) {
+  ++c0[p[0]];
+  ++c1[p[1]];
+  ++c2[p[2]];
+  ++c3[p[3]];
+  ++c0[p[4]];
+  ++c1[p[5]];
+  ++c2[p[6]];
+  ++c3[p[7]];
+}
+
 // Counts the n values, pixel i into set i % 4 of the 16-bit counters (indexed by the value)
 // and the last n % 8 into the histogram, and widens [least, most] to hold them. Eight values
 // a step: their least and largest in a vector register beside the counting, which waits on
@@ -47,14 +59,7 @@ void countRun(const int16_t* y16, int32_t n, uint16_t* c0, uint16_t* c1, uint16_
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     l = _mm_min_epi16(l, x);
     m = _mm_max_epi16(m, x);
-    ++c0[p[0]];
-    ++c1[p[1]];
-    ++c2[p[2]];
-    ++c3[p[3]];
-    ++c0[p[4]];
-    ++c1[p[5]];
-    ++c2[p[6]];
-    ++c3[p[7]];
+    countEight(p, c0, c1, c2, c3);
   }
   int16_t lanes[2][8];
   _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes[0]), l);
@@ -67,14 +72,7 @@ void countRun(const int16_t* y16, int32_t n, uint16_t* c0, uint16_t* c1, uint16_
       least = std::min(least, p[k]);
       most = std::max(most, p[k]);
     }
-    ++c0[p[0]];
-    ++c1[p[1]];
-    ++c2[p[2]];
-    ++c3[p[3]];
-    ++c0[p[4]];
-    ++c1[p[5]];
-    ++c2[p[6]];
-    ++c3[p[7]];
+    countEight(p, c0, c1, c2, c3);
   }
 #endif
   for (; i < n; ++i) {
