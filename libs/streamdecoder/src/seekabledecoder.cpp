@@ -124,6 +124,9 @@ void SeekableDecoder::decodeThread()
     pictureCounter = 0;
     runningIndex = 0;
     const int64_t maxQueued = settings.maxQueuedFrames;
+    constexpr int kMaxFailedReads = 100;
+    int failedReads = 0;
+    bool readGaveUp = false;
 
     for (;;) {
         if (seekRequested.load()) {
@@ -167,8 +170,14 @@ void SeekableDecoder::decodeThread()
             setError(ffmpegErrorText(result));
             qDebug() << (std::string(loopName) + "::decode error:").c_str()
                      << ffmpegErrorText(result).c_str();
+            // A damaged file can fail the same read forever: give up after a run of failures.
+            if (++failedReads >= kMaxFailedReads) {
+                readGaveUp = true;
+                break;
+            }
             continue;
         }
+        failedReads = 0;
         if (packet->stream_index != stream->index) {
             av_packet_unref(packet);
             continue;
@@ -190,6 +199,8 @@ void SeekableDecoder::decodeThread()
         setState(StateError);
     }
     av_packet_free(&packet);
+    if (readGaveUp)
+        setState(StateError);
     if (currentState() != StateError)
         setState(StateFinished);
     qDebug() << (std::string(loopName) + "::decodeThread finished.").c_str();
