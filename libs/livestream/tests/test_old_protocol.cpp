@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -359,18 +360,30 @@ TEST(OldProtocolCalibration, EveryByteSentIsDecoded)
     }
 
     // A payload longer than a reply holds: the reply is cut at its limit. Where the text ends
-    // there is learnt from one reply, then a payload is built with a curve ending right there.
+    // there is learnt from the replies, then a payload is built with a curve ending right there.
+    // A chunk that would pass the limit is dropped whole, so the cut moves when the bytes arrive
+    // in shorter chunks: the cut most replies share is the one learnt.
     const std::string answer = "OK&get_fix_params=";
+    const auto decodableIn = [&](const OldProtocolClient &client) -> size_t {
+        const std::string reply(client.lastReply().begin(), client.lastReply().end());
+        const size_t at = reply.find(answer);
+        return at == std::string::npos ? 0 : (reply.size() - at - answer.size()) / 4 * 3;
+    };
     size_t decodable = 0;
     {
         OldPeer peer;
         ASSERT_TRUE(peer.start("normal", payload(1, 40, 2, false)));
         OldProtocolClient client("127.0.0.1", peer.peer.port());
-        ASSERT_TRUE(client.getFixParams());
-        const std::string reply(client.lastReply().begin(), client.lastReply().end());
-        const size_t at = reply.find(answer);
-        ASSERT_NE(at, std::string::npos);
-        decodable = (reply.size() - at - answer.size()) / 4 * 3;
+        std::map<size_t, int> seen;
+        for (int i = 0; i < 9; ++i) {
+            ASSERT_TRUE(client.getFixParams());
+            ++seen[decodableIn(client)];
+        }
+        for (const auto &[length, times] : seen) {
+            if (times > seen[decodable])
+                decodable = length;
+        }
+        ASSERT_GT(decodable, 0u);
         ASSERT_LT(decodable, 40u * 65552);
     }
     // 36 bytes of header, 56 an item, 16 + 65536 a full curve, 16 + 2 to 65536 the last one.
@@ -383,11 +396,22 @@ TEST(OldProtocolCalibration, EveryByteSentIsDecoded)
             break;
     }
     ASSERT_LE(items, 2u);
+    // The case needs a reply cut where the learnt one was, and asks again until one is. Every reply cut elsewhere still holds only whole curves, each one as sent.
     OldPeer peer;
     ASSERT_TRUE(peer.start("normal", payload(items, full, last, true)));
     OldProtocolClient client("127.0.0.1", peer.peer.port());
-    ASSERT_TRUE(client.getFixParams());
-    EXPECT_EQ(client.fixParamsItems().size(), items);
+    const size_t wanted = decodable;
+    size_t got = 0;
+    for (int attempt = 0; attempt < 50 && got != wanted; ++attempt) {
+        ASSERT_TRUE(client.getFixParams());
+        got = decodableIn(client);
+        ASSERT_GT(got, 0u);
+        EXPECT_EQ(client.fixParamsItems().size(), items);
+        ASSERT_LE(client.curves().size(), full + 1);
+        for (size_t i = 0; i < client.curves().size() && i < full; ++i)
+            ASSERT_EQ(client.curves()[i].values, values(32768, int(i), 3)) << "curve " << i;
+    }
+    ASSERT_EQ(got, wanted) << "no reply in 50 was cut where the first one was";
     check(client, full, last); // the curve after it is cut and dropped
 }
 
