@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QFile>
+
 extern "C" {
 #include <libavutil/frame.h>
 }
@@ -348,6 +351,48 @@ TEST_F(FileDecoding, EndOfInputFinishesThenStopsOnceDrained)
     ASSERT_TRUE(decoder.start());
     ASSERT_TRUE(media::waitUntil([&] { return decoder.state() == StateError; }));
     EXPECT_EQ(decoder.lastError(), "video stream not find");
+}
+
+// An MP4 whose sample size table is damaged: the second picture claims 1.9 MB, the third 855 MB
+// of a file of a few kilobytes. Reading it fails at the same place again and again; the decoder
+// must end with an error, not read forever.
+TEST_F(FileDecoding, DamagedSampleTableEndsInAnError)
+{
+    const std::string good = media::make(
+        "tiny.mp4", media::concat(media::testSource(16, 16, 1),
+                                  {"-frames:v", "3", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt",
+                                   "yuv420p"}));
+    ASSERT_FALSE(good.empty());
+    QFile in(QString::fromStdString(good));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    // "stsz": version and flags, the common size (0), the count (3), then the three sizes.
+    const int at = bytes.indexOf("stsz");
+    ASSERT_GT(at, 0);
+    ASSERT_EQ(bytes.mid(at + 12, 4), QByteArray::fromHex("00000003"));
+    bytes.replace(at + 20, 8, QByteArray::fromHex("001d000033000000"));
+    const std::string damaged = media::pathOf("damaged_stsz.mp4");
+    QFile out(QString::fromStdString(damaged));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(bytes), bytes.size());
+    out.close();
+
+    for (const char *type : {"mpfour", "file"}) {
+        SCOPED_TRACE(type);
+        StreamDecoder decoder;
+        DecoderSettingsBase settings = fileSettings(type, damaged);
+        ASSERT_TRUE(decoder.initDecoder(settings));
+        ASSERT_TRUE(decoder.start());
+        // The limit only catches a decoder that never ends.
+        ASSERT_TRUE(media::waitUntil([&] {
+            while (decoder.nextFrameReady())
+                delete decoder.nextFrame();
+            return decoder.state() == StateError || decoder.state() == StateFinished
+                   || decoder.state() == StateStopped;
+        })) << "state " << int(decoder.state());
+        EXPECT_TRUE(decoder.state() == StateError) << "state " << int(decoder.state());
+        EXPECT_FALSE(decoder.lastError().empty());
+    }
 }
 
 } // namespace
