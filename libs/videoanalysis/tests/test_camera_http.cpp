@@ -832,6 +832,9 @@ TEST_F(CameraHttp, HostileBaseMeasureReplies)
         std::string curves, contents;
         size_t curveCount, contentCount, dataBytes;
         long growthLimitKb;
+        // Read from the text as the client reads a reply that arrived, not sent over the wire:
+        // moving 64 MB within the camera's 3 s depends on the machine, not on the reading.
+        bool fromText = false;
     };
     const Case cases[] = {
         {"empty elements", repeated("{}", 60000), "[]", 0, 0, 0, 128 * 1024},
@@ -845,17 +848,32 @@ TEST_F(CameraHttp, HostileBaseMeasureReplies)
         // pieces (as one document it took gigabytes).
         {"a curve at the reply limit",
          R"([{"curve_length":32768,"curve_data":)" + repeated("0", (CameraHttpApi::kMaxReplyBytes - 4096) / 2) + "}]",
-         "[]", 1, 0, 32768, 160 * 1024},
+         "[]", 1, 0, 32768, 32 * 1024, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        peer().canned(kPrefix + "getBaseMeasureParam", 200,
-                      R"({"retcode":0,"retmsg":"success","message":{"header":{"camera_name":"SV652"},"contents":)"
-                          + c.contents + R"(,"measure_curves":)" + c.curves + "}}");
+        std::string reply =
+            R"({"retcode":0,"retmsg":"success","message":{"header":{"camera_name":"SV652"},"contents":)" + c.contents
+            + R"(,"measure_curves":)" + c.curves + "}}";
+        if (!c.fromText)
+            peer().canned(kPrefix + "getBaseMeasureParam", 200, reply);
         CameraBaseMeasureParam param;
         int result = -9;
+        const auto read = [&] {
+            if (!c.fromText) {
+                result = client.getBaseMeasureParam(param);
+                return;
+            }
+            ASSERT_LT(reply.size(), CameraHttpApi::kMaxReplyBytes);
+            std::string retmsg;
+            Json::Value payload;
+            replyscan::ReplyScan curves;
+            result = CameraHttpApi::parseReply(std::move(reply), retmsg, payload, &curves);
+            if (result == 0 && !payload.empty())
+                CameraHttpApi::readBaseMeasureParam(payload, param, &curves);
+        };
         const auto start = std::chrono::steady_clock::now();
-        const long growth = peakmemory::peakGrowthKb([&] { result = client.getBaseMeasureParam(param); });
+        const long growth = peakmemory::peakGrowthKb(read);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(result, 0);
         EXPECT_EQ(param.cameraName, "SV652");
