@@ -397,6 +397,9 @@ TEST(NewProtocolReplies, HostileBaseMeasureReplies)
         size_t curveCount, contentCount;
         size_t dataBytes; // of every kept curve
         long growthLimitKb;
+        // The reply's size is the point, not its speed: moving 16 MiB within the camera's 3 s
+        // depends on the machine, so the case waits longer.
+        int timeoutMs = 3000;
     };
     const Case cases[] = {
         // 60,000 empty elements (about 180 KB): no curve at all.
@@ -415,11 +418,12 @@ TEST(NewProtocolReplies, HostileBaseMeasureReplies)
         // 8.3 million data elements, the reply just below its 16 MiB limit: read in pieces, not
         // as a document (which took about 1.5 GB for it).
         {"a curve at the reply limit", "[{\"curve_length\":32768,\"curve_data\":" + repeated("0", 8300000) + "}]",
-         "[]", 1, 0, 32768, 128 * 1024},
+         "[]", 1, 0, 32768, 128 * 1024, 60000},
     };
     NewProtocolClient client("127.0.0.1", peer.port(), kAppId);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        client.setTimeoutMs(c.timeoutMs);
         const std::string body = "{\"retmsg\":\"success\",\"message\":{\"header\":{\"camera_name\":\"KAE616\"},"
                                  "\"contents\":" + c.contents + ",\"measure_curves\":" + c.curves + "}}";
         peer.canned("getBaseMeasureParam", body);
@@ -437,8 +441,8 @@ TEST(NewProtocolReplies, HostileBaseMeasureReplies)
         std::printf("%s: peak growth %ld KiB in %.2f s\n", c.name, growth, seconds);
         EXPECT_GE(growth, 0);
         EXPECT_LT(growth, c.growthLimitKb);
-        // The request time-out (3 s) plus a margin for a loaded machine.
-        EXPECT_LT(seconds, 3.0 + 20.0);
+        // The request time-out plus a margin for a loaded machine.
+        EXPECT_LT(seconds, c.timeoutMs / 1000.0 + 20.0);
     }
 }
 
