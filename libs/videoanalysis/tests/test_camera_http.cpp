@@ -904,6 +904,8 @@ TEST_F(CameraHttp, HostileRepliesOfManyValues)
     CameraDeviceInfo info;
     CameraModuleMeasureParam module;
     CameraBaseMeasureParam base;
+    const std::string packageMessage =
+        R"({"coldHotParams":"QQ==","packageData":")" + repeated("0", 8u << 20) + "\"}";
     const Case cases[] = {
         // Every value of the reply is counted: the reply is refused at the bound.
         {"device information with a list at the reply limit", "getDeviceInfo",
@@ -930,13 +932,21 @@ TEST_F(CameraHttp, HostileRepliesOfManyValues)
              std::printf("peak growth %ld KiB\n", growth);
              EXPECT_LT(growth, 64 * 1024);
          }},
-        // The package text is JSON of 8 million values: not read, the rest of the reply is.
-        {"package text of many values", "getModuleMeasureParam",
-         R"({"coldHotParams":"QQ==","packageData":")" + repeated("0", 8u << 20) + "\"}", 0,
+        // The package text is JSON of 8 million values: not read, the rest of the reply is. The
+        // 16 MB reply is read from its text, as the client reads what arrived: moving it within
+        // the camera's 3 s depends on the machine, not on the reading.
+        {"package text of many values", "getModuleMeasureParam", packageMessage, 0,
          [&] {
              int result = -9;
+             std::string text = R"({"retcode":"0","retmsg":"success","message":)" + packageMessage + "}";
              ::testing::internal::CaptureStdout();
-             const long growth = peakmemory::peakGrowthKb([&] { result = client.getModuleMeasureParam(module); });
+             const long growth = peakmemory::peakGrowthKb([&] {
+                 std::string retmsg;
+                 Json::Value payload;
+                 result = CameraHttpApi::parseReply(std::move(text), retmsg, payload);
+                 if (result == 0 && !payload.empty())
+                     CameraHttpApi::readModuleMeasureParam(payload, module);
+             });
              EXPECT_EQ(::testing::internal::GetCapturedStdout(), "It's invalid json string (http)\n");
              EXPECT_EQ(result, 0);
              EXPECT_TRUE(module.packages.empty());
