@@ -203,10 +203,18 @@ TEST_F(PageNetwork, CommandButtonsAndReportedModes)
     const char *const modeButtons[] = {"btnIRMode",      "btnVLMode",     "btnPIPMode",     "btnMIFMode",
                                        "btnFProtectMode", "btnBWhiteMode", "btnFSceneMode", "btnSRescueMode",
                                        "btnTDetecMode",  "btnStandMode"};
+    // A click while the stream reconnects is dropped (the player is not open then): each click
+    // waits for an open player, and for its command to reach the camera.
     const size_t modesBefore = sent("setRtspStreamMode", "stream_mode").size();
+    size_t clicked = 0;
     for (const char *button : modeButtons) {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return page->videoPlayer()->isOpened(); }, 30000)) << button;
         w<QPushButton>(button)->setEnabled(true);
         QTest::mouseClick(w<QPushButton>(button), Qt::LeftButton);
+        ++clicked;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return sent("setRtspStreamMode", "stream_mode").size() >= modesBefore + clicked; }, 30000))
+            << button;
     }
     std::vector<int> modes = sent("setRtspStreamMode", "stream_mode");
     modes.erase(modes.begin(), modes.begin() + long(modesBefore));
