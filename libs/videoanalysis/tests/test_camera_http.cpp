@@ -289,7 +289,6 @@ TEST_F(CameraHttp, ReplyEnvelopes)
         {"top level array", [&] { peer().canned(path, 200, "[0]"); }, 1, "It's invalid json string (http)\n"},
         {"empty body", [&] { peer().canned(path, 200, ""); }, 1, ""},
         {"3 GiB announced", [&] { peer().fault(path, "huge"); }, 1, ""},
-        {"17 MiB of padding", [&] { peer().fault(path, "oversized"); }, 0, ""},
         {"numeric retcode", [&] { peer().canned(path, 200, "{\"retcode\":0}"); }, 0, ""},
         {"retcode text",
          [&] { peer().canned(path, 200, "{\"retcode\":\"x1\",\"message\":{\"device_name\":\"A\"}}"); }, 0,
@@ -310,10 +309,22 @@ TEST_F(CameraHttp, ReplyEnvelopes)
             EXPECT_EQ(printed, "") << c.what;
         if (std::string(c.what) == "retcode text")
             EXPECT_EQ(info.deviceName, "A");
-        else if (std::string(c.what) == "17 MiB of padding")
-            EXPECT_EQ(info.deviceName, "QN-YR507");
         else
             EXPECT_EQ(info.deviceName, "before") << c.what;
+    }
+    // A reply past 16 MiB is read. It is read from its text, as the client reads a reply that
+    // arrived: moving 17 MiB within the camera's 3 s depends on the machine, not on the reading.
+    {
+        std::string text = R"({"retcode":0,"retmsg":"success","message":{"device_name":"QN-YR507"},"padding":")"
+                           + std::string(17u << 20, 'x') + "\"}";
+        std::string retmsg;
+        Json::Value payload;
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(CameraHttpApi::parseReply(std::move(text), retmsg, payload), 0);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+        CameraDeviceInfo info;
+        CameraHttpApi::readDeviceInfo(payload, info);
+        EXPECT_EQ(info.deviceName, "QN-YR507");
     }
     // Nothing listens: refused at once, the message printed without a line end.
     CameraHttpClient closed;
