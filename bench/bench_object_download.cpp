@@ -3,7 +3,8 @@
 // with the same signed request, in one run. Targets: at most 1.5 times curl's time, resident
 // memory growing by less than 32 MB during the download (the object is streamed to disk).
 // Each side runs three times; the best time of each counts. Files go to BENCH_DIR (default:
-// the temp folder).
+// the temp folder). A smoke run fetches 64 MB (more than the memory limit, so a download
+// held in memory still fails it) and leaves the speed to full runs.
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
@@ -23,6 +24,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
+
+#include <sys/wait.h>
 
 namespace {
 
@@ -30,7 +34,7 @@ const char kKeyId[] = "LTAI4Fexample0001";
 const char kSecret[] = "OtxrzxIsfpFjA7SwPzILwy8Bw21TLhquhboDYROV";
 const char kBucket[] = "gallery-001";
 const char kKey[] = "bench/object-200MB.bin";
-constexpr qint64 kSize = 200LL * 1000 * 1000;
+const qint64 kSize = bench::amount(200LL * 1000 * 1000, 64LL * 1000 * 1000);
 constexpr int kRounds = 3;
 
 std::filesystem::path scratchFolder()
@@ -60,15 +64,23 @@ double seconds(const std::chrono::steady_clock::time_point &start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The same GET by the curl program, signed as the client signs it.
-bool curlDownload(const LoopbackPeer &peer, const std::string &file)
+// The same GET by the curl program, signed as the client signs it; curl's exit status.
+int curlDownload(const LoopbackPeer &peer, const std::string &file)
 {
     const std::string date = ObjectStorage::httpDate(std::time(nullptr));
     const std::string authorization =
         ObjectStorage::authorization(kKeyId, kSecret, ObjectStorage::stringToSign(date, kBucket, kKey));
     const std::string command = "curl -sf -o '" + file + "' -H 'Date: " + date + "' -H 'Authorization: "
         + authorization + "' '" + peer.endpoint() + "/" + kBucket + "/" + kKey + "'";
-    return std::system(command.c_str()) == 0;
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+uintmax_t fileSize(const std::string &file)
+{
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    return error ? 0 : size;
 }
 
 void BM_DownloadAgainstCurl(benchmark::State &state)
@@ -88,31 +100,46 @@ void BM_DownloadAgainstCurl(benchmark::State &state)
     QivraOss oss;
     oss.InitOss(peer.endpoint(), kKeyId, kSecret);
 
+    // Both copies are on disk at once.
+    std::error_code spaceError;
+    const std::filesystem::space_info space = std::filesystem::space(folder, spaceError);
+    if (!spaceError && space.available < static_cast<uintmax_t>(3 * kSize)) {
+        state.SkipWithError(("less than " + std::to_string(3 * kSize / 1000000) + " MB free in "
+                             + folder.string())
+                                .c_str());
+        return;
+    }
     double curlBest = 1e9;
     double oursBest = 1e9;
     long growthKb = 0;
-    bool ok = true;
+    std::string failure;
     for (auto _ : state) {
-        for (int round = 0; round < kRounds && ok; ++round) {
+        for (int round = 0; round < kRounds && failure.empty(); ++round) {
             auto start = std::chrono::steady_clock::now();
-            ok = curlDownload(peer, curlFile);
+            const int curlStatus = curlDownload(peer, curlFile);
             curlBest = std::min(curlBest, seconds(start));
+            if (curlStatus != 0 || fileSize(curlFile) != static_cast<uintmax_t>(kSize)) {
+                failure = "curl exited with " + std::to_string(curlStatus) + " and wrote "
+                    + std::to_string(fileSize(curlFile)) + " bytes";
+                break;
+            }
 
             std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from here
             const long before = statusKb("VmRSS:");
             start = std::chrono::steady_clock::now();
-            ok = ok && oss.DownLoadFiles(kBucket, kKey, folder.string()) == 0;
+            const int ours = oss.DownLoadFiles(kBucket, kKey, folder.string());
             oursBest = std::min(oursBest, seconds(start));
             growthKb = std::max(growthKb, statusKb("VmHWM:") - before);
-            ok = ok && std::filesystem::file_size(ourFile) == static_cast<uintmax_t>(kSize)
-                && std::filesystem::file_size(curlFile) == static_cast<uintmax_t>(kSize);
+            if (ours != 0 || fileSize(ourFile) != static_cast<uintmax_t>(kSize))
+                failure = "DownLoadFiles returned " + std::to_string(ours) + " and wrote "
+                    + std::to_string(fileSize(ourFile)) + " bytes";
         }
     }
     oss.UnInitOss();
     std::filesystem::remove(curlFile);
     std::filesystem::remove(ourFile);
-    if (!ok) {
-        state.SkipWithError("a download failed");
+    if (!failure.empty()) {
+        state.SkipWithError(("a download failed: " + failure + " of " + std::to_string(kSize)).c_str());
         return;
     }
     const double ratio = oursBest / curlBest;
@@ -121,7 +148,7 @@ void BM_DownloadAgainstCurl(benchmark::State &state)
     state.counters["ratio"] = ratio;
     state.counters["rss_growth_MB"] = growthKb / 1024.0;
     state.counters["MB_per_s"] = kSize / 1e6 / oursBest;
-    if (ratio > 1.5)
+    if (ratio > 1.5 && !bench::smokeRun())
         state.SkipWithError("the download took more than 1.5 times curl's time");
     else if (growthKb >= 32 * 1024)
         state.SkipWithError("resident memory grew by 32 MB or more");
