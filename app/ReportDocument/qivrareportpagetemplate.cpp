@@ -13,8 +13,6 @@
 
 namespace {
 
-const char kSuffix[] = ".qzt";
-
 QJsonObject parseObject(const QByteArray &bytes)
 {
     return QJsonDocument::fromJson(bytes).object();
@@ -39,12 +37,12 @@ bool readFields(const QJsonObject &json, int &type, QString &id, QString &name, 
 
 QString QivraReportPageTemplate::jsonFileOf(const QString &path)
 {
-    return path.endsWith(QLatin1String(kSuffix)) ? path : path + QLatin1String(kSuffix);
+    return path.endsWith(QLatin1String(kFileSuffix)) ? path : path + QLatin1String(kFileSuffix);
 }
 
 QString QivraReportPageTemplate::pngFileOf(const QString &path)
 {
-    if (path.endsWith(QLatin1String(kSuffix)))
+    if (path.endsWith(QLatin1String(kFileSuffix)))
         return path.left(path.size() - 4) + QLatin1String(".png");
     return path + QLatin1String(".png");
 }

@@ -16,6 +16,8 @@ class ReportPage;
 class QivraReportPageTemplate
 {
 public:
+    static constexpr char kFileSuffix[] = ".qzt";
+
     enum TemplateType { ContentTemplate = 0, CoverTemplate = 1 };
 
     QivraReportPageTemplate() = default;

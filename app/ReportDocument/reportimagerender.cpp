@@ -16,7 +16,7 @@
 
 namespace {
 
-ReportBuilder::ImagePictureRenderer g_renderer;
+ReportBuilder::ImagePictureRenderer g_pictureRenderer;
 
 QString captureText(const InfraredImageInfo &facts)
 {
@@ -31,12 +31,12 @@ namespace ReportBuilder {
 
 void setImagePictureRenderer(const ImagePictureRenderer &renderer)
 {
-    g_renderer = renderer;
+    g_pictureRenderer = renderer;
 }
 
 ImagePictureRenderer imagePictureRenderer()
 {
-    return g_renderer;
+    return g_pictureRenderer;
 }
 
 } // namespace ReportBuilder
@@ -75,7 +75,7 @@ void ReportElementImage::renderInfrared(InfraredImage *image)
     }
     scene.scaleFontSize = TableCommonSetting::settingValue(QStringLiteral("thermo_scale_font_size")).toInt();
 
-    const QImage drawn = g_renderer.infrared ? g_renderer.infrared(scene) : QImage();
+    const QImage drawn = g_pictureRenderer.infrared ? g_pictureRenderer.infrared(scene) : QImage();
     setImage(drawn.isNull() ? picture : drawn);
 
     const IMAGE_PARAMETERS param = image->getImageParam();
@@ -154,13 +154,13 @@ void ReportElementImage::drawRelated(InfraredImage *image)
         chart.precision = TableCommonSetting::settingValue(QStringLiteral("precision_level")).toInt();
         // Within the page, so that a rectangle read from a file cannot ask for a giant chart.
         chart.size = geometry().intersected(QRectF(0, 0, kReportPageWidth, kReportPageHeight)).toRect().size();
-        if (g_renderer.histogram)
-            drawn = g_renderer.histogram(chart);
+        if (g_pictureRenderer.histogram)
+            drawn = g_pictureRenderer.histogram(chart);
     } else {
         if (!image->getDiagram(id, false, chart.points) || chart.points.isEmpty())
             return;
-        if (g_renderer.profile)
-            drawn = g_renderer.profile(chart);
+        if (g_pictureRenderer.profile)
+            drawn = g_pictureRenderer.profile(chart);
     }
     setImage(drawn);
     setImageTitle(fileName);

@@ -21,14 +21,14 @@
 
 namespace {
 
-const char kSuffix[] = ".qzt";
 const quint64 kExchangeMagic = 0xFEE1900DULL;
 
 QStringList templateFiles(const QString &folder)
 {
     QDir dir(folder);
-    const QStringList names =
-        dir.entryList(QStringList(QStringLiteral("*%1").arg(QLatin1String(kSuffix))), QDir::Files, QDir::NoSort);
+    const QStringList names = dir.entryList(
+        QStringList(QStringLiteral("*%1").arg(QLatin1String(QivraReportPageTemplate::kFileSuffix))),
+        QDir::Files, QDir::NoSort);
     QStringList paths;
     for (const QString &name : names)
         paths.append(dir.filePath(name));
@@ -201,7 +201,9 @@ bool ReportPageTemplateManager::saveTemplateFile(QivraReportPageTemplate *pageTe
     if (dir.isEmpty())
         return false;
     return pageTemplate->savePageTemplate(
-        dir + QLatin1Char('/') + QStringLiteral("%1%2").arg(pageTemplate->templateId(), QLatin1String(kSuffix)));
+        dir + QLatin1Char('/')
+        + QStringLiteral("%1%2").arg(pageTemplate->templateId(),
+                                     QLatin1String(QivraReportPageTemplate::kFileSuffix)));
 }
 
 void ReportPageTemplateManager::removeTemplate(const QString &id)

@@ -7,7 +7,7 @@
 namespace ReportBuilder {
 
 namespace {
-ExportPictureRenderer g_renderer = nullptr;
+ExportPictureRenderer g_wordRenderer = nullptr;
 }
 
 void setWordFont(DocBuilder::Font *font, const ReportFontSetup &setup)
@@ -29,12 +29,12 @@ void setWordFont(DocBuilder::Font *font, const ReportFontSetup &setup)
 
 void setExportPictureRenderer(ExportPictureRenderer renderer)
 {
-    g_renderer = renderer;
+    g_wordRenderer = renderer;
 }
 
 ExportPictureRenderer exportPictureRenderer()
 {
-    return g_renderer;
+    return g_wordRenderer;
 }
 
 } // namespace ReportBuilder

@@ -27,7 +27,7 @@ namespace {
 using Guard = std::lock_guard<std::recursive_mutex>;
 
 // The whole file; false for a file that cannot be read or is shorter than its trailer.
-bool readContent(const QString &path, QByteArray &content)
+bool readBlockFile(const QString &path, QByteArray &content)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -104,7 +104,7 @@ bool InfraredImage::openPictureWithEletric(const QString &path)
 {
     Guard guard(m_mutex);
     QByteArray content;
-    if (m_state != Closed || !readContent(path, content) || !loadEletric(path, content, true))
+    if (m_state != Closed || !readBlockFile(path, content) || !loadEletric(path, content, true))
         return false;
     keepFileContent(content);
     return true;
@@ -114,7 +114,7 @@ bool InfraredImage::openEletricPictureWithoutAnalyser(const QString &path)
 {
     Guard guard(m_mutex);
     QByteArray content;
-    if (m_state != Closed || !readContent(path, content) || !loadEletric(path, content, false))
+    if (m_state != Closed || !readBlockFile(path, content) || !loadEletric(path, content, false))
         return false;
     keepFileContent(content);
     return true;

@@ -44,7 +44,7 @@ bool readRecord(QIODevice &file, Record &record, int &kind)
 }
 
 // The whole file; null when it cannot be opened.
-QByteArray readContent(const QString &path)
+QByteArray readWholeFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -159,7 +159,7 @@ bool curveFromRecord(const Record &record, CurveConfiguration &curve)
 bool InfraredImage::openPictureWithQivra(const QString &path)
 {
     Guard guard(m_mutex);
-    const QByteArray content = m_state == Closed ? readContent(path) : QByteArray();
+    const QByteArray content = m_state == Closed ? readWholeFile(path) : QByteArray();
     if (!loadQivra(path, content, true))
         return false;
     keepFileContent(content);
@@ -169,7 +169,7 @@ bool InfraredImage::openPictureWithQivra(const QString &path)
 bool InfraredImage::openQivraPictureWithoutAnalyser(const QString &path)
 {
     Guard guard(m_mutex);
-    const QByteArray content = m_state == Closed ? readContent(path) : QByteArray();
+    const QByteArray content = m_state == Closed ? readWholeFile(path) : QByteArray();
     if (!loadQivra(path, content, false))
         return false;
     keepFileContent(content);

@@ -32,7 +32,7 @@ const char *const kStyle = R"(
 #searchButton { border: none; }
 )";
 
-QFrame *frame(const char *name, QWidget *parent)
+QFrame *raisedFrame(const char *name, QWidget *parent)
 {
     auto *f = new QFrame(parent);
     f->setObjectName(QLatin1String(name));
@@ -73,13 +73,13 @@ void FileManager::initForm()
     Form &f = *m_form;
 
     auto *outer = layoutOf<QVBoxLayout>(this, "verticalLayout", 0, QMargins(0, 0, 0, 0));
-    f.fileFrame = frame("FileFrame", this);
+    f.fileFrame = raisedFrame("FileFrame", this);
     auto *fileLayout = layoutOf<QVBoxLayout>(f.fileFrame, "verticalLayout_2", 0, QMargins(1, 1, 1, 1));
     outer->addWidget(f.fileFrame);
 
-    f.workFrame = frame("workFrame", f.fileFrame);
+    f.workFrame = raisedFrame("workFrame", f.fileFrame);
     auto *workLayout = layoutOf<QVBoxLayout>(f.workFrame, "verticalLayout_3", 0, QMargins(0, 0, 0, 0));
-    f.headwidget = frame("headwidget", f.workFrame);
+    f.headwidget = raisedFrame("headwidget", f.workFrame);
     auto *headLayout = layoutOf<QVBoxLayout>(f.headwidget, "verticalLayout_4", -1, QMargins(9, 0, 9, 0));
     f.table = new QLabel(f.headwidget);
     f.table->setObjectName(QStringLiteral("table"));
@@ -91,18 +91,18 @@ void FileManager::initForm()
     workLayout->addWidget(f.fileListWidget);
     fileLayout->addWidget(f.workFrame);
 
-    f.toolFrame = frame("toolFrame", f.fileFrame);
+    f.toolFrame = raisedFrame("toolFrame", f.fileFrame);
     f.toolFrame->setMinimumSize(0, 0);
     f.toolFrame->setMaximumHeight(22);
     auto *toolLayout = layoutOf<QHBoxLayout>(f.toolFrame, "horizontalLayout_13", 0, QMargins(0, 1, 0, 1));
-    f.labelwidget = frame("labelwidget", f.toolFrame);
+    f.labelwidget = raisedFrame("labelwidget", f.toolFrame);
     auto *labelLayout = layoutOf<QHBoxLayout>(f.labelwidget, "horizontalLayout_10", 0, QMargins(0, 0, 0, 0));
     f.label = new QLabel(f.labelwidget);
     f.label->setObjectName(QStringLiteral("label"));
     labelLayout->addWidget(f.label);
     toolLayout->addWidget(f.labelwidget);
     toolLayout->addItem(new QSpacerItem(749, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    f.buttonwidget = frame("buttonwidget", f.toolFrame);
+    f.buttonwidget = raisedFrame("buttonwidget", f.toolFrame);
     auto *buttonLayout =
         layoutOf<QHBoxLayout>(f.buttonwidget, "horizontalLayout_11", 6, QMargins(0, 0, 0, 0));
     buttonLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -32,21 +32,21 @@ QString s_cameraPort = QStringLiteral("23021");
 // At most this many folders come from one album root folder.
 constexpr int MaxAlbumNodes = 100;
 
-QLabel *label(QWidget *parent, const char *name)
+QLabel *ledgerLabel(QWidget *parent, const char *name)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
     return l;
 }
 
-QPushButton *button(QWidget *parent, const char *name)
+QPushButton *ledgerButton(QWidget *parent, const char *name)
 {
     auto *b = new QPushButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     return b;
 }
 
-QFrame *frame(QWidget *parent, const char *name)
+QFrame *ledgerFrame(QWidget *parent, const char *name)
 {
     auto *f = new QFrame(parent);
     f->setObjectName(QString::fromLatin1(name));
@@ -116,14 +116,14 @@ void LedgerDlg::buildForm()
     root->addWidget(buildTitleBar(&m_title, &m_close));
     disconnect(m_close, nullptr, this, nullptr);
 
-    QFrame *work = frame(this, "WorkFrame");
+    QFrame *work = ledgerFrame(this, "WorkFrame");
     auto *workColumn = new QVBoxLayout(work);
     auto *columns = new QHBoxLayout;
 
     // Left: the address and the stored tasks.
     auto *left = new QVBoxLayout;
     auto *ipRow = new QHBoxLayout;
-    QLabel *ipLabel = label(work, "lab_Ip");
+    QLabel *ipLabel = ledgerLabel(work, "lab_Ip");
     ipLabel->setText(QStringLiteral("IP:"));
     m_ip = new QLineEdit(work);
     m_ip->setObjectName(QStringLiteral("line_Ip"));
@@ -133,15 +133,15 @@ void LedgerDlg::buildForm()
     m_searchTask = new QLineEdit(work);
     m_searchTask->setObjectName(QStringLiteral("line_SearchTask"));
     left->addWidget(m_searchTask);
-    QFrame *taskFrame = frame(work, "FrameTask");
+    QFrame *taskFrame = ledgerFrame(work, "FrameTask");
     auto *taskColumn = new QVBoxLayout(taskFrame);
     auto *taskHead = new QHBoxLayout;
     m_checkTask = new QCheckBox(taskFrame);
     m_checkTask->setObjectName(QStringLiteral("check_Task"));
-    m_add = button(taskFrame, "btn_Add");
+    m_add = ledgerButton(taskFrame, "btn_Add");
     m_add->setFixedSize(20, 20);
     m_add->setText(QStringLiteral("+"));
-    m_refresh = button(taskFrame, "btn_Refresh");
+    m_refresh = ledgerButton(taskFrame, "btn_Refresh");
     m_refresh->setFixedSize(20, 20);
     taskHead->addWidget(m_checkTask);
     taskHead->addStretch();
@@ -153,7 +153,7 @@ void LedgerDlg::buildForm()
     taskColumn->addWidget(m_taskList);
     auto *delRow = new QHBoxLayout;
     delRow->addStretch();
-    m_del = button(taskFrame, "btn_Del");
+    m_del = ledgerButton(taskFrame, "btn_Del");
     m_del->setFixedSize(22, 22);
     m_del->setText(QStringLiteral("-"));
     delRow->addWidget(m_del);
@@ -162,7 +162,7 @@ void LedgerDlg::buildForm()
     columns->addLayout(left);
 
     // Right: the large add button, or the editor.
-    QFrame *albumFrame = frame(work, "FrameAlbum");
+    QFrame *albumFrame = ledgerFrame(work, "FrameAlbum");
     albumFrame->setMinimumWidth(800);
     auto *albumColumn = new QVBoxLayout(albumFrame);
     m_stack = new QStackedWidget(albumFrame);
@@ -170,7 +170,7 @@ void LedgerDlg::buildForm()
     auto *page1 = new QWidget(m_stack);
     page1->setObjectName(QStringLiteral("page1"));
     auto *page1Layout = new QVBoxLayout(page1);
-    m_addTask = button(page1, "btn_Add_Task");
+    m_addTask = ledgerButton(page1, "btn_Add_Task");
     m_addTask->setMinimumSize(80, 30);
     page1Layout->addStretch();
     page1Layout->addWidget(m_addTask, 0, Qt::AlignCenter);
@@ -180,11 +180,11 @@ void LedgerDlg::buildForm()
     auto *page2 = new QWidget(m_stack);
     page2->setObjectName(QStringLiteral("page2"));
     auto *editor = new QVBoxLayout(page2);
-    m_head = label(page2, "lab_Head");
+    m_head = ledgerLabel(page2, "lab_Head");
     editor->addWidget(m_head);
     auto addRow = [&](QLabel **rowLabel, const char *labelName, QWidget *field) {
         auto *row = new QHBoxLayout;
-        *rowLabel = label(page2, labelName);
+        *rowLabel = ledgerLabel(page2, labelName);
         (*rowLabel)->setMinimumWidth(120);
         row->addWidget(*rowLabel);
         row->addWidget(field);
@@ -203,12 +203,12 @@ void LedgerDlg::buildForm()
     m_place->setObjectName(QStringLiteral("line_Place"));
     m_place->setMinimumWidth(350);
     addRow(&m_placeLabel, "lab_Place", m_place);
-    m_listLabel = label(page2, "lab_List");
+    m_listLabel = ledgerLabel(page2, "lab_List");
     editor->addWidget(m_listLabel);
     auto *albums = new QHBoxLayout;
-    QFrame *start = frame(page2, "FrameStartSelectAlbum");
+    QFrame *start = ledgerFrame(page2, "FrameStartSelectAlbum");
     auto *startColumn = new QVBoxLayout(start);
-    m_albumLabel = label(start, "lab_Album");
+    m_albumLabel = ledgerLabel(start, "lab_Album");
     m_searchAlbum = new QLineEdit(start);
     m_searchAlbum->setObjectName(QStringLiteral("line_SearchAlbum"));
     m_albumTree = new QTreeWidget(start);
@@ -217,9 +217,9 @@ void LedgerDlg::buildForm()
     startColumn->addWidget(m_albumLabel);
     startColumn->addWidget(m_searchAlbum);
     startColumn->addWidget(m_albumTree);
-    QFrame *end = frame(page2, "FrameEndSelectAlbum");
+    QFrame *end = ledgerFrame(page2, "FrameEndSelectAlbum");
     auto *endColumn = new QVBoxLayout(end);
-    m_selectAlbumLabel = label(end, "lab_SelectAlbum");
+    m_selectAlbumLabel = ledgerLabel(end, "lab_SelectAlbum");
     m_albumList = new QListWidget(end);
     m_albumList->setObjectName(QStringLiteral("list_Album"));
     endColumn->addWidget(m_selectAlbumLabel);
@@ -229,9 +229,9 @@ void LedgerDlg::buildForm()
     editor->addLayout(albums);
     auto *editButtons = new QHBoxLayout;
     editButtons->addStretch();
-    m_saveAndContinue = button(page2, "btn_SaveAndContinue");
-    m_save = button(page2, "btn_Save");
-    m_taskCancel = button(page2, "btn_TaskCancel");
+    m_saveAndContinue = ledgerButton(page2, "btn_SaveAndContinue");
+    m_save = ledgerButton(page2, "btn_Save");
+    m_taskCancel = ledgerButton(page2, "btn_TaskCancel");
     for (QPushButton *b : {m_saveAndContinue, m_save, m_taskCancel}) {
         b->setMinimumSize(80, 25);
         editButtons->addWidget(b);
@@ -244,9 +244,9 @@ void LedgerDlg::buildForm()
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
-    m_upload = button(work, "btn_TaskUpload");
+    m_upload = ledgerButton(work, "btn_TaskUpload");
     m_upload->setMinimumSize(100, 30);
-    m_cancel = button(work, "btn_Cancel");
+    m_cancel = ledgerButton(work, "btn_Cancel");
     m_cancel->setMinimumSize(80, 30);
     bottom->addWidget(m_upload);
     bottom->addWidget(m_cancel);

@@ -34,7 +34,7 @@ QString text(const char *id)
     return Translator::getText(id);
 }
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &label = QString())
+QPushButton *wizardButton(QWidget *parent, const QString &name, const QString &label = QString())
 {
     auto *b = new QPushButton(label, parent);
     b->setObjectName(name);
@@ -127,7 +127,7 @@ QScrollArea *ReportWizardDlg::addRow(QWidget *parent, const QString &name, const
     row->setFixedHeight(height);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    QPushButton *left = button(row, leftName, QStringLiteral("<"));
+    QPushButton *left = wizardButton(row, leftName, QStringLiteral("<"));
     left->setMaximumSize(12, 66);
     layout->addWidget(left);
     auto *area = new QScrollArea(row);
@@ -147,7 +147,7 @@ QScrollArea *ReportWizardDlg::addRow(QWidget *parent, const QString &name, const
     (*tiles)->addStretch();
     area->setWidget(contents);
     layout->addWidget(area);
-    QPushButton *right = button(row, rightName, QStringLiteral(">"));
+    QPushButton *right = wizardButton(row, rightName, QStringLiteral(">"));
     right->setMaximumSize(12, 66);
     layout->addWidget(right);
     return area;
@@ -170,7 +170,7 @@ void ReportWizardDlg::buildForm()
     m_lbTitle->setObjectName(QStringLiteral("lbTitle"));
     head->addWidget(m_lbTitle);
     head->addStretch();
-    QPushButton *close = button(m_headWidget, QStringLiteral("btnClose"), QStringLiteral("×"));
+    QPushButton *close = wizardButton(m_headWidget, QStringLiteral("btnClose"), QStringLiteral("×"));
     close->setFixedSize(25, 25);
     head->addWidget(close);
     outer->addWidget(m_headWidget);
@@ -209,13 +209,14 @@ void ReportWizardDlg::buildForm()
     m_labSelectImage->setObjectName(QStringLiteral("lab_SelectImage"));
     imageHead->addWidget(m_labSelectImage);
     imageHead->addStretch();
-    m_btnImageImport = button(work, QStringLiteral("btnImageImport"));
+    m_btnImageImport = wizardButton(work, QStringLiteral("btnImageImport"));
     m_btnImageImport->setMinimumSize(80, 25);
     imageHead->addWidget(m_btnImageImport);
     sections->addLayout(imageHead);
     m_imageArea = addRow(work, QStringLiteral("ImageWidget"), QStringLiteral("btnImageLeft"),
                          QStringLiteral("btnImageRight"), 95, 1, 6, &m_imageRow);
-    QPushButton *deleteAll = button(m_imageArea->parentWidget(), QStringLiteral("btnDeleteAll"), QStringLiteral("×"));
+    QPushButton *deleteAll =
+        wizardButton(m_imageArea->parentWidget(), QStringLiteral("btnDeleteAll"), QStringLiteral("×"));
     deleteAll->setFixedSize(22, 22);
     m_imageArea->parentWidget()->layout()->addWidget(deleteAll);
     sections->addWidget(m_imageArea->parentWidget());
@@ -226,10 +227,10 @@ void ReportWizardDlg::buildForm()
     box->setObjectName(QStringLiteral("boxframe"));
     auto *boxLayout = new QHBoxLayout(box);
     boxLayout->addStretch();
-    m_btnExport = button(box, QStringLiteral("btnExport"));
+    m_btnExport = wizardButton(box, QStringLiteral("btnExport"));
     m_btnExport->setMinimumSize(80, 25);
     boxLayout->addWidget(m_btnExport);
-    m_btnExportMore = button(box, QStringLiteral("btnExportMore"));
+    m_btnExportMore = wizardButton(box, QStringLiteral("btnExportMore"));
     m_btnExportMore->setMinimumSize(80, 25);
     boxLayout->addWidget(m_btnExportMore);
     outer->addWidget(box);

@@ -62,7 +62,7 @@ ListModeSettings listModeSettings(QListView::ViewMode mode)
     return {QSize(120, 110), 6, QSize(118, 90), QSize(120, 110)};
 }
 
-template <typename T> T *named(T *widget, const char *name)
+template <typename T> T *withName(T *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -79,7 +79,7 @@ QHBoxLayout *rowLayout(QWidget *parent, const char *name, int spacing, const QMa
 
 QPushButton *modeButton(QWidget *parent, const char *name)
 {
-    auto *button = named(new QPushButton(parent), name);
+    auto *button = withName(new QPushButton(parent), name);
     button->setFixedSize(22, 22);
     button->setCheckable(true);
     button->setAutoExclusive(true);
@@ -109,7 +109,7 @@ ImageManageWidget::ImageManageWidget(QWidget *parent) : QWidget(parent)
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setFocusPolicy(Qt::NoFocus);
 
-    m_searchButton = named(new QPushButton(this), "btnSearch");
+    m_searchButton = withName(new QPushButton(this), "btnSearch");
     m_searchButton->setCursor(Qt::ArrowCursor);
     m_searchButton->setMaximumSize(18, 18);
     setButtonTip(m_searchButton, "PUBLIC_SEARCH");
@@ -161,43 +161,43 @@ void ImageManageWidget::buildForm()
     resize(314, 500);
     auto *outer = rowLayout(this, "horizontalLayout_3", 0, QMargins());
 
-    f.rightShowWidget = named(new QWidget(this), "rightShowWidget");
+    f.rightShowWidget = withName(new QWidget(this), "rightShowWidget");
     f.rightShowWidget->setFixedWidth(300);
     auto *column = new QVBoxLayout(f.rightShowWidget);
     column->setObjectName(QStringLiteral("verticalLayout"));
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
 
-    f.imgManageHeader = named(new QFrame(f.rightShowWidget), "imgManageHeader");
+    f.imgManageHeader = withName(new QFrame(f.rightShowWidget), "imgManageHeader");
     f.imgManageHeader->setFixedHeight(24);
     auto *header = rowLayout(f.imgManageHeader, "horizontalLayout", 0, QMargins(10, 0, 0, 0));
-    f.lbTitleImageManager = named(new QLabel(f.imgManageHeader), "lbTitleImageManager");
+    f.lbTitleImageManager = withName(new QLabel(f.imgManageHeader), "lbTitleImageManager");
     header->addWidget(f.lbTitleImageManager);
     header->addItem(new QSpacerItem(147, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    f.btnLeftHide = named(new QPushButton(f.imgManageHeader), "btnLeftHide");
+    f.btnLeftHide = withName(new QPushButton(f.imgManageHeader), "btnLeftHide");
     f.btnLeftHide->setFixedSize(22, 22);
     setHideTip(f.btnLeftHide);
     header->addWidget(f.btnLeftHide);
     column->addWidget(f.imgManageHeader);
 
-    f.imgManagerCenter = named(new QFrame(f.rightShowWidget), "imgManagerCenter");
+    f.imgManagerCenter = withName(new QFrame(f.rightShowWidget), "imgManagerCenter");
     auto *center = new QVBoxLayout(f.imgManagerCenter);
     center->setObjectName(QStringLiteral("verticalLayout_3"));
     center->setSpacing(6);
     center->setContentsMargins(0, 6, 0, 0);
 
-    f.imgFolderManage = named(new QWidget(f.imgManagerCenter), "imgFolderManage");
+    f.imgFolderManage = withName(new QWidget(f.imgManagerCenter), "imgFolderManage");
     f.imgFolderManage->setFixedHeight(24);
     auto *folderRow = rowLayout(f.imgFolderManage, "horizontalLayout_4", 6, QMargins(10, 0, 10, 0));
-    f.lbFolderIcon = named(new QLabel(f.imgFolderManage), "lbFolderIcon");
+    f.lbFolderIcon = withName(new QLabel(f.imgFolderManage), "lbFolderIcon");
     f.lbFolderIcon->setFixedSize(12, 10);
     f.lbFolderIcon->setAlignment(Qt::AlignCenter);
     folderRow->addWidget(f.lbFolderIcon);
-    f.cbFolderName = named(new CustomComboBox(f.imgFolderManage), "cbFolderName");
+    f.cbFolderName = withName(new CustomComboBox(f.imgFolderManage), "cbFolderName");
     folderRow->addWidget(f.cbFolderName);
     center->addWidget(f.imgFolderManage);
 
-    f.fileListWidget = named(new MyDragFileWidget(f.imgManagerCenter), "fileListWidget");
+    f.fileListWidget = withName(new MyDragFileWidget(f.imgManagerCenter), "fileListWidget");
     f.fileListWidget->setPictureSource([this](const QString &path) {
         // The thumbnail loader would hold the file open: it stops and starts again later.
         if (m_thumbnailLoader) {
@@ -211,7 +211,7 @@ void ImageManageWidget::buildForm()
     });
     center->addWidget(f.fileListWidget);
 
-    f.imgManageBottom = named(new QWidget(f.imgManagerCenter), "imgManageBottom");
+    f.imgManageBottom = withName(new QWidget(f.imgManagerCenter), "imgManageBottom");
     f.imgManageBottom->setFixedHeight(24);
     auto *bottom = rowLayout(f.imgManageBottom, "horizontalLayout_2", 10, QMargins(10, 0, 2, 0));
     f.btnThumbnail = modeButton(f.imgManageBottom, "btnThumbnail");
@@ -219,7 +219,7 @@ void ImageManageWidget::buildForm()
     bottom->addWidget(f.btnThumbnail);
     bottom->addWidget(f.btnList);
     bottom->addItem(new QSpacerItem(78, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    f.lineEditSearch = named(new QLineEdit(f.imgManageBottom), "lineEditSearch");
+    f.lineEditSearch = withName(new QLineEdit(f.imgManageBottom), "lineEditSearch");
     f.lineEditSearch->setFixedWidth(130);
     bottom->addWidget(f.lineEditSearch);
     center->addWidget(f.imgManageBottom);

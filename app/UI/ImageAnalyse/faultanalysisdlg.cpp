@@ -15,7 +15,7 @@
 
 namespace {
 
-const char *const kDialogStyle = R"(
+const char *const kFaultAnalysisStyle = R"(
 #faultAnalysisFrame { background-color: rgba(38, 38, 38, 1); border: 1px solid rgba(153, 153, 153, 1); }
 #HeadWidget { background-color: rgba(23, 23, 23, 1); }
 #HeadWidget #lbTitle { color: rgba(220, 220, 220, 1); font-weight: 700; }
@@ -76,7 +76,7 @@ void FaultAnalysisDlg::buildForm()
     setObjectName(QStringLiteral("FaultAnalysisDlg"));
     resize(950, 580);
     setMinimumWidth(950);
-    setStyleSheet(QString::fromLatin1(kDialogStyle));
+    setStyleSheet(QString::fromLatin1(kFaultAnalysisStyle));
 
     auto *outer = new QVBoxLayout(this);
     outer->setSpacing(0);

@@ -291,6 +291,9 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // Measurement objects one picture can hold.
+    static constexpr int kMaxAnalysers = 35;
+
     struct LoadContext
     {
         QString path;

@@ -10,8 +10,6 @@
 #include "UI/ImageAnalyse/ianalyseobjectedit.h"
 
 namespace {
-constexpr int kMaxAnalysers = 35;
-
 // Tenths of a degree as stored: rounded to 0.1, scaled in single precision, truncated.
 int storedTenths(float celsius)
 {

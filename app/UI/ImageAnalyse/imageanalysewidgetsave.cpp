@@ -19,7 +19,6 @@
 #include <QStackedWidget>
 
 namespace {
-constexpr int kMaxAnalysers = 35;
 constexpr int kPasteOffset = 10;
 
 ImageAnalyseWidget::SaveAsAsker &saveAsAsker()

@@ -45,7 +45,7 @@ QFrame *separator(QWidget *parent, const char *name)
     return line;
 }
 
-QPushButton *button(QWidget *parent, const char *name)
+QPushButton *fusionButton(QWidget *parent, const char *name)
 {
     auto *b = namedWidget<QPushButton>(parent, QString::fromLatin1(name));
     b->setMinimumSize(120, 30);
@@ -109,7 +109,7 @@ void ImageFusion::buildForm()
     for (int i = 0; i < 3; ++i) {
         auto *column = new QVBoxLayout();
         column->setSpacing(6);
-        f.btnPoint[i] = button(first, qPrintable(QStringLiteral("btnPoint%1").arg(i + 1)));
+        f.btnPoint[i] = fusionButton(first, qPrintable(QStringLiteral("btnPoint%1").arg(i + 1)));
         f.btnPoint[i]->setCheckable(true);
         column->addWidget(f.btnPoint[i]);
         auto *closeUps = new QHBoxLayout();
@@ -140,7 +140,7 @@ void ImageFusion::buildForm()
     firstLayout->addWidget(separator(first, "line"));
     auto *next = new QHBoxLayout();
     next->addStretch();
-    f.btnNextStep = button(first, "btnNextStep");
+    f.btnNextStep = fusionButton(first, "btnNextStep");
     next->addWidget(f.btnNextStep);
     firstLayout->addLayout(next);
     f.stackedFuctionWidget->addWidget(first);
@@ -180,8 +180,8 @@ void ImageFusion::buildForm()
     secondLayout->addWidget(separator(second, "line_2"));
     auto *buttons = new QHBoxLayout();
     buttons->addStretch();
-    f.btnFirstStep = button(second, "btnFirstStep");
-    f.btnSaveFusionImage = button(second, "btnSaveFusionImage");
+    f.btnFirstStep = fusionButton(second, "btnFirstStep");
+    f.btnSaveFusionImage = fusionButton(second, "btnSaveFusionImage");
     buttons->addWidget(f.btnFirstStep);
     buttons->addWidget(f.btnSaveFusionImage);
     secondLayout->addLayout(buttons);

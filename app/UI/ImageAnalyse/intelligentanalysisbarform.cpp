@@ -65,7 +65,7 @@ QPushButton *pencil(QWidget *parent, const char *name)
     return b;
 }
 
-QHBoxLayout *row(QVBoxLayout *parent)
+QHBoxLayout *addRow(QVBoxLayout *parent)
 {
     auto *r = new QHBoxLayout();
     r->setSpacing(6);
@@ -102,7 +102,7 @@ void IntelligentAnalysisBar::buildForm()
     work->setSpacing(8);
     outer->addWidget(f.WorkFrame);
 
-    QHBoxLayout *source = row(work);
+    QHBoxLayout *source = addRow(work);
     f.lab_Analyser = label(f.WorkFrame, "lab_Analyser");
     f.radio_Auto = namedWidget<QRadioButton>(f.WorkFrame, "radio_Auto");
     f.radio_Analyser = namedWidget<QRadioButton>(f.WorkFrame, "radio_Analyser");
@@ -126,7 +126,7 @@ void IntelligentAnalysisBar::buildForm()
     f.AnalyserScrollArea->setWidget(f.AnalyserScrollAreaWidgetContents);
     work->addWidget(f.AnalyserScrollArea);
 
-    QHBoxLayout *device = row(work);
+    QHBoxLayout *device = addRow(work);
     f.lab_DeviceName = label(f.WorkFrame, "lab_DeviceName");
     f.DeviceTypeBox = namedWidget<CustomComboBox>(f.WorkFrame, "DeviceTypeBox");
     f.DeviceTypeBox->setFixedWidth(500);
@@ -137,7 +137,7 @@ void IntelligentAnalysisBar::buildForm()
     device->addWidget(f.DeviceBox);
     device->addStretch();
 
-    QHBoxLayout *data = row(work);
+    QHBoxLayout *data = addRow(work);
     f.lab_DataAnalysis = label(f.WorkFrame, "lab_DataAnalysis");
     data->addWidget(f.lab_DataAnalysis, 0, Qt::AlignTop);
     auto *formulas = new QVBoxLayout();
@@ -182,19 +182,19 @@ void IntelligentAnalysisBar::buildForm()
     second->addStretch();
     formulas->addLayout(second);
 
-    QHBoxLayout *category = row(work);
+    QHBoxLayout *category = addRow(work);
     f.lab_FaultCateGory = label(f.WorkFrame, "lab_FaultCateGory");
     f.text_FaultCateGory = label(f.WorkFrame, "text_FaultCateGory");
     category->addWidget(f.lab_FaultCateGory);
     category->addWidget(f.text_FaultCateGory, 1);
 
-    QHBoxLayout *level = row(work);
+    QHBoxLayout *level = addRow(work);
     f.lab_DamegeMultiolier = label(f.WorkFrame, "lab_DamegeMultiolier");
     f.text_DamegeMultiolier = label(f.WorkFrame, "text_DamegeMultiolier");
     level->addWidget(f.lab_DamegeMultiolier);
     level->addWidget(f.text_DamegeMultiolier, 1);
 
-    QHBoxLayout *advice = row(work);
+    QHBoxLayout *advice = addRow(work);
     f.lab_ReferenceProposal = label(f.WorkFrame, "lab_ReferenceProposal");
     f.text_ReferenceProposal = namedWidget<QTextEdit>(f.WorkFrame, "text_ReferenceProposal");
     f.text_ReferenceProposal->setMaximumHeight(60);

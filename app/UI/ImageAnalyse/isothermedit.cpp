@@ -69,7 +69,7 @@ void showSwatch(QPushButton *button, int index)
 }
 
 // Pictures and colours of the dialog by object name.
-const char *const kDialogStyle = R"(
+const char *const kIsoThermStyle = R"(
 #IsoThermEdit { background-color: rgba(38, 38, 38, 1); border: 1px solid rgba(0, 0, 0, 1); }
 #aoeTitleWidget { background-color: rgba(23, 23, 23, 1); }
 #labelAOETitle { color: rgba(220, 220, 220, 1); }
@@ -194,7 +194,7 @@ IsoThermEdit::IsoThermEdit(QWidget *parent) : QDialog(parent), m_form(new Form)
     initUiResources();
     setObjectName(QStringLiteral("IsoThermEdit"));
     setFixedSize(600, 320);
-    setStyleSheet(QLatin1String(kDialogStyle));
+    setStyleSheet(QLatin1String(kIsoThermStyle));
     auto *outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -39,7 +39,7 @@ namespace {
 // Zoom of the preset view, in percent.
 const float kSurfaceZoom = 80.0f;
 
-const char *const kDialogStyle = R"(
+const char *const kThreeDimenStyle = R"(
 #ThreeDimenDialog, #ThreeDimenFrame { background-color: rgba(38, 38, 38, 1); border: 1px solid rgba(0, 0, 0, 1); }
 #TitleArea { background-color: rgba(23, 23, 23, 1); }
 #label3DTitle { color: rgba(220, 220, 220, 1); }
@@ -121,7 +121,7 @@ ThreeDimenDialog::ThreeDimenDialog(QWidget *parent) : QDialog(parent), m_form(ne
     setWindowTitle(QStringLiteral("3D"));
     // A window of its own also when given a parent.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setStyleSheet(QLatin1String(kDialogStyle));
+    setStyleSheet(QLatin1String(kThreeDimenStyle));
 
     Form &f = *m_form;
     auto *dialogLayout = new QVBoxLayout(this);

@@ -33,10 +33,7 @@
 
 namespace {
 
-constexpr int kTilesPerRow = 6;
-constexpr int kTileHeight = 115;
-
-QString &portSetting()
+QString &accountPortSetting()
 {
     static QString port = QStringLiteral("23021");
     return port;
@@ -55,17 +52,17 @@ AccountDetailManager::~AccountDetailManager() = default;
 
 QString AccountDetailManager::cameraPort()
 {
-    return portSetting();
+    return accountPortSetting();
 }
 
 void AccountDetailManager::setCameraPort(const QString &port)
 {
-    portSetting() = port;
+    accountPortSetting() = port;
 }
 
 int AccountDetailManager::tileRows(int count)
 {
-    return count < kTilesPerRow ? 1 : (count + kTilesPerRow - 1) / kTilesPerRow;
+    return tileRowCount(count);
 }
 
 void AccountDetailManager::buildForm()

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int KindRole = Qt::UserRole + 1;
-constexpr int IdRole = Qt::UserRole + 1;
+constexpr int kAccountIdRole = Qt::UserRole + 1;
 constexpr int DeleteKind = 4;
 constexpr int RenameKind = 5;
 
@@ -212,7 +212,7 @@ void LocalAccountManager::refreshStandingList()
         if (!jsonTextToStanding(row.standingJson, &standing))
             continue;
         auto *item = new QListWidgetItem(standing.name);
-        item->setData(IdRole, row.standingId);
+        item->setData(kAccountIdRole, row.standingId);
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         widgetAccountList->addItem(item);
     }
@@ -268,7 +268,7 @@ void LocalAccountManager::onAccountClicked(QListWidgetItem *item)
 {
     if (!item)
         return;
-    const QString id = item->data(IdRole).toString();
+    const QString id = item->data(kAccountIdRole).toString();
     for (const StandingDataWithSVSeries &row : m_standings) {
         if (row.standingId == id) {
             accountDetail->setStandingJson(row.standingJson);
@@ -281,7 +281,7 @@ void LocalAccountManager::onAccountClicked(QListWidgetItem *item)
 void LocalAccountManager::onAccountChanged(QListWidgetItem *item)
 {
     disconnect(widgetAccountList, &QListWidget::itemChanged, this, &LocalAccountManager::onAccountChanged);
-    const QString id = item->data(IdRole).toString();
+    const QString id = item->data(kAccountIdRole).toString();
     const QString text = item->text();
     bool refresh = false;
     for (const StandingDataWithSVSeries &row : m_standings) {
@@ -329,7 +329,7 @@ void LocalAccountManager::deleteCurrentStanding()
     QListWidgetItem *item = widgetAccountList->currentItem();
     if (!item)
         return;
-    TableStandingWithSVSeries::deleteStandingData(item->data(IdRole).toString());
+    TableStandingWithSVSeries::deleteStandingData(item->data(kAccountIdRole).toString());
     stackedWidget->setCurrentIndex(0);
     refreshStandingList();
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int IdRole = Qt::UserRole + 1;
+constexpr int kTaskIdRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -185,7 +185,7 @@ void LocalTaskManager::refreshTaskList()
         if (!m_keyWord.isEmpty() && !task.taskName.contains(m_keyWord, Qt::CaseSensitive))
             continue;
         auto *item = new QListWidgetItem(task.taskName);
-        item->setData(IdRole, task.taskId);
+        item->setData(kTaskIdRole, task.taskId);
         widgetTaskList->addItem(item);
     }
 }
@@ -228,7 +228,7 @@ void LocalTaskManager::onDeleteTask()
     QListWidgetItem *item = widgetTaskList->currentItem();
     if (!item)
         return;
-    TableTaskWithSVSeries::deleteTaskData(QString::number(item->data(IdRole).toLongLong()));
+    TableTaskWithSVSeries::deleteTaskData(QString::number(item->data(kTaskIdRole).toLongLong()));
     refreshTaskList();
     stackedWidget->setCurrentIndex(0);
 }
@@ -237,7 +237,7 @@ void LocalTaskManager::onTaskClicked(QListWidgetItem *item)
 {
     if (!item)
         return;
-    const qint64 id = item->data(IdRole).toLongLong();
+    const qint64 id = item->data(kTaskIdRole).toLongLong();
     for (const TaskDataWithSVSeries &row : m_tasks) {
         bool ok = false;
         if (row.taskId.toLongLong(&ok) == id && ok) {

@@ -14,18 +14,18 @@
 
 namespace {
 
-constexpr int kLevelCount = 5;
+constexpr int kLevelRows = 5;
 
 // Object names per row: row widget, layout, check box, image label, text label.
 const char *const kAllNames[5] = {"widgetAll", "horizontalLayout_6", "checkBoxAll", "", "labelLevelAll"};
-const char *const kLevelNames[kLevelCount][5] = {
+const char *const kLevelRowNames[kLevelRows][5] = {
     {"widgetUnknow", "horizontalLayout", "checkBoxUnknow", "imageLevelUnknow", "labelLevelUnknow"},
     {"widgetNormal", "horizontalLayout_2", "checkBoxNormal", "imageLevelNormal", "labelLevelNormal"},
     {"widgetGeneral", "horizontalLayout_3", "checkBoxGeneral", "imageLevelGeneral", "labelLevelGeneral"},
     {"widgetSerious", "horizontalLayout_4", "checkBoxSerious", "imageLevelSerious", "labelLevelSerious"},
     {"widgetUrgent", "horizontalLayout_5", "checkBoxUrgent", "imageLevelUrgent", "labelLevelUrgent"},
 };
-const char *const kLevelTextIds[kLevelCount] = {
+const char *const kLevelTextIds[kLevelRows] = {
     "PUBLIC_UNKNOW", "INTELLIGENT_ANALYSIS_FAULT_NORMAL", "INTELLIGENT_ANALYSIS_FAULT_LEVEL_LOW",
     "INTELLIGENT_ANALYSIS_FAULT_LEVEL_MID", "INTELLIGENT_ANALYSIS_FAULT_LEVEL_HIGH"};
 
@@ -80,8 +80,8 @@ void SelectLevelWidget::buildForm()
     auto *levelLayout = new QVBoxLayout();
     levelLayout->setObjectName(QStringLiteral("verticalLayout"));
     levelLayout->setSpacing(4);
-    for (int level = 0; level < kLevelCount; ++level)
-        levelLayout->addWidget(buildRow(m_levels[level], frameSelectLevel, kLevelNames[level], 2, 4));
+    for (int level = 0; level < kLevelRows; ++level)
+        levelLayout->addWidget(buildRow(m_levels[level], frameSelectLevel, kLevelRowNames[level], 2, 4));
     frameLayout->addLayout(levelLayout);
 }
 
@@ -121,7 +121,7 @@ void SelectLevelWidget::updateWidgetsText()
     const QString all = Translator::getText("PUBLIC_ALL");
     m_all.text->setText(all);
     m_all.text->setToolTip(all);
-    for (int level = 0; level < kLevelCount; ++level) {
+    for (int level = 0; level < kLevelRows; ++level) {
         const QString text = Translator::getText(kLevelTextIds[level]);
         m_levels[level].text->setText(text);
         m_levels[level].text->setToolTip(text);
@@ -185,7 +185,7 @@ void SelectLevelWidget::onLevelClicked(int level)
 {
     if (m_levels[level].box->checkState() == Qt::Checked) {
         selectedLevels.append(level);
-        m_all.box->setCheckState(selectedLevels.size() == kLevelCount ? Qt::Checked : Qt::PartiallyChecked);
+        m_all.box->setCheckState(selectedLevels.size() == kLevelRows ? Qt::Checked : Qt::PartiallyChecked);
         return;
     }
     selectedLevels.removeOne(level);

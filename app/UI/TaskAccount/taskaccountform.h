@@ -7,6 +7,16 @@
 #include <QSpacerItem>
 #include <QWidget>
 
+// Picture tiles of the task and ledger detail views: six to a row, each 115 px high.
+constexpr int kTilesPerRow = 6;
+constexpr int kTileHeight = 115;
+
+// Rows of tiles that count pictures take; one for none.
+inline int tileRowCount(int count)
+{
+    return count > kTilesPerRow ? (count + kTilesPerRow - 1) / kTilesPerRow : 1;
+}
+
 // A new child widget with its object name.
 template <typename T>
 T *named(QWidget *parent, const char *name)

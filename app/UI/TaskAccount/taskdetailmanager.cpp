@@ -33,8 +33,6 @@
 namespace {
 
 constexpr int kLevelCount = 5;
-constexpr int kTilesPerRow = 6;
-constexpr int kTileHeight = 115;
 
 // Per level: layout, check box, icon label, count label, text ID of the name.
 const char *const kLevelNames[kLevelCount][5] = {
@@ -45,7 +43,7 @@ const char *const kLevelNames[kLevelCount][5] = {
     {"horizontalLayout_7", "checkBoxUrgent", "imageUrgent", "labelUrgent", "INTELLIGENT_ANALYSIS_FAULT_LEVEL_HIGH"},
 };
 
-QString &portSetting()
+QString &taskPortSetting()
 {
     static QString port = QStringLiteral("23021");
     return port;
@@ -75,17 +73,17 @@ TaskDetailManager::~TaskDetailManager() = default;
 
 QString TaskDetailManager::cameraPort()
 {
-    return portSetting();
+    return taskPortSetting();
 }
 
 void TaskDetailManager::setCameraPort(const QString &port)
 {
-    portSetting() = port;
+    taskPortSetting() = port;
 }
 
 int TaskDetailManager::tileRows(int count)
 {
-    return count > kTilesPerRow ? (count + kTilesPerRow - 1) / kTilesPerRow : 1;
+    return tileRowCount(count);
 }
 
 void TaskDetailManager::buildForm()

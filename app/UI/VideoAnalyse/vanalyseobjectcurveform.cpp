@@ -43,7 +43,7 @@ CustomComboBox *comboBox(QWidget *parent, const char *name)
     return box;
 }
 
-QLabel *label(QWidget *parent, const char *name)
+QLabel *curveLabel(QWidget *parent, const char *name)
 {
     auto *text = new QLabel(parent);
     text->setObjectName(QLatin1String(name));
@@ -71,7 +71,7 @@ void VAnalyseObjectCurve::buildForm()
     auto *titleLayout = new QHBoxLayout(m_titleWidget);
     titleLayout->setContentsMargins(0, 0, 0, 0);
     titleLayout->setSpacing(0);
-    m_title = label(m_titleWidget, "labelVOCTitle");
+    m_title = curveLabel(m_titleWidget, "labelVOCTitle");
     titleLayout->addWidget(m_title);
     titleLayout->addItem(expanding());
     m_btnClose = fixedButton(m_titleWidget, "btnVOCClose", 30, 30);
@@ -168,19 +168,19 @@ void VAnalyseObjectCurve::buildForm()
     m_axisYGroup->setObjectName(QStringLiteral("widgetAxisY"));
     auto *axisYLayout = new QHBoxLayout(m_axisYGroup);
     axisYLayout->setContentsMargins(0, 0, 0, 0);
-    m_labelAxisY = label(m_axisYGroup, "label_3");
+    m_labelAxisY = curveLabel(m_axisYGroup, "label_3");
     m_boxAxisYScale = comboBox(m_axisYGroup, "comboBoxAxisYScale");
     axisYLayout->addWidget(m_labelAxisY);
     axisYLayout->addWidget(m_boxAxisYScale);
     bottom->addWidget(m_axisYGroup);
     auto *axisX = new QHBoxLayout;
-    m_labelAxisX = label(body, "label_2");
+    m_labelAxisX = curveLabel(body, "label_2");
     m_boxAxisXScale = comboBox(body, "comboBoxAxisXScale");
     axisX->addWidget(m_labelAxisX);
     axisX->addWidget(m_boxAxisXScale);
     bottom->addLayout(axisX);
     auto *timeType = new QHBoxLayout;
-    m_labelTime = label(body, "label");
+    m_labelTime = curveLabel(body, "label");
     m_boxTimeType = comboBox(body, "comboBoxTimeType");
     // Wide enough for its longest item in every language.
     m_boxTimeType->setMaximumWidth(QWIDGETSIZE_MAX);

@@ -46,7 +46,7 @@ const char *unitTextId(int unit)
 // The row labels share the room left of the inputs; a longer text is cut to it.
 const int kRowLabelWidth = 130;
 
-void setElided(QLabel *label, const char *id)
+void setElidedText(QLabel *label, const char *id)
 {
     const QString text = Translator::getText(id);
     label->ensurePolished();
@@ -201,10 +201,10 @@ void VAnalyseObjectEdit::updateWidgetsText()
     m_labelAOETitle->setText(Translator::getText("IMAGE_ANALYSE_ANALYSE_OBJECT"));
     m_btnAOEConfirm->setText(Translator::getText("PUBLIC_MODULE_APP_CONFIRM"));
     m_btnAOECancel->setText(Translator::getText("PUBLIC_MODULE_APP_CANCEL"));
-    setElided(m_labelAOEPos, "VIDEO_ANALYSE_SHOW_POSITION");
-    setElided(m_labelAOEAlarm, "VIDEO_ANALYSE_TEMPER_ALARM");
-    setElided(m_labelAOEHTemper, "VIDEO_ANALYSE_HIGH_TEMPER");
-    setElided(m_labelAOELTemper, "VIDEO_ANALYSE_LOW_TEMPER");
+    setElidedText(m_labelAOEPos, "VIDEO_ANALYSE_SHOW_POSITION");
+    setElidedText(m_labelAOEAlarm, "VIDEO_ANALYSE_TEMPER_ALARM");
+    setElidedText(m_labelAOEHTemper, "VIDEO_ANALYSE_HIGH_TEMPER");
+    setElidedText(m_labelAOELTemper, "VIDEO_ANALYSE_LOW_TEMPER");
     for (int i = 0; i < m_boxAOEPos->count(); ++i)
         m_boxAOEPos->setItemText(i, Translator::getText(kPositionIds[i]));
     for (int i = 0; i < m_boxAOEAlarm->count(); ++i)
