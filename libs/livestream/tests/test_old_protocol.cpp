@@ -396,7 +396,8 @@ TEST(OldProtocolCalibration, EveryByteSentIsDecoded)
             break;
     }
     ASSERT_LE(items, 2u);
-    // The case needs a reply cut where the learnt one was, and asks again until one is. Every reply cut elsewhere still holds only whole curves, each one as sent.
+    // The case needs a reply cut where the learnt one was, and asks again until one is. Every
+    // reply cut elsewhere still holds only whole curves, each one as sent.
     OldPeer peer;
     ASSERT_TRUE(peer.start("normal", payload(items, full, last, true)));
     OldProtocolClient client("127.0.0.1", peer.peer.port());
@@ -411,7 +412,7 @@ TEST(OldProtocolCalibration, EveryByteSentIsDecoded)
         for (size_t i = 0; i < client.curves().size() && i < full; ++i)
             ASSERT_EQ(client.curves()[i].values, values(32768, int(i), 3)) << "curve " << i;
     }
-    ASSERT_EQ(got, wanted) << "no reply in 50 was cut where the first one was";
+    ASSERT_EQ(got, wanted) << "no reply in 50 was cut where the learnt cut lies";
     check(client, full, last); // the curve after it is cut and dropped
 }
 

@@ -30,6 +30,19 @@ Json::Value parsed(const std::string &text)
     return value;
 }
 
+// A getBaseMeasureParam reply read from its text as the client reads one that arrived: the
+// curve data taken out while parsing, then the parameters read. The parse result.
+int baseMeasureFromText(std::string reply, CameraBaseMeasureParam &param)
+{
+    std::string retmsg;
+    Json::Value payload;
+    replyscan::ReplyScan curves;
+    const int result = CameraHttpApi::parseReply(std::move(reply), retmsg, payload, &curves);
+    if (result == 0 && !payload.empty())
+        CameraHttpApi::readBaseMeasureParam(payload, param, &curves);
+    return result;
+}
+
 class CameraHttp : public ::testing::Test
 {
 protected:
@@ -598,15 +611,13 @@ TEST(CameraReplies, CurveDataTakenFromTheTextReadsAsTheDocument)
         const std::string reply = R"({"retcode":"0","message":{"header":{"camera_name":"SV652"},"measure_curves":)"
                                   + c.curves + "}}";
         std::string retmsg;
-        Json::Value document, payload;
+        Json::Value document;
         ASSERT_EQ(CameraHttpApi::parseReply(reply, retmsg, document), 0);
         CameraBaseMeasureParam expected;
         CameraHttpApi::readBaseMeasureParam(document, expected);
 
-        replyscan::ReplyScan taken;
-        ASSERT_EQ(CameraHttpApi::parseReply(reply, retmsg, payload, &taken), 0);
         CameraBaseMeasureParam got;
-        CameraHttpApi::readBaseMeasureParam(payload, got, &taken);
+        ASSERT_EQ(baseMeasureFromText(reply, got), 0);
         EXPECT_EQ(got.cameraName, "SV652");
         ASSERT_EQ(got.curves.size(), expected.curves.size());
         for (size_t i = 0; i < got.curves.size(); ++i) {
@@ -615,14 +626,10 @@ TEST(CameraReplies, CurveDataTakenFromTheTextReadsAsTheDocument)
         }
     }
     // The first case by hand: each integer cut to its low byte.
-    std::string retmsg;
-    Json::Value payload;
-    replyscan::ReplyScan taken;
-    ASSERT_EQ(CameraHttpApi::parseReply(R"({"retcode":"0","message":{"measure_curves":)" + cases[0].curves + "}}",
-                                        retmsg, payload, &taken),
-              0);
     CameraBaseMeasureParam param;
-    CameraHttpApi::readBaseMeasureParam(payload, param, &taken);
+    ASSERT_EQ(
+        baseMeasureFromText(R"({"retcode":"0","message":{"measure_curves":)" + cases[0].curves + "}}", param),
+        0);
     ASSERT_EQ(param.curves.size(), 1u);
     EXPECT_EQ(param.curves[0].data, (std::vector<uint8_t>{0, 1, 255, 0, 255, 0, 255}));
 
@@ -637,6 +644,7 @@ TEST(CameraReplies, CurveDataTakenFromTheTextReadsAsTheDocument)
         SCOPED_TRACE(c.data);
         const std::string reply =
             std::string(R"({"retcode":"0","message":{"measure_curves":[{"curve_data":)") + c.data + "}]}}";
+        std::string retmsg;
         Json::Value document, taken;
         replyscan::ReplyScan curves;
         ::testing::internal::CaptureStdout();
@@ -678,12 +686,11 @@ TEST(CameraReplies, ValuesBeyondTheBoundAreRefused)
     const std::string printed = ::testing::internal::GetCapturedStdout();
     EXPECT_NE(printed.find("Reply refused"), std::string::npos) << printed;
     // As curve data they are taken out and kept up to the data area.
-    replyscan::ReplyScan taken;
-    const std::string curves = "{\"retcode\":\"0\",\"message\":{\"measure_curves\":[{\"curve_data\":"
-                               + zeros(2 * replyscan::kMaxValues) + "}]}}";
-    ASSERT_EQ(CameraHttpApi::parseReply(curves, retmsg, payload, &taken), 0);
     CameraBaseMeasureParam param;
-    CameraHttpApi::readBaseMeasureParam(payload, param, &taken);
+    ASSERT_EQ(baseMeasureFromText("{\"retcode\":\"0\",\"message\":{\"measure_curves\":[{\"curve_data\":"
+                                      + zeros(2 * replyscan::kMaxValues) + "}]}}",
+                                  param),
+              0);
     ASSERT_EQ(param.curves.size(), 1u);
     EXPECT_EQ(param.curves[0].data.size(), CameraMeasureCurve::kDataSize);
 }
@@ -876,12 +883,7 @@ TEST_F(CameraHttp, HostileBaseMeasureReplies)
                 return;
             }
             ASSERT_LT(reply.size(), CameraHttpApi::kMaxReplyBytes);
-            std::string retmsg;
-            Json::Value payload;
-            replyscan::ReplyScan curves;
-            result = CameraHttpApi::parseReply(std::move(reply), retmsg, payload, &curves);
-            if (result == 0 && !payload.empty())
-                CameraHttpApi::readBaseMeasureParam(payload, param, &curves);
+            result = baseMeasureFromText(std::move(reply), param);
         };
         const auto start = std::chrono::steady_clock::now();
         const long growth = peakmemory::peakGrowthKb(read);
