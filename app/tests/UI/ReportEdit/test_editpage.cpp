@@ -230,8 +230,9 @@ TEST_F(EditPage, ThreeImagesAskedForGiveThreeReportsTheFirstReplacingTheUntouche
         EXPECT_EQ(images.first()->imagePath(), file(names.at(i)));
     }
     // The page with the third report and the file panel of the pictures' folder.
-    ImageListManager::instance()->startScan(dir->path());
+    // The scan ends on a worker thread: the spy listens before it starts.
     QSignalSpy scanned(ImageListManager::instance(), &ImageListManager::sigFinished);
+    ImageListManager::instance()->startScan(dir->path());
     ASSERT_TRUE(scanned.wait(20000));
     QSignalSpy shown(page->fileManager(), &ReportFileManager::sigItemsShown);
     page->updateFileImages();
