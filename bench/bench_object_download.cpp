@@ -85,6 +85,15 @@ uintmax_t fileSize(const std::string &file)
 
 void BM_DownloadAgainstCurl(benchmark::State &state)
 {
+    const std::filesystem::path folder = scratchFolder();
+    // Both copies are on disk at once, with room to spare.
+    std::error_code spaceError;
+    const std::filesystem::space_info space = std::filesystem::space(folder, spaceError);
+    if (!spaceError && space.available < static_cast<uintmax_t>(3 * kSize)) {
+        state.SkipWithError(
+            ("less than " + std::to_string(3 * kSize / 1000000) + " MB free in " + folder.string()).c_str());
+        return;
+    }
     LoopbackPeer peer;
     if (!peer.start(QStringLiteral("object_store_peer.py"),
                     {QStringLiteral("--key-id"), QString::fromLatin1(kKeyId), QStringLiteral("--secret"),
@@ -94,21 +103,11 @@ void BM_DownloadAgainstCurl(benchmark::State &state)
         state.SkipWithError("the object-store peer did not start");
         return;
     }
-    const std::filesystem::path folder = scratchFolder();
     const std::string curlFile = (folder / "curl.bin").string();
     const std::string ourFile = (folder / "object-200MB.bin").string();
     QivraOss oss;
     oss.InitOss(peer.endpoint(), kKeyId, kSecret);
 
-    // Both copies are on disk at once.
-    std::error_code spaceError;
-    const std::filesystem::space_info space = std::filesystem::space(folder, spaceError);
-    if (!spaceError && space.available < static_cast<uintmax_t>(3 * kSize)) {
-        state.SkipWithError(("less than " + std::to_string(3 * kSize / 1000000) + " MB free in "
-                             + folder.string())
-                                .c_str());
-        return;
-    }
     double curlBest = 1e9;
     double oursBest = 1e9;
     long growthKb = 0;

@@ -60,11 +60,6 @@ void AccountDetailManager::setCameraPort(const QString &port)
     accountPortSetting() = port;
 }
 
-int AccountDetailManager::tileRows(int count)
-{
-    return tileRowCount(count);
-}
-
 void AccountDetailManager::buildForm()
 {
     setObjectName(QStringLiteral("AccountDetailManager"));
@@ -373,7 +368,7 @@ void AccountDetailManager::showImages(const DayMap &map)
         heading->setDateAndCount(it.key().toString(QStringLiteral("yyyy-MM-dd")), records.size());
         layout->addWidget(heading);
         auto *container = new QWidget(scrollAreaWidgetContents);
-        container->setFixedHeight(tileRows(records.size()) * kTileHeight);
+        container->setFixedHeight(tileRowCount(records.size()) * kTileHeight);
         QGridLayout *grid = nullptr;
         QHBoxLayout *row = nullptr;
         if (records.size() < kTilesPerRow) {

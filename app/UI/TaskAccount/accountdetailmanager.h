@@ -44,9 +44,6 @@ public:
     static QString cameraPort();
     static void setCameraPort(const QString &port);
 
-    // Rows of a day's tiles: fewer than 6 records in one row, else ceil(n / 6).
-    static int tileRows(int count);
-
 signals:
     void sglStandChanged();
     // The image area was rebuilt after a node's pictures were read.

@@ -81,11 +81,6 @@ void TaskDetailManager::setCameraPort(const QString &port)
     taskPortSetting() = port;
 }
 
-int TaskDetailManager::tileRows(int count)
-{
-    return tileRowCount(count);
-}
-
 void TaskDetailManager::buildForm()
 {
     setObjectName(QStringLiteral("TaskDetailManager"));
@@ -354,7 +349,7 @@ void TaskDetailManager::showImages(const QList<TaskImageRecord> &records)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *container = new QWidget(scrollAreaWidgetContents);
     const int count = records.size();
-    container->setFixedHeight(tileRows(count) * kTileHeight);
+    container->setFixedHeight(tileRowCount(count) * kTileHeight);
     QGridLayout *grid = nullptr;
     QHBoxLayout *row = nullptr;
     if (count > kTilesPerRow) {

@@ -44,8 +44,6 @@ public:
     static QStringList buildCsvRows(const QList<StandingNode> &nodes);
     // The bytes of the export: every row ended by LF, in the local 8-bit encoding.
     static QByteArray csvBytes(const QList<StandingNode> &nodes);
-    // Rows of the tile container: one up to 6 records, else ceil(n / 6).
-    static int tileRows(int count);
 
 signals:
     // The image area was rebuilt after a node's pictures were read.
