@@ -31,7 +31,7 @@ void warnWhenDataFolderIsReadOnly()
     const QString folder = CommonFunction::getAppDataPath();
     if (folder.isEmpty())
         return;
-    QTemporaryFile probe(folder + QStringLiteral("/.writable-XXXXXX"));
+    RecordedTemporaryFile probe(folder + QStringLiteral("/.writable-XXXXXX"));
     if (probe.open())
         return;
     qWarning().noquote() << "data folder" << folder << "is read-only; settings cannot be saved";

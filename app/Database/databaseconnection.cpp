@@ -1,6 +1,7 @@
 #include "Database/databaseconnection.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/leftoverfiles.h"
 #include "Database/tablecommonsetting.h"
 #include "Database/tablectrleditbar.h"
 #include "Database/tablectrlmenu.h"
@@ -171,7 +172,7 @@ bool DatabaseConnection::exportDatabaseFile(const QString &path)
     // A consistent snapshot, even while other connections write, goes into an
     // empty temporary file beside the target and replaces the target only
     // once it is complete and on disk.
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.export-XXXXXX.db"));
+    RecordedTemporaryFile temp(target.absolutePath() + QStringLiteral("/.export-XXXXXX.db"));
     if (!temp.open()) {
         qWarning().noquote() << "xxxx" << "cannot create" << temp.fileTemplate();
         return false;

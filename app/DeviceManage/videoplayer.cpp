@@ -1,6 +1,7 @@
 #include "videoplayer.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/leftoverfiles.h"
 #include "Common/Palette/loadpalettedata.h"
 
 #include <QDebug>
@@ -392,7 +393,7 @@ bool VideoPlayer::screenShot(const QString &path, const QImage &image, const QVe
         return false;
     // The picture goes to a file of its own in the data folder, removed after the call.
     const QString folder = CommonFunction::getAppDataPath();
-    QTemporaryFile picture(QDir(folder.isEmpty() ? QDir::tempPath() : folder).filePath("screenshot-XXXXXX.jpg"));
+    RecordedTemporaryFile picture(QDir(folder.isEmpty() ? QDir::tempPath() : folder).filePath("screenshot-XXXXXX.jpg"));
     if (!picture.open() || !image.save(&picture, "JPG"))
         return false;
     picture.close();

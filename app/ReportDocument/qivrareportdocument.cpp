@@ -1,6 +1,7 @@
 #include "ReportDocument/qivrareportdocument.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/leftoverfiles.h"
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
 #include "ReportDocument/qivrareportpagetemplate.h"
@@ -475,7 +476,7 @@ int QivraReportDocument::saveCache(const QString &path) const
         qWarning() << "fail to remove the original report cache file:" << path;
         return -1;
     }
-    QSaveFile file(path);
+    RecordedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "fail to open cache file:" << path;
         return -1;

@@ -1,6 +1,7 @@
 #include "ReportDocument/qivrareportpagetemplate.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/leftoverfiles.h"
 #include "ReportDocument/reportbuilder.h"
 #include "ReportDocument/reportpage.h"
 
@@ -64,7 +65,7 @@ bool QivraReportPageTemplate::savePageTemplate(const QString &path)
 {
     const QString jsonPath = jsonFileOf(path);
     const QString pngPath = pngFileOf(path);
-    QSaveFile file(jsonPath);
+    RecordedSaveFile file(jsonPath);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "xxx" << jsonPath << file.errorString();
         return false;
@@ -76,7 +77,7 @@ bool QivraReportPageTemplate::savePageTemplate(const QString &path)
     }
     m_jsonPath = jsonPath;
     if (!m_thumbnail.isNull()) {
-        QSaveFile png(pngPath);
+        RecordedSaveFile png(pngPath);
         bool written = png.open(QIODevice::WriteOnly);
         if (written) {
             QImageWriter writer(&png, "png");

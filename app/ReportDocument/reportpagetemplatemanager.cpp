@@ -2,6 +2,7 @@
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/configinfo.h"
+#include "Common/Core/leftoverfiles.h"
 #include "Common/Core/translator.h"
 #include "ReportDocument/qivrareportpagetemplate.h"
 
@@ -240,7 +241,7 @@ int ReportPageTemplateManager::exportTemplate(const QString &id, const QString &
     const QFileInfo existing(path);
     if (existing.exists() && (!existing.isFile() || !existing.isWritable()))
         return -2;
-    QSaveFile file(path);
+    RecordedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return -3;
     QDataStream stream(&file);

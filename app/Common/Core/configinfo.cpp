@@ -2,6 +2,7 @@
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/dataprotection.h"
+#include "Common/Core/leftoverfiles.h"
 #include "Common/Core/translator.h"
 
 #include <QMutexLocker>
@@ -126,6 +127,7 @@ void ConfigInfo::save()
     const QString path = configFilePath();
     if (path.isEmpty())
         return;
+    const LeftoverFiles::SavingTo saving(path);
     QSettings settings(path, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     settings.setValue(GroupIpAddress, m_ipAddress);

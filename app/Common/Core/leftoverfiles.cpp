@@ -2,53 +2,31 @@
 
 #include "Common/Core/commonfunction.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QtDebug>
 
+#include <temprecord.h>
+
 #include <cerrno>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// File kinds the program saves; a QSaveFile of one writes "<name>.<ext>.XXXXXX" first.
-const QString kSavedKinds = QStringLiteral("ini|json|csv|png|jpg|jpeg|bmp|pdf|docx|txt|db|irqz|mp4|irgd|wav");
-
-const QRegularExpression &recordingPattern()
+std::string encoded(const QString &path)
 {
-    static const QRegularExpression pattern(QStringLiteral("^.+\\.(irqz|mp4)\\.part(\\d{1,10})-\\d{1,3}$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return pattern;
-}
-
-const QRegularExpression &saveFilePattern()
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^.+\\.(?i:(%1))\\.([A-Za-z0-9]{6})$").arg(kSavedKinds));
-    return pattern;
-}
-
-const QList<QRegularExpression> &otherPatterns()
-{
-    static const QList<QRegularExpression> patterns = {
-        QRegularExpression(QStringLiteral("^.+\\.(jpg|jpeg|png|irqz|mp4|irgd)\\.part$"),
-                           QRegularExpression::CaseInsensitiveOption),
-        QRegularExpression(QStringLiteral("^.+\\.(irqz|mp4)\\.[0-9a-z]{8}\\.part$"),
-                           QRegularExpression::CaseInsensitiveOption),
-        QRegularExpression(QStringLiteral("^\\.export-[A-Za-z0-9]{6}\\.db$")),
-        QRegularExpression(QStringLiteral("^\\.writable-[A-Za-z0-9]{6}$")),
-        QRegularExpression(QStringLiteral("^\\.(paint|snapshot)-[A-Za-z0-9]{6}\\.jpg$")),
-        QRegularExpression(QStringLiteral("^\\.ftpimport-[A-Za-z0-9]{6}\\.part$")),
-        QRegularExpression(QStringLiteral("^fervista-voice-[A-Za-z0-9]{6}\\.wav$")),
-    };
-    return patterns;
+    return QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
 }
 
 bool processRuns(qint64 pid)
 {
-    if (pid <= 0 || pid > 0x7fffffff)
+    if (pid <= 0 || pid > 0x7fffffff || pid == qint64(::getpid()))
         return false;
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
@@ -90,71 +68,211 @@ bool hasMovieBox(const QString &path)
     return false;
 }
 
-// Whether a leftover of that name may go: a recording only when its writer is gone and it
-// was never finished.
-bool mayRemove(const QFileInfo &info)
+struct Entry
 {
-    const QRegularExpressionMatch recording = recordingPattern().match(info.fileName());
-    if (recording.hasMatch()) {
-        if (processRuns(recording.captured(2).toLongLong()))
-            return false;
-        if (hasMovieBox(info.filePath())) {
-            qWarning().noquote() << "complete recording left under a temporary name:" << info.filePath();
-            return false;
-        }
-        return true;
+    char op = 0;
+    qint64 pid = 0;
+    qint64 time = 0;
+    QString path;
+    QByteArray line;
+};
+
+bool parse(const QByteArray &line, Entry &entry)
+{
+    const int first = line.indexOf('\t');
+    const int second = first < 0 ? -1 : line.indexOf('\t', first + 1);
+    const int third = second < 0 ? -1 : line.indexOf('\t', second + 1);
+    if (first != 1 || third < 0 || third + 1 >= line.size())
+        return false;
+    bool pidOk = false;
+    bool timeOk = false;
+    entry.op = line.at(0);
+    entry.pid = line.mid(first + 1, second - first - 1).toLongLong(&pidOk);
+    entry.time = line.mid(second + 1, third - second - 1).toLongLong(&timeOk);
+    entry.path = QFile::decodeName(TempRecord::unescape(line.mid(third + 1).toStdString()).c_str());
+    entry.line = line;
+    return pidOk && timeOk && QDir::isAbsolutePath(entry.path) && QString("+-Ss").contains(QLatin1Char(entry.op));
+}
+
+// Only a plain file, never a link or a folder, that holds no finished recording.
+bool removeFile(const QString &path, QStringList &removed)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    if (hasMovieBox(path)) {
+        qWarning().noquote() << "complete recording left under a temporary name:" << path;
+        return false;
     }
-    return LeftoverFiles::isLeftoverName(info.fileName());
+    if (!QFile::remove(path)) {
+        qWarning().noquote() << "leftover temporary file not removed:" << path;
+        return false;
+    }
+    removed.append(path);
+    return true;
+}
+
+// What QSaveFile leaves of an interrupted save to `target` begun at `since`: "<target>.XXXXXX"
+// in the target's folder, made no earlier than the save began.
+void removeSaveFileTemporaries(const QString &target, qint64 since, QStringList &removed)
+{
+    const QFileInfo info(target);
+    static const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    const QDir folder(info.absolutePath());
+    const QString prefix = info.fileName();
+    const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo &file : files) {
+        const QString name = file.fileName();
+        if (!name.startsWith(prefix) || !suffix.match(name.mid(prefix.size())).hasMatch())
+            continue;
+        if (file.lastModified().toSecsSinceEpoch() + 1 < since)
+            continue;
+        removeFile(file.filePath(), removed);
+    }
 }
 
 } // namespace
 
 namespace LeftoverFiles {
 
-bool isLeftoverName(const QString &fileName)
+QString recordPath(const QString &dataFolder)
 {
-    if (recordingPattern().match(fileName).hasMatch())
+    return dataFolder.isEmpty() ? QString() : dataFolder + QStringLiteral("/temporary-files.record");
+}
+
+void noteOpened(const QString &path)
+{
+    if (!path.isEmpty())
+        TempRecord::opened(encoded(path));
+}
+
+void noteClosed(const QString &path)
+{
+    if (!path.isEmpty())
+        TempRecord::closed(encoded(path));
+}
+
+bool createBeside(const QString &target, QFile &file)
+{
+    std::string path;
+    const int fd = TempRecord::createBeside(encoded(target), path);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    file.setFileName(QFile::decodeName(path.c_str()));
+    if (file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly))
         return true;
-    if (saveFilePattern().match(fileName).hasMatch())
-        return true;
-    for (const QRegularExpression &pattern : otherPatterns()) {
-        if (pattern.match(fileName).hasMatch())
-            return true;
-    }
+    QFile::remove(file.fileName());
+    TempRecord::closed(path);
     return false;
 }
 
-QStringList removeIn(const QString &folder, int depth)
+void noteSaving(const QString &target)
+{
+    if (!target.isEmpty())
+        TempRecord::note('S', encoded(target));
+}
+
+void noteSaved(const QString &target)
+{
+    if (!target.isEmpty())
+        TempRecord::note('s', encoded(target));
+}
+
+QStringList removeRecorded(const QString &record)
 {
     QStringList removed;
-    if (folder.isEmpty())
+    QFile file(record);
+    if (record.isEmpty() || !file.open(QIODevice::ReadOnly))
         return removed;
-    const QDir dir(folder);
-    const QFileInfoList files =
-        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
-    for (const QFileInfo &info : files) {
-        if (!isLeftoverName(info.fileName()) || !mayRemove(info))
+    // Still open: an entry opened ('+' or 'S') and not closed by the same process.
+    QList<Entry> open;
+    QHash<QString, int> at;
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine(64 * 1024);
+        if (!line.endsWith('\n'))
+            continue; // cut by a killed writer
+        line.chop(1);
+        Entry entry;
+        if (!parse(line, entry))
             continue;
-        if (QFile::remove(info.filePath()))
-            removed.append(info.filePath());
-        else
-            qWarning().noquote() << "leftover temporary file not removed:" << info.filePath();
+        const bool saveFile = entry.op == 'S' || entry.op == 's';
+        const QString key = QString::number(entry.pid) + (saveFile ? QLatin1Char('S') : QLatin1Char('+')) + entry.path;
+        if (entry.op == '+' || entry.op == 'S') {
+            at.insert(key, open.size());
+            open.append(entry);
+        } else if (at.contains(key)) {
+            open[at.take(key)].op = 0;
+        }
     }
-    if (depth <= 0)
-        return removed;
-    const QFileInfoList folders =
-        dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
-    for (const QFileInfo &info : folders)
-        removed += removeIn(info.filePath(), depth - 1);
+    file.close();
+
+    QByteArray kept;
+    for (const Entry &entry : qAsConst(open)) {
+        if (entry.op == 0)
+            continue;
+        if (processRuns(entry.pid)) {
+            kept += entry.line + '\n';
+        } else if (entry.op == '+') {
+            removeFile(entry.path, removed);
+        } else {
+            removeSaveFileTemporaries(entry.path, entry.time, removed);
+        }
+    }
+    if (kept.isEmpty()) {
+        QFile::remove(record);
+    } else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(kept);
+        file.close();
+    }
     return removed;
 }
 
 QStringList removeAtStart()
 {
-    const QStringList removed = removeIn(CommonFunction::getAppDataPath(), 2);
+    const QString record = recordPath(CommonFunction::getAppDataPath());
+    const QStringList removed = removeRecorded(record);
     for (const QString &path : removed)
         qInfo().noquote() << "removed the temporary file of an interrupted save:" << path;
+    if (!record.isEmpty())
+        qputenv(TempRecord::kEnvironment, QFile::encodeName(record));
     return removed;
 }
 
 } // namespace LeftoverFiles
+
+RecordedSaveFile::~RecordedSaveFile()
+{
+    LeftoverFiles::noteSaved(m_noted);
+}
+
+bool RecordedSaveFile::open(OpenMode flags)
+{
+    if (!QSaveFile::open(flags))
+        return false;
+    const QString target = QFileInfo(fileName()).absoluteFilePath();
+    if (target != m_noted) {
+        LeftoverFiles::noteSaved(m_noted);
+        m_noted = target;
+        LeftoverFiles::noteSaving(m_noted);
+    }
+    return true;
+}
+
+RecordedTemporaryFile::~RecordedTemporaryFile()
+{
+    LeftoverFiles::noteClosed(m_noted);
+}
+
+bool RecordedTemporaryFile::open(OpenMode flags)
+{
+    if (!QTemporaryFile::open(flags))
+        return false;
+    const QString path = QFileInfo(fileName()).absoluteFilePath();
+    if (path != m_noted) {
+        LeftoverFiles::noteClosed(m_noted);
+        m_noted = path;
+        LeftoverFiles::noteOpened(m_noted);
+    }
+    return true;
+}

@@ -1,23 +1,78 @@
 #pragma once
 
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 
-// Temporary files that a save leaves behind when the program is killed in the middle of it:
-// the names of QSaveFile and QTemporaryFile ("<name>.XXXXXX", ".export-XXXXXX.db", ...),
-// recordings under "<name>.part<pid>-<n>" and downloads and snapshots under "<name>.part".
-// Only these names are touched, and only in the program's own folders.
+// The temporary files of the program's saves, downloads and recordings are noted in a record
+// in the data folder when they are made and when they are renamed or removed. At start-up what
+// the record still lists as open by a process that is gone was left by a killed save and is
+// removed; no other file is ever touched, whatever its name.
 namespace LeftoverFiles {
 
-// True when a file name is one of the temporary names of the program's saves.
-bool isLeftoverName(const QString &fileName);
+// The record of the data folder `dataFolder`.
+QString recordPath(const QString &dataFolder);
 
-// Removes the leftovers in a folder and in its subfolders down to `depth` more levels
-// (symbolic links are not followed). A recording whose writer still runs, and a complete
-// recording that could not take its name, stay. Returns the paths removed.
-QStringList removeIn(const QString &folder, int depth);
+// A temporary file made under exactly this path, and that file renamed or removed.
+void noteOpened(const QString &path);
+void noteClosed(const QString &path);
+// A save through QSaveFile (or QSettings, which saves through one) to target begins and ends.
+void noteSaving(const QString &target);
+void noteSaved(const QString &target);
 
-// At start-up: the data folder and two levels of subfolders; each removal is logged.
+// Notes a save to target for its own lifetime.
+class SavingTo
+{
+public:
+    explicit SavingTo(const QString &target) : m_target(target) { noteSaving(m_target); }
+    ~SavingTo() { noteSaved(m_target); }
+    SavingTo(const SavingTo &) = delete;
+    SavingTo &operator=(const SavingTo &) = delete;
+
+private:
+    QString m_target;
+};
+
+// Creates a new file beside target under a name no user picks ("<target>.fervista-<pid>-<n>.part"),
+// notes it and opens `file` on it for writing. False when the folder takes no new file.
+bool createBeside(const QString &target, QFile &file);
+
+// Removes what the record at `record` lists as still open by processes that are gone (a
+// temporary file that holds a finished recording stays, with a warning) and keeps only the
+// entries of processes that still run. Returns the paths removed.
+QStringList removeRecorded(const QString &record);
+
+// At start-up: removes what the data folder's record lists (each removal is logged) and
+// makes this process's writers note their temporary files in that record.
 QStringList removeAtStart();
 
 } // namespace LeftoverFiles
+
+// A QSaveFile whose save is in the record while it is open: where the file system has no
+// unnamed temporary files, QSaveFile writes "<target>.XXXXXX" first.
+class RecordedSaveFile : public QSaveFile
+{
+public:
+    using QSaveFile::QSaveFile;
+    ~RecordedSaveFile() override;
+    bool open(OpenMode flags) override;
+
+private:
+    QString m_noted;
+};
+
+// A QTemporaryFile noted in the record from its creation to its destruction.
+class RecordedTemporaryFile : public QTemporaryFile
+{
+public:
+    using QTemporaryFile::QTemporaryFile;
+    ~RecordedTemporaryFile() override;
+    using QTemporaryFile::open;
+
+protected:
+    bool open(OpenMode flags) override;
+
+private:
+    QString m_noted;
+};

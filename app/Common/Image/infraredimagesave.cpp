@@ -12,6 +12,7 @@
 #include "Common/Image/infraredimage_p.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/leftoverfiles.h"
 #include "Common/Core/numbers.h"
 #include "Common/Image/fileanalysissession.h"
 #include "Common/ImageFiles/fileanalyserrecords.h"
@@ -223,8 +224,10 @@ QString newTemporaryJpeg(const QString &target)
                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         const QString path = QDir(folder).filePath(name);
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            LeftoverFiles::noteOpened(path);
             return path;
+        }
         if (!QFileInfo(folder).isDir())
             break;
     }
@@ -265,6 +268,7 @@ bool writeThroughLibrary(const QString &target, const QByteArray &jpeg,
             && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0;
     if (!saved)
         QFile::remove(temporary);
+    LeftoverFiles::noteClosed(temporary);
     return saved;
 }
 

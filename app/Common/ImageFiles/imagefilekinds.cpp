@@ -1,5 +1,6 @@
 #include "Common/ImageFiles/imagefilekinds.h"
 
+#include "Common/Core/leftoverfiles.h"
 #include "image_file_bytes.h"
 
 #include <QFile>
@@ -71,7 +72,7 @@ bool getPictureType(const QString &path, int &kind)
 
 bool writeFileAtomically(const QString &path, const QByteArray &data)
 {
-    QSaveFile file(path);
+    RecordedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(data) != data.size()) {

@@ -1,6 +1,7 @@
 #include "Common/Net/cloudgalleryclient.h"
 
 #include "Common/Core/jsonnumbers.h"
+#include "Common/Core/leftoverfiles.h"
 #include "Common/Net/httpexchange.h"
 #include "Common/Net/httpinterface.h"
 
@@ -400,7 +401,7 @@ int QivraOss::downloadFile(const QString &filePath, const QString &storageType,
 
     // Written beside the target as it arrives and renamed over it at the end;
     // missing folders are not created.
-    QSaveFile file(localPath);
+    RecordedSaveFile file(localPath);
     if (!file.open(QIODevice::WriteOnly))
         return -1;
     // The start of the body is kept in case the whole reply is the server speaking.

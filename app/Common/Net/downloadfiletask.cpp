@@ -1,5 +1,7 @@
 #include "Common/Net/downloadfiletask.h"
 
+#include "Common/Core/leftoverfiles.h"
+
 #include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -38,10 +40,10 @@ void DownloadFileTask::startDownload()
     m_written = 0;
     m_writeFailed = false;
 
-    // A leftover temporary file is replaced, never appended to.
-    m_file.setFileName(temporaryPath());
-    QFile::remove(temporaryPath());
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // A new file every run: no file beside the target is ever written over.
+    if (LeftoverFiles::createBeside(m_targetPath, m_file))
+        m_temporaryPath = m_file.fileName();
+    else
         m_writeFailed = true; // reported once the reply starts or ends
 
     QNetworkRequest request{QUrl(m_url, QUrl::TolerantMode)};
@@ -146,6 +148,8 @@ void DownloadFileTask::onFinished()
         endRun(false);
         return;
     }
+    LeftoverFiles::noteClosed(m_temporaryPath);
+    m_temporaryPath.clear();
     disconnectReply();
     m_reply = nullptr;
     reply->deleteLater();
@@ -164,7 +168,11 @@ void DownloadFileTask::discardTemporary()
 {
     if (m_file.isOpen())
         m_file.close();
-    QFile::remove(temporaryPath());
+    if (m_temporaryPath.isEmpty())
+        return;
+    QFile::remove(m_temporaryPath);
+    LeftoverFiles::noteClosed(m_temporaryPath);
+    m_temporaryPath.clear();
 }
 
 void DownloadFileTask::disconnectReply()

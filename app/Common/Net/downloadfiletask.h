@@ -9,7 +9,7 @@
 class QNetworkAccessManager;
 
 // Downloads one file over HTTP without blocking. The body goes into a
-// temporary file beside the target (the target path followed by "_tmp"),
+// new temporary file beside the target ("<target>.fervista-<pid>-<n>.part"),
 // which replaces the target only once the whole body has arrived; an existing
 // file at the target stays until then. Failure, a short body, a non-2xx status
 // or a stop all end in sglDownloadFail with the temporary file removed.
@@ -29,7 +29,7 @@ public:
 
     qint64 id() const { return m_id; }
     QString targetPath() const { return m_targetPath; }
-    QString temporaryPath() const { return m_targetPath + QStringLiteral("_tmp"); }
+    QString temporaryPath() const { return m_temporaryPath; }
 
 signals:
     void sglDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
@@ -55,6 +55,7 @@ private:
     qint64 m_id = 0;
     QString m_url;
     QString m_targetPath;
+    QString m_temporaryPath;
     bool m_idle = true;
     QFile m_file;
     qint64 m_written = 0;

@@ -1,6 +1,7 @@
 // The actions on the selected files: delete, rename, text and voice notes, and
 // the hand-offs to the analysis and report pages.
 
+#include "Common/Core/leftoverfiles.h"
 #include "UI/FileManage/filemanager.h"
 #include "UI/FileManage/filemanager_p.h"
 
@@ -290,7 +291,7 @@ void FileManager::onVoiceNotesButtonCliked()
     // A private file that lives as long as the playback. No usable temporary
     // folder (its path is empty then): nothing is written anywhere else.
     const QString folder = QDir::tempPath();
-    auto file = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/fervista-voice-XXXXXX.wav"));
+    auto file = std::make_unique<RecordedTemporaryFile>(folder + QStringLiteral("/fervista-voice-XXXXXX.wav"));
     if (folder.isEmpty() || !file->open() || file->write(voice) != voice.size() || !file->flush()) {
         qWarning() << "cannot write the voice note of" << path;
         return;

@@ -2,6 +2,7 @@
 #include "UI/FileManage/ftpimportdlg.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/leftoverfiles.h"
 #include "UI/Common/customloadbox.h"
 #include "UI/Common/customwarningbox.h"
 
@@ -90,7 +91,7 @@ void FtpImportDlg::onDownLoadButtonClicked()
 bool FtpImportDlg::downloadOne(const Target &target, const QString &name, bool *stop)
 {
     const Settings s = settings();
-    m_file = std::make_unique<QTemporaryFile>(m_localFolder + QStringLiteral("/.ftpimport-XXXXXX.part"));
+    m_file = std::make_unique<RecordedTemporaryFile>(m_localFolder + QStringLiteral("/.ftpimport-XXXXXX.part"));
     if (!m_file->open()) {
         m_file.reset();
         return false;

@@ -2,6 +2,7 @@
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/configinfo.h"
+#include "Common/Core/leftoverfiles.h"
 #include "Common/Core/translator.h"
 #include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
@@ -569,7 +570,7 @@ bool HelpPage::saveUserManualCopy(const QString &path)
     QFile manual(userManualPath());
     if (path.isEmpty() || !manual.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile target(path);
+    RecordedSaveFile target(path);
     if (!target.open(QIODevice::WriteOnly))
         return false;
     constexpr qint64 chunkSize = 1 << 16;

@@ -1,6 +1,7 @@
 // The trend page's chart: its set-up, the lines shown, the value panel under
 // the mouse and the export as PNG or CSV.
 
+#include "Common/Core/leftoverfiles.h"
 #include "UI/ImageAlgorithm/imagetrendanalyzepage.h"
 
 #include "Common/Core/translator.h"
@@ -292,7 +293,7 @@ bool ImageTrendAnalyzePage::writeCsv(const QString &fileName) const
         }
         text += QLatin1Char('\n');
     }
-    QSaveFile file(fileName);
+    RecordedSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     file.write(text.toLocal8Bit());

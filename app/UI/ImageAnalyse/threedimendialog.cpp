@@ -1,5 +1,6 @@
 #include "UI/ImageAnalyse/threedimendialog.h"
 
+#include "Common/Core/leftoverfiles.h"
 #include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
 #include "Database/tablecommonsetting.h"
@@ -367,7 +368,7 @@ bool ThreeDimenDialog::writePicture(const QImage &picture, const QString &fileNa
     if (picture.isNull())
         return false;
     // The old file stays until the new one is complete.
-    QSaveFile file(fileName);
+    RecordedSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (!picture.save(&file, pictureFormat(fileName).constData())) {

@@ -1,5 +1,6 @@
 #include "UI/TaskAccount/ledgercsv.h"
 
+#include "Common/Core/leftoverfiles.h"
 #include "Common/Core/translator.h"
 #include "UI/TaskAccount/mytreewidget.h"
 
@@ -89,7 +90,7 @@ bool writeTemplate(const QString &folder)
 {
     // Written beside the old file and renamed over it when complete, so a
     // failed write leaves an existing template as it was.
-    QSaveFile file(folder + QStringLiteral("/template.csv"));
+    RecordedSaveFile file(folder + QStringLiteral("/template.csv"));
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = templateText().toUtf8();

@@ -1,5 +1,6 @@
 #include "UI/TaskAccount/taskdetailmanager.h"
 
+#include "Common/Core/leftoverfiles.h"
 #include "Common/Core/translator.h"
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
@@ -525,7 +526,7 @@ void TaskDetailManager::onExportTask()
     if (fileName.isEmpty())
         return;
     // Through a temporary file beside it: a failed write leaves the old file.
-    QSaveFile file(fileName);
+    RecordedSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qWarning() << "cannot write the task file" << file.errorString();
         return;

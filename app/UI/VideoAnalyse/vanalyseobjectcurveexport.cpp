@@ -1,6 +1,7 @@
 #include "UI/VideoAnalyse/vanalyseobjectcurve.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/leftoverfiles.h"
 #include "Common/Core/startfolder.h"
 #include "UI/AnalysePanels/customchartwidget.h"
 #include "UI/Common/uiresources.h"
@@ -78,7 +79,7 @@ QString VAnalyseObjectCurve::buildExportRows() const
 
 bool VAnalyseObjectCurve::writeCsv(const QString &fileName) const
 {
-    QSaveFile file(fileName);
+    RecordedSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     file.write(buildExportHeader().toLocal8Bit());

@@ -4,6 +4,7 @@
 #include "UI/VideoAnalyse/videoanalysepageform.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/leftoverfiles.h"
 #include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
 #include "DeviceManage/realtimevideo.h"
@@ -306,7 +307,7 @@ void VideoAnalysePage::onWriteAnalysersToJPG(QString fileName)
     // The canvas paints into a copy beside the snapshot; the snapshot itself is only
     // replaced by a complete new file.
     const QFileInfo info(fileName);
-    QTemporaryFile painted(info.absolutePath() + QStringLiteral("/.paint-XXXXXX.jpg"));
+    RecordedTemporaryFile painted(info.absolutePath() + QStringLiteral("/.paint-XXXXXX.jpg"));
     if (!painted.open() || painted.write(original) != original.size()) {
         qWarning() << "cannot copy the snapshot for painting" << fileName;
         return;
@@ -319,7 +320,7 @@ void VideoAnalysePage::onWriteAnalysersToJPG(QString fileName)
         return;
 
     // A new file beside the snapshot, renamed over it once complete.
-    QTemporaryFile out(info.absolutePath() + QStringLiteral("/.snapshot-XXXXXX.jpg"));
+    RecordedTemporaryFile out(info.absolutePath() + QStringLiteral("/.snapshot-XXXXXX.jpg"));
     const qint64 bodyLength = repainted.size() - bodyStart;
     if (!out.open() || out.write(header) != header.size()
         || out.write(repainted.constData() + bodyStart, bodyLength) != bodyLength || !out.flush()) {

@@ -82,7 +82,7 @@ public:
                            QVector<ANALYSE_INFO> &files);
 
     // Writes the object to folder + "/" + the key's last "/"-part. The content goes to
-    // "<name>.part" beside the target and replaces the target only when complete; an existing
+    // a new "<name>.fervista-<pid>-<n>.part" beside the target and replaces the target only when complete; an existing
     // file stays otherwise. -1 before InitOss, after UnInitOss, for a key whose last part is
     // no plain file name, and for any failure of the transfer or the write. Limits, whatever
     // the service sends: an announced length must fit the folder's free disk space and no more

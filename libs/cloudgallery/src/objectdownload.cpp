@@ -6,17 +6,20 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include "temprecord.h"
+
 #include <cstdio>
+#include <unistd.h>
 
 namespace CloudGallery {
 
 namespace {
 
-// Writes the content to the part file, opened when the object is found.
+// Writes the content to a new part file beside the target, made when the object is found.
 class PartFileSink : public ObjectStorage::ContentSink
 {
 public:
-    PartFileSink(const QString &path, const DownloadLimits &limits) : m_file(path), m_limits(limits)
+    PartFileSink(const QString &target, const DownloadLimits &limits) : m_target(target), m_limits(limits)
     {
         m_clock.start();
     }
@@ -24,14 +27,20 @@ public:
     bool begin(int64_t contentLength) override
     {
         m_length = contentLength;
-        const QStorageInfo disk(QFileInfo(m_file.fileName()).absolutePath());
+        const QStorageInfo disk(QFileInfo(m_target).absolutePath());
         if (contentLength > 0 && disk.isValid() && contentLength > disk.bytesAvailable()) {
             m_limit = "not enough free disk space";
             return false;
         }
-        m_opened = m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        m_failed = !m_opened;
-        return m_opened;
+        std::string path;
+        const int fd = TempRecord::createBeside(QFile::encodeName(m_target).toStdString(), path);
+        m_path = QFile::decodeName(path.c_str());
+        m_file.setFileName(m_path);
+        m_opened = fd >= 0; // the file exists from here on; discard() removes it
+        m_failed = !m_opened || !m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+        if (m_opened && !m_file.isOpen())
+            ::close(fd);
+        return !m_failed;
     }
 
     bool write(const char *data, size_t size) override
@@ -65,17 +74,25 @@ public:
     }
 
     bool localFailure() const { return m_failed; }
+    QString path() const { return m_path; }
     // The limit that ended the transfer; null when none did.
     const char *limit() const { return m_limit; }
 
     void discard()
     {
         m_file.close();
-        if (m_opened)
-            QFile::remove(m_file.fileName());
+        if (m_opened) {
+            QFile::remove(m_path);
+            TempRecord::closed(QFile::encodeName(m_path).toStdString());
+        }
     }
 
+    // The part file took the target's name.
+    void committed() { TempRecord::closed(QFile::encodeName(m_path).toStdString()); }
+
 private:
+    QString m_target;
+    QString m_path;
     QFile m_file;
     DownloadLimits m_limits;
     QElapsedTimer m_clock;
@@ -104,8 +121,7 @@ bool objectFileName(const std::string &key, std::string &name)
 int downloadObject(const ObjectStorage::OssClient &client, const std::string &bucket, const std::string &key,
                    const QString &target, const DownloadLimits &limits)
 {
-    const QString partPath = target + QStringLiteral(".part");
-    PartFileSink sink(partPath, limits);
+    PartFileSink sink(target, limits);
     const ObjectStorage::GetObjectOutcome outcome = client.GetObject(bucket, key, sink);
     if (!outcome.isSuccess()) {
         if (sink.limit()) {
@@ -122,10 +138,11 @@ int downloadObject(const ObjectStorage::OssClient &client, const std::string &bu
         sink.discard();
         return -1;
     }
-    if (std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (std::rename(QFile::encodeName(sink.path()).constData(), QFile::encodeName(target).constData()) != 0) {
         sink.discard();
         return -1;
     }
+    sink.committed();
     return 0;
 }
 

@@ -24,7 +24,7 @@ struct DownloadLimits
     int64_t milliseconds = int64_t(30) * 60 * 1000;
 };
 
-// Streams the object into "<target>.part" and renames it over the target when every announced
+// Streams the object into a new "<target>.fervista-<pid>-<n>.part" and renames it over the target when every announced
 // byte is written; the part file is removed on any failure. A failed fetch writes the debug line
 // "downloadFile failed: <code> <message>", a limit "downloadFile failed: <limit>"; a local
 // failure writes none. 0 or -1.

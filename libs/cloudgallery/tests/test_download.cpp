@@ -12,7 +12,33 @@
 
 #include <functional>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
+
+// A full disk for this process: writes past the limit fail with EFBIG instead of a signal.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old {};
+    void (*m_oldHandler)(int) = nullptr;
+};
 
 const char kBucket[] = "gallery-001";
 
@@ -170,13 +196,18 @@ TEST_F(DownloadTest, WriteErrorKeepsTheOldFile)
 {
     ASSERT_TRUE(store->putPattern(kBucket, "photos/a.jpg", 3000000));
     ASSERT_TRUE(writeFile(folder.filePath("a.jpg"), "old content"));
-    // The part file leads to a device that takes no byte.
-    ASSERT_TRUE(QFile::link("/dev/full", folder.filePath("a.jpg.part")));
+    // A file of the user's under the name the part file once had.
+    ASSERT_TRUE(writeFile(folder.filePath("a.jpg.part"), "the user's"));
     const MessageCapture capture;
-    EXPECT_EQ(oss.DownLoadFiles(kBucket, "photos/a.jpg", folderPath()), -1);
+    {
+        // No file of this process grows past 1 MB: the disk is full for the download.
+        const FileSizeLimit full(1 << 20);
+        EXPECT_EQ(oss.DownLoadFiles(kBucket, "photos/a.jpg", folderPath()), -1);
+    }
     EXPECT_TRUE(capture.messages().isEmpty());
     EXPECT_EQ(readAll(folder.filePath("a.jpg")), QByteArray("old content"));
-    EXPECT_EQ(entries(), QStringList({"a.jpg"}));
+    EXPECT_EQ(readAll(folder.filePath("a.jpg.part")), QByteArray("the user's"));
+    EXPECT_EQ(entries(), QStringList({"a.jpg", "a.jpg.part"}));
 }
 
 TEST_F(DownloadTest, WrongSecretIsRefusedByThePeerAndNeverLogged)

@@ -222,7 +222,7 @@ TEST_F(DownloadLimitTest, HostileBodiesStopAtTheLimits)
         if (*c.message)
             EXPECT_TRUE(messages.messages().join('\n').contains(QLatin1String(c.message)))
                 << messages.messages().join('\n').toStdString();
-        EXPECT_FALSE(QFile::exists(target + QStringLiteral(".part")));
+        EXPECT_TRUE(QDir(folder.path()).entryList({QFileInfo(target).fileName() + QStringLiteral(".*")}).isEmpty());
         EXPECT_EQ(QFile::exists(target), c.result == 0);
         if (c.result == 0)
             EXPECT_EQ(QFileInfo(target).size(), c.size);

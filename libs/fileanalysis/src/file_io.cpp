@@ -39,20 +39,6 @@ bool writeAll(int fd, const uint8_t* data, size_t size)
     return true;
 }
 
-int createTemporary(const std::string& path, std::string& tempPath)
-{
-    static thread_local std::mt19937_64 rng{std::random_device{}()};
-    for (int i = 0; i < 16; ++i) {
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%012llx.tmp",
-                      static_cast<unsigned long long>(rng() & 0xFFFFFFFFFFFFull));
-        tempPath = path + suffix;
-        int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -106,7 +92,7 @@ bool replaceFile(const std::string& givenPath, const Bytes& bytes, int attempts)
     for (int attempt = 0; attempt < attempts; ++attempt) {
         if (attempt > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        temp.fd = createTemporary(path, tempPath);
+        temp.fd = TempRecord::createBeside(path, tempPath);
         if (temp.fd >= 0)
             break;
     }
@@ -123,6 +109,7 @@ bool replaceFile(const std::string& givenPath, const Bytes& bytes, int attempts)
     ok = ok && ::rename(tempPath.c_str(), path.c_str()) == 0;
     if (!ok)
         ::unlink(tempPath.c_str());
+    TempRecord::closed(tempPath);
     return ok;
 }
 

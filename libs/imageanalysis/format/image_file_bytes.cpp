@@ -1,5 +1,7 @@
 #include "image_file_bytes.h"
 
+#include "temprecord.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -123,20 +125,17 @@ bool writeFileAtomically(const std::string& path, const uint8_t* data, size_t si
 {
     if (path.empty() || (size > 0 && !data))
         return false;
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(&temp[0]);
+    std::string temp;
+    const int fd = TempRecord::createBeside(path, temp);
     if (fd < 0)
         return false;
-    // mkstemp creates 0600; a saved picture gets the usual mode.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
     bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok)
         ok = std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok)
         ::unlink(temp.c_str());
+    TempRecord::closed(temp);
     return ok;
 }
 

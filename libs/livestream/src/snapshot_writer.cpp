@@ -1,5 +1,7 @@
 #include "snapshot_writer.h"
 
+#include "temprecord.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -274,22 +276,33 @@ Bytes serialiseAnalysisObjects(const std::vector<AnalyserItem> &objects)
 
 bool replaceFile(const std::string &path, const Bytes &bytes)
 {
-    const std::string temporary = path + ".part";
-    FILE *file = nullptr;
-    for (int attempt = 0; attempt < 4 && !file; ++attempt) {
+    // A new file under a name no user picks: a file the user named "<path>.part" stays.
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 4 && fd < 0; ++attempt) {
         if (attempt > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        file = std::fopen(temporary.c_str(), "wb");
+        fd = TempRecord::createBeside(path, temporary);
     }
-    if (!file)
+    FILE *file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!file) {
+        if (fd >= 0) {
+            ::close(fd);
+            std::remove(temporary.c_str());
+            TempRecord::closed(temporary);
+        }
         return false;
+    }
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     ok = std::fflush(file) == 0 && ok;
     ok = ::fsync(fileno(file)) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
-    if (ok && std::rename(temporary.c_str(), path.c_str()) == 0)
+    if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        TempRecord::closed(temporary);
         return true;
+    }
     std::remove(temporary.c_str());
+    TempRecord::closed(temporary);
     return false;
 }
 

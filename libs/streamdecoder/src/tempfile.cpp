@@ -1,32 +1,23 @@
 #include "tempfile.h"
 
+#include "temprecord.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <random>
 #include <unistd.h>
 
 std::string createTempBeside(const std::string &target, std::string &errorText)
 {
     // Created like any new file (mode 0666 less the umask), never over an existing one.
-    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::random_device random;
-    int error = EEXIST;
-    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-        std::string name = target + ".";
-        for (int i = 0; i < 8; ++i)
-            name += digits[random() % 36];
-        name += ".part";
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return name;
-        }
-        error = errno;
+    std::string name;
+    const int fd = TempRecord::createBeside(target, name);
+    if (fd < 0) {
+        errorText = std::strerror(errno);
+        return std::string();
     }
-    errorText = std::strerror(error);
-    return std::string();
+    ::close(fd);
+    return name;
 }
 
 bool commitTemp(const std::string &temp, const std::string &target, std::string &errorText)
@@ -36,11 +27,14 @@ bool commitTemp(const std::string &temp, const std::string &target, std::string 
         discardTemp(temp);
         return false;
     }
+    TempRecord::closed(temp);
     return true;
 }
 
 void discardTemp(const std::string &temp)
 {
-    if (!temp.empty())
-        ::unlink(temp.c_str());
+    if (temp.empty())
+        return;
+    ::unlink(temp.c_str());
+    TempRecord::closed(temp);
 }

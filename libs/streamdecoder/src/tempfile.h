@@ -3,11 +3,13 @@
 
 #include <string>
 
-// Creates an empty, unique file in the target's folder ("<name>.<random>.part"); returns its
-// path, or an empty string (errorText set) when the folder is not writable.
+// Creates an empty, unique file in the target's folder ("<name>.fervista-<pid>-<n>.part", noted
+// in the record of temporary files); returns its path, or an empty string (errorText set) when
+// the folder is not writable.
 std::string createTempBeside(const std::string &target, std::string &errorText);
 
-// Renames temp over target; false (errorText set, temp removed) when that fails.
+// Renames temp over target; false (errorText set, temp removed) when that fails. Both end
+// temp's entry in the record.
 bool commitTemp(const std::string &temp, const std::string &target, std::string &errorText);
 
 // Removes temp when it exists.

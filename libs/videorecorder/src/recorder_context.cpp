@@ -3,6 +3,8 @@
 
 #include "media_codes.h"
 
+#include "temprecord.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -138,6 +140,7 @@ bool QivraInfraredVideoRecorder::Context::openFile()
         if (fd >= 0) {
             ::close(fd);
             m_tempPath = candidate;
+            TempRecord::opened(m_tempPath);
         } else if (errno != EEXIST) {
             break;
         }
@@ -214,6 +217,7 @@ void QivraInfraredVideoRecorder::Context::finish()
         if (std::rename(m_tempPath.c_str(), m_path.c_str()) != 0)
             std::fprintf(stderr, "can not rename %s to %s: %s\n", m_tempPath.c_str(), m_path.c_str(),
                          std::strerror(errno));
+        TempRecord::closed(m_tempPath);
         m_tempPath.clear();
     }
     lock.unlock();
@@ -235,6 +239,7 @@ void QivraInfraredVideoRecorder::Context::release()
     }
     if (!m_tempPath.empty()) {
         std::remove(m_tempPath.c_str());
+        TempRecord::closed(m_tempPath);
         m_tempPath.clear();
     }
     sws_freeContext(m_scaler);

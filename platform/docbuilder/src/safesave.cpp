@@ -1,5 +1,7 @@
 #include "safesave.h"
 
+#include "temprecord.h"
+
 #include <QDebug>
 #include <QFileInfo>
 
@@ -35,8 +37,11 @@ SafeSave::~SafeSave()
 {
     if (m_file.isOpen())
         m_file.close();
-    if (!m_done && !m_path.isEmpty())
+    if (m_path.isEmpty())
+        return;
+    if (!m_done)
         ::unlink(QFile::encodeName(m_path).constData());
+    TempRecord::closed(QFile::encodeName(m_path).toStdString());
 }
 
 bool SafeSave::open()
@@ -52,6 +57,7 @@ bool SafeSave::open()
         return false;
     }
     m_path = m_file.fileName();
+    TempRecord::opened(QFile::encodeName(m_path).toStdString());
     return true;
 }
 

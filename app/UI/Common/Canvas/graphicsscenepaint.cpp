@@ -1,6 +1,7 @@
 // Canvas scene: background, gesture previews, overlays above the items, the
 // mouse readout and the JPEG export.
 
+#include "Common/Core/leftoverfiles.h"
 #include "UI/Common/Canvas/graphicsscene.h"
 
 #include "Common/Core/commonfunction.h"
@@ -92,7 +93,7 @@ QByteArray encodeJpeg(const QImage &image)
 
 bool writeWhole(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
+    RecordedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(bytes) != bytes.size()) {

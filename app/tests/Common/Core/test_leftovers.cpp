@@ -1,7 +1,9 @@
-// Temporary files of interrupted saves: removed at the next start when they carry the
-// program's own names in the program's own folders, everything else left alone.
+// Temporary files of interrupted saves: a program killed in the middle of its saves leaves them,
+// the next start removes exactly those and nothing of the user's, whatever the names.
 
+#include "testmain.h"
 #include "testsupport.h"
+#include "waitfor.h"
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/leftoverfiles.h"
@@ -10,9 +12,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSet>
 
-#include <sys/wait.h>
+#include <cstdio>
+#include <memory>
+#include <sys/time.h>
 #include <unistd.h>
+#include <utime.h>
+#include <vector>
 
 namespace {
 
@@ -29,99 +37,249 @@ QByteArray box(const char *type, const QByteArray &body)
 const QByteArray kUnfinished = box("ftyp", QByteArray("isom\0\0\2\0isomiso2", 16)) + box("mdat", QByteArray(64, 'v'));
 const QByteArray kFinished = kUnfinished + box("moov", box("mvhd", QByteArray(100, '\0')));
 
-bool write(const QString &path, const QByteArray &bytes)
+void say(const char *what, const QString &path)
+{
+    std::printf("%s %s\n", what, QFile::encodeName(path).constData());
+}
+
+bool writeInto(QFileDevice &file, const QByteArray &bytes)
+{
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+// A program that starts, makes temporary files the way its saves, downloads and recordings do
+// in each folder given, says which, and waits to be killed. "--leftover-writer alive <folder>"
+// makes only one.
+int leftoverWriter(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    LeftoverFiles::removeAtStart();
+    std::vector<std::unique_ptr<QFileDevice>> open;
+    const bool alive = argc > 2 && qstrcmp(argv[2], "alive") == 0;
+    for (int i = 3; i < argc; ++i) {
+        const QString folder = QFile::decodeName(argv[i]);
+        auto part = std::make_unique<QFile>();
+        if (!LeftoverFiles::createBeside(folder + QStringLiteral("/IRI_0001.jpg"), *part)
+            || !writeInto(*part, "half a download"))
+            return 2;
+        say(alive ? "alive" : "gone", part->fileName());
+        open.push_back(std::move(part));
+        if (alive)
+            continue;
+
+        auto ftp = std::make_unique<RecordedTemporaryFile>(folder + QStringLiteral("/.ftpimport-XXXXXX.part"));
+        if (!ftp->open() || !writeInto(*ftp, "half a picture"))
+            return 2;
+        say("gone", ftp->fileName());
+        open.push_back(std::move(ftp));
+
+        const struct
+        {
+            const char *name;
+            QByteArray bytes;
+            const char *fate;
+        } recordings[] = {{"/clip.mp4", kUnfinished, "gone"}, {"/done.irqz", kFinished, "kept"}};
+        for (const auto &r : recordings) {
+            auto movie = std::make_unique<QFile>();
+            if (!LeftoverFiles::createBeside(folder + QLatin1String(r.name), *movie) || !writeInto(*movie, r.bytes))
+                return 2;
+            say(r.fate, movie->fileName());
+            open.push_back(std::move(movie));
+        }
+
+        auto save = std::make_unique<RecordedSaveFile>(folder + QStringLiteral("/report.csv"));
+        if (!save->open(QIODevice::WriteOnly) || !writeInto(*save, "Number,Time\n"))
+            return 2;
+        open.push_back(std::move(save));
+        // On a file system without unnamed temporary files (a FAT stick, a network share)
+        // QSaveFile writes "<target>.XXXXXX"; this one has them, so that name is made here.
+        auto named = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/report.csv.XXXXXX"));
+        named->setAutoRemove(false);
+        if (!named->open() || !writeInto(*named, "Number,Time\n"))
+            return 2;
+        say("gone", named->fileName());
+        open.push_back(std::move(named));
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char c = 0;
+    while (::read(0, &c, 1) < 0) {
+    }
+    return 0;
+}
+
+const bool s_writerMode = fervistatest::addChildMode("leftover-writer", leftoverWriter);
+
+struct Writer
+{
+    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    QMap<QString, QStringList> paths; // "gone", "kept", "alive"
+};
+
+// Starts a writer and waits until its files are made.
+bool startWriter(Writer &writer, const QString &mode, const QStringList &folders)
+{
+    QProcess &p = *writer.process;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--leftover-writer"), mode} + folders);
+    QByteArray out;
+    while (!out.contains("ready\n")) {
+        if (!p.waitForReadyRead(fervistatest::kLongHangMs))
+            return false;
+        out += p.readAllStandardOutput();
+    }
+    for (const QByteArray &line : out.split('\n')) {
+        const int space = line.indexOf(' ');
+        if (space > 0)
+            writer.paths[QString::fromLatin1(line.left(space))].append(QFile::decodeName(line.mid(space + 1)));
+    }
+    return true;
+}
+
+void kill(Writer &writer)
+{
+    writer.process->kill();
+    writer.process->waitForFinished(fervistatest::kHangMs);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-qint64 endedProcess()
+QByteArray readFile(const QString &path)
 {
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return child;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-TEST(LeftoverFiles, OwnNamesInOwnFoldersGoOthersStay)
+QSet<QString> filesIn(const QString &folder)
+{
+    QSet<QString> names;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &file : files)
+        names.insert(file.filePath());
+    return names;
+}
+
+// Names a person or another program may well give a file: second extensions, ".part",
+// suffixes of letters and digits, and the names the program's own temporary files have.
+const char *const kUserNames[] = {
+    "IRI_20260305_220001.jpg",       "IRI_20260305_220001.jpg.bak",  "IRI_20260305_220001.jpg.Tr0pWe",
+    "configinfo.ini.bQzKxA",         "report.docx.a1b2c3",           "report.csv.Zz99Yy",
+    "clip.mp4.part",                 "clip.irqz.part4194000-0",      "photo.jpg.part",
+    "cut.mp4.k3j4h5g6.part",         ".export-aB3dE9.db",            ".ftpimport-a1B2c3.part",
+    ".writable-Zq81xY",              ".snapshot-a1B2c3.jpg",         "fervista-voice-Ab12Cd.wav",
+    "page.json.Xy12ab",              "setup.exe_tmp",                "notes.txt.tmp",
+    ".IRI_0001.0a1b2c3d.tmp.jpg",    "IRI_0001.jpg.fervista-1-0.part", "IRI_0001.jpg.fervista-4194000-0.part",
+};
+
+TEST(LeftoverFiles, AStartRemovesWhatKilledSavesLeftAndNothingOfTheUsers)
 {
     ScopedDataHome home;
     const QString data = CommonFunction::getAppDataPath();
     ASSERT_FALSE(data.isEmpty());
-    ASSERT_TRUE(QDir().mkpath(data + "/db"));
-    ASSERT_TRUE(QDir(data).exists());
-    const QString dead = QString::number(endedProcess());
-    const QString alive = QString::number(getpid());
+    QTemporaryDir pictures; // a folder of the user's the file manager shows
+    QTemporaryDir downloads; // where camera and cloud downloads go
+    const QStringList folders = {data, data + QStringLiteral("/db/photos"), pictures.path(), downloads.path()};
 
-    // QSaveFile's name when the file system has no unnamed temporary files: "<name>.XXXXXX".
-    const QString settingsTemp = data + "/configinfo.ini.bQzKxA";
-    const QString csvTemp = data + "/db/IRI_20260305_220001.csv.Tr0pWe";
+    // The user's files, each with bytes of its own; the CSV's look-alike is older than any save.
+    QMap<QString, QByteArray> user;
+    for (const QString &folder : folders) {
+        for (const char *name : kUserNames) {
+            const QString path = folder + QLatin1Char('/') + QLatin1String(name);
+            user.insert(path, "user file " + path.toUtf8());
+            ASSERT_TRUE(writeFile(path, user.value(path))) << path.toStdString();
+        }
+        const QByteArray old = QFile::encodeName(folder + QStringLiteral("/report.csv.Zz99Yy"));
+        const utimbuf anHourAgo{::time(nullptr) - 3600, ::time(nullptr) - 3600};
+        ASSERT_EQ(::utime(old.constData(), &anHourAgo), 0);
+    }
 
-    struct Case
-    {
-        QString path;
-        QByteArray bytes;
-        bool removed;
-    };
-    const QList<Case> cases = {
-        {settingsTemp, "[language]\n", true},
-        {csvTemp, "Number,Time\n", true},
-        {data + "/clip.irqz.part" + dead + "-0", kUnfinished, true},
-        {data + "/db/clip.mp4.part" + dead + "-3", kUnfinished, true},
-        // A recording still being written, and one that was finished but not renamed.
-        {data + "/live.irqz.part" + alive + "-0", kUnfinished, false},
-        {data + "/done.irqz.part" + dead + "-1", kFinished, false},
-        {data + "/.export-aB3dE9.db", "SQLite", true},
-        {data + "/.writable-Zq81xY", "", true},
-        {data + "/.ftpimport-a1B2c3.part", "x", true},
-        {data + "/cut.mp4.k3j4h5g6.part", "x", true},
-        {data + "/IRI_20260305_100000.jpg.part", "x", true},
-        {data + "/ReportCache/a/page.json.Xy12ab", "{}", true},
-        // The user's files and names that only look alike.
-        {data + "/configinfo.ini", "[language]\n", false},
-        {data + "/photo.jpg.bak", "x", false},
-        {data + "/photo.jpg.original", "x", false},
-        {data + "/photo.gif.Xy12ab", "x", false},
-        {data + "/notes.part", "x", false},
-        {data + "/clip.irqz.part", "x", true},
-        {data + "/clip.irqz.part12x-0", "x", false},
-        {data + "/report.docx", "x", false},
-        // Deeper than two folders below the data folder.
-        {data + "/a/b/c/page.json.Xy12ab", "{}", false},
-    };
-    for (const Case &c : cases)
-        ASSERT_TRUE(write(c.path, c.bytes)) << c.path.toStdString();
-
-    // A folder outside reached through a link is not the program's.
-    QTemporaryDir outside;
-    const QString foreign = outside.path() + "/page.json.Xy12ab";
-    ASSERT_TRUE(write(foreign, "{}"));
-    ASSERT_TRUE(QFile::link(outside.path(), data + "/linked"));
+    // One program still runs while another, killed in the middle of its saves, is gone.
+    Writer running;
+    ASSERT_TRUE(startWriter(running, QStringLiteral("alive"), {downloads.path()}));
+    Writer killed;
+    ASSERT_TRUE(startWriter(killed, QStringLiteral("killed"), folders));
+    kill(killed);
+    ASSERT_EQ(killed.paths.value(QStringLiteral("gone")).size(), 4 * folders.size());
+    ASSERT_EQ(running.paths.value(QStringLiteral("alive")).size(), 1);
 
     const QStringList removed = LeftoverFiles::removeAtStart();
-    QStringList expected;
-    for (const Case &c : cases) {
-        EXPECT_EQ(QFile::exists(c.path), !c.removed) << c.path.toStdString();
-        if (c.removed)
-            expected.append(c.path);
-    }
-    EXPECT_TRUE(QFile::exists(foreign));
-    QStringList sortedRemoved = removed;
-    sortedRemoved.sort();
-    expected.sort();
-    EXPECT_EQ(sortedRemoved, expected);
 
-    // A second start finds nothing more.
+    QSet<QString> expected;
+    for (auto it = user.cbegin(); it != user.cend(); ++it) {
+        EXPECT_EQ(readFile(it.key()), it.value()) << it.key().toStdString();
+        expected.insert(it.key());
+    }
+    for (const QString &path : killed.paths.value(QStringLiteral("kept")) + running.paths.value(QStringLiteral("alive")))
+        expected.insert(path);
+    for (const QString &folder : folders) {
+        QSet<QString> present = filesIn(folder);
+        if (folder == data)
+            present.remove(LeftoverFiles::recordPath(data));
+        QSet<QString> wanted;
+        for (const QString &path : qAsConst(expected)) {
+            if (QFileInfo(path).absolutePath() == folder)
+                wanted.insert(path);
+        }
+        EXPECT_EQ(present, wanted) << folder.toStdString();
+    }
+    QStringList gone = killed.paths.value(QStringLiteral("gone"));
+    QStringList sortedRemoved = removed;
+    gone.sort();
+    sortedRemoved.sort();
+    EXPECT_EQ(sortedRemoved, gone);
+    // The started program notes its own temporary files in the same record.
+    EXPECT_EQ(qgetenv("FERVISTA_TEMP_RECORD"), QFile::encodeName(LeftoverFiles::recordPath(data)));
+
+    // Once the running writer is gone, the next start takes its file too, and nothing else.
+    kill(running);
+    EXPECT_EQ(LeftoverFiles::removeAtStart(), running.paths.value(QStringLiteral("alive")));
+    for (auto it = user.cbegin(); it != user.cend(); ++it)
+        EXPECT_EQ(readFile(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_FALSE(QFile::exists(LeftoverFiles::recordPath(data)));
     EXPECT_TRUE(LeftoverFiles::removeAtStart().isEmpty());
+    qunsetenv("FERVISTA_TEMP_RECORD");
 }
 
-TEST(LeftoverFiles, NoDataFolderRemovesNothing)
+// A save that ends normally leaves nothing in the folder and nothing open in the record.
+TEST(LeftoverFiles, FinishedSavesLeaveNothingToRemove)
 {
-    EXPECT_TRUE(LeftoverFiles::removeIn(QString(), 2).isEmpty());
-    EXPECT_TRUE(LeftoverFiles::removeIn(QStringLiteral("/nonexistent-folder-of-fervista"), 2).isEmpty());
+    ScopedDataHome home;
+    const QString data = CommonFunction::getAppDataPath();
+    ASSERT_FALSE(data.isEmpty());
+    LeftoverFiles::removeAtStart();
+    QTemporaryDir folder;
+    {
+        RecordedSaveFile save(folder.filePath(QStringLiteral("a.csv")));
+        ASSERT_TRUE(save.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(writeInto(save, "x"));
+        ASSERT_TRUE(save.commit());
+        RecordedTemporaryFile temp(folder.filePath(QStringLiteral(".paint-XXXXXX.jpg")));
+        ASSERT_TRUE(temp.open());
+        QFile part;
+        ASSERT_TRUE(LeftoverFiles::createBeside(folder.filePath(QStringLiteral("b.jpg")), part));
+        part.close();
+        ASSERT_TRUE(QFile::remove(part.fileName()));
+        LeftoverFiles::noteClosed(part.fileName());
+        // The record names each while it is open.
+        const QByteArray record = readFile(LeftoverFiles::recordPath(data));
+        EXPECT_TRUE(record.contains(QFile::encodeName(temp.fileName()))) << record.toStdString();
+        EXPECT_TRUE(record.contains(QFile::encodeName(part.fileName()))) << record.toStdString();
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.csv")});
+    qunsetenv("FERVISTA_TEMP_RECORD");
+    EXPECT_TRUE(LeftoverFiles::removeRecorded(LeftoverFiles::recordPath(data)).isEmpty());
+    EXPECT_FALSE(QFile::exists(LeftoverFiles::recordPath(data)));
+}
+
+TEST(LeftoverFiles, NoRecordRemovesNothing)
+{
+    EXPECT_TRUE(LeftoverFiles::removeRecorded(QString()).isEmpty());
+    EXPECT_TRUE(LeftoverFiles::removeRecorded(QStringLiteral("/nonexistent-folder-of-fervista/record")).isEmpty());
 }
 
 } // namespace

@@ -86,8 +86,10 @@ TEST_F(DownloadTest, DownloadReplacesTheTargetWhenComplete)
     const QString url = serve(QStringLiteral("pkg.bin"), content);
     const QString path = target(QStringLiteral("setup.exe"));
     ASSERT_TRUE(writeFile(path, "old package"));
-    // A leftover of an interrupted run is replaced, not appended to.
-    ASSERT_TRUE(writeFile(path + QStringLiteral("_tmp"), "leftover bytes"));
+    // Files of the user's beside the target, named as temporary files once were, stay.
+    const QStringList userNames = {QStringLiteral("setup.exe_tmp"), QStringLiteral("setup.exe.part")};
+    for (const QString &name : userNames)
+        ASSERT_TRUE(writeFile(target(name), name.toUtf8()));
 
     DownloadFileTask task(url, path);
     EXPECT_EQ(readFile(path), QByteArray("old package")); // kept until the download succeeds
@@ -100,7 +102,10 @@ TEST_F(DownloadTest, DownloadReplacesTheTargetWhenComplete)
     EXPECT_EQ(spies.success.first().first().toLongLong(), task.id());
     EXPECT_EQ(spies.fail.count(), 0);
     EXPECT_EQ(readFile(path), content);
-    EXPECT_EQ(targetFiles(), QStringList{QStringLiteral("setup.exe")});
+    EXPECT_EQ(targetFiles(), QStringList({QStringLiteral("setup.exe"), QStringLiteral("setup.exe.part"),
+                                          QStringLiteral("setup.exe_tmp")}));
+    for (const QString &name : userNames)
+        EXPECT_EQ(readFile(target(name)), name.toUtf8());
     ASSERT_FALSE(spies.progress.isEmpty());
     const QList<QVariant> last = spies.progress.last();
     EXPECT_EQ(last.at(0).toLongLong(), content.size());
@@ -214,7 +219,7 @@ TEST_F(DownloadTest, EmptyBodyGivesAnEmptyFile)
     EXPECT_EQ(QFileInfo(path).size(), 0);
 }
 
-// The temporary suffix is the last "_tmp" of the path, not one in a folder name.
+// A folder whose name looks like a temporary file's is just a folder.
 TEST_F(DownloadTest, TargetInAFolderNamedTmp)
 {
     ASSERT_TRUE(QDir(m_target.path()).mkdir(QStringLiteral("cache_tmp")));
