@@ -3,6 +3,7 @@
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/configinfo.h"
 #include "Common/Core/leftoverfiles.h"
+#include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
 #include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
@@ -558,8 +559,10 @@ void HelpPage::onDownloadPdf()
         box.exec();
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, uiText(QStringLiteral("PUBLIC_MODULE_APP_SAVE")),
-                                                      QString(), QStringLiteral("Text files (*.pdf)"));
+    const QString path = StartFolder::withSuffix(
+        QFileDialog::getSaveFileName(this, uiText(QStringLiteral("PUBLIC_MODULE_APP_SAVE")), QString(),
+                                     QStringLiteral("Text files (*.pdf)")),
+        QStringLiteral("(*.pdf)"));
     if (path.isEmpty())
         return;
     saveUserManualCopy(path);

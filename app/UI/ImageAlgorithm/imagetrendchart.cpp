@@ -2,6 +2,7 @@
 // the mouse and the export as PNG or CSV.
 
 #include "Common/Core/leftoverfiles.h"
+#include "Common/Core/startfolder.h"
 #include "UI/ImageAlgorithm/imagetrendanalyzepage.h"
 
 #include "Common/Core/translator.h"
@@ -19,7 +20,6 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QVBoxLayout>
 
@@ -54,13 +54,6 @@ QIcon colourKey(const QColor &colour)
 QString timeText(qint64 ms)
 {
     return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-// The suffix of a filter such as "(*.png)".
-QString filterSuffix(const QString &filter)
-{
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
-    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 } // namespace
@@ -320,12 +313,7 @@ void ImageTrendAnalyzePage::onExportTrendData()
                                                     QStringLiteral("(*.png);;(*.csv)"), &selectedFilter);
     if (fileName.isEmpty())
         return;
-    // Qt's own dialog adds no suffix: the chosen filter gives it.
-    if (QFileInfo(fileName).suffix().isEmpty()) {
-        const QString suffix = filterSuffix(selectedFilter);
-        if (!suffix.isEmpty())
-            fileName += QLatin1Char('.') + suffix;
-    }
+    fileName = StartFolder::withSuffix(fileName, selectedFilter);
     const bool csv = QFileInfo(fileName).suffix() == QLatin1String("csv");
     const bool written = csv ? writeCsv(fileName) : writePng(fileName);
     if (!written) {

@@ -123,8 +123,7 @@ void ImageAnalyseWidget::onSaveAsPic()
                                    : QFileDialog::getSaveFileName(this, caption, proposal, QStringLiteral("(*.jpg)"));
     if (chosen.isEmpty())
         return;
-    if (QFileInfo(chosen).suffix().isEmpty())
-        chosen += QStringLiteral(".jpg");
+    chosen = StartFolder::withSuffix(chosen, QStringLiteral("(*.jpg)"));
     storeRenderedPicture(image);
     if (!image->savePictureAs(chosen)) {
         showSaveFailed();

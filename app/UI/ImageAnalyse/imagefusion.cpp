@@ -296,9 +296,10 @@ void ImageFusion::onSaveImage()
 {
     const QString start = StartFolder::choose(StartFolder::Pictures, m_lastSaveFolder);
     // The dialog asks nothing about existing files: they are never replaced.
-    const QString path =
+    const QString path = StartFolder::withSuffix(
         QFileDialog::getSaveFileName(this, Translator::getText("PUBLIC_MODULE_APP_SAVE"), start,
-                                     QStringLiteral("(*.jpg)"), nullptr, QFileDialog::DontConfirmOverwrite);
+                                     QStringLiteral("(*.jpg)"), nullptr, QFileDialog::DontConfirmOverwrite),
+        QStringLiteral("(*.jpg)"));
     if (path.isEmpty())
         return;
     if (QFileInfo::exists(path)) {

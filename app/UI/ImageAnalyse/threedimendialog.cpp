@@ -382,9 +382,10 @@ void ThreeDimenDialog::onSave3DImage()
 {
     const QImage picture = grabSurface();
     const QString folder = StartFolder::choose(StartFolder::Pictures, m_savePath);
-    const QString fileName =
+    const QString fileName = StartFolder::withSuffix(
         QFileDialog::getSaveFileName(this, uiText(QStringLiteral("PUBLIC_MODULE_APP_SAVE")), folder,
-                                     QStringLiteral("(*.png)"), nullptr, QFileDialog::ShowDirsOnly);
+                                     QStringLiteral("(*.png)"), nullptr, QFileDialog::ShowDirsOnly),
+        QStringLiteral("(*.png)"));
     if (fileName.isEmpty())
         return;
     if (!writePicture(picture, fileName)) {

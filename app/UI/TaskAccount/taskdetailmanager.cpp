@@ -1,6 +1,7 @@
 #include "UI/TaskAccount/taskdetailmanager.h"
 
 #include "Common/Core/leftoverfiles.h"
+#include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
@@ -521,8 +522,10 @@ QByteArray TaskDetailManager::csvBytes(const QList<StandingNode> &nodes)
 
 void TaskDetailManager::onExportTask()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, Translator::getText("PUBLIC_MODULE_APP_SAVE"),
-                                                          QString(), QStringLiteral("(*.csv)"));
+    const QString fileName = StartFolder::withSuffix(
+        QFileDialog::getSaveFileName(this, Translator::getText("PUBLIC_MODULE_APP_SAVE"), QString(),
+                                     QStringLiteral("(*.csv)")),
+        QStringLiteral("(*.csv)"));
     if (fileName.isEmpty())
         return;
     // Through a temporary file beside it: a failed write leaves the old file.

@@ -108,9 +108,11 @@ void VAnalyseObjectCurve::onExportAnalyseData()
 {
     const QString folder = StartFolder::choose(StartFolder::Documents, m_lastExportFolder);
     const QString proposed = folder + QLatin1Char('/') + exportBaseName();
-    const QString fileName = QFileDialog::getSaveFileName(this, uiText(QStringLiteral("PUBLIC_MODULE_APP_SAVE")),
-                                                          proposed,
-                                                          QStringLiteral("PNG Files(*.png);;CSV Files(*.csv)"));
+    QString selected;
+    const QString fileName = StartFolder::withSuffix(
+        QFileDialog::getSaveFileName(this, uiText(QStringLiteral("PUBLIC_MODULE_APP_SAVE")), proposed,
+                                     QStringLiteral("PNG Files(*.png);;CSV Files(*.csv)"), &selected),
+        selected);
     if (fileName.isEmpty())
         return;
     const QFileInfo info(fileName);

@@ -144,7 +144,8 @@ void VideoAnalysePage::onLocalScreenshot()
     const QString caption = Translator::getText("PUBLIC_MODULE_APP_SAVE");
     const QString folder = StartFolder::choose(StartFolder::Pictures, m_lastScreenshotFolder);
     const QString filter = Translator::getText("VIDEO_ANALYSE_SAVE_IMAGE") + QStringLiteral("(*.jpg)");
-    const QString path = QFileDialog::getSaveFileName(this, caption, folder + generatedName(), filter);
+    const QString path =
+        StartFolder::withSuffix(QFileDialog::getSaveFileName(this, caption, folder + generatedName(), filter), filter);
     if (path.isEmpty())
         return;
     m_lastScreenshotFolder = QFileInfo(path).absolutePath();

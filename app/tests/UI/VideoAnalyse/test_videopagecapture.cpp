@@ -120,6 +120,22 @@ protected:
 
 } // namespace
 
+// The picture at path holds the scene of the test's file: 20 degrees at the left edge, 40 at
+// the right one, the same in every row.
+void expectGradient(const QString &path)
+{
+    int width = 0, height = 0;
+    const std::vector<float> t = temperaturesOf(path, &width, &height);
+    ASSERT_EQ(width, 64);
+    ASSERT_EQ(height, 48);
+    ASSERT_EQ(t.size(), size_t(64 * 48));
+    for (int y : {0, 24, 47}) {
+        EXPECT_NEAR(t[size_t(y * 64)], 20.0f, 0.5f);
+        EXPECT_NEAR(t[size_t(y * 64 + 63)], 40.0f, 0.5f);
+        EXPECT_NEAR(t[size_t(y * 64 + 32)], 20.0f + 20.0f * 32 / 63, 0.5f);
+    }
+}
+
 TEST_F(PageCapture, RecordFileScreenshotCarriesTheTemperatures)
 {
     openFile("gradient.irqz", VideoAnalysePage::RecordFile);
@@ -128,17 +144,44 @@ TEST_F(PageCapture, RecordFileScreenshotCarriesTheTemperatures)
     clickOn(page.get(), "btnPhotoScreenshot");
     ASSERT_TRUE(QFileInfo::exists(shot));
     EXPECT_EQ(page->lastCapturePath(), shot);
-    int width = 0, height = 0;
-    const std::vector<float> t = temperaturesOf(shot, &width, &height);
-    ASSERT_EQ(width, 64);
-    ASSERT_EQ(height, 48);
-    ASSERT_EQ(t.size(), size_t(64 * 48));
-    // 20 degrees at the left edge, 40 at the right one, the same in every row.
-    for (int y : {0, 24, 47}) {
-        EXPECT_NEAR(t[size_t(y * 64)], 20.0f, 0.5f);
-        EXPECT_NEAR(t[size_t(y * 64 + 63)], 40.0f, 0.5f);
-        EXPECT_NEAR(t[size_t(y * 64 + 32)], 20.0f + 20.0f * 32 / 63, 0.5f);
+    expectGradient(shot);
+    page->recordVideo()->closeVideo();
+}
+
+// Whatever name the dialog returns, the picture gets the ".jpg" the program opens pictures by,
+// and is the radiometric picture of the frame shown.
+TEST_F(PageCapture, ScreenshotUnderAnyNameIsARadiometricJpg)
+{
+    QTemporaryDir folder;
+    openFile("gradient.irqz", VideoAnalysePage::RecordFile);
+    const struct
+    {
+        const char *typed;
+        const char *saved;
+    } rows[] = {
+        {"first.jpg", "first.jpg"},
+        {"IRI_20240305_140709", "IRI_20240305_140709.jpg"}, // the proposed name, as proposed
+        {"shot", "shot.jpg"},
+        {"shot.v2", "shot.v2.jpg"},
+        {"SHOT.JPG", "SHOT.JPG"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.typed);
+        QString proposed;
+        answerSaveDialog(page.get(), folder.filePath(QLatin1String(row.typed)), QString(), nullptr, &proposed);
+        clickOn(page.get(), "btnPhotoScreenshot");
+        if (qstrcmp(row.typed, "first.jpg") != 0)
+            EXPECT_EQ(proposed, folder.filePath(QStringLiteral("IRI_20240305_140709")));
+        const QString saved = folder.filePath(QLatin1String(row.saved));
+        EXPECT_EQ(page->lastCapturePath(), saved);
+        ASSERT_TRUE(QFileInfo::exists(saved));
+        expectGradient(saved);
     }
+    QStringList expected;
+    for (const auto &row : rows)
+        expected << QLatin1String(row.saved);
+    expected.sort();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name), expected);
     page->recordVideo()->closeVideo();
 }
 
