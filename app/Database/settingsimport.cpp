@@ -5,6 +5,8 @@
 #include "Database/tableshortcutssetting.h"
 #include "Database/tablesupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -12,6 +14,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -145,7 +148,49 @@ bool readShortcutsFrom(const QSqlDatabase &db, QList<ShortcutSettingData> *rows)
     return true;
 }
 
-// Opens path read-only under SPECIAL_SETTING_NAME, bounds every value and the
+// A file larger than this, with its log, is no settings file and is not copied.
+constexpr qint64 kMaxCopyBytes = qint64(512) << 20;
+
+// The chosen file is never opened itself: even a read-only connection leaves "-wal" and
+// "-shm" beside a file in WAL mode, and a hot journal would be rolled back in the user's
+// folder. A private copy of the file with its write-ahead log or journal, whose committed
+// changes SQLite then takes in, is read instead.
+class PrivateCopy
+{
+public:
+    explicit PrivateCopy(const QString &path) : m_dir(QDir::tempPath() + QStringLiteral("/fervista-import-XXXXXX"))
+    {
+        const QStringList logs = {QString(), QStringLiteral("-wal"), QStringLiteral("-journal")};
+        qint64 total = 0;
+        for (const QString &log : logs) {
+            const QFileInfo from(path + log);
+            if (from.isFile())
+                total += from.size();
+        }
+        if (!m_dir.isValid() || total > kMaxCopyBytes) {
+            qWarning().noquote() << "xxxx" << "settings file not copied for reading:" << path;
+            return;
+        }
+        const QString copy = m_dir.filePath(QStringLiteral("settings.db"));
+        for (const QString &log : logs) {
+            if (!log.isEmpty() && !QFileInfo(path + log).isFile())
+                continue;
+            if (!QFile::copy(path + log, copy + log)
+                || !QFile::setPermissions(copy + log, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+                qWarning().noquote() << "xxxx" << "cannot copy" << path + log;
+                return;
+            }
+        }
+        m_path = copy;
+    }
+    QString path() const { return m_path; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+// Opens a private copy of path under SPECIAL_SETTING_NAME, bounds every value and the
 // work done, and hands the connection to read.
 template <typename Read>
 bool readBounded(const QString &path, Read read)
@@ -155,11 +200,13 @@ bool readBounded(const QString &path, Read read)
         return false;
 
     QMutexLocker lock(&s_importMutex);
+    const PrivateCopy copy(path);
+    if (copy.path().isEmpty())
+        return false;
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), SPECIAL_SETTING_NAME);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setDatabaseName(copy.path());
         int progressCalls = 0;
         if (db.open()) {
             sqlite3 *handle = sqliteHandle(db);

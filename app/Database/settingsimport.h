@@ -23,8 +23,9 @@ public:
     // Longest text or blob read from the file; a longer one fails the import.
     static constexpr int kMaxValueBytes = 64 * 1024;
 
-    // Opens the file read-only under the connection SPECIAL_SETTING_NAME and
-    // reads CommonSetting and ReportSetting. False, with out untouched, when the
+    // Reads a private copy of the file (with its write-ahead log or journal, whose
+    // committed changes count) under the connection SPECIAL_SETTING_NAME: the file
+    // and its folder stay exactly as they were. Reads CommonSetting and ReportSetting. False, with out untouched, when the
     // file is missing, is no database, lacks one of SPECIAL_SETTING_TABLES as a
     // stored table with the setting columns (a view, a virtual table or a
     // computed setting column does not count), has a table of more than

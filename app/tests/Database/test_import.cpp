@@ -7,12 +7,21 @@
 #include "Database/settingsimport.h"
 #include "Database/tableshortcutssetting.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -190,4 +199,109 @@ TEST_F(StoreTest, ImportRefusesHostileShortcutTables)
             EXPECT_TRUE(shortcuts.at(0).setting_name.isEmpty());
         }
     });
+}
+
+namespace {
+
+// Every file of a folder with its bytes.
+QMap<QString, QByteArray> folderContents(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        QFile file(dir.filePath(name));
+        contents.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"));
+    }
+    return contents;
+}
+
+bool run(sqlite3 *db, const char *sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+QVariant reportsFormat(const ImportedSettings &settings)
+{
+    for (const SettingData &row : settings.reportSettings) {
+        if (row.setting_name == QLatin1String("reports_format"))
+            return row.setting_value;
+    }
+    return QVariant();
+}
+
+// A writer that began a large change and was killed before its commit: the file is changed
+// and a hot journal beside it holds what it was.
+bool leaveHotJournal(const QString &path)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        sqlite3 *db = nullptr;
+        if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK)
+            _exit(2);
+        const bool ok = run(db, "PRAGMA cache_size=2") && run(db, "BEGIN")
+                        && run(db, "UPDATE ReportSetting SET setting_value = '9' WHERE setting_name = 'reports_format'")
+                        && run(db, "CREATE TABLE filler(x)")
+                        && run(db, "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 20000) "
+                                   "INSERT INTO filler SELECT randomblob(200) FROM r");
+        _exit(ok ? 0 : 3);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0
+           && QFileInfo(path + QStringLiteral("-journal")).size() > 0;
+}
+
+} // namespace
+
+// An import reads the file as SQLite would after its last commit, and leaves the file and
+// its folder exactly as they were: no side file, no byte changed.
+TEST_F(StoreTest, ImportLeavesTheFileAndItsFolderAsTheyWere)
+{
+    const QString exported = m_home->path() + "/exported.db";
+    ASSERT_TRUE(DatabaseConnection::exportDatabaseFile(exported));
+    enum Kind { Rollback, Wal, WalWithOpenWriter, HotJournal };
+    const struct
+    {
+        const char *what;
+        Kind kind;
+        QStringList listing; // of the folder before and after
+    } rows[] = {
+        {"rollback journal", Rollback, {"settings.db"}},
+        {"WAL mode, closed", Wal, {"settings.db"}},
+        {"WAL mode, a writer still open", WalWithOpenWriter, {"settings.db", "settings.db-shm", "settings.db-wal"}},
+        {"a hot journal of a killed writer", HotJournal, {"settings.db", "settings.db-journal"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("settings.db"));
+        ASSERT_TRUE(QFile::copy(exported, path));
+        sqlite3 *writer = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &writer), SQLITE_OK);
+        if (row.kind != Rollback && row.kind != HotJournal) {
+            ASSERT_TRUE(run(writer, "PRAGMA journal_mode=WAL"));
+            ASSERT_TRUE(run(writer, "PRAGMA wal_autocheckpoint=0"));
+        }
+        ASSERT_TRUE(run(writer, "UPDATE ReportSetting SET setting_value = '7' WHERE setting_name = 'reports_format'"));
+        if (row.kind != WalWithOpenWriter) {
+            sqlite3_close(writer);
+            writer = nullptr;
+        }
+        if (row.kind == HotJournal)
+            ASSERT_TRUE(leaveHotJournal(path));
+
+        const QMap<QString, QByteArray> before = folderContents(folder.path());
+        EXPECT_EQ(before.keys(), row.listing);
+        ImportedSettings settings;
+        EXPECT_TRUE(SettingsImport::readSettingsFile(path, &settings));
+        QList<ShortcutSettingData> shortcuts;
+        EXPECT_TRUE(SettingsImport::readShortcutSettings(path, &shortcuts));
+        // The last committed value; the killed writer's change is rolled back.
+        EXPECT_EQ(reportsFormat(settings).toString(), QStringLiteral("7"));
+        EXPECT_FALSE(shortcuts.isEmpty());
+        const QMap<QString, QByteArray> after = folderContents(folder.path());
+        EXPECT_EQ(after.keys(), row.listing);
+        EXPECT_TRUE(after == before);
+        if (writer)
+            sqlite3_close(writer);
+    }
 }
