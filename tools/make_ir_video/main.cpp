@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +28,9 @@ struct Options {
     int rows = 2;
     int headerType = 0;
     int compression = 3;
-    std::string device = "QV-SIM";
+    // A camera model whose frames the video page measures by the words and calibration the
+    // tool writes for its scene.
+    std::string device = "KAW864";
     int curve = 0;
     bool audio = false;
     int objects = 0;
@@ -63,14 +66,16 @@ int parseOptions(int argc, char** argv, Options& o)
                  [&](const std::string& v) {
                      return toInt(v, 0, 3, o.compression) && o.compression != 1;
                  });
-    parser.value("--device", "NAME", "device name; \"\" for none (default QV-SIM)",
+    parser.value("--device", "NAME", "device name; \"\" for none (default KAW864)",
                  [&](const std::string& v) { return (o.device = v, true); });
     parser.value("--curve", "N", "curve of N values, one level per 0.1 degree (default 0: none)",
                  [&](const std::string& v) { return toInt(v, 0, 65536, o.curve); });
     parser.flag("--audio", "16-bit stereo sound at 44100 Hz, encoded to AAC", [&] { o.audio = true; });
     parser.value("--objects", "N", "N analysis objects with every IR frame (default 0)",
                  [&](const std::string& v) { return toInt(v, 0, 100, o.objects); });
-    parser.value("--user-data", "TEXT", "a user-data packet right after the start",
+    parser.value("--user-data", "TEXT",
+                 "a user-data packet right after the start (default with the synthetic scene:\n"
+                 "its stream parameters, so that the video page measures it)",
                  [&](const std::string& v) { return (o.userData = v, true); });
     parser.flag("--no-ir", "no IR data stream", [&] { o.ir = false; });
     parser.flag("--verbose", "also the encoder's statistics and a line per written packet",
@@ -86,7 +91,8 @@ int parseOptions(int argc, char** argv, Options& o)
         return suffix == ".mp4" || suffix == ".irqz";
     });
     parser.note("The IR scene is a 20 to 35 degree gradient with a 65 degree hot spot circling it;\n"
-                "its levels are those of the --curve table (level 6000 + 4 i for -20 + i / 10 degrees).");
+                "its levels are those of the --curve table (level 6000 + 4 i for -20 + i / 10 degrees),\n"
+                "its parameter rows carry the measuring words where they hold 388 words or more.");
     const int parsed = parser.parse(argc, argv);
     if (parsed != OptionParser::Continue)
         return parsed;
@@ -117,6 +123,17 @@ std::vector<AnalysisObjectInfo> analysisObjects(int count, int width, int height
         objects.push_back(a);
     }
     return objects;
+}
+
+// Now, as the stream parameters give it: "yyyyMMddhhmmss".
+std::string recordingTime()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local);
+    return text;
 }
 
 std::vector<uint16_t> curveValues(int length)
@@ -159,6 +176,10 @@ int main(int argc, char** argv)
     }
     if (o.frames < 0)
         o.frames = h264 ? 1 << 30 : 50;
+    // The tool knows its own scene: the stream parameters that calibrate its levels go with it.
+    if (o.ir && !y16 && o.userData.empty())
+        o.userData = streamParamJson(o.irWidth, kCurveLevel0 - int(kCurveStart * 10) * kCurveStep,
+                                     float(kCurveStep * 10), recordingTime());
 
     QivraInfraredVideoRecorder::GlobalInit();
     QuietStderr quiet(o.verbose);

@@ -278,3 +278,48 @@ TEST_F(PlayerFiles, AudioTravelsAsOwnedBytes)
         sound = sound || c.count('\0') != c.size();
     EXPECT_TRUE(sound);
 }
+
+// Every kind of IR video make_ir_video writes of its own scene (a 20 to 35 degree gradient
+// with a 65 degree hot spot) is measured: the frames read the scene's temperatures, and the
+// file has its length.
+TEST(ToolVideos, EachKindMakeIrVideoWritesIsMeasured)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *what;
+        QStringList options;
+        int frames;
+        int fps;
+    } rows[] = {
+        {"the defaults", {}, 50, 25},
+        {"the README's curve", {"--curve", "1900"}, 50, 25},
+        {"raw frames", {"--compression", "0"}, 20, 25},
+        {"delta blocks", {"--compression", "2"}, 20, 25},
+        {"parameter rows first", {"--header-type", "1"}, 20, 25},
+        {"more parameter rows", {"--rows", "4"}, 20, 25},
+        {"sound", {"--audio"}, 25, 25},
+        {"analysis objects", {"--objects", "3"}, 20, 25},
+        {"5 frames per second", {"--fps", "5"}, 10, 5},
+    };
+    int n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString file = dir.filePath(QStringLiteral("tool%1.irqz").arg(n++));
+        ASSERT_TRUE(runTool(QStringLiteral(MAKE_IR_VIDEO),
+                            QStringList{"--size", "256x192", "--frames", QString::number(row.frames), "--fps",
+                                        QString::number(row.fps)}
+                                + row.options + QStringList{file}));
+        VideoPlayer player;
+        PlayerSeen seen(player);
+        ASSERT_TRUE(player.openStream(file, StreamURLFile));
+        ASSERT_TRUE(waitUntil([&] { return seen.frames.size() >= 2; }));
+        EXPECT_EQ(player.duration(), qint64(row.frames) * 1000000 / row.fps);
+        const QVector<float> f = seen.frames.last();
+        EXPECT_NEAR(f[0], 65.0, 0.3); // the hot spot
+        EXPECT_NEAR(f[1], 20.0, 0.3); // the gradient's cold edge
+        EXPECT_GT(f[2], 20.0);
+        EXPECT_LT(f[2], 65.0);
+        player.closeStream();
+    }
+}

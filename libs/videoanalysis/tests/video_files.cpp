@@ -2,6 +2,7 @@
 
 #include "probe.h"
 #include "recording.h"
+#include "testdata/irvideosources.h"
 
 #include <cmath>
 #include <cstdio>
@@ -15,23 +16,12 @@ uint16_t sceneY16(int x, int y, int frame) { return uint16_t(1200 + 3 * x + 5 * 
 
 std::string sceneCalibrationBase64() { return "VENBTOgDAAAAACBBAAAAAA=="; }
 
-std::map<int, uint16_t> curveFamilyWords()
-{
-    return {{26, 2 | (3 << 3)}, {70, 3 << 1}, {366, 5},  {367, 100}, {369, 25},  {370, 60},
-            {371, 30},          {372, 230},   {375, 1},  {376, 500}, {377, 100}, {387, 2500},
-            {27, 111},          {28, 112},    {29, 113}, {30, 114},  {31, 115}};
-}
+std::map<int, uint16_t> curveFamilyWords() { return measuredFrameWords(); }
 
 std::string sceneStreamJson(int range, int lens, const std::string& extraMembers)
 {
     // Curve: 1000, 1100, 1200, 1300 as little-endian 16-bit values.
-    return "{\"device_param\":{\"video_param\":{\"date_time\":\"20231019032731\",\"ir_width\":64},"
-           "\"measure_param\":[{\"temp_max\":1500,\"temp_min\":-200,\"gear\":3,\"len\":" +
-           std::to_string(lens) + ",\"range\":" + std::to_string(range) +
-           ",\"curve_length\":8,\"curve_data\":\"6ANMBLAEFAU=\",\"base_content\":{\"transmissivity\":95,"
-           "\"optical_transmittance\":90,\"atmospheric_temper\":21,\"kf\":7,\"k13\":13}}],"
-           "\"tcoreConfig\":\"" +
-           sceneCalibrationBase64() + "\"" + extraMembers + "}}";
+    return streamParamJson(64, 1000, 10.0f, "20231019032731", range, lens, extraMembers);
 }
 
 std::vector<uint16_t> rawFrames(const VideoSpec& spec)

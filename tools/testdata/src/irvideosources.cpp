@@ -4,6 +4,7 @@
 #include "testdata/scene.h"
 
 #include <cmath>
+#include <cstring>
 
 std::vector<uint8_t> testPicture(int width, int height, int index)
 {
@@ -38,7 +39,57 @@ namespace {
 
 constexpr int kImageCycle = 50;
 
+std::string base64(const std::vector<uint8_t>& bytes)
+{
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        const uint32_t n = uint32_t(bytes[i]) << 16 | (i + 1 < bytes.size() ? uint32_t(bytes[i + 1]) << 8 : 0)
+                           | (i + 2 < bytes.size() ? bytes[i + 2] : 0);
+        out += digits[(n >> 18) & 63];
+        out += digits[(n >> 12) & 63];
+        out += i + 1 < bytes.size() ? digits[(n >> 6) & 63] : '=';
+        out += i + 2 < bytes.size() ? digits[n & 63] : '=';
+    }
+    return out;
+}
+
+void putLe(std::vector<uint8_t>& out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(uint8_t(value >> (8 * i)));
+}
+
 } // namespace
+
+std::map<int, uint16_t> measuredFrameWords()
+{
+    return {{26, 2 | (3 << 3)}, {70, 3 << 1}, {366, 5},  {367, 100}, {369, 25},  {370, 60},
+            {371, 30},          {372, 230},   {375, 1},  {376, 500}, {377, 100}, {387, 2500},
+            {27, 111},          {28, 112},    {29, 113}, {30, 114},  {31, 115}};
+}
+
+std::string streamParamJson(int irWidth, int offset, float perDegree, const std::string& dateTime, int range, int lens,
+                            const std::string& extraMembers)
+{
+    std::vector<uint8_t> curve;
+    for (int degrees = 0; degrees <= 30; degrees += 10)
+        putLe(curve, uint32_t(std::lround(offset + perDegree * degrees)), 2);
+    // "TCAL", the level at 0 degrees, the levels per degree (a float), four reserved bytes.
+    std::vector<uint8_t> calibration = {'T', 'C', 'A', 'L'};
+    putLe(calibration, uint32_t(offset), 4);
+    uint32_t bits = 0;
+    std::memcpy(&bits, &perDegree, sizeof bits);
+    putLe(calibration, bits, 4);
+    putLe(calibration, 0, 4);
+    return "{\"device_param\":{\"video_param\":{\"date_time\":\"" + dateTime + "\",\"ir_width\":" +
+           std::to_string(irWidth) + "},\"measure_param\":[{\"temp_max\":1500,\"temp_min\":-200,\"gear\":3,\"len\":" +
+           std::to_string(lens) + ",\"range\":" + std::to_string(range) + ",\"curve_length\":" +
+           std::to_string(curve.size()) + ",\"curve_data\":\"" + base64(curve) +
+           "\",\"base_content\":{\"transmissivity\":95,\"optical_transmittance\":90,\"atmospheric_temper\":21,"
+           "\"kf\":7,\"k13\":13}}],\"tcoreConfig\":\"" +
+           base64(calibration) + "\"" + extraMembers + "}}";
+}
 
 IrFrameSource::IrFrameSource(int width, int height, int rows, int headerType)
     : m_width(width), m_height(height), m_rows(rows), m_headerType(headerType),
@@ -69,6 +120,10 @@ const std::vector<uint16_t>& IrFrameSource::frame(int index)
     std::copy(image.begin(), image.end(), pixels);
     for (size_t k = 0; k < paramValues; ++k)
         params[k] = uint16_t(k);
+    for (const auto& word : measuredFrameWords()) {
+        if (size_t(word.first) < paramValues)
+            params[word.first] = word.second;
+    }
     if (paramValues > 0)
         params[0] = 0x55AA;
     if (paramValues > 1)

@@ -3,8 +3,21 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
+
+// The parameter words a measured IR video frame carries, by index (the curve family's layout):
+// range 2, gear 3, lens 3, emissivity 1.00, distance 3.0 m, humidity 60, reflected 23.0,
+// atmospheric temperature 25, palette 5, manual mapping 50.0 to 10.0, ambient 25.0.
+std::map<int, uint16_t> measuredFrameWords();
+
+// The stream parameter JSON (the user-data packet the video page reads first) of a scene on
+// the levels offset + perDegree x degrees: one calibration record for range and lens (a curve
+// of four values, 0 to 30 degrees; range 150 to -20 degrees, transmittances 95 and 90), the
+// "TCAL" calibration of those levels, the IR width and the capture time ("yyyyMMddhhmmss").
+std::string streamParamJson(int irWidth, int offset, float perDegree, const std::string& dateTime, int range = 2,
+                            int lens = 3, const std::string& extraMembers = "");
 
 // A test picture in the manner of FFmpeg's lavfi "testsrc": colour bars, a moving gradient and
 // a square that crosses the picture; RGB24, width x height x 3 bytes.
@@ -13,7 +26,8 @@ std::vector<uint8_t> testPicture(int width, int height, int index);
 // IR frames: a 20..35 degree gradient with a 65 degree hot spot that circles the image (a
 // cycle of distinct images), on the levels of the test curve (testdata/scene.h),
 // and `rows` parameter rows before (headerType 1) or after (0) the image. The parameter area
-// starts with 0x55AA and the frame number, then counts up.
+// starts with 0x55AA and the frame number, then counts up; where it is large enough it carries
+// measuredFrameWords(), so that the frames are measured on the test curve's levels.
 class IrFrameSource {
 public:
     IrFrameSource(int width, int height, int rows, int headerType);
