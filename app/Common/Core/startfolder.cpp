@@ -7,24 +7,32 @@
 
 namespace StartFolder {
 
-QString withSuffix(const QString &path, const QString &filter)
+namespace {
+
+QStringList suffixesOf(const QString &filters)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    QStringList suffixes;
+    for (QRegularExpressionMatchIterator it = pattern.globalMatch(filters); it.hasNext();)
+        suffixes.append(it.next().captured(1));
+    return suffixes;
+}
+
+} // namespace
+
+QString withSuffix(const QString &path, const QString &filters, const QString &selected)
 {
     if (path.isEmpty())
         return path;
-    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
-    // Of "A (*.png);;B (*.csv)" only the first filter counts; a selected filter is one.
-    const QString first = filter.section(QStringLiteral(";;"), 0, 0);
-    QStringList suffixes;
-    for (QRegularExpressionMatchIterator it = pattern.globalMatch(first); it.hasNext();)
-        suffixes.append(it.next().captured(1));
-    if (suffixes.isEmpty())
-        return path;
     const QString suffix = QFileInfo(path).suffix();
-    for (const QString &s : qAsConst(suffixes)) {
+    for (const QString &s : suffixesOf(filters)) {
         if (suffix.compare(s, Qt::CaseInsensitive) == 0)
             return path;
     }
-    return path + QLatin1Char('.') + suffixes.first();
+    QStringList wanted = suffixesOf(selected);
+    if (wanted.isEmpty())
+        wanted = suffixesOf(filters);
+    return wanted.isEmpty() ? path : path + QLatin1Char('.') + wanted.first();
 }
 
 QString userFolder(Kind kind)

@@ -17,10 +17,10 @@ QString userFolder(Kind kind);
 // remembered when it is not empty, else userFolder(kind).
 QString choose(Kind kind, const QString &remembered = QString());
 
-// A name chosen in a save dialog with the suffix of the dialog's filter ("(*.jpg)", or the
-// selected one of several): kept when its suffix is one of the filter's (in any case), else
-// given the filter's first. The program opens its files by their suffixes, and Qt's own dialog
-// adds none. An empty path stays empty.
-QString withSuffix(const QString &path, const QString &filter);
+// A name chosen in a save dialog with a suffix of the dialog's filters ("(*.jpg)",
+// "PNG (*.png);;CSV (*.csv)"): kept when its suffix is one of theirs (in any case), else given
+// the first suffix of the selected filter (of the first filter when none is given). The program
+// opens its files by their suffixes, and Qt's own dialog adds none. An empty path stays empty.
+QString withSuffix(const QString &path, const QString &filters, const QString &selected = QString());
 
 } // namespace StartFolder

@@ -313,7 +313,7 @@ void ImageTrendAnalyzePage::onExportTrendData()
                                                     QStringLiteral("(*.png);;(*.csv)"), &selectedFilter);
     if (fileName.isEmpty())
         return;
-    fileName = StartFolder::withSuffix(fileName, selectedFilter);
+    fileName = StartFolder::withSuffix(fileName, QStringLiteral("(*.png);;(*.csv)"), selectedFilter);
     const bool csv = QFileInfo(fileName).suffix() == QLatin1String("csv");
     const bool written = csv ? writeCsv(fileName) : writePng(fileName);
     if (!written) {

@@ -108,11 +108,12 @@ void VAnalyseObjectCurve::onExportAnalyseData()
 {
     const QString folder = StartFolder::choose(StartFolder::Documents, m_lastExportFolder);
     const QString proposed = folder + QLatin1Char('/') + exportBaseName();
+    const QString filters = QStringLiteral("PNG Files(*.png);;CSV Files(*.csv)");
     QString selected;
     const QString fileName = StartFolder::withSuffix(
-        QFileDialog::getSaveFileName(this, uiText(QStringLiteral("PUBLIC_MODULE_APP_SAVE")), proposed,
-                                     QStringLiteral("PNG Files(*.png);;CSV Files(*.csv)"), &selected),
-        selected);
+        QFileDialog::getSaveFileName(this, uiText(QStringLiteral("PUBLIC_MODULE_APP_SAVE")), proposed, filters,
+                                     &selected),
+        filters, selected);
     if (fileName.isEmpty())
         return;
     const QFileInfo info(fileName);

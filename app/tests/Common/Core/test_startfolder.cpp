@@ -32,3 +32,34 @@ TEST(StartFolder, UsersFolderForTheKindUnlessOneIsRemembered)
         }
     }
 }
+
+TEST(StartFolder, ChosenNamesGetASuffixOfTheirDialog)
+{
+    const QString pictures = QStringLiteral("(*.jpg)");
+    const QString curves = QStringLiteral("PNG Files(*.png);;CSV Files(*.csv)");
+    const struct
+    {
+        const char *path;
+        QString filters;
+        QString selected;
+        const char *expected;
+    } rows[] = {
+        {"/d/IRI_20240305_140709", pictures, QString(), "/d/IRI_20240305_140709.jpg"},
+        {"/d/shot.jpg", pictures, QString(), "/d/shot.jpg"},
+        {"/d/SHOT.JPG", pictures, QString(), "/d/SHOT.JPG"},
+        {"/d/shot.v2", pictures, QString(), "/d/shot.v2.jpg"},
+        {"/d/shot.png", pictures, QString(), "/d/shot.png.jpg"},
+        {"/d.jpg/shot", pictures, QString(), "/d.jpg/shot.jpg"},
+        // Of several filters any suffix is kept; a missing one comes from the selected filter.
+        {"/d/curves.csv", curves, QStringLiteral("PNG Files(*.png)"), "/d/curves.csv"},
+        {"/d/curves", curves, QStringLiteral("CSV Files(*.csv)"), "/d/curves.csv"},
+        {"/d/curves", curves, QString(), "/d/curves.png"},
+        {"", pictures, QString(), ""},
+        {"/d/any", QStringLiteral("All files (*)"), QString(), "/d/any"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(StartFolder::withSuffix(QString::fromLatin1(row.path), row.filters, row.selected),
+                  QString::fromLatin1(row.expected));
+    }
+}
