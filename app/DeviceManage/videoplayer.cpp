@@ -19,6 +19,9 @@ using SourceCommon::guarded;
 
 namespace {
 
+// A few pictures, so that decoding order between the data and video streams never counts.
+constexpr int kFramesWithoutStreamInfo = 3;
+
 VideoPlayer *player(void *user)
 {
     return static_cast<VideoPlayer *>(user);
@@ -217,6 +220,7 @@ bool VideoPlayer::openStream(const QString &address, StreamURLType type)
     m_url = address;
     m_audioEnabled = false;
     m_haveStreamInfo = false;
+    m_framesWithoutInfo = 0;
     m_audioAnnounced = false;
     try {
         const QByteArray path = address.toLocal8Bit();
@@ -596,6 +600,12 @@ void VideoPlayer::handleVideoFrame(const unsigned char *data, int width, int hei
                 m_width = width;
                 m_height = height;
             }
+        }
+        // The stream parameters come first in a file: pictures without them are of a file that
+        // has no temperatures and no length to show, which is said at once.
+        if (!m_isLive && !m_haveStreamInfo && ++m_framesWithoutInfo == kFramesWithoutStreamInfo) {
+            qWarning().noquote() << "no stream parameters before the pictures of" << m_url;
+            emit sglRecordOpened(false);
         }
         const QImage image(data, width, height, width * 3, QImage::Format_RGB888);
         if (m_isLive) {

@@ -162,6 +162,8 @@ private:
     std::atomic<bool> m_measureEnabled{false};
     AudioParam m_audio;                      // under m_frameMutex
     std::atomic<bool> m_haveStreamInfo{false};
+    // Pictures of a file shown before its stream parameters arrived.
+    std::atomic<int> m_framesWithoutInfo{0};
     std::atomic<bool> m_audioAnnounced{false};
 
     mutable std::mutex m_frameMutex; // width, height, stream parameters, Y16 frame, camera name

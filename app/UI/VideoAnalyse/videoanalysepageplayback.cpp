@@ -126,6 +126,9 @@ void VideoAnalysePage::onRecordVideoOpenState(bool state)
         player->setPlayingState(true);
         player->setPlaybackEnabled(true);
     } else {
+        // A file the network-stream source opened but cannot show with its parameters.
+        if (m_viaVideoPlayer)
+            m_videoPlayer->closeStream();
         m_videoSourceType = NoSource;
         // Nothing to step or seek in: the end of capture may have enabled them meanwhile.
         player->setPlaybackEnabled(false);

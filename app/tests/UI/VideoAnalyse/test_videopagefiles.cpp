@@ -13,6 +13,7 @@
 #include "UI/VideoAnalyse/vanalyseobjectcurve.h"
 
 #include <QFile>
+#include <QTimeEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -157,4 +158,55 @@ TEST_F(PageFiles, PausedFileSourceShowsItsFrameButFeedsNoCurve)
     EXPECT_EQ(need<QLabel>(page.get(), "mpb_labelCenterTemperValue")->text(), QStringLiteral("44.0"));
     EXPECT_TRUE(timeType->isEnabled()) << "the curve took a sample";
     record->closeVideo();
+}
+
+// A video of make_ir_video's own scene opens with its length; one without the stream
+// parameters the page measures and times by is refused at once, with words about the file
+// rather than a connection that never comes.
+TEST_F(PageFiles, ToolVideosOpenWithTheirLengthOrAreRefusedAtOnce)
+{
+    // Raw frames of 64 x (48 + 7) values, on no calibration the file names.
+    const QString raw = file("plain.y16");
+    {
+        QFile out(raw);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(out.write(QByteArray(64 * 55 * 2 * 10, '\x20')) == 64 * 55 * 2 * 10);
+    }
+    const struct
+    {
+        const char *what;
+        QStringList options;
+        bool opens;
+    } rows[] = {
+        {"the tool's own scene", {"--frames", "50", "--fps", "25"}, true},
+        {"the tool's own scene at 5 frames per second", {"--frames", "20", "--fps", "5"}, true},
+        {"no IR data", {"--frames", "50", "--no-ir"}, false},
+        {"raw frames without stream parameters", {"--rows", "7", "--y16", raw}, false},
+    };
+    int n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString path = file(QStringLiteral("tool%1.irqz").arg(n++));
+        ASSERT_TRUE(runTool(QStringLiteral(MAKE_IR_VIDEO), QStringList{"--size", "64x48"} + row.options + QStringList{path}));
+        closer->messages.clear();
+        QSignalSpy opened(page->videoPlayer(), &VideoPlayer::sglRecordOpened);
+        openFile(path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 30000));
+        EXPECT_EQ(opened.first().at(0).toBool(), row.opens);
+        auto *total = page->findChild<QTimeEdit *>(QStringLiteral("editTotalTime"));
+        ASSERT_NE(total, nullptr);
+        if (row.opens) {
+            const int frames = row.options.at(1).toInt();
+            const int fps = row.options.at(3).toInt();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return total->time() == QTime(0, 0).addMSecs(frames * 1000 / fps); }, 30000))
+                << total->time().toString("hh:mm:ss.zzz").toStdString();
+            EXPECT_TRUE(page->viaVideoPlayer());
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return closer->messages.contains("VIDEO_ANALYSE_OPEN_VIDEO_FAILED"); }, 30000))
+                << closer->messages.join(' ').toStdString();
+            EXPECT_FALSE(closer->messages.contains("VIDEO_ANALYSE_CONNECT_FAILED"));
+            EXPECT_EQ(page->videoPlayer()->playState(), VideoPlayer::Stopped);
+        }
+        page->videoPlayer()->closeStream();
+    }
 }
