@@ -110,7 +110,8 @@ public:
     void showThreeDimen(bool show);
 
     // Saving and closing. The saves return true when the picture was written
-    // (or had nothing to write); a failed write keeps the changes and warns.
+    // (or had nothing to write); a failed write keeps the changes and warns. Closing
+    // after a failed write offers Save As, closing without the changes and staying.
     bool saveAndCloseImage();
     void closeImage();
     void releaseImage();
@@ -346,7 +347,14 @@ private:
     void storeRenderedPicture(InfraredImage *image);
     // Saves the opened picture over its file (only when modified, unless evenUnchanged);
     // false with the warning shown when the file is gone or the save fails.
-    bool savePictureInPlace(InfraredImage *image, bool evenUnchanged);
+    // False when the picture's own file did not take it: with failure given, the text ID of
+    // why goes there instead of into a warning.
+    bool savePictureInPlace(InfraredImage *image, bool evenUnchanged, QString *failure = nullptr);
+    // Save As; true when the picture was written.
+    bool saveAsChosenFile();
+    // The picture's file did not take the changes (failure says why): they are saved
+    // elsewhere, let go or kept open, as the user chooses. True when the picture was closed.
+    bool closeAfterFailedSave(const QString &failure);
     void clearCell();
     // The frame's border: "grey", "blue" (selected) or "yellow" (selected, Sardel).
     void setFrameColour(const char *colour);

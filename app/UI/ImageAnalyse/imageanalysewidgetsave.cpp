@@ -88,18 +88,24 @@ bool ImageAnalyseWidget::onSavePic()
     return true;
 }
 
-bool ImageAnalyseWidget::savePictureInPlace(InfraredImage *image, bool evenUnchanged)
+bool ImageAnalyseWidget::savePictureInPlace(InfraredImage *image, bool evenUnchanged, QString *failure)
 {
     if (!QFile::exists(image->getFilePath())) {
         // Nothing is lost by keeping it open: the user may still save it elsewhere.
-        showWarning(QStringLiteral("IMAGE_CANNOT_FIND_SAVE_FILE"));
+        if (failure)
+            *failure = QStringLiteral("IMAGE_CANNOT_FIND_SAVE_FILE");
+        else
+            showWarning(QStringLiteral("IMAGE_CANNOT_FIND_SAVE_FILE"));
         return false;
     }
     if (!modified && !evenUnchanged)
         return true;
     storeRenderedPicture(image);
     if (!image->savePicture()) {
-        showSaveFailed();
+        if (failure)
+            *failure = QStringLiteral("IMAGE_ANALYSE_SAVE_FAIL");
+        else
+            showSaveFailed();
         return false;
     }
     modified = false;
@@ -108,12 +114,17 @@ bool ImageAnalyseWidget::savePictureInPlace(InfraredImage *image, bool evenUncha
 
 void ImageAnalyseWidget::onSaveAsPic()
 {
+    saveAsChosenFile();
+}
+
+bool ImageAnalyseWidget::saveAsChosenFile()
+{
     InfraredImage *image = openedImage();
     if (!image)
-        return;
+        return false;
     if (!QFile::exists(image->getFilePath())) {
         showWarning(QStringLiteral("IMAGE_CANNOT_FIND_SAVE_FILE"));
-        return;
+        return false;
     }
     const QString folder = StartFolder::choose(StartFolder::Pictures, saveAsFolder);
     const QString proposal =
@@ -122,16 +133,38 @@ void ImageAnalyseWidget::onSaveAsPic()
     QString chosen = saveAsAsker() ? saveAsAsker()(this, caption, proposal)
                                    : QFileDialog::getSaveFileName(this, caption, proposal, QStringLiteral("(*.jpg)"));
     if (chosen.isEmpty())
-        return;
+        return false;
     chosen = StartFolder::withSuffix(chosen, QStringLiteral("(*.jpg)"));
     storeRenderedPicture(image);
     if (!image->savePictureAs(chosen)) {
         showSaveFailed();
-        return;
+        return false;
     }
     saveAsFolder = QFileInfo(chosen).absolutePath();
     modified = false;
     emit sglUpdateThumbImg(QStringList{chosen});
+    return true;
+}
+
+bool ImageAnalyseWidget::closeAfterFailedSave(const QString &failure)
+{
+    closeBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    closeBox->setText(failure);
+    closeBox->setSaveText(QStringLiteral("PUBLIC_MODULE_APP_SAVEAS"));
+    closeBox->setCancelText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
+    closeBox->setUnSaveText(QStringLiteral("PUBLIC_MODULE_APP_UNSAVE"));
+    switch (closeBox->exec()) {
+    case 1:
+        if (!saveAsChosenFile())
+            return false;
+        closeImage();
+        return true;
+    case 2:
+        closeImage();
+        return true;
+    default:
+        return false; // stays open with its changes
+    }
 }
 
 bool ImageAnalyseWidget::saveAndCloseImage()
@@ -140,8 +173,9 @@ bool ImageAnalyseWidget::saveAndCloseImage()
     if (!image)
         return false;
     const QString path = image->getFilePath();
-    if (!savePictureInPlace(image, true))
-        return false;
+    QString failure;
+    if (!savePictureInPlace(image, true, &failure))
+        return closeAfterFailedSave(failure);
     jobs.nextGeneration();
     image->closePicture();
     clearCell();
@@ -159,6 +193,7 @@ void ImageAnalyseWidget::closeImage()
         image->closePicture();
     }
     clearCell();
+    modified = false; // what was not saved went with the picture
 }
 
 void ImageAnalyseWidget::releaseImage()

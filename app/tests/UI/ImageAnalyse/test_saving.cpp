@@ -19,6 +19,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 // Name -> (type, max, min, avg, points) of every object.
 QMap<QString, QList<int>> summary(InfraredImage *image)
@@ -395,4 +397,76 @@ TEST_F(SavingTest, TheReportRequestCarriesTheImage)
     widget->onExportReport();
     ASSERT_EQ(report.count(), 1);
     EXPECT_EQ(report.first().at(0).toStringList(), QStringList{opened->getUid()});
+}
+
+// Leaving a changed picture whose own file cannot take the changes (its folder is read-only, or
+// no temporary file fits beside it) offers saving it elsewhere, closing without the changes, and
+// staying; the picture's file stays as it was whatever the choice.
+TEST_F(SavingTest, LeavingAPictureItsFileCannotTakeOffersTheWaysOut)
+{
+    const QString longName = QString(251, QLatin1Char('y')) + QStringLiteral(".jpg");
+    struct Place
+    {
+        const char *what;
+        QString folder;
+    };
+    QList<Place> places = {{"no room for the temporary file", folder.path()}};
+    QTemporaryDir readOnly;
+    if (::geteuid() != 0) // the superuser writes in any folder
+        places.append({"a read-only folder", readOnly.path()});
+    const struct
+    {
+        const char *button; // null: dismissed with Escape
+        bool closed;
+        bool savedElsewhere;
+    } choices[] = {
+        {"PUBLIC_MODULE_APP_SAVEAS", true, true},
+        {"PUBLIC_MODULE_APP_UNSAVE", true, false},
+        {"PUBLIC_MODULE_APP_CANCEL", false, false},
+        {nullptr, false, false},
+    };
+    int n = 0;
+    for (const Place &place : places) {
+        for (const auto &choice : choices) {
+            SCOPED_TRACE(std::string(place.what) + ", " + (choice.button ? choice.button : "Escape"));
+            const QString name = place.folder == folder.path() ? QString(longName).replace(0, 1, QString::number(n))
+                                                               : QStringLiteral("IRI_ro%1.jpg").arg(n);
+            const QString path = QDir(place.folder).filePath(name);
+            const QString elsewhere = folder.filePath(QStringLiteral("elsewhere%1.jpg").arg(n++));
+            ASSERT_TRUE(writePicture(picturePath(QStringLiteral("IRI_source.jpg")), hotspotOptions()));
+            QFile::remove(path);
+            ASSERT_TRUE(QFile::rename(picturePath(QStringLiteral("IRI_source.jpg")), path));
+            QFile::setPermissions(place.folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                    | (place.folder == folder.path() ? QFileDevice::WriteOwner
+                                                                                      : QFileDevice::Permissions()));
+            QFile original(path);
+            ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+            const QByteArray before = original.readAll();
+            original.close();
+
+            widget->openImageByPath(path);
+            waitForLoad();
+            InfraredImage *opened = image();
+            ASSERT_TRUE(opened && opened->isOpened());
+            drawRectangle(opened, QPointF(16, 12), QPointF(40, 32));
+            ASSERT_TRUE(widget->isModified());
+            ImageAnalyseWidget::setSaveAsAsker([&](QWidget *, const QString &, const QString &) { return elsewhere; });
+            closer->shown.clear();
+            if (choice.button)
+                closer->answer = pressButton(choice.button);
+            // As the page does when another page is chosen.
+            EXPECT_EQ(widget->closeAndSaveIfModified(), choice.closed);
+            EXPECT_TRUE(closer->sawText("IMAGE_ANALYSE_SAVE_FAIL"));
+            EXPECT_EQ(opened->isOpened(), !choice.closed);
+            EXPECT_EQ(widget->isModified(), !choice.closed);
+            EXPECT_EQ(QFile::exists(elsewhere), choice.savedElsewhere);
+            if (choice.savedElsewhere)
+                EXPECT_EQ(reread(elsewhere).keys(), QStringList{QStringLiteral("R1")});
+            widget->closeImage();
+            QFile::setPermissions(place.folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+            EXPECT_EQ(original.readAll(), before);
+            original.close();
+        }
+    }
 }
