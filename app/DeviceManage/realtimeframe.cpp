@@ -215,8 +215,10 @@ int onSnapshot(int code, const char *path, void **extraData, int *extraLength, v
     return 0;
 }
 
-int onRecordProgress(int, void **, int *)
+int onRecordProgress(int code, void **, int *)
 {
+    if (code == -2)
+        emit RealTimeFrame::instance()->sglRecordWriteFailed();
     return 0;
 }
 

@@ -33,6 +33,8 @@ signals:
     void sglVideoAttributeParam(QString pixel, int maxT, int minT);
     void sglUpdateTemerMatrix(QVariant matrix, int width, int height);
     void sglWriteAnalysersToJPG(QString fileName);
+    // The camera library ended a recording because its files could not be written.
+    void sglRecordWriteFailed();
 
 private:
     RealTimeFrame();

@@ -10,6 +10,7 @@
 #include "DeviceManage/recordvideo.h"
 #include "DeviceManage/videoplayer.h"
 #include "UI/Common/Canvas/graphicsview.h"
+#include "UI/Common/custommessagebox.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/VideoAnalyse/automaticscreenshot.h"
 #include "UI/VideoAnalyse/curveclock.h"
@@ -86,6 +87,7 @@ void VideoAnalysePage::onStartRecording()
     }
     m_recordFolder = QFileInfo(path).absolutePath();
     const RecordTarget target = recordTarget(path, selected);
+    m_recordBase = target.basePath;
     bool started = false;
     if (m_videoPlayer->isOpened() && m_videoPlayer->startRecord(target.basePath, target.mode))
         started = true;
@@ -107,11 +109,45 @@ void VideoAnalysePage::onStartRecording()
 
 void VideoAnalysePage::onStopRecording()
 {
-    if (m_videoPlayer->isRecording())
-        m_videoPlayer->stopRecord();
-    if (m_realTimeVideo->isRecording())
-        m_realTimeVideo->stopRecord();
+    bool recorded = false, whole = true;
+    if (m_videoPlayer->isRecording()) {
+        recorded = true;
+        whole = m_videoPlayer->stopRecord() && whole;
+    }
+    if (m_realTimeVideo->isRecording()) {
+        recorded = true;
+        whole = m_realTimeVideo->stopRecord() && whole;
+    }
     m_form->playerControl->setRecordTimerRunning(false);
+    if (!recorded)
+        return;
+    if (whole) {
+        m_lastMessage = QStringLiteral("VIDEO_ANALYSE_RECORD_SUCCESS");
+        m_noteBox->setText(m_lastMessage);
+        m_noteBox->showMessage();
+    } else {
+        warnRecordingCut();
+    }
+}
+
+// A source ended its recording because its files could not be written further.
+void VideoAnalysePage::onRecordingWriteFailed()
+{
+    qWarning() << "recording ended: its files could not be written at" << m_recordBase;
+    onStopRecording();
+    PlayerControlWidget *strip = m_form->playerControl;
+    strip->setRecordTimerRunning(false);
+    strip->setRecordingState(false);
+    warnRecordingCut();
+}
+
+void VideoAnalysePage::warnRecordingCut()
+{
+    m_lastMessage = QStringLiteral("VIDEO_ANALYSE_RECORD_WRITE_FAILED");
+    m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
+    m_warningBox->setTextArg(m_lastMessage, QDir::toNativeSeparators(QFileInfo(m_recordBase).absolutePath()));
+    if (!m_warningBox->isVisible())
+        m_warningBox->exec();
 }
 
 void VideoAnalysePage::takeScreenshot(const QString &path)

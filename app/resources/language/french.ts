@@ -3032,6 +3032,10 @@
         <translation>Les paramètres n'ont pas pu être exportés vers : %1</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_SUCCESS</source>
+        <translation>Les paramètres ont été exportés.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>Rétablir les réglages d'usine ?</translation>
     </message>
@@ -3442,6 +3446,10 @@
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
         <translation>Enregistrement sauvegardé</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_WRITE_FAILED</source>
+        <translation>L'enregistrement s'est arrêté : ses fichiers n'ont pas pu continuer à être écrits dans %1 (le disque est-il plein ?). Ce qui a été enregistré jusque-là est conservé.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>

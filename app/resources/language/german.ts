@@ -3032,6 +3032,10 @@
         <translation>Die Einstellungen konnten nicht exportiert werden nach: %1</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_SUCCESS</source>
+        <translation>Die Einstellungen wurden exportiert.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>Werkseinstellungen wirklich wiederherstellen?</translation>
     </message>
@@ -3442,6 +3446,10 @@
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
         <translation>Aufzeichnung gespeichert</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_WRITE_FAILED</source>
+        <translation>Die Aufnahme wurde beendet: Ihre Dateien in %1 konnten nicht weiter geschrieben werden (ist der Datenträger voll?). Das bis dahin Aufgenommene bleibt erhalten.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>

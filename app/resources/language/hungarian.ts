@@ -3032,6 +3032,10 @@
         <translation>A beállítások nem exportálhatók ide: %1</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_SUCCESS</source>
+        <translation>A beállítások exportálása megtörtént.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>Biztosan visszaállítja a gyári beállításokat?</translation>
     </message>
@@ -3442,6 +3446,10 @@
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
         <translation>Felvétel mentve</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_WRITE_FAILED</source>
+        <translation>A felvétel leállt: a fájljai nem írhatók tovább ide: %1 (megtelt a lemez?). Az addig felvett rész megmarad.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>

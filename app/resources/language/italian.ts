@@ -3032,6 +3032,10 @@
         <translation>Impossibile esportare le impostazioni in: %1</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_SUCCESS</source>
+        <translation>Le impostazioni sono state esportate.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>Ripristinare le impostazioni di fabbrica?</translation>
     </message>
@@ -3442,6 +3446,10 @@
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
         <translation>Registrazione salvata</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_WRITE_FAILED</source>
+        <translation>La registrazione si è interrotta: non è stato possibile continuare a scrivere i suoi file in %1 (il disco è pieno?). Quanto registrato fino a quel momento è conservato.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>

@@ -3032,6 +3032,10 @@
         <translation>設定をエクスポートできませんでした: %1</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_SUCCESS</source>
+        <translation>設定をエクスポートしました。</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>工場出荷時の設定に戻しますか？</translation>
     </message>
@@ -3442,6 +3446,10 @@
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
         <translation>録画を保存しました</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_WRITE_FAILED</source>
+        <translation>録画が停止しました: %1 にファイルをこれ以上書き込めませんでした(ディスクがいっぱいですか?)。それまでに録画した内容は保存されています。</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>

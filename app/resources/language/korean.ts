@@ -3032,6 +3032,10 @@
         <translation>설정을 내보낼 수 없습니다: %1</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_SUCCESS</source>
+        <translation>설정을 내보냈습니다.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>공장 설정을 복원하시겠습니까?</translation>
     </message>
@@ -3442,6 +3446,10 @@
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
         <translation>녹화를 저장했습니다</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_WRITE_FAILED</source>
+        <translation>녹화가 중지되었습니다: %1 폴더에 파일을 더 이상 쓸 수 없습니다(디스크가 가득 찼습니까?). 그때까지 녹화된 내용은 보존됩니다.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>

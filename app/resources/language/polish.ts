@@ -3032,6 +3032,10 @@
         <translation>Nie można wyeksportować ustawień do: %1</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_SUCCESS</source>
+        <translation>Ustawienia zostały wyeksportowane.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>Przywrócić ustawienia fabryczne?</translation>
     </message>
@@ -3442,6 +3446,10 @@
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
         <translation>Nagranie zapisane</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_WRITE_FAILED</source>
+        <translation>Nagrywanie zostało przerwane: nie można było dalej zapisywać plików w %1 (czy dysk jest pełny?). To, co nagrano do tej pory, zostało zachowane.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>

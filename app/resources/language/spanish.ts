@@ -3032,6 +3032,10 @@
         <translation>No se pudo exportar la configuración a: %1</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_SUCCESS</source>
+        <translation>La configuración se ha exportado.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>¿Restablecer los valores de fábrica?</translation>
     </message>
@@ -3442,6 +3446,10 @@
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
         <translation>Grabación guardada</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_WRITE_FAILED</source>
+        <translation>La grabación se ha detenido: no se pudieron seguir escribiendo sus archivos en %1 (¿está lleno el disco?). Lo grabado hasta entonces se conserva.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>

@@ -3032,6 +3032,10 @@
         <translation>無法將設定匯出到：%1</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_SUCCESS</source>
+        <translation>設定已匯出。</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>確定要還原原廠設定嗎？</translation>
     </message>
@@ -3442,6 +3446,10 @@
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
         <translation>錄影已儲存</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_WRITE_FAILED</source>
+        <translation>錄影已停止：無法繼續寫入資料夾 %1 中的檔案（磁碟是否已滿？）。此前錄製的內容已保留。</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>

@@ -3032,6 +3032,10 @@
         <translation>Ayarlar şuraya aktarılamadı: %1</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_SUCCESS</source>
+        <translation>Ayarlar dışa aktarıldı.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>Fabrika ayarlarına dönülsün mü?</translation>
     </message>
@@ -3442,6 +3446,10 @@
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
         <translation>Kayıt kaydedildi</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_WRITE_FAILED</source>
+        <translation>Kayıt durdu: dosyaları %1 klasörüne daha fazla yazılamadı (disk dolu mu?). O ana kadar kaydedilenler korundu.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>
