@@ -536,6 +536,10 @@
         <translation>Please reconstruct the effective image first</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>The picture could not be written in %1. Check that the disk has room and the folder can be written.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>Image type is inconsistent</translation>
     </message>

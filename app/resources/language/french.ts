@@ -536,6 +536,10 @@
         <translation>Reconstruisez d'abord une image valide</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>L'image n'a pas pu être écrite dans %1. Vérifiez que le disque a de la place et que le dossier est accessible en écriture.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>Types d'image différents</translation>
     </message>

@@ -536,6 +536,10 @@
         <translation>Bitte zuerst ein gültiges Bild rekonstruieren</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>Das Bild konnte nicht in %1 geschrieben werden. Prüfen Sie, ob der Datenträger Platz hat und der Ordner beschreibbar ist.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>Bildtypen stimmen nicht überein</translation>
     </message>

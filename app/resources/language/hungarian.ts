@@ -536,6 +536,10 @@
         <translation>Először rekonstruáljon egy érvényes képet</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>A kép nem írható ide: %1. Ellenőrizze, hogy van-e hely a lemezen, és írható-e a mappa.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>A képtípusok eltérnek</translation>
     </message>

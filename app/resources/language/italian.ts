@@ -536,6 +536,10 @@
         <translation>Ricostruire prima un'immagine valida</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>Non è stato possibile scrivere l'immagine in %1. Verificare che il disco abbia spazio e che la cartella sia scrivibile.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>Tipi di immagine diversi</translation>
     </message>

@@ -536,6 +536,10 @@
         <translation>先に有効な画像を再構成してください</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>%1 に画像を書き込めませんでした。ディスクに空きがあり、フォルダーに書き込めるか確認してください。</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>画像の種類が一致しません</translation>
     </message>

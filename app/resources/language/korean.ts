@@ -536,6 +536,10 @@
         <translation>먼저 유효한 이미지를 재구성하십시오</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>%1에 그림을 쓸 수 없습니다. 디스크에 공간이 있는지, 폴더에 쓸 수 있는지 확인하십시오.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>이미지 유형이 일치하지 않습니다</translation>
     </message>

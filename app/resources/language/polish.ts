@@ -536,6 +536,10 @@
         <translation>Najpierw zrekonstruuj prawidłowy obraz</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>Nie można było zapisać obrazu w %1. Sprawdź, czy na dysku jest miejsce i czy folder jest zapisywalny.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>Typy obrazów są niezgodne</translation>
     </message>

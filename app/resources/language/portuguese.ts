@@ -536,6 +536,10 @@
         <translation>Reconstrua primeiro uma imagem válida</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>Não foi possível escrever a imagem em %1. Verifique se o disco tem espaço e se a pasta pode ser escrita.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>Os tipos de imagem não coincidem</translation>
     </message>

@@ -536,6 +536,10 @@
         <translation>Сначала восстановите допустимое изображение</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>Не удалось записать изображение в %1. Проверьте, есть ли место на диске и доступна ли папка для записи.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>Типы изображений не совпадают</translation>
     </message>

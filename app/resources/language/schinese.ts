@@ -536,6 +536,10 @@
         <translation>请先重建有效图片</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>无法在 %1 中写入图片。请检查磁盘是否有空间以及文件夹是否可写。</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>图片类型不一致</translation>
     </message>

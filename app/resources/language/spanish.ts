@@ -536,6 +536,10 @@
         <translation>Reconstruya primero una imagen válida</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>No se pudo escribir la imagen en %1. Compruebe que el disco tiene espacio y que se puede escribir en la carpeta.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>Los tipos de imagen no coinciden</translation>
     </message>

@@ -536,6 +536,10 @@
         <translation>請先重建有效的影像</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>無法在 %1 中寫入圖片。請檢查磁碟是否有空間以及資料夾是否可寫入。</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>影像類型不一致</translation>
     </message>

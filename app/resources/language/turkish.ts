@@ -536,6 +536,10 @@
         <translation>Önce geçerli bir görüntüyü yeniden oluşturun</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>Görüntü %1 klasörüne yazılamadı. Diskte yer olduğunu ve klasöre yazılabildiğini kontrol edin.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>Görüntü türleri uyuşmuyor</translation>
     </message>
