@@ -35,6 +35,8 @@ signals:
     void sglWriteAnalysersToJPG(QString fileName);
     // The camera library ended a recording because its files could not be written.
     void sglRecordWriteFailed();
+    // A snapshot could not be written; nothing of it is left at the path.
+    void sglSnapshotWriteFailed(QString fileName);
 
 private:
     RealTimeFrame();

@@ -232,6 +232,8 @@ void VideoAnalysePage::initConnections()
     connect(live, &RealTimeVideo::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasure);
     connect(live, &RealTimeVideo::sglWriteAnalysersToJPG, this, &VideoAnalysePage::onWriteAnalysersToJPG);
     connect(live, &VideoSource::sglRecordingWriteFailed, this, &VideoAnalysePage::onRecordingWriteFailed);
+    connect(live, &RealTimeVideo::sglScreenshotWriteFailed, this,
+            [this](const QString &fileName) { reportScreenshot(fileName, false); });
     connect(player, &VideoSource::sglRecordingWriteFailed, this, &VideoAnalysePage::onRecordingWriteFailed);
 
     connect(player, &VideoPlayer::sglRecordOpened, this, &VideoAnalysePage::onRecordVideoOpenState);

@@ -196,6 +196,7 @@ private:
     void initConnections();
     void connectSource(VideoSource *source);
     void warnRecordingCut();
+    void reportScreenshot(const QString &path, bool written);
     void closeAllSources();
     void prepareLiveView();
     void resetView(int controlPage);

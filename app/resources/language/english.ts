@@ -3476,6 +3476,10 @@
         <translation>Screenshot saved</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>The screenshot could not be written completely in %1 (is the disk full?).</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>
         <translation>Search and rescue</translation>
     </message>

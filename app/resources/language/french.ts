@@ -3476,6 +3476,10 @@
         <translation>Capture d'écran enregistrée</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>La capture d'écran n'a pas pu être entièrement écrite dans %1 (le disque est-il plein ?).</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>
         <translation>Recherche et sauvetage</translation>
     </message>

@@ -3476,6 +3476,10 @@
         <translation>Standbild gespeichert</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>Der Screenshot konnte nicht vollständig in %1 geschrieben werden (ist der Datenträger voll?).</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>
         <translation>Suche und Rettung</translation>
     </message>

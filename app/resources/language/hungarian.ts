@@ -3476,6 +3476,10 @@
         <translation>Állókép mentve</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>A pillanatkép nem írható ki teljesen ide: %1 (megtelt a lemez?).</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>
         <translation>Kutatás-mentés</translation>
     </message>

@@ -3476,6 +3476,10 @@
         <translation>Istantanea salvata</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>Non è stato possibile scrivere completamente l'istantanea in %1 (il disco è pieno?).</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>
         <translation>Ricerca e soccorso</translation>
     </message>

@@ -3476,6 +3476,10 @@
         <translation>スクリーンショットを保存しました</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>%1 にスクリーンショットを完全に書き込めませんでした(ディスクがいっぱいですか?)。</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>
         <translation>捜索救助</translation>
     </message>

@@ -3476,6 +3476,10 @@
         <translation>스크린샷을 저장했습니다</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>%1에 스크린샷을 완전히 쓸 수 없습니다(디스크가 가득 찼습니까?).</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>
         <translation>수색 구조</translation>
     </message>

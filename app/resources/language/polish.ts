@@ -3476,6 +3476,10 @@
         <translation>Zrzut zapisany</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>Nie można było w pełni zapisać zrzutu w %1 (czy dysk jest pełny?).</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>
         <translation>Poszukiwanie i ratownictwo</translation>
     </message>

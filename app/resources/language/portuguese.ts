@@ -3476,6 +3476,10 @@
         <translation>Captura de ecrã guardada</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>Não foi possível escrever a captura por completo em %1 (o disco está cheio?).</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>
         <translation>Busca e salvamento</translation>
     </message>

@@ -3476,6 +3476,10 @@
         <translation>Стоп-кадр сохранён</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>Не удалось полностью записать снимок в %1 (возможно, диск заполнен).</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>
         <translation>Поиск и спасение</translation>
     </message>

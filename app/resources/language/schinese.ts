@@ -3476,6 +3476,10 @@
         <translation>截图成功</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>无法在 %1 中完整写入截图（磁盘是否已满？）。</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>
         <translation>搜救</translation>
     </message>

@@ -3476,6 +3476,10 @@
         <translation>Captura de pantalla guardada</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>La captura no se pudo escribir por completo en %1 (¿está lleno el disco?).</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>
         <translation>Búsqueda y rescate</translation>
     </message>

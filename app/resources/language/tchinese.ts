@@ -3476,6 +3476,10 @@
         <translation>擷圖成功</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>無法在 %1 中完整寫入截圖（磁碟是否已滿？）。</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>
         <translation>搜救</translation>
     </message>

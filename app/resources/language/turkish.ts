@@ -3476,6 +3476,10 @@
         <translation>Anlık görüntü kaydedildi</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>Ekran görüntüsü %1 klasörüne tam olarak yazılamadı (disk dolu mu?).</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>
         <translation>Arama kurtarma</translation>
     </message>

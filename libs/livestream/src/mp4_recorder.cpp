@@ -493,6 +493,7 @@ bool Mp4Recorder::saveJpeg(const std::string &path, const AVFrame *frame, int pi
     AVPacket *packet = nullptr;
     SwsContext *scaler = nullptr;
     bool ok = false;
+    bool opened = false;
     const AVCodec *codec = avcodec_find_encoder(output->oformat->video_codec);
     const AVPixelFormat source = AVPixelFormat(pixelFormat < 0 ? 0 : pixelFormat);
     do {
@@ -524,6 +525,7 @@ bool Mp4Recorder::saveJpeg(const std::string &path, const AVFrame *frame, int pi
         }
         if (!(output->oformat->flags & AVFMT_NOFILE) && avio_open(&output->pb, path.c_str(), AVIO_FLAG_WRITE) < 0)
             break;
+        opened = true;
         result = avformat_write_header(output, nullptr);
         if (result < 0) {
             std::fprintf(stderr, "Error occurred when opening output file: %s\n", ffmpegErrorText(result).c_str());
@@ -581,9 +583,15 @@ bool Mp4Recorder::saveJpeg(const std::string &path, const AVFrame *frame, int pi
     av_frame_free(&converted);
     sws_freeContext(scaler);
     avcodec_free_context(&encoder);
-    if (!(output->oformat->flags & AVFMT_NOFILE) && output->pb)
+    if (!(output->oformat->flags & AVFMT_NOFILE) && output->pb) {
+        avio_flush(output->pb);
+        ok = output->pb->error >= 0 && ok;
         ok = avio_closep(&output->pb) >= 0 && ok;
+    }
     avformat_free_context(output);
+    // A picture that did not reach the disk whole goes.
+    if (!ok && opened)
+        std::remove(path.c_str());
     return ok;
 }
 

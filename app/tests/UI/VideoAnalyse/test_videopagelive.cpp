@@ -13,6 +13,7 @@
 
 #include "Common/Core/analyseparam.h"
 #include "Common/Core/translator.h"
+#include "UI/Common/custommessagebox.h"
 #include "Common/ImageFiles/infraredimagerecords.h"
 #include "UI/AnalysePanels/measureparambar.h"
 #include "UI/Common/Canvas/graphicsview.h"
@@ -615,6 +616,65 @@ TEST_F(PageLive, RecordingOntoAFullDiskEndsAndKeepsWhatWasWritten)
         EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_RECORD_WRITE_FAILED"});
         ASSERT_TRUE(QTest::qWaitFor([strip] { return strip->isEnabled(); }, PlayerControlWidget::kRecordLockMs + 10000));
     }
+}
+
+// A screenshot onto a full disk (a tmpfs of its own, FullDiskFolder), at each step of its
+// writing: the camera library's picture, its radiometric sections, the page's painted copy.
+// The user is told in which folder, nothing half-written is left; with room again the
+// screenshot is the camera's radiometric picture and a brief note says it was saved.
+TEST_F(PageLive, ScreenshotOntoAFullDiskIsToldAndLeavesNothing)
+{
+    page->resize(1223, 694);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    auto *view = w<GraphicsView>("graphicsView");
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 30000));
+    ThreadSpy measured(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !measured.isEmpty(); }, 30000));
+    FullDiskFolder disk(4 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    // Radiometric as exiftool reads it: the Exif copyright tag (33432) holds "QZIR" or "****".
+    auto radiometric = [&disk] {
+        QProcess exif;
+        exif.start("exiftool", {"-s3", "-Copyright", disk.file("shot.jpg")});
+        const QByteArray mark = exif.waitForFinished(30000) ? exif.readAllStandardOutput().trimmed() : QByteArray();
+        return mark == "QZIR" || mark == "****";
+    };
+    auto noteShown = [this] {
+        return page->noteBox()->isVisible()
+               && page->noteBox()->findChild<QLabel *>("labelCMBText")->text()
+                      == Translator::getText("VIDEO_ANALYSE_SCREENSHOT_SUCCESS");
+    };
+    // Room for none of it, for the picture but not its sections, for the camera's file but
+    // not the page's painted copy of it.
+    for (const qint64 room : {qint64(0), qint64(16 << 10), qint64(100 << 10)}) {
+        SCOPED_TRACE(room);
+        ASSERT_TRUE(disk.fill(room));
+        closer->messages.clear();
+        answerSaveDialog(page.get(), disk.file("shot.jpg"), QString());
+        clickOn(page.get(), "btnPhotoScreenshot");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer->messages.isEmpty(); }, 30000));
+        EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL"});
+        EXPECT_EQ(page->warningBox()->findChild<QLabel *>("labelCWBText")->text(),
+                  Translator::getText("VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL").arg(QDir::toNativeSeparators(disk.path())));
+        EXPECT_FALSE(noteShown());
+        const QStringList left = disk.entries();
+        // Only the camera's whole radiometric picture may stay, when the painted copy failed.
+        EXPECT_TRUE(left.isEmpty() || (left == QStringList{"shot.jpg"}
+                                       && radiometric()))
+            << left.join(",").toStdString();
+        QFile::remove(disk.file("shot.jpg"));
+        ASSERT_TRUE(QFile::remove(disk.file(".ballast")));
+    }
+    closer->messages.clear();
+    answerSaveDialog(page.get(), disk.file("shot.jpg"), QString());
+    clickOn(page.get(), "btnPhotoScreenshot");
+    ASSERT_TRUE(QTest::qWaitFor(noteShown, 30000));
+    EXPECT_TRUE(closer->messages.isEmpty());
+    EXPECT_EQ(disk.entries(), QStringList{"shot.jpg"});
+    EXPECT_TRUE(radiometric());
 }
 
 // A time window on the connection clock: nothing until 00:01:00, then a picture every 10 s
