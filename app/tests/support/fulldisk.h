@@ -19,11 +19,15 @@
 class FullDiskFolder
 {
 public:
-    explicit FullDiskFolder(qint64 bytes)
+    explicit FullDiskFolder(qint64 bytes) : FullDiskFolder(bytes, QString()) {}
+    // The disk mounted on the folder at, made when missing, in place of a temporary one.
+    FullDiskFolder(qint64 bytes, const QString &at) : m_at(at)
     {
-        const QByteArray target = QFile::encodeName(m_dir.path());
+        if (!m_at.isEmpty())
+            QDir().mkpath(m_at);
+        const QByteArray target = QFile::encodeName(path());
         const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0777";
-        if (!m_dir.isValid())
+        if (m_at.isEmpty() && !m_dir.isValid())
             m_reason = QStringLiteral("no temporary folder");
         else if (::mount("tmpfs", target.constData(), "tmpfs", 0, options.constData()) != 0)
             m_reason = QStringLiteral("cannot mount a tmpfs: ") + QString::fromLocal8Bit(std::strerror(errno));
@@ -33,20 +37,20 @@ public:
     ~FullDiskFolder()
     {
         if (m_mounted)
-            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+            ::umount2(QFile::encodeName(path()).constData(), MNT_DETACH);
     }
     FullDiskFolder(const FullDiskFolder &) = delete;
     FullDiskFolder &operator=(const FullDiskFolder &) = delete;
 
     bool isValid() const { return m_mounted; }
     QString reason() const { return m_reason; }
-    QString path() const { return m_dir.path(); }
-    QString file(const QString &name) const { return m_dir.filePath(name); }
+    QString path() const { return m_at.isEmpty() ? m_dir.path() : m_at; }
+    QString file(const QString &name) const { return QDir(path()).filePath(name); }
 
     qint64 freeBytes() const
     {
         struct statvfs s {};
-        if (::statvfs(QFile::encodeName(m_dir.path()).constData(), &s) != 0)
+        if (::statvfs(QFile::encodeName(path()).constData(), &s) != 0)
             return -1;
         return qint64(s.f_bavail) * qint64(s.f_frsize);
     }
@@ -74,6 +78,7 @@ public:
     }
 
 private:
+    QString m_at;
     QTemporaryDir m_dir;
     bool m_mounted = false;
     QString m_reason;
