@@ -689,7 +689,7 @@ int DeviceManager::onCaptureState(int state)
             if (snapshotState_ == 2) {
                 void *extra = nullptr, *exif = nullptr;
                 int length = 0;
-                std::remove(snapshotPath_.c_str()); // a picture without its radiometric sections
+                removeRegularFile(snapshotPath_); // a picture without its radiometric sections
                 if (SnapshotCallback callback = snapshotCallback_.load())
                     callback(-2, snapshotPath_.c_str(), &extra, &length, &exif);
                 endSnapshot();
@@ -911,7 +911,7 @@ void DeviceManager::completeSnapshot(CameraContext &camera)
     }
     // The picture without its radiometric sections is not the snapshot asked for.
     if (code != 4)
-        std::remove(snapshotPath_.c_str());
+        removeRegularFile(snapshotPath_);
     if (callback)
         callback(code, snapshotPath_.c_str(), &extra, &length, &exif);
     endSnapshot();

@@ -55,7 +55,7 @@ int FrameRecordWriter::start(const std::string &path, const uint8_t *header)
     if (std::fwrite("QZIR", 1, 4, file_) != 4 || std::fwrite(header_.data(), 1, header_.size(), file_) != header_.size()) {
         std::fclose(file_);
         file_ = nullptr;
-        std::remove(path.c_str());
+        removeRegularFile(path);
         return -1;
     }
     wholeSize_ = long(4 + header_.size());

@@ -1,6 +1,7 @@
 #include "mp4_recorder.h"
 
 #include "rtsp_input_options.h"
+#include "snapshot_writer.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -256,7 +257,7 @@ bool Mp4Recorder::start(const std::string &path, AVCodecContext *video, AVCodecC
     if (result < 0 || !taken) {
         std::fprintf(stderr, "Error occurred when opening output file: %s\n", ffmpegErrorText(result).c_str());
         release();
-        std::remove(path.c_str());
+        removeRegularFile(path);
         return false;
     }
     path_ = path;
@@ -264,7 +265,7 @@ bool Mp4Recorder::start(const std::string &path, AVCodecContext *video, AVCodecC
     wholeSize_ = 0;
     if (outputFailed()) {
         release();
-        std::remove(path.c_str());
+        removeRegularFile(path);
         return false;
     }
     wholeSize_ = avio_tell(output_->pb);
@@ -591,7 +592,7 @@ bool Mp4Recorder::saveJpeg(const std::string &path, const AVFrame *frame, int pi
     avformat_free_context(output);
     // A picture that did not reach the disk whole goes.
     if (!ok && opened)
-        std::remove(path.c_str());
+        removeRegularFile(path);
     return ok;
 }
 
