@@ -4,6 +4,7 @@
 #include "Common/Core/dataprotection.h"
 #include "Common/Core/translator.h"
 
+#include <QDebug>
 #include <QMutexLocker>
 #include <QSettings>
 
@@ -120,13 +121,15 @@ void ConfigInfo::load()
         m_cameraFtpInactivityMs = inactivity;
 }
 
-void ConfigInfo::save()
+bool ConfigInfo::save()
 {
     QMutexLocker lock(&m_mutex);
     const QString path = configFilePath();
     if (path.isEmpty())
-        return;
+        return false;
     QSettings settings(path, QSettings::IniFormat);
+    // Written beside and renamed over, or not at all: never a half-written file.
+    settings.setAtomicSyncRequired(true);
     settings.setIniCodec("UTF-8");
     settings.setValue(GroupIpAddress, m_ipAddress);
     settings.setValue(GroupLanguage, m_language);
@@ -154,6 +157,10 @@ void ConfigInfo::save()
             settings.setValue(GroupCameraFtpPassword, QString::fromLatin1(blob.toBase64()));
     }
     settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    qWarning() << "cannot write" << path;
+    return false;
 }
 
 QString ConfigInfo::getIpAddress() const
@@ -347,13 +354,19 @@ void ConfigInfo::setFirstSetup(int firstSetup)
     save();
 }
 
-void ConfigInfo::setPaletteJson(const QString &json)
+bool ConfigInfo::setPaletteJson(const QString &json)
 {
+    QString before;
     {
         QMutexLocker lock(&m_mutex);
+        before = m_paletteJson;
         m_paletteJson = json;
     }
-    save();
+    if (save())
+        return true;
+    QMutexLocker lock(&m_mutex);
+    m_paletteJson = before;
+    return false;
 }
 
 int ConfigInfo::getVersionType()

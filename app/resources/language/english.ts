@@ -656,6 +656,10 @@
         <translation>Custom 1</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>The palettes could not be saved in %1 (is the disk full?). They stay in this window: confirm again or cancel.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
         <translation>Custom 3</translation>
     </message>

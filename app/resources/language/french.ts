@@ -656,6 +656,10 @@
         <translation>Perso. 1</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>Les palettes n'ont pas pu être enregistrées dans %1 (le disque est-il plein ?). Elles restent dans cette fenêtre : confirmez à nouveau ou annulez.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
         <translation>Perso. 3</translation>
     </message>

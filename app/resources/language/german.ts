@@ -656,6 +656,10 @@
         <translation>Eigene 1</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>Die Farbpaletten konnten nicht in %1 gespeichert werden (ist der Datenträger voll?). Sie bleiben in diesem Fenster: erneut bestätigen oder abbrechen.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
         <translation>Eigene 3</translation>
     </message>

@@ -656,6 +656,10 @@
         <translation>Egyéni 1</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>A palettákat nem sikerült menteni ide: %1 (megtelt a lemez?). Ebben az ablakban maradnak: erősítse meg újra, vagy vonja vissza.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
         <translation>Egyéni 3</translation>
     </message>

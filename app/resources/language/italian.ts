@@ -656,6 +656,10 @@
         <translation>Pers. 1</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>Non è stato possibile salvare le tavolozze in %1 (il disco è pieno?). Restano in questa finestra: confermare di nuovo o annullare.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
         <translation>Pers. 3</translation>
     </message>

@@ -656,6 +656,10 @@
         <translation>カスタム1</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>%1 にパレットを保存できませんでした(ディスクがいっぱいですか?)。パレットはこのウィンドウに残っています。もう一度確定するか、キャンセルしてください。</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
         <translation>カスタム3</translation>
     </message>

@@ -656,6 +656,10 @@
         <translation>사용자 1</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>%1에 팔레트를 저장할 수 없습니다(디스크가 가득 찼습니까?). 팔레트는 이 창에 남아 있습니다. 다시 확인하거나 취소하십시오.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
         <translation>사용자 3</translation>
     </message>

@@ -656,6 +656,10 @@
         <translation>Własna 1</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>Nie można było zapisać palet w %1 (czy dysk jest pełny?). Pozostają w tym oknie: potwierdź ponownie lub anuluj.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
         <translation>Własna 3</translation>
     </message>

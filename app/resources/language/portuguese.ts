@@ -656,6 +656,10 @@
         <translation>Própria 1</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>Não foi possível guardar as paletas em %1 (o disco está cheio?). Continuam nesta janela: confirme de novo ou cancele.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
         <translation>Própria 3</translation>
     </message>

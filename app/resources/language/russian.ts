@@ -656,6 +656,10 @@
         <translation>Своя 1</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>Не удалось сохранить палитры в %1 (возможно, диск заполнен). Они остаются в этом окне: подтвердите ещё раз или отмените.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
         <translation>Своя 3</translation>
     </message>

@@ -656,6 +656,10 @@
         <translation>自定义1</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>无法在 %1 中保存色带（磁盘是否已满？）。色带仍保留在此窗口中：请再次确认或取消。</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
         <translation>自定义3</translation>
     </message>

@@ -656,6 +656,10 @@
         <translation>Propia 1</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>No se pudieron guardar las paletas en %1 (¿está lleno el disco?). Siguen en esta ventana: confirme de nuevo o cancele.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
         <translation>Propia 3</translation>
     </message>

@@ -656,6 +656,10 @@
         <translation>自訂1</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>無法在 %1 中儲存色帶（磁碟是否已滿？）。色帶仍保留在此視窗中：請再次確認或取消。</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
         <translation>自訂3</translation>
     </message>

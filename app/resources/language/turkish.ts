@@ -656,6 +656,10 @@
         <translation>Özel 1</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>Paletler %1 klasörüne kaydedilemedi (disk dolu mu?). Bu pencerede kalıyorlar: yeniden onaylayın veya iptal edin.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
         <translation>Özel 3</translation>
     </message>
