@@ -207,16 +207,19 @@ int onSnapshot(int code, const char *path, void **extraData, int *extraLength, v
         } else if (code == 4) {
             emit RealTimeFrame::instance()->sglWriteAnalysersToJPG(QString::fromLocal8Bit(path ? path : ""));
             releaseSnapshot(extraData, extraLength, exifRecord);
-        } else if (code == -2) {
+        } else if (code == -2 || code == 0) {
             releaseSnapshot(extraData, extraLength, exifRecord);
+            emit RealTimeFrame::instance()->sglSnapshotWriteFailed(QString::fromLocal8Bit(path ? path : ""));
         }
     } catch (...) {
     }
     return 0;
 }
 
-int onRecordProgress(int, void **, int *)
+int onRecordProgress(int code, void **, int *)
 {
+    if (code == -2)
+        emit RealTimeFrame::instance()->sglRecordWriteFailed();
     return 0;
 }
 

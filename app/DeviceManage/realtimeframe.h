@@ -33,6 +33,10 @@ signals:
     void sglVideoAttributeParam(QString pixel, int maxT, int minT);
     void sglUpdateTemerMatrix(QVariant matrix, int width, int height);
     void sglWriteAnalysersToJPG(QString fileName);
+    // The camera library ended a recording because its files could not be written.
+    void sglRecordWriteFailed();
+    // A snapshot could not be written; nothing of it is left at the path.
+    void sglSnapshotWriteFailed(QString fileName);
 
 private:
     RealTimeFrame();

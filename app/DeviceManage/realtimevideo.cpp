@@ -38,6 +38,11 @@ RealTimeVideo::RealTimeVideo(QObject *parent) : VideoSource(parent)
     connect(frame, &RealTimeFrame::sglVideoInfraredParam, this, &RealTimeVideo::onVideoInfraredParam);
     connect(frame, &RealTimeFrame::sglVideoAttributeParam, this, &RealTimeVideo::onVideoAttributeParam);
     connect(frame, &RealTimeFrame::sglWriteAnalysersToJPG, this, &RealTimeVideo::sglWriteAnalysersToJPG);
+    connect(frame, &RealTimeFrame::sglSnapshotWriteFailed, this, &RealTimeVideo::sglScreenshotWriteFailed);
+    connect(frame, &RealTimeFrame::sglRecordWriteFailed, this, [this] {
+        if (m_recording.exchange(false))
+            emit sglRecordingWriteFailed();
+    });
     resetState();
 }
 

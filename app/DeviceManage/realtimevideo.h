@@ -72,6 +72,7 @@ signals:
     void sglUpdateAnalyseMeasure(qlonglong id, float maxT, QPointF maxP, float minT, QPointF minP,
                                  float avgT, QDateTime time);
     void sglWriteAnalysersToJPG(QString fileName);
+    void sglScreenshotWriteFailed(QString fileName);
 
 private:
     int openLibrary(bool reconnect);

@@ -31,6 +31,9 @@ signals:
     void sglVideoReconnectFailed();
     void sglVideoConnectedState(bool state);
     void sglRealTimeVideoFrame(QImage image);
+    // A recording ended by itself: its files could not be written further (a full disk).
+    // What was written before stays playable.
+    void sglRecordingWriteFailed();
 
     // Recorded files.
     void sglRecordVideoFrame(QImage image);

@@ -5,6 +5,7 @@
 #include "Common/Core/leftoverfiles.h"
 #include "Common/Core/translator.h"
 
+#include <QDebug>
 #include <QMutexLocker>
 #include <QSettings>
 
@@ -121,14 +122,16 @@ void ConfigInfo::load()
         m_cameraFtpInactivityMs = inactivity;
 }
 
-void ConfigInfo::save()
+bool ConfigInfo::save()
 {
     QMutexLocker lock(&m_mutex);
     const QString path = configFilePath();
     if (path.isEmpty())
-        return;
+        return false;
     const LeftoverFiles::SavingTo saving(path);
     QSettings settings(path, QSettings::IniFormat);
+    // Written beside and renamed over, or not at all: never a half-written file.
+    settings.setAtomicSyncRequired(true);
     settings.setIniCodec("UTF-8");
     settings.setValue(GroupIpAddress, m_ipAddress);
     settings.setValue(GroupLanguage, m_language);
@@ -156,6 +159,10 @@ void ConfigInfo::save()
             settings.setValue(GroupCameraFtpPassword, QString::fromLatin1(blob.toBase64()));
     }
     settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    qWarning() << "cannot write" << path;
+    return false;
 }
 
 QString ConfigInfo::getIpAddress() const
@@ -349,13 +356,19 @@ void ConfigInfo::setFirstSetup(int firstSetup)
     save();
 }
 
-void ConfigInfo::setPaletteJson(const QString &json)
+bool ConfigInfo::setPaletteJson(const QString &json)
 {
+    QString before;
     {
         QMutexLocker lock(&m_mutex);
+        before = m_paletteJson;
         m_paletteJson = json;
     }
-    save();
+    if (save())
+        return true;
+    QMutexLocker lock(&m_mutex);
+    m_paletteJson = before;
+    return false;
 }
 
 int ConfigInfo::getVersionType()

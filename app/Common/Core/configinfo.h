@@ -49,7 +49,8 @@ public:
     void setDefaultCoverTemplate(const QString &id);
     void setLastUsedTemplate(const QString &id);
     void setFirstSetup(int firstSetup);
-    void setPaletteJson(const QString &json);
+    // false when the file could not be written: the palettes before stay, in memory and on disk.
+    bool setPaletteJson(const QString &json);
     void setCameraAddresses(const QString &usb, const QString &accessPoint, const QString &hotspot);
     void setCameraHttpPort(const QString &port);
     void setCameraFtp(quint16 port, const QString &user, const QString &password, int inactivityMs);
@@ -72,7 +73,7 @@ public:
 
 private:
     void load();
-    void save();
+    bool save();
 
     mutable QMutex m_mutex;
     QString m_ipAddress;

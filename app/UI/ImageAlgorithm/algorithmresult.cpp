@@ -103,7 +103,8 @@ QString savePath(const QString &folder, const QString &prefix, const QDateTime &
 }
 
 QString saveProcessed(const QString &sourcePath, const QString &folder, const QString &prefix, int width,
-                      int height, const short *y16, const float *temperatures, const QImage &image)
+                      int height, const short *y16, const float *temperatures, const QImage &image,
+                      bool *writeFailed)
 {
     const QString path = savePath(folder, prefix, QDateTime::currentDateTime());
     InfraredImage *picture = ImageManagement::instance()->openImage(sourcePath);
@@ -115,6 +116,8 @@ QString saveProcessed(const QString &sourcePath, const QString &folder, const QS
     if (!saved) {
         // The name was free: whatever a failed write left there goes.
         QFile::remove(path);
+        if (writeFailed)
+            *writeFailed = true;
         return QString();
     }
     return path;

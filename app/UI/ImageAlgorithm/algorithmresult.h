@@ -57,9 +57,11 @@ QString savePath(const QString &folder, const QString &prefix, const QDateTime &
 
 // Writes image with its planes (y16 and temperatures may be null) as a new radiometric picture
 // of the kind of the picture at sourcePath, named as savePath gives for folder and prefix; the
-// path written, or an empty text when nothing was (what a failed write left there goes).
+// path written, or an empty text when nothing was (what a failed write left there goes);
+// writeFailed, when given, tells a failed write (a full disk) from a source that cannot be read.
 QString saveProcessed(const QString &sourcePath, const QString &folder, const QString &prefix, int width,
-                      int height, const short *y16, const float *temperatures, const QImage &image);
+                      int height, const short *y16, const float *temperatures, const QImage &image,
+                      bool *writeFailed = nullptr);
 
 // Temperatures decoded from a coded plane.
 std::vector<float> decodedSplice(const std::vector<qint16> &plane);

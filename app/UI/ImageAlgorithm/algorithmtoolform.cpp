@@ -7,6 +7,7 @@
 #include "UI/Common/customwarningbox.h"
 #include "UI/ImageAlgorithm/imagealogorithmpaintwidget.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -107,14 +108,22 @@ int cellMargin(int width, int height, int titleHeight, int buttonHeight)
 
 void saveToChosenFolder(QWidget *page, const QString &startFolder, CustomWarningBox *warning,
                         CustomMessageBox *message, const QString &failTextId,
-                        const std::function<QString(const QString &)> &save)
+                        const std::function<QString(const QString &folder, bool *writeFailed)> &save)
 {
     const QString folder = QFileDialog::getExistingDirectory(page, Translator::getText("PUBLIC_MODULE_APP_SAVEAS"),
                                                              startFolder, QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
-    if (save(folder).isEmpty()) {
-        warn(warning, failTextId);
+    bool writeFailed = false;
+    if (save(folder, &writeFailed).isEmpty()) {
+        if (!writeFailed) {
+            warn(warning, failTextId);
+            return;
+        }
+        warning->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
+        warning->setTextArg(QStringLiteral("IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL"), QDir::toNativeSeparators(folder));
+        if (!warning->isVisible())
+            warning->exec();
         return;
     }
     message->setText(QStringLiteral("PUBLIC_SAVE_SUCCESS"));

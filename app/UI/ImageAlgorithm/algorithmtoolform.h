@@ -51,9 +51,10 @@ void closeLoadBox(CustomLoadBox *&box, bool whenShowing = false);
 int cellMargin(int width, int height, int titleHeight, int buttonHeight);
 
 // Asks for a folder (starting in startFolder), saves there through save (the path written,
-// or an empty text) and tells the outcome: failTextId in the warning box or the save note.
+// or an empty text; its flag set when the write itself failed) and tells the outcome:
+// failTextId, or the failed write with the folder, in the warning box, or the save note.
 void saveToChosenFolder(QWidget *page, const QString &startFolder, CustomWarningBox *warning,
                         CustomMessageBox *message, const QString &failTextId,
-                        const std::function<QString(const QString &)> &save);
+                        const std::function<QString(const QString &folder, bool *writeFailed)> &save);
 
 } // namespace AlgorithmToolForm

@@ -230,10 +230,10 @@ void ImageResolutionRebuildPage::savePicture()
     }
     AlgorithmToolForm::saveToChosenFolder(this, QString(), warningBox, messageBox,
                                           QStringLiteral("IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR"),
-                                          [this](const QString &folder) { return saveRebuildImage(folder); });
+                                          [this](const QString &folder, bool *writeFailed) { return saveRebuildImage(folder, writeFailed); });
 }
 
-QString ImageResolutionRebuildPage::saveRebuildImage(const QString &folder)
+QString ImageResolutionRebuildPage::saveRebuildImage(const QString &folder, bool *writeFailed)
 {
     const rebuildImageInfo &r = rebuildInfo;
     if (r.image.isNull() || !QFileInfo(folder).isDir())
@@ -249,7 +249,7 @@ QString ImageResolutionRebuildPage::saveRebuildImage(const QString &folder)
     if (r.imageKind == 1 ? !temperatures : !(y16 || temperatures))
         return QString();
     return AlgorithmResult::saveProcessed(r.path, folder, QStringLiteral("SRIR_"), r.rebuildWidth, r.rebuildHeight, y16,
-                                          temperatures, r.image.toImage());
+                                          temperatures, r.image.toImage(), writeFailed);
 }
 
 void ImageResolutionRebuildPage::updateFrameMargins()

@@ -41,7 +41,7 @@ public:
 
     const rebuildImageInfo &rebuildResult() const { return rebuildInfo; }
     // Writes the result into folder; the path written, or an empty text when nothing was.
-    QString saveRebuildImage(const QString &folder);
+    QString saveRebuildImage(const QString &folder, bool *writeFailed = nullptr);
 
 signals:
     void sigRebuildFinished();

@@ -275,10 +275,10 @@ void ImageSplicePage::savePicture()
     }
     AlgorithmToolForm::saveToChosenFolder(this, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
                                           warningBox, messageBox, QStringLiteral("IMAGE_ALGORITHM_TIPS_SPLIT_FAIL"),
-                                          [this](const QString &folder) { return saveSpliceImage(folder); });
+                                          [this](const QString &folder, bool *writeFailed) { return saveSpliceImage(folder, writeFailed); });
 }
 
-QString ImageSplicePage::saveSpliceImage(const QString &folder)
+QString ImageSplicePage::saveSpliceImage(const QString &folder, bool *writeFailed)
 {
     if (spliceInfo.image.isNull() || !QFileInfo(folder).isDir())
         return QString();
@@ -297,7 +297,7 @@ QString ImageSplicePage::saveSpliceImage(const QString &folder)
     }
     const float *temperatures = degrees.size() == n ? degrees.data() : nullptr;
     return AlgorithmResult::saveProcessed(spliceInfo.path, folder, QStringLiteral("SPIR_"), spliceInfo.width,
-                                          spliceInfo.height, y16, temperatures, spliceInfo.image.toImage());
+                                          spliceInfo.height, y16, temperatures, spliceInfo.image.toImage(), writeFailed);
 }
 
 void ImageSplicePage::updateFrameMargins()

@@ -45,7 +45,7 @@ public:
     // The current result (read by tests and the save).
     const spliceImageInfo &spliceResult() const { return spliceInfo; }
     // Writes the result into folder; the path written, or an empty text when nothing was.
-    QString saveSpliceImage(const QString &folder);
+    QString saveSpliceImage(const QString &folder, bool *writeFailed = nullptr);
 
 signals:
     void sigImageSpliceFinished(int judgetRes, QString errorText, int spliceRes);

@@ -359,6 +359,8 @@ private:
     // The frame's border: "grey", "blue" (selected) or "yellow" (selected, Sardel).
     void setFrameColour(const char *colour);
     void showSaveFailed();
+    // A brief note that the picture was written.
+    void showSaved();
 
     // Form.
     QLabel *labelImageInfo = nullptr;

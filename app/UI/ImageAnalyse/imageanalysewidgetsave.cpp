@@ -9,6 +9,7 @@
 #include "Common/Image/infraredimage.h"
 #include "UI/Common/Canvas/graphicsview.h"
 #include "UI/Common/customclosebox.h"
+#include "UI/Common/custommessagebox.h"
 #include "UI/ImageAnalyse/analysedataexport.h"
 
 #include <QFile>
@@ -64,6 +65,12 @@ void ImageAnalyseWidget::showSaveFailed()
     showWarning(QStringLiteral("IMAGE_ANALYSE_SAVE_FAIL"));
 }
 
+void ImageAnalyseWidget::showSaved()
+{
+    messageBox->setText(QStringLiteral("PUBLIC_SAVE_SUCCESS"));
+    messageBox->showMessage();
+}
+
 void ImageAnalyseWidget::clearCell()
 {
     onLoadBoxHide();
@@ -109,6 +116,7 @@ bool ImageAnalyseWidget::savePictureInPlace(InfraredImage *image, bool evenUncha
         return false;
     }
     modified = false;
+    showSaved();
     return true;
 }
 
@@ -142,6 +150,7 @@ bool ImageAnalyseWidget::saveAsChosenFile()
     }
     saveAsFolder = QFileInfo(chosen).absolutePath();
     modified = false;
+    showSaved();
     emit sglUpdateThumbImg(QStringList{chosen});
     return true;
 }

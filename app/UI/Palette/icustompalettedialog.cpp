@@ -5,11 +5,14 @@
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
+#include "UI/Common/customwarningbox.h"
 #include "UI/Common/hsvsliderrow.h"
 #include "UI/Palette/icustompalettewidget.h"
 #include "UI/Palette/palettepictures.h"
 #include "UI/Palette/palettestyle.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -299,8 +302,18 @@ QString ICustomPaletteDialog::paletteListJson(const QList<CustomPaletteInfo> &pa
 
 void ICustomPaletteDialog::slotConfirm()
 {
-    ConfigInfo::instance()->setPaletteJson(paletteListJson(m_palettes));
-    accept();
+    if (ConfigInfo::instance()->setPaletteJson(paletteListJson(m_palettes))) {
+        accept();
+        return;
+    }
+    // Nothing is lost: the palettes stay in the window, to confirm again or cancel.
+    if (!m_saveFailBox)
+        m_saveFailBox = new CustomWarningBox(this);
+    m_saveFailBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
+    m_saveFailBox->setTextArg(QStringLiteral("IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL"),
+                              QDir::toNativeSeparators(QFileInfo(ConfigInfo::configFilePath()).absolutePath()));
+    if (!m_saveFailBox->isVisible())
+        m_saveFailBox->exec();
 }
 
 void ICustomPaletteDialog::slotCancel()

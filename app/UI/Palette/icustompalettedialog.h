@@ -7,6 +7,7 @@
 #include <QPoint>
 
 class CustomMoveable;
+class CustomWarningBox;
 class ICustomPaletteWidget;
 class QLabel;
 class QPushButton;
@@ -70,5 +71,6 @@ private:
     QLabel *m_pointer = nullptr;
     ICustomPaletteWidget *m_editor = nullptr;
     QPushButton *m_confirm = nullptr;
+    CustomWarningBox *m_saveFailBox = nullptr;
     QPushButton *m_cancel = nullptr;
 };

@@ -45,8 +45,11 @@ void SettingPage::onExportSpecialSetting()
                                                       kFileFilter);
     if (path.isEmpty())
         return;
-    if (exportSettingsFile(path))
+    if (exportSettingsFile(path)) {
+        m_messageBox->setText(QStringLiteral("SETTING_PAGE_TIPS_EXPORT_SUCCESS"));
+        m_messageBox->showMessage();
         return;
+    }
     // A failed export is never silent: the user learns where it was meant to go.
     m_saveFailBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
     m_saveFailBox->setTextArg(QStringLiteral("SETTING_PAGE_TIPS_EXPORT_FAIL"), QDir::toNativeSeparators(path));

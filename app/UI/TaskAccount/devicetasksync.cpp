@@ -193,8 +193,10 @@ void DeviceTaskManager::onCommandFinished(int id, bool error)
         break;
     case QFtp::Get:
         if (QFile *file = m_transfers.take(id)) {
+            // A full disk shows only once the buffered bytes go out: a short file is no copy.
+            const bool written = file->flush() && file->error() == QFileDevice::NoError;
             file->close();
-            if (error) {
+            if (error || !written) {
                 ++m_treeFailed;
                 file->remove();
             } else {

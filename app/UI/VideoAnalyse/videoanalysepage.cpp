@@ -12,6 +12,7 @@
 #include "UI/Common/Canvas/graphicsview.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/customloadbox.h"
+#include "UI/Common/custommessagebox.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/Common/selectconnecttype.h"
 #include "UI/Palette/palettepictures.h"
@@ -170,6 +171,7 @@ void VideoAnalysePage::initPage()
     m_objectEdit = new VAnalyseObjectEdit(this);
     m_customRibbonSet = new CustomRibbonSet(this);
     m_warningBox = new CustomWarningBox(this);
+    m_noteBox = new CustomMessageBox(this);
     m_loadBox = new CustomLoadBox(this);
     m_loadBox->setCloseTimeout(ConnectTimeoutMs);
     connect(&m_connectTimer, &QTimer::timeout, this, &VideoAnalysePage::onConnectTimedOut);
@@ -229,6 +231,10 @@ void VideoAnalysePage::initConnections()
 
     connect(live, &RealTimeVideo::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasure);
     connect(live, &RealTimeVideo::sglWriteAnalysersToJPG, this, &VideoAnalysePage::onWriteAnalysersToJPG);
+    connect(live, &VideoSource::sglRecordingWriteFailed, this, &VideoAnalysePage::onRecordingWriteFailed);
+    connect(live, &RealTimeVideo::sglScreenshotWriteFailed, this,
+            [this](const QString &fileName) { reportScreenshot(fileName, false); });
+    connect(player, &VideoSource::sglRecordingWriteFailed, this, &VideoAnalysePage::onRecordingWriteFailed);
 
     connect(player, &VideoPlayer::sglRecordOpened, this, &VideoAnalysePage::onRecordVideoOpenState);
     connect(player, &VideoPlayer::sglUpdateCameraMode, this, &VideoAnalysePage::onVideoCameraMode);

@@ -20,6 +20,7 @@
 
 class AutomaticScreenshot;
 class CustomLoadBox;
+class CustomMessageBox;
 class CustomRibbonSet;
 class CustomWarningBox;
 class QAudioOutput;
@@ -72,6 +73,7 @@ public:
     RecordVideo *recordVideo() const { return m_recordVideo; }
     VAnalyseObjectCurve *objectCurve() const { return m_objectCurve; }
     CustomWarningBox *warningBox() const { return m_warningBox; }
+    CustomMessageBox *noteBox() const { return m_noteBox; }
     CustomLoadBox *loadBox() const { return m_loadBox; }
     SelectConnectType *connectDialog() const { return m_selectConnectType; }
     // How long a connection may take before it is abandoned (30000 ms).
@@ -175,6 +177,7 @@ private slots:
     void onUpdateAudioFrame(QByteArray data, int length);
     void onStartRecording();
     void onStopRecording();
+    void onRecordingWriteFailed();
     void onLocalScreenshot();
     void onCloudScreenshot();
     void onAutoScreenshot();
@@ -192,6 +195,8 @@ private:
     void initPage();
     void initConnections();
     void connectSource(VideoSource *source);
+    void warnRecordingCut();
+    void reportScreenshot(const QString &path, bool written);
     void closeAllSources();
     void prepareLiveView();
     void resetView(int controlPage);
@@ -250,6 +255,8 @@ private:
     AutomaticScreenshot *m_automaticScreenshot = nullptr;
     CustomLoadBox *m_loadBox = nullptr;
     CustomWarningBox *m_warningBox = nullptr;
+    CustomMessageBox *m_noteBox = nullptr; // brief notes of a finished save
+    QString m_recordBase;                   // the running recording's path without extension
     QTimer m_autoCaptureTimer;
     QTimer m_frameCaptureTimer;
     QTimer m_captureStopTimer;

@@ -11,6 +11,7 @@
 #include "DeviceManage/recordvideo.h"
 #include "DeviceManage/videoplayer.h"
 #include "UI/Common/Canvas/graphicsview.h"
+#include "UI/Common/custommessagebox.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/VideoAnalyse/automaticscreenshot.h"
 #include "UI/VideoAnalyse/curveclock.h"
@@ -87,6 +88,7 @@ void VideoAnalysePage::onStartRecording()
     }
     m_recordFolder = QFileInfo(path).absolutePath();
     const RecordTarget target = recordTarget(path, selected);
+    m_recordBase = target.basePath;
     bool started = false;
     if (m_videoPlayer->isOpened() && m_videoPlayer->startRecord(target.basePath, target.mode))
         started = true;
@@ -108,11 +110,45 @@ void VideoAnalysePage::onStartRecording()
 
 void VideoAnalysePage::onStopRecording()
 {
-    if (m_videoPlayer->isRecording())
-        m_videoPlayer->stopRecord();
-    if (m_realTimeVideo->isRecording())
-        m_realTimeVideo->stopRecord();
+    bool recorded = false, whole = true;
+    if (m_videoPlayer->isRecording()) {
+        recorded = true;
+        whole = m_videoPlayer->stopRecord() && whole;
+    }
+    if (m_realTimeVideo->isRecording()) {
+        recorded = true;
+        whole = m_realTimeVideo->stopRecord() && whole;
+    }
     m_form->playerControl->setRecordTimerRunning(false);
+    if (!recorded)
+        return;
+    if (whole) {
+        m_lastMessage = QStringLiteral("VIDEO_ANALYSE_RECORD_SUCCESS");
+        m_noteBox->setText(m_lastMessage);
+        m_noteBox->showMessage();
+    } else {
+        warnRecordingCut();
+    }
+}
+
+// A source ended its recording because its files could not be written further.
+void VideoAnalysePage::onRecordingWriteFailed()
+{
+    qWarning() << "recording ended: its files could not be written at" << m_recordBase;
+    onStopRecording();
+    PlayerControlWidget *strip = m_form->playerControl;
+    strip->setRecordTimerRunning(false);
+    strip->setRecordingState(false);
+    warnRecordingCut();
+}
+
+void VideoAnalysePage::warnRecordingCut()
+{
+    m_lastMessage = QStringLiteral("VIDEO_ANALYSE_RECORD_WRITE_FAILED");
+    m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
+    m_warningBox->setTextArg(m_lastMessage, QDir::toNativeSeparators(QFileInfo(m_recordBase).absolutePath()));
+    if (!m_warningBox->isVisible())
+        m_warningBox->exec();
 }
 
 void VideoAnalysePage::takeScreenshot(const QString &path)
@@ -124,19 +160,38 @@ void VideoAnalysePage::takeScreenshot(const QString &path)
         const QImage image = view->grabSceneImage();
         if (m_videoSourceType == RecordFile) {
             view->saveSceneImage(path);
-            m_videoPlayer->screenShot(path, image, objects);
+            reportScreenshot(path, m_videoPlayer->screenShot(path, image, objects));
         } else if (m_videoSourceType == LiveCamera) {
-            m_videoPlayer->screenShot(path, image, objects);
+            reportScreenshot(path, m_videoPlayer->screenShot(path, image, objects));
         }
         return;
     }
     if (m_videoSourceType == RecordFile) {
         view->saveSceneImage(path);
-        m_recordVideo->screenshot(path, objects);
+        reportScreenshot(path, m_recordVideo->screenshot(path, objects));
     } else if (m_videoSourceType == LiveCamera) {
         // The camera library writes the picture; the objects follow in onWriteAnalysersToJPG.
         m_realTimeVideo->screenshot(path, objects);
     }
+}
+
+// A screenshot by hand is told in a brief note; a series of automatic ones only when one fails.
+void VideoAnalysePage::reportScreenshot(const QString &path, bool written)
+{
+    if (!written) {
+        qWarning() << "the screenshot could not be written" << path;
+        m_lastMessage = QStringLiteral("VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL");
+        m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
+        m_warningBox->setTextArg(m_lastMessage, QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+        if (!m_warningBox->isVisible())
+            m_warningBox->exec();
+        return;
+    }
+    if (m_autoCaptureTimer.isActive() || m_frameCaptureTimer.isActive() || m_captureStopTimer.isActive())
+        return;
+    m_lastMessage = QStringLiteral("VIDEO_ANALYSE_SCREENSHOT_SUCCESS");
+    m_noteBox->setText(m_lastMessage);
+    m_noteBox->showMessage();
 }
 
 void VideoAnalysePage::onLocalScreenshot()
@@ -301,24 +356,29 @@ void VideoAnalysePage::onWriteAnalysersToJPG(QString fileName)
 {
     const QByteArray original = readSnapshot(fileName);
     const int headerLength = getJpegHeaderLength(original.constData(), original.size());
-    if (headerLength < 2)
-        return; // missing, unreadable or broken: the camera's file stays as it is
+    if (headerLength < 2) {
+        reportScreenshot(fileName, false); // missing, unreadable or broken: the camera's file stays as it is
+        return;
+    }
     const QByteArray header = original.left(headerLength);
 
     // The canvas paints into a copy beside the snapshot; the snapshot itself is only
     // replaced by a complete new file.
     const QFileInfo info(fileName);
     RecordedTemporaryFile painted(info.absolutePath() + QStringLiteral("/.paint-XXXXXX.jpg"));
-    if (!painted.open() || painted.write(original) != original.size()) {
+    if (!painted.open() || painted.write(original) != original.size() || !painted.flush()) {
         qWarning() << "cannot copy the snapshot for painting" << fileName;
+        reportScreenshot(fileName, false);
         return;
     }
     painted.close();
     m_form->graphicsView->writeAnalysersToJpg(painted.fileName());
     const QByteArray repainted = readSnapshot(painted.fileName());
     const int bodyStart = getJpegHeaderLength(repainted.constData(), repainted.size());
-    if (bodyStart < 7 || repainted.size() - bodyStart < 3)
+    if (bodyStart < 7 || repainted.size() - bodyStart < 3) {
+        reportScreenshot(fileName, false);
         return;
+    }
 
     // A new file beside the snapshot, renamed over it once complete.
     RecordedTemporaryFile out(info.absolutePath() + QStringLiteral("/.snapshot-XXXXXX.jpg"));
@@ -326,13 +386,16 @@ void VideoAnalysePage::onWriteAnalysersToJPG(QString fileName)
     if (!out.open() || out.write(header) != header.size()
         || out.write(repainted.constData() + bodyStart, bodyLength) != bodyLength || !out.flush()) {
         qWarning() << "cannot write the painted snapshot" << fileName;
+        reportScreenshot(fileName, false);
         return;
     }
     out.close();
     out.setPermissions(QFile::permissions(fileName));
     if (std::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(fileName).constData()) != 0) {
         qWarning() << "cannot replace the snapshot" << fileName;
+        reportScreenshot(fileName, false);
         return;
     }
     out.setAutoRemove(false);
+    reportScreenshot(fileName, true);
 }

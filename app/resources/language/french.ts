@@ -536,6 +536,10 @@
         <translation>Reconstruisez d'abord une image valide</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>L'image n'a pas pu être écrite dans %1. Vérifiez que le disque a de la place et que le dossier est accessible en écriture.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>Types d'image différents</translation>
     </message>
@@ -650,6 +654,10 @@
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ONE</source>
         <translation>Perso. 1</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>Les palettes n'ont pas pu être enregistrées dans %1 (le disque est-il plein ?). Elles restent dans cette fenêtre : confirmez à nouveau ou annulez.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
@@ -3032,6 +3040,10 @@
         <translation>Les paramètres n'ont pas pu être exportés vers : %1</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_SUCCESS</source>
+        <translation>Les paramètres ont été exportés.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>Rétablir les réglages d'usine ?</translation>
     </message>
@@ -3444,6 +3456,10 @@
         <translation>Enregistrement sauvegardé</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_WRITE_FAILED</source>
+        <translation>L'enregistrement s'est arrêté : ses fichiers n'ont pas pu continuer à être écrits dans %1 (le disque est-il plein ?). Ce qui a été enregistré jusque-là est conservé.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>
         <translation>Température réfléchie</translation>
     </message>
@@ -3462,6 +3478,10 @@
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_SUCCESS</source>
         <translation>Capture d'écran enregistrée</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>La capture d'écran n'a pas pu être entièrement écrite dans %1 (le disque est-il plein ?).</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>

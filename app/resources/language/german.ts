@@ -536,6 +536,10 @@
         <translation>Bitte zuerst ein gültiges Bild rekonstruieren</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>Das Bild konnte nicht in %1 geschrieben werden. Prüfen Sie, ob der Datenträger Platz hat und der Ordner beschreibbar ist.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>Bildtypen stimmen nicht überein</translation>
     </message>
@@ -650,6 +654,10 @@
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ONE</source>
         <translation>Eigene 1</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>Die Farbpaletten konnten nicht in %1 gespeichert werden (ist der Datenträger voll?). Sie bleiben in diesem Fenster: erneut bestätigen oder abbrechen.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
@@ -3032,6 +3040,10 @@
         <translation>Die Einstellungen konnten nicht exportiert werden nach: %1</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_SUCCESS</source>
+        <translation>Die Einstellungen wurden exportiert.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>Werkseinstellungen wirklich wiederherstellen?</translation>
     </message>
@@ -3444,6 +3456,10 @@
         <translation>Aufzeichnung gespeichert</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_WRITE_FAILED</source>
+        <translation>Die Aufnahme wurde beendet: Ihre Dateien in %1 konnten nicht weiter geschrieben werden (ist der Datenträger voll?). Das bis dahin Aufgenommene bleibt erhalten.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>
         <translation>Reflektierte Temperatur</translation>
     </message>
@@ -3462,6 +3478,10 @@
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_SUCCESS</source>
         <translation>Standbild gespeichert</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>Der Screenshot konnte nicht vollständig in %1 geschrieben werden (ist der Datenträger voll?).</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>

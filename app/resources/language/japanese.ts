@@ -536,6 +536,10 @@
         <translation>先に有効な画像を再構成してください</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>%1 に画像を書き込めませんでした。ディスクに空きがあり、フォルダーに書き込めるか確認してください。</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>画像の種類が一致しません</translation>
     </message>
@@ -650,6 +654,10 @@
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ONE</source>
         <translation>カスタム1</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>%1 にパレットを保存できませんでした(ディスクがいっぱいですか?)。パレットはこのウィンドウに残っています。もう一度確定するか、キャンセルしてください。</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
@@ -3032,6 +3040,10 @@
         <translation>設定をエクスポートできませんでした: %1</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_SUCCESS</source>
+        <translation>設定をエクスポートしました。</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>工場出荷時の設定に戻しますか？</translation>
     </message>
@@ -3444,6 +3456,10 @@
         <translation>録画を保存しました</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_WRITE_FAILED</source>
+        <translation>録画が停止しました: %1 にファイルをこれ以上書き込めませんでした(ディスクがいっぱいですか?)。それまでに録画した内容は保存されています。</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>
         <translation>反射温度</translation>
     </message>
@@ -3462,6 +3478,10 @@
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_SUCCESS</source>
         <translation>スクリーンショットを保存しました</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>%1 にスクリーンショットを完全に書き込めませんでした(ディスクがいっぱいですか?)。</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>

@@ -536,6 +536,10 @@
         <translation>먼저 유효한 이미지를 재구성하십시오</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>%1에 그림을 쓸 수 없습니다. 디스크에 공간이 있는지, 폴더에 쓸 수 있는지 확인하십시오.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>이미지 유형이 일치하지 않습니다</translation>
     </message>
@@ -650,6 +654,10 @@
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ONE</source>
         <translation>사용자 1</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>%1에 팔레트를 저장할 수 없습니다(디스크가 가득 찼습니까?). 팔레트는 이 창에 남아 있습니다. 다시 확인하거나 취소하십시오.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
@@ -3032,6 +3040,10 @@
         <translation>설정을 내보낼 수 없습니다: %1</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_SUCCESS</source>
+        <translation>설정을 내보냈습니다.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>공장 설정을 복원하시겠습니까?</translation>
     </message>
@@ -3444,6 +3456,10 @@
         <translation>녹화를 저장했습니다</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_WRITE_FAILED</source>
+        <translation>녹화가 중지되었습니다: %1 폴더에 파일을 더 이상 쓸 수 없습니다(디스크가 가득 찼습니까?). 그때까지 녹화된 내용은 보존됩니다.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>
         <translation>반사 온도</translation>
     </message>
@@ -3462,6 +3478,10 @@
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_SUCCESS</source>
         <translation>스크린샷을 저장했습니다</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>%1에 스크린샷을 완전히 쓸 수 없습니다(디스크가 가득 찼습니까?).</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>

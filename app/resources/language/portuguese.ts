@@ -536,6 +536,10 @@
         <translation>Reconstrua primeiro uma imagem válida</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>Não foi possível escrever a imagem em %1. Verifique se o disco tem espaço e se a pasta pode ser escrita.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>Os tipos de imagem não coincidem</translation>
     </message>
@@ -650,6 +654,10 @@
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ONE</source>
         <translation>Própria 1</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>Não foi possível guardar as paletas em %1 (o disco está cheio?). Continuam nesta janela: confirme de novo ou cancele.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
@@ -3032,6 +3040,10 @@
         <translation>Não foi possível exportar as configurações para: %1</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_SUCCESS</source>
+        <translation>As configurações foram exportadas.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>Repor as definições de fábrica?</translation>
     </message>
@@ -3444,6 +3456,10 @@
         <translation>Gravação guardada</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_WRITE_FAILED</source>
+        <translation>A gravação parou: não foi possível continuar a escrever os seus ficheiros em %1 (o disco está cheio?). O que foi gravado até então é mantido.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>
         <translation>Temperatura refletida</translation>
     </message>
@@ -3462,6 +3478,10 @@
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_SUCCESS</source>
         <translation>Captura de ecrã guardada</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>Não foi possível escrever a captura por completo em %1 (o disco está cheio?).</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>

@@ -536,6 +536,10 @@
         <translation>Reconstruya primero una imagen válida</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>No se pudo escribir la imagen en %1. Compruebe que el disco tiene espacio y que se puede escribir en la carpeta.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>Los tipos de imagen no coinciden</translation>
     </message>
@@ -650,6 +654,10 @@
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ONE</source>
         <translation>Propia 1</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>No se pudieron guardar las paletas en %1 (¿está lleno el disco?). Siguen en esta ventana: confirme de nuevo o cancele.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
@@ -3032,6 +3040,10 @@
         <translation>No se pudo exportar la configuración a: %1</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_SUCCESS</source>
+        <translation>La configuración se ha exportado.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>¿Restablecer los valores de fábrica?</translation>
     </message>
@@ -3444,6 +3456,10 @@
         <translation>Grabación guardada</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_WRITE_FAILED</source>
+        <translation>La grabación se ha detenido: no se pudieron seguir escribiendo sus archivos en %1 (¿está lleno el disco?). Lo grabado hasta entonces se conserva.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>
         <translation>Temperatura reflejada</translation>
     </message>
@@ -3462,6 +3478,10 @@
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_SUCCESS</source>
         <translation>Captura de pantalla guardada</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>La captura no se pudo escribir por completo en %1 (¿está lleno el disco?).</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>

@@ -536,6 +536,10 @@
         <translation>請先重建有效的影像</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>無法在 %1 中寫入圖片。請檢查磁碟是否有空間以及資料夾是否可寫入。</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>影像類型不一致</translation>
     </message>
@@ -650,6 +654,10 @@
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ONE</source>
         <translation>自訂1</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>無法在 %1 中儲存色帶（磁碟是否已滿？）。色帶仍保留在此視窗中：請再次確認或取消。</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
@@ -3032,6 +3040,10 @@
         <translation>無法將設定匯出到：%1</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_SUCCESS</source>
+        <translation>設定已匯出。</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>確定要還原原廠設定嗎？</translation>
     </message>
@@ -3444,6 +3456,10 @@
         <translation>錄影已儲存</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_WRITE_FAILED</source>
+        <translation>錄影已停止：無法繼續寫入資料夾 %1 中的檔案（磁碟是否已滿？）。此前錄製的內容已保留。</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>
         <translation>反射溫度</translation>
     </message>
@@ -3462,6 +3478,10 @@
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_SUCCESS</source>
         <translation>擷圖成功</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>無法在 %1 中完整寫入截圖（磁碟是否已滿？）。</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>

@@ -536,6 +536,10 @@
         <translation>Önce geçerli bir görüntüyü yeniden oluşturun</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL</source>
+        <translation>Görüntü %1 klasörüne yazılamadı. Diskte yer olduğunu ve klasöre yazılabildiğini kontrol edin.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
         <translation>Görüntü türleri uyuşmuyor</translation>
     </message>
@@ -650,6 +654,10 @@
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ONE</source>
         <translation>Özel 1</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL</source>
+        <translation>Paletler %1 klasörüne kaydedilemedi (disk dolu mu?). Bu pencerede kalıyorlar: yeniden onaylayın veya iptal edin.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
@@ -3032,6 +3040,10 @@
         <translation>Ayarlar şuraya aktarılamadı: %1</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_EXPORT_SUCCESS</source>
+        <translation>Ayarlar dışa aktarıldı.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>Fabrika ayarlarına dönülsün mü?</translation>
     </message>
@@ -3444,6 +3456,10 @@
         <translation>Kayıt kaydedildi</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_WRITE_FAILED</source>
+        <translation>Kayıt durdu: dosyaları %1 klasörüne daha fazla yazılamadı (disk dolu mu?). O ana kadar kaydedilenler korundu.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>
         <translation>Yansıyan sıcaklık</translation>
     </message>
@@ -3462,6 +3478,10 @@
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_SUCCESS</source>
         <translation>Anlık görüntü kaydedildi</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL</source>
+        <translation>Ekran görüntüsü %1 klasörüne tam olarak yazılamadı (disk dolu mu?).</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SEARCH_RECUSE_MODE</source>

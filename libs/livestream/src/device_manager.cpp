@@ -603,8 +603,13 @@ void DeviceManager::onVideoFrame(AVCodecContext *context, AVFrame *frame, AVPack
     }
 
     if (recordState_ == 1 && (recordMode_ == 1 || recordMode_ == 3)) {
-        std::lock_guard<std::recursive_mutex> guard(mp4Lock_);
-        mp4_.writeVideo(frame, packet, context);
+        bool failed = false;
+        {
+            std::lock_guard<std::recursive_mutex> guard(mp4Lock_);
+            failed = !mp4_.writeVideo(frame, packet, context) && mp4_.failed();
+        }
+        if (failed)
+            endFailedRecording();
     }
 }
 
@@ -618,9 +623,39 @@ void DeviceManager::onAudioFrame(AVCodecContext *context, AVFrame *frame, AVPack
         callback(&audioRecord_);
     }
     if (recordState_ == 1 && (recordMode_ == 1 || recordMode_ == 3)) {
-        std::lock_guard<std::recursive_mutex> guard(mp4Lock_);
-        mp4_.writeAudio(frame, packet, context);
+        bool failed = false;
+        {
+            std::lock_guard<std::recursive_mutex> guard(mp4Lock_);
+            failed = !mp4_.writeAudio(frame, packet, context) && mp4_.failed();
+        }
+        if (failed)
+            endFailedRecording();
     }
+}
+
+// A write of the MP4 failed: both files are finished with what they hold whole, the
+// recording ends and the record callback hears -2 once.
+void DeviceManager::endFailedRecording()
+{
+    std::lock_guard<std::recursive_mutex> snapshot(snapshotLock_);
+    std::lock_guard<std::recursive_mutex> guard(recordLock_);
+    if (recordState_ <= 0)
+        return;
+    std::fputs("MP4 write failed, recording ended\n", stderr);
+    if (recordWriter_) {
+        recordWriter_->finish();
+        recordWriter_.reset();
+    }
+    {
+        std::lock_guard<std::recursive_mutex> mp4(mp4Lock_);
+        if (mp4_.state() != 0)
+            mp4_.stop(false);
+    }
+    recordState_ = 0;
+    void *extra = nullptr;
+    int length = 0;
+    if (RecordFrameCallback callback = recordCallback_.load())
+        callback(-2, &extra, &length);
 }
 
 // ---- radiometric side ---------------------------------------------------------------------
@@ -654,6 +689,7 @@ int DeviceManager::onCaptureState(int state)
             if (snapshotState_ == 2) {
                 void *extra = nullptr, *exif = nullptr;
                 int length = 0;
+                removeRegularFile(snapshotPath_); // a picture without its radiometric sections
                 if (SnapshotCallback callback = snapshotCallback_.load())
                     callback(-2, snapshotPath_.c_str(), &extra, &length, &exif);
                 endSnapshot();
@@ -873,6 +909,9 @@ void DeviceManager::completeSnapshot(CameraContext &camera)
         }
         writer.release();
     }
+    // The picture without its radiometric sections is not the snapshot asked for.
+    if (code != 4)
+        removeRegularFile(snapshotPath_);
     if (callback)
         callback(code, snapshotPath_.c_str(), &extra, &length, &exif);
     endSnapshot();
@@ -1154,21 +1193,23 @@ int DeviceManager::scopeStop()
     if (recordState_ <= 0)
         return -1;
     const int mode = recordMode_;
+    bool whole = true;
     if (mode == 1 || mode == 3) {
         // Finished even when the 8-bit stream has gone, so that the file is complete.
         std::lock_guard<std::recursive_mutex> guard(mp4Lock_);
         if (mp4_.state() != 0)
-            mp4_.stop(true);
+            whole = mp4_.stop(true);
     }
     if (mode == 2 || mode == 3) {
         std::lock_guard<std::recursive_mutex> guard(recordLock_);
         if (recordWriter_) {
-            recordWriter_->finish();
+            whole = recordWriter_->finish() == 1 && whole;
             recordWriter_.reset();
         }
     }
     recordState_ = 0;
-    return 1;
+    // -2: a file could not be completed; it keeps what reached the disk whole.
+    return whole ? 1 : -2;
 }
 
 } // namespace livestream

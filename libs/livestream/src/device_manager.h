@@ -100,6 +100,7 @@ private:
     void processFrame(Y16StreamReader *reader, std::vector<uint8_t> &frame);
     void completeSnapshot(CameraContext &context);
     void recordFrame(CameraContext &context);
+    void endFailedRecording();
     void refreshGps(CameraContext &context);
     void cameraGps(CameraContext &context, GpsRecord &out);
     int frameRate(CameraContext &context);

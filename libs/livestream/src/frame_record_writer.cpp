@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include <unistd.h>
+
 namespace livestream {
 
 namespace {
@@ -46,14 +48,17 @@ int FrameRecordWriter::start(const std::string &path, const uint8_t *header)
     file_ = std::fopen(path.c_str(), "wb");
     if (!file_)
         return -1;
+    // Unbuffered: a frame is on disk, or known not to be, when its write returns.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
     frames_ = 0;
     failed_ = false;
     if (std::fwrite("QZIR", 1, 4, file_) != 4 || std::fwrite(header_.data(), 1, header_.size(), file_) != header_.size()) {
         std::fclose(file_);
         file_ = nullptr;
-        std::remove(path.c_str());
+        removeRegularFile(path);
         return -1;
     }
+    wholeSize_ = long(4 + header_.size());
     return 1;
 }
 
@@ -82,13 +87,15 @@ int FrameRecordWriter::appendFrame(const uint16_t *curve, size_t curveCount, con
     std::memcpy(&gpsValid, gpsItem, 4);
     if (gpsValid > 0)
         section(sections, 0xFFE8, gpsItem, kGpsItemSize);
-    Bytes length;
-    le32(length, uint32_t(sections.size() + 4));
-    if (std::fwrite(length.data(), 1, 4, file_) != 4
-        || std::fwrite(sections.data(), 1, sections.size(), file_) != sections.size()) {
+    Bytes frame;
+    frame.reserve(sections.size() + 4);
+    le32(frame, uint32_t(sections.size() + 4));
+    frame.insert(frame.end(), sections.begin(), sections.end());
+    if (std::fwrite(frame.data(), 1, frame.size(), file_) != frame.size()) {
         failed_ = true;
         return -2;
     }
+    wholeSize_ += long(frame.size());
     ++frames_;
     return 1;
 }
@@ -98,6 +105,9 @@ int FrameRecordWriter::finish()
     if (!file_)
         return -1;
     setWordAt(header_.data(), 4, int32_t(frames_));
+    // A frame that reached the disk only in part goes; the whole ones before it stay.
+    if (failed_ && ::ftruncate(fileno(file_), wholeSize_) != 0)
+        std::fputs("frame record: could not cut the last part frame\n", stderr);
     bool ok = std::fflush(file_) == 0;
     ok = std::fseek(file_, 4, SEEK_SET) == 0 && ok;
     ok = std::fwrite(header_.data(), 1, header_.size(), file_) == header_.size() && ok;

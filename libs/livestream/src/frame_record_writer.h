@@ -1,7 +1,7 @@
 // Writes a live radiometric recording as a frame-record file: "QZIR", the record header in
 // its per-model size, then one frame after another, each a 32-bit length and typed
 // sections. Every write is checked; a failed write ends the writer's usefulness (the caller
-// finishes the recording).
+// finishes the recording), and finish() keeps the whole frames written before it.
 #pragma once
 
 #include "section_records.h"
@@ -41,6 +41,7 @@ private:
     std::string model_;
     Bytes header_;
     uint32_t frames_ = 0;
+    long wholeSize_ = 0;
     bool failed_ = false;
 };
 

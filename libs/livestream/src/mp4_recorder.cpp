@@ -1,6 +1,7 @@
 #include "mp4_recorder.h"
 
 #include "rtsp_input_options.h"
+#include "snapshot_writer.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -14,6 +15,9 @@ extern "C" {
 }
 
 #include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace livestream {
 
@@ -243,24 +247,70 @@ bool Mp4Recorder::start(const std::string &path, AVCodecContext *video, AVCodecC
             return false;
         }
     }
-    const int result = avformat_write_header(output_, nullptr);
-    if (result < 0) {
+    AVDictionary *options = nullptr;
+    fragmented_ = std::strcmp(format->name, "mp4") == 0 || std::strcmp(format->name, "mov") == 0;
+    if (fragmented_)
+        av_dict_set(&options, "movflags", "frag_custom+empty_moov+default_base_moof", 0);
+    const int result = avformat_write_header(output_, &options);
+    const bool taken = av_dict_count(options) == 0;
+    av_dict_free(&options);
+    if (result < 0 || !taken) {
         std::fprintf(stderr, "Error occurred when opening output file: %s\n", ffmpegErrorText(result).c_str());
         release();
+        removeRegularFile(path);
         return false;
     }
+    path_ = path;
+    failed_ = false;
+    wholeSize_ = 0;
+    if (outputFailed()) {
+        release();
+        removeRegularFile(path);
+        return false;
+    }
+    wholeSize_ = avio_tell(output_->pb);
     state_ = 1;
     video_.counter = audio_.counter = 0;
     return true;
 }
 
+// Flushes the file; false, and the recording failed, when a write did not reach it.
+bool Mp4Recorder::outputFailed()
+{
+    if (output_->pb) {
+        avio_flush(output_->pb);
+        if (output_->pb->error < 0)
+            failed_ = true;
+    }
+    return failed_;
+}
+
+bool Mp4Recorder::cutFragment()
+{
+    if (!fragmented_ || failed_)
+        return !failed_;
+    if (av_write_frame(output_, nullptr) < 0)
+        failed_ = true;
+    if (outputFailed())
+        return false;
+    wholeSize_ = avio_tell(output_->pb);
+    return true;
+}
+
 bool Mp4Recorder::writePacket(AVPacket *packet, Track &track, const char *kind)
 {
+    if (failed_)
+        return false;
+    // Each key picture begins a fragment: the one before it goes to disk first.
+    if (&track == &video_ && (packet->flags & AV_PKT_FLAG_KEY) && video_.counter > 0 && !cutFragment())
+        return false;
     packet->stream_index = track.stream->index;
     av_packet_rescale_ts(packet, track.encoder->time_base, track.stream->time_base);
     const int result = av_interleaved_write_frame(output_, packet);
-    if (result < 0) {
-        std::fprintf(stderr, "Error while writing %s frame: %s\n", kind, ffmpegErrorText(result).c_str());
+    if (result < 0 || (output_->pb && output_->pb->error < 0)) {
+        std::fprintf(stderr, "Error while writing %s frame: %s\n", kind,
+                     ffmpegErrorText(result < 0 ? result : output_->pb->error).c_str());
+        failed_ = true;
         return false;
     }
     return true;
@@ -417,19 +467,19 @@ bool Mp4Recorder::stop(bool drainEncoders)
 {
     if (state_ <= 0)
         return false;
-    const int previous = state_;
     state_ = -1;
-    if (drainEncoders) {
+    if (drainEncoders && !failed_) {
         drain(video_, "video");
         drain(audio_, "audio");
     }
-    if (av_write_trailer(output_) < 0) {
-        state_ = previous;
-        return false;
-    }
+    if (!failed_ && (av_write_trailer(output_) < 0 || outputFailed()))
+        failed_ = true;
     release();
     state_ = 0;
-    return true;
+    // What did not reach the disk whole goes; the fragments before it stay playable.
+    if (failed_ && fragmented_ && ::truncate(path_.c_str(), wholeSize_) != 0)
+        std::fprintf(stderr, "Could not cut '%s' back to its last whole fragment\n", path_.c_str());
+    return !failed_;
 }
 
 bool Mp4Recorder::saveJpeg(const std::string &path, const AVFrame *frame, int pixelFormat)
@@ -444,6 +494,7 @@ bool Mp4Recorder::saveJpeg(const std::string &path, const AVFrame *frame, int pi
     AVPacket *packet = nullptr;
     SwsContext *scaler = nullptr;
     bool ok = false;
+    bool opened = false;
     const AVCodec *codec = avcodec_find_encoder(output->oformat->video_codec);
     const AVPixelFormat source = AVPixelFormat(pixelFormat < 0 ? 0 : pixelFormat);
     do {
@@ -475,6 +526,7 @@ bool Mp4Recorder::saveJpeg(const std::string &path, const AVFrame *frame, int pi
         }
         if (!(output->oformat->flags & AVFMT_NOFILE) && avio_open(&output->pb, path.c_str(), AVIO_FLAG_WRITE) < 0)
             break;
+        opened = true;
         result = avformat_write_header(output, nullptr);
         if (result < 0) {
             std::fprintf(stderr, "Error occurred when opening output file: %s\n", ffmpegErrorText(result).c_str());
@@ -532,9 +584,15 @@ bool Mp4Recorder::saveJpeg(const std::string &path, const AVFrame *frame, int pi
     av_frame_free(&converted);
     sws_freeContext(scaler);
     avcodec_free_context(&encoder);
-    if (!(output->oformat->flags & AVFMT_NOFILE) && output->pb)
+    if (!(output->oformat->flags & AVFMT_NOFILE) && output->pb) {
+        avio_flush(output->pb);
+        ok = output->pb->error >= 0 && ok;
         ok = avio_closep(&output->pb) >= 0 && ok;
+    }
     avformat_free_context(output);
+    // A picture that did not reach the disk whole goes.
+    if (!ok && opened)
+        removeRegularFile(path);
     return ok;
 }
 

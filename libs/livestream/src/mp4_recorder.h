@@ -1,6 +1,9 @@
 // Records the camera's 8-bit stream into an MP4 file (packets copied when the container's
 // default codec is the stream's own, re-encoded otherwise) and writes single decoded frames
 // as JPEG pictures. No lock of its own: the owner serialises the calls.
+// The MP4 is written in fragments, one from each key picture, each written out before the
+// next begins: a write that fails (a full disk) cuts the file back to its last whole
+// fragment, so that what was recorded before stays playable.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +33,8 @@ public:
     bool stop(bool drain = true);
     bool recording() const { return state_ > 0; }
     int state() const { return state_; }
+    // A write of the current recording failed; stop() keeps the whole fragments only.
+    bool failed() const { return failed_; }
 
     // One picture, converted to the picture encoder's pixel format when it takes another.
     static bool saveJpeg(const std::string &path, const AVFrame *frame, int pixelFormat);
@@ -46,9 +51,15 @@ private:
 
     bool writePacket(AVPacket *packet, Track &track, const char *kind);
     bool drain(Track &track, const char *kind);
+    bool cutFragment();
+    bool outputFailed();
     void release();
 
     int state_ = 0;
+    bool failed_ = false;
+    bool fragmented_ = false;
+    std::string path_;
+    int64_t wholeSize_ = 0; // bytes up to the end of the last fragment on disk
     AVFormatContext *output_ = nullptr;
     Track video_, audio_;
     SwsContext *scaler_ = nullptr;

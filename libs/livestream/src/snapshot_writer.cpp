@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace livestream {
@@ -272,6 +273,13 @@ Bytes serialiseAnalysisObjects(const std::vector<AnalyserItem> &objects)
         out.insert(out.end(), p, p + o.points.size() * 8);
     }
     return out;
+}
+
+void removeRegularFile(const std::string &path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        std::remove(path.c_str());
 }
 
 bool replaceFile(const std::string &path, const Bytes &bytes)

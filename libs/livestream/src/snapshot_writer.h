@@ -31,6 +31,10 @@ Bytes serialiseAnalysisObjects(const std::vector<AnalyserItem> &objects);
 // file is then as it was). Opening the temporary file is tried three more times 100 ms apart.
 bool replaceFile(const std::string &path, const Bytes &bytes);
 
+// Removes path only when it names a regular file: a failed write into a device (or a link
+// to one) never takes the device away.
+void removeRegularFile(const std::string &path);
+
 class SnapshotWriter
 {
 public:

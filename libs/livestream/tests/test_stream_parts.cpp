@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
@@ -325,15 +327,13 @@ TEST(FrameRecords, RefusalsAndUnwritableFiles)
     EXPECT_EQ(file[first + 4 + 6 + 652 + 0], 0xE9);
     EXPECT_EQ(file[first + 4 + 6 + 652 + 6 + 232], 0xE4);
 
-    // A full disk: every frame write is checked.
+    // A full disk (/dev/full takes no byte): the header write fails, the start is refused, and
+    // the device the path names stays where it is.
     FrameRecordWriter full;
-    if (full.start("/dev/full", header.data()) == 1) {
-        int result = 1;
-        for (int i = 0; i < 200 && result == 1; ++i)
-            result = full.appendFrame(nullptr, 0, y16, 4, nullptr, 0, measure.data(), isotherm.data(), gps.data());
-        EXPECT_EQ(result, -2);
-        EXPECT_EQ(full.finish(), -2);
-    }
+    EXPECT_EQ(full.start("/dev/full", header.data()), -1);
+    struct stat device {};
+    ASSERT_EQ(::stat("/dev/full", &device), 0);
+    EXPECT_TRUE(S_ISCHR(device.st_mode));
 }
 
 TEST(VideoClient, SilentServerFailsTheStartOnce)

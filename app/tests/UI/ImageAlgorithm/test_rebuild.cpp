@@ -4,6 +4,7 @@
 // through the registry.
 
 #include "toolpagetestsupport.h"
+#include "fulldisk.h"
 
 #include "Common/Core/translator.h"
 #include "UI/Common/custommessagebox.h"
@@ -117,6 +118,39 @@ TEST(RebuildPassTest, PassesByKindAndPlanes)
         EXPECT_EQ(p.y16, c.y16Pass);
         EXPECT_EQ(p.temperature, c.tempPass);
     }
+}
+
+// A save onto a full disk (a tmpfs of its own, FullDiskFolder) says that the picture could not
+// be written there and leaves nothing; with room again the same save goes through.
+TEST_F(RebuildTest, ASaveOntoAFullDiskSaysWhereAndLeavesNothing)
+{
+    FullDiskFolder disk(8 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    ASSERT_TRUE(dropFile(page.get(), "originalImageFrame", radiometric(QStringLiteral("IRI_0002.jpg"), 384, 288)));
+    EXPECT_TRUE(rebuild().isEmpty());
+    ASSERT_TRUE(disk.fill(0));
+    auto saveOnDisk = [&] {
+        WarningWatcher warnings;
+        answerFolderDialog(page.get(), disk.path());
+        page->savePicture();
+        return warnings.texts;
+    };
+    auto note = [this] {
+        auto *box = page->findChild<CustomMessageBox *>();
+        return box && box->isVisible() ? child<QLabel>(box, "labelCMBText")->text() : QString();
+    };
+    EXPECT_EQ(saveOnDisk(),
+              QStringList{text("IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL").arg(QDir::toNativeSeparators(disk.path()))});
+    EXPECT_TRUE(note().isEmpty());
+    EXPECT_TRUE(disk.entries().isEmpty());
+    ASSERT_TRUE(QFile::remove(disk.file(QStringLiteral(".ballast"))));
+    EXPECT_TRUE(saveOnDisk().isEmpty());
+    EXPECT_EQ(note(), text("PUBLIC_SAVE_SUCCESS"));
+    const QStringList saved = filesWithPrefix(disk.path(), QStringLiteral("SRIR_"));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(disk.entries(), saved);
+    EXPECT_EQ(readBack(disk.file(saved[0])).width, 768);
 }
 
 TEST_F(RebuildTest, A384By288PictureIsRebuiltTo768By576SavedAndReadBack)

@@ -4,6 +4,7 @@
 // saved through the page's own folder dialog and read back through the registry.
 
 #include "toolpagetestsupport.h"
+#include "fulldisk.h"
 
 #include "Common/Core/translator.h"
 #include "UI/Common/custommessagebox.h"
@@ -413,6 +414,27 @@ TEST_F(SpliceTest, SavesNeverOverwriteAndAFailedWriteLeavesNothing)
     EXPECT_EQ(save(out), QStringList{text("IMAGE_ALGORITHM_TIPS_SPLIT_FAIL")});
     EXPECT_EQ(filesWithPrefix(out, QStringLiteral("SPIR_")), saved);
     EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// A save onto a full disk (a tmpfs of its own, FullDiskFolder) says that the picture could not
+// be written there and leaves nothing; with room again the same save goes through.
+TEST_F(SpliceTest, ASaveOntoAFullDiskSaysWhereAndLeavesNothing)
+{
+    FullDiskFolder disk(4 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    place(series(QStringLiteral("f"), plain(2, 2)));
+    EXPECT_TRUE(splice().isEmpty());
+    ASSERT_TRUE(disk.fill(0));
+    EXPECT_EQ(save(disk.path()),
+              QStringList{text("IMAGE_ALGORITHM_TIPS_SAVE_WRITE_FAIL").arg(QDir::toNativeSeparators(disk.path()))});
+    EXPECT_TRUE(savedMessage().isEmpty());
+    EXPECT_TRUE(disk.entries().isEmpty());
+    ASSERT_TRUE(QFile::remove(disk.file(QStringLiteral(".ballast"))));
+    EXPECT_TRUE(save(disk.path()).isEmpty());
+    EXPECT_EQ(savedMessage(), text("PUBLIC_SAVE_SUCCESS"));
+    EXPECT_EQ(filesWithPrefix(disk.path(), QStringLiteral("SPIR_")).size(), 1);
+    EXPECT_EQ(disk.entries().size(), 1);
 }
 
 TEST_F(SpliceTest, Y16IsComposedOnlyWhenEveryPictureGaveIt)

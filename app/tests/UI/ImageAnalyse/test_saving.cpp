@@ -5,8 +5,10 @@
 
 #include "Common/Core/translator.h"
 #include "Common/ImageFiles/qivrarecordfile.h"
+#include "UI/Common/custommessagebox.h"
 #include "UI/ImageAnalyse/analysedataexport.h"
 #include "testdata/imagekindscene.h"
+#include "fulldisk.h"
 #include "userfolders.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -185,6 +188,69 @@ TEST_F(SavingTest, AFailedSaveKeepsTheChangesAndWarns)
     closer->answer = pressButton("PUBLIC_MODULE_APP_CONFIRM");
     EXPECT_FALSE(widget->requestClose()) << "a close whose save failed is refused";
     EXPECT_TRUE(stuck->isOpened());
+}
+
+// Save and Save As onto a full disk (a tmpfs of its own, FullDiskFolder): each fails and
+// says so, the picture keeps its changes, the old file is byte for byte what it was and
+// nothing is left beside it. With room again the save is told in a brief note.
+TEST_F(SavingTest, SavesOntoAFullDiskFailWholeAndSuccessIsTold)
+{
+    FullDiskFolder disk(4 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    auto bytes = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    auto noteShown = [this](const char *textId) {
+        for (CustomMessageBox *note : widget->findChildren<CustomMessageBox *>())
+            if (note->isVisible()
+                && note->findChild<QLabel *>(QStringLiteral("labelCMBText"))->text() == Translator::getText(textId))
+                return true;
+        return false;
+    };
+    auto openFromDisk = [this](const QString &path) -> InfraredImage * {
+        widget->openImageByPath(path);
+        return waitForLoad() ? image() : nullptr;
+    };
+    const QString path = disk.file(QStringLiteral("IRI_full.jpg"));
+    ASSERT_TRUE(writePicture(path, hotspotOptions()));
+    const QByteArray before = bytes(path);
+    InfraredImage *opened = openFromDisk(path);
+    ASSERT_NE(opened, nullptr);
+    drawRectangle(opened, QPointF(16, 12), QPointF(40, 32));
+    ASSERT_TRUE(disk.fill(0));
+
+    closer->shown.clear();
+    EXPECT_FALSE(widget->onSavePic());
+    EXPECT_TRUE(closer->sawText("IMAGE_ANALYSE_SAVE_FAIL"));
+    EXPECT_FALSE(noteShown("PUBLIC_SAVE_SUCCESS"));
+    EXPECT_TRUE(widget->isModified());
+    EXPECT_EQ(bytes(path), before);
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("IRI_full.jpg")});
+
+    ImageAnalyseWidget::setSaveAsAsker(
+        [&](QWidget *, const QString &, const QString &) { return disk.file(QStringLiteral("IRI_copy")); });
+    closer->shown.clear();
+    widget->onSaveAsPic();
+    EXPECT_TRUE(closer->sawText("IMAGE_ANALYSE_SAVE_FAIL"));
+    EXPECT_TRUE(widget->isModified());
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("IRI_full.jpg")});
+
+    // Room again: the save goes through and says so, once, without a box to close.
+    ASSERT_TRUE(QFile::remove(disk.file(QStringLiteral(".ballast"))));
+    closer->shown.clear();
+    EXPECT_TRUE(widget->onSavePic());
+    EXPECT_TRUE(noteShown("PUBLIC_SAVE_SUCCESS"));
+    EXPECT_TRUE(closer->shown.isEmpty());
+    EXPECT_FALSE(widget->isModified());
+    EXPECT_NE(bytes(path), before);
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("IRI_full.jpg")});
+    widget->closeImage();
+    InfraredImage *again = openFromDisk(path);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getAnalysers().size(), 1);
+    widget->closeImage();
 }
 
 TEST_F(SavingTest, SaveAsProposesThePicturesFolderAndAddsTheSuffix)

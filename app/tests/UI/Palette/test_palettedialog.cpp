@@ -3,21 +3,29 @@
 // configuration and the palette store's current palette as they were.
 
 #include "palettetestsupport.h"
+#include "fulldisk.h"
 
 #include "Common/Core/configinfo.h"
+#include "Common/Core/translator.h"
 #include "Common/Palette/loadpalettedata.h"
+#include "UI/Common/customwarningbox.h"
 #include "UI/Palette/icustompalettedialog.h"
 #include "UI/Palette/icustompalettewidget.h"
 #include "UI/Palette/palettepictures.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QSettings>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +160,59 @@ TEST_F(PaletteDialogTest, AddThenConfirmStoresBlackToWhite)
     info.fromJson(stored.at(0).toObject());
     EXPECT_EQ(info.palette_mode, 0);
     EXPECT_EQ(info.info_list, QList<sRGB>({stop(0, Qt::black), stop(255, Qt::white)}));
+}
+
+// Confirming onto a full disk (a tmpfs over the data folder, FullDiskFolder, holding a copy of
+// the configuration file): the window stays open with its palettes and says in which folder;
+// the file keeps its bytes, nothing half-written is beside it, the stored palettes are the old
+// ones. With room again the same confirm stores the new palette and closes the window.
+TEST_F(PaletteDialogTest, ConfirmOntoAFullDiskKeepsTheWindowAndTheStoredPalettes)
+{
+    const QString before = storeText({gradient({stop(0, Qt::red), stop(255, Qt::blue)})});
+    ASSERT_TRUE(ConfigInfo::instance()->setPaletteJson(before));
+    const QString config = ConfigInfo::configFilePath();
+    QFile original(config);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+    {
+        FullDiskFolder disk(1 << 20, QFileInfo(config).absolutePath());
+        if (!disk.isValid())
+            GTEST_SKIP() << disk.reason().toStdString();
+        QFile copy(config);
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        ASSERT_EQ(copy.write(bytes), bytes.size());
+        copy.close();
+        ASSERT_TRUE(disk.fill(0));
+
+        ICustomPaletteDialog dialog;
+        dialog.show();
+        click(slot(&dialog, 1));
+        QString warning;
+        QTimer::singleShot(0, &dialog, [&warning] {
+            if (auto *box = qobject_cast<CustomWarningBox *>(QApplication::activeModalWidget())) {
+                warning = box->findChild<QLabel *>(QStringLiteral("labelCWBText"))->text();
+                box->done(0);
+            }
+        });
+        click(confirmButton(&dialog));
+        EXPECT_EQ(warning, Translator::getText("IMAGE_ANALYSE_CUSTOM_PALETTE_SAVE_FAIL")
+                               .arg(QDir::toNativeSeparators(disk.path())));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.paletteList().size(), 2);
+        EXPECT_EQ(ConfigInfo::instance()->getPaletteJson(), before);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), bytes);
+        copy.close();
+        EXPECT_EQ(disk.entries(), QStringList{QFileInfo(config).fileName()});
+
+        ASSERT_TRUE(QFile::remove(disk.file(QStringLiteral(".ballast"))));
+        click(confirmButton(&dialog));
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(storedArray().size(), 2);
+        QSettings written(config, QSettings::IniFormat);
+        EXPECT_NE(written.allKeys().size(), 0);
+    }
 }
 
 TEST_F(PaletteDialogTest, SlotClicksOpenSwitchAndClose)

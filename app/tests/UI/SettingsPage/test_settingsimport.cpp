@@ -4,13 +4,16 @@
 #include "settingspagetestsupport.h"
 
 #include "Common/Core/configinfo.h"
+#include "Common/Core/translator.h"
 #include "Database/databaseconnection.h"
 #include "Database/tablecommonsetting.h"
 #include "Database/tablereportsetting.h"
 #include "Database/tableshortcutssetting.h"
 #include "UI/Common/custommessagebox.h"
 #include "UI/Common/customtipsbox.h"
+#include "UI/Common/customwarningbox.h"
 #include "UI/SettingsPage/hotkeylineedit.h"
+#include "fulldisk.h"
 #include "userfolders.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +25,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSet>
 #include <QSignalSpy>
@@ -255,6 +259,57 @@ TEST_F(ImportTest, ExportWritesAConsistentCopyAndReplacesOnlyWhenComplete)
     existing.close();
     EXPECT_EQ(
         QDir(m_home->path() + QStringLiteral("/new/folder")).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// The export onto a full disk (a tmpfs of its own, FullDiskFolder), through its button: it
+// fails and says where, the file there before keeps its bytes and no temporary is left.
+// With room again the export is told in a brief note.
+TEST_F(ImportTest, ExportOntoAFullDiskFailsWholeAndSuccessIsTold)
+{
+    FullDiskFolder disk(4 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QString target = disk.file(QStringLiteral("settings.db"));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("keep me");
+    old.close();
+    ASSERT_TRUE(disk.fill(0));
+    auto exportThroughDialog = [&] {
+        QTimer::singleShot(0, page.get(), [&]() {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(target);
+            // The dialog asks whether to replace the file there: yes.
+            QTimer::singleShot(0, page.get(), [] {
+                if (auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+            });
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        QTest::mouseClick(w<QPushButton>("btnExportSpecialSetting"), Qt::LeftButton);
+    };
+    auto note = [this] { return page->findChild<CustomMessageBox *>(); };
+
+    exportThroughDialog();
+    ASSERT_TRUE(page->saveFailBox()->isVisible());
+    EXPECT_EQ(page->saveFailBox()->findChild<QLabel *>(QStringLiteral("labelCWBText"))->text(),
+              Translator::getText("SETTING_PAGE_TIPS_EXPORT_FAIL").arg(QDir::toNativeSeparators(target)));
+    page->saveFailBox()->done(0);
+    EXPECT_FALSE(note()->isVisible());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("keep me"));
+    old.close();
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("settings.db")});
+
+    ASSERT_TRUE(QFile::remove(disk.file(QStringLiteral(".ballast"))));
+    exportThroughDialog();
+    EXPECT_FALSE(page->saveFailBox()->isVisible());
+    EXPECT_TRUE(note()->isVisible());
+    EXPECT_EQ(note()->findChild<QLabel *>(QStringLiteral("labelCMBText"))->text(),
+              Translator::getText("SETTING_PAGE_TIPS_EXPORT_SUCCESS"));
+    EXPECT_EQ(RawDatabase(target).tables().size(), 12);
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("settings.db")});
 }
 
 TEST_F(ImportTest, FileDialogsOpenInTheRememberedFoldersAndCancelChangesNothing)

@@ -4,6 +4,7 @@
 // on the camera are written through the program's float-block writer.
 
 #include "detailtestsupport.h"
+#include "fulldisk.h"
 #include "ftppeer.h"
 #include "listtestsupport.h"
 #include "peerserver.h"
@@ -152,6 +153,28 @@ TEST_F(CameraSyncTest, LedgerTreeArrivesWholeAndIsCounted)
     // No temporary folder is left beside it.
     EXPECT_EQ(QDir(localTask(QString())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"L"});
+}
+
+// The local task folder on a full disk (a tmpfs mounted there, FullDiskFolder): no picture
+// counts as fetched, none is left short, and the count says so; with room again both arrive.
+TEST_F(CameraSyncTest, AFullDiskFetchesNothingShortAndSaysSo)
+{
+    ASSERT_NO_FATAL_FAILURE(startFtp());
+    const QString a = cameraPicture("L/a.jpg");
+    const QString b = cameraPicture("L/sub/b.jpg");
+    FullDiskFolder disk(1 << 20, localTask(QString()));
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    ASSERT_TRUE(disk.fill(0));
+    ASSERT_NO_FATAL_FAILURE(connectView({makeLedger("1700000000001", "L", days::September7Start)}));
+    EXPECT_EQ(synchronizeAll(), QStringList{finished(2, 0)});
+    EXPECT_TRUE(filesBelow(localTask("L")).isEmpty()) << filesBelow(localTask("L")).join(",").toStdString();
+
+    ASSERT_TRUE(QFile::remove(disk.file(QStringLiteral(".ballast"))));
+    EXPECT_EQ(synchronizeAll(), QStringList{finished(2, 2)});
+    EXPECT_EQ(bytesOf(localTask("L/a.jpg")), bytesOf(a));
+    EXPECT_EQ(bytesOf(localTask("L/sub/b.jpg")), bytesOf(b));
+    view.reset();
 }
 
 TEST_F(CameraSyncTest, NothingCheckedDoesNothing)

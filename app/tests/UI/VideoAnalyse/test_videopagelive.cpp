@@ -4,6 +4,7 @@
 // by the ffmpeg program, radiometric frames by make_frames.py: pixel (x, y) = base + 160 y + x).
 #include "videopagetestsupport.h"
 #include "recordtestsupport.h"
+#include "fulldisk.h"
 
 #include "../../DeviceManage/sourcestestsupport.h"
 
@@ -11,6 +12,8 @@
 #include "libs/livestream/tests/live_camera.h"
 
 #include "Common/Core/analyseparam.h"
+#include "Common/Core/translator.h"
+#include "UI/Common/custommessagebox.h"
 #include "Common/ImageFiles/infraredimagerecords.h"
 #include "UI/AnalysePanels/measureparambar.h"
 #include "UI/Common/Canvas/graphicsview.h"
@@ -549,6 +552,129 @@ TEST_F(PageLive, RecordButtonRecordsBothFiles)
     ASSERT_TRUE(probe.waitForFinished(10000));
     EXPECT_TRUE(probe.readAllStandardOutput().contains("video"));
     EXPECT_GT(QFileInfo(folder + "/clip.mp4.irqz").size(), 0);
+}
+
+// Recording onto a disk that fills up (a tmpfs of its own, FullDiskFolder): the recording
+// ends by itself, the record button and clock stop, the user is told in which folder, and
+// each file keeps the whole part of what was written: the MP4 plays to its end without an
+// error (ffprobe), the frame-record file opens with its frames. Nothing else is left.
+TEST_F(PageLive, RecordingOntoAFullDiskEndsAndKeepsWhatWasWritten)
+{
+    struct Case
+    {
+        const char *filter;
+        qint64 room; // bytes left free when the recording starts
+        QStringList files;
+    };
+    const Case cases[] = {
+        {"(*.irqz *.mp4)", 1 << 20, {"take.irqz", "take.mp4"}}, // the frame records fill it first
+        {"(*.mp4)", 32 << 10, {"take.mp4"}},
+    };
+    page->resize(1223, 694);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    auto *view = w<GraphicsView>("graphicsView");
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 30000));
+    ThreadSpy measured(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !measured.isEmpty(); }, 30000));
+    auto *record = w<QPushButton>("btnRecordState");
+    auto *strip = w<PlayerControlWidget>("playerControl");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.filter);
+        FullDiskFolder disk(4 << 20);
+        if (!disk.isValid())
+            GTEST_SKIP() << disk.reason().toStdString();
+        ASSERT_TRUE(disk.fill(c.room));
+        closer->messages.clear();
+        answerSaveDialog(page.get(), disk.file("take"), QLatin1String(c.filter));
+        QTest::mouseClick(record, Qt::LeftButton);
+        ASSERT_TRUE(page->realTimeVideo()->isRecording());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !page->realTimeVideo()->isRecording(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer->messages.isEmpty(); }, 10000));
+        EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_RECORD_WRITE_FAILED"});
+        EXPECT_EQ(page->warningBox()->findChild<QLabel *>("labelCWBText")->text(),
+                  Translator::getText("VIDEO_ANALYSE_RECORD_WRITE_FAILED").arg(QDir::toNativeSeparators(disk.path())));
+        EXPECT_FALSE(record->isChecked());
+        EXPECT_FALSE(w<VideoAnalyseTimer>("recordTimer")->isActive());
+        EXPECT_EQ(disk.entries(), c.files);
+        // The MP4 reads to its end without an error and holds pictures.
+        QProcess probe;
+        probe.start("ffprobe", {"-v", "error", "-count_packets", "-select_streams", "v", "-show_entries",
+                                "stream=nb_read_packets", "-of", "csv=p=0", disk.file("take.mp4")});
+        ASSERT_TRUE(probe.waitForFinished(30000));
+        EXPECT_EQ(probe.readAllStandardError(), QByteArray());
+        EXPECT_GT(probe.readAllStandardOutput().trimmed().toInt(), 0);
+        if (c.files.contains("take.irqz")) {
+            RecordVideo reader;
+            ASSERT_TRUE(reader.openVideo(disk.file("take.irqz")));
+            EXPECT_GT(reader.frameCount(), 0);
+            reader.closeVideo();
+        }
+        // Told once.
+        deliverQueued();
+        EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_RECORD_WRITE_FAILED"});
+        ASSERT_TRUE(QTest::qWaitFor([strip] { return strip->isEnabled(); }, PlayerControlWidget::kRecordLockMs + 10000));
+    }
+}
+
+// A screenshot onto a full disk (a tmpfs of its own, FullDiskFolder), at each step of its
+// writing: the camera library's picture, its radiometric sections, the page's painted copy.
+// The user is told in which folder, nothing half-written is left; with room again the
+// screenshot is the camera's radiometric picture and a brief note says it was saved.
+TEST_F(PageLive, ScreenshotOntoAFullDiskIsToldAndLeavesNothing)
+{
+    page->resize(1223, 694);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    auto *view = w<GraphicsView>("graphicsView");
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 30000));
+    ThreadSpy measured(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !measured.isEmpty(); }, 30000));
+    FullDiskFolder disk(4 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    // Radiometric as exiftool reads it: the Exif copyright tag (33432) holds "QZIR" or "****".
+    auto radiometric = [&disk] {
+        QProcess exif;
+        exif.start("exiftool", {"-s3", "-Copyright", disk.file("shot.jpg")});
+        const QByteArray mark = exif.waitForFinished(30000) ? exif.readAllStandardOutput().trimmed() : QByteArray();
+        return mark == "QZIR" || mark == "****";
+    };
+    auto noteShown = [this] {
+        return page->noteBox()->isVisible()
+               && page->noteBox()->findChild<QLabel *>("labelCMBText")->text()
+                      == Translator::getText("VIDEO_ANALYSE_SCREENSHOT_SUCCESS");
+    };
+    // Room for none of it, for the picture but not its sections, for the camera's file but
+    // not the page's painted copy of it.
+    for (const qint64 room : {qint64(0), qint64(16 << 10), qint64(100 << 10)}) {
+        SCOPED_TRACE(room);
+        ASSERT_TRUE(disk.fill(room));
+        closer->messages.clear();
+        answerSaveDialog(page.get(), disk.file("shot.jpg"), QString());
+        clickOn(page.get(), "btnPhotoScreenshot");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer->messages.isEmpty(); }, 30000));
+        EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL"});
+        EXPECT_EQ(page->warningBox()->findChild<QLabel *>("labelCWBText")->text(),
+                  Translator::getText("VIDEO_ANALYSE_SCREENSHOT_WRITE_FAIL").arg(QDir::toNativeSeparators(disk.path())));
+        EXPECT_FALSE(noteShown());
+        const QStringList left = disk.entries();
+        // Only the camera's whole radiometric picture may stay, when the painted copy failed.
+        EXPECT_TRUE(left.isEmpty() || (left == QStringList{"shot.jpg"}
+                                       && radiometric()))
+            << left.join(",").toStdString();
+        QFile::remove(disk.file("shot.jpg"));
+        ASSERT_TRUE(QFile::remove(disk.file(".ballast")));
+    }
+    closer->messages.clear();
+    answerSaveDialog(page.get(), disk.file("shot.jpg"), QString());
+    clickOn(page.get(), "btnPhotoScreenshot");
+    ASSERT_TRUE(QTest::qWaitFor(noteShown, 30000));
+    EXPECT_TRUE(closer->messages.isEmpty());
+    EXPECT_EQ(disk.entries(), QStringList{"shot.jpg"});
+    EXPECT_TRUE(radiometric());
 }
 
 // A time window on the connection clock: nothing until 00:01:00, then a picture every 10 s
