@@ -11,6 +11,11 @@
 //  - QivraOss::GalleryDeviceList against a server answering full pages of new rows forever
 //    (before the limits it grew without bound, 396 MB after 40 s). Target: it returns, with
 //    100,000 records, below 64 MiB of peak growth.
+//  - StreamDecoder's "rtsp" init against the hostile RTSP peer (tests/peers/rtsp_peer.py
+//    --hostile): a description announcing 2 GB (2.16 GB before the bounds), an SDP of 1,000
+//    media sections (868 MB), one FU-A picture that never ends (460 MB, 12 s), a flood of
+//    65,535-byte random packets, and the control. Targets: below 64 MiB of peak growth, and
+//    the init over by its 10 s deadline plus a second (open_s).
 // Peak growth: /proc/self/status VmHWM after the call minus VmRSS before it, the peak reset
 // through /proc/self/clear_refs. Memory a benchmark before frees stays resident and hides
 // growth: a clean figure comes from one benchmark a run (--benchmark_filter).
@@ -22,9 +27,11 @@
 #include "peakmemory.h"
 
 #include <QivraOss.h>
+#include <StreamDecoder.h>
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -163,6 +170,59 @@ void BM_GalleryEndlessPages(benchmark::State &state)
     state.counters["peak_growth_MiB"] = double(growthKb) / 1024.0;
 }
 BENCHMARK(BM_GalleryEndlessPages)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The stream decoder's RTSP init against one --hostile mode of the RTSP peer ("" the control).
+void hostileRtsp(benchmark::State &state, const char *mode)
+{
+    TempDir dir;
+    const std::string clip = dir.file("clip.h264");
+    const std::string make = "ffmpeg -v error -y -f lavfi -i testsrc=size=320x240:rate=25 -t 2 -c:v libx264 "
+                             "-preset ultrafast -bf 0 -g 25 -x264-params repeat-headers=1 -pix_fmt yuv420p -f h264 "
+                             + clip;
+    if (std::system(make.c_str()) != 0) {
+        state.SkipWithError("the clip could not be made");
+        return;
+    }
+    StreamDecoder::globalInit();
+    long growthKb = 0;
+    double seconds = 0;
+    bool opened = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PeerProcess peer;
+        std::vector<std::string> arguments {"--file", clip, "--loop"};
+        if (*mode)
+            arguments.insert(arguments.end(), {"--hostile", mode});
+        if (!peer.start("rtsp_peer.py", arguments)) {
+            state.SkipWithError("the RTSP peer did not start");
+            return;
+        }
+        DecoderSettingsBase settings;
+        settings.inputType = "rtsp";
+        settings.source = "rtsp://127.0.0.1:" + std::to_string(peer.port()) + "/live";
+        StreamDecoder decoder;
+        state.ResumeTiming();
+        growthKb = std::max(growthKb, peakmemory::peakHeapGrowthKb([&] {
+            const auto begin = std::chrono::steady_clock::now();
+            opened = decoder.initDecoder(settings);
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        }));
+    }
+    state.counters["opened"] = opened ? 1 : 0;
+    state.counters["open_s"] = seconds;
+    state.counters["peak_growth_MiB"] = double(growthKb) / 1024.0;
+}
+
+void BM_RtspControl(benchmark::State &state) { hostileRtsp(state, ""); }
+void BM_RtspHugeDescription(benchmark::State &state) { hostileRtsp(state, "huge_body"); }
+void BM_RtspThousandMediaSections(benchmark::State &state) { hostileRtsp(state, "many_media"); }
+void BM_RtspEndlessFuaPicture(benchmark::State &state) { hostileRtsp(state, "endless_fua"); }
+void BM_RtspRandomPacketFlood(benchmark::State &state) { hostileRtsp(state, "flood"); }
+BENCHMARK(BM_RtspControl)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RtspHugeDescription)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RtspThousandMediaSections)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RtspEndlessFuaPicture)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RtspRandomPacketFlood)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

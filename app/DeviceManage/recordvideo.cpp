@@ -43,6 +43,7 @@ bool RecordVideo::openVideo(const QString &path)
     if (m_playState == Playing)
         return false;
     m_path = path;
+    setOpenFailure(QString());
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         m_playState = Stopped;
         return false;
@@ -61,6 +62,20 @@ bool RecordVideo::openVideo(const QString &path)
     return false;
 }
 
+void RecordVideo::setOpenFailure(const QString &reason)
+{
+    if (!reason.isEmpty())
+        qWarning().noquote() << "Open mp4 record video failed" << m_path << reason;
+    QMutexLocker lock(&m_failureMutex);
+    m_openFailure = reason;
+}
+
+QString RecordVideo::openFailure() const
+{
+    QMutexLocker lock(&m_failureMutex);
+    return m_openFailure;
+}
+
 bool RecordVideo::openMP4Video()
 {
     try {
@@ -71,7 +86,10 @@ bool RecordVideo::openMP4Video()
         settings.saveStream = false;
         if (!m_decoder)
             m_decoder.reset(new StreamDecoder);
-        if (!m_decoder->initDecoder(settings) || !m_decoder->start()) {
+        const bool initialised = m_decoder->initDecoder(settings);
+        if (!initialised || !m_decoder->start()) {
+            const std::string reason = initialised ? m_decoder->lastError() : m_decoder->initFailure();
+            setOpenFailure(QString::fromStdString(reason.empty() ? std::string("decoder not started") : reason));
             emit sglRecordPlayError();
             m_playState = Stopped;
             return false;
@@ -85,9 +103,9 @@ bool RecordVideo::openMP4Video()
         emit sglRecordPlayOpened();
         return true;
     } catch (const std::exception &e) {
+        setOpenFailure(QString::fromLocal8Bit(e.what()));
         emit sglRecordPlayError();
         m_playState = Stopped;
-        qWarning() << "Open mp4 record video failed" << m_path << e.what();
         return false;
     }
 }

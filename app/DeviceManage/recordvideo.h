@@ -66,6 +66,9 @@ public:
     QString cameraName() const { return m_cameraName; }
     int paletteIndex() const { return m_paletteIndex; }
     bool useCurrentPalette() const { return m_useCurrentPalette; }
+    // Why the last openVideo of an ".mp4" file failed (the decoder's reason, also logged);
+    // empty after a success. Read from any thread.
+    QString openFailure() const;
 
 public slots:
     void onRecordPlayOpened();
@@ -84,6 +87,7 @@ private:
     bool openMP4Video();
     bool openIRQZVideo();
     void readRecordHeader();
+    void setOpenFailure(const QString &reason);
     void startRecordWorker();
     void processIRQZVideo();
     void renderRecordFrame(qint64 index);
@@ -104,6 +108,8 @@ private:
     std::atomic<qint64> m_playStartTime{-1};
     std::atomic<qint64> m_frameIndex{0};
     std::unique_ptr<StreamDecoder> m_decoder;
+    mutable QMutex m_failureMutex;
+    QString m_openFailure;
     std::atomic<qint64> m_frameCount{0};
     std::atomic<double> m_frameRate{1.0};
     int m_width = 0;

@@ -41,6 +41,9 @@ Faults:
 --param-block    every /video picture carries an 800-byte parameter block at the end
                  of its last NAL unit: the picture number (32 bits, big-endian), then
                  the bytes 4, 5, ... 799 (mod 256)
+--hostile-from FILE  each connection reads FILE: a --hostile mode of rtsp_peer.py
+                 (huge_body, many_media, endless_fua, flood) makes the session that
+                 hostile server; an empty or missing file leaves it the camera.
 --record appends one line per DESCRIBE: "DESCRIBE <path>".
 --send-log appends one line per /video picture of the first session once its last
 packet is out: "<picture number> <time.monotonic() in seconds>".
@@ -50,6 +53,7 @@ connections and exits when its standard input closes.
 """
 
 import argparse
+import copy
 import os
 import struct
 import sys
@@ -173,6 +177,14 @@ class VideoWithAudio:
 
 class CameraSession(rtsp_peer.Session):
     def __init__(self, connection, streams, options):
+        if options.hostile_from:
+            # The hostile behaviour of rtsp_peer.py named in the file, read per connection.
+            options = copy.copy(options)
+            try:
+                with open(options.hostile_from) as f:
+                    options.hostile = f.read().strip() or None
+            except OSError:
+                options.hostile = None
         super().__init__(connection, streams["video"], options)
         self.streams = streams
         self.kind = None
@@ -372,7 +384,9 @@ def main():
     parser.add_argument("--record", default="")
     parser.add_argument("--send-log", default="")
     parser.add_argument("--param-block", action="store_true")
+    parser.add_argument("--hostile-from", default="")
     options = parser.parse_args()
+    options.hostile = None
     options.skip_frames = 0
     options.close_after = None
     options.stall_after = None

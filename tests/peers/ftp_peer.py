@@ -11,6 +11,10 @@ Options that make it misbehave:
                       of the file and then nothing until the client leaves
   --trickle TEXT      a download of a file whose name contains TEXT sends a
                       tenth of the file every 0.3 s (slow but never idle)
+  --endless TEXT      a download of a file whose name contains TEXT sends random
+                      bytes without end, whatever size the listing gave
+  --follow-links      listings show what a symbolic link points to, so a link
+                      to a parent folder makes a folder tree without end
   --unreadable TEXT   a download of a file whose name contains TEXT is refused
                       (550), as for a file the server may not read
   --hostile-names     every listing also holds the entries "../x.jpg",
@@ -78,6 +82,19 @@ class TricklingFile(StallingFile):
         return self.real.read(size)
 
 
+class EndlessFile(StallingFile):
+    """A file that never ends: random bytes for every read until shutdown."""
+
+    def __init__(self, real):
+        super().__init__(real)
+        self.block = os.urandom(65536)
+
+    def read(self, size=-1):
+        if shutdown.is_set():
+            return b""
+        return self.block if size < 0 else self.block[:size]
+
+
 def make_filesystem(options):
     class PeerFS(AbstractedFS):
         def listdir(self, path):
@@ -87,6 +104,8 @@ def make_filesystem(options):
             return names
 
         def lstat(self, path):
+            if options.follow_links and os.path.islink(path):
+                return os.stat(path)
             if options.hostile_names and os.path.basename(path) in ("x.jpg", "a\\b.jpg", "bad\x01.jpg") \
                     and not os.path.exists(path):
                 return os.stat_result((0o100644, 0, 0, 1, 0, 0, 5, 0, 0, 0))
@@ -124,6 +143,8 @@ def make_filesystem(options):
                 return StallingFile(real)
             if options.trickle and options.trickle in os.path.basename(filename) and "r" in mode:
                 return TricklingFile(real)
+            if options.endless and options.endless in os.path.basename(filename) and "r" in mode:
+                return EndlessFile(real)
             return real
 
     return PeerFS
@@ -139,6 +160,8 @@ def main():
     parser.add_argument("--stall", default="")
     parser.add_argument("--trickle", default="")
     parser.add_argument("--unreadable", default="")
+    parser.add_argument("--endless", default="")
+    parser.add_argument("--follow-links", action="store_true")
     parser.add_argument("--hostile-names", action="store_true")
     parser.add_argument("--list-style", choices=["unix", "msdos", "eplf"], default="unix")
     parser.add_argument("--log", default="")

@@ -72,7 +72,10 @@ Hostile modes (any path; the answer the path would give, delivered badly):
 usual JSON answer padded past 16 MiB), "huge" (3 GiB announced by
 Content-Length and sent until the client leaves), "gzip_bomb" (Content-Encoding
 gzip: about 1.5 MB that inflate to a 1.5 GiB JSON answer), "large" (a body of
-state "large_size" bytes, default 200 MiB, streamed; on "/files/download" only).
+state "large_size" bytes, default 200 MiB, streamed; on "/files/download" only),
+"endless" (status 200 without Content-Length, random bytes until the client
+leaves), "lying" (a Content-Length of state "lying_size" bytes, default 1024,
+and random bytes beyond it until the client leaves).
 """
 
 import argparse
@@ -397,6 +400,23 @@ class Handler(BaseHTTPRequestHandler):
         if mode == "gzip_bomb":
             body = gzip_bomb()
             self.send_stream(len(body), [body], [("Content-Encoding", "gzip")])
+            return True
+        if mode in ("endless", "lying"):
+            block = os.urandom(CHUNK)
+            with lock:
+                told = int(state.get("lying_size", 1024))
+            try:
+                self.send_response(200)
+                self.send_header("Content-Type", "application/octet-stream")
+                if mode == "lying":
+                    self.send_header("Content-Length", str(told))
+                self.send_header("Connection", "close")
+                self.end_headers()
+                while not shutdown.is_set():
+                    self.wfile.write(block)
+            except (BrokenPipeError, ConnectionResetError):
+                pass
+            self.close_connection = True
             return True
         if mode == "large" and path == "/files/download":
             with lock:

@@ -27,10 +27,19 @@ Faults and shapes, per session:
   --close-after N   close the connection after N access units
   --stall-after N   send nothing after N access units but keep the
                     connection open (a silent server)
+  --hostile MODE    a hostile server instead of the stream:
+                    huge_body    the DESCRIBE reply announces a body of 2 GB
+                                 and sends it until the client leaves
+                    many_media   the SDP holds 1,000 media sections
+                    endless_fua  after PLAY one H.264 picture as FU-A
+                                 fragments that never end
+                    flood        after PLAY 65,535-byte packets of random
+                                 payload as fast as the client takes them
 """
 
 import argparse
 import base64
+import os
 import socket
 import struct
 import sys
@@ -225,8 +234,16 @@ class Session(threading.Thread):
                                       "GET_PARAMETER, SET_PARAMETER, TEARDOWN"])
         elif method == "DESCRIBE":
             base = url if url.endswith("/") else url + "/"
+            hostile = self.options.hostile
+            if hostile == "huge_body":
+                self.send_huge_description(cseq, base)
+                return
+            sdp = self.stream.sdp()
+            if hostile == "many_media":
+                sdp += "".join("m=video 0 RTP/AVP %d\r\na=rtpmap:%d H264/90000\r\na=control:track%d\r\n"
+                               % (97 + k % 30, 97 + k % 30, k + 2) for k in range(999))
             self.reply(cseq, headers=["Content-Type: application/sdp", "Content-Base: " + base],
-                       body=self.stream.sdp().encode())
+                       body=sdp.encode())
         elif method == "SETUP":
             transport = headers.get("transport", "")
             if "RTP/AVP/TCP" in transport:
@@ -257,7 +274,8 @@ class Session(threading.Thread):
             self.reply(cseq, headers=session + ["Range: npt=0.000-"])
             self.playing.set()
             if self.sender is None:
-                self.sender = threading.Thread(target=self.send_stream, daemon=True)
+                target = self.send_hostile_stream if self.options.hostile else self.send_stream
+                self.sender = threading.Thread(target=target, daemon=True)
                 self.sender.start()
         elif method == "PAUSE":
             self.playing.clear()
@@ -269,6 +287,40 @@ class Session(threading.Thread):
             self.closed.set()
         else:
             self.reply(cseq, "501 Not Implemented")
+
+    def send_huge_description(self, cseq, base):
+        head = ("RTSP/1.0 200 OK\r\nCSeq: %s\r\nContent-Type: application/sdp\r\nContent-Base: %s\r\n"
+                "Content-Length: 2000000000\r\n\r\n" % (cseq, base)).encode()
+        block = self.stream.sdp().encode() + b"a=x-pad:" + b"p" * 65536 + b"\r\n"
+        self.send(head)
+        while not self.closed.is_set():
+            self.send(block)
+
+    def send_hostile_stream(self):
+        """What --hostile sends after PLAY, until the client leaves."""
+        ssrc = 0x5EED0001
+        sequence = 1000
+        if self.options.hostile == "flood":
+            block = os.urandom(65535)
+            while not self.closed.is_set():
+                if self.transport[0] == "tcp":
+                    self.send(struct.pack("!BBH", 0x24, self.transport[1], 65535) + block)
+                else:
+                    # A datagram holds at most 65,507 bytes.
+                    self.udp.sendto(block[:65507], self.transport[1])
+                    time.sleep(0.0005)
+            return
+        # One IDR picture that never ends: a start fragment, then middle fragments only.
+        indicator = 0x60 | 28
+        noise = os.urandom(MTU_PAYLOAD - 2)
+        fragment = 0x80 | 5
+        while not self.closed.is_set():
+            head = struct.pack("!BBHII", 0x80, 96, sequence & 0xFFFF, 90000, ssrc)
+            self.send_packet(head + bytes([indicator, fragment]) + noise)
+            fragment = 5
+            sequence += 1
+            if self.transport[0] == "udp" and sequence % 16 == 0:
+                time.sleep(0.0005)
 
     def send_packet(self, packet):
         kind, where = self.transport
@@ -365,6 +417,7 @@ def main():
     parser.add_argument("--skip-frames", type=int, default=0)
     parser.add_argument("--close-after", type=int)
     parser.add_argument("--stall-after", type=int)
+    parser.add_argument("--hostile", choices=["huge_body", "many_media", "endless_fua", "flood"])
     options = parser.parse_args()
 
     stream = Stream(options.file, options.fps)

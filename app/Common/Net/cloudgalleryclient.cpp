@@ -6,15 +6,18 @@
 #include "Common/Net/httpinterface.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -381,10 +384,17 @@ int QivraOss::deleteFiles(const QList<qint64> &fileIds)
 }
 
 int QivraOss::downloadFile(const QString &filePath, const QString &storageType,
-                           const QString &localPath)
+                           const QString &localPath, qint64 maxBytes)
 {
     if (!m_isLogin)
         return -1;
+    const qint64 limit = qBound<qint64>(0, maxBytes, kMaxDownloadBytes);
+    // A file the listing announced must fit on the disk, or nothing is fetched.
+    if (limit < kMaxDownloadBytes) {
+        const QStorageInfo disk(QFileInfo(localPath).absolutePath());
+        if (disk.isValid() && disk.bytesAvailable() < limit)
+            return -1;
+    }
     QString url;
     if (!makeUrl(QStringLiteral("/files/download"), &url))
         return -1;
@@ -407,13 +417,16 @@ int QivraOss::downloadFile(const QString &filePath, const QString &storageType,
     // The start of the body is kept in case the whole reply is the server speaking.
     QByteArray head;
     qint64 written = 0;
-    const QDeadlineTimer deadline(s_downloadTimeout.load());
+    const QDeadlineTimer deadline(s_downloadTimeout.load(), Qt::PreciseTimer);
+    // A server's reply in place of the file may be longer than a small file.
+    const qint64 bodyLimit = std::max(limit, kMaxServerMessage);
     const HttpExchange::Outcome outcome =
-        HttpExchange::run(request, deadline, -1, [&](const QByteArray &chunk) {
+        HttpExchange::run(request, deadline, bodyLimit, [&](const QByteArray &chunk) {
             if (head.size() <= kMaxServerMessage)
                 head.append(chunk.left(static_cast<int>(kMaxServerMessage + 1 - head.size())));
             written += chunk.size();
-            return file.write(chunk) == chunk.size();
+            // A disk slow to take the bytes does not stretch the time-out.
+            return !deadline.hasExpired() && file.write(chunk) == chunk.size();
         });
     if (outcome != HttpExchange::Complete) {
         file.cancelWriting();
@@ -429,6 +442,10 @@ int QivraOss::downloadFile(const QString &filePath, const QString &storageType,
             file.cancelWriting();
             return messageCode(document.object()) != 0 ? -2 : -1;
         }
+    }
+    if (written > limit) {
+        file.cancelWriting();
+        return -1;
     }
     return file.commit() ? 0 : -1;
 }

@@ -86,8 +86,12 @@ public:
     // Writes the stored file to localPath as it arrives (into a temporary file
     // beside it, renamed over it at the end), only when the whole 2xx body
     // arrived within the download time-out and is not a reply of the server;
-    // an existing file stays until then.
-    int downloadFile(const QString &filePath, const QString &storageType, const QString &localPath);
+    // an existing file stays until then. A body above maxBytes (the size the
+    // listing gave, or at most kMaxDownloadBytes) fails the download, as does a
+    // disk without room for maxBytes, checked first.
+    static constexpr qint64 kMaxDownloadBytes = qint64(16) << 30;
+    int downloadFile(const QString &filePath, const QString &storageType, const QString &localPath,
+                     qint64 maxBytes = kMaxDownloadBytes);
     int getStandings(int page, int rows, const QString &name, QList<StandingWithSVSeries> &standings,
                      int &total);
     int getStandings(int page, int rows, const QString &name, qint64 startTime, qint64 endTime,

@@ -5,8 +5,10 @@
 #include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -20,6 +22,24 @@ DownloadFileTask::DownloadFileTask(const QString &url, const QString &filePath, 
 {
     // An existing target stays until a new download has fully arrived.
     m_manager = new QNetworkAccessManager(this);
+    m_timeLimit = new QTimer(this);
+    m_timeLimit->setSingleShot(true);
+    m_timeLimit->setTimerType(Qt::PreciseTimer);
+    connect(m_timeLimit, &QTimer::timeout, this, &DownloadFileTask::onTimeLimit);
+}
+
+void DownloadFileTask::setLimits(qint64 maxBytes, int timeLimitMs)
+{
+    m_maxBytes = std::max<qint64>(0, maxBytes);
+    m_timeLimitMs = std::max(1, timeLimitMs);
+}
+
+qint64 DownloadFileTask::allowedBytes() const
+{
+    if (!m_reply)
+        return m_maxBytes;
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    return length.isValid() ? std::min(m_maxBytes, length.toLongLong()) : m_maxBytes;
 }
 
 DownloadFileTask::~DownloadFileTask()
@@ -52,8 +72,12 @@ void DownloadFileTask::startDownload()
     // The body is stored as sent, so its length can be checked against Content-Length.
     request.setRawHeader("Accept-Encoding", "identity");
     m_reply = m_manager->get(request);
+    // Qt stops reading from the socket while this much waits unread.
+    m_reply->setReadBufferSize(kReadBufferBytes);
+    m_timeLimit->start(m_timeLimitMs);
 
     m_connections = {
+        connect(m_reply, &QNetworkReply::metaDataChanged, this, &DownloadFileTask::onMetaDataChanged),
         connect(m_reply, &QNetworkReply::downloadProgress, this,
                 &DownloadFileTask::onDownloadProgress),
         connect(m_reply, &QNetworkReply::readyRead, this, &DownloadFileTask::onReadyRead),
@@ -70,6 +94,7 @@ void DownloadFileTask::stopDownload()
 void DownloadFileTask::endRun(bool abortReply)
 {
     m_idle = true;
+    m_timeLimit->stop();
     if (m_reply) {
         QNetworkReply *reply = m_reply;
         disconnectReply();
@@ -95,7 +120,12 @@ void DownloadFileTask::onReadyRead()
     if (m_idle || !m_reply)
         return;
     if (!m_writeFailed) {
-        const QByteArray chunk = m_reply->readAll();
+        const QByteArray chunk = m_reply->read(kReadBufferBytes);
+        if (m_written + chunk.size() > allowedBytes()) {
+            qDebug() << "__________" << "body above" << allowedBytes() << "bytes";
+            endRun(true);
+            return;
+        }
         if (m_file.write(chunk) != chunk.size() || !m_file.flush())
             m_writeFailed = true;
         else
@@ -107,9 +137,29 @@ void DownloadFileTask::onReadyRead()
     }
 }
 
+void DownloadFileTask::onMetaDataChanged()
+{
+    if (m_idle || !m_reply)
+        return;
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > m_maxBytes) {
+        qDebug() << "__________" << "announced" << length.toLongLong() << "bytes, above" << m_maxBytes;
+        endRun(true);
+    }
+}
+
+void DownloadFileTask::onTimeLimit()
+{
+    if (m_idle || !m_reply)
+        return;
+    qDebug() << "__________" << "not done within" << m_timeLimitMs << "ms";
+    endRun(true);
+}
+
 void DownloadFileTask::onFinished()
 {
     m_idle = true;
+    m_timeLimit->stop();
     if (!m_reply)
         return;
     QNetworkReply *reply = m_reply;
@@ -119,9 +169,11 @@ void DownloadFileTask::onFinished()
         return;
     }
     // Bytes still buffered when the reply ended.
-    if (!m_writeFailed) {
-        const QByteArray rest = reply->readAll();
-        if (m_file.write(rest) != rest.size())
+    while (!m_writeFailed && reply->bytesAvailable() > 0) {
+        const QByteArray rest = reply->read(kReadBufferBytes);
+        if (m_written + rest.size() > allowedBytes())
+            m_writeFailed = true;
+        else if (m_file.write(rest) != rest.size())
             m_writeFailed = true;
         else
             m_written += rest.size();

@@ -358,6 +358,7 @@ Outcome run(const Request &request, const QDeadlineTimer &deadline, qint64 maxBy
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
 
     auto readAvailable = [&]() {
         while (!parser.done() && socket.bytesAvailable() > 0) {

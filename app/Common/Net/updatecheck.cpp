@@ -284,6 +284,8 @@ UpdatePackageDownload::UpdatePackageDownload(const QString &address, const QStri
     m_signatureTask = new DownloadFileTask(address + QStringLiteral(".sig"),
                                            UpdateCheck::signaturePath(packagePath), this);
     m_packageTask = new DownloadFileTask(address, packagePath, this);
+    m_signatureTask->setLimits(kMaxSignatureBytes, kSignatureTimeLimitMs);
+    m_packageTask->setLimits(kMaxPackageBytes, kPackageTimeLimitMs);
 }
 
 UpdatePackageDownload::~UpdatePackageDownload()

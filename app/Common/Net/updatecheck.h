@@ -96,6 +96,13 @@ class UpdatePackageDownload : public QObject
     Q_OBJECT
 
 public:
+    // The bounds of the two transfers: a signature is a few hundred bytes, an installer a
+    // few hundred MiB.
+    static constexpr qint64 kMaxSignatureBytes = 16 * 1024;
+    static constexpr int kSignatureTimeLimitMs = 30 * 1000;
+    static constexpr qint64 kMaxPackageBytes = qint64(1) << 30;
+    static constexpr int kPackageTimeLimitMs = 30 * 60 * 1000;
+
     // address: full package address; packagePath: its target file.
     UpdatePackageDownload(const QString &address, const QString &packagePath,
                           QObject *parent = nullptr);

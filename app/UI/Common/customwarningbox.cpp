@@ -44,6 +44,7 @@ void CustomWarningBox::setTitle(const QString &titleId)
 void CustomWarningBox::setText(const QString &textId)
 {
     m_textId = textId;
+    m_detail.clear();
     if (!textId.isEmpty())
         m_form->labelText->setText(uiText(textId));
 }
@@ -54,6 +55,7 @@ void CustomWarningBox::setTextArgs(const QString &textId, int first, int second)
     m_argumentMode = true;
     m_firstArg = first;
     m_secondArg = second;
+    m_detail.clear();
     m_textId = textId;
     if (!textId.isEmpty())
         m_form->labelText->setText(messageText());
@@ -64,19 +66,27 @@ void CustomWarningBox::setTextArg(const QString &textId, const QString &argument
     m_argumentMode = false;
     m_textArgMode = true;
     m_textArg = argument;
+    m_detail.clear();
     m_textId = textId;
     if (!textId.isEmpty())
         m_form->labelText->setText(messageText());
 }
 
+void CustomWarningBox::setDetail(const QString &detail)
+{
+    m_detail = detail;
+    if (!m_textId.isEmpty())
+        m_form->labelText->setText(messageText());
+}
+
 QString CustomWarningBox::messageText() const
 {
-    const QString text = uiText(m_textId);
+    QString text = uiText(m_textId);
     if (m_textArgMode)
-        return text.arg(m_textArg);
-    if (!m_argumentMode)
-        return text;
-    return text.arg(m_firstArg).arg(m_secondArg);
+        text = text.arg(m_textArg);
+    else if (m_argumentMode)
+        text = text.arg(m_firstArg).arg(m_secondArg);
+    return m_detail.isEmpty() ? text : text + QLatin1Char('\n') + m_detail;
 }
 
 void CustomWarningBox::updateWidgetsText()

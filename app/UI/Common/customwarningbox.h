@@ -22,6 +22,9 @@ public:
     void setTextArgs(const QString &textId, int first, int second);
     // The message with %1 filled from the text, now and on every later show.
     void setTextArg(const QString &textId, const QString &argument);
+    // A line of plain text (a cause reported by a library) below the message set last, now
+    // and on every later show; setting a message clears it.
+    void setDetail(const QString &detail);
     void updateWidgetsText();
     void onPositionChanged(QPoint delta);
 
@@ -38,5 +41,6 @@ private:
     int m_secondArg = 0;
     QString m_textArg;
     bool m_textArgMode = false;
+    QString m_detail;
     BoxForm *m_form = nullptr;
 };

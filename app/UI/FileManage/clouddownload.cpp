@@ -40,6 +40,15 @@ QString freePath(const QString &folder, const QString &name)
     }
 }
 
+qint64 partLimit(int listedKiB, const QString &name)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    const bool video = suffix == QLatin1String("mp4") || suffix == QLatin1String("irqz")
+                       || suffix == QLatin1String("avi");
+    const qint64 kindLimit = video ? kMaxVideoBytes : kMaxPictureBytes;
+    return qMin<qint64>(kindLimit, (qint64(qMax(0, listedKiB)) + 1) * 1024);
+}
+
 } // namespace CloudDownloadNames
 
 bool CloudFileManagerDialog::ensureLocalFolder()
@@ -62,23 +71,25 @@ bool CloudFileManagerDialog::ensureLocalFolder()
 }
 
 void CloudFileManagerDialog::downloadPart(const QString &stored, const QString &name,
-                                          const QString &storageType, int *tried, int *done)
+                                          const QString &storageType, int listedKiB, int *tried, int *done)
 {
     ++*tried;
     const QString local = CloudDownloadNames::localName(name);
     if (local.isEmpty())
         return;
     const QString path = CloudDownloadNames::freePath(m_localFolder, local);
-    if (QivraOss::instance()->downloadFile(stored, storageType, path) == 0)
+    if (QivraOss::instance()->downloadFile(stored, storageType, path,
+                                           CloudDownloadNames::partLimit(listedKiB, local))
+        == 0)
         ++*done;
 }
 
 void CloudFileManagerDialog::downloadParts(const CloudFileInfo &file, int *tried, int *done)
 {
     if (file.irFileSize > 0)
-        downloadPart(file.irFile, file.irFileName, file.storageType, tried, done);
+        downloadPart(file.irFile, file.irFileName, file.storageType, file.irFileSize, tried, done);
     if (file.vlFileSize > 0)
-        downloadPart(file.vlFile, file.vlFileName, file.storageType, tried, done);
+        downloadPart(file.vlFile, file.vlFileName, file.storageType, file.vlFileSize, tried, done);
 }
 
 void CloudFileManagerDialog::showDownloadResult(int tried, int done)

@@ -28,6 +28,11 @@ QString localName(const QString &serverName);
 // folder + "/" + name when no file of that name is there, else the first free
 // "stem (n).suffix" with n = 2, 3, ...
 QString freePath(const QString &folder, const QString &name);
+// The most one part may bring: the size its listing gave (in KiB, one more for rounding),
+// and never more than a picture or (by the name's suffix) a video may be.
+constexpr qint64 kMaxPictureBytes = qint64(256) << 20;
+constexpr qint64 kMaxVideoBytes = QivraOss::kMaxDownloadBytes;
+qint64 partLimit(int listedKiB, const QString &name);
 
 } // namespace CloudDownloadNames
 
@@ -96,7 +101,7 @@ private:
     bool ensureLocalFolder();
     // Downloads the parts of one file; counts tried and done parts.
     void downloadParts(const CloudFileInfo &file, int *tried, int *done);
-    void downloadPart(const QString &stored, const QString &name, const QString &storageType,
+    void downloadPart(const QString &stored, const QString &name, const QString &storageType, int listedKiB,
                       int *tried, int *done);
     void showDownloadResult(int tried, int done);
 

@@ -340,7 +340,7 @@ void FtpImportDlg::listFolder(const Target &target)
     if (!timedOut)
         timedOut = waitForFtpCommand(m_ftp->login(target.user, target.password), s.loginMs, false, &loginFailed);
     if (!timedOut) {
-        timedOut = waitForFtpCommand(m_ftp->list(m_remoteDir), s.listMs, true, &listFailed);
+        timedOut = waitForFtpCommand(m_ftp->list(m_remoteDir), s.listMs, true, &listFailed, s.listTotalMs);
         if (!timedOut && listFailed)
             listError = m_ftp->errorString();
     }
@@ -384,8 +384,11 @@ void FtpImportDlg::onListClicked(const FtpUrlInfo &info)
     if (!name.endsWith(suffixOf(checkedKind()), Qt::CaseSensitive))
         return;
     const int row = m_table->rowCount();
+    if (row >= settings().maxListedRows)
+        return;
     m_table->insertRow(row);
     auto *nameItem = new QTableWidgetItem(name);
+    nameItem->setData(Qt::UserRole, QVariant::fromValue<qint64>(info.isFile() ? info.size() : -1));
     m_table->setItem(row, 0, nameItem);
     auto *check = new QTableWidgetItem;
     check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
@@ -427,15 +430,22 @@ void FtpImportDlg::replaceFtp()
     connect(m_ftp, &QFtp::readyRead, this, &FtpImportDlg::onReadyRead);
 }
 
-bool FtpImportDlg::waitForFtpCommand(int id, int ms, bool restartOnData, bool *failed)
+bool FtpImportDlg::waitForFtpCommand(int id, int ms, bool restartOnData, bool *failed, int totalMs)
 {
     if (failed)
         *failed = false;
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
+    QTimer total;
+    total.setSingleShot(true);
+    total.setTimerType(Qt::PreciseTimer);
     bool timedOut = false;
     connect(&timer, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    connect(&total, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         loop.quit();
     });
@@ -450,10 +460,20 @@ bool FtpImportDlg::waitForFtpCommand(int id, int ms, bool restartOnData, bool *f
     QMetaObject::Connection data;
     QMetaObject::Connection progress;
     if (restartOnData) {
-        data = connect(m_ftp, &QFtp::readyRead, &timer, [&timer, ms] { timer.start(ms); });
+        // onReadyRead, connected before, has taken the bytes.
+        data = connect(m_ftp, &QFtp::readyRead, &timer, [&] {
+            if (m_overLimit) {
+                timedOut = true;
+                loop.quit();
+            } else {
+                timer.start(ms);
+            }
+        });
         progress = connect(m_ftp, &QFtp::listInfo, &timer, [&timer, ms] { timer.start(ms); });
     }
     timer.start(ms);
+    if (totalMs > 0)
+        total.start(totalMs);
     loop.exec();
     disconnect(finished);
     disconnect(data);

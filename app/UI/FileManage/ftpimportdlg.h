@@ -50,6 +50,14 @@ public:
         // Inactivity limits of a download.
         int imageTransferMs = 30000;
         int videoTransferMs = 60000;
+        // Whole-transfer limits: a listing, and one file however steadily it flows.
+        int listTotalMs = 120000;
+        int imageTotalMs = 10 * 60 * 1000;
+        int videoTotalMs = 60 * 60 * 1000;
+        // The most a listing holds and a file may bring besides the size its listing gave.
+        int maxListedRows = 20000;
+        qint64 maxImageBytes = qint64(256) << 20;
+        qint64 maxVideoBytes = qint64(16) << 30;
     };
     static Settings settings();
     static void setSettings(const Settings &settings);
@@ -108,13 +116,19 @@ private:
     // True when the command id did not finish within ms; then the client is
     // replaced. With restartOnData every arriving block restarts the time.
     // *failed tells whether the command finished with an error.
-    bool waitForFtpCommand(int id, int ms, bool restartOnData = false, bool *failed = nullptr);
+    // totalMs (when positive) bounds the whole wait however often data restarts it; a
+    // download refused by its size bound ends the wait as a time-out does.
+    bool waitForFtpCommand(int id, int ms, bool restartOnData = false, bool *failed = nullptr, int totalMs = -1);
     void showListError(const QString &reason);
     void replaceFtp();
     bool ensureLocalFolder();
     // Downloads one row's file; true when it arrived whole. *stop asks the loop to end.
-    bool downloadOne(const Target &target, const QString &name, bool *stop);
+    // listedSize is the size the listing gave (-1: none); more is refused, and the
+    // disk must have room for it first.
+    bool downloadOne(const Target &target, const QString &name, qint64 listedSize, bool *stop);
     void finishFile(bool keep, const QString &name);
+    // Appends downloaded bytes to the file, or marks the transfer as over its bound.
+    void takeData(const QByteArray &data);
     bool checkAddress();
 
     QString m_ip;
@@ -126,6 +140,9 @@ private:
     QString m_localFilePath;
     std::unique_ptr<QTemporaryFile> m_file;
     bool m_writeFailed = false;
+    qint64 m_received = 0;
+    qint64 m_allowedBytes = 0;
+    bool m_overLimit = false;
     int m_getCommandId = -1;
     bool m_getFailed = false;
     QPointer<QFtp> m_ftp;

@@ -7,8 +7,10 @@
 #include "UI/Common/customwarningbox.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QTableWidget>
 #include <QTemporaryFile>
 
@@ -50,11 +52,15 @@ bool FtpImportDlg::ensureLocalFolder()
 void FtpImportDlg::onDownLoadButtonClicked()
 {
     QStringList names;
+    QList<qint64> sizes;
     for (int row = 0; row < m_table->rowCount(); ++row) {
         const QTableWidgetItem *check = m_table->item(row, 1);
         const QTableWidgetItem *name = m_table->item(row, 0);
-        if (check && name && check->checkState() == Qt::Checked)
+        if (check && name && check->checkState() == Qt::Checked) {
             names.append(name->text());
+            const QVariant size = name->data(Qt::UserRole);
+            sizes.append(size.isValid() ? size.toLongLong() : -1);
+        }
     }
     if (names.isEmpty()) {
         CustomWarningBox box(this);
@@ -71,9 +77,10 @@ void FtpImportDlg::onDownLoadButtonClicked()
     if (ensureLocalFolder()) {
         // The server, account and folder of the listing the rows came from.
         const Target target = m_listTarget;
-        for (const QString &name : names) {
+        for (int i = 0; i < names.size(); ++i) {
+            const QString &name = names.at(i);
             bool stop = false;
-            if (isSafeRemoteName(name.toUtf8()) && downloadOne(target, name, &stop))
+            if (isSafeRemoteName(name.toUtf8()) && downloadOne(target, name, sizes.at(i), &stop))
                 ++succeeded;
             if (stop)
                 break;
@@ -88,14 +95,27 @@ void FtpImportDlg::onDownLoadButtonClicked()
     message.exec();
 }
 
-bool FtpImportDlg::downloadOne(const Target &target, const QString &name, bool *stop)
+bool FtpImportDlg::downloadOne(const Target &target, const QString &name, qint64 listedSize, bool *stop)
 {
     const Settings s = settings();
+    const qint64 kindLimit = m_listKind == Image ? s.maxImageBytes : s.maxVideoBytes;
+    if (listedSize > kindLimit)
+        return false;
+    if (listedSize > 0) {
+        const QStorageInfo disk(m_localFolder);
+        if (disk.isValid() && disk.bytesAvailable() < listedSize) {
+            qWarning() << "no room for" << name << listedSize << "bytes in" << m_localFolder;
+            return false;
+        }
+    }
     m_file = std::make_unique<RecordedTemporaryFile>(m_localFolder + QStringLiteral("/.ftpimport-XXXXXX.part"));
     if (!m_file->open()) {
         m_file.reset();
         return false;
     }
+    m_allowedBytes = listedSize >= 0 ? listedSize : kindLimit;
+    m_received = 0;
+    m_overLimit = false;
     m_writeFailed = false;
     m_getFailed = true;
     bool timedOut = waitForFtpCommand(m_ftp->connectToHost(target.host, target.port), s.connectMs);
@@ -109,7 +129,10 @@ bool FtpImportDlg::downloadOne(const Target &target, const QString &name, bool *
     const QString remote = m_remoteDir.isEmpty() ? name : m_remoteDir + QLatin1Char('/') + name;
     m_getCommandId = m_ftp->get(remote);
     const int limit = m_listKind == Image ? s.imageTransferMs : s.videoTransferMs;
-    if (waitForFtpCommand(m_getCommandId, limit, true)) {
+    const int totalLimit = m_listKind == Image ? s.imageTotalMs : s.videoTotalMs;
+    if (waitForFtpCommand(m_getCommandId, limit, true, nullptr, totalLimit)) {
+        if (m_overLimit)
+            qWarning() << name << "sends more than the" << m_allowedBytes << "bytes it was listed with";
         m_getCommandId = -1;
         m_file.reset();
         return false;
@@ -151,8 +174,19 @@ void FtpImportDlg::onReadyRead()
     if (sender() != m_ftp)
         return;
     const QByteArray data = m_ftp->readAll();
-    if (data.isEmpty() || !m_file || !m_file->isOpen())
+    if (data.isEmpty() || !m_file || !m_file->isOpen() || m_overLimit)
         return;
+    takeData(data);
+}
+
+void FtpImportDlg::takeData(const QByteArray &data)
+{
+    m_received += data.size();
+    if (m_received > m_allowedBytes) {
+        m_overLimit = true;
+        m_writeFailed = true;
+        return;
+    }
     if (m_file->write(data) != data.size())
         m_writeFailed = true;
 }
@@ -166,8 +200,8 @@ void FtpImportDlg::onCommandFinished(int i, bool error)
     // What the client still holds belongs to this file.
     if (m_file && m_file->isOpen()) {
         const QByteArray rest = m_ftp->readAll();
-        if (!rest.isEmpty() && m_file->write(rest) != rest.size())
-            m_writeFailed = true;
+        if (!rest.isEmpty() && !m_overLimit)
+            takeData(rest);
     }
     m_getFailed = error;
     m_getCommandId = -1;

@@ -61,6 +61,20 @@ public:
     // Paths from the top nodes down to each leaf, names joined by "/".
     static QStringList nodeLeafPaths(const QList<StandingNode> &nodes);
 
+    // The bounds of fetching one camera folder tree: folders below its top, files, bytes
+    // the listings announce, the whole time, and the transfers (each with its open file)
+    // queued at once. A tree that reaches one is not put in place; the message says why.
+    struct SyncLimits
+    {
+        int maxDepth = 16;
+        int maxFiles = 20000;
+        qint64 maxBytes = qint64(8) << 30;
+        int totalMs = 30 * 60 * 1000;
+        int transfersAtOnce = 4;
+    };
+    static SyncLimits syncLimits();
+    static void setSyncLimits(const SyncLimits &limits);
+
 private slots:
     void updateWidgetsText();
     void onStandingClicked();
@@ -114,6 +128,10 @@ private:
     bool treeFinished() const;
     // Closes and deletes the files of downloads that will not finish; counts them as failed.
     void dropTransfers();
+    // Queues the next listed files while fewer than the limit's transfers run.
+    void startTransfers();
+    // Ends the tree being fetched early for reason (kept for the final message).
+    void refuseTree(const QString &reason);
     // Connects and logs in; false on failure or time-out.
     bool connectCamera();
     void closeBusyBox();
@@ -132,6 +150,18 @@ private:
     // Camera folders still to list with the local folder of each.
     QList<QPair<QString, QString>> m_folderQueue;
     QMap<int, QFile *> m_transfers;
+    // Listed files not yet asked for: camera path, local path, listed size.
+    struct PendingFile
+    {
+        QString remote;
+        QString local;
+        qint64 size = -1;
+    };
+    QList<PendingFile> m_pendingFiles;
+    int m_treeFiles = 0;
+    qint64 m_treeBytes = 0;
+    QString m_treeRefusal;
+    QStringList m_syncReasons;
     int m_filesFetched = 0;
     int m_filesFailed = 0;
     bool m_lastCommandSucceeded = true;

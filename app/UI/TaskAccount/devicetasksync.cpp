@@ -14,10 +14,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,7 +31,40 @@ constexpr int kCommandMs = 3000;
 // Parents looked at when a camera folder cannot be listed.
 constexpr int kProbeDepth = 16;
 
+QMutex s_limitsMutex;
+DeviceTaskManager::SyncLimits s_limits;
+
+// A local file that takes no more than the size its listing gave.
+class BoundedFile : public QFile
+{
+public:
+    BoundedFile(const QString &name, qint64 limit) : QFile(name), m_limit(limit) { }
+
+protected:
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        if (m_limit >= 0 && pos() + length > m_limit)
+            return -1;
+        return QFile::writeData(data, length);
+    }
+
+private:
+    const qint64 m_limit;
+};
+
 } // namespace
+
+DeviceTaskManager::SyncLimits DeviceTaskManager::syncLimits()
+{
+    QMutexLocker lock(&s_limitsMutex);
+    return s_limits;
+}
+
+void DeviceTaskManager::setSyncLimits(const SyncLimits &limits)
+{
+    QMutexLocker lock(&s_limitsMutex);
+    s_limits = limits;
+}
 
 bool DeviceTaskManager::isSafeRelativePath(const QString &path)
 {
@@ -150,23 +187,63 @@ void DeviceTaskManager::onListClicked(const FtpUrlInfo &info)
         qWarning() << "skipped a camera entry with an unusable name in" << m_currentRemoteFolder;
         return;
     }
+    if (!m_treeRefusal.isEmpty())
+        return;
     const QString name = info.name();
     const QString remote = m_currentRemoteFolder + QLatin1Char('/') + name;
     const QString local = m_currentLocalFolder + QLatin1Char('/') + name;
+    const SyncLimits limits = syncLimits();
     if (info.isFile()) {
-        auto *file = new QFile(local);
-        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            qWarning() << "cannot write" << local;
-            delete file;
+        const qint64 size = std::max<qint64>(0, info.size());
+        if (++m_treeFiles > limits.maxFiles) {
+            refuseTree(QStringLiteral("more than %1 files in %2").arg(limits.maxFiles).arg(m_rootRemote));
             return;
         }
-        const int id = m_ftp->get(remote, file, QFtp::Binary);
-        m_transfers.insert(id, file);
+        m_treeBytes += size;
+        if (m_treeBytes > limits.maxBytes) {
+            refuseTree(QStringLiteral("more than %1 bytes in %2").arg(limits.maxBytes).arg(m_rootRemote));
+            return;
+        }
+        // The file is opened when its transfer is queued, a few at a time.
+        m_pendingFiles.append({remote, local, info.size() >= 0 ? info.size() : limits.maxBytes});
+        startTransfers();
     } else if (info.isDir()) {
+        if (remote.mid(m_rootRemote.size()).count(QLatin1Char('/')) > limits.maxDepth) {
+            refuseTree(QStringLiteral("folders deeper than %1 in %2").arg(limits.maxDepth).arg(m_rootRemote));
+            return;
+        }
         m_folderQueue.append(qMakePair(remote, local));
         removeDir(local);
         QDir().mkpath(local);
     }
+}
+
+void DeviceTaskManager::startTransfers()
+{
+    const int atOnce = std::max(1, syncLimits().transfersAtOnce);
+    while (m_ftp && m_transfers.size() < atOnce && !m_pendingFiles.isEmpty() && m_treeRefusal.isEmpty()) {
+        const PendingFile next = m_pendingFiles.takeFirst();
+        auto *file = new BoundedFile(next.local, next.size);
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            qWarning() << "cannot write" << next.local << file->errorString();
+            delete file;
+            ++m_treeFailed;
+            m_treeBroken = true;
+            continue;
+        }
+        const int id = m_ftp->get(next.remote, file, QFtp::Binary);
+        m_transfers.insert(id, file);
+    }
+}
+
+void DeviceTaskManager::refuseTree(const QString &reason)
+{
+    if (!m_treeRefusal.isEmpty())
+        return;
+    qWarning().noquote() << "camera synchronisation ended early:" << reason;
+    m_treeRefusal = reason;
+    if (m_treeLoop)
+        m_treeLoop->quit();
 }
 
 void DeviceTaskManager::onCommandFinished(int id, bool error)
@@ -204,6 +281,7 @@ void DeviceTaskManager::onCommandFinished(int id, bool error)
             }
             delete file;
         }
+        startTransfers();
         break;
     default:
         break;
@@ -225,7 +303,8 @@ void DeviceTaskManager::onDone(bool error)
 bool DeviceTaskManager::treeFinished() const
 {
     // A failed command takes the client's queued commands along.
-    return m_treeBroken || (!m_listInFlight && m_folderQueue.isEmpty() && m_transfers.isEmpty());
+    return m_treeBroken || !m_treeRefusal.isEmpty()
+           || (!m_listInFlight && m_folderQueue.isEmpty() && m_transfers.isEmpty() && m_pendingFiles.isEmpty());
 }
 
 void DeviceTaskManager::dropTransfers()
@@ -237,6 +316,8 @@ void DeviceTaskManager::dropTransfers()
         ++m_treeFailed;
     }
     m_transfers.clear();
+    m_treeFailed += m_pendingFiles.size();
+    m_pendingFiles.clear();
     m_folderQueue.clear();
     m_listInFlight = false;
 }
@@ -282,6 +363,10 @@ DeviceTaskManager::Fetch DeviceTaskManager::fetchTree(const QString &remoteFolde
     m_treeBroken = false;
     m_treeFetched = 0;
     m_treeFailed = 0;
+    m_treeFiles = 0;
+    m_treeBytes = 0;
+    m_treeRefusal.clear();
+    m_pendingFiles.clear();
     downloadDir();
 
     const int idleMs = ConfigInfo::instance()->getCameraFtpInactivityMs();
@@ -295,13 +380,32 @@ DeviceTaskManager::Fetch DeviceTaskManager::fetchTree(const QString &remoteFolde
     connect(m_ftp, &QFtp::listInfo, &idle, active);
     connect(m_ftp, &QFtp::dataTransferProgress, &idle, active);
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    // However steadily the camera keeps answering, the tree ends by this time.
+    const int totalMs = syncLimits().totalMs;
+    QTimer total;
+    total.setSingleShot(true);
+    total.setTimerType(Qt::PreciseTimer);
+    connect(&total, &QTimer::timeout, &loop,
+            [&]() { refuseTree(QStringLiteral("not done within %1 s in %2").arg(totalMs / 1000.0).arg(remoteFolder)); });
     m_treeLoop = &loop;
     idle.start(idleMs);
+    total.start(totalMs);
     if (!treeFinished())
         loop.exec();
     if (!self)
         return Fetch::ViewGone;
     m_treeLoop = nullptr;
+    if (!m_treeRefusal.isEmpty()) {
+        // Whatever the client still has queued belongs to the refused tree.
+        replaceFtpClient();
+        dropTransfers();
+        m_filesFailed += m_treeFetched + m_treeFailed;
+        m_syncReasons.append(m_treeRefusal);
+        if (total.isActive())
+            return Fetch::Failed;
+        m_timedOut = true;
+        return Fetch::TimedOut;
+    }
     const bool stalled = !treeFinished();
     dropTransfers();
     if (stalled || m_timedOut) {
@@ -379,6 +483,7 @@ void DeviceTaskManager::showFinalMessage()
     box->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
     box->setTextArgs(QStringLiteral("FILE_MANAGER_DOWNLOAD_FINISHED"), m_filesFetched + m_filesFailed,
                      m_filesFetched);
+    box->setDetail(m_syncReasons.join(QLatin1Char('\n')));
     box->exec();
     if (box)
         box->deleteLater();
@@ -440,6 +545,7 @@ void DeviceTaskManager::onSynchronizeStandingOrTask()
     }
     m_filesFetched = 0;
     m_filesFailed = 0;
+    m_syncReasons.clear();
     const auto fetch = [&](const QString &path) {
         const QString remote = QLatin1String(kTaskFolder) + path;
         return fetchTree(remote, dataFolder + QLatin1Char('/') + remote);

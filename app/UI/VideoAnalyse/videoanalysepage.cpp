@@ -388,11 +388,12 @@ int VideoAnalysePage::getJpegHeaderLength(const char *data, int length)
     }
 }
 
-void VideoAnalysePage::showMessage(const char *textId)
+void VideoAnalysePage::showMessage(const char *textId, const QString &detail)
 {
     m_lastMessage = QLatin1String(textId);
     m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
     m_warningBox->setText(QLatin1String(textId));
+    m_warningBox->setDetail(detail);
     if (!m_warningBox->isVisible())
         m_warningBox->exec();
 }

@@ -202,7 +202,8 @@ private:
     void resetView(int controlPage);
     void updateFunctionArea();
     void releaseAudio();
-    void showMessage(const char *textId);
+    // detail, when given, is shown as a second line (the cause a library reported).
+    void showMessage(const char *textId, const QString &detail = QString());
     void setMappingButtonText(bool manual);
     bool sourceRunning() const;
     bool sourcePaused() const;

@@ -132,7 +132,7 @@ void VideoAnalysePage::onRecordVideoOpenState(bool state)
         m_videoSourceType = NoSource;
         // Nothing to step or seek in: the end of capture may have enabled them meanwhile.
         player->setPlaybackEnabled(false);
-        showMessage("VIDEO_ANALYSE_OPEN_VIDEO_FAILED");
+        showMessage("VIDEO_ANALYSE_OPEN_VIDEO_FAILED", m_viaVideoPlayer ? QString() : m_recordVideo->openFailure());
     }
     updateFunctionArea();
     m_form->btnConnectDevice->setEnabled(true);

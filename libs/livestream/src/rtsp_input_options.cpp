@@ -1,5 +1,7 @@
 #include "rtsp_input_options.h"
 
+#include <rtspguard.h>
+
 extern "C" {
 #include <libavutil/dict.h>
 #include <libavutil/error.h>
@@ -16,6 +18,7 @@ AVDictionary *rtspInputOptions(const char *transport, int64_t timeoutUs, int buf
     av_dict_set(&options, "timeout", std::to_string(timeoutUs).c_str(), 0);
     av_dict_set(&options, "buffer_size", std::to_string(bufferBytes).c_str(), 0);
     av_dict_set(&options, "protocol_whitelist", "rtsp,rtp,udp,tcp", 0);
+    rtspguard::addBoundedOptions(&options);
     return options;
 }
 

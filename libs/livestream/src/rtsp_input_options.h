@@ -9,7 +9,8 @@ namespace livestream {
 
 // The options of an RTSP input: the transport ("udp" or "tcp"), the socket time-out in
 // microseconds, the receive buffer in bytes, and only the protocols of an RTSP session,
-// whatever the address names.
+// whatever the address names; with the bounds of rtspguard (a few streams, a small reorder
+// queue, no FFmpeg block above its limit).
 AVDictionary *rtspInputOptions(const char *transport, int64_t timeoutUs, int bufferBytes);
 
 // Reports on standard error each option the demuxer did not take ("<who>: option <key> not

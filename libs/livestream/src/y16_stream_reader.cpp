@@ -88,7 +88,7 @@ int Y16StreamReader::interrupted(void *opaque)
     auto *self = static_cast<Y16StreamReader *>(opaque);
     if (self->stop_)
         return 1;
-    return nowMs() > self->deadlineMs_ ? 1 : 0;
+    return nowMs() > self->deadlineMs_ || self->openGuard_.overgrown() ? 1 : 0;
 }
 
 bool Y16StreamReader::openStream()
@@ -100,15 +100,21 @@ bool Y16StreamReader::openStream()
     input_->interrupt_callback.opaque = this;
     AVDictionary *options = rtspInputOptions(transport_.c_str(), int64_t(readTimeoutSeconds_) * 1000000, 8388608);
     deadlineMs_ = nowMs() + int64_t(readTimeoutSeconds_) * 1000;
+    openGuard_.arm();
     const int result = avformat_open_input(&input_, url_.c_str(), nullptr, &options);
     releaseInputOptions(options, "y16 reader");
     if (result < 0) {
+        openGuard_.disarm();
         std::fprintf(stderr, "Couldn't open file %d(%s)\n", result, ffmpegErrorText(result).c_str());
         return false;
     }
     deadlineMs_ = nowMs() + int64_t(readTimeoutSeconds_) * 1000;
-    if (avformat_find_stream_info(input_, nullptr) < 0) {
+    const int found = avformat_find_stream_info(input_, nullptr);
+    openGuard_.disarm();
+    if (found < 0) {
         avformat_close_input(&input_);
+        if (openGuard_.wasOvergrown())
+            std::fprintf(stderr, "y16 reader: %s\n", openGuard_.reason().c_str());
         std::fprintf(stderr, "find stream fail...\n");
         return false;
     }

@@ -7,6 +7,8 @@
 #include "stream_callbacks.h"
 #include "y16_framer.h"
 
+#include <rtspguard.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -68,6 +70,8 @@ private:
     AVFormatContext *input_ = nullptr;
     int dataStream_ = -1;
     std::atomic<int64_t> deadlineMs_{0};
+    // Ends an open that makes the process grow beyond its bound.
+    rtspguard::OpenGuard openGuard_;
 
     Y16Framer framer_;
     bool numbered_ = false;

@@ -142,7 +142,7 @@ int Y8RtspClient::interrupted(void *opaque)
     auto *self = static_cast<Y8RtspClient *>(opaque);
     if (self->shutdown_ || self->roundStop_)
         return 1;
-    return self->opening_ && nowMs() > self->openDeadline_ ? 1 : 0;
+    return self->opening_ && (nowMs() > self->openDeadline_ || self->openGuard_.overgrown()) ? 1 : 0;
 }
 
 bool Y8RtspClient::waitWatchdog(int ms)
@@ -203,13 +203,17 @@ bool Y8RtspClient::runSession(bool firstRound)
     input->flags |= AVFMT_FLAG_NOPARSE;
     AVDictionary *options = rtspInputOptions("udp", 5000000, 4194304);
     openDeadline_ = nowMs() + connectTimeoutMs_;
+    openGuard_.arm();
     opening_ = true;
     int result = avformat_open_input(&input, url_.c_str(), nullptr, &options);
     opening_ = false;
+    openGuard_.disarm();
     releaseInputOptions(options, "Y8 capture thread");
     if (result < 0) {
         if (nowMs() > openDeadline_)
             debugOutput("Y8 capture thread: timeout event...\n");
+        if (openGuard_.wasOvergrown())
+            std::fprintf(stderr, "Y8 capture thread: %s\n", openGuard_.reason().c_str());
         if (firstRound)
             debugOutput("Y8 capture thread: sdp error...\n");
         std::fprintf(stderr, "Failed to get a SDP description: %s\n", ffmpegErrorText(result).c_str());

@@ -8,6 +8,8 @@
 #include "access_unit_queue.h"
 #include "stream_callbacks.h"
 
+#include <rtspguard.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -104,6 +106,8 @@ private:
     std::atomic<int64_t> unitCounter_{0};
     std::atomic<bool> opening_{false};
     std::atomic<int64_t> openDeadline_{0};
+    // Ends an open that makes the process grow beyond its bound.
+    rtspguard::OpenGuard openGuard_;
     std::mutex watchdogMutex_;
     std::condition_variable watchdogWake_;
 

@@ -154,9 +154,13 @@ public:
     DecodeState state();
     VideoProperty videoProperty();
     std::string lastError(); // "invalid decoder" without a decoder
+    // Why the last initDecoder failed (the decoder's own error text, which lastError no
+    // longer shows once the decoder is gone); empty after a successful one.
+    std::string initFailure();
 
 private:
     DecoderImplBase *impl;
+    std::string failureText;
 };
 
 // Copies a decoder's compressed video packets into a second output. A decoder given one in

@@ -13,8 +13,9 @@ using DecoderCreator = DecoderImplBase *(*)();
 class DecoderFactory
 {
 public:
-    // A new, initialised decoder for settings.inputType, or null.
-    static DecoderImplBase *getDecoder(DecoderSettingsBase &settings);
+    // A new, initialised decoder for settings.inputType, or null; failure (when given)
+    // receives why there is none, or is cleared.
+    static DecoderImplBase *getDecoder(DecoderSettingsBase &settings, std::string *failure = nullptr);
     static QMap<std::string, DecoderCreator> &registry();
 };
 

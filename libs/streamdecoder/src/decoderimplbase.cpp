@@ -86,8 +86,8 @@ void PooledDecoder::endLoop()
 
 int PooledDecoder::interruptCallback(void *opaque)
 {
-    const auto *decoder = static_cast<PooledDecoder *>(opaque);
-    return decoder->abortRequested.load() || decoder->deadlinePassed() ? 1 : 0;
+    auto *decoder = static_cast<PooledDecoder *>(opaque);
+    return decoder->abortRequested.load() || decoder->deadlinePassed() || decoder->openGuard.overgrown() ? 1 : 0;
 }
 
 namespace {

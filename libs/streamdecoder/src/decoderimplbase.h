@@ -8,6 +8,8 @@
 
 #include <QFuture>
 
+#include <rtspguard.h>
+
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -138,6 +140,9 @@ protected:
     bool deadlinePassed() const;
     // Milliseconds left before an armed deadline (0 once passed).
     int64_t deadlineLeft() const;
+
+    // Asked by the interrupt callback too: an armed open that grew the process too much ends.
+    rtspguard::OpenGuard openGuard;
 
 private:
     static int interruptCallback(void *opaque);

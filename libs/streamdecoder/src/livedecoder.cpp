@@ -45,10 +45,15 @@ bool LiveDecoder::stopRequested() const
 
 namespace {
 
+// No picture of a camera is larger; slices beyond it are not joined.
+constexpr int kMaxPictureBytes = 32 << 20;
+
 // Appends the data of next to packet; false when packet cannot grow.
 bool appendPacket(AVPacket *packet, const AVPacket *next)
 {
     const int size = packet->size;
+    if (next->size > kMaxPictureBytes - size)
+        return false;
     if (av_packet_make_writable(packet) < 0 || av_grow_packet(packet, next->size) < 0)
         return false;
     std::memcpy(packet->data + size, next->data, size_t(next->size));

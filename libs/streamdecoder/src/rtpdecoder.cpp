@@ -41,12 +41,16 @@ public:
         // The whole init, from waiting for the sender to the end of the stream analysis,
         // ends by this deadline, whatever arrives on the port meanwhile.
         armDeadline(kInitDeadlineMs);
+        openGuard.arm();
         awaitingFirstData = true;
         const bool opened = openAndAnalyse();
         const bool late = deadlinePassed();
         disarmDeadline();
+        openGuard.disarm();
         awaitingFirstData = false;
-        if (!opened && late && !receivedAny) {
+        if (!opened && openGuard.wasOvergrown()) {
+            setError(openGuard.reason());
+        } else if (!opened && late && !receivedAny) {
             setError("no data received on UDP port " + std::to_string(settings.rtpPort) + " within "
                      + std::to_string(kInitDeadlineMs / 1000) + " s");
         } else if (!opened && late) {

@@ -27,10 +27,15 @@ public:
         // The whole init (connection, negotiation, stream analysis) ends by this deadline,
         // however slowly a server keeps answering.
         armDeadline(kInitDeadlineMs);
+        openGuard.arm();
         const bool opened = openAndAnalyse();
         const bool late = deadlinePassed();
         disarmDeadline();
-        if (!opened && late) {
+        openGuard.disarm();
+        if (!opened && openGuard.wasOvergrown()) {
+            setError(openGuard.reason());
+            qDebug() << "RtspDecoder:" << openGuard.reason().c_str();
+        } else if (!opened && late) {
             setError(ffmpegErrorText(AVERROR(ETIMEDOUT)));
             qDebug() << "RtspDecoder: no stream within" << kInitDeadlineMs << "ms";
         }
@@ -45,6 +50,7 @@ public:
         av_dict_set(&options, "rtsp_transport", "tcp", 0);
         // Socket time-out in microseconds: no read waits longer than 3 s for the server.
         av_dict_set(&options, "timeout", "3000000", 0);
+        rtspguard::addBoundedOptions(&options);
         const int result = avformat_open_input(&formatContext, settings.source.c_str(), nullptr, &options);
         if (result >= 0)
             reportUnusedOptions(options, "RtspDecoder");

@@ -101,7 +101,7 @@ void StreamDecoder::globalInit()
 bool StreamDecoder::initDecoder(DecoderSettingsBase &settings)
 {
     delete impl;
-    impl = DecoderFactory::getDecoder(settings);
+    impl = DecoderFactory::getDecoder(settings, &failureText);
     return impl != nullptr;
 }
 
@@ -166,4 +166,9 @@ VideoProperty StreamDecoder::videoProperty()
 std::string StreamDecoder::lastError()
 {
     return impl ? impl->lastError() : std::string("invalid decoder");
+}
+
+std::string StreamDecoder::initFailure()
+{
+    return failureText;
 }

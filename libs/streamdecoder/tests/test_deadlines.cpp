@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <future>
 
@@ -35,16 +37,21 @@ struct DeadlineCase
     std::vector<std::string> peerArguments; // empty: no peer
     bool udpTarget; // the peer sends to the decoder's port instead of listening
     const char *debugLine; // expected in the debug output, "" for none
+    // The reason initFailure gives: the system's text of this errno, or (errno 0) the
+    // sentence naming the port.
+    int failureErrno;
 };
 
 TEST_F(Deadlines, InitEndsByItsDeadline)
 {
     const DeadlineCase cases[] = {
-        {"RTSP server dripping a byte every 0.5 s", "rtsp", {"--mode", "drip", "--protocol", "rtsp"}, false, ""},
-        {"RTSP server that never answers", "rtsp", {"--mode", "silent"}, false, ""},
-        {"garbage datagram flood on the RTP port", "rtp", {"--mode", "flood"}, true, ""},
-        {"flood of transport-stream noise on the RTP port", "rtp", {"--mode", "flood", "--shape", "ts"}, true, ""},
-        {"RTP port without a sender", "rtp", {}, true, "no data received on UDP port"},
+        {"RTSP server dripping a byte every 0.5 s", "rtsp", {"--mode", "drip", "--protocol", "rtsp"}, false, "",
+         ETIMEDOUT},
+        {"RTSP server that never answers", "rtsp", {"--mode", "silent"}, false, "", -1},
+        {"garbage datagram flood on the RTP port", "rtp", {"--mode", "flood"}, true, "", -1},
+        {"flood of transport-stream noise on the RTP port", "rtp", {"--mode", "flood", "--shape", "ts"}, true, "",
+         -1},
+        {"RTP port without a sender", "rtp", {}, true, "no data received on UDP port", 0},
     };
     for (const DeadlineCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,6 +79,14 @@ TEST_F(Deadlines, InitEndsByItsDeadline)
         EXPECT_FALSE(opened);
         EXPECT_LE(seconds, kInitDeadlineSeconds + kMarginSeconds);
         EXPECT_EQ(decoder.lastError(), "invalid decoder");
+        // The reason stays readable after the decoder has gone (-1: any reason).
+        if (c.failureErrno > 0)
+            EXPECT_EQ(decoder.initFailure(), std::strerror(c.failureErrno));
+        else if (c.failureErrno == 0)
+            EXPECT_EQ(decoder.initFailure(),
+                      "no data received on UDP port " + std::to_string(s.rtpPort) + " within 10 s");
+        else
+            EXPECT_FALSE(decoder.initFailure().empty());
         if (*c.debugLine) {
             EXPECT_TRUE(capture.contains(c.debugLine));
         }

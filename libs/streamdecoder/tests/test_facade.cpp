@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 class Facade : public ::testing::Test
@@ -106,6 +109,7 @@ TEST_F(Facade, UnknownInputTypesAreRefusedByName)
         EXPECT_FALSE(decoder.initDecoder(settings)) << c.type;
         EXPECT_TRUE(capture.contains(c.message)) << c.type;
         EXPECT_EQ(decoder.lastError(), "invalid decoder");
+        EXPECT_EQ(decoder.initFailure(), c.type.empty() ? std::string("decoder not surported: ") : c.message);
     }
 }
 
@@ -116,7 +120,13 @@ TEST_F(Facade, FailedInitHidesTheDecodersOwnError)
     DecoderSettingsBase settings = media::fileSettings("file", media::pathOf("missing.mp4"));
     EXPECT_FALSE(decoder.initDecoder(settings));
     EXPECT_EQ(decoder.lastError(), "invalid decoder");
-    EXPECT_TRUE(capture.contains("No such file or directory"));
+    EXPECT_TRUE(capture.contains(std::strerror(ENOENT)));
+    // The reason itself stays readable; a later success clears it.
+    EXPECT_EQ(decoder.initFailure(), std::strerror(ENOENT));
+    DecoderSettingsBase good = media::fileSettings("file", media::h264Mp4());
+    EXPECT_TRUE(decoder.initDecoder(good));
+    EXPECT_EQ(decoder.initFailure(), "");
+    EXPECT_EQ(decoder.lastError(), "no error");
 }
 
 TEST_F(Facade, SettingsThatCannotWorkAreRefused)

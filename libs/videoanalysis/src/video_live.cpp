@@ -77,7 +77,14 @@ int IRVideoKRtsp::interrupted(void *opaque)
     if (self->m_abort)
         return 1;
     const int64_t deadline = self->m_openDeadline;
-    return deadline != 0 && steadyMs() > deadline ? 1 : 0;
+    return deadline != 0 && (steadyMs() > deadline || self->m_openGuard.overgrown()) ? 1 : 0;
+}
+
+void IRVideoKRtsp::reportOvergrown()
+{
+    m_openGuard.disarm();
+    if (m_openGuard.wasOvergrown())
+        std::printf("%s\n", m_openGuard.reason().c_str());
 }
 
 bool IRVideoKRtsp::onOwnThread() const
@@ -133,6 +140,8 @@ bool IRVideoKRtsp::openInput(AVFormatContext *&input, const std::string &url)
     av_dict_set(&options, "rtsp_transport", "tcp", 0);
     // Nothing but an RTSP session, whatever the address says.
     av_dict_set(&options, "protocol_whitelist", "rtsp,rtp,tcp", 0);
+    rtspguard::addBoundedOptions(&options);
+    m_openGuard.arm();
     m_openDeadline = steadyMs() + kOpenDeadlineMs;
     int result = avformat_open_input(&input, url.c_str(), nullptr, &options);
     for (const AVDictionaryEntry *e = av_dict_get(options, "", nullptr, AV_DICT_IGNORE_SUFFIX); e != nullptr;
@@ -142,10 +151,12 @@ bool IRVideoKRtsp::openInput(AVFormatContext *&input, const std::string &url)
     if (result < 0) {
         std::printf("Couldn't open %s\n", url.c_str());
         m_openDeadline = 0;
+        reportOvergrown();
         return false;
     }
     result = avformat_find_stream_info(input, nullptr);
     m_openDeadline = 0;
+    reportOvergrown();
     if (result < 0) {
         std::printf("find stream fail\n");
         return false;

@@ -10,6 +10,8 @@
 #include "ir_chunks.h"
 #include "video_base.h"
 
+#include <rtspguard.h>
+
 #include <atomic>
 #include <climits>
 #include <condition_variable>
@@ -132,10 +134,15 @@ private:
 
     static int interrupted(void *opaque);
 
+    // Ends the guard of an open; says so when it ended the open.
+    void reportOvergrown();
+
     int m_rtspPort = defaultRtspPort();
     // Ends blocking FFmpeg calls: on close, and when an open takes too long.
     std::atomic<bool> m_abort{false};
     std::atomic<int64_t> m_openDeadline{0};
+    // Ends an open that makes the process grow beyond its bound.
+    rtspguard::OpenGuard m_openGuard;
     std::atomic<int> m_cameraRequests{0};
     std::string m_pictureUrl;
     std::string m_irUrl;

@@ -152,7 +152,7 @@ bool startRtspPeer(PeerProcess &peer, const std::vector<std::string> &arguments)
     return peer.start("camera_rtsp_peer.py", arguments);
 }
 
-bool startLoopingCamera(CameraPeer &http, PeerProcess &rtsp, const TempDir &dir)
+bool startLoopingCamera(CameraPeer &http, PeerProcess &rtsp, const TempDir &dir, const std::vector<std::string> &extra)
 {
     if (!http.start())
         return false;
@@ -163,7 +163,9 @@ bool startLoopingCamera(CameraPeer &http, PeerProcess &rtsp, const TempDir &dir)
     for (int base : {1000, 2000, 3000})
         frames.push_back(chunkFrame(encodeIrFrame(makeIrFrame(base)), 4000, 8000));
     writeIrPackets(dir.file("ir.bin"), frames);
-    if (!startRtspPeer(rtsp, {"--video", clip, "--loop", "--ir-packets", dir.file("ir.bin")}))
+    std::vector<std::string> arguments {"--video", clip, "--loop", "--ir-packets", dir.file("ir.bin")};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    if (!startRtspPeer(rtsp, arguments))
         return false;
     setenv("FERVISTA_CAMERA_HTTP_PORT", std::to_string(http.port()).c_str(), 1);
     setenv("FERVISTA_CAMERA_RTSP_PORT", std::to_string(rtsp.port()).c_str(), 1);

@@ -49,8 +49,10 @@ bool startRtspPeer(PeerProcess &peer, const std::vector<std::string> &arguments)
 
 // The looping camera of the end-to-end tests: the HTTP peer started, the RTSP peer serving a
 // looping clip on "/video" and frames of bases 1000, 2000 and 3000 on "/ir" (files in dir), and
-// FERVISTA_CAMERA_HTTP_PORT / FERVISTA_CAMERA_RTSP_PORT set to both. False when any step failed.
-bool startLoopingCamera(CameraPeer &http, PeerProcess &rtsp, const TempDir &dir);
+// FERVISTA_CAMERA_HTTP_PORT / FERVISTA_CAMERA_RTSP_PORT set to both; extra arguments of the RTSP
+// peer after those. False when any step failed.
+bool startLoopingCamera(CameraPeer &http, PeerProcess &rtsp, const TempDir &dir,
+                        const std::vector<std::string> &extra = {});
 
 // Values of the frame's parameter area as the frames of makeIrFrame carry them.
 InfraredFrameInfo expectedFrameInfo();

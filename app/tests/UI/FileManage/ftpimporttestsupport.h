@@ -49,7 +49,8 @@ public:
 
     bool start(const QStringList &ftpOptions = {QStringLiteral("--hostile-names"), QStringLiteral("--stall"),
                                                 QStringLiteral("stall"), QStringLiteral("--trickle"),
-                                                QStringLiteral("slow")})
+                                                QStringLiteral("slow"), QStringLiteral("--endless"),
+                                                QStringLiteral("endless")})
     {
         if (!m_root.isValid() || !fillRoot())
             return false;
@@ -131,6 +132,8 @@ private:
         ok = ok && putFile(file(QStringLiteral("SourceVideo/c.mp4")), noise(200000, 3));
         ok = ok && putFile(file(QStringLiteral("SourceVideoY16/r.irqz")), noise(100000, 4));
         ok = ok && putFile(file(QStringLiteral("SourceVideoY16/slow.irqz")), noise(100000, 7));
+        // Listed at its size here, sent without end by the peer.
+        ok = ok && putFile(file(QStringLiteral("SourceVideoY16/endless.irqz")), noise(150000, 8));
         ok = ok && putFile(file(QStringLiteral("AlbumSourceVideo/V1.mp4")), noise(120000, 5));
         ok = ok && putFile(file(QStringLiteral("AlbumSourceVideo/R1.irqz")), noise(60000, 6));
         return ok;

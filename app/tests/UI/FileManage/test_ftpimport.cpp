@@ -4,16 +4,19 @@
 
 #include "editionscope.h"
 #include "ftpimporttestsupport.h"
+#include "resourcemeter.h"
 
 #include "Common/Core/commonfunction.h"
 #include "UI/Common/uiresources.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -61,7 +64,7 @@ TEST_F(FtpImportTest, RefreshListsTheKindFromTheDevicesFolder)
     const RefreshCase cases[] = {
         {"DS-2TD", nullptr, "btnImageRadio", builtInImages, "vqj"},
         {"DS-2TD", nullptr, "btnVideoRadio", {"a.mp4", "b_stall.mp4", "c.mp4"}, "vqj"},
-        {"DS-2TD", nullptr, "btnIrqzRadio", {"r.irqz", "slow.irqz"}, "vqj"},
+        {"DS-2TD", nullptr, "btnIrqzRadio", {"endless.irqz", "r.irqz", "slow.irqz"}, "vqj"},
         {"YR396x", nullptr, "btnImageRadio", {"IRI_C1.jpg"}, "camera"},
         {"YR396x", nullptr, "btnVideoRadio", {"V1.mp4"}, "camera"},
         {"YR396x", nullptr, "btnIrqzRadio", {"R1.irqz"}, "camera"},
@@ -172,6 +175,64 @@ TEST_F(FtpImportTest, SlowTransferThatKeepsFlowingArrives)
     clickButton(&dialog, "btnDownLoad");
     EXPECT_TRUE(message.texts.contains(uiText(QStringLiteral("FILE_MANAGER_DOWNLOAD_FINISHED")).arg(1).arg(1)));
     EXPECT_EQ(fileBytes(local.filePath(QStringLiteral("slow.irqz"))), noise(100000, 7));
+}
+
+// Transfers bounded by what the listing said and by the stated limits: a file sent without
+// end past its listed size is cut at once, a file listed above the kind's limit is not asked
+// for, a file that flows steadily past the whole-transfer limit ends by it; none leaves a
+// file, memory stays bounded, and the other files still arrive.
+TEST_F(FtpImportTest, TransfersEndAtTheirBounds)
+{
+    const FtpImportDlg::Settings base = FtpImportDlg::settings();
+    struct Case
+    {
+        const char *name;
+        const char *file;
+        qint64 maxVideoBytes;
+        int videoTotalMs;
+        bool asked; // a RETR reaches the server
+        double maxSeconds;
+    };
+    // r.irqz (100000 bytes) is ticked after the bounded file and arrives whole.
+    const Case cases[] = {
+        {"endless body past its listed size", "endless.irqz", base.maxVideoBytes, base.videoTotalMs, true, 3.0},
+        {"listed above the video limit", "endless.irqz", 120000, base.videoTotalMs, false, 1.5},
+        {"steady flow past the 1 s limit", "slow.irqz", base.maxVideoBytes, 1000, true, 2.5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FtpImportDlg::Settings s = base;
+        s.maxVideoBytes = c.maxVideoBytes;
+        s.videoTotalMs = c.videoTotalMs;
+        FtpImportDlg::setSettings(s);
+        QTemporaryDir local;
+        FtpImportDlg dialog(QStringLiteral("127.0.0.1"));
+        dialog.setLocalFolder(local.path());
+        dialog.show();
+        refresh(dialog, "btnIrqzRadio");
+        tick(dialog, {c.file, "r.irqz"});
+        const int logged = m_camera.ftpLog().size();
+        WarningCatcher message;
+        QElapsedTimer clock;
+        const qint64 growth = resourcemeter::peakGrowth([&] {
+            clock.start();
+            clickButton(&dialog, "btnDownLoad");
+        });
+        const double seconds = clock.elapsed() / 1000.0;
+        std::printf("[ bounds   ] %-36s %.2f s, peak growth %lld KiB\n", c.name, seconds, growth / 1024);
+        EXPECT_TRUE(message.texts.contains(uiText(QStringLiteral("FILE_MANAGER_DOWNLOAD_FINISHED")).arg(2).arg(1)))
+            << message.texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_LE(seconds, c.maxSeconds);
+        ASSERT_GE(growth, 0) << "the resident size cannot be read";
+        EXPECT_LT(growth, 64 * 1024 * 1024);
+        EXPECT_EQ(QDir(local.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"r.irqz"});
+        EXPECT_EQ(fileBytes(local.filePath(QStringLiteral("r.irqz"))), noise(100000, 4));
+        bool asked = false;
+        for (const QString &line : m_camera.ftpLog().mid(logged))
+            asked |= line.section(QLatin1Char(' '), 1, 1) == QLatin1String("RETR") && line.endsWith(QLatin1String(c.file));
+        EXPECT_EQ(asked, c.asked);
+    }
+    FtpImportDlg::setSettings(base);
 }
 
 TEST_F(FtpImportTest, ConfiguredCameraDownloadsFromTheListedServerWithItsAccount)

@@ -27,6 +27,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <functional>
+
+#include <sys/resource.h>
+
 namespace {
 
 const char *const kFinished = "The download has been completed. there are %1 files in total, %2 successfully downloaded!";
@@ -369,3 +374,117 @@ TEST_F(CameraSyncTest, TheViewMayGoAwayDuringAWait)
 }
 
 } // namespace
+
+namespace {
+
+// The soft limit of open files lowered while it lives.
+class OpenFileLimit
+{
+public:
+    explicit OpenFileLimit(rlim_t soft)
+    {
+        getrlimit(RLIMIT_NOFILE, &m_saved);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = soft;
+        m_set = setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~OpenFileLimit() { setrlimit(RLIMIT_NOFILE, &m_saved); }
+    bool set() const { return m_set; }
+
+private:
+    rlimit m_saved {};
+    bool m_set = false;
+};
+
+int openFiles()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+}
+
+} // namespace
+
+// A plain camera folder of more pictures than the process may open files: the files are
+// opened as their transfers run, so all of them arrive under a low limit.
+TEST_F(CameraSyncTest, WideFolderArrivesUnderALowOpenFileLimit)
+{
+    ASSERT_NO_FATAL_FAILURE(startFtp());
+    const int count = 600;
+    const QString first = cameraPicture("W/p0000.jpg");
+    for (int i = 1; i < count; ++i)
+        ASSERT_TRUE(QFile::copy(first, root.path() + QStringLiteral("/AlbumSourceImage/task/W/p%1.jpg").arg(i, 4, 10, QLatin1Char('0'))));
+    ASSERT_NO_FATAL_FAILURE(connectView({makeLedger("1", "W", days::September7Start)}));
+    const int before = openFiles();
+    QStringList messages;
+    {
+        OpenFileLimit limit(rlim_t(before + 128));
+        ASSERT_TRUE(limit.set());
+        messages = synchronizeAll();
+    }
+    EXPECT_EQ(messages, QStringList{finished(count, count)});
+    EXPECT_EQ(filesBelow(localTask("W")).size(), count);
+    EXPECT_EQ(bytesOf(localTask("W/p0599.jpg")), bytesOf(first));
+    EXPECT_EQ(columnTexts(table("tableWidgetStanding"), 3), QStringList{"Synchronized"});
+    EXPECT_LE(openFiles(), before + 4);
+}
+
+// Camera trees that never end or are too big: each ends at its bound with the reason in the
+// message, the old local folder stays, and the busy box closes.
+TEST_F(CameraSyncTest, TreesBeyondTheBoundsEndEarlyAndKeepTheOldFolder)
+{
+    const DeviceTaskManager::SyncLimits usual = DeviceTaskManager::syncLimits();
+    struct Case
+    {
+        const char *name;
+        QStringList ftpOptions;
+        bool loop; // E/loop is E itself: the listing goes on without end
+        std::function<void(DeviceTaskManager::SyncLimits &)> lower;
+        QString reason;
+        double maxSeconds;
+    };
+    const QStringList links {QStringLiteral("--follow-links")};
+    const Case cases[] = {
+        {"a folder that holds itself", links, true, [](DeviceTaskManager::SyncLimits &) {},
+         QStringLiteral("folders deeper than 16 in AlbumSourceImage/task/E"), 30.0},
+        {"more files than the bound", links, true, [](DeviceTaskManager::SyncLimits &l) { l.maxFiles = 3; },
+         QStringLiteral("more than 3 files in AlbumSourceImage/task/E"), 30.0},
+        {"more bytes than the bound", links, false, [](DeviceTaskManager::SyncLimits &l) { l.maxBytes = 100; },
+         QStringLiteral("more than 100 bytes in AlbumSourceImage/task/E"), 30.0},
+        // slow.jpg trickles for 3 s.
+        {"slower than the whole time", {QStringLiteral("--trickle"), QStringLiteral("slow")}, false,
+         [](DeviceTaskManager::SyncLimits &l) { l.totalMs = 1500; },
+         QStringLiteral("not done within 1.5 s in AlbumSourceImage/task/E"), 5.0},
+    };
+    cameraPicture("E/a.jpg");
+    cameraPicture("E/slow.jpg");
+    const QString loop = root.path() + QStringLiteral("/AlbumSourceImage/task/E/loop");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ftp.stop();
+        ASSERT_NO_FATAL_FAILURE(startFtp(c.ftpOptions));
+        QFile::remove(loop);
+        if (c.loop)
+            ASSERT_TRUE(QFile::link(QStringLiteral("."), loop));
+        ASSERT_NO_FATAL_FAILURE(connectView({makeLedger("1", "E", days::September7Start)}));
+        DeviceTaskManager::SyncLimits limits = usual;
+        c.lower(limits);
+        DeviceTaskManager::setSyncLimits(limits);
+        QDir(localTask("E")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(localTask("E")));
+        ASSERT_TRUE(album::writePicture(localTask("E/old.jpg"), 2, 32, 24));
+        QElapsedTimer clock;
+        clock.start();
+        const QStringList messages = synchronizeAll();
+        std::printf("[ bounds   ] %-28s %.2f s\n", c.name, clock.elapsed() / 1000.0);
+        EXPECT_LE(clock.elapsed() / 1000.0, c.maxSeconds);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.first().endsWith(QStringLiteral("0 successfully downloaded!\n") + c.reason))
+            << messages.first().toStdString();
+        EXPECT_EQ(filesBelow(localTask("E")), QStringList{"old.jpg"});
+        EXPECT_EQ(columnTexts(table("tableWidgetStanding"), 3), QStringList{"-"});
+        EXPECT_EQ(QDir(localTask(QString())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"E"});
+        for (const CustomLoadBox *box : view->findChildren<CustomLoadBox *>())
+            EXPECT_FALSE(box->isVisible());
+        DeviceTaskManager::setSyncLimits(usual);
+    }
+}

@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QFileDialog>
 #include <QGraphicsScene>
 #include <QPushButton>
@@ -61,6 +62,11 @@ protected:
         // 30 frames at 10 per second: three seconds.
         ASSERT_TRUE(makeMp4Clip(file("clip.mp4"), 30, 10));
         ASSERT_TRUE(QFile::copy(file("clip.mp4"), file("clip.MP4")));
+        // An MP4 by name whose bytes are no container at all.
+        QFile broken(file("broken.mp4"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray(4096, 'x'));
+        broken.close();
         QDir().mkpath(file("other"));
         ASSERT_TRUE(QFile::copy(file("record.irqz"), file("other/again.irqz")));
     }
@@ -245,6 +251,43 @@ TEST_F(PagePlayback, OpenDialogRemembersItsFolder)
     EXPECT_TRUE(closer->messages.isEmpty());
     EXPECT_TRUE(fileState() == RecordVideo::Playing || fileState() == RecordVideo::Finished) << fileState();
     EXPECT_EQ(textOf(page.get(), "labelVideoInfo"), file("other/again.irqz"));
+}
+
+// The cause FFmpeg's own prober gives for a file it cannot read: the text after the file
+// name on its last error line.
+QString ffprobeCause(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), path});
+    if (!probe.waitForFinished(30000))
+        return QString();
+    const QStringList lines = QString::fromUtf8(probe.readAllStandardError()).trimmed().split(QLatin1Char('\n'));
+    const QString last = lines.isEmpty() ? QString() : lines.last();
+    return last.mid(last.indexOf(QStringLiteral(": ")) + 2).trimmed();
+}
+
+// An MP4 the decoder refuses: the page's message names the cause the decoder found (the one
+// ffprobe gives for the same file), and the log has it too.
+TEST_F(PagePlayback, RefusedMp4ShowsAndLogsItsCause)
+{
+    const QString cause = ffprobeCause(file("broken.mp4"));
+    ASSERT_FALSE(cause.isEmpty());
+    MessageCapture log;
+    ASSERT_TRUE(drop(file("broken.mp4")));
+    EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_OPEN_VIDEO_FAILED"});
+    ASSERT_EQ(closer->texts.size(), 1);
+    EXPECT_TRUE(closer->texts.first().contains(QStringLiteral("Failed to open the recording file"))) << closer->texts.first().toStdString();
+    EXPECT_TRUE(closer->texts.first().endsWith(QLatin1Char('\n') + cause)) << closer->texts.first().toStdString() << " / " << cause.toStdString();
+    EXPECT_EQ(page->recordVideo()->openFailure(), cause);
+    bool logged = false;
+    for (const MessageCapture::Message &m : log.messages())
+        logged |= m.type == QtWarningMsg && m.text.contains(file("broken.mp4")) && m.text.contains(cause);
+    EXPECT_TRUE(logged);
+    EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::NoSource);
+
+    // A good file afterwards opens and leaves no cause behind.
+    ASSERT_TRUE(drop(file("clip.mp4")));
+    EXPECT_TRUE(page->recordVideo()->openFailure().isEmpty());
 }
 
 // Files that cannot be played: a missing one leaves the current video playing; an MP4 in

@@ -8,6 +8,7 @@
 #include "UI/Common/customwarningbox.h"
 #include "UI/VideoAnalyse/videoanalysepage.h"
 
+#include <QLabel>
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
@@ -22,6 +23,11 @@ public:
         connect(&m_timer, &QTimer::timeout, this, [this] {
             if (m_page.warningBox()->isVisible()) {
                 messages << m_page.lastMessage();
+                QStringList shown;
+                for (const QLabel *label : m_page.warningBox()->findChildren<QLabel *>())
+                    if (!label->text().isEmpty() && label->text() != QLatin1String("Confirm"))
+                        shown << label->text();
+                texts << shown.join(QLatin1Char('|'));
                 m_page.warningBox()->done(0);
             }
         });
@@ -29,6 +35,7 @@ public:
     }
 
     QStringList messages;
+    QStringList texts; // the labels of each box shown, joined by '|'
 
 private:
     VideoAnalysePage &m_page;
