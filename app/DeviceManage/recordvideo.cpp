@@ -1,5 +1,6 @@
 #include "recordvideo.h"
 
+#include "Common/Core/filenames.h"
 #include "Common/Palette/loadpalettedata.h"
 #include "sourcecommon.h"
 #include "sourcetypes.h"
@@ -48,12 +49,11 @@ bool RecordVideo::openVideo(const QString &path)
         m_playState = Stopped;
         return false;
     }
-    const QString suffix = QFileInfo(path).suffix();
-    if (suffix == QLatin1String("mp4")) {
+    if (FileNames::hasSuffix(path, QLatin1String("mp4"))) {
         m_sourceKind = SourceMp4;
         return openMP4Video();
     }
-    if (suffix == QLatin1String("irqz")) {
+    if (FileNames::hasSuffix(path, QLatin1String("irqz"))) {
         m_sourceKind = SourceRecord;
         return openIRQZVideo();
     }

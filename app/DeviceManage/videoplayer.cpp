@@ -2,6 +2,7 @@
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/leftoverfiles.h"
+#include "Common/Core/filenames.h"
 #include "Common/Palette/loadpalettedata.h"
 
 #include <QDebug>
@@ -212,7 +213,7 @@ bool VideoPlayer::openStream(const QString &address, StreamURLType type)
     }
     if (!QFileInfo(address).isFile())
         m_playState = Stopped; // the library's open decides
-    if (QFileInfo(address).suffix() != QLatin1String("irqz")) {
+    if (!FileNames::hasSuffix(address, QLatin1String("irqz"))) {
         m_playState = Stopped;
         return false;
     }

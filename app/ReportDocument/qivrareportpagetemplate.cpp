@@ -38,12 +38,12 @@ bool readFields(const QJsonObject &json, int &type, QString &id, QString &name, 
 
 QString QivraReportPageTemplate::jsonFileOf(const QString &path)
 {
-    return path.endsWith(QLatin1String(kFileSuffix)) ? path : path + QLatin1String(kFileSuffix);
+    return path.endsWith(QLatin1String(kFileSuffix), Qt::CaseInsensitive) ? path : path + QLatin1String(kFileSuffix);
 }
 
 QString QivraReportPageTemplate::pngFileOf(const QString &path)
 {
-    if (path.endsWith(QLatin1String(kFileSuffix)))
+    if (path.endsWith(QLatin1String(kFileSuffix), Qt::CaseInsensitive))
         return path.left(path.size() - 4) + QLatin1String(".png");
     return path + QLatin1String(".png");
 }

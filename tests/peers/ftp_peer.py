@@ -24,6 +24,9 @@ Options that make it misbehave:
                       name"), or in "eplf" (a style the client does not read);
                       with --no-mlsd the client sees only these lines
   --log FILE          appends "<user> <command> <argument>" for each command
+  --greet-after SECS  every connection gets its greeting (220) only SECS seconds
+                      after it was accepted, as a server that looks up its
+                      client first does; other connections are served meanwhile
 """
 
 import argparse
@@ -165,6 +168,7 @@ def main():
     parser.add_argument("--hostile-names", action="store_true")
     parser.add_argument("--list-style", choices=["unix", "msdos", "eplf"], default="unix")
     parser.add_argument("--log", default="")
+    parser.add_argument("--greet-after", type=float, default=0.0)
     options = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -180,6 +184,19 @@ def main():
         use_sendfile = False
         # Stalled transfers must not be ended by the server's own time-outs.
         timeout = 600
+
+        def handle(self):
+            if options.greet_after <= 0:
+                super().handle()
+            else:
+                # Sent from the connection's own thread once it runs (add_channel).
+                self._greet_later = True
+
+        def add_channel(self, *args, **kwargs):
+            super().add_channel(*args, **kwargs)
+            if getattr(self, "_greet_later", False):
+                self._greet_later = False
+                self.ioloop.call_later(options.greet_after, lambda: FTPHandler.handle(self))
 
         def pre_process_command(self, line, cmd, arg):
             if options.log:

@@ -4,10 +4,13 @@ test picture as H.264 (x264), as a third-party camera or media server would.
 
     gst_rtsp_peer.py [--fps 25] [--width 640] [--height 512] [--path /live]
                      [--no-framerate-hint] [--key-interval N] [--camera-mounts]
+                     [--encoder x264|openh264]
 
 Listens on 127.0.0.1 at a port of its own choosing and prints "PORT <n>" once it
 accepts connections; the stream is rtsp://127.0.0.1:<n><path>. The SDP carries
-"a=framerate:<fps>" unless --no-framerate-hint is given. When a client's stream
+"a=framerate:<fps>" unless --no-framerate-hint is given. x264 (the default)
+states the frame rate in the stream's sequence parameters too; openh264 states
+none, as many cameras do. When a client's stream
 starts playing (its PLAY request answered) it prints "PLAYING <t>", t the wall
 clock in seconds since the epoch: the first picture it sends is taken then (within
 one picture's time), the following ones 1/fps apart.
@@ -41,17 +44,23 @@ def main():
     parser.add_argument("--no-framerate-hint", action="store_true")
     parser.add_argument("--camera-mounts", action="store_true")
     parser.add_argument("--key-interval", type=int, default=0, help="pictures per key picture (default: fps)")
+    parser.add_argument("--encoder", choices=["x264", "openh264"], default="x264")
     options = parser.parse_args()
 
     Gst.init(None)
     hint = "" if options.no_framerate_hint else " ! application/x-rtp,a-framerate=(string)%d" % options.fps
+    key = options.key_interval or options.fps
+    if options.encoder == "openh264":
+        encoder = "openh264enc gop-size=%d ! h264parse" % key
+    else:
+        encoder = ("x264enc tune=zerolatency speed-preset=ultrafast key-int-max=%d bframes=0"
+                   " ! video/x-h264,profile=constrained-baseline" % key)
     launch = (
         "( videotestsrc is-live=true pattern=ball"
         " ! video/x-raw,width=%d,height=%d,framerate=%d/1,format=I420"
-        " ! x264enc tune=zerolatency speed-preset=ultrafast key-int-max=%d bframes=0"
-        " ! video/x-h264,profile=constrained-baseline"
+        " ! %s"
         " ! rtph264pay name=pay0 pt=96 config-interval=-1%s )"
-        % (options.width, options.height, options.fps, options.key_interval or options.fps, hint)
+        % (options.width, options.height, options.fps, encoder, hint)
     )
     factory = GstRtspServer.RTSPMediaFactory()
     factory.set_launch(launch)

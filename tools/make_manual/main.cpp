@@ -18,6 +18,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextBlockFormat>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -106,6 +107,12 @@ bool writeManual(const QStringList &chapters, const QString &path)
         }
         cursor.insertFragment(QTextDocumentFragment(&chapter));
     }
+    // Each character its own glyph (no ligatures such as "fi"), so the PDF's text searches
+    // and copies as it was written; the chapters' own formats (code, headings) included.
+    QTextCharFormat plainGlyphs;
+    plainGlyphs.setFontStyleStrategy(QFont::PreferNoShaping);
+    cursor.select(QTextCursor::Document);
+    cursor.mergeCharFormat(plainGlyphs);
 
     // Written beside the target and renamed over it, so an old manual survives a failure.
     const QString temporary = path + QStringLiteral(".part");

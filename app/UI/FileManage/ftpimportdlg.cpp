@@ -34,6 +34,14 @@ QString innerFolder(const QString &folder)
     return folder.size() >= 2 ? folder.mid(1, folder.size() - 2) : QString();
 }
 
+// Why a camera gave no folder: it cannot be reached or did not answer in time;
+// the client's own words, when it has them, follow in brackets.
+QString noAnswerText(const QString &detail = QString())
+{
+    const QString text = uiText(QStringLiteral("LOGIN_DIALOG_TIME_OUT"));
+    return detail.isEmpty() ? text : text + QStringLiteral(" (") + detail + QLatin1Char(')');
+}
+
 } // namespace
 
 FtpImportDlg::Settings FtpImportDlg::settings()
@@ -330,25 +338,19 @@ void FtpImportDlg::listFolder(const Target &target)
 
     CustomLoadBox box(this);
     box.startLoading();
-    bool timedOut = false;
-    bool connectFailed = false;
-    bool loginFailed = false;
+    QString failure; // why the camera gave no folder; empty when it gave one
     bool listFailed = false;
-    QString listError;
-    timedOut = waitForFtpCommand(m_ftp->connectToHost(target.host, target.port), s.connectMs, false,
-                                 &connectFailed);
-    if (!timedOut)
-        timedOut = waitForFtpCommand(m_ftp->login(target.user, target.password), s.loginMs, false, &loginFailed);
-    if (!timedOut) {
-        timedOut = waitForFtpCommand(m_ftp->list(m_remoteDir), s.listMs, true, &listFailed, s.listTotalMs);
-        if (!timedOut && listFailed)
-            listError = m_ftp->errorString();
+    if (connectAndLogin(target, &failure)) {
+        if (waitForFtpCommand(m_ftp->list(m_remoteDir), s.listMs, true, &listFailed, s.listTotalMs)) {
+            // The rows that arrived stay; the user learns that more may be missing.
+            failure = noAnswerText();
+        } else if (listFailed) {
+            // A folder the camera served but that could not be read is no empty folder.
+            failure = m_ftp->errorString();
+            m_table->setRowCount(0);
+        }
     }
-    // A folder the camera served but that could not be read is no empty folder.
-    const bool unreadable = !timedOut && !connectFailed && !loginFailed && listFailed;
-    if (unreadable)
-        m_table->setRowCount(0);
-    if (!timedOut) {
+    if (!listFailed && failure.isEmpty()) {
         m_ftp->close();
         for (int row = 0; row < m_table->rowCount(); ++row) {
             for (int column = 0; column < 2; ++column) {
@@ -358,8 +360,37 @@ void FtpImportDlg::listFolder(const Target &target)
         }
     }
     box.onCloseTimeOut();
-    if (unreadable)
-        showListError(listError);
+    if (!failure.isEmpty())
+        showListError(failure);
+}
+
+bool FtpImportDlg::connectAndLogin(const Target &target, QString *reason)
+{
+    const Settings s = settings();
+    // The client keeps each step's limit; these waits only catch what it forgot.
+    const int slack = 1000;
+    bool failed = false;
+    if (waitForFtpCommand(m_ftp->connectToHost(target.host, target.port), s.connectMs + s.replyMs + slack, false,
+                          &failed)) {
+        *reason = noAnswerText();
+        return false;
+    }
+    if (failed) {
+        *reason = noAnswerText(m_ftp->errorString());
+        return false;
+    }
+    // A login on its own connection: the greeting, USER, PASS and PWD, each in its time.
+    if (waitForFtpCommand(m_ftp->login(target.user, target.password), s.connectMs + 5 * s.replyMs + slack, false,
+                          &failed)) {
+        *reason = noAnswerText();
+        return false;
+    }
+    // A refused login goes on: the list is refused in turn and says why.
+    if (failed && m_ftp->error() == QFtp::TimedOut) {
+        *reason = noAnswerText(m_ftp->errorString());
+        return false;
+    }
+    return true;
 }
 
 void FtpImportDlg::showListError(const QString &reason)
@@ -381,7 +412,7 @@ void FtpImportDlg::onListClicked(const FtpUrlInfo &info)
     if (!isSafeRemoteName(raw))
         return;
     const QString name = QString::fromUtf8(raw);
-    if (!name.endsWith(suffixOf(checkedKind()), Qt::CaseSensitive))
+    if (!name.endsWith(suffixOf(checkedKind()), Qt::CaseInsensitive))
         return;
     const int row = m_table->rowCount();
     if (row >= settings().maxListedRows)
@@ -425,6 +456,7 @@ void FtpImportDlg::replaceFtp()
     const Settings s = settings();
     m_ftp->setInactivityTimeout(
         2 * qMax(qMax(s.listMs, s.closeMs), qMax(s.imageTransferMs, s.videoTransferMs)));
+    m_ftp->setStepTimeouts(s.connectMs, s.replyMs);
     connect(m_ftp, &QFtp::listInfo, this, &FtpImportDlg::onListClicked);
     connect(m_ftp, &QFtp::commandFinished, this, &FtpImportDlg::onCommandFinished);
     connect(m_ftp, &QFtp::readyRead, this, &FtpImportDlg::onReadyRead);

@@ -23,7 +23,9 @@ class QTemporaryFile;
 // deliver their FTP configuration (server, port, account, folders), every
 // other camera is reached at the dialog's address on the built-in port with
 // the built-in account. Each FTP step is awaited with a time-out in a local
-// event loop behind the busy box; each file uses its own connection.
+// event loop behind the busy box; each file uses its own connection. A camera
+// that cannot be reached or does not answer in time is told to the user, never
+// shown as an empty folder.
 //
 // Listed names are used only as base names: names with "/", "\", "..",
 // control characters or invalid UTF-8 are not shown. A download goes to a
@@ -43,8 +45,10 @@ public:
         quint16 defaultFtpPort = 21210;
         QString httpPort = QStringLiteral("23021");
         QString secondApAddress = QStringLiteral("192.168.43.1");
+        // The connection itself; the server's greeting and each reply to a command then
+        // have a limit of their own, so a camera that answers slowly is still read.
         int connectMs = 3000;
-        int loginMs = 3000;
+        int replyMs = 15000;
         int listMs = 30000;
         int closeMs = 3000;
         // Inactivity limits of a download.
@@ -119,6 +123,8 @@ private:
     // totalMs (when positive) bounds the whole wait however often data restarts it; a
     // download refused by its size bound ends the wait as a time-out does.
     bool waitForFtpCommand(int id, int ms, bool restartOnData = false, bool *failed = nullptr, int totalMs = -1);
+    // Connects and logs in with the time each step may take; false with why in *reason.
+    bool connectAndLogin(const Target &target, QString *reason);
     void showListError(const QString &reason);
     void replaceFtp();
     bool ensureLocalFolder();

@@ -118,10 +118,8 @@ bool FtpImportDlg::downloadOne(const Target &target, const QString &name, qint64
     m_overLimit = false;
     m_writeFailed = false;
     m_getFailed = true;
-    bool timedOut = waitForFtpCommand(m_ftp->connectToHost(target.host, target.port), s.connectMs);
-    if (!timedOut)
-        timedOut = waitForFtpCommand(m_ftp->login(target.user, target.password), s.loginMs);
-    if (timedOut) {
+    QString unreachable;
+    if (!connectAndLogin(target, &unreachable)) {
         m_file.reset(); // removes the temporary file
         *stop = true;
         return false;

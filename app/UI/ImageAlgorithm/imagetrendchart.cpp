@@ -5,6 +5,7 @@
 #include "Common/Core/startfolder.h"
 #include "UI/ImageAlgorithm/imagetrendanalyzepage.h"
 
+#include "Common/Core/filenames.h"
 #include "Common/Core/translator.h"
 #include "UI/AnalysePanels/customchartwidget.h"
 #include "UI/Common/custommessagebox.h"
@@ -314,7 +315,7 @@ void ImageTrendAnalyzePage::onExportTrendData()
     if (fileName.isEmpty())
         return;
     fileName = StartFolder::withSuffix(fileName, QStringLiteral("(*.png);;(*.csv)"), selectedFilter);
-    const bool csv = QFileInfo(fileName).suffix() == QLatin1String("csv");
+    const bool csv = FileNames::hasSuffix(fileName, QLatin1String("csv"));
     const bool written = csv ? writeCsv(fileName) : writePng(fileName);
     if (!written) {
         showWarning("IMAGE_ALGORITHM_TIPS_TREND_EXPORT_FAIL");

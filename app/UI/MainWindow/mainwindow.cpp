@@ -1,6 +1,7 @@
 #include "UI/MainWindow/mainwindow.h"
 
 #include "Common/Core/configinfo.h"
+#include "Common/Core/filenames.h"
 #include "Common/Core/globalattribute.h"
 #include "UI/Common/custommessagebox.h"
 #include "UI/Common/filedialogtips.h"
@@ -411,9 +412,9 @@ void MainWindow::dragEnterEvent(QDragEnterEvent *event)
         if (urls.size() >= 2) {
             emit sglDragTooMuchFile();
         } else if (urls.size() == 1) {
-            const QString suffix = QFileInfo(urls.first().fileName()).suffix();
-            if (suffix == QLatin1String("jpg") || suffix == QLatin1String("mp4")
-                || suffix == QLatin1String("irqz"))
+            const QString name = urls.first().fileName();
+            if (FileNames::hasSuffix(name, QLatin1String("jpg")) || FileNames::hasSuffix(name, QLatin1String("mp4"))
+                || FileNames::hasSuffix(name, QLatin1String("irqz")))
                 event->acceptProposedAction();
         }
     }
@@ -425,14 +426,13 @@ void MainWindow::dropEvent(QDropEvent *event)
     const QMimeData *data = event->mimeData();
     if (data && data->urls().size() == 1) {
         const QString path = data->urls().first().toLocalFile();
-        const QString suffix = QFileInfo(path).suffix();
         const bool sardel = ConfigInfo::getVersionType() == ConfigInfo::SardelEdition;
-        if (suffix == QLatin1String("jpg")) {
+        if (FileNames::hasSuffix(path, QLatin1String("jpg"))) {
             emit GlobalAttribute::instance()->sglDragJPGFileInApp(path);
-        } else if (suffix == QLatin1String("mp4")) {
+        } else if (FileNames::hasSuffix(path, QLatin1String("mp4"))) {
             if (!sardel)
                 emit GlobalAttribute::instance()->sglDragMP4FileInApp(path);
-        } else if (suffix == QLatin1String("irqz")) {
+        } else if (FileNames::hasSuffix(path, QLatin1String("irqz"))) {
             if (!sardel)
                 emit GlobalAttribute::instance()->sglDragIRQZFileInApp(path);
         } else {

@@ -15,6 +15,9 @@ SingleApplication::SingleApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setAttribute(Qt::AA_NativeWindows, false);
+    // Qt's own file dialogs match their filters without regard to case ("*.jpg" lists
+    // "IR_0001.JPG"), as the user's files expect; a desktop's native dialog may not.
+    setAttribute(Qt::AA_DontUseNativeDialogs, true);
     const QString name = serverName();
 
     {

@@ -4,6 +4,7 @@
 #include "UI/ReportEdit/reportdocumentwidget.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/filenames.h"
 #include "Common/Core/translator.h"
 #include "Database/tablerecentrecord.h"
 #include "Database/tablereportsetting.h"
@@ -54,7 +55,7 @@ private:
 
 int reportFormatOf(const QString &path)
 {
-    return QFileInfo(path).suffix() == QLatin1String("docx") ? 0 : 1;
+    return FileNames::hasSuffix(path, QLatin1String("docx")) ? 0 : 1;
 }
 
 bool hasRecentRow(const QString &reportPath)
@@ -128,13 +129,12 @@ bool ReportDocumentWidget::saveAs()
         return false;
     }
     const QString current = m_document->reportPath();
-    const QString suffix = QFileInfo(current).suffix();
     QString start = current;
     QString filter = formatFilter();
-    if (suffix == QLatin1String("docx")) {
+    if (FileNames::hasSuffix(current, QLatin1String("docx"))) {
         start = current.left(current.size() - 5);
         filter = QStringLiteral("Word (*.docx) ;; PDF (*.pdf)");
-    } else if (suffix == QLatin1String("pdf")) {
+    } else if (FileNames::hasSuffix(current, QLatin1String("pdf"))) {
         start = current.left(current.size() - 4);
         filter = QStringLiteral("PDF (*.pdf) ;; Word (*.docx)");
     }

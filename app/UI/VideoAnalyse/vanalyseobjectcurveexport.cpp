@@ -2,6 +2,7 @@
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/leftoverfiles.h"
+#include "Common/Core/filenames.h"
 #include "Common/Core/startfolder.h"
 #include "UI/AnalysePanels/customchartwidget.h"
 #include "UI/Common/uiresources.h"
@@ -118,7 +119,7 @@ void VAnalyseObjectCurve::onExportAnalyseData()
         return;
     const QFileInfo info(fileName);
     m_lastExportFolder = info.absolutePath();
-    if (info.suffix() == QLatin1String("csv")) {
+    if (FileNames::hasSuffix(info.fileName(), QLatin1String("csv"))) {
         if (!writeCsv(fileName))
             qWarning() << "The curve data could not be written to" << fileName;
         return;

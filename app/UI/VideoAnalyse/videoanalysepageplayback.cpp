@@ -3,6 +3,7 @@
 #include "UI/VideoAnalyse/videoanalysepage.h"
 #include "UI/VideoAnalyse/videoanalysepageform.h"
 
+#include "Common/Core/filenames.h"
 #include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
 #include "DeviceManage/realtimevideo.h"
@@ -86,7 +87,7 @@ bool VideoAnalysePage::selectRecordFile(bool dropped, QString path)
     m_realTimeVideo->stopMeasuring();
     m_videoPlayer->stopMeasuring();
     VideoAnalysePageForm &f = *m_form;
-    if (QFileInfo(chosen).suffix() == QLatin1String("irqz")) {
+    if (FileNames::hasSuffix(chosen, QLatin1String("irqz"))) {
         f.graphicsTool->show();
         f.videoAttribute->show();
         f.rulerParentWidget->show();

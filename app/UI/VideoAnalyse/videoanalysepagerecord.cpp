@@ -45,7 +45,7 @@ QByteArray readSnapshot(const QString &path)
 
 QString withoutTrailing(const QString &path, const QString &suffix)
 {
-    return path.endsWith(suffix) ? path.left(path.size() - suffix.size()) : path;
+    return path.endsWith(suffix, Qt::CaseInsensitive) ? path.left(path.size() - suffix.size()) : path;
 }
 
 } // namespace

@@ -95,6 +95,8 @@ protected:
         ASSERT_TRUE(makeFrameRecord(file("thirty.irqz"), {"--scene", "flat", "--frames", "3", "--fps", "30"}));
         ASSERT_TRUE(makeMp4Clip(file("clip.mp4"), 20));
         ASSERT_TRUE(QFile::copy(file("clip.mp4"), file("clip.MP4")));
+        ASSERT_TRUE(QFile::copy(file("clip.mp4"), file("clip.mp4.txt")));
+        ASSERT_TRUE(QFile::copy(file("flat.irqz"), file("Flat.IrQz")));
         QFile broken(file("broken.mp4"));
         ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
         broken.write(QByteArray(4096, '\x5a'));
@@ -118,13 +120,21 @@ TEST_F(RecordSource, RefusesWhatItCannotPlay)
     struct Case
     {
         QString path;
-    } cases[] = {{file("clip.MP4")}, {file("missing.irqz")}, {QString()}, {file("flat.txt")}};
+    } cases[] = {{file("missing.irqz")}, {QString()}, {file("flat.txt")}, {file("clip.mp4.txt")}};
     for (const Case &c : cases) {
         EXPECT_FALSE(video.openVideo(c.path)) << c.path.toStdString();
         EXPECT_EQ(video.playState(), RecordVideo::Stopped);
         EXPECT_EQ(video.sourceKind(), RecordVideo::SourceNone);
     }
 
+    {
+        // The ending in any case, as a file copied from Windows has it.
+        RecordVideo upper;
+        ASSERT_TRUE(upper.openVideo(file("Flat.IrQz")));
+        EXPECT_EQ(upper.sourceKind(), RecordVideo::SourceRecord);
+        EXPECT_EQ(upper.frameCount(), 13);
+        upper.closeVideo();
+    }
     ASSERT_TRUE(video.openVideo(file("flat.irqz")));
     EXPECT_EQ(video.playState(), RecordVideo::Playing);
     // A second file while one plays is refused and the playing one stays.
@@ -408,21 +418,27 @@ TEST_F(RecordSource, ScreenshotReportsTheLibrarysResult)
 
 TEST_F(RecordSource, Mp4PlaysFramesWithoutTemperatures)
 {
+    // The ending matches in any case, as a file copied from Windows has it.
+    for (const char *name : {"clip.mp4", "clip.MP4"}) {
+        SCOPED_TRACE(name);
+        RecordVideo video;
+        RecordSeen seen(video);
+        ASSERT_TRUE(video.openVideo(file(name)));
+        EXPECT_EQ(video.sourceKind(), RecordVideo::SourceMp4);
+        EXPECT_EQ(video.frameCount(), 20);
+        EXPECT_EQ(video.frameInterval(), 40);
+        ASSERT_TRUE(waitUntil([&] { return seen.finished == 1; }));
+        EXPECT_EQ(video.playState(), RecordVideo::Finished);
+        ASSERT_FALSE(seen.images.isEmpty());
+        EXPECT_EQ(seen.images.first().size(), QSize(160, 120));
+        EXPECT_GE(seen.frameIds.size(), 10);
+        EXPECT_TRUE(seen.frames.isEmpty());
+        EXPECT_TRUE(seen.mouse.isEmpty());
+        video.closeVideo();
+    }
+
     RecordVideo video;
     RecordSeen seen(video);
-    ASSERT_TRUE(video.openVideo(file("clip.mp4")));
-    EXPECT_EQ(video.sourceKind(), RecordVideo::SourceMp4);
-    EXPECT_EQ(video.frameCount(), 20);
-    EXPECT_EQ(video.frameInterval(), 40);
-    ASSERT_TRUE(waitUntil([&] { return seen.finished == 1; }));
-    EXPECT_EQ(video.playState(), RecordVideo::Finished);
-    ASSERT_FALSE(seen.images.isEmpty());
-    EXPECT_EQ(seen.images.first().size(), QSize(160, 120));
-    EXPECT_GE(seen.frameIds.size(), 10);
-    EXPECT_TRUE(seen.frames.isEmpty());
-    EXPECT_TRUE(seen.mouse.isEmpty());
-    video.closeVideo();
-
     EXPECT_FALSE(video.openVideo(file("broken.mp4")));
     EXPECT_TRUE(waitUntil([&] { return seen.errors == 1; }));
     EXPECT_EQ(video.playState(), RecordVideo::Stopped);

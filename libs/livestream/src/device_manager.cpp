@@ -1160,12 +1160,16 @@ int DeviceManager::scopeStart(const char *path, RecordFrameCallback callback, in
         return 0;
     const std::string base = path;
     if (y8 && mp4) {
+        // The camera's own frame rate, when a camera of ours is open (an address alone has none).
+        int cameraRate = 0;
+        if (const std::shared_ptr<CameraContext> camera = context())
+            cameraRate = frameRate(*camera);
         std::lock_guard<std::recursive_mutex> stream(streamLock_);
         std::lock_guard<std::recursive_mutex> guard(mp4Lock_);
         if (!videoClient_)
             return -1;
         AVCodecContext *audio = videoClient_->hasAudio() ? videoClient_->audioCodecContext() : nullptr;
-        if (!mp4_.start(base + ".mp4", videoClient_->videoCodecContext(), audio))
+        if (!mp4_.start(base + ".mp4", videoClient_->videoCodecContext(), audio, double(cameraRate)))
             return -4;
     }
     if (y16 && records) {

@@ -14,6 +14,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -54,12 +55,25 @@ bool takesSampleFormat(const AVCodec *codec, AVSampleFormat format)
     return false;
 }
 
-AVRational frameTimeBase(const AVCodecContext *decoder)
+// The file's picture clock; the re-encoder counts in milliseconds, which every encoder takes.
+constexpr AVRational kFileClock {1, 90000};
+constexpr AVRational kEncoderClock {1, 1000};
+constexpr AVRational kMicroseconds {1, 1000000};
+
+// A rate that is one (a clock such as 90 kHz, or a tick of a millisecond and less, is none).
+bool usableRate(double rate)
 {
-    const AVRational rate = decoder->framerate;
-    if (rate.num <= 0 || rate.den <= 0)
-        return {1, 25};
-    return {rate.den, rate.num};
+    return rate > 0.0 && rate <= 240.0;
+}
+
+// The camera's rate, else the one the stream declares (its sequence parameters' timing), else 25.
+AVRational recordRate(double cameraRate, const AVCodecContext *decoder)
+{
+    if (usableRate(cameraRate))
+        return av_d2q(cameraRate, 100000);
+    if (decoder->framerate.num > 0 && decoder->framerate.den > 0 && usableRate(av_q2d(decoder->framerate)))
+        return decoder->framerate;
+    return {25, 1};
 }
 
 // A full-range picture format of the JPEG encoder stands for its limited-range twin.
@@ -97,7 +111,7 @@ void Mp4Recorder::release()
     audioCapacity_ = 0;
 }
 
-bool Mp4Recorder::start(const std::string &path, AVCodecContext *video, AVCodecContext *audio)
+bool Mp4Recorder::start(const std::string &path, AVCodecContext *video, AVCodecContext *audio, double cameraRate)
 {
     if (state_ != 0)
         return false;
@@ -141,13 +155,15 @@ bool Mp4Recorder::start(const std::string &path, AVCodecContext *video, AVCodecC
             release();
             return false;
         }
-        const AVRational base = frameTimeBase(video);
+        const AVRational rate = recordRate(cameraRate, video);
+        frameTicks_ = std::max<int64_t>(1, av_rescale_q(1, av_inv_q(rate), kFileClock));
         if (video->codec_id != encoder->id || scaler_) {
             video_.mode = Mode::Encode;
             video_.encoder->width = video->width;
             video_.encoder->height = video->height;
             video_.encoder->pix_fmt = pixel;
-            video_.encoder->time_base = base;
+            video_.encoder->time_base = kEncoderClock;
+            video_.encoder->framerate = rate;
             if (globalHeader)
                 video_.encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
             const int result = avcodec_open2(video_.encoder, encoder, nullptr);
@@ -165,9 +181,11 @@ bool Mp4Recorder::start(const std::string &path, AVCodecContext *video, AVCodecC
                 return false;
             }
             video_.stream->codecpar->codec_tag = 0;
-            video_.encoder->time_base = base;
+            video_.encoder->time_base = kFileClock;
         }
-        video_.stream->time_base = base;
+        video_.stream->time_base = kFileClock;
+        video_.stream->avg_frame_rate = rate;
+        video_.stream->r_frame_rate = rate;
     }
 
     if (audio && format->audio_codec != AV_CODEC_ID_NONE) {
@@ -271,6 +289,9 @@ bool Mp4Recorder::start(const std::string &path, AVCodecContext *video, AVCodecC
     wholeSize_ = avio_tell(output_->pb);
     state_ = 1;
     video_.counter = audio_.counter = 0;
+    timeOffset_ = 0;
+    lastTime_ = lastEncoderTime_ = -1;
+    lastSource_ = 0;
     return true;
 }
 
@@ -295,6 +316,29 @@ bool Mp4Recorder::cutFragment()
         return false;
     wholeSize_ = avio_tell(output_->pb);
     return true;
+}
+
+int64_t Mp4Recorder::pictureTime(int64_t sourceMicroseconds)
+{
+    if (sourceMicroseconds == AV_NOPTS_VALUE)
+        sourceMicroseconds = lastSource_ + av_rescale_q(frameTicks_, kFileClock, kMicroseconds);
+    lastSource_ = sourceMicroseconds;
+    const int64_t source = av_rescale_q(sourceMicroseconds, kMicroseconds, kFileClock);
+    if (lastTime_ < 0) {
+        timeOffset_ = source;
+        lastTime_ = 0;
+        return 0;
+    }
+    int64_t time = source - timeOffset_;
+    const int64_t step = time - lastTime_;
+    if (step < -kFileClock.den || step > 2 * int64_t(kFileClock.den)) {
+        timeOffset_ += time - (lastTime_ + frameTicks_);
+        time = lastTime_ + frameTicks_;
+    } else if (step <= 0) {
+        time = lastTime_ + frameTicks_;
+    }
+    lastTime_ = time;
+    return time;
 }
 
 bool Mp4Recorder::writePacket(AVPacket *packet, Track &track, const char *kind)
@@ -337,8 +381,13 @@ bool Mp4Recorder::writeVideo(AVFrame *frame, AVPacket *packet, AVCodecContext *v
                       videoConverted_->linesize);
             input = videoConverted_;
         }
+        const int64_t source = packet && packet->pts != AV_NOPTS_VALUE ? packet->pts : frame->best_effort_timestamp;
+        int64_t time = av_rescale_q(pictureTime(source), kFileClock, kEncoderClock);
+        if (time <= lastEncoderTime_)
+            time = lastEncoderTime_ + 1;
+        lastEncoderTime_ = time;
         const int64_t savedPts = input->pts;
-        input->pts = video_.counter;
+        input->pts = time;
         int result = avcodec_send_frame(video_.encoder, input);
         input->pts = savedPts;
         if (result < 0) {
@@ -365,8 +414,8 @@ bool Mp4Recorder::writeVideo(AVFrame *frame, AVPacket *packet, AVCodecContext *v
     AVPacket *copy = av_packet_clone(packet);
     if (!copy)
         return false;
-    copy->pts = copy->dts = video_.counter;
-    copy->duration = 1;
+    copy->pts = copy->dts = pictureTime(packet->pts);
+    copy->duration = frameTicks_;
     const bool ok = writePacket(copy, video_, "video");
     av_packet_free(&copy);
     ++video_.counter;

@@ -27,7 +27,10 @@ public:
     Mp4Recorder(const Mp4Recorder &) = delete;
     Mp4Recorder &operator=(const Mp4Recorder &) = delete;
 
-    bool start(const std::string &path, AVCodecContext *video, AVCodecContext *audio);
+    // cameraRate: the frame rate the camera states (0 or less: none). The pictures keep the
+    // times of the stream's own time stamps (microseconds on the packets); the file's rate is
+    // the camera's, else the one the stream declares, else 25.
+    bool start(const std::string &path, AVCodecContext *video, AVCodecContext *audio, double cameraRate = 0.0);
     bool writeVideo(AVFrame *frame, AVPacket *packet, AVCodecContext *video);
     bool writeAudio(AVFrame *frame, AVPacket *packet, AVCodecContext *audio);
     bool stop(bool drain = true);
@@ -50,6 +53,11 @@ private:
     };
 
     bool writePacket(AVPacket *packet, Track &track, const char *kind);
+    // A picture's time in the file's clock (1/90000 s) from its source time in microseconds:
+    // counted from the first recorded picture and kept strictly increasing (a repeated or
+    // backward time is one picture after the last, a jump of the source clock goes on one
+    // picture after the last).
+    int64_t pictureTime(int64_t sourceMicroseconds);
     bool drain(Track &track, const char *kind);
     bool cutFragment();
     bool outputFailed();
@@ -67,6 +75,11 @@ private:
     SwrContext *resampler_ = nullptr;
     AVFrame *audioConverted_ = nullptr;
     int audioCapacity_ = 0;
+    int64_t frameTicks_ = 3600;            // one picture at the file's rate, in 1/90000 s
+    int64_t timeOffset_ = 0;                // source time (1/90000 s) of the file's time 0
+    int64_t lastTime_ = -1;                 // the last picture's time, -1 before the first
+    int64_t lastSource_ = 0;                // the last picture's source time, in microseconds
+    int64_t lastEncoderTime_ = -1;          // the last time handed to the re-encoder
 };
 
 } // namespace livestream

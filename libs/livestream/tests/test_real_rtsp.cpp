@@ -1,10 +1,14 @@
 // The 8-bit client against a real RTSP server (GStreamer's, tests/peers/gst_rtsp_peer.py,
 // 640x512 H.264 at 25 fps): pictures of the right size, and the server stopped mid-stream
-// ends the capture through the watchdog's reconnects, without a hang.
+// ends the capture through the watchdog's reconnects, without a hang; recordings keep the
+// stream's own time.
 #include "live_camera.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -50,6 +54,85 @@ TEST(LiveStreamRealRtsp, PicturesAndTheServersEnd)
     for (int s : e.status)
         seen += std::to_string(s) + " ";
     std::printf("[ statuses ] %s\n", seen.c_str());
+}
+
+// What ffprobe reads of a recording's picture stream: its pictures and its length.
+struct Probed
+{
+    int pictures = -1;
+    double seconds = -1.0;
+};
+
+Probed probeRecording(const std::string &path)
+{
+    const std::string command = "ffprobe -v error -select_streams v:0 -count_frames -show_entries "
+                                "stream=nb_read_frames:format=duration -of default=noprint_wrappers=1 "
+                                + path + " 2>&1";
+    std::string out;
+    if (FILE *pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            out += buffer;
+        ::pclose(pipe);
+    }
+    Probed probed;
+    const size_t frames = out.find("nb_read_frames=");
+    const size_t duration = out.find("duration=");
+    if (frames != std::string::npos)
+        probed.pictures = std::atoi(out.c_str() + frames + 15);
+    if (duration != std::string::npos)
+        probed.seconds = std::atof(out.c_str() + duration + 9);
+    return probed;
+}
+
+struct RecordingCase
+{
+    int fps;
+    bool timing; // the stream's sequence parameters state its frame rate (x264), or not (openh264)
+};
+
+// GStreamer's server sends a live picture at its rate, a key picture each, so the recording
+// starts at once: about five seconds recorded hold the pictures sent in that time and last
+// as long as they took, whatever rate the stream states or leaves out.
+TEST(LiveStreamRealRtsp, RecordingKeepsTheStreamsTime)
+{
+    const RecordingCase cases[] = {{9, true}, {9, false}, {25, true}, {25, false}, {30, true}, {30, false}};
+    TempDir dir;
+    for (const RecordingCase &c : cases) {
+        const std::string name = std::to_string(c.fps) + (c.timing ? " fps, timing stated" : " fps, no timing");
+        SCOPED_TRACE(name);
+        PeerProcess server;
+        std::vector<std::string> arguments {"--fps", std::to_string(c.fps), "--key-interval", "1", "--width", "320",
+                                            "--height", "240"};
+        if (!c.timing)
+            arguments.insert(arguments.end(), {"--encoder", "openh264"});
+        ASSERT_TRUE(server.start("gst_rtsp_peer.py", arguments));
+        Events &e = events();
+        e.reset();
+        const std::string address = "rtsp://127.0.0.1:" + std::to_string(server.port()) + "/live";
+        ASSERT_EQ(openY8CameraWithRTSPAddress(address.c_str(), onStatus, nullptr, onRgb, nullptr, nullptr), 1);
+        ASSERT_TRUE(e.waitFor([&] { return e.rgbFrames >= 3; }, 60));
+        const std::string base = dir.file("rate" + std::to_string(c.fps) + (c.timing ? "t" : "n"));
+        int before = 0;
+        {
+            std::lock_guard<std::mutex> guard(e.mutex);
+            before = e.rgbFrames;
+        }
+        ASSERT_EQ(scopeStart(base.c_str(), nullptr, 1), 1);
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_TRUE(e.waitFor([&] { return e.rgbFrames >= before + 5 * c.fps; }, 60));
+        EXPECT_EQ(scopeStop(), 1);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        EXPECT_EQ(closeCamera(), 1);
+        server.stop();
+
+        const Probed probed = probeRecording(base + ".mp4");
+        const double sent = wall * c.fps;
+        std::printf("[ recording ] %-22s wall %.2f s, ffprobe %.2f s, %d pictures (about %.0f sent)\n", name.c_str(),
+                    wall, probed.seconds, probed.pictures, sent);
+        EXPECT_NEAR(probed.seconds, wall, 0.1 * wall);
+        EXPECT_NEAR(double(probed.pictures), sent, 0.1 * sent);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <string>
 
 extern "C" {
@@ -19,8 +20,11 @@ extern "C" {
 namespace {
 
 constexpr int kInputBufferBytes = 512000;
-// A read gives up when no byte came for this long: the sender has stopped.
-constexpr int kReadWaitMilliseconds = 200;
+// A read waits in slices of this length, so that a stop or the deadline is seen in time.
+constexpr int kReadSliceMilliseconds = 200;
+// Only a silence this long ends the input: a sender that pauses (a low frame rate, pictures
+// sent in bursts, a busy machine) has lost nothing, and its stream goes on where it paused.
+constexpr int64_t kSilenceEndsInputMs = 5000;
 
 class RtpDecoder : public LiveDecoder
 {
@@ -155,27 +159,31 @@ protected:
 
 private:
     // Until the first byte has come, init waits for the sender up to its deadline; from then
-    // on a silence of kReadWaitMilliseconds is the end of the input.
+    // on only a silence of kSilenceEndsInputMs, or a stop, is the end of the input.
     static int readPacket(void *opaque, uint8_t *data, int size)
     {
         auto *self = static_cast<RtpDecoder *>(opaque);
         RtpStreamReader *reader = self ? self->rtpReader : nullptr;
         if (!reader)
             return AVERROR_EOF;
-        if (self->deadlinePassed())
-            return AVERROR_EXIT;
-        int64_t wait = kReadWaitMilliseconds;
-        if (self->awaitingFirstData && !self->receivedAny)
-            wait = std::max<int64_t>(wait, self->deadlineLeft());
-        const int64_t count = reader->read(reinterpret_cast<char *>(data), size, int(wait));
-        if (count > 0) {
-            self->receivedAny = true;
-            return int(count);
+        const auto silentSince = std::chrono::steady_clock::now();
+        for (;;) {
+            if (self->deadlinePassed())
+                return AVERROR_EXIT;
+            const int64_t count = reader->read(reinterpret_cast<char *>(data), size, kReadSliceMilliseconds);
+            if (count > 0) {
+                self->receivedAny = true;
+                return int(count);
+            }
+            if (!reader->isRunning())
+                break;
+            if (self->awaitingFirstData && !self->receivedAny)
+                continue;
+            if (std::chrono::steady_clock::now() - silentSince >= std::chrono::milliseconds(kSilenceEndsInputMs))
+                break;
         }
-        // The demuxer completes the packet it has half read; a later read may resume the
-        // stream behind the missing rest.
-        if (self->receivedAny)
-            reader->markCut();
+        // The end of the input: the demuxer hands out what it holds, and flags a picture it
+        // knows to be cut short.
         return self->deadlinePassed() ? AVERROR_EXIT : AVERROR_EOF;
     }
 

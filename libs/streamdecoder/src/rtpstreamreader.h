@@ -27,6 +27,7 @@ public:
     // Runs the receive loop on the decoder pool; stop ends it within one receive time-out.
     void start();
     void stop();
+    bool isRunning() const { return running.load(); }
 
     // Moves up to maximum bytes from the head of the buffer into data, waiting up to
     // waitMilliseconds for the first byte; 0 when none came or the reader was stopped.

@@ -9,9 +9,15 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <thread>
 
+#include <cerrno>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -265,6 +271,99 @@ TEST_F(Rtp, LostDatagramsResyncOnTheNextKeyFrame)
             EXPECT_FALSE(losses.empty());
             EXPECT_GT(jumps, 0);
         }
+    }
+}
+
+// Whether something holds the UDP port (the decoder's reader, once it has bound it).
+bool portTaken(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    address.sin_port = htons(uint16_t(port));
+    const bool taken = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0 && errno == EADDRINUSE;
+    ::close(fd);
+    return taken;
+}
+
+struct SenderCase
+{
+    const char *name;
+    bool gstreamer; // tests/peers/gst_rtp_sender.py, else the ffmpeg program
+    int fps;
+};
+
+// Real senders of MPEG-TS over RTP at a low and a common rate, started once the decoder
+// listens, so that every picture they send can arrive. Their datagrams come with pauses
+// (at 9 fps GStreamer's lie 0.2 s apart and more, each holding one picture or several):
+// a pause is no loss. Each picture's number is its time stamp over the picture interval;
+// every number sent arrives, once, in order, undamaged.
+TEST_F(Rtp, EveryPictureOfARealSenderArrives)
+{
+    constexpr int kSeconds = 5;
+    const SenderCase cases[] = {
+        {"GStreamer at 9 fps", true, 9},
+        {"GStreamer at 25 fps", true, 25},
+        {"ffmpeg at 9 fps", false, 9},
+        {"ffmpeg at 25 fps", false, 25},
+    };
+    for (const SenderCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int sent = c.fps * kSeconds;
+        // Both senders end their stream with its last picture cut short, and the demuxer's
+        // flag of the cut lands on the picture before it: two more are sent than counted.
+        const int sending = sent + 2;
+        std::string clip;
+        if (!c.gstreamer) {
+            const std::string fps = std::to_string(c.fps);
+            clip = media::make("sender" + fps + ".ts",
+                               {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=" + fps, "-frames:v",
+                                std::to_string(sending), "-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g",
+                                fps, "-pix_fmt", "yuv420p", "-f", "mpegts"});
+            ASSERT_EQ(media::probeFrames(clip).size(), size_t(sending));
+        }
+        const int port = media::freePort(SOCK_DGRAM);
+        StreamDecoder decoder;
+        DecoderSettingsBase s = settings(port);
+        s.maxQueuedFrames = 1000;
+        bool opened = false;
+        std::thread init([&] { opened = decoder.initDecoder(s); });
+        const bool listening = media::waitUntil([&] { return portTaken(port); });
+        media::Peer gstreamer;
+        std::unique_ptr<FfmpegPush> ffmpeg;
+        if (listening && c.gstreamer) {
+            EXPECT_TRUE(gstreamer.start("gst_rtp_sender.py",
+                                        {"--port", std::to_string(port), "--fps", std::to_string(c.fps), "--frames",
+                                         std::to_string(sending)},
+                                        false));
+        } else if (listening) {
+            ffmpeg = std::make_unique<FfmpegPush>(clip, port, false);
+        }
+        init.join();
+        ASSERT_TRUE(listening);
+        ASSERT_TRUE(opened) << decoder.lastError();
+        ASSERT_TRUE(decoder.start());
+        const auto frames = media::drain(
+            decoder, [taken = 0, sent](VideoFrame &) mutable { return ++taken < sent; }, std::chrono::seconds(60));
+        decoder.stop();
+        if (c.gstreamer) {
+            EXPECT_EQ(gstreamer.readLine(), "SENDING");
+            EXPECT_EQ(gstreamer.readLine(), "SENT " + std::to_string(sending));
+        }
+        ASSERT_FALSE(frames.empty());
+        const int64_t first = frames.front()->getOriginFrame()->pts;
+        std::vector<int> numbers;
+        for (const auto &frame : frames) {
+            const AVFrame *picture = frame->getOriginFrame();
+            numbers.push_back(int(std::lround(double(picture->pts - first) * c.fps / 90000.0)));
+            EXPECT_EQ(picture->decode_error_flags, 0) << "picture " << numbers.back();
+        }
+        std::vector<int> expected;
+        for (int i = 0; i < sent; ++i)
+            expected.push_back(i);
+        EXPECT_EQ(numbers, expected);
+        std::printf("[ rtp ] %-20s %zu of %d pictures arrived\n", c.name, frames.size(), sent);
     }
 }
 

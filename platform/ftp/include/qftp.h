@@ -100,13 +100,17 @@ public:
     // Ends the running command and drops the queued ones; no signal follows.
     void abort();
 
-    // Limits of every client, in milliseconds: connecting (from the start) and
+    // Limits of every client, in milliseconds: the connection itself and
     // inactivity of any other command. Defaults 10000 and 30000.
     static void setTimeouts(int connectMs, int inactivityMs);
     static int connectTimeout();
     static int inactivityTimeout();
     // This client's inactivity limit in place of the common one (0: the common one).
     void setInactivityTimeout(int ms);
+    // This client's limits of the connection itself (0: the common connect limit) and of the
+    // server's greeting and each reply to a command (0: 15000), each counted from the moment
+    // it is awaited: a slow server that answers every step in time is no failure.
+    void setStepTimeouts(int connectMs, int replyMs);
 
 signals:
     void stateChanged(int state);

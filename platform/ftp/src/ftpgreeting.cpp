@@ -58,10 +58,10 @@ int waitFor(int fd, short events, Clock::time_point deadline, const std::functio
 
 } // namespace
 
-Result probe(const std::string &host, int port, int timeoutMs, const std::function<bool()> &cancelled,
+Result probe(const std::string &host, int port, int connectMs, int greetingMs, const std::function<bool()> &cancelled,
              std::string *message)
 {
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(connectMs);
     addrinfo hints {};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -94,7 +94,9 @@ Result probe(const std::string &host, int port, int timeoutMs, const std::functi
             if (::getsockopt(socket.fd(), SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
                 continue;
         }
-        // The greeting: lines up to "220 " (multi-line replies start with "220-").
+        // The greeting: lines up to "220 " (multi-line replies start with "220-"), timed
+        // from the connection.
+        const Clock::time_point greetingDeadline = Clock::now() + std::chrono::milliseconds(greetingMs);
         std::string received;
         for (;;) {
             const std::size_t end = received.find("\r\n");
@@ -117,7 +119,7 @@ Result probe(const std::string &host, int port, int timeoutMs, const std::functi
                 *message = "greeting too long";
                 return Result::NotReady;
             }
-            const int w = waitFor(socket.fd(), POLLIN, deadline, cancelled);
+            const int w = waitFor(socket.fd(), POLLIN, greetingDeadline, cancelled);
             if (w < 0)
                 return cancelled && cancelled() ? Result::Cancelled : Result::NotReady;
             if (w == 0) {

@@ -23,6 +23,9 @@ using Clock = std::chrono::steady_clock;
 
 std::atomic<int> s_connectTimeout {10000};
 std::atomic<int> s_inactivityTimeout {30000};
+constexpr int kReplyTimeout = 15000;
+// Replies a login on a new connection waits for: the greeting, USER, PASS, PWD and a spare.
+constexpr int kLoginReplies = 5;
 
 // A download waits for its reader beyond this many buffered bytes.
 constexpr int kMaxBuffered = 16 * 1024 * 1024;
@@ -100,6 +103,8 @@ struct QFtp::Shared
     int nextId = 1;
     std::atomic<quint64> session {1};
     std::atomic<int> inactivityMs {0}; // 0: the common limit
+    std::atomic<int> connectMs {0};    // 0: the common limit
+    std::atomic<int> replyMs {0};      // 0: kReplyTimeout
     QByteArray buffer; // downloaded bytes not yet read (no device)
 };
 
@@ -244,7 +249,7 @@ private:
         setState(Connecting);
         std::string message;
         const ftpgreeting::Result result = ftpgreeting::probe(
-            job.a.toStdString(), job.port, s_connectTimeout.load(), [this] { return cancelled(); }, &message);
+            job.a.toStdString(), job.port, connectLimit(), replyLimit(), [this] { return cancelled(); }, &message);
         if (result != ftpgreeting::Result::Ready) {
             setState(Unconnected);
             const Error code = result == ftpgreeting::Result::HostNotFound ? HostNotFound
@@ -339,7 +344,10 @@ private:
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_NOBODY, nobody ? 1L : 0L);
         curl_easy_setopt(e, CURLOPT_TRANSFERTEXT, ascii ? 1L : 0L);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(s_connectTimeout.load()));
+        // libcurl's connect phase holds the greeting and the login's replies too; the loop
+        // below gives each of them its own limit, this one only stops what it forgot.
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                         static_cast<long>(connectLimit()) + kLoginReplies * static_cast<long>(replyLimit()));
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorBuffer);
         curl_easy_setopt(e, CURLOPT_FTP_USE_EPSV, 1L);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Worker::writeData);
@@ -357,10 +365,15 @@ private:
         m_lastActivity = Clock::now();
         m_lastDone = -1;
         m_responseCode = 0;
+        // A new connection's greeting comes first: the connection's limit and a reply's.
+        m_awaitingReply = true;
+        m_awaitedSince = m_lastActivity;
+        m_replyWait = std::chrono::milliseconds(connectLimit() + replyLimit());
         curl_multi_add_handle(m_multi, e);
         CURLcode result = CURLE_OK;
         bool finished = false;
         bool timedOut = false;
+        bool noReply = false;
         bool aborted = false;
         const int own = m_shared->inactivityMs.load();
         const auto inactivity = std::chrono::milliseconds(own > 0 ? own : s_inactivityTimeout.load());
@@ -384,8 +397,14 @@ private:
                 aborted = true;
                 break;
             }
-            if (Clock::now() - m_lastActivity > inactivity) {
+            const Clock::time_point now = Clock::now();
+            if (now - m_lastActivity > inactivity) {
                 timedOut = true;
+                break;
+            }
+            if (m_awaitingReply && now - m_awaitedSince > m_replyWait) {
+                timedOut = true;
+                noReply = true;
                 break;
             }
             int ready = 0;
@@ -403,7 +422,7 @@ private:
         if (timedOut) {
             // The connection may be half way through a reply: start afresh.
             closeCurl();
-            return fail(TimedOut, QStringLiteral("timed out"));
+            return fail(TimedOut, noReply ? QStringLiteral("the server did not reply in time") : QStringLiteral("timed out"));
         }
         if (result != CURLE_OK) {
             const QString text = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(result));
@@ -474,9 +493,30 @@ private:
 
     static int debug(CURL *, curl_infotype type, char *, size_t, void *user)
     {
-        if (type == CURLINFO_HEADER_IN || type == CURLINFO_DATA_IN)
-            static_cast<Worker *>(user)->m_lastActivity = Clock::now();
+        auto *self = static_cast<Worker *>(user);
+        if (type == CURLINFO_HEADER_IN || type == CURLINFO_DATA_IN) {
+            self->m_lastActivity = Clock::now();
+            if (type == CURLINFO_HEADER_IN)
+                self->m_awaitingReply = false;
+        } else if (type == CURLINFO_HEADER_OUT) {
+            // A command went out: its reply has a limit of its own.
+            self->m_awaitingReply = true;
+            self->m_awaitedSince = Clock::now();
+            self->m_replyWait = std::chrono::milliseconds(self->replyLimit());
+        }
         return 0;
+    }
+
+    int connectLimit() const
+    {
+        const int own = m_shared->connectMs.load();
+        return own > 0 ? own : s_connectTimeout.load();
+    }
+
+    int replyLimit() const
+    {
+        const int own = m_shared->replyMs.load();
+        return own > 0 ? own : kReplyTimeout;
     }
 
     void closeCurl()
@@ -516,6 +556,10 @@ private:
     qint64 m_lastDone = -1;
     long m_responseCode = 0;
     Clock::time_point m_lastActivity;
+    // A command (or a new connection's greeting) waits for its reply since m_awaitedSince.
+    bool m_awaitingReply = false;
+    Clock::time_point m_awaitedSince;
+    std::chrono::milliseconds m_replyWait {kReplyTimeout};
 };
 
 QFtp::QFtp(QObject *parent)
@@ -541,6 +585,12 @@ void QFtp::setTimeouts(int connectMs, int inactivityMs)
 void QFtp::setInactivityTimeout(int ms)
 {
     m_shared->inactivityMs.store(ms > 0 ? ms : 0);
+}
+
+void QFtp::setStepTimeouts(int connectMs, int replyMs)
+{
+    m_shared->connectMs.store(connectMs > 0 ? connectMs : 0);
+    m_shared->replyMs.store(replyMs > 0 ? replyMs : 0);
 }
 
 int QFtp::connectTimeout()

@@ -66,7 +66,7 @@ public:
         s.defaultFtpPort = m_ftp.port();
         s.httpPort = m_http.portText();
         s.connectMs = 5000;
-        s.loginMs = 5000;
+        s.replyMs = 5000;
         s.listMs = 10000;
         s.closeMs = 5000;
         s.imageTransferMs = 1500;
@@ -125,6 +125,7 @@ private:
         copy(QStringLiteral("IRI_0002.jpg"), QStringLiteral("SourceImage/热像_0003.jpg"));
         copy(QStringLiteral("IRI_0002.jpg"), QStringLiteral("SourceImage/IRI_0004.JPG"));
         copy(QStringLiteral("IRI_0000.jpg"), QStringLiteral("AlbumSourceImage/IRI_C1.jpg"));
+        copy(QStringLiteral("IRI_0001.jpg"), QStringLiteral("AlbumSourceImage/IRI_C2.Jpg"));
         ok = ok && putFile(file(QStringLiteral("SourceImage/notes.txt")), "notes");
         ok = ok && QDir().mkpath(file(QStringLiteral("SourceImage/sub")));
         ok = ok && putFile(file(QStringLiteral("SourceVideo/a.mp4")), noise(300000, 1));
@@ -136,6 +137,8 @@ private:
         ok = ok && putFile(file(QStringLiteral("SourceVideoY16/endless.irqz")), noise(150000, 8));
         ok = ok && putFile(file(QStringLiteral("AlbumSourceVideo/V1.mp4")), noise(120000, 5));
         ok = ok && putFile(file(QStringLiteral("AlbumSourceVideo/R1.irqz")), noise(60000, 6));
+        ok = ok && putFile(file(QStringLiteral("AlbumSourceVideo/V2.MP4")), noise(1000, 8));
+        ok = ok && putFile(file(QStringLiteral("AlbumSourceVideo/R2.IrQz")), noise(1000, 9));
         return ok;
     }
 

@@ -382,12 +382,12 @@ TEST_F(FolderTreeTest, CameraImportWithoutCurrentFolderAddsTheDatedFolderAsRoot)
     panel.onSpaceInputButtonClicked();
     EXPECT_EQ(address.seen, 1);
     EXPECT_EQ(import.seen, 1);
-    EXPECT_TRUE(message.contains(uiText(QStringLiteral("FILE_MANAGER_DOWNLOAD_FINISHED")).arg(3).arg(3)))
+    EXPECT_TRUE(message.contains(uiText(QStringLiteral("FILE_MANAGER_DOWNLOAD_FINISHED")).arg(4).arg(4)))
         << message.join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(panel.folderPaths().size(), 1);
     const QString root = panel.folderPaths().first();
     EXPECT_EQ(QFileInfo(root).path(), CommonFunction::getAppDataPath() + QStringLiteral("/folder"));
-    EXPECT_EQ(QDir(root).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(QDir(root).entryList(QDir::Files).size(), 4);
     EXPECT_EQ(storedRoots(), QStringList {root});
     QDir(root).removeRecursively();
 }

@@ -60,15 +60,17 @@ struct RefreshCase
 
 TEST_F(FtpImportTest, RefreshListsTheKindFromTheDevicesFolder)
 {
-    const QStringList builtInImages {"IRI_0001.jpg", "IRI_0002.jpg", "热像_0003.jpg"};
+    // Endings match in any case, as on the camera's own system; names stay as they are.
+    const QStringList builtInImages {"IRI_0001.jpg", "IRI_0002.jpg", "IRI_0004.JPG", "热像_0003.jpg"};
+    const QStringList configuredImages {"IRI_C1.jpg", "IRI_C2.Jpg"};
     const RefreshCase cases[] = {
         {"DS-2TD", nullptr, "btnImageRadio", builtInImages, "vqj"},
         {"DS-2TD", nullptr, "btnVideoRadio", {"a.mp4", "b_stall.mp4", "c.mp4"}, "vqj"},
         {"DS-2TD", nullptr, "btnIrqzRadio", {"endless.irqz", "r.irqz", "slow.irqz"}, "vqj"},
-        {"YR396x", nullptr, "btnImageRadio", {"IRI_C1.jpg"}, "camera"},
-        {"YR396x", nullptr, "btnVideoRadio", {"V1.mp4"}, "camera"},
-        {"YR396x", nullptr, "btnIrqzRadio", {"R1.irqz"}, "camera"},
-        {"QN-YR767-Z", nullptr, "btnImageRadio", {"IRI_C1.jpg"}, "camera"},
+        {"YR396x", nullptr, "btnImageRadio", configuredImages, "camera"},
+        {"YR396x", nullptr, "btnVideoRadio", {"V1.mp4", "V2.MP4"}, "camera"},
+        {"YR396x", nullptr, "btnIrqzRadio", {"R1.irqz", "R2.IrQz"}, "camera"},
+        {"QN-YR767-Z", nullptr, "btnImageRadio", configuredImages, "camera"},
         // Only a name that begins with a model qualifies.
         {"XYR396", nullptr, "btnImageRadio", builtInImages, "vqj"},
         {"yr396", nullptr, "btnImageRadio", builtInImages, "vqj"},
@@ -104,7 +106,7 @@ TEST_F(FtpImportTest, SelectAllAndInvert)
 {
     FtpImportDlg dialog(QStringLiteral("127.0.0.1"));
     dialog.show();
-    ASSERT_EQ(refresh(dialog, "btnImageRadio").size(), 3);
+    ASSERT_EQ(refresh(dialog, "btnImageRadio").size(), 4);
     auto *table = child<QTableWidget>(&dialog, "FileWidget");
     auto states = [table] {
         QList<int> out;
@@ -112,12 +114,12 @@ TEST_F(FtpImportTest, SelectAllAndInvert)
             out << table->item(row, 1)->checkState();
         return out;
     };
-    EXPECT_EQ(states(), QList<int>({0, 0, 0}));
+    EXPECT_EQ(states(), QList<int>({0, 0, 0, 0}));
     table->item(1, 1)->setCheckState(Qt::Checked);
     clickButton(&dialog, "btnReSelect");
-    EXPECT_EQ(states(), QList<int>({2, 0, 2}));
+    EXPECT_EQ(states(), QList<int>({2, 0, 2, 2}));
     clickButton(&dialog, "btnAllSelect");
-    EXPECT_EQ(states(), QList<int>({2, 2, 2}));
+    EXPECT_EQ(states(), QList<int>({2, 2, 2, 2}));
 }
 
 TEST_F(FtpImportTest, DownloadsArriveWholeAndNeverReplaceAFile)
@@ -129,18 +131,20 @@ TEST_F(FtpImportTest, DownloadsArriveWholeAndNeverReplaceAFile)
     dialog.setLocalFolder(local.path());
     dialog.show();
     refresh(dialog, "btnImageRadio");
-    tick(dialog, {"IRI_0001.jpg", "热像_0003.jpg"});
+    tick(dialog, {"IRI_0001.jpg", "热像_0003.jpg", "IRI_0004.JPG"});
     WarningCatcher message;
     clickButton(&dialog, "btnDownLoad");
     EXPECT_EQ(message.seen(), 1);
-    EXPECT_TRUE(message.texts.contains(uiText(QStringLiteral("FILE_MANAGER_DOWNLOAD_FINISHED")).arg(2).arg(2)))
+    EXPECT_TRUE(message.texts.contains(uiText(QStringLiteral("FILE_MANAGER_DOWNLOAD_FINISHED")).arg(3).arg(3)))
         << message.texts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(fileBytes(local.filePath(QStringLiteral("IRI_0001.jpg"))), QByteArray("mine"));
     EXPECT_EQ(fileBytes(local.filePath(QStringLiteral("IRI_0001(1).jpg"))),
               fileBytes(m_camera.file(QStringLiteral("SourceImage/IRI_0001.jpg"))));
     EXPECT_EQ(fileBytes(local.filePath(QStringLiteral("热像_0003.jpg"))),
               fileBytes(m_camera.file(QStringLiteral("SourceImage/热像_0003.jpg"))));
-    EXPECT_EQ(QDir(local.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_EQ(fileBytes(local.filePath(QStringLiteral("IRI_0004.JPG"))),
+              fileBytes(m_camera.file(QStringLiteral("SourceImage/IRI_0004.JPG"))));
+    EXPECT_EQ(QDir(local.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
     EXPECT_EQ(dialog.localFolder(), local.path());
 }
 
@@ -242,8 +246,10 @@ TEST_F(FtpImportTest, ConfiguredCameraDownloadsFromTheListedServerWithItsAccount
     FtpImportDlg dialog(QStringLiteral("127.0.0.1"));
     dialog.setLocalFolder(local.path());
     dialog.show();
-    ASSERT_EQ(refresh(dialog, "btnVideoRadio"), QStringList {"V1.mp4"});
-    clickButton(&dialog, "btnAllSelect");
+    QStringList videos = refresh(dialog, "btnVideoRadio");
+    std::sort(videos.begin(), videos.end());
+    ASSERT_EQ(videos, QStringList({"V1.mp4", "V2.MP4"}));
+    tick(dialog, {"V1.mp4"});
     const int before = m_camera.ftpLog().size();
     WarningCatcher message;
     clickButton(&dialog, "btnDownLoad");
@@ -309,19 +315,85 @@ TEST_F(FtpImportTest, NothingTickedAndBadAddressesContactNobody)
     EXPECT_TRUE(m_camera.http().requests().isEmpty());
 }
 
-TEST_F(FtpImportTest, UnreachableCameraEndsWithAnEmptyTableAndNoMessage)
+// What the user is told when the camera gives no folder: the list failure with the
+// "cannot be connected" text in it.
+void expectToldUnreachable(const WarningCatcher &message)
+{
+    EXPECT_EQ(message.seen(), 1);
+    const QString shown = message.texts.join(QLatin1Char('|'));
+    const QString prefix = uiText(QStringLiteral("FILE_MANAGER_FTP_LIST_FAIL")).arg(QString());
+    EXPECT_TRUE(shown.contains(prefix + uiText(QStringLiteral("LOGIN_DIALOG_TIME_OUT")))) << shown.toStdString();
+}
+
+TEST_F(FtpImportTest, UnreachableCameraIsToldNotShownEmpty)
 {
     ASSERT_TRUE(m_camera.http().setFault(QStringLiteral("*"), QStringLiteral("slow")));
-    FtpImportDlg::Settings s = FtpImportDlg::settings();
     // A port where nothing listens: the camera's FTP server is gone.
     m_camera.ftp().stop();
+    FtpImportDlg dialog(QStringLiteral("127.0.0.1"));
+    dialog.show();
+    WarningCatcher message;
+    clickButton(&dialog, "btnRefresh");
+    EXPECT_TRUE(tableNames(dialog).isEmpty());
+    expectToldUnreachable(message);
+}
+
+// The camera's FTP server is pyftpdlib (tests/peers/ftp_peer.py) that greets each
+// connection only --greet-after seconds after accepting it, as a server that looks up its
+// client first does. The connection's limit is the shipped 3 s; the greeting has its own.
+TEST(FtpImportSlowServer, GreetingLaterThanTheConnectLimitListsAndDownloads)
+{
+    CameraPeers camera;
+    ASSERT_TRUE(camera.start({QStringLiteral("--greet-after"), QStringLiteral("3.2")}));
+    FtpImportDlg::Settings s = FtpImportDlg::settings();
+    s.connectMs = FtpImportDlg::Settings().connectMs;
+    s.replyMs = FtpImportDlg::Settings().replyMs;
+    ASSERT_LT(s.connectMs, 3200);
+    FtpImportDlg::setSettings(s);
+    QTemporaryDir local;
+    FtpImportDlg dialog(QStringLiteral("127.0.0.1"));
+    dialog.setLocalFolder(local.path());
+    dialog.show();
+    QStringList rows;
+    {
+        WarningCatcher none;
+        clickButton(&dialog, "btnImageRadio");
+        clickButton(&dialog, "btnRefresh");
+        rows = tableNames(dialog);
+        EXPECT_EQ(none.seen(), 0) << none.texts.join(QLatin1Char('|')).toStdString();
+    }
+    std::sort(rows.begin(), rows.end());
+    ASSERT_EQ(rows, QStringList({"IRI_0001.jpg", "IRI_0002.jpg", "IRI_0004.JPG", "热像_0003.jpg"}));
+    const QStringList fetched {"IRI_0004.JPG", "热像_0003.jpg"};
+    tick(dialog, fetched);
+    WarningCatcher finished;
+    clickButton(&dialog, "btnDownLoad");
+    EXPECT_TRUE(finished.texts.contains(uiText(QStringLiteral("FILE_MANAGER_DOWNLOAD_FINISHED")).arg(2).arg(2)))
+        << finished.texts.join(QLatin1Char('|')).toStdString();
+    for (const QString &name : fetched) {
+        const QByteArray sent = fileBytes(camera.file(QStringLiteral("SourceImage/") + name));
+        ASSERT_FALSE(sent.isEmpty());
+        EXPECT_EQ(fileBytes(local.filePath(name)), sent) << name.toStdString();
+    }
+}
+
+// A server that accepts the connection and never greets (its greeting is due long after
+// the test): the refresh ends after the greeting's limit and says so.
+TEST(FtpImportSlowServer, ServerThatNeverGreetsIsTold)
+{
+    CameraPeers camera;
+    ASSERT_TRUE(camera.start({QStringLiteral("--greet-after"), QStringLiteral("600")}));
+    FtpImportDlg::Settings s = FtpImportDlg::settings();
+    s.replyMs = 1500;
     FtpImportDlg::setSettings(s);
     FtpImportDlg dialog(QStringLiteral("127.0.0.1"));
     dialog.show();
     WarningCatcher message;
     clickButton(&dialog, "btnRefresh");
     EXPECT_TRUE(tableNames(dialog).isEmpty());
-    EXPECT_EQ(message.seen(), 0);
+    expectToldUnreachable(message);
+    EXPECT_TRUE(message.texts.join(QLatin1Char('|')).contains(QStringLiteral("no greeting in time")))
+        << message.texts.join(QLatin1Char('|')).toStdString();
 }
 
 struct AccessPointCase
@@ -346,7 +418,7 @@ TEST_F(FtpImportTest, AccessPointComboOfEditions15And19)
     s.secondApAddress = QStringLiteral("127.0.0.1");
     FtpImportDlg::setSettings(s);
 
-    const QStringList pictures {"IRI_0001.jpg", "IRI_0002.jpg", "热像_0003.jpg"};
+    const QStringList pictures {"IRI_0001.jpg", "IRI_0002.jpg", "IRI_0004.JPG", "热像_0003.jpg"};
     const AccessPointCase cases[] = {
         {15, true, true}, {19, true, true}, {15, false, false}, {19, false, false}, {1, true, false}, {8, true, false},
     };
@@ -372,9 +444,12 @@ TEST_F(FtpImportTest, AccessPointComboOfEditions15And19)
             EXPECT_EQ(combo->currentIndex(), 1);
             expected = pictures;
         }
+        WarningCatcher message;
         QStringList rows = refresh(dialog, "btnImageRadio");
         std::sort(rows.begin(), rows.end());
         EXPECT_EQ(rows, expected);
+        // Where nothing listens, the user is told so.
+        EXPECT_EQ(message.seen(), expected.isEmpty() ? 1 : 0);
     }
     config->setCameraAddresses(usb, accessPoint, hotspot);
 }
@@ -397,7 +472,7 @@ TEST(FtpImportListing, EveryKnownStyleImportsAndAnUnknownOneIsReported)
         {"MS-DOS LIST", noMlsd + QStringList {QStringLiteral("msdos")}, true},
         {"EPLF LIST", noMlsd + QStringList {QStringLiteral("eplf")}, false},
     };
-    const QStringList images {"IRI_0001.jpg", "IRI_0002.jpg", "热像_0003.jpg"};
+    const QStringList images {"IRI_0001.jpg", "IRI_0002.jpg", "IRI_0004.JPG", "热像_0003.jpg"};
     for (const ListingStyleCase &c : cases) {
         SCOPED_TRACE(c.name);
         CameraPeers camera;
@@ -426,7 +501,7 @@ TEST(FtpImportListing, EveryKnownStyleImportsAndAnUnknownOneIsReported)
         tick(dialog, images);
         WarningCatcher finished;
         clickButton(&dialog, "btnDownLoad");
-        EXPECT_TRUE(finished.texts.contains(uiText(QStringLiteral("FILE_MANAGER_DOWNLOAD_FINISHED")).arg(3).arg(3)))
+        EXPECT_TRUE(finished.texts.contains(uiText(QStringLiteral("FILE_MANAGER_DOWNLOAD_FINISHED")).arg(4).arg(4)))
             << finished.texts.join(QLatin1Char('|')).toStdString();
         for (const QString &name : images) {
             EXPECT_EQ(fileBytes(local.filePath(name)), fileBytes(camera.file(QStringLiteral("SourceImage/") + name)))

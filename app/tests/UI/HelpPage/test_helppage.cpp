@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -419,6 +420,36 @@ TEST(ShippedManual, HelpPageShowsTheBuiltManualAndReleaseNotes)
     QTest::mouseClick(child<QPushButton>(&page, "hp_btnIterationInstruction"), Qt::LeftButton);
     EXPECT_TRUE(child<QTextBrowser>(&page, "hpis_textIterationLog")->toPlainText().startsWith(
         QStringLiteral("Fervista ")));
+}
+
+// The shipped manual's text as pdftotext reads it: every word as it was typed, so a search
+// or a copy finds it. Ligatures ("fi" as one glyph) would give other characters back.
+TEST(ShippedManual, TextReadsBackAsTyped)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), HelpPage::userManualPath(), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(120000));
+    ASSERT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    ASSERT_FALSE(text.isEmpty());
+
+    const char *const words[] = {"configinfo", "configuration", "file", "first", "field", "filters", "offers",
+                                 "effect", "fixed", "fills", "offered", "highest", "Fervista", "用户手册"};
+    for (const char *word : words)
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    for (ushort ligature = 0xFB00; ligature <= 0xFB06; ++ligature)
+        EXPECT_FALSE(text.contains(QChar(ligature))) << std::hex << ligature;
+
+    // As often as the chapters of both languages have it.
+    int typed = 0;
+    for (const char *language : {"en", "zh_CN"}) {
+        const QDir folder(QStringLiteral(FERVISTA_MANUAL_SOURCE_DIR "/") + QLatin1String(language));
+        for (const QString &chapter : folder.entryList({QStringLiteral("[0-9][0-9]-*.md")}, QDir::Files))
+            typed += QString::fromUtf8(readFile(folder.filePath(chapter))).count(QStringLiteral("configinfo"));
+    }
+    ASSERT_GT(typed, 0);
+    EXPECT_EQ(text.count(QStringLiteral("configinfo")), typed);
 }
 
 } // namespace

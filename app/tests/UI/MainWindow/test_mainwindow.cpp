@@ -296,8 +296,10 @@ TEST(MainWindowDrops, DragEnterAcceptsOneFileOfTheThreeSuffixes)
     } cases[] = {
         {"file:///data/IRI_1.jpg", true},   {"file:///data/a.b.jpg", true},
         {"file:///data/clip.mp4", true},    {"file:///data/rec.irqz", true},
-        {"file:///data/UPPER.JPG", false},  {"file:///data/notes.png", false},
-        {"file:///data/jpg", false},
+        // Endings match in any case, as the files copied from a camera or Windows have them.
+        {"file:///data/UPPER.JPG", true},   {"file:///data/Clip.Mp4", true},
+        {"file:///data/REC.IRQZ", true},    {"file:///data/notes.png", false},
+        {"file:///data/jpg", false},        {"file:///data/x.JPGS", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.url);
@@ -338,6 +340,9 @@ TEST(MainWindowDrops, OneFileGoesToItsPage)
         {"file:///data/IRI_1.jpg", "jpg", 1, "btnImageAnalyse"},
         {"file:///data/clip.mp4", "mp4", 2, "btnVideoAnalyse"},
         {"file:///data/rec.irqz", "irqz", 2, "btnVideoAnalyse"},
+        {"file:///data/IRI_2.JPG", "jpg", 1, "btnImageAnalyse"},
+        {"file:///data/Clip.MP4", "mp4", 2, "btnVideoAnalyse"},
+        {"file:///data/Rec.IrQz", "irqz", 2, "btnVideoAnalyse"},
         {"file:///data/notes.png", nullptr, 0, "btnFileManager"},
         // The name says jpg but there is no local path.
         {"http://host/remote.jpg", nullptr, 0, "btnFileManager"},
