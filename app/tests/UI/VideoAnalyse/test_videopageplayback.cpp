@@ -169,6 +169,9 @@ TEST_F(PagePlayback, OpensEachKindThroughItsSource)
         // A plain MP4 through the file source: 30 / 10 s.
         {"clip.mp4", false, false, VideoAnalysePage::Mp4File, 29, QTime(0, 0, 3)},
         {"clip.mp4", true, false, VideoAnalysePage::Mp4File, 29, QTime(0, 0, 3)},
+        // A suffix in capitals is the same kind, as on Windows.
+        {"clip.MP4", false, false, VideoAnalysePage::Mp4File, 29, QTime(0, 0, 3)},
+        {"clip.MP4", true, false, VideoAnalysePage::Mp4File, 29, QTime(0, 0, 3)},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(std::string(row.name) + (row.byDialog ? " by dialog" : " by drop"));
@@ -290,8 +293,7 @@ TEST_F(PagePlayback, RefusedMp4ShowsAndLogsItsCause)
     EXPECT_TRUE(page->recordVideo()->openFailure().isEmpty());
 }
 
-// Files that cannot be played: a missing one leaves the current video playing; an MP4 in
-// capitals is prepared as an MP4 and then refused by both sources.
+// A file that cannot be played: a missing one leaves the current video playing.
 TEST_F(PagePlayback, RefusedFilesAndMissingFiles)
 {
     ASSERT_TRUE(drop(file("record.irqz")));
@@ -305,19 +307,6 @@ TEST_F(PagePlayback, RefusedFilesAndMissingFiles)
     EXPECT_EQ(textOf(page.get(), "labelVideoInfo"), file("record.irqz"));
     EXPECT_TRUE(playChecked());
 
-    closer->messages.clear();
-    ASSERT_TRUE(drop(file("clip.MP4")));
-    EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_OPEN_VIDEO_FAILED"});
-    EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::NoSource);
-    EXPECT_EQ(fileState(), RecordVideo::Stopped);
-    EXPECT_EQ(streamState(), VideoPlayer::Stopped);
-    // The view stays prepared for an MP4: tools, panel and ruler hidden, function area off.
-    EXPECT_FALSE(w("graphicsTool")->isVisible());
-    EXPECT_FALSE(w("videoAttribute")->isVisible());
-    EXPECT_TRUE(functionAreaOff());
-    EXPECT_TRUE(w("btnOpenRecord")->isEnabled());
-    for (const char *off : {"btnPlayVideo", "btnStopVideo", "btnNextFrame", "sliderPlayTime", "boxQuickPlay"})
-        EXPECT_FALSE(w(off)->isEnabled()) << off;
 }
 
 // The strip's commands reach the file source: pause and play, steps that pause first, seeks
