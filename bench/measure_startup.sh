@@ -2,7 +2,8 @@
 # Start-up time and idle memory of a program against a minimal Qt window, as whole processes,
 # alternating, on a virtual X display: the time from the start until the program's first
 # window is mapped (xwininfo), and the resident size 3 s later. Each start gets a fresh home
-# folder (no settings, no data). Prints the medians and their ratios, and with JSON given writes
+# folder (no settings, no data) and a temporary folder of its own, where the single-instance
+# guard keeps its socket: an instance of another job under the same user is never handed over to. Prints the medians and their ratios, and with JSON given writes
 # them there as one benchmark run ("StartupAgainstMinimalWindow") for scripts/bench.sh's table.
 #   bench/measure_startup.sh PROGRAM [RUNS] [JSON]        (RUNS defaults to 7)
 set -euo pipefail
@@ -46,10 +47,10 @@ viewable() {
 # One start: prints "seconds-to-first-window resident-MB".
 measure() {
   local program="$1" home="$WORK/home-$RANDOM$RANDOM"
-  mkdir -p "$home"
+  mkdir -p "$home/tmp"
   local start end pid
   start=$(date +%s.%N)
-  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" "$program" >/dev/null 2>&1 &
+  HOME="$home" TMPDIR="$home/tmp" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" "$program" >/dev/null 2>&1 &
   pid=$!
   # Until a top-level window is viewable (only one program runs on the display at a time).
   until viewable; do

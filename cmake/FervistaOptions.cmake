@@ -44,6 +44,15 @@ if(FERVISTA_SANITIZE)
   add_compile_options($<$<CONFIG:Debug>:-O1> $<$<CONFIG:Debug>:-fno-optimize-sibling-calls>)
 endif()
 
+# The test programs' own files (not the code they test) compile without optimisation in the
+# sanitizer build: they are a third of the files and take a third less time to compile so,
+# and most of a test's time is spent in the code under test. The sanitizers check them alike.
+# Applied by the test functions and to the test programs' precompiled headers.
+set(FERVISTA_TEST_CODE_OPTIONS "")
+if(FERVISTA_SANITIZE)
+  set(FERVISTA_TEST_CODE_OPTIONS $<$<CONFIG:Debug>:-O0>)
+endif()
+
 # lld links the sanitizer test programs several times faster than the default linker.
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=lld" FERVISTA_HAVE_LLD)

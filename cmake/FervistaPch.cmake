@@ -90,7 +90,7 @@ function(_fervista_pch_holder name kind test)
     target_link_libraries(${name} PRIVATE GTest::gtest)
     # Test programs compile with -fPIE, libraries with -fPIC.
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-    target_compile_options(${name} PRIVATE -fPIE)
+    target_compile_options(${name} PRIVATE -fPIE ${FERVISTA_TEST_CODE_OPTIONS})
   endif()
   target_precompile_headers(${name} PRIVATE ${_headers})
 endfunction()

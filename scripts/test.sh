@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs every test. Prints the time of each stage.
+# JOBS: build and fuzz jobs (default: the number of cores). TEST_JOBS: tests run side by side
+# (default twice JOBS: a quarter or more of a test's time is spent waiting for its peers,
+# child processes and timers, and the tests hold on a machine with every core busy).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+TEST_JOBS="${TEST_JOBS:-$((JOBS * 2))}"
 
 # stage NAME: closes the running stage (its time is printed) and opens the next.
 STAGE_NAMES=()
@@ -26,7 +30,7 @@ summary() {
   local total=$((SECONDS - TOTAL_START)) i
   local ended=""
   if [ "$status" -ne 0 ]; then ended=", ended with status $status"; fi
-  echo "test.sh: stage times (JOBS=$JOBS$ended)"
+  echo "test.sh: stage times (JOBS=$JOBS, TEST_JOBS=$TEST_JOBS$ended)"
   for i in "${!STAGE_NAMES[@]}"; do
     printf '  %-11s %4dm %02ds\n' "${STAGE_NAMES[$i]}" $((STAGE_TIMES[i] / 60)) $((STAGE_TIMES[i] % 60))
   done
@@ -78,7 +82,7 @@ fi
 stage tests
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD"
-ctest --output-on-failure -j "$JOBS" -LE bench "$@"
+ctest --output-on-failure -j "$TEST_JOBS" -LE bench "$@"
 
 stage "bench smoke"
-ctest --output-on-failure -j "$JOBS" -L bench "$@"
+ctest --output-on-failure -j "$TEST_JOBS" -L bench "$@"

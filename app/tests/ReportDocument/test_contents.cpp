@@ -17,6 +17,7 @@
 #include "ReportDocument/reportjudgment.h"
 
 #include <QDate>
+#include <QMap>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -232,6 +233,45 @@ TEST(ReportTableContents, ObjectDataInBothArrangements)
     for (int r = 2; r < 4; ++r) {
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(one.at(r, c), QString()) << r << c;
+    }
+}
+
+// The camera model field by edition, for three camera models: one that the general table
+// and the tables of editions 12, 14 and 15 name, one that only edition 10's table names and
+// one that only edition 16's names. Every edition, also those the rules do not name.
+TEST(ReportTableContents, CameraModelByEdition)
+{
+    FixtureFolder folder;
+    const char *const models[] = {"WN206M", "384*288-KAEZ", "VX652NH"};
+    QStringList paths;
+    for (const char *model : models) {
+        paths << folder.make(QStringLiteral("IRI_%1.jpg").arg(paths.size()), {"--size", "80x60", "--model", model});
+        ASSERT_FALSE(paths.last().isEmpty()) << model;
+    }
+    const QList<int> cameraOnly{2, 5, 6, 7, 9, 11, 13, 17, 18, 19, 20};
+    // By model: the general table's name, then the names of editions 10, 12, 14, 15 and 16.
+    const struct
+    {
+        const char *general;
+        QMap<int, const char *> own;
+    } names[] = {
+        {"WN206M", {{10, "Camera"}, {12, "SVP-214"}, {14, "DORVAN V4400X"}, {15, "OWa206M"}, {16, "Camera"}}},
+        {"Camera", {{10, "VEXO.1907-1"}, {12, "Camera"}, {14, "Camera"}, {15, "Camera"}, {16, "Camera"}}},
+        {"Camera", {{10, "Camera"}, {12, "Camera"}, {14, "Camera"}, {15, "Camera"}, {16, "VX652NH"}}},
+    };
+    for (int m = 0; m < 3; ++m) {
+        SCOPED_TRACE(models[m]);
+        TableOnPage t(paths.at(m), ReportImageArguments, 1, 2, false);
+        t.table->setCellType(0, 0, ReportElementTableCell::LabelCell, 6);
+        t.table->setCellType(0, 1, ReportElementTableCell::ValueCell, 6);
+        for (int edition = EditionScope::First; edition <= EditionScope::Last; ++edition) {
+            EditionScope scope(edition);
+            t.table->updateRelatedContents();
+            const QString expected = QString::fromLatin1(cameraOnly.contains(edition) ? "Camera"
+                                                         : names[m].own.contains(edition) ? names[m].own.value(edition)
+                                                                                          : names[m].general);
+            EXPECT_EQ(t.value(6), expected) << "edition " << edition;
+        }
     }
 }
 

@@ -2,7 +2,9 @@
 // a click hands on, in-place renames with open images, deletes with and
 // without the link to the disk.
 
+#include "editionscope.h"
 #include "ftpimporttestsupport.h"
+#include "iconfile.h"
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/configinfo.h"
@@ -19,6 +21,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QIcon>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -332,6 +335,63 @@ TEST_F(FolderTreeTest, DeleteWithTheLinkAsksNamingThePathAndSparesProtectedFolde
         uiText(QStringLiteral("FOLDER_MANAGER_DELETE_REFUSED")).arg(CommonFunction::getAppDataPath())));
     EXPECT_TRUE(QDir(CommonFunction::getAppDataPath()).exists());
     EXPECT_EQ(tree->topLevelItemCount(), 1);
+}
+
+// The folder icon by edition: edition 8 gives the folders read from disk and the roots of
+// the New-folder button its own picture; a sub folder made by the button keeps the standard
+// one in every edition.
+TEST_F(FolderTreeTest, FolderIconsByEdition)
+{
+    // Edition 8's picture is the standard one under a path of its own: the path tells them apart.
+    const auto same = [](const QIcon &icon, const QString &resource) {
+        const QImage expected = QIcon(resource).pixmap(16, 16).toImage();
+        return !expected.isNull() && icon.pixmap(16, 16).toImage() == expected
+               && fervistatest::iconFile(icon) == resource;
+    };
+    const QString standard = QStringLiteral(":/image/manager/file.png");
+    const QString sardel = QStringLiteral(":/image_sardel/manager/file.png");
+    const struct
+    {
+        int edition;
+        const QString &ownIcon;
+    } cases[] = {{8, sardel}, {1, standard}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edition);
+        EditionScope edition(c.edition);
+        for (const QString &path : storedRoots())
+            tablefolderpath::deleteFolderPath(path);
+        tablefolderpath::loadData();
+        const QString root = folder(QStringLiteral("edition%1/site/line").arg(c.edition));
+        FolderManager panel;
+        panel.resize(300, 500);
+        panel.show();
+        drop(panel, {m_dir.filePath(QStringLiteral("edition%1").arg(c.edition))});
+        QTreeWidget *tree = treeOf(panel);
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        for (const char *name : {"site", "line"}) {
+            QTreeWidgetItem *item = findItem(tree, QString::fromLatin1(name));
+            ASSERT_NE(item, nullptr) << name;
+            EXPECT_TRUE(same(item->icon(0), c.ownIcon)) << name;
+        }
+        EXPECT_TRUE(same(tree->topLevelItem(0)->icon(0), c.ownIcon));
+
+        // A root of the New-folder button, its editor left with Escape.
+        clickButton(panel, "AddFolderButton");
+        ASSERT_EQ(tree->topLevelItemCount(), 2);
+        QTest::keyClick(tree->viewport()->findChild<QLineEdit *>(), Qt::Key_Escape);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            EXPECT_TRUE(same(tree->topLevelItem(i)->icon(0), c.ownIcon)) << i;
+
+        // A sub folder of the New-sub-folder button.
+        QTreeWidgetItem *line = findItem(tree, QStringLiteral("line"));
+        clickItem(tree, line);
+        ASSERT_EQ(tree->currentItem(), line);
+        clickButton(panel, "AddSubFolderButton");
+        ASSERT_EQ(line->childCount(), 1);
+        EXPECT_TRUE(same(line->child(0)->icon(0), standard));
+        QDir(root).removeRecursively();
+        QDir(CommonFunction::getAppDataPath() + QStringLiteral("/folder")).removeRecursively();
+    }
 }
 
 TEST_F(FolderTreeTest, NewFolderTakesTheNextFreeName)

@@ -3,6 +3,8 @@
 // folders, and the upload to the loopback peer as the camera.
 
 #include "cloudtestsupport.h"
+#include "editionscope.h"
+#include "iconfile.h"
 
 #include "Common/Net/httpinterface.h"
 #include "Database/databaseconnection.h"
@@ -14,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QIcon>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QListWidget>
@@ -369,6 +372,42 @@ TEST_F(LedgerTest, DeleteRemovesEveryCheckedTaskWithoutAQuestion)
     EXPECT_EQ(taskList(&dialog)->item(0)->checkState(), Qt::Checked);
     all->setChecked(false);
     EXPECT_EQ(taskList(&dialog)->item(0)->checkState(), Qt::Unchecked);
+}
+
+// Every album of the tree carries the folder picture of the edition: edition 8's own, the
+// standard one in the others.
+TEST_F(LedgerTest, AlbumIconsByEdition)
+{
+    // Edition 8's picture is the standard one under a path of its own: the path tells them apart.
+    const QString standard = QStringLiteral(":/image/manager/file.png");
+    const QString sardel = QStringLiteral(":/image_sardel/manager/file.png");
+    const QImage picture = QIcon(standard).pixmap(16, 16).toImage();
+    ASSERT_FALSE(picture.isNull());
+    ASSERT_EQ(QIcon(sardel).pixmap(16, 16).toImage(), picture);
+    const struct
+    {
+        int edition;
+        const QString &icon;
+    } cases[] = {{8, sardel}, {1, standard}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edition);
+        EditionScope edition(c.edition);
+        LedgerDlg dialog(QStringLiteral("127.0.0.1"));
+        QTreeWidget *tree = albumTree(&dialog);
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        QList<QTreeWidgetItem *> pending{tree->topLevelItem(0)};
+        int seen = 0;
+        while (!pending.isEmpty()) {
+            QTreeWidgetItem *item = pending.takeFirst();
+            EXPECT_EQ(fervistatest::iconFile(item->icon(0)), c.icon) << item->text(0).toStdString();
+            EXPECT_EQ(item->icon(0).pixmap(16, 16).toImage(), picture) << item->text(0).toStdString();
+            for (int i = 0; i < item->childCount(); ++i)
+                pending << item->child(i);
+            ++seen;
+        }
+        // Site, Line 1, Bay, Line 2, Bay, Store.
+        EXPECT_EQ(seen, 6);
+    }
 }
 
 TEST_F(LedgerTest, AlbumTreeTakesAtMost101FoldersOfARoot)

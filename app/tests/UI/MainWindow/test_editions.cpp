@@ -174,6 +174,53 @@ TEST_P(WholeWindowByEdition, StartsShowsItsPagesAndCloses)
     EXPECT_TRUE(alive.isNull());
 }
 
+// What one dropped file announces, by edition: edition 8 ignores videos and records without
+// a word; the others announce each kind. The pages' own receivers are cut off, so that only
+// the announcement is looked at.
+TEST(DropByEdition, AnnouncesTheKindsOfItsEdition)
+{
+    TableUpdateSetting::setAutoUpdate(0);
+    enum Kind { None, Jpg, Mp4, Irqz, Invalid };
+    const struct
+    {
+        int edition;
+        const char *file;
+        Kind announced;
+    } cases[] = {
+        {8, "/data/IRI_1.jpg", Jpg},   {8, "/data/clip.mp4", None},   {8, "/data/rec.irqz", None},
+        {8, "/data/notes.png", Invalid},
+        {1, "/data/IRI_1.jpg", Jpg},   {1, "/data/clip.mp4", Mp4},    {1, "/data/rec.irqz", Irqz},
+        {1, "/data/notes.png", Invalid},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.edition) + " " + c.file);
+        EditionScope scope(c.edition);
+        auto window = std::make_unique<MainWindow>();
+        GlobalAttribute *attribute = GlobalAttribute::instance();
+        QObject::disconnect(attribute, &GlobalAttribute::sglDragJPGFileInApp, nullptr, nullptr);
+        QObject::disconnect(attribute, &GlobalAttribute::sglDragMP4FileInApp, nullptr, nullptr);
+        QObject::disconnect(attribute, &GlobalAttribute::sglDragIRQZFileInApp, nullptr, nullptr);
+        QObject::disconnect(window.get(), &MainWindow::sglDragInvalidFile, nullptr, nullptr);
+        QSignalSpy jpg(attribute, &GlobalAttribute::sglDragJPGFileInApp);
+        QSignalSpy mp4(attribute, &GlobalAttribute::sglDragMP4FileInApp);
+        QSignalSpy irqz(attribute, &GlobalAttribute::sglDragIRQZFileInApp);
+        QSignalSpy invalid(window.get(), &MainWindow::sglDragInvalidFile);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromLatin1(c.file))});
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        static_cast<QObject *>(window.get())->event(&drop);
+        EXPECT_EQ(jpg.count(), c.announced == Jpg ? 1 : 0);
+        EXPECT_EQ(mp4.count(), c.announced == Mp4 ? 1 : 0);
+        EXPECT_EQ(irqz.count(), c.announced == Irqz ? 1 : 0);
+        EXPECT_EQ(invalid.count(), c.announced == Invalid ? 1 : 0);
+        for (QSignalSpy *spy : {&jpg, &mp4, &irqz}) {
+            if (!spy->isEmpty()) {
+                EXPECT_EQ(spy->first().first().toString(), QString::fromLatin1(c.file));
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, WholeWindowByEdition, ::testing::Range(EditionScope::First, EditionScope::Last + 1),
                          EditionScope::name<::testing::TestParamInfo<int>>);
 

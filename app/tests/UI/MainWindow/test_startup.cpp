@@ -1,7 +1,8 @@
-// Whole starts of the program, as child processes with a data folder of their
-// own on the offscreen platform. Each run goes through a link with a name of
-// its own, which names its single-instance socket, so runs never meet.
+// Whole starts of the program, as child processes with a data folder and a
+// temporary folder of their own on the offscreen platform. The temporary folder
+// holds the single-instance socket, so only starts of the same run meet.
 
+#include "programrun.h"
 #include "testsupport.h"
 #include "waitfor.h"
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUuid>
 
 #include <ostream>
 
@@ -27,31 +27,12 @@ namespace {
 
 const int StartTimeoutMs = fervistatest::kLongHangMs;
 
-struct ProgramRun
+// Each run has a temporary folder of its own, so only starts of the same run meet.
+struct ProgramRun : fervistatest::ProgramRun
 {
-    QTemporaryDir dir;
-    QString program;
-    QString dataHome;
-
     explicit ProgramRun(const char *binary)
+        : fervistatest::ProgramRun(QString::fromLocal8Bit(binary))
     {
-        program = dir.filePath(QStringLiteral("Fervista_") + QUuid::createUuid().toString(QUuid::Id128));
-        QFile::link(QString::fromLocal8Bit(binary), program);
-        dataHome = dir.filePath(QStringLiteral("data"));
-        QDir().mkpath(dataHome);
-    }
-    QString dataFolder() const { return dataHome + QStringLiteral("/Fervista"); }
-
-    void start(QProcess &process, const QStringList &extraEnv = {}) const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        for (const QString &pair : extraEnv)
-            env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::SeparateChannels);
-        process.start(program, QStringList());
     }
 };
 
@@ -256,6 +237,37 @@ TEST(Startup, SecondStartHandsOverAndLeaves)
     EXPECT_EQ(first.exitCode(), 0);
     EXPECT_EQ(countLines(run.dataFolder() + QStringLiteral("/logs/KX17B.log"), "starting"), 1)
         << "the second start writes no log line";
+}
+
+TEST(Startup, StartsWithTemporaryFoldersOfTheirOwnRunSideBySide)
+{
+    // The same program under the same user, twice at once: each run keeps its guard's socket
+    // in its own temporary folder, so neither hands over to the other.
+    ProgramRun one(FERVISTA_PROBE);
+    ProgramRun other(FERVISTA_PROBE);
+    QProcess first;
+    one.start(first);
+    QByteArray firstOutput;
+    ASSERT_TRUE(waitForOutput(first, firstOutput, "window ")) << firstOutput.constData();
+
+    QProcess second;
+    other.start(second);
+    QByteArray secondOutput;
+    EXPECT_TRUE(waitForOutput(second, secondOutput, "window ")) << secondOutput.constData();
+    EXPECT_EQ(second.state(), QProcess::Running) << "the second start left: it handed over";
+    firstOutput += first.readAllStandardOutput();
+    EXPECT_FALSE(firstOutput.contains("shown-again")) << firstOutput.constData();
+
+    const QString socket = QFileInfo(QStringLiteral(FERVISTA_PROBE)).fileName() + QLatin1Char('-')
+                           + QString::number(::getuid());
+    for (const ProgramRun *run : {&one, &other}) {
+        EXPECT_TRUE(QFileInfo::exists(run->tempFolder + QLatin1Char('/') + socket)) << run->tempFolder.toStdString();
+        EXPECT_EQ(countLines(run->dataFolder() + QStringLiteral("/logs/KX17B.log"), "starting"), 1);
+    }
+    for (QProcess *process : {&first, &second}) {
+        process->terminate();
+        EXPECT_TRUE(process->waitForFinished(StartTimeoutMs));
+    }
 }
 
 TEST(Startup, SecondStartRestoresAMinimisedWindow)

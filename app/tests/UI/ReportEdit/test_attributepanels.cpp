@@ -6,6 +6,7 @@
 // with an element is grabbed to a PNG.
 
 #include "documenttestsupport.h"
+#include "editionscope.h"
 #include "pagetestsupport.h"
 
 #include "Common/Core/configinfo.h"
@@ -588,6 +589,41 @@ TEST_F(ReportAttributePanels, DetectionTargetReachesTheTable)
     chooseEntry(type, 5);
     EXPECT_EQ(judgment->elementType(), int(ReportRelativeTemperature));
     EXPECT_EQ(judgment->checkDevicePart(), 6);
+}
+
+// The panel of the running edition: editions 6, 16 and 20 list the nine table types and the
+// nine detection targets, and a chosen target reaches the table; any other lists the four
+// plain types and shows a judgment table's target row with an empty list.
+TEST_F(ReportAttributePanels, TableTypesAndDetectionTargetsByEdition)
+{
+    for (int edition : {6, 16, 20, 1}) {
+        SCOPED_TRACE(edition);
+        EditionScope scope(edition);
+        const bool judgment = edition != 1;
+        Scene s(false);
+        auto *table = static_cast<ReportElementTable *>(s.f.addElement(ReportSurfaceTemperature, QRectF(90, 700, 300, 60)));
+        table->setCheckDevicePart(3);
+        table->resizeTable(5, 3);
+        s.f.reshow();
+        auto *tw = qobject_cast<ReportElementTableWidget *>(s.w(table));
+        ASSERT_NE(tw, nullptr);
+        TableAttributesWidget panel;
+        panel.show();
+        panel.setCurrentReportElement(tw);
+        auto *target = child<QComboBox>(&panel, "comboBox_related_detecTarget");
+        auto *type = child<QComboBox>(&panel, "comboBox_table_type");
+        ASSERT_TRUE(target && type);
+        EXPECT_EQ(type->count(), judgment ? 9 : 4);
+        EXPECT_EQ(target->count(), judgment ? 9 : 0);
+        EXPECT_EQ(type->currentIndex(), judgment ? 4 : -1);
+        EXPECT_TRUE(shownIn(&panel, "widget_related_detecTarget"));
+        if (!judgment)
+            continue;
+        EXPECT_EQ(target->currentIndex(), 3);
+        chooseEntry(target, 6);
+        EXPECT_EQ(table->checkDevicePart(), 6);
+        EXPECT_EQ(table->elementType(), int(ReportSurfaceTemperature));
+    }
 }
 
 TEST_F(ReportAttributePanels, DeletedWidgetsAreForgotten)

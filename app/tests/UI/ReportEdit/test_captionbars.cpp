@@ -4,6 +4,7 @@
 // export's scale around a picture written by make_radiometric_jpeg.
 
 #include "artefacts.h"
+#include "editionscope.h"
 #include "uitestsupport.h"
 
 #include "Common/Core/translator.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QMap>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -59,7 +61,8 @@ private:
 
 // An element as read back from a cache file: a picture of the size, a path and the caption facts.
 std::unique_ptr<ReportElementImage> elementWith(int code, const QSize &pictureSize, const QString &path,
-                                                float scaleMax = 0, float scaleMin = 0)
+                                                float scaleMax = 0, float scaleMin = 0,
+                                                const QString &cameraName = QStringLiteral("NoSuchModel"))
 {
     std::unique_ptr<ReportElementImage> element(
         static_cast<ReportElementImage *>(ReportBuilder::createElement(code)));
@@ -69,7 +72,7 @@ std::unique_ptr<ReportElementImage> elementWith(int code, const QSize &pictureSi
     json.insert(QStringLiteral("image_path"), path);
     json.insert(QStringLiteral("image"), QString::fromLatin1(ReportBuilder::imageToBase64(picture)));
     QJsonObject info;
-    info.insert(QStringLiteral("camera_name"), QStringLiteral("NoSuchModel"));
+    info.insert(QStringLiteral("camera_name"), cameraName);
     info.insert(QStringLiteral("capture_time"), QStringLiteral("2023-09-05 09:05:03"));
     info.insert(QStringLiteral("scale_max"), double(scaleMax));
     info.insert(QStringLiteral("scale_min"), double(scaleMin));
@@ -214,6 +217,47 @@ TEST(ReportCaptionBars, ColourScaleTextsFollowTheSettings)
         EXPECT_EQ(child<QLabel>(&bar, "lbGenerateTime")->text(), QStringLiteral("2023-09-05 09:05:03"));
         EXPECT_EQ(child<QLabel>(&bar, "lbImageName")->text(), QStringLiteral("IRI_0002.jpg"));
         EXPECT_EQ(child<QLabel>(&bar, "lbDevName")->text(), QStringLiteral("Camera"));
+    }
+}
+
+// The camera name by edition, for three camera models: one that the general table and the
+// tables of editions 12, 14 and 15 name, one that only edition 10's table names and one that
+// only edition 16's names. Every edition, also those the rules do not name.
+TEST(ReportCaptionBars, CameraNameByEdition)
+{
+    const QList<int> cameraOnly{2, 5, 6, 7, 9, 11, 13, 17, 18, 20};
+    const struct
+    {
+        const char *model;
+        const char *general; // the general table's name
+        QMap<int, const char *> own; // the names of editions 10, 12, 14, 15 and 16
+    } cases[] = {
+        {"WN206M", "WN206M", {{10, "Camera"}, {12, "SVP-214"}, {14, "DORVAN V4400X"}, {15, "OWa206M"}, {16, "Camera"}}},
+        {"384*288-KAEZ", "Camera", {{10, "VEXO.1907-1"}, {12, "Camera"}, {14, "Camera"}, {15, "Camera"}, {16, "Camera"}}},
+        {"VX652NH", "Camera", {{10, "Camera"}, {12, "Camera"}, {14, "Camera"}, {15, "Camera"}, {16, "VX652NH"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.model);
+        auto element = elementWith(ReportIrImage, QSize(64, 48), QStringLiteral("/nowhere/IRI_0003.jpg"), 36.5f,
+                                   20.2f, QString::fromLatin1(c.model));
+        for (int edition = EditionScope::First; edition <= EditionScope::Last; ++edition) {
+            SCOPED_TRACE(edition);
+            EditionScope scope(edition);
+            ReportImageWidgetBar bar;
+            bar.resize(300, 200);
+            bar.setReportElement(element.get());
+            bar.updateContents();
+            auto *name = child<QLabel>(&bar, "lbDevName");
+            ASSERT_TRUE(name);
+            // Edition 19 shows no camera name.
+            EXPECT_EQ(name->isHidden(), edition == 19);
+            if (edition == 19)
+                continue;
+            const char *expected = cameraOnly.contains(edition) ? "Camera"
+                                   : c.own.contains(edition)   ? c.own.value(edition)
+                                                               : c.general;
+            EXPECT_EQ(name->text(), QString::fromLatin1(expected));
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 // double click reopens a report with its pages and texts.
 
 #include "documenttestsupport.h"
+#include "editionscope.h"
 #include "waitfor.h"
 
 #include "Common/Core/translator.h"
@@ -19,7 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -348,6 +351,33 @@ TEST_F(Documents, HistoryListsSavedReportsAndReopensThem)
         EXPECT_TRUE(boxes.seen.first().endsWith(Translator::getText("REPORT_IMPORT_HISTORY_WARNING")));
     }
     EXPECT_EQ(widget->documentWidgets().size(), 3);
+}
+
+// The format icons of the history rows by edition: edition 8 takes them from its own folder
+// (which holds the standard pictures under its own paths), a missing one shows nothing.
+TEST(ReportHistoryRows, FormatIconsByEdition)
+{
+    const auto scaled = [](const QString &resource) {
+        return QPixmap(resource).scaled(30, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
+    };
+    for (int edition : {8, 1}) {
+        SCOPED_TRACE(edition);
+        EditionScope scope(edition);
+        const QString folder = edition == 8 ? QStringLiteral(":/image_sardel/report/") : QStringLiteral(":/image/report/");
+        const QImage word = scaled(folder + QStringLiteral("pop_doc_word.png"));
+        const QImage pdf = scaled(folder + QStringLiteral("pop_doc_pdf.png"));
+        ASSERT_FALSE(word.isNull());
+        ASSERT_FALSE(pdf.isNull());
+        ASSERT_NE(word, pdf);
+        // Word for format 0, PDF for 1 and for any other value.
+        for (const auto &format : {std::make_pair(0, &word), std::make_pair(1, &pdf), std::make_pair(7, &pdf)}) {
+            ReportHistoryListWidget row;
+            row.setRecord(format.first, QStringLiteral("/reports/r.docx"), QStringLiteral("/reports/r.qzc"));
+            const QPixmap *shown = child<QLabel>(&row, "lbFileIcon")->pixmap();
+            ASSERT_TRUE(shown) << format.first;
+            EXPECT_EQ(shown->toImage(), *format.second) << format.first;
+        }
+    }
 }
 
 TEST_F(Documents, ReopenIntoTheUntouchedStartDocument)

@@ -3,6 +3,7 @@
 // The program runs in America/Santiago (see CMakeLists.txt).
 
 #include "detailtestsupport.h"
+#include "editionscope.h"
 #include "waitfor.h"
 #include "listtestsupport.h"
 #include "peerserver.h"
@@ -19,6 +20,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -152,6 +154,41 @@ TEST(DeviceTaskModel, ModelShownPerEdition)
     for (const Case &c : cases)
         EXPECT_EQ(DeviceTaskManager::modelText(c.edition, QLatin1String(c.device)), QLatin1String(c.shown))
             << c.edition << " " << c.device;
+}
+
+// The model label of a connected camera in every edition, for three camera names: one that
+// the default table and the tables of editions 12, 14 and 15 (also 19's) name, one that only
+// edition 10's table names and one that only edition 16's names.
+TEST_F(DeviceTaskTest, ModelLabelByEdition)
+{
+    const QList<int> cameraOnly{2, 5, 6, 7, 9, 11, 13, 18, 20};
+    const struct
+    {
+        const char *device;
+        const char *general; // the default table's name
+        QMap<int, const char *> own; // the names of the tables of editions 10, 12, 14, 15 and 16
+    } cases[] = {
+        {"WN206M", "WN206M", {{10, "Camera"}, {12, "SVP-214"}, {14, "DORVAN V4400X"}, {15, "OWa206M"}, {16, "Camera"}}},
+        {"384*288-KAEZ", "Camera", {{10, "VEXO.1907-1"}, {12, "Camera"}, {14, "Camera"}, {15, "Camera"}, {16, "Camera"}}},
+        {"VX652NH", "Camera", {{10, "Camera"}, {12, "Camera"}, {14, "Camera"}, {15, "Camera"}, {16, "VX652NH"}}},
+    };
+    ASSERT_NO_FATAL_FAILURE(setCamera(numberedLedgers(1)));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.device);
+        ASSERT_TRUE(testPeer()->setState({{"device_name", QString::fromLatin1(c.device)}}));
+        for (int edition = EditionScope::First; edition <= EditionScope::Last; ++edition) {
+            SCOPED_TRACE(edition);
+            EditionScope scope(edition);
+            ASSERT_NO_FATAL_FAILURE(connectCamera());
+            const int table = edition == 19 ? 15 : edition; // 19 reads the table of 15
+            const char *expected = cameraOnly.contains(edition) ? "Camera"
+                                   : c.own.contains(table)     ? c.own.value(table)
+                                                               : c.general;
+            EXPECT_EQ(child<QLabel>(view.get(), "labelDeviceName")->text(), QString::fromLatin1(expected));
+            QTest::mouseClick(button("btnDisconnect"), Qt::LeftButton);
+            ASSERT_TRUE(view->deviceAddress().isEmpty());
+        }
+    }
 }
 
 TEST_F(DeviceTaskTest, PagesCountTotalOverRowsPlusOne)

@@ -1,6 +1,7 @@
 // Labels, size texts, marks and alarm blinking of analysis objects.
 
 #include "canvastestsupport.h"
+#include "editionscope.h"
 
 #include "Common/Core/globalattribute.h"
 
@@ -105,6 +106,32 @@ TEST_F(LabelScene, LabelStylesAndTheMeasurementRange)
     emit scene.sglUpdateTemperScaleType(7);
     EXPECT_EQ(item->getScaleInfo().text, QStringLiteral("C1"));
     EXPECT_EQ(item->getScaleInfo().scaleType, 7);
+}
+
+// Edition 17 labels every temperature with its value; the others show the range bound instead
+// of a value outside the range.
+TEST_F(LabelScene, LabelsOutsideTheRangeByEdition)
+{
+    GraphicsItem *item = make(4, 5, QStringLiteral("C2"), {QPoint(20, 20), QPoint(80, 60)});
+    ASSERT_TRUE(item);
+    item->updateTemp(130.0f, QPointF(30, 30), -40.0f, QPointF(40, 40), 110.0f);
+    const struct
+    {
+        int edition;
+        const char *texts[3]; // styles 0, 1, 2
+    } cases[] = {
+        {17, {"C2:Tmax130.0℃", "C2:Tmin-40.0℃", "C2:Tavg110.0℃"}},
+        {1, {"C2:Tmax>102.0℃", "C2:Tmin<-22.0℃", "C2:Tavg>102.0℃"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edition);
+        EditionScope edition(c.edition);
+        for (int style = 0; style < 3; ++style) {
+            scene.setTemperScaleType(style);
+            emit scene.sglUpdateTemperScaleType(style);
+            EXPECT_EQ(item->getScaleInfo().text, QString::fromUtf8(c.texts[style])) << "style " << style;
+        }
+    }
 }
 
 TEST_F(LabelScene, PointCoordinatesAndRectangleSizesByAreaMode)
