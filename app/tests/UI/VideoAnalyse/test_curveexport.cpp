@@ -166,19 +166,24 @@ TEST_F(CurveExportTest, ExportThroughTheSaveDialog)
                          "4,2026-03-05 00:00:00.160,29.5\n"));
     EXPECT_EQ(m_window->lastExportFolder(), dir.path());
 
-    // Any other suffix, ".CSV" too, receives the picture; the last folder is proposed.
+    // ".CSV" is ".csv" in capitals: the data again; the last folder is proposed.
     m_now = local(10, 5, 7);
-    answerSaveDialog(m_window.get(), dir.filePath(QStringLiteral("shot.CSV")), &proposed);
+    answerSaveDialog(m_window.get(), dir.filePath(QStringLiteral("upper.CSV")), &proposed);
     click("btnExportVData");
     EXPECT_EQ(proposed, dir.path() + QStringLiteral("/IRI_20260305_100507"));
+    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("upper.CSV"))), readAll(dir.filePath(QStringLiteral("curves.csv"))));
+
+    // Any other suffix receives the picture.
+    answerSaveDialog(m_window.get(), dir.filePath(QStringLiteral("shot.png")), &proposed);
+    click("btnExportVData");
     QImage picture;
-    ASSERT_TRUE(picture.load(dir.filePath(QStringLiteral("shot.CSV")), "PNG"));
+    ASSERT_TRUE(picture.load(dir.filePath(QStringLiteral("shot.png")), "PNG"));
     EXPECT_EQ(picture.size(), widget("widgetRender")->size());
 
     // Cancelled: nothing written.
     answerSaveDialog(m_window.get(), QString(), nullptr);
     click("btnExportVData");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
 }
 
 TEST_F(CurveExportTest, TwelveHoursWriteTheDataAndStartAgain)
