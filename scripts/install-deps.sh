@@ -27,6 +27,8 @@ PACKAGES=(
   python3-gi gir1.2-gstreamer-1.0 gir1.2-gst-plugins-base-1.0 gir1.2-gst-rtsp-server-1.0
   libgstrtspserver-1.0-0 gstreamer1.0-rtsp gstreamer1.0-plugins-base gstreamer1.0-plugins-ugly
   gstreamer1.0-plugins-bad gstreamer1.0-libav
+  # VLC's RTSP server (its stream output), which serves RTP over UDP only
+  vlc-bin vlc-plugin-base
   # Mesa's software OpenGL renderer: the 3-D view under Xvfb
   libgl1-mesa-dri
   libreoffice-writer-nogui poppler-utils

@@ -4,13 +4,15 @@ test picture as H.264 (x264), as a third-party camera or media server would.
 
     gst_rtsp_peer.py [--fps 25] [--width 640] [--height 512] [--path /live]
                      [--no-framerate-hint] [--key-interval N] [--camera-mounts]
-                     [--encoder x264|openh264]
+                     [--encoder x264|openh264] [--protocols udp,tcp]
 
 Listens on 127.0.0.1 at a port of its own choosing and prints "PORT <n>" once it
 accepts connections; the stream is rtsp://127.0.0.1:<n><path>. The SDP carries
 "a=framerate:<fps>" unless --no-framerate-hint is given. x264 (the default)
 states the frame rate in the stream's sequence parameters too; openh264 states
-none, as many cameras do. When a client's stream
+none, as many cameras do. --protocols names the lower transports a client may set
+up ("udp", "tcp" or both, the default); a SETUP asking for another one is answered
+with 461, as by a server that serves one transport only. When a client's stream
 starts playing (its PLAY request answered) it prints "PLAYING <t>", t the wall
 clock in seconds since the epoch: the first picture it sends is taken then (within
 one picture's time), the following ones 1/fps apart.
@@ -31,8 +33,9 @@ import time
 import gi
 
 gi.require_version("Gst", "1.0")
+gi.require_version("GstRtsp", "1.0")
 gi.require_version("GstRtspServer", "1.0")
-from gi.repository import GLib, Gst, GstRtspServer  # noqa: E402
+from gi.repository import GLib, Gst, GstRtsp, GstRtspServer  # noqa: E402
 
 
 def main():
@@ -45,6 +48,7 @@ def main():
     parser.add_argument("--camera-mounts", action="store_true")
     parser.add_argument("--key-interval", type=int, default=0, help="pictures per key picture (default: fps)")
     parser.add_argument("--encoder", choices=["x264", "openh264"], default="x264")
+    parser.add_argument("--protocols", default="udp,tcp")
     options = parser.parse_args()
 
     Gst.init(None)
@@ -65,6 +69,12 @@ def main():
     factory = GstRtspServer.RTSPMediaFactory()
     factory.set_launch(launch)
     factory.set_shared(False)
+    lower = {"udp": GstRtsp.RTSPLowerTrans.UDP, "tcp": GstRtsp.RTSPLowerTrans.TCP}
+    protocols = [lower[name.strip()] for name in options.protocols.split(",")]
+    chosen = protocols[0]
+    for one in protocols[1:]:
+        chosen |= one
+    factory.set_protocols(chosen)
 
     def on_state(media, state):
         if state == Gst.State.PLAYING:

@@ -99,6 +99,8 @@ void Mp4Recorder::release()
         avformat_free_context(output_);
         output_ = nullptr;
     }
+    av_packet_free(&heldVideo_);
+    lastVideoStep_ = 0;
     avcodec_free_context(&video_.encoder);
     avcodec_free_context(&audio_.encoder);
     video_ = Track();
@@ -341,13 +343,53 @@ int64_t Mp4Recorder::pictureTime(int64_t sourceMicroseconds)
     return time;
 }
 
+// A picture lasts until the next one begins: it is written once the next one's time is known,
+// so that a fragment's last picture does not last a picture at the file's rate (which
+// stretches or squeezes a stream of another rate, a picture a fragment).
 bool Mp4Recorder::writePacket(AVPacket *packet, Track &track, const char *kind)
 {
     if (failed_)
         return false;
-    // Each key picture begins a fragment: the one before it goes to disk first.
-    if (&track == &video_ && (packet->flags & AV_PKT_FLAG_KEY) && video_.counter > 0 && !cutFragment())
+    if (&track != &video_)
+        return emitPacket(packet, track, kind);
+    AVPacket *held = heldVideo_;
+    heldVideo_ = av_packet_clone(packet);
+    if (!heldVideo_) {
+        av_packet_free(&held);
         return false;
+    }
+    if (!held)
+        return true;
+    if (held->dts != AV_NOPTS_VALUE && packet->dts != AV_NOPTS_VALUE && packet->dts > held->dts) {
+        held->duration = packet->dts - held->dts;
+        lastVideoStep_ = held->duration;
+    }
+    const bool ok = emitPacket(held, track, kind);
+    av_packet_free(&held);
+    return ok;
+}
+
+// The picture held back (the file's last): it lasts as long as the one before it.
+bool Mp4Recorder::flushHeldVideo()
+{
+    if (!heldVideo_)
+        return true;
+    if (lastVideoStep_ > 0)
+        heldVideo_->duration = lastVideoStep_;
+    const bool ok = failed_ || emitPacket(heldVideo_, video_, "video");
+    av_packet_free(&heldVideo_);
+    return ok;
+}
+
+bool Mp4Recorder::emitPacket(AVPacket *packet, Track &track, const char *kind)
+{
+    if (failed_)
+        return false;
+    // Each key picture begins a fragment: the one before it goes to disk first.
+    if (&track == &video_ && (packet->flags & AV_PKT_FLAG_KEY) && video_.written > 0 && !cutFragment())
+        return false;
+    if (&track == &video_)
+        ++video_.written;
     packet->stream_index = track.stream->index;
     av_packet_rescale_ts(packet, track.encoder->time_base, track.stream->time_base);
     const int result = av_interleaved_write_frame(output_, packet);
@@ -521,6 +563,7 @@ bool Mp4Recorder::stop(bool drainEncoders)
         drain(video_, "video");
         drain(audio_, "audio");
     }
+    flushHeldVideo();
     if (!failed_ && (av_write_trailer(output_) < 0 || outputFailed()))
         failed_ = true;
     release();

@@ -50,9 +50,12 @@ private:
         AVCodecContext *encoder = nullptr; // re-encode mode, or the time-base carrier in copy mode
         Mode mode = Mode::Copy;
         int64_t counter = 0;
+        int64_t written = 0; // packets that reached the muxer
     };
 
     bool writePacket(AVPacket *packet, Track &track, const char *kind);
+    bool emitPacket(AVPacket *packet, Track &track, const char *kind);
+    bool flushHeldVideo();
     // A picture's time in the file's clock (1/90000 s) from its source time in microseconds:
     // counted from the first recorded picture and kept strictly increasing (a repeated or
     // backward time is one picture after the last, a jump of the source clock goes on one
@@ -80,6 +83,8 @@ private:
     int64_t lastTime_ = -1;                 // the last picture's time, -1 before the first
     int64_t lastSource_ = 0;                // the last picture's source time, in microseconds
     int64_t lastEncoderTime_ = -1;          // the last time handed to the re-encoder
+    AVPacket *heldVideo_ = nullptr;         // the last picture, until the next one's time is known
+    int64_t lastVideoStep_ = 0;             // the time between the last two pictures written
 };
 
 } // namespace livestream

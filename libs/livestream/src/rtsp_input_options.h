@@ -7,7 +7,8 @@ struct AVDictionary;
 
 namespace livestream {
 
-// The options of an RTSP input: the transport ("udp" or "tcp"), the socket time-out in
+// The options of an RTSP input: the transport ("udp", "tcp", or "udp+tcp": UDP first, TCP
+// when the server refuses UDP or no datagram arrives in time), the socket time-out in
 // microseconds, the receive buffer in bytes, and only the protocols of an RTSP session,
 // whatever the address names; with the bounds of rtspguard (a few streams, a small reorder
 // queue, no FFmpeg block above its limit).

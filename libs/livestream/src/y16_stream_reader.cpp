@@ -3,6 +3,8 @@
 #include "library_threads.h"
 #include "rtsp_input_options.h"
 
+#include <rtsptransport.h>
+
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
@@ -91,14 +93,14 @@ int Y16StreamReader::interrupted(void *opaque)
     return nowMs() > self->deadlineMs_ || self->openGuard_.overgrown() ? 1 : 0;
 }
 
-bool Y16StreamReader::openStream()
+int Y16StreamReader::openStreamWith(const char *transport)
 {
     input_ = avformat_alloc_context();
     if (!input_)
-        return false;
+        return AVERROR(ENOMEM);
     input_->interrupt_callback.callback = &Y16StreamReader::interrupted;
     input_->interrupt_callback.opaque = this;
-    AVDictionary *options = rtspInputOptions(transport_.c_str(), int64_t(readTimeoutSeconds_) * 1000000, 8388608);
+    AVDictionary *options = rtspInputOptions(transport, int64_t(readTimeoutSeconds_) * 1000000, 8388608);
     deadlineMs_ = nowMs() + int64_t(readTimeoutSeconds_) * 1000;
     openGuard_.arm();
     const int result = avformat_open_input(&input_, url_.c_str(), nullptr, &options);
@@ -106,7 +108,7 @@ bool Y16StreamReader::openStream()
     if (result < 0) {
         openGuard_.disarm();
         std::fprintf(stderr, "Couldn't open file %d(%s)\n", result, ffmpegErrorText(result).c_str());
-        return false;
+        return result;
     }
     deadlineMs_ = nowMs() + int64_t(readTimeoutSeconds_) * 1000;
     const int found = avformat_find_stream_info(input_, nullptr);
@@ -116,8 +118,24 @@ bool Y16StreamReader::openStream()
         if (openGuard_.wasOvergrown())
             std::fprintf(stderr, "y16 reader: %s\n", openGuard_.reason().c_str());
         std::fprintf(stderr, "find stream fail...\n");
-        return false;
+        return found;
     }
+    return 0;
+}
+
+// The camera's transport first. Over UDP FFmpeg itself turns to TCP when the server refuses
+// UDP or no datagram arrives; a server that refuses TCP (461) or lets nothing arrive over it
+// is asked once for UDP.
+bool Y16StreamReader::openStream()
+{
+    const bool udp = transport_ == "udp";
+    int result = openStreamWith(udp ? "udp+tcp" : transport_.c_str());
+    if (result < 0 && !udp && rtspguard::worthOtherTransport(result) && !stop_ && !openGuard_.wasOvergrown()) {
+        std::fprintf(stderr, "y16 reader: %s refused or silent, trying udp\n", transport_.c_str());
+        result = openStreamWith("udp");
+    }
+    if (result < 0)
+        return false;
     std::fprintf(stderr, "prepareVideo\n");
     dataStream_ = -1;
     for (unsigned i = 0; i < input_->nb_streams; ++i) {

@@ -53,6 +53,7 @@ public:
 private:
     void captureLoop();
     bool openStream();
+    int openStreamWith(const char *transport);
     void closeStream();
     void handlePacket(const uint8_t *data, size_t size);
     void publish(const uint8_t *frame, size_t length);

@@ -201,7 +201,9 @@ bool Y8RtspClient::runSession(bool firstRound)
     input->interrupt_callback.opaque = this;
     // The demuxer hands out the depacketised NAL units; they are joined here by time stamp.
     input->flags |= AVFMT_FLAG_NOPARSE;
-    AVDictionary *options = rtspInputOptions("udp", 5000000, 4194304);
+    // RTP over UDP first; FFmpeg sets the session up over TCP instead when the server
+    // refuses UDP (461) or no datagram arrives within the socket time-out.
+    AVDictionary *options = rtspInputOptions("udp+tcp", 5000000, 4194304);
     openDeadline_ = nowMs() + connectTimeoutMs_;
     openGuard_.arm();
     opening_ = true;

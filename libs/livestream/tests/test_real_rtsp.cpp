@@ -1,7 +1,8 @@
 // The 8-bit client against a real RTSP server (GStreamer's, tests/peers/gst_rtsp_peer.py,
 // 640x512 H.264 at 25 fps): pictures of the right size, and the server stopped mid-stream
 // ends the capture through the watchdog's reconnects, without a hang; recordings keep the
-// stream's own time.
+// stream's own time; servers of one transport only (GStreamer's UDP only or TCP only, VLC's
+// RTSP server, tests/peers/vlc_rtsp_peer.py, which serves UDP only) give their pictures.
 #include "live_camera.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -130,6 +132,70 @@ TEST(LiveStreamRealRtsp, RecordingKeepsTheStreamsTime)
         const double sent = wall * c.fps;
         std::printf("[ recording ] %-22s wall %.2f s, ffprobe %.2f s, %d pictures (about %.0f sent)\n", name.c_str(),
                     wall, probed.seconds, probed.pictures, sent);
+        EXPECT_NEAR(probed.seconds, wall, 0.1 * wall);
+        EXPECT_NEAR(double(probed.pictures), sent, 0.1 * sent);
+    }
+}
+
+struct TransportCase
+{
+    const char *name;
+    const char *script;
+    std::vector<std::string> arguments;
+    int fps;
+};
+
+// The client asks for UDP first; a server that answers 461 is asked for TCP. Pictures arrive
+// from each, and five seconds recorded hold the pictures sent and last as long (a key picture
+// each, so the recording starts at once).
+TEST(LiveStreamRealRtsp, ServersOfOneTransportOnlyGiveTheirPictures)
+{
+    const TransportCase cases[] = {
+        {"GStreamer, UDP only", "gst_rtsp_peer.py", {"--protocols", "udp", "--width", "320", "--height", "240",
+                                                     "--key-interval", "1"}, 25},
+        {"GStreamer, TCP only", "gst_rtsp_peer.py", {"--protocols", "tcp", "--width", "320", "--height", "240",
+                                                     "--key-interval", "1"}, 25},
+        {"VLC (UDP only)", "vlc_rtsp_peer.py", {"--fps", "25", "--key-interval", "1"}, 25},
+    };
+    TempDir dir;
+    for (const TransportCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        PeerProcess server;
+        ASSERT_TRUE(server.start(c.script, c.arguments));
+        Events &e = events();
+        e.reset();
+        const std::string address = "rtsp://127.0.0.1:" + std::to_string(server.port()) + "/live";
+        ASSERT_EQ(openY8CameraWithRTSPAddress(address.c_str(), onStatus, nullptr, onRgb, nullptr, nullptr), 1);
+        ASSERT_TRUE(e.waitFor([&] { return e.rgbFrames >= 3; }, 60));
+        {
+            std::lock_guard<std::mutex> guard(e.mutex);
+            EXPECT_EQ(e.lastRgb.width, 320);
+            EXPECT_EQ(e.lastRgb.height, 240);
+        }
+        const std::string base = dir.file("transport" + std::to_string(&c - cases));
+        int before = 0;
+        {
+            std::lock_guard<std::mutex> guard(e.mutex);
+            before = e.rgbFrames;
+        }
+        ASSERT_EQ(scopeStart(base.c_str(), nullptr, 1), 1);
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_TRUE(e.waitFor([&] { return e.rgbFrames >= before + 5 * c.fps; }, 60));
+        EXPECT_EQ(scopeStop(), 1);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        int arrived = 0;
+        {
+            std::lock_guard<std::mutex> guard(e.mutex);
+            arrived = e.rgbFrames - before;
+        }
+        EXPECT_EQ(closeCamera(), 1);
+        server.stop();
+
+        const Probed probed = probeRecording(base + ".mp4");
+        const double sent = wall * c.fps;
+        std::printf("[ transport ] %-20s %d pictures in %.2f s; recording: ffprobe %.2f s, %d pictures (about %.0f "
+                    "sent)\n",
+                    c.name, arrived, wall, probed.seconds, probed.pictures, sent);
         EXPECT_NEAR(probed.seconds, wall, 0.1 * wall);
         EXPECT_NEAR(double(probed.pictures), sent, 0.1 * sent);
     }

@@ -1,7 +1,9 @@
-// "rtsp": an RTSP stream over TCP.
+// "rtsp": an RTSP stream, over TCP where the server serves it, else over UDP.
 #include "decoderfactory.h"
 #include "ffmpegutil.h"
 #include "livedecoder.h"
+
+#include <rtsptransport.h>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -44,10 +46,41 @@ public:
 
     static constexpr int64_t kInitDeadlineMs = 10000;
 
+    // TCP first; a server that refuses it (461) or lets nothing arrive over it is asked once
+    // for RTP over UDP, within the same deadline.
     bool openAndAnalyse()
     {
+        const AVIOInterruptCB interrupt = formatContext->interrupt_callback;
+        const int64_t probeSize = formatContext->probesize;
+        const int64_t analyzeDuration = formatContext->max_analyze_duration;
+        const char *transport = "tcp";
+        for (int attempt = 0;; ++attempt) {
+            const int result = openWith(transport);
+            if (result >= 0)
+                return finishInit();
+            setError(ffmpegErrorText(result));
+            if (attempt > 0 || !rtspguard::worthOtherTransport(result) || deadlinePassed()
+                || openGuard.wasOvergrown() || abortRequested.load())
+                return false;
+            qDebug() << "RtspDecoder:" << transport << "refused or silent (" << ffmpegErrorText(result).c_str()
+                     << "), trying" << rtspguard::otherTransport(transport);
+            transport = rtspguard::otherTransport(transport);
+            // A failed open frees the context; the next one starts from a fresh one.
+            formatContext = avformat_alloc_context();
+            if (!formatContext) {
+                setError(ffmpegErrorText(AVERROR(ENOMEM)));
+                return false;
+            }
+            formatContext->interrupt_callback = interrupt;
+            formatContext->probesize = probeSize;
+            formatContext->max_analyze_duration = analyzeDuration;
+        }
+    }
+
+    int openWith(const char *transport)
+    {
         AVDictionary *options = nullptr;
-        av_dict_set(&options, "rtsp_transport", "tcp", 0);
+        av_dict_set(&options, "rtsp_transport", transport, 0);
         // Socket time-out in microseconds: no read waits longer than 3 s for the server.
         av_dict_set(&options, "timeout", "3000000", 0);
         rtspguard::addBoundedOptions(&options);
@@ -55,11 +88,7 @@ public:
         if (result >= 0)
             reportUnusedOptions(options, "RtspDecoder");
         av_dict_free(&options);
-        if (result < 0) {
-            setError(ffmpegErrorText(result));
-            return false;
-        }
-        return finishInit();
+        return result;
     }
 
     // Ends the loop in every state, also while it waits for the first key frame or a read.

@@ -1,6 +1,8 @@
 // The "rtsp" decoder and the file saver against a real RTSP server: GStreamer's RTSP server
 // library (tests/peers/gst_rtsp_peer.py) serving x264 pictures of 640x512, at 25 fps with
-// the frame rate in its SDP and at 30 fps without. ffprobe and ffmpeg judge the saved files.
+// the frame rate in its SDP and at 30 fps without, and serving one transport only (UDP or TCP);
+// and VLC's RTSP server (tests/peers/vlc_rtsp_peer.py), which serves UDP only. ffprobe and
+// ffmpeg judge the saved files.
 
 #include "StreamDecoder.h"
 #include "media.h"
@@ -8,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -139,6 +143,59 @@ TEST_F(RealRtsp, FiveSecondsSavedLastFiveSeconds)
 
         const Probed probed = probeCounted(path);
         std::printf("[ saved    ] %s: %d frames, %.3f s\n", server.name, probed.frames, probed.seconds);
+        EXPECT_NEAR(probed.frames, wanted, wanted / 10.0);
+        EXPECT_NEAR(probed.seconds, 5.0, 0.5);
+        EXPECT_EQ(decodeErrors(path), "");
+    }
+}
+
+struct TransportCase
+{
+    const char *name;
+    const char *script;
+    std::vector<std::string> arguments;
+    int fps;
+};
+
+// The decoder asks for TCP first; a server that answers 461 is asked for UDP. Five seconds
+// of each server's pictures arrive and are saved whole.
+TEST_F(RealRtsp, ServersOfOneTransportOnlyGiveTheirPictures)
+{
+    const TransportCase cases[] = {
+        {"GStreamer, UDP only", "gst_rtsp_peer.py", {"--protocols", "udp"}, 25},
+        {"GStreamer, TCP only", "gst_rtsp_peer.py", {"--protocols", "tcp"}, 25},
+        {"VLC (UDP only)", "vlc_rtsp_peer.py", {"--fps", "25"}, 25},
+    };
+    for (const TransportCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(peer.start(c.script, c.arguments));
+        const std::string path = media::pathOf(std::string("transport_") + std::to_string(&c - cases) + ".mp4");
+        const int64_t wanted = int64_t(5) * c.fps;
+        size_t arrived = 0;
+        {
+            auto *saver = new VideoStreamSaverFile;
+            saver->setVideoFilePath(path);
+            StreamDecoder decoder;
+            DecoderSettingsBase s = settings();
+            s.saveStream = true;
+            s.streamSaver = saver;
+            ASSERT_TRUE(decoder.initDecoder(s)) << decoder.initFailure();
+            EXPECT_GT(decoder.videoProperty().width, 0);
+            ASSERT_TRUE(decoder.start());
+            const auto frames =
+                media::drain(decoder, [&](VideoFrame &frame) { return frame.frameIndex + 1 < wanted; });
+            ASSERT_FALSE(frames.empty());
+            ASSERT_GE(frames.back()->frameIndex + 1, wanted);
+            arrived = frames.size();
+            EXPECT_TRUE(decoder.stop());
+            media::drain(decoder);
+        }
+        peer.stop();
+
+        const Probed probed = probeCounted(path);
+        std::printf("[ transport ] %-20s %zu pictures decoded; saved: %d frames, %.3f s\n", c.name, arrived,
+                    probed.frames, probed.seconds);
+        EXPECT_NEAR(double(arrived), double(wanted), wanted / 10.0);
         EXPECT_NEAR(probed.frames, wanted, wanted / 10.0);
         EXPECT_NEAR(probed.seconds, 5.0, 0.5);
         EXPECT_EQ(decodeErrors(path), "");

@@ -3,6 +3,7 @@
 #include "video_live.h"
 
 #include <IrFrameCodec.h>
+#include <rtsptransport.h>
 #include <QivraInfraredVideoRecorder.h>
 
 extern "C" {
@@ -124,12 +125,30 @@ int IRVideoKRtsp::open(const char *source)
     return 0;
 }
 
-// Opens one RTSP input over TCP; every option must be one the demuxer takes.
+// Opens one RTSP input, over TCP first; a server that refuses TCP (461) or lets nothing arrive
+// over it is asked once for RTP over UDP. Every option must be one the demuxer takes.
 bool IRVideoKRtsp::openInput(AVFormatContext *&input, const std::string &url)
+{
+    const char *transport = "tcp";
+    for (int attempt = 0;; ++attempt) {
+        const int result = openInputWith(input, url, transport);
+        if (result >= 0)
+            return true;
+        if (attempt > 0 || !rtspguard::worthOtherTransport(result) || m_abort || m_openGuard.wasOvergrown())
+            return false;
+        char text[128] = {0};
+        av_strerror(result, text, sizeof text);
+        std::printf("rtsp %s: %s, trying %s\n", transport, text, rtspguard::otherTransport(transport));
+        transport = rtspguard::otherTransport(transport);
+    }
+}
+
+// One open over the given transport, with its own deadline; the input is closed again on failure.
+int IRVideoKRtsp::openInputWith(AVFormatContext *&input, const std::string &url, const char *transport)
 {
     input = avformat_alloc_context();
     if (input == nullptr)
-        return false;
+        return AVERROR(ENOMEM);
     input->interrupt_callback.callback = &IRVideoKRtsp::interrupted;
     input->interrupt_callback.opaque = this;
     AVDictionary *options = nullptr;
@@ -137,31 +156,34 @@ bool IRVideoKRtsp::openInput(AVFormatContext *&input, const std::string &url)
     av_dict_set(&options, "buffer_size", "1024000", 0);
     av_dict_set(&options, "max_delay", "500000", 0);
     av_dict_set(&options, "fflags", "nobuffer", 0);
-    av_dict_set(&options, "rtsp_transport", "tcp", 0);
-    // Nothing but an RTSP session, whatever the address says.
-    av_dict_set(&options, "protocol_whitelist", "rtsp,rtp,tcp", 0);
+    av_dict_set(&options, "rtsp_transport", transport, 0);
+    // Nothing but an RTSP session, whatever the address says (its RTP on UDP ports when asked).
+    const bool udp = std::strcmp(transport, "udp") == 0;
+    av_dict_set(&options, "protocol_whitelist", udp ? "rtsp,rtp,udp,tcp" : "rtsp,rtp,tcp", 0);
     rtspguard::addBoundedOptions(&options);
     m_openGuard.arm();
     m_openDeadline = steadyMs() + kOpenDeadlineMs;
     int result = avformat_open_input(&input, url.c_str(), nullptr, &options);
-    for (const AVDictionaryEntry *e = av_dict_get(options, "", nullptr, AV_DICT_IGNORE_SUFFIX); e != nullptr;
-         e = av_dict_get(options, "", e, AV_DICT_IGNORE_SUFFIX))
+    // A failed open takes none of them: only an open input's leftovers are told.
+    for (const AVDictionaryEntry *e = result < 0 ? nullptr : av_dict_get(options, "", nullptr, AV_DICT_IGNORE_SUFFIX);
+         e != nullptr; e = av_dict_get(options, "", e, AV_DICT_IGNORE_SUFFIX))
         std::printf("rtsp option %s not taken\n", e->key);
     av_dict_free(&options);
     if (result < 0) {
         std::printf("Couldn't open %s\n", url.c_str());
         m_openDeadline = 0;
         reportOvergrown();
-        return false;
+        return result;
     }
     result = avformat_find_stream_info(input, nullptr);
     m_openDeadline = 0;
     reportOvergrown();
     if (result < 0) {
         std::printf("find stream fail\n");
-        return false;
+        avformat_close_input(&input);
+        return result;
     }
-    return true;
+    return 0;
 }
 
 bool IRVideoKRtsp::openPictureStream()

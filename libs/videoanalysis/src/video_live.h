@@ -98,6 +98,7 @@ public:
 
 private:
     bool openInput(AVFormatContext *&input, const std::string &url);
+    int openInputWith(AVFormatContext *&input, const std::string &url, const char *transport);
     bool openPictureStream();
     bool openPictureDecoder();
     void openAudioDecoder();

@@ -11,6 +11,9 @@
 
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <iostream>
 
@@ -179,6 +182,46 @@ TEST_F(FileViewTest, AClickSendsTheImageAfterTheDelayAndADoubleClickAsksForAnaly
     EXPECT_EQ(order, QStringList({"clear", "notes 000"}));
     EXPECT_EQ(countLine(), labelText(5, 0));
     ImageManagement::instance()->removeImagesUnderPath(tree.path());
+}
+
+// Pictures copied from a camera or a Windows computer keep their endings in capitals or mixed
+// case: each is listed under its own name, with its companion, and a click opens it.
+TEST_F(FileViewTest, EndingsInCapitalsAndMixedCaseAreListedAndOpened)
+{
+    TreeCopy source(QStringLiteral("pictures"));
+    QTemporaryDir folder;
+    const struct
+    {
+        const char *name;
+        const char *from;
+    } files[] = {
+        {"IRI_UP.JPG", "IRI_a.jpg"}, {"IRI_Mix.JpG", "IRI_a.jpg"}, {"VIS_Mix.JpG", "VIS_a.jpg"},
+        {"IRI_low.jpg", "IRI_a.jpg"},
+    };
+    for (const auto &f : files)
+        ASSERT_TRUE(QFile::copy(source.file(QLatin1String(f.from)), folder.filePath(QLatin1String(f.name)))) << f.name;
+    ASSERT_TRUE(openFolder(folder.path()));
+    QStringList names = rowNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, QStringList({"IRI_Mix.JpG", "IRI_UP.JPG", "IRI_low.jpg"}));
+    QSignalSpy clicked(view.get(), &FileManager::sigImageItemClicked);
+    for (const QString &name : {QStringLiteral("IRI_UP.JPG"), QStringLiteral("IRI_Mix.JpG"), QStringLiteral("IRI_low.jpg")}) {
+        SCOPED_TRACE(name.toStdString());
+        clickRow(name);
+        ASSERT_TRUE(clicked.wait(30000));
+        const QList<QVariant> sent = clicked.takeFirst();
+        // The scene written into IRI_a: a hot spot of 65 degrees.
+        EXPECT_NEAR(sent.at(1).value<IMAGE_MEASURE_TEMP_PARAM>().max_temp, 65.0, 0.5);
+        EXPECT_EQ(sent.at(2).toString(), folder.filePath(name));
+    }
+    // The companion in mixed case is found beside its picture.
+    QString companion;
+    for (const FileSort &r : ImageListManager::scanFolder(folder.path())) {
+        if (r.file_name == QLatin1String("IRI_Mix.JpG"))
+            companion = r.vis_path;
+    }
+    EXPECT_EQ(companion, folder.filePath(QStringLiteral("VIS_Mix.JpG")));
+    ImageManagement::instance()->removeImagesUnderPath(folder.path());
 }
 
 TEST_F(FileViewTest, TheAttributeThumbnailAlternatesBetweenCompanionAndImage)

@@ -332,13 +332,13 @@ TEST_F(TrendChartTest, PngExportAndWhatCannotBeWritten)
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), child<QWidget>(page.get(), "imageTrendCenterWidget")->size());
 
-    // ".CSV" is "csv", as on Windows: the table, not the picture.
+    // ".CSV" is ".csv" in capitals, as on Windows: the data, not a picture.
     WarningWatcher warnings;
     exportAs(path(QStringLiteral("upper.CSV")), QStringLiteral("(*.csv)"));
     EXPECT_TRUE(fileBytes(path(QStringLiteral("upper.CSV"))).startsWith(QStringLiteral("S/n,Build time,").toLocal8Bit()));
     EXPECT_TRUE(warnings.texts.isEmpty());
 
-    // A folder that is not there: nothing written, and the user is told.
+    // A folder that is not there cannot take the picture.
     exportAs(path(QStringLiteral("missing/trend.png")), QStringLiteral("(*.png)"));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("missing/trend.png"))));
     ASSERT_EQ(warnings.texts.size(), 1);

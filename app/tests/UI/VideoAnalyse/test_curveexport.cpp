@@ -166,16 +166,16 @@ TEST_F(CurveExportTest, ExportThroughTheSaveDialog)
                          "4,2026-03-05 00:00:00.160,29.5\n"));
     EXPECT_EQ(m_window->lastExportFolder(), dir.path());
 
-    // ".CSV" is "csv", as on Windows: the data again.
+    // ".CSV" is ".csv" in capitals: the data again; the last folder is proposed.
+    m_now = local(10, 5, 7);
     answerSaveDialog(m_window.get(), dir.filePath(QStringLiteral("upper.CSV")), &proposed);
     click("btnExportVData");
-    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("upper.CSV"))).startsWith("Number,Time,"));
+    EXPECT_EQ(proposed, dir.path() + QStringLiteral("/IRI_20260305_100507"));
+    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("upper.CSV"))), readAll(dir.filePath(QStringLiteral("curves.csv"))));
 
-    // Any other suffix receives the picture; the last folder is proposed.
-    m_now = local(10, 5, 7);
+    // Any other suffix receives the picture.
     answerSaveDialog(m_window.get(), dir.filePath(QStringLiteral("shot.png")), &proposed);
     click("btnExportVData");
-    EXPECT_EQ(proposed, dir.path() + QStringLiteral("/IRI_20260305_100507"));
     QImage picture;
     ASSERT_TRUE(picture.load(dir.filePath(QStringLiteral("shot.png")), "PNG"));
     EXPECT_EQ(picture.size(), widget("widgetRender")->size());

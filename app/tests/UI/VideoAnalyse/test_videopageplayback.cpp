@@ -61,7 +61,10 @@ protected:
         ASSERT_TRUE(makeFrameRecord(file("short.irqz"), {"--scene", "flat", "--frames", "10", "--fps", "25"}));
         // 30 frames at 10 per second: three seconds.
         ASSERT_TRUE(makeMp4Clip(file("clip.mp4"), 30, 10));
+        // Endings in capitals or mixed case, as files copied from a camera or Windows have them.
         ASSERT_TRUE(QFile::copy(file("clip.mp4"), file("clip.MP4")));
+        ASSERT_TRUE(QFile::copy(file("record.irqz"), file("RECORD.IRQZ")));
+        ASSERT_TRUE(QFile::copy(file("scene.irqz"), file("Scene.IrQz")));
         // An MP4 by name whose bytes are no container at all.
         QFile broken(file("broken.mp4"));
         ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
@@ -103,7 +106,7 @@ protected:
     }
     bool drop(const QString &path)
     {
-        if (path.endsWith(QLatin1String(".irqz")))
+        if (path.endsWith(QLatin1String(".irqz"), Qt::CaseInsensitive))
             emit GlobalAttribute::instance()->sglDragIRQZFileInApp(path);
         else
             emit GlobalAttribute::instance()->sglDragMP4FileInApp(path);
@@ -169,7 +172,11 @@ TEST_F(PagePlayback, OpensEachKindThroughItsSource)
         // A plain MP4 through the file source: 30 / 10 s.
         {"clip.mp4", false, false, VideoAnalysePage::Mp4File, 29, QTime(0, 0, 3)},
         {"clip.mp4", true, false, VideoAnalysePage::Mp4File, 29, QTime(0, 0, 3)},
-        // A suffix in capitals is the same kind, as on Windows.
+        // The same files with their endings in capitals or mixed case.
+        {"RECORD.IRQZ", false, false, VideoAnalysePage::RecordFile, 19, QTime(0, 0, 4)},
+        {"RECORD.IRQZ", true, false, VideoAnalysePage::RecordFile, 19, QTime(0, 0, 4)},
+        {"Scene.IrQz", false, true, VideoAnalysePage::RecordFile, 1000, QTime(0, 0, 5)},
+        {"Scene.IrQz", true, true, VideoAnalysePage::RecordFile, 1000, QTime(0, 0, 5)},
         {"clip.MP4", false, false, VideoAnalysePage::Mp4File, 29, QTime(0, 0, 3)},
         {"clip.MP4", true, false, VideoAnalysePage::Mp4File, 29, QTime(0, 0, 3)},
     };
@@ -293,7 +300,8 @@ TEST_F(PagePlayback, RefusedMp4ShowsAndLogsItsCause)
     EXPECT_TRUE(page->recordVideo()->openFailure().isEmpty());
 }
 
-// A file that cannot be played: a missing one leaves the current video playing.
+// Files that cannot be played: a missing one leaves the current video playing; an MP4 whose
+// bytes are no container is prepared as an MP4 and then refused by both sources.
 TEST_F(PagePlayback, RefusedFilesAndMissingFiles)
 {
     ASSERT_TRUE(drop(file("record.irqz")));
@@ -307,6 +315,19 @@ TEST_F(PagePlayback, RefusedFilesAndMissingFiles)
     EXPECT_EQ(textOf(page.get(), "labelVideoInfo"), file("record.irqz"));
     EXPECT_TRUE(playChecked());
 
+    closer->messages.clear();
+    ASSERT_TRUE(drop(file("broken.mp4")));
+    EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_OPEN_VIDEO_FAILED"});
+    EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::NoSource);
+    EXPECT_EQ(fileState(), RecordVideo::Stopped);
+    EXPECT_EQ(streamState(), VideoPlayer::Stopped);
+    // The view stays prepared for an MP4: tools, panel and ruler hidden, function area off.
+    EXPECT_FALSE(w("graphicsTool")->isVisible());
+    EXPECT_FALSE(w("videoAttribute")->isVisible());
+    EXPECT_TRUE(functionAreaOff());
+    EXPECT_TRUE(w("btnOpenRecord")->isEnabled());
+    for (const char *off : {"btnPlayVideo", "btnStopVideo", "btnNextFrame", "sliderPlayTime", "boxQuickPlay"})
+        EXPECT_FALSE(w(off)->isEnabled()) << off;
 }
 
 // The strip's commands reach the file source: pause and play, steps that pause first, seeks

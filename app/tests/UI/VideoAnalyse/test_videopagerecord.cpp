@@ -242,8 +242,9 @@ TEST_F(PageRecord, RecordingTargetsFromTheFilter)
         {"/d/IRI_1.irqz", "(*.irqz *.mp4)", "/d/IRI_1", 3},
         // Both files: a typed ".mp4" stays, the sources append their own extensions.
         {"/d/IRI_1.mp4", "(*.irqz *.mp4)", "/d/IRI_1.mp4", 3},
-        // A typed suffix in capitals is the filter's, as on Windows.
+        // An ending in capitals is the same ending, as on Windows.
         {"/d/IRI_1.MP4", "(*.mp4)", "/d/IRI_1", 1},
+        {"/d/IRI_1.IrQz", "(*.irqz)", "/d/IRI_1", 2},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.path);
