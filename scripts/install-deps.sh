@@ -11,6 +11,8 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libsqlite3-dev libqt5svg5-dev
   libqt5charts5-dev libqt5datavisualization5-dev qtmultimedia5-dev
   qttools5-dev qttools5-dev-tools libxkbcommon-dev
+  # Qt's own texts (file, print and colour dialogs, standard buttons) in the program's language
+  qttranslations5-l10n
   # voice notes: Qt Multimedia's back-ends and the GStreamer elements they play WAV through
   libqt5multimedia5-plugins gstreamer1.0-plugins-good
   # media, vision, networking, formats

@@ -1,6 +1,6 @@
 // Builds the files the help page reads from the folder "readme" beside the
-// program: the user manual as a PDF from the chapters of each language, and
-// the release notes as one text file per language of the program.
+// program: the user manual as one PDF per language it is written in, and the
+// release notes as one text file per language of the program.
 //
 //   make_manual SOURCE_FOLDER OUTPUT_FOLDER
 //
@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMap>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -28,10 +29,10 @@
 
 namespace {
 
-// The languages of the manual, in the order they appear in the PDF.
-const char *const ManualLanguages[] = {"en", "zh_CN"};
-
-// Release notes per language name of the program; the Chinese ones for both Chinese scripts.
+// Release notes and manual per language name of the program; the Chinese ones for both
+// Chinese scripts. The English manual is "FervistaUserManual.pdf", the one the help page
+// opens for a language without a manual of its own; the others are
+// "FervistaUserManual_<language>.pdf".
 struct Notes
 {
     const char *language;
@@ -65,25 +66,32 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-// Every chapter of every language as one Markdown text, each language on new pages.
-bool manualMarkdown(const QDir &source, QStringList &parts)
+// Every chapter of one language as one Markdown text each, in the order of their names.
+bool manualMarkdown(const QDir &folder, QStringList &parts)
 {
-    for (const char *language : ManualLanguages) {
-        const QDir folder(source.filePath(QString::fromLatin1(language)));
-        const QStringList chapters =
-            folder.entryList({QStringLiteral("[0-9][0-9]-*.md")}, QDir::Files, QDir::Name);
-        if (chapters.isEmpty()) {
-            std::fprintf(stderr, "make_manual: no chapters in %s\n", qPrintable(folder.path()));
+    const QStringList chapters =
+        folder.entryList({QStringLiteral("[0-9][0-9]-*.md")}, QDir::Files, QDir::Name);
+    if (chapters.isEmpty()) {
+        std::fprintf(stderr, "make_manual: no chapters in %s\n", qPrintable(folder.path()));
+        return false;
+    }
+    for (const QString &chapter : chapters) {
+        QString text;
+        if (!readText(folder.filePath(chapter), text))
             return false;
-        }
-        for (const QString &chapter : chapters) {
-            QString text;
-            if (!readText(folder.filePath(chapter), text))
-                return false;
-            parts << text;
-        }
+        parts << text;
     }
     return true;
+}
+
+// The manual's title: the first heading of its first chapter.
+QString manualTitle(const QStringList &chapters)
+{
+    for (const QString &line : chapters.value(0).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("# ")))
+            return line.mid(2).trimmed();
+    }
+    return QStringLiteral("Fervista");
 }
 
 bool writeManual(const QStringList &chapters, const QString &path)
@@ -118,7 +126,7 @@ bool writeManual(const QStringList &chapters, const QString &path)
     const QString temporary = path + QStringLiteral(".part");
     {
         QPdfWriter writer(temporary);
-        writer.setTitle(QStringLiteral("Fervista user manual"));
+        writer.setTitle(manualTitle(chapters));
         writer.setCreator(QStringLiteral("Fervista"));
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -146,7 +154,7 @@ int main(int argc, char **argv)
     std::string sourceArgument;
     std::string outputArgument;
     OptionParser options("make_manual", "SOURCE_FOLDER OUTPUT_FOLDER",
-                         "Builds the user manual PDF and the release notes the help page reads.\n"
+                         "Builds the user manual PDFs and the release notes the help page reads.\n"
                          "SOURCE_FOLDER holds en/ and zh_CN/ with Markdown chapters and release-notes.md.");
     options.argument("SOURCE_FOLDER", [&](const std::string &v) { return (sourceArgument = v, true); });
     options.argument("OUTPUT_FOLDER", [&](const std::string &v) { return (outputArgument = v, true); });
@@ -163,10 +171,30 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    QStringList chapters;
-    if (!manualMarkdown(source, chapters)
-        || !writeManual(chapters, QDir(output).filePath(QStringLiteral("FervistaUserManual.pdf"))))
-        return 1;
+    // One PDF per manual source, copied for each further language it serves.
+    QMap<QString, QString> written;
+    for (const Notes &notes : ReleaseNotes) {
+        const QString sourceName = QString::fromLatin1(notes.source);
+        const QString language = QString::fromLatin1(notes.language);
+        const QString target = QDir(output).filePath(
+            sourceName == QStringLiteral("en")
+                ? QStringLiteral("FervistaUserManual.pdf")
+                : QStringLiteral("FervistaUserManual_%1.pdf").arg(language));
+        if (sourceName == QStringLiteral("en") && written.contains(sourceName))
+            continue;
+        if (written.contains(sourceName)) {
+            QFile::remove(target);
+            if (!QFile::copy(written.value(sourceName), target)) {
+                std::fprintf(stderr, "make_manual: cannot write %s\n", qPrintable(target));
+                return 1;
+            }
+            continue;
+        }
+        QStringList chapters;
+        if (!manualMarkdown(QDir(source.filePath(sourceName)), chapters) || !writeManual(chapters, target))
+            return 1;
+        written.insert(sourceName, target);
+    }
 
     for (const Notes &notes : ReleaseNotes) {
         QString text;

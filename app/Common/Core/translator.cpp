@@ -1,6 +1,8 @@
 #include "Common/Core/translator.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMutexLocker>
 #include <QTranslator>
 
@@ -36,6 +38,28 @@ QString canonicalLanguageName(const QString &name)
     return name;
 }
 
+QString qtLocaleName(const QString &languageName)
+{
+    static const QMap<QString, QString> locales = {
+        {QStringLiteral("english"), QStringLiteral("en")},
+        {QStringLiteral("schinese"), QStringLiteral("zh_CN")},
+        {QStringLiteral("tchinese"), QStringLiteral("zh_TW")},
+        {QStringLiteral("italian"), QStringLiteral("it")},
+        {QStringLiteral("polish"), QStringLiteral("pl")},
+        {QStringLiteral("russian"), QStringLiteral("ru")},
+        {QStringLiteral("spanish"), QStringLiteral("es")},
+        {QStringLiteral("turkish"), QStringLiteral("tr")},
+        {QStringLiteral("hungarian"), QStringLiteral("hu")},
+        {QStringLiteral("korean"), QStringLiteral("ko")},
+        {QStringLiteral("japanese"), QStringLiteral("ja")},
+        {QStringLiteral("french"), QStringLiteral("fr")},
+        {QStringLiteral("german"), QStringLiteral("de")},
+        // Qt ships its full catalogue in Brazilian Portuguese only.
+        {QStringLiteral("portuguese"), QStringLiteral("pt_BR")},
+    };
+    return locales.value(canonicalLanguageName(languageName));
+}
+
 Translator::Translator()
 {
     initLanguageResources();
@@ -45,6 +69,7 @@ Translator::~Translator()
 {
     // QTranslator leaves the application's list itself when one still exists.
     delete m_translator;
+    delete m_qtTranslator;
 }
 
 Translator *Translator::instance()
@@ -74,12 +99,29 @@ void Translator::changeLanguage(const QString &name)
 void Translator::installLanguageFile(const QString &fileName)
 {
     QMutexLocker lock(&m_mutex);
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator);
+        delete m_qtTranslator;
+        m_qtTranslator = nullptr;
+    }
     if (m_translator) {
         QCoreApplication::removeTranslator(m_translator);
         delete m_translator;
         m_translator = nullptr;
     }
     const QString file = fileName.isEmpty() ? QStringLiteral("schinese.qm") : fileName;
+    // Qt's own texts (file, print and colour dialogs, standard buttons) in the same language,
+    // installed first so the program's catalogue is asked first.
+    QString language = file;
+    if (language.endsWith(QStringLiteral(".qm")))
+        language.chop(3);
+    const QString locale = qtLocaleName(language);
+    if (!locale.isEmpty() && locale != QStringLiteral("en")) {
+        m_qtTranslator = new QTranslator;
+        if (m_qtTranslator->load(QStringLiteral("qt_") + locale,
+                                 QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(m_qtTranslator);
+    }
     m_translator = new QTranslator;
     if (m_translator->load(file, QStringLiteral(":/language/")))
         QCoreApplication::installTranslator(m_translator);

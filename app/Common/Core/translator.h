@@ -15,6 +15,10 @@ extern const QMap<int, QString> languageTableEdition8;
 // written in any case; a name of no language comes back unchanged.
 QString canonicalLanguageName(const QString &name);
 
+// The locale of Qt's own catalogues ("qt_" + locale) for a language name; empty for a name of
+// no language.
+QString qtLocaleName(const QString &languageName);
+
 // Turns text IDs into the texts of the installed language. The catalogues are
 // compiled in under ":/language/", one per language name.
 class Translator : public QObject
@@ -28,7 +32,8 @@ public:
     // holds it; empty for a null id. Takes no lock.
     static QString getText(const char *id);
 
-    // Installs the catalogue of a language name (in any case); emits nothing.
+    // Installs the catalogue of a language name (in any case), and Qt's own catalogue of that
+    // language; emits nothing.
     void loadLanguage(const QString &name);
     // loadLanguage, then sglLanguageChanged.
     void changeLanguage(const QString &name);
@@ -44,4 +49,5 @@ private:
 
     QMutex m_mutex;
     QTranslator *m_translator = nullptr;
+    QTranslator *m_qtTranslator = nullptr;
 };

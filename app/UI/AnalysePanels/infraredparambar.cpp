@@ -268,6 +268,8 @@ void InfraredParamBar::showAtmosTemp()
 {
     // Shown with its tenth; a record without one leaves the edit empty.
     const int tenths = m_param.atmospheric_transmittance;
+    // A record without one shows "-", as the reports do, rather than an empty field.
+    m_editAtmos->setPlaceholderText(tenths == kNoAtmosTemp ? QStringLiteral("-") : QString());
     if (tenths == kNoAtmosTemp) {
         m_editAtmos->clear();
         return;
@@ -283,10 +285,14 @@ void InfraredParamBar::showHumidity()
 
 void InfraredParamBar::showOptics()
 {
-    if (m_param.optical_transmittance > 0)
+    // Without a value the field shows "-": the range hint "0-100" would read as the value.
+    if (m_param.optical_transmittance > 0) {
+        m_editOptics->setPlaceholderText(QStringLiteral("0-100"));
         m_editOptics->setText(QString::number(m_param.optical_transmittance));
-    else
+    } else {
+        m_editOptics->setPlaceholderText(QStringLiteral("-"));
         m_editOptics->clear();
+    }
 }
 
 void InfraredParamBar::setMeasureParam(const IMAGE_MEASURE_PARAM &param, const QString &model)

@@ -1,5 +1,6 @@
 #include "UI/FileManage/reportwizarddlg.h"
 
+#include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
@@ -28,6 +29,9 @@
 #include <memory>
 
 namespace {
+
+// The folder of the last report saved through the wizard in this run.
+QString s_lastSaveFolder;
 
 QString text(const char *id)
 {
@@ -500,7 +504,14 @@ QStringList ReportWizardDlg::askOpenFileNames()
 
 QString ReportWizardDlg::askSaveFileName(const QString &filter, QFileDialog::Options options)
 {
-    return QFileDialog::getSaveFileName(this, text("PUBLIC_MODULE_APP_SAVE"), QString(), filter, nullptr, options);
+    // The user's documents folder at first, not the program's working folder; then the folder
+    // of the last report saved.
+    const QString path = QFileDialog::getSaveFileName(this, text("PUBLIC_MODULE_APP_SAVE"),
+                                                      StartFolder::choose(StartFolder::Documents, s_lastSaveFolder),
+                                                      filter, nullptr, options);
+    if (!path.isEmpty())
+        s_lastSaveFolder = QFileInfo(path).absolutePath();
+    return path;
 }
 
 void ReportWizardDlg::showBox(const QString &titleId, const QString &textOrId)

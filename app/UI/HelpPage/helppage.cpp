@@ -344,8 +344,15 @@ QString HelpPage::readmeFolder()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/readme");
 }
 
-QString HelpPage::userManualPath()
+QString HelpPage::userManualPath(const QString &languageName)
 {
+    const QString language = canonicalLanguageName(
+        languageName.isEmpty() ? ConfigInfo::instance()->getLanguage() : languageName);
+    if (isKnownLanguageName(language)) {
+        const QString own = readmeFolder() + QStringLiteral("/FervistaUserManual_%1.pdf").arg(language);
+        if (QFileInfo(own).isFile())
+            return own;
+    }
     return readmeFolder() + QStringLiteral("/FervistaUserManual.pdf");
 }
 

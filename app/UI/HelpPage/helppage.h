@@ -28,7 +28,10 @@ public:
 
     // The folder "readme" beside the program.
     static QString readmeFolder();
-    static QString userManualPath();
+    // The manual of a language name (empty: the configured language): its own
+    // "FervistaUserManual_<language>.pdf" when the folder holds one, else the English
+    // "FervistaUserManual.pdf".
+    static QString userManualPath(const QString &languageName = QString());
     // Points readmeFolder elsewhere (empty text: back to the program's folder).
     static void setReadmeFolderForTesting(const QString &folder);
 

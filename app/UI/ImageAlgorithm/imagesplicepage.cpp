@@ -1,6 +1,7 @@
 #include "UI/ImageAlgorithm/imagesplicepage.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 ImageSplicePage::ImageSplicePage(QWidget *parent) : QWidget(parent)
@@ -273,7 +273,8 @@ void ImageSplicePage::savePicture()
         warn(QStringLiteral("IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR"));
         return;
     }
-    AlgorithmToolForm::saveToChosenFolder(this, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+    // The user's pictures folder (the home folder without one): a desktop folder need not exist.
+    AlgorithmToolForm::saveToChosenFolder(this, StartFolder::userFolder(StartFolder::Pictures),
                                           warningBox, messageBox, QStringLiteral("IMAGE_ALGORITHM_TIPS_SPLIT_FAIL"),
                                           [this](const QString &folder, bool *writeFailed) { return saveSpliceImage(folder, writeFailed); });
 }

@@ -9,6 +9,7 @@
 #include "UI/AnalysePanels/imageattribute.h"
 #include "UI/Common/Canvas/graphicstool.h"
 #include "UI/Common/customcombobox.h"
+#include "UI/Common/customwarningbox.h"
 #include "UI/ImageAnalyse/imageanalyseview.h"
 #include "UI/ImageAnalyse/imageanalysewidget.h"
 #include "UI/ImageAnalyse/imagechart.h"
@@ -276,6 +277,15 @@ void ImageAnalysePage::onImageBatchAnalysisWithId(QStringList uid_list)
     imageAnalyseStackedWidget->setCurrentIndex(1);
     batchMode = true;
     singleViewShown = false;
+    // The grid holds six: the user learns that the rest of the selection is not open.
+    if (uid_list.size() > ImageAnalyseView::CellCount) {
+        if (!m_batchLimitBox)
+            m_batchLimitBox = new CustomWarningBox(this);
+        m_batchLimitBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+        m_batchLimitBox->setTextArgs(QStringLiteral("IMAGE_ANALYSE_BATCH_FIRST_PICTURES"),
+                                     ImageAnalyseView::CellCount, uid_list.size());
+        m_batchLimitBox->open();
+    }
 }
 
 void ImageAnalysePage::onImageDblClicked(QString id, QStringList uid_list)

@@ -13,6 +13,7 @@
 
 class CustomBarRuler;
 class CustomComboBox;
+class CustomWarningBox;
 class GraphicsTool;
 class ImageAnalyseView;
 class ImageAnalyseWidget;
@@ -61,6 +62,9 @@ public:
     bool isBoundToSingle() const { return boundToSingle; }
     ImageAnalyseWidget *singleWidget() const { return m_single; }
     ImageAnalyseView *gridView() const { return m_grid; }
+    // Says how many of a batch were opened when it held more pictures than the grid; null
+    // until the first such batch.
+    CustomWarningBox *batchLimitBox() const { return m_batchLimitBox; }
     ImageChart *chart() const { return m_chart; }
 
 signals:
@@ -200,6 +204,7 @@ private:
     QStackedWidget *imageAnalyseStackedWidget = nullptr;
     ImageAnalyseWidget *m_single = nullptr;
     ImageAnalyseView *m_grid = nullptr;
+    CustomWarningBox *m_batchLimitBox = nullptr;
     CustomBarRuler *customBarRuler = nullptr;
     QWidget *sliderParentWidget = nullptr;
     QStackedWidget *sliderStackedWidget = nullptr;

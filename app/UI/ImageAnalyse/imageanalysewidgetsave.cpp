@@ -224,7 +224,8 @@ bool ImageAnalyseWidget::requestClose()
         return true;
     }
     closeBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-    closeBox->setText(QStringLiteral("IMAGE_ANALYSE_SAVING"));
+    // A question, as the settings page asks it: "Saving..." would read as a status.
+    closeBox->setText(QStringLiteral("SETTING_PAGE_TIPS_INFO_SAVING"));
     closeBox->setSaveText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
     closeBox->setCancelText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
     closeBox->setUnSaveText(QStringLiteral("PUBLIC_MODULE_APP_UNSAVE"));

@@ -387,6 +387,11 @@ QList<MenuWindow::HotkeyButton> MenuWindow::hotkeyButtons() const
 void MenuWindow::updateWidgetsText()
 {
     Form &f = *m_form;
+    // A button's setText replaces its shortcut by the text's mnemonic (none here), so the
+    // hotkeys the buttons hold are put back once their texts are set.
+    QList<QKeySequence> hotkeys;
+    for (const HotkeyButton &hotkey : hotkeyButtons())
+        hotkeys << hotkey.button->shortcut();
     f.btnFileManager->setText(uiText(QStringLiteral("MENU_WINDOW_FILE_MANAGER")));
     f.btnImageAnalyse->setText(uiText(QStringLiteral("MENU_WINDOW_IMAGE_ANALYSE")));
     f.btnVideoAnalyse->setText(uiText(QStringLiteral("MENU_WINDOW_VIDEO_ANALYSE")));
@@ -394,6 +399,9 @@ void MenuWindow::updateWidgetsText()
     f.btnImageAlgorithm->setText(uiText(QStringLiteral("MENU_WINDOW_IMAGE_ALGORITHM")));
     f.btnTaskAccount->setText(uiText(QStringLiteral("MENU_WINDOW_TASK_STANDING")));
     f.btnLogin->setText(uiText(QStringLiteral("MENU_WINDOW_APP_LOGIN")));
+    const QList<HotkeyButton> buttons = hotkeyButtons();
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons.at(i).button->setShortcut(hotkeys.at(i));
     if (m_switchAccountAction)
         m_switchAccountAction->setText(uiText(QStringLiteral("MENU_WINDOW_APP_CHANGE_ACCOUNT")));
     if (m_logoutAction)

@@ -40,7 +40,8 @@ template <typename Row> QMap<QString, QVariant> valuesByName(const QList<Row> &r
 
 void SettingPage::onExportSpecialSetting()
 {
-    const QString path = QFileDialog::getSaveFileName(this, Translator::getText("PUBLIC_MODULE_APP_OPEN"),
+    // Titled with the button that opened it: the dialog saves, it opens nothing.
+    const QString path = QFileDialog::getSaveFileName(this, Translator::getText("SETTING_PAGE_CUSTOM_EXPORT_FILE"),
                                                       StartFolder::choose(StartFolder::Documents, m_exportFolder),
                                                       kFileFilter);
     if (path.isEmpty())

@@ -1,6 +1,7 @@
 #include "UI/TaskAccount/ledgercsv.h"
 
 #include "Common/Core/leftoverfiles.h"
+#include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
 #include "UI/TaskAccount/mytreewidget.h"
 
@@ -9,7 +10,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -105,7 +105,7 @@ void askAndWriteTemplate(QWidget *parent)
 {
     const QString folder = QFileDialog::getExistingDirectory(
         parent, Translator::getText("PUBLIC_MODULE_APP_SAVEAS"),
-        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), QFileDialog::ShowDirsOnly);
+        StartFolder::userFolder(StartFolder::Documents), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
     writeTemplate(folder);

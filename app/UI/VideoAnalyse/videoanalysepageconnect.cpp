@@ -218,6 +218,7 @@ void VideoAnalysePage::onDisconnectDevice()
     m_form->graphicsView->clearScene();
     m_form->graphicsTool->uncheckAllTools();
     m_form->videoAttribute->resetBars();
+    m_form->videoAttribute->setDeviceControlVisible(false);
     emit sglCapturePicFinished();
 }
 
@@ -276,6 +277,9 @@ void VideoAnalysePage::updateFunctionArea()
         w->setEnabled(live || record);
     f.videoAttribute->setMeasureRowsVisible(record);
     f.videoAttribute->setDistanceEnabled(record);
+    // The camera's controls only while a camera is there.
+    if (!live)
+        f.videoAttribute->setDeviceControlVisible(false);
 }
 
 void VideoAnalysePage::releaseAudio()

@@ -616,6 +616,10 @@
         <translation>Voice notes</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_BATCH_FIRST_PICTURES</source>
+        <translation>Batch analysis shows %1 pictures at a time: the first %1 of the %2 selected are open, the others are not.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
         <translation>Black hot</translation>
     </message>
@@ -1061,7 +1065,7 @@
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation>Atmospheric transmissivity</translation>
+        <translation>Atmospheric temperature</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>

@@ -616,6 +616,10 @@
         <translation>Note vocale</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_BATCH_FIRST_PICTURES</source>
+        <translation>L'analyse par lot affiche %1 images à la fois : les %1 premières des %2 sélectionnées sont ouvertes, les autres non.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
         <translation>Noir chaud</translation>
     </message>
@@ -1061,7 +1065,7 @@
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation>Transmission atmosphérique</translation>
+        <translation>Temp. atmosphérique</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>

@@ -616,6 +616,10 @@
         <translation>Sprachnotiz</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_BATCH_FIRST_PICTURES</source>
+        <translation>Die Stapelanalyse zeigt %1 Bilder gleichzeitig: Die ersten %1 der %2 ausgewählten sind geöffnet, die übrigen nicht.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
         <translation>Schwarz heiß</translation>
     </message>
@@ -1061,7 +1065,7 @@
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation>Atmosphärische Transmission</translation>
+        <translation>Atmosphärentemp.</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>

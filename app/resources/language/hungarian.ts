@@ -616,6 +616,10 @@
         <translation>Hangjegyzet</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_BATCH_FIRST_PICTURES</source>
+        <translation>A kötegelt elemzés egyszerre %1 képet mutat: a kijelölt %2 közül az első %1 nyitva van, a többi nem.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
         <translation>Fekete meleg</translation>
     </message>
@@ -1061,7 +1065,7 @@
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation>Légk. áteresztés</translation>
+        <translation>Légk. hőm.</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>

@@ -616,6 +616,10 @@
         <translation>Nota vocale</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_BATCH_FIRST_PICTURES</source>
+        <translation>L'analisi in blocco mostra %1 immagini alla volta: le prime %1 delle %2 selezionate sono aperte, le altre no.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
         <translation>Nero caldo</translation>
     </message>
@@ -1061,7 +1065,7 @@
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation>Trasmissività atmosferica</translation>
+        <translation>Temp. atmosferica</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>

@@ -616,6 +616,10 @@
         <translation>音声メモ</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_BATCH_FIRST_PICTURES</source>
+        <translation>一括解析で一度に表示できる画像は %1 枚です。選択した %2 枚のうち最初の %1 枚を開きました。残りは開いていません。</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
         <translation>ブラックホット</translation>
     </message>
@@ -1061,7 +1065,7 @@
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation>大気透過率</translation>
+        <translation>大気温度</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>

@@ -616,6 +616,10 @@
         <translation>음성 메모</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_BATCH_FIRST_PICTURES</source>
+        <translation>일괄 분석은 한 번에 %1장의 그림을 표시합니다. 선택한 %2장 중 처음 %1장을 열었고 나머지는 열지 않았습니다.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
         <translation>흑색 고온</translation>
     </message>
@@ -1061,7 +1065,7 @@
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation>대기 투과율</translation>
+        <translation>대기 온도</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>

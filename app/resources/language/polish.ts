@@ -616,6 +616,10 @@
         <translation>Notatka głosowa</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_BATCH_FIRST_PICTURES</source>
+        <translation>Analiza wsadowa pokazuje %1 obrazów naraz: otwarto pierwsze %1 z %2 wybranych, pozostałych nie.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
         <translation>Czarny gorący</translation>
     </message>
@@ -1061,7 +1065,7 @@
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation>Przepuszczalność atmosfery</translation>
+        <translation>Temp. atmosfery</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>

@@ -616,6 +616,10 @@
         <translation>Nota de voz</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_BATCH_FIRST_PICTURES</source>
+        <translation>A análise em lote mostra %1 imagens de cada vez: as primeiras %1 das %2 selecionadas estão abertas, as restantes não.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
         <translation>Preto quente</translation>
     </message>
@@ -1061,7 +1065,7 @@
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation>Transmissividade atmosférica</translation>
+        <translation>Temp. atmosférica</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>

@@ -616,6 +616,10 @@
         <translation>Голосовая заметка</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_BATCH_FIRST_PICTURES</source>
+        <translation>Пакетный анализ показывает %1 изображений за раз: открыты первые %1 из %2 выбранных, остальные — нет.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
         <translation>Чёрный-горячий</translation>
     </message>
@@ -1061,7 +1065,7 @@
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation>Пропуск. атм.</translation>
+        <translation>Темп. атм.</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>

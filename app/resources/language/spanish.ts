@@ -616,6 +616,10 @@
         <translation>Nota de voz</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_BATCH_FIRST_PICTURES</source>
+        <translation>El análisis por lotes muestra %1 imágenes a la vez: las primeras %1 de las %2 seleccionadas están abiertas, las demás no.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
         <translation>Negro caliente</translation>
     </message>
@@ -1061,7 +1065,7 @@
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation>Transmisividad atmosférica</translation>
+        <translation>Temp. atmosférica</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>

@@ -616,6 +616,10 @@
         <translation>語音備註</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_BATCH_FIRST_PICTURES</source>
+        <translation>批次分析一次顯示 %1 張圖片：已開啟所選 %2 張中的前 %1 張，其餘圖片未開啟。</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
         <translation>黑熱</translation>
     </message>
@@ -1061,7 +1065,7 @@
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation>大氣穿透率</translation>
+        <translation>大氣溫度</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>

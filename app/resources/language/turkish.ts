@@ -616,6 +616,10 @@
         <translation>Sesli not</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_BATCH_FIRST_PICTURES</source>
+        <translation>Toplu analiz aynı anda %1 resim gösterir: seçilen %2 resmin ilk %1 tanesi açıldı, diğerleri açılmadı.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
         <translation>Siyah sıcak</translation>
     </message>
@@ -1061,7 +1065,7 @@
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation>Atm. geçirgenlik</translation>
+        <translation>Atm. sıcaklık</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QSignalSpy>
 
@@ -140,6 +141,48 @@ TEST(Translator, ChangingLanguage)
     // The file name with or without its suffix.
     translator->installLanguageFile(QStringLiteral("english"));
     EXPECT_EQ(Translator::getText("PUBLIC_MODULE_APP_CANCEL"), QStringLiteral("Cancel"));
+}
+
+// Qt's own texts (standard buttons, file and print dialogs) come from Qt's catalogues of the
+// same language, and change with it; English keeps Qt's built-in texts.
+TEST(Translator, QtTextsFollowTheLanguage)
+{
+    const struct
+    {
+        const char *language;
+        const char *cancel;
+        const char *lookIn;
+    } cases[] = {
+        {"german", "Abbrechen", "Suchen in:"},
+        {"schinese", "取消", "查找范围："},
+        {"french", "Annuler", "Voir dans :"},
+        {"english", "Cancel", "Look in:"},
+        {"japanese", nullptr, nullptr},
+        {"korean", nullptr, nullptr},
+        {"russian", nullptr, nullptr},
+        {"tchinese", nullptr, nullptr},
+        {"italian", nullptr, nullptr},
+        {"polish", nullptr, nullptr},
+        {"spanish", nullptr, nullptr},
+        {"turkish", nullptr, nullptr},
+        {"hungarian", nullptr, nullptr},
+        {"portuguese", nullptr, nullptr},
+        {"english", "Cancel", "Look in:"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        Translator::instance()->changeLanguage(QString::fromLatin1(c.language));
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        const QString lookIn = QCoreApplication::translate("QFileDialog", "Look in:");
+        if (c.cancel) {
+            EXPECT_EQ(cancel, QString::fromUtf8(c.cancel));
+            EXPECT_EQ(lookIn, QString::fromUtf8(c.lookIn));
+        } else {
+            EXPECT_NE(cancel, QStringLiteral("Cancel"));
+        }
+        // The program's own catalogue still answers first.
+        EXPECT_NE(Translator::getText("PUBLIC_MODULE_APP_CANCEL"), QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
+    }
 }
 
 } // namespace

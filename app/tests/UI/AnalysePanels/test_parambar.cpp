@@ -234,6 +234,35 @@ TEST_F(ParamBar, ShowsAtmosphericTemperatureAndOpticsOfEveryRecord)
     }
 }
 
+// A value the record does not give shows as "-": neither an empty field nor the range hint
+// "0-100", which reads as a value; a record with the value shows it and the hint comes back.
+TEST_F(ParamBar, MissingAtmosphericTemperatureAndOpticsShowADash)
+{
+    const struct
+    {
+        int atmos;
+        int optics;
+        const char *atmosHint;
+        const char *opticsHint;
+        const char *opticsText;
+    } cases[] = {
+        {-1, 0, "-", "-", ""},
+        {255, 80, "", "0-100", "80"},
+        {-1, -1, "-", "-", ""},
+        {0, 100, "", "0-100", "100"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.atmos) + " / " + std::to_string(c.optics));
+        IMAGE_MEASURE_PARAM p = baseRecord();
+        p.atmospheric_transmittance = c.atmos;
+        p.optical_transmittance = c.optics;
+        bar->setMeasureParam(p, QString());
+        EXPECT_EQ(edit(kAtmos)->placeholderText(), QString::fromLatin1(c.atmosHint));
+        EXPECT_EQ(edit(kOptics)->placeholderText(), QString::fromLatin1(c.opticsHint));
+        EXPECT_EQ(edit(kOptics)->text(), QString::fromLatin1(c.opticsText));
+    }
+}
+
 TEST_F(ParamBar, SecondaryValuesReplaceTheRecordsOwn)
 {
     IMAGE_MEASURE_PARAM p = baseRecord();
@@ -395,7 +424,7 @@ TEST_F(ParamBar, TextsFromTextIds)
     EXPECT_EQ(title->toolTip(), QStringLiteral("Measurement parameters"));
     // The atmospheric-temperature row keeps its historical text ID.
     EXPECT_EQ(child<QLabel>(bar.get(), "irpb_labelAtmosTransmissivity")->toolTip(),
-              QStringLiteral("Atmospheric transmissivity"));
+              QStringLiteral("Atmospheric temperature"));
     EXPECT_EQ(child<QLabel>(bar.get(), "irpb_labelReflectTemper")->toolTip(),
               QStringLiteral("Reflected temperature"));
     EXPECT_EQ(child<QLabel>(bar.get(), "irpb_labelMeterPercentage")->text(), QStringLiteral("%"));

@@ -4,6 +4,7 @@
 // named report-1 … report-3 that asks before replacing and names the failed.
 
 #include "uitestsupport.h"
+#include "userfolders.h"
 
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
@@ -14,6 +15,7 @@
 #include "UI/FileManage/pageitem.h"
 #include "UI/FileManage/reportwizarddlg.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +60,14 @@ protected:
         return overwriteAnswer;
     }
     void openExportedFile(const QString &path) override { opened.append(path); }
+};
+
+// A wizard that asks for the report's file through the real save dialog.
+class DialogWizard : public ReportWizardDlg
+{
+public:
+    using ReportWizardDlg::ReportWizardDlg;
+    QString ask() { return askSaveFileName(QStringLiteral("(*.docx)"), QFileDialog::Options()); }
 };
 
 class Wizard : public ::testing::Test
@@ -304,4 +315,31 @@ TEST_F(Wizard, BatchExport)
     QTest::mouseClick(child<QPushButton>(&blank, "btnExportMore"), Qt::LeftButton);
     EXPECT_EQ(blank.messages, QStringList("PUBLIC_MODULE_MESSAGE_WARN|REPORT_SAVE_DOCUMENT_TIP4"));
     EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/my r-1.pdf")));
+}
+
+// The first save dialog starts in the user's documents folder, not in the program's working
+// folder; the next one in the folder of the report saved last.
+TEST_F(Wizard, SaveDialogStartsInTheDocumentsFolderThenTheLastOne)
+{
+    const HeldUserFolders folders;
+    ASSERT_NE(folders.documents(), QDir::currentPath());
+    QTemporaryDir chosen;
+    ASSERT_TRUE(chosen.isValid());
+    DialogWizard wizard(uids, QString(), QString());
+    QStringList starts;
+    for (const QString &answer : {chosen.filePath(QStringLiteral("report.docx")), QString()}) {
+        QTimer::singleShot(0, &wizard, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            starts << dialog->directory().absolutePath();
+            if (answer.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(answer);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        EXPECT_EQ(wizard.ask(), answer);
+    }
+    EXPECT_EQ(starts, QStringList({folders.documents(), QDir(chosen.path()).absolutePath()}));
 }

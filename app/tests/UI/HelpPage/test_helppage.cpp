@@ -275,6 +275,48 @@ TEST_F(HelpPageTest, MissingManualLeavesThePageEmptyAndDownloadSaysSo)
     EXPECT_EQ(viewer->pages().size(), 2);
 }
 
+// Help opens the manual of the program's language: its own where the folder holds one, the
+// English one for the others; after a language change the next showing follows it.
+TEST_F(HelpPageTest, ManualOfTheProgramsLanguage)
+{
+    ASSERT_TRUE(writeA4Pdf(readmeFile(QStringLiteral("FervistaUserManual.pdf")), 2));
+    ASSERT_TRUE(writeA4Pdf(readmeFile(QStringLiteral("FervistaUserManual_schinese.pdf")), 3));
+    const struct
+    {
+        const char *language;
+        const char *file;
+        int pages;
+    } cases[] = {
+        {"english", "FervistaUserManual.pdf", 2},
+        {"schinese", "FervistaUserManual_schinese.pdf", 3},
+        {"german", "FervistaUserManual.pdf", 2},
+        {"tchinese", "FervistaUserManual.pdf", 2},
+        {"schinese", "FervistaUserManual_schinese.pdf", 3},
+    };
+    HelpPage page;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        setLanguage(QString::fromLatin1(c.language));
+        EXPECT_EQ(HelpPage::userManualPath(), readmeFile(QString::fromLatin1(c.file)));
+        showPage(page);
+        auto *viewer = child<PdfWidget>(&page, "pdfView");
+        EXPECT_EQ(currentPage(page), HelpPage::UserManualPage);
+        EXPECT_EQ(viewer->pages().size(), c.pages);
+        page.hide();
+    }
+    // A name of no language gets the English manual.
+    EXPECT_EQ(HelpPage::userManualPath(QStringLiteral("klingon")), readmeFile(QStringLiteral("FervistaUserManual.pdf")));
+    EXPECT_EQ(HelpPage::userManualPath(QStringLiteral("SCHINESE")),
+              readmeFile(QStringLiteral("FervistaUserManual_schinese.pdf")));
+
+    // Download saves the manual being read.
+    setLanguage(QStringLiteral("schinese"));
+    QTemporaryDir target;
+    const QString copy = target.filePath(QStringLiteral("copy.pdf"));
+    EXPECT_TRUE(HelpPage::saveUserManualCopy(copy));
+    EXPECT_EQ(readFile(copy), readFile(readmeFile(QStringLiteral("FervistaUserManual_schinese.pdf"))));
+}
+
 TEST_F(HelpPageTest, UnreadableManualLeavesThePageEmpty)
 {
     ASSERT_TRUE(writeTextFile(readmeFile(QStringLiteral("FervistaUserManual.pdf")), "not a pdf"));
@@ -399,11 +441,23 @@ QStringList pdfPageTexts(const QString &path)
 TEST(ShippedManual, HelpPageShowsTheBuiltManualAndReleaseNotes)
 {
     ASSERT_EQ(HelpPage::readmeFolder(), QCoreApplication::applicationDirPath() + QStringLiteral("/readme"));
-    const QStringList pages = pdfPageTexts(HelpPage::userManualPath());
+    // One manual per language it is written in: English, and Chinese for both Chinese scripts.
+    const QStringList pages = pdfPageTexts(HelpPage::userManualPath(QStringLiteral("english")));
     ASSERT_GE(pages.size(), 4);
     EXPECT_TRUE(pages.first().contains(QStringLiteral("Fervista user manual"))) << pages.first().toStdString();
-    EXPECT_TRUE(pages.join(QLatin1Char('\n')).contains(QStringLiteral("Fervista 用户手册")));
     EXPECT_TRUE(pages.join(QLatin1Char('\n')).contains(QStringLiteral("Check for updates")));
+    EXPECT_FALSE(pages.join(QLatin1Char('\n')).contains(QStringLiteral("用户手册")));
+    for (const char *language : {"schinese", "tchinese"}) {
+        const QString path = HelpPage::userManualPath(QString::fromLatin1(language));
+        EXPECT_TRUE(path.endsWith(QStringLiteral("/FervistaUserManual_%1.pdf").arg(QLatin1String(language))));
+        const QStringList chinese = pdfPageTexts(path);
+        ASSERT_GE(chinese.size(), 4) << language;
+        EXPECT_TRUE(chinese.first().contains(QStringLiteral("Fervista 用户手册"))) << language;
+        EXPECT_FALSE(chinese.first().contains(QStringLiteral("Fervista user manual"))) << language;
+    }
+    EXPECT_EQ(HelpPage::userManualPath(QStringLiteral("german")), HelpPage::userManualPath(QStringLiteral("english")));
+    // In English the page shows the English manual.
+    ConfigInfo::instance()->setLanguage(QStringLiteral("english"));
 
     HelpPage page;
     page.show();
@@ -426,13 +480,19 @@ TEST(ShippedManual, HelpPageShowsTheBuiltManualAndReleaseNotes)
 // or a copy finds it. Ligatures ("fi" as one glyph) would give other characters back.
 TEST(ShippedManual, TextReadsBackAsTyped)
 {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), HelpPage::userManualPath(), QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(120000));
-    ASSERT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    ASSERT_FALSE(text.isEmpty());
+    // The English and the Chinese manual together.
+    QString text;
+    for (const char *language : {"english", "schinese"}) {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                         HelpPage::userManualPath(QString::fromLatin1(language)), QStringLiteral("-")});
+        ASSERT_TRUE(pdftotext.waitForFinished(120000));
+        ASSERT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
+        const QString part = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        ASSERT_FALSE(part.isEmpty()) << language;
+        text += part;
+    }
 
     const char *const words[] = {"configinfo", "configuration", "file", "first", "field", "filters", "offers",
                                  "effect", "fixed", "fills", "offered", "highest", "Fervista", "用户手册"};

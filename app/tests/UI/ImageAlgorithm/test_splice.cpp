@@ -5,6 +5,7 @@
 
 #include "toolpagetestsupport.h"
 #include "fulldisk.h"
+#include "userfolders.h"
 
 #include "Common/Core/translator.h"
 #include "UI/Common/custommessagebox.h"
@@ -386,6 +387,30 @@ TEST_F(SpliceTest, AutoCropAfterASpliceClearsTheResult)
     EXPECT_EQ(child<QStackedWidget>(page.get(), "imageSpliceStackWidget")->currentIndex(), 0);
     QTest::mouseClick(child<QCheckBox>(page.get(), "checkBCut"), Qt::LeftButton);
     EXPECT_EQ(save(QString()), QStringList{text("IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR")});
+}
+
+// The folder dialog of the save proposes a folder that exists: the user's pictures folder,
+// the home folder without one; never a desktop folder the system does not have.
+TEST_F(SpliceTest, SaveProposesAnExistingFolder)
+{
+    const QStringList paths = series(QStringLiteral("d"), plain(2, 2));
+    place(paths);
+    EXPECT_TRUE(splice().isEmpty());
+    for (bool present : {true, false}) {
+        SCOPED_TRACE(present ? "pictures folder" : "no pictures folder");
+        const HeldUserFolders folders(present ? QStringList{QStringLiteral("Pictures")} : QStringList{});
+        const QString expected = present ? folders.pictures() : QDir::homePath();
+        QString start;
+        QTimer::singleShot(0, page.get(), [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            start = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        page->savePicture();
+        EXPECT_EQ(start, expected);
+        EXPECT_TRUE(QFileInfo(start).isDir());
+    }
 }
 
 TEST_F(SpliceTest, SavesNeverOverwriteAndAFailedWriteLeavesNothing)

@@ -4,10 +4,13 @@
 // the same and with another picture; a failed save never loses changes.
 #include "pagetestsupport.h"
 
+#include "UI/Common/customwarningbox.h"
+
 #include <QColor>
 #include <QFile>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 
@@ -74,12 +77,33 @@ TEST_F(GridTest, OpensOneOrAtMostSixPictures)
             ImageAnalyseWidget *cell = grid()->cell(i);
             EXPECT_EQ(grid()->cellOf(i < c.shown ? uids[i] : QString()), i < c.shown ? cell : nullptr);
             EXPECT_EQ(cell->isActive(), i < c.shown) << "cell " << i;
-            if (i < c.shown)
+            if (i < c.shown) {
                 EXPECT_EQ(cell->getImageUid(), uids[i]);
+            }
         }
         ASSERT_TRUE(grid()->closeAll());
         EXPECT_TRUE(openUids(uids).isEmpty());
     }
+}
+
+// A batch larger than the grid opens its first six and says so, with the numbers; a batch
+// the grid holds says nothing.
+TEST_F(GridTest, ABatchLargerThanTheGridSaysWhatIsOpen)
+{
+    const QStringList uids = registerPictures(8);
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onImageBatchAnalysisWithId",
+                                          Q_ARG(QStringList, uids.mid(0, 6))));
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(page->batchLimitBox(), nullptr);
+    ASSERT_TRUE(grid()->closeAll());
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onImageBatchAnalysisWithId", Q_ARG(QStringList, uids)));
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(grid()->uidList(), uids.mid(0, 6));
+    ASSERT_NE(page->batchLimitBox(), nullptr);
+    const QString text = page->batchLimitBox()->findChild<QLabel *>(QStringLiteral("labelCWBText"))->text();
+    EXPECT_EQ(text, QStringLiteral("Batch analysis shows 6 pictures at a time: the first 6 of the 8 selected are "
+                                   "open, the others are not."));
 }
 
 TEST_F(GridTest, MovingTheSelectionSavesAndReloads)

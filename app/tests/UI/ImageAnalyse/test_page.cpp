@@ -305,15 +305,15 @@ TEST_F(PageTest, PaletteIconTable)
         SCOPED_TRACE(testing::Message() << "family " << r.family << " index " << r.index);
         EXPECT_EQ(ImageAnalysePage::paletteIconNumber(r.family, r.index), r.icon);
         page->setPaletteIcon(r.family, r.index);
-        const QPixmap *shown = label->pixmap();
+        const QPixmap shown = label->pixmap(Qt::ReturnByValue);
         if (r.icon < 0) {
-            EXPECT_TRUE(!shown || shown->isNull()) << "no icon: an empty picture";
+            EXPECT_TRUE(shown.isNull()) << "no icon: an empty picture";
             continue;
         }
-        ASSERT_TRUE(shown && !shown->isNull());
+        ASSERT_FALSE(shown.isNull());
         const QImage expected = QImage(paletteIconPath(r.icon, 0)).scaled(24, 24);
         ASSERT_FALSE(expected.isNull());
-        EXPECT_EQ(shown->toImage().convertToFormat(QImage::Format_ARGB32),
+        EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32),
                   expected.convertToFormat(QImage::Format_ARGB32));
     }
     EXPECT_EQ(paletteIconName(7), QStringLiteral("tool_palette_07 _Medical1.png"));
@@ -327,7 +327,7 @@ TEST_F(PageTest, CustomPaletteShowsItsColoursAsAVerticalBar)
         custom.colors.append(PaletteColor{uchar(i), 0, uchar(255 - i), 255}); // blue (cold) to red (hot)
     custom.name = "IMAGE_ANALYSE_FROM_IMAGE";
     emit single()->sglUpdatePaletteColor(QVariant::fromValue(custom));
-    const QImage icon = child<QLabel>("labelFakeColor")->pixmap()->toImage();
+    const QImage icon = child<QLabel>("labelFakeColor")->pixmap(Qt::ReturnByValue).toImage();
     ASSERT_EQ(icon.size(), QSize(24, 24));
     const QColor top = icon.pixelColor(12, 1);
     const QColor bottom = icon.pixelColor(12, 22);
@@ -417,10 +417,12 @@ TEST_F(PageTest, IsothermTypesSetTheIsothermSlider)
         if (r.type == 0)
             continue;
         EXPECT_EQ(iso->isothermType(), r.type);
-        if (r.type != 1)
+        if (r.type != 1) {
             EXPECT_FLOAT_EQ(iso->lowValue(), r.sliderLow);
-        if (r.type != 2)
+        }
+        if (r.type != 2) {
             EXPECT_FLOAT_EQ(iso->highValue(), r.sliderHigh);
+        }
     }
     // A record of another type converts to type 0.
     emit single()->sglSetIsoDoubleSlider(QVariant(42), 0, 100, QVariant::fromValue(iron), 0, 0, 0);

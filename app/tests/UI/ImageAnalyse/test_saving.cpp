@@ -312,7 +312,7 @@ TEST_F(SavingTest, TheCloseQuestion)
         if (c.button)
             closer->answer = pressButton(c.button);
         EXPECT_EQ(widget->requestClose(), c.result);
-        EXPECT_TRUE(closer->sawText("IMAGE_ANALYSE_SAVING"));
+        EXPECT_TRUE(closer->sawText("SETTING_PAGE_TIPS_INFO_SAVING"));
         EXPECT_EQ(opened->isOpened(), c.open);
         EXPECT_EQ(closed.count(), c.open ? 0 : 1);
         if (c.open) {
@@ -345,7 +345,7 @@ TEST_F(SavingTest, TheCloseButtonAsksAndEmptiesTheCell)
 
     // Dismissed: the image, its object and the cell stay.
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_TRUE(closer->sawText("IMAGE_ANALYSE_SAVING"));
+    EXPECT_TRUE(closer->sawText("SETTING_PAGE_TIPS_INFO_SAVING"));
     EXPECT_TRUE(opened->isOpened());
     EXPECT_EQ(gone.count(), 0);
     EXPECT_EQ(stack->currentIndex(), 0);

@@ -6,8 +6,10 @@
 
 #include "Common/Core/configinfo.h"
 #include "Common/Core/globalattribute.h"
+#include "Common/Core/translator.h"
 #include "UI/Common/custommessagebox.h"
 #include "UI/Common/customwarningbox.h"
+#include "UI/Common/uiresources.h"
 #include "UI/MainWindow/corewindow.h"
 #include "UI/MainWindow/mainwindow.h"
 #include "UI/MainWindow/menuwindow.h"
@@ -208,6 +210,39 @@ TEST(MenuHotkeys, HotkeysStillWorkAfterTheReportPage)
     ASSERT_TRUE(fervistatest::becomesEqual([&] { return w.core->currentPage(); }, 3));
     pressHotkey(w, Qt::Key_F1);
     ASSERT_TRUE(fervistatest::becomesEqual([&] { return w.core->currentPage(); }, 0));
+}
+
+// A language change sets the menu buttons' texts again; F1 to F7 keep working in the new
+// language and after going back, pressed as keys.
+TEST(MenuHotkeys, EveryKeyWorksBeforeAndAfterALanguageChange)
+{
+    ShownWindow w;
+    QSignalSpy settings(w.menu, &MenuWindow::sglDoShowSettingDialog);
+    QSignalSpy help(w.menu, &MenuWindow::sglDoShowHelpPage);
+    int opened = 0;
+    for (const char *language : {"english", "schinese", "german", "english"}) {
+        SCOPED_TRACE(language);
+        ConfigInfo::instance()->setLanguage(QString::fromLatin1(language));
+        Translator::instance()->changeLanguage(QString::fromLatin1(language));
+        EXPECT_EQ(menuButton(*w.window, "btnFileManager")->text(), uiText(QStringLiteral("MENU_WINDOW_FILE_MANAGER")));
+        const Qt::Key keys[] = {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F1};
+        const int pages[] = {1, 2, 3, 4, 0};
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(pages[i]);
+            pressHotkey(w, keys[i]);
+            ASSERT_TRUE(fervistatest::becomesEqual([&] { return w.core->currentPage(); }, pages[i]));
+        }
+        ++opened;
+        pressHotkey(w, Qt::Key_F6);
+        ASSERT_TRUE(fervistatest::becomesEqual([&] { return settings.count(); }, opened));
+        ASSERT_TRUE(fervistatest::becomesTrue([] { return QApplication::activeModalWidget() != nullptr; }));
+        QApplication::activeModalWidget()->close();
+        pressHotkey(w, Qt::Key_F7);
+        ASSERT_TRUE(fervistatest::becomesEqual([&] { return help.count(); }, opened));
+        ASSERT_TRUE(fervistatest::becomesTrue([] { return QApplication::activeModalWidget() != nullptr; }));
+        QApplication::activeModalWidget()->close();
+    }
+    EXPECT_EQ(menuButton(*w.window, "btnImageAnalyse")->toolTip(), QStringLiteral("Picture(F2)"));
 }
 
 TEST(MenuHotkeys, EmptyHotkeyAndSwitchingOff)

@@ -316,18 +316,22 @@ TEST_F(ImportTest, FileDialogsOpenInTheRememberedFoldersAndCancelChangesNothing)
 {
     const QString exportFolder = QFileInfo(exported).absolutePath();
     QString title;
+    bool saves = false;
     QString folder;
     // Export through its dialog into the fixtures folder, then cancel an import.
     QTimer::singleShot(0, page.get(), [&]() {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
+        saves = dialog->acceptMode() == QFileDialog::AcceptSave;
         folder = dialog->directory().absolutePath();
         dialog->selectFile(fixtures + QStringLiteral("/through-dialog.db"));
         static_cast<QDialog *>(dialog)->accept();
     });
     QTest::mouseClick(w<QPushButton>("btnExportSpecialSetting"), Qt::LeftButton);
-    EXPECT_EQ(title, QStringLiteral("Open"));
+    // Titled as the export it is, not "Open".
+    EXPECT_EQ(title, QStringLiteral("Export settings"));
+    EXPECT_TRUE(saves);
     EXPECT_EQ(folder, exportFolder);
     EXPECT_EQ(RawDatabase(fixtures + QStringLiteral("/through-dialog.db")).tables().size(), 12);
 

@@ -360,6 +360,25 @@ TEST_F(PageLive, FramesAndMeasurementsReachTheScreen)
     EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::LiveCamera);
 }
 
+// "Equipment control" belongs to a connected camera: hidden on a fresh page, after a failed
+// connection and after a disconnect; shown while a camera is connected.
+TEST_F(PageLive, EquipmentControlOnlyWithACamera)
+{
+    auto controls = [this] { return w("deviceControlBar")->isVisibleTo(w("videoAttribute")); };
+    EXPECT_FALSE(controls());
+    setCameraSettings(QStringLiteral("127.0.0.2"), s_http->port());
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.3")));
+    ASSERT_EQ(page->videoSourceType(), VideoAnalysePage::NoSource);
+    EXPECT_FALSE(controls());
+
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    ASSERT_TRUE(page->realTimeVideo()->isOpened());
+    EXPECT_TRUE(controls());
+    QTest::mouseClick(w<QPushButton>("btnDisconnectDevice"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !page->realTimeVideo()->isOpened(); }, 30000));
+    EXPECT_FALSE(controls());
+}
+
 TEST_F(PageLive, DisconnectKeepsTheLiveFunctionArea)
 {
     ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
