@@ -21,7 +21,7 @@ PACKAGES=(
   libssl-dev zlib1g-dev libcurl4-openssl-dev libpoppler-qt5-dev libzip-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth libimage-exiftool-perl sqlite3 python3 fonts-dejavu-core
+  xvfb xauth libimage-exiftool-perl sqlite3 python3 python3-docx fonts-dejavu-core
   # the loopback FTP server of the camera import tests
   python3-pyftpdlib
   # the real RTSP server of the stream tests: GStreamer's RTSP server library with its

@@ -117,7 +117,7 @@ public:
             need(hr->ParagraphFormat(), 45)->SetAlignment(wdAlignParagraphCenter);
             m_sel->TypeParagraph();
         }
-        const QImage logo = m_report.logoImage();
+        const QImage logo = ReportBuilder::logoOnPage(m_report.logoImage());
         if (setup.logoEnabled && !logo.isNull()) {
             const int a = wordAlignment(setup.headerLogoAlignment);
             const QSize s = logo.size().scaled(90, 45, Qt::KeepAspectRatio);

@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QImageReader>
 #include <QJsonValue>
+#include <QPainter>
+
+#include <cmath>
 
 namespace ReportBuilder {
 
@@ -309,6 +312,40 @@ QString defaultLogoFileName(int edition)
     default:
         return QStringLiteral("qivra_logo.png");
     }
+}
+
+QImage logoOnPage(const QImage &logo)
+{
+    if (logo.isNull())
+        return logo;
+    const QImage argb = logo.convertToFormat(QImage::Format_ARGB32);
+    // The mean light of the drawn pixels against the white page (WCAG's contrast ratio).
+    const auto linear = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    double sum = 0;
+    qint64 drawn = 0;
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) < 128)
+                continue;
+            sum += 0.2126 * linear(qRed(line[x])) + 0.7152 * linear(qGreen(line[x])) + 0.0722 * linear(qBlue(line[x]));
+            ++drawn;
+        }
+    }
+    if (drawn == 0)
+        return logo;
+    const double contrast = 1.05 / (sum / drawn + 0.05);
+    if (contrast >= 3.0)
+        return logo;
+    QImage plate(argb.size(), QImage::Format_ARGB32);
+    plate.fill(QColor(0x2b, 0x2b, 0x2b));
+    QPainter painter(&plate);
+    painter.drawImage(0, 0, argb);
+    painter.end();
+    return plate;
 }
 
 QImage defaultLogoImage()

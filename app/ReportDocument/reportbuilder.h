@@ -54,6 +54,10 @@ QImage imageFromBase64(const QByteArray &bytes);
 // The edition's report logo from the program's "resources" folder, else from
 // the compiled-in pictures; null for editions without a logo.
 QImage defaultLogoImage();
+// The logo as a white page shows it: a logo whose drawn pixels are too light to be seen
+// on white (the program's own logos are drawn for its dark windows) on a dark plate of
+// its own size; any other logo as it is.
+QImage logoOnPage(const QImage &logo);
 // The logo file name of an edition; empty when the edition has none.
 QString defaultLogoFileName(int edition);
 

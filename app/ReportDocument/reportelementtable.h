@@ -114,6 +114,7 @@ private:
     void layoutTemperatureRise();
     void fillImageArguments(const QString &path, const IMAGE_PARAMETERS &param, const IMAGE_MEASURE_TEMP_PARAM &stats,
                             const ReportTableFormatter &f);
+    void growForObjects(int rows);
     void fillObjectData(const QList<ReportIrImageObject> &objects, const ReportTableFormatter &f);
     void fillObjectCompare(const QList<ReportIrImageObject> &objects, const ReportTableFormatter &f);
     void fillJudgment(const QList<ReportIrImageObject> &objects, const IMAGE_MEASURE_PARAM &measure,

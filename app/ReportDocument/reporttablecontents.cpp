@@ -13,6 +13,7 @@
 #include "ReportDocument/reportelementimage.h"
 #include "ReportDocument/reportjudgment.h"
 #include "ReportDocument/reportpage.h"
+#include "ReportDocument/reportsetups.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -240,6 +241,29 @@ void ReportElementTable::fillImageArguments(const QString &path, const IMAGE_PAR
     }
 }
 
+// Every object gets its row: the table takes more rows of the height its rows have, as far as
+// the page reaches; below that its rows share the room.
+void ReportElementTable::growForObjects(int rows)
+{
+    const int before = m_rows;
+    const int wanted = std::min(rows, int(kMaxRows));
+    const QRectF was = geometry();
+    const double rowHeight = was.height() / before;
+    resizeTable(wanted, m_columns);
+    // The new rows take the fields of the last row of values.
+    for (int column = 0; column < m_columns; ++column) {
+        const ReportElementTableCell *model = cellAt(before - 1, column);
+        if (model->cellType() != ReportElementTableCell::ValueCell)
+            continue;
+        for (int row = before; row < wanted; ++row)
+            setCellType(row, column, ReportElementTableCell::ValueCell, model->field());
+    }
+    QRectF grown = was;
+    grown.setHeight(std::min(was.height() + rowHeight * (wanted - before),
+                             std::max(was.height(), double(kReportPageHeight) - was.top())));
+    setGeometry(grown);
+}
+
 void ReportElementTable::fillObjectData(const QList<ReportIrImageObject> &objects, const ReportTableFormatter &f)
 {
     const int n = objects.size();
@@ -270,6 +294,11 @@ void ReportElementTable::fillObjectData(const QList<ReportIrImageObject> &object
         }
         return;
     }
+    bool values = false;
+    for (int column = 0; column < m_columns && m_rows > 1; ++column)
+        values = values || cellAt(m_rows - 1, column)->cellType() == ReportElementTableCell::ValueCell;
+    if (n + 1 > m_rows && values && m_rows < kMaxRows)
+        growForObjects(n + 1);
     for (int column = 0; column < m_columns && m_rows > 0; ++column) {
         ReportElementTableCell *cell = cellAt(0, column);
         if (cell->cellType() == ReportElementTableCell::LabelCell)

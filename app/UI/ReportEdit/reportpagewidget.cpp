@@ -313,7 +313,7 @@ void ReportPageWidget::onRefreshPageContents()
         m_logoLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         break;
     }
-    const QImage logo = m_page->logoImage();
+    const QImage logo = ReportBuilder::logoOnPage(m_page->logoImage());
     if (setup.logoEnabled && !logo.isNull()) {
         m_logoLabel->setPixmap(
             QPixmap::fromImage(logo).scaled(m_logoLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

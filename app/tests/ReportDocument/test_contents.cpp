@@ -275,6 +275,43 @@ TEST(ReportTableContents, CameraModelByEdition)
     }
 }
 
+// More objects than the table has rows: the table laid out as the editor lays it out takes a
+// row for every object, of the height its rows had, with the fields of its rows of values.
+TEST(ReportTableContents, EveryObjectGetsItsRow)
+{
+    FixtureFolder folder;
+    const QString path = folder.make("IRI_0555.jpg", {"--size", "80x60", "--object", "1:P1:2,2", "--object",
+                                                      "1:P2:77,2", "--object", "1:P3:2,57", "--object",
+                                                      "1:P4:77,57", "--object", "1:P5:40,30"});
+    ASSERT_FALSE(path.isEmpty());
+    ScopedSettings settings({{"temperature_unit", 0}, {"precision_level", 0}});
+    ReportPage page;
+    auto *ir = static_cast<ReportElementImage *>(page.createReportElement(ReportIrImage));
+    ir->setGeometry(QRectF(100, 80, 300, 225));
+    auto *table = static_cast<ReportElementTable *>(page.createReportElement(ReportObjectData));
+    table->setGeometry(QRectF(100, 320, 400, 200));
+    table->resizeTable(4, 3);
+    table->setGeometry(QRectF(100, 320, 400, 200));
+    ReportElementTable::updateTableLayout(table);
+    ASSERT_EQ(table->cellAt(0, 0)->field(), 1010);
+    ASSERT_EQ(table->cellAt(0, 1)->field(), 1001);
+    ir->setImagePath(path);
+    table->setRelatedKeyElementId(ir->elementId());
+    table->updateRelatedContents();
+    ASSERT_EQ(table->rowCount(), 6) << "a heading and five objects";
+    EXPECT_EQ(table->columnCount(), 3);
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(table->cellAt(r, 0)->text(), QStringLiteral("P%1").arg(r));
+        for (int c = 1; c < 3; ++c) {
+            EXPECT_EQ(table->cellAt(r, c)->field(), table->cellAt(0, c)->field()) << r << c;
+            EXPECT_TRUE(table->cellAt(r, c)->text().endsWith(text("PUBLIC_TEMP_UNIT_CELSIUS")))
+                << r << c << " " << table->cellAt(r, c)->text().toStdString();
+        }
+    }
+    EXPECT_DOUBLE_EQ(table->geometry().top(), 320);
+    EXPECT_DOUBLE_EQ(table->geometry().height(), 300) << "two more rows of 50";
+}
+
 TEST(ReportTableContents, ValuesBeyondTheRangeShowTheLimit)
 {
     FixtureFolder folder;

@@ -63,6 +63,13 @@ double textWidth(const QString &text, const CharFormat &format)
     return widest;
 }
 
+bool isCjk(uint c)
+{
+    return (c >= 0x2E80 && c <= 0x2FFF) || (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3100 && c <= 0x31FF)
+           || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF)
+           || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x20000 && c <= 0x2FA1F);
+}
+
 // The width of the paragraph's widest piece that cannot be broken across lines.
 double widestWord(const Paragraph &paragraph)
 {
@@ -96,6 +103,12 @@ double widestWord(const Paragraph &paragraph)
         widest = std::max(widest, width);
         start = end;
     }
+    for (const auto &word : cjkWords(text)) {
+        double width = 0;
+        for (int i = word.first; i < word.second; ++i)
+            width += textWidth(text.mid(i, 1), owner[size_t(i)]->format);
+        widest = std::max(widest, width);
+    }
     return widest;
 }
 
@@ -119,6 +132,41 @@ QString resolvedFamily(const QString &name)
     }
     cache.insert(name, family);
     return family;
+}
+
+std::vector<std::pair<int, int>> cjkWords(const QString &text)
+{
+    std::vector<std::pair<int, int>> words;
+    int i = 0;
+    while (i < text.size()) {
+        const auto codeAt = [&text](int at, int *length) {
+            if (text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+                *length = 2;
+                return QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
+            }
+            *length = 1;
+            return uint(text.at(at).unicode());
+        };
+        int length = 1;
+        if (!isCjk(codeAt(i, &length))) {
+            i += length;
+            continue;
+        }
+        std::vector<int> starts; // of the run's characters, and its end
+        while (i < text.size() && isCjk(codeAt(i, &length))) {
+            starts.push_back(i);
+            i += length;
+        }
+        starts.push_back(i);
+        const int characters = int(starts.size()) - 1;
+        if (characters >= 2 && characters <= 3) {
+            words.emplace_back(starts.front(), i);
+        } else if (characters >= 4) {
+            words.emplace_back(starts[0], starts[2]);
+            words.emplace_back(starts[size_t(characters) - 2], i);
+        }
+    }
+    return words;
 }
 
 double cellTextScale(const CellData &cell)

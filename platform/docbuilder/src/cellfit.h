@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace DocBuilder::detail {
 
 struct CellData;
@@ -14,6 +17,13 @@ struct CellData;
 // it, else a TrueType family whose text stays searchable (a Windows font such as "宋体");
 // characters it has no glyph for are drawn from a CJK font by Qt's per-character fall-back.
 QString resolvedFamily(const QString &name);
+
+// Text written without spaces (Chinese, Japanese, Korean) has no mark between its words. A run
+// of two or three such characters between other text is taken as one word (a table's labels:
+// "最高温", "发射率"); a longer run (a compound such as "分析对象", or a sentence) may break
+// inside, but never so that one of its characters stands alone at its start or end. The spans
+// that no line may break inside, as start and end (past the last) indexes.
+std::vector<std::pair<int, int>> cjkWords(const QString &text);
 
 // The factor (at most 1) by which the cell's text sizes are multiplied.
 double cellTextScale(const CellData &cell);

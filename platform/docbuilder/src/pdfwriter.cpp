@@ -216,9 +216,18 @@ double Renderer::paragraph(const Paragraph &p, QPointF topLeft, double width, bo
     layout.setTextOption(option);
     double y = 0;
     layout.beginLayout();
+    const std::vector<std::pair<int, int>> words = cjkWords(text);
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLeadingIncluded(true);
         line.setLineWidth(width * m_k);
+        // A line never ends inside a word written without spaces; it ends before the word.
+        const int end = line.textStart() + line.textLength();
+        for (const auto &word : words) {
+            if (word.first > line.textStart() && word.first < end && end < word.second) {
+                line.setNumColumns(word.first - line.textStart(), width * m_k);
+                break;
+            }
+        }
         line.setPosition(QPointF(0, y));
         y += line.height();
     }

@@ -456,7 +456,8 @@ QVector<ItemScaleInfo> GraphicsScene::placedLabels(const QList<GraphicsItem *> &
         const bool drawn = scale.visible && scale.scaleType != 7 && !scale.text.isEmpty();
         boxes.append(drawn ? scale.rect : QRectF());
     }
-    const QVector<QRectF> placed = LabelPlacement::separate(boxes);
+    // Every label lies inside the picture, also for an object at its edge.
+    const QVector<QRectF> placed = LabelPlacement::separate(boxes, sceneRect());
     for (int k = 0; k < order.size(); ++k) {
         if (!boxes[k].isNull())
             labels[order[k]].rect = placed[k];

@@ -8,8 +8,11 @@
 #include "UI/Common/Canvas/graphicsscene.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QUndoStack>
 
 namespace {
@@ -125,6 +128,7 @@ void GraphicsView::clearScene()
     if (!m_scene)
         return;
     m_scene->clearScene();
+    releasePicturePlace();
     resetTransform();
     m_baseScale = 1.0;
     m_fitted = false;
@@ -202,6 +206,7 @@ void GraphicsView::setGraphicsTool(int tool)
     if (m_scene)
         m_scene->setGraphicsTool(tool);
     if (tool == 17) {
+        releasePicturePlace();
         resetTransform();
         m_fitted = false;
         if (m_scene)
@@ -362,6 +367,7 @@ void GraphicsView::onUpdateThreePhaseType(int type)
 
 void GraphicsView::applyZoom(qreal factor)
 {
+    releasePicturePlace();
     QTransform candidate = transform();
     candidate.scale(factor, factor);
     const qreal width = candidate.mapRect(QRectF(0, 0, 1, 1)).width() / m_baseScale;
@@ -393,9 +399,62 @@ void GraphicsView::fitPicture()
 
 void GraphicsView::resizeEvent(QResizeEvent *event)
 {
+    // A panel that opens or closes beside the view while the pointer is on it (the chart
+    // panel after the first object) leaves the picture where it was on the screen. The
+    // pointer's place, not the enter and leave events: a busy box shown meanwhile takes those.
+    const bool keep = !m_fitToView && m_scene && event->oldSize().isValid() && isVisible()
+                      && QRect(QPoint(0, 0), event->oldSize()).contains(viewport()->mapFromGlobal(QCursor::pos()));
+    const QPointF before = keep ? QPointF(mapFromScene(m_scene->sceneRect().topLeft())) : QPointF();
     QGraphicsView::resizeEvent(event);
     if (m_fitToView && m_fitted)
         fitPicture();
+    else if (keep)
+        keepPictureAt(before);
+    else
+        releasePicturePlace();
+}
+
+void GraphicsView::keepPictureAt(QPointF topLeft)
+{
+    const QRectF picture = m_scene->sceneRect();
+    const qreal sx = transform().m11();
+    const qreal sy = transform().m22();
+    if (picture.isEmpty() || sx <= 0.0 || sy <= 0.0)
+        return;
+    const QSizeF view = viewport()->size();
+    // The picture stays where it was (at least a pixel of it in the view); what then lies
+    // beyond the view is reached by the scroll bars.
+    const qreal x = qBound(1.0 - picture.width() * sx, topLeft.x(), view.width() - 1.0);
+    const qreal y = qBound(1.0 - picture.height() * sy, topLeft.y(), view.height() - 1.0);
+    // What the view may show, in scene units: the picture and the view's own size at its place
+    // (a hair smaller, so no scroll bar appears for it alone).
+    const QRectF shown(picture.left() - x / sx, picture.top() - y / sy, (view.width() - 0.5) / sx,
+                       (view.height() - 0.5) / sy);
+    m_placeKept = true;
+    setSceneRect(picture.united(shown));
+    horizontalScrollBar()->setValue(qRound(shown.left() * sx));
+    verticalScrollBar()->setValue(qRound(shown.top() * sy));
+    // The view places the scene on whole pixels of its own rounding: take out what is left.
+    const QPointF now = mapFromScene(picture.topLeft());
+    QRectF area = sceneRect();
+    if (horizontalScrollBar()->maximum() > horizontalScrollBar()->minimum())
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + qRound(now.x() - x));
+    else
+        area.translate((now.x() - x) / sx, 0);
+    if (verticalScrollBar()->maximum() > verticalScrollBar()->minimum())
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + qRound(now.y() - y));
+    else
+        area.translate(0, (now.y() - y) / sy);
+    if (area != sceneRect())
+        setSceneRect(area);
+}
+
+void GraphicsView::releasePicturePlace()
+{
+    if (!m_placeKept)
+        return;
+    m_placeKept = false;
+    setSceneRect(QRectF());
 }
 
 void GraphicsView::onGraphicsSceneZoom(int zoom)

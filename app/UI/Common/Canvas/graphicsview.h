@@ -108,6 +108,10 @@ private:
     void applyZoom(qreal factor);
     void fitPicture();
     void leaveImage();
+    // The view shows the picture with its top left at topLeft of the viewport, where it can.
+    void keepPictureAt(QPointF topLeft);
+    // Back to the picture centred by the view.
+    void releasePicturePlace();
 
     bool m_limitedMode = false;
     bool m_viewSelected = false;
@@ -122,4 +126,5 @@ private:
     bool m_fitToView = false;
     bool m_fitted = false;
     qreal m_baseScale = 1.0;
+    bool m_placeKept = false;
 };

@@ -18,11 +18,13 @@
 #include "UI/ImageAnalyse/isodoubleslider.h"
 #include "UI/Palette/palettepictures.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineF>
 #include <QPixmap>
 #include <QStackedWidget>
 #include <QTest>
@@ -636,4 +638,87 @@ TEST_F(PageTest, APictureIsReadOnceWhenItOpens)
     single()->onGraphicsToolChanged(12);
     EXPECT_EQ(opens.take(), 0);
     EXPECT_EQ(shown(), expected);
+}
+
+// The chart panel opens beside the picture with the first object: the picture stays where
+// it is on the screen while the pointer is on it, so the second object lands where the
+// user aimed; away from the pointer a resize centres the picture again.
+TEST_F(PageTest, OpeningTheChartPanelLeavesThePictureUnderThePointer)
+{
+    for (const char *size : {"160x120", "640x480"}) {
+        SCOPED_TRACE(size);
+        const QString uid = registerPicture(QStringLiteral("IRI_panel_%1.jpg").arg(QLatin1String(size)),
+                                            {QStringLiteral("--size"), QLatin1String(size), QStringLiteral("--low"),
+                                             QStringLiteral("20"), QStringLiteral("--high"), QStringLiteral("30")});
+        ASSERT_FALSE(uid.isEmpty());
+        openSingle(uid);
+        InfraredImage *image = imageOf(uid);
+        ASSERT_TRUE(image && image->isOpened());
+        ASSERT_TRUE(image->getAnalysers().isEmpty());
+        ASSERT_FALSE(page->chart()->isVisible());
+        GraphicsView *view = single()->irView();
+        const QSize picture(image->getWidth(), image->getHeight());
+        QWindow *window = page->windowHandle();
+        const auto onScreen = [view] { return view->viewport()->mapToGlobal(view->mapFromScene(QPointF(0, 0))); };
+        const auto atPicture = [&](QPointF p) {
+            return view->viewport()->mapTo(page.get(), view->mapFromScene(p));
+        };
+
+        // The first rectangle, drawn with the mouse; the pointer stays where it let go.
+        emit child<GraphicsTool>("graphicsTool")->sglGraphicsToolChanged(5);
+        const QPoint before = onScreen();
+        const int widthBefore = view->viewport()->width();
+        const QPointF a(picture.width() * 0.1, picture.height() * 0.2);
+        const QPointF b(picture.width() * 0.3, picture.height() * 0.4);
+        // The pointer comes onto the picture as a user's does (the screen's cursor moves).
+        QTest::mouseMove(page.get(), atPicture(a));
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, atPicture(a));
+        QTest::mouseMove(window, atPicture((a + b) / 2));
+        QTest::mouseMove(window, atPicture(b));
+        const QPoint letGo = atPicture(b);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, letGo);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return image->getAnalysers().size() == 1; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->chart()->isVisible(); }, 30000)) << "no chart panel";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->viewport()->width() < widthBefore; }, 30000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(onScreen(), before) << "the picture moved by " << (onScreen() - before).x() << " px";
+        EXPECT_LT(QLineF(view->mapToScene(view->viewport()->mapFrom(page.get(), letGo)), b).length(), 1.0)
+            << "another point of the picture under the pointer";
+
+        // The second rectangle, aimed at where the picture was: it is stored there.
+        single()->finishJobs();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+        EXPECT_EQ(onScreen(), before) << "the picture moved by " << (onScreen() - before).x() << " px";
+        emit child<GraphicsTool>("graphicsTool")->sglGraphicsToolChanged(5);
+        const QPointF c(picture.width() * 0.5, picture.height() * 0.5);
+        const QPointF d(picture.width() * 0.7, picture.height() * 0.8);
+        const QPoint aimC = atPicture(c);
+        const QPoint aimD = atPicture(d);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, aimC);
+        QTest::mouseMove(window, (aimC + aimD) / 2);
+        QTest::mouseMove(window, aimD);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, aimD);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return image->getAnalysers().size() == 2; }, 30000));
+        bool found = false;
+        for (const Analyser_T &rec : image->getAnalysers()) {
+            if (rec.name != QStringLiteral("R2"))
+                continue;
+            found = true;
+            ASSERT_GE(rec.point.size(), 2);
+            EXPECT_NEAR(rec.point.first().x(), c.x(), 1.5);
+            EXPECT_NEAR(rec.point.first().y(), c.y(), 1.5);
+        }
+        EXPECT_TRUE(found) << "no R2";
+
+        // With the pointer away from the picture, a resize centres it again.
+        QTest::mouseMove(page.get(), child("imageAttribute")->mapTo(page.get(), QPoint(10, 10)));
+        page->resize(page->width() + 40, page->height());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->viewport()->width() >= view->width() - 4 && view->width() > 0
+                                              && std::abs(view->mapFromScene(QPointF(0, 0)).x() * 2 + picture.width()
+                                                          - view->viewport()->width()) <= 2; },
+                                    30000))
+            << "not centred: at " << view->mapFromScene(QPointF(0, 0)).x() << " in " << view->viewport()->width();
+        page->resize(1539, 733);
+        single()->finishJobs();
+    }
 }

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <iterator>
+
 namespace {
 
 // A scene of 320 x 240 without a view; objects are made from point lists.
@@ -232,7 +234,7 @@ TEST_F(LabelScene, LabelsOfNeighbouringObjectsDoNotOverlap)
     GraphicsItem *contour = make(12, 7, QStringLiteral("O1"),
                                  {QPoint(100, 96), QPoint(104, 100), QPoint(100, 104), QPoint(96, 100)});
     GraphicsItem *rect = make(13, 4, QStringLiteral("R1"), {QPoint(94, 94), QPoint(106, 106)});
-    GraphicsItem *far = make(14, 4, QStringLiteral("R2"), {QPoint(220, 180), QPoint(300, 230)});
+    GraphicsItem *far = make(14, 4, QStringLiteral("R2"), {QPoint(150, 180), QPoint(230, 230)});
     ASSERT_TRUE(line && contour && rect && far);
     for (GraphicsItem *item : {line, contour, rect, far}) {
         item->updateTemp(64.9f, QPointF(100, 100), 19.9f, QPointF(96, 96), 40.0f);
@@ -259,6 +261,48 @@ TEST_F(LabelScene, LabelsOfNeighbouringObjectsDoNotOverlap)
     const QMap<qlonglong, QRectF> withoutRect = scene.labelPlaces();
     EXPECT_TRUE(withoutRect[13].isNull());
     EXPECT_FALSE(withoutRect[11].intersects(withoutRect[12]));
+}
+
+// Objects at every edge and corner of the picture, each label style that places the label
+// beside its object: every label lies whole inside the picture, apart from the others.
+TEST_F(LabelScene, LabelsAtThePicturesEdgesStayInside)
+{
+    const QRectF picture = scene.sceneRect();
+    struct Object
+    {
+        int kind;
+        QList<QPoint> points;
+    };
+    const Object objects[] = {
+        {1, {QPoint(0, 0)}},        {1, {QPoint(319, 0)}},     {1, {QPoint(0, 239)}},
+        {1, {QPoint(319, 239)}},    {1, {QPoint(160, 0)}},     {1, {QPoint(160, 239)}},
+        {1, {QPoint(0, 120)}},      {1, {QPoint(319, 120)}},   {4, {QPoint(280, 200), QPoint(319, 239)}},
+        {4, {QPoint(0, 0), QPoint(30, 20)}}, {2, {QPoint(300, 100), QPoint(319, 140)}},
+    };
+    for (const int place : {0, 1, 2, 3}) {
+        SCOPED_TRACE(place);
+        scene.clearScene();
+        scene.setSceneRect(picture);
+        qint64 id = 1;
+        for (const Object &o : objects) {
+            GraphicsItem *item = make(id, o.kind, QStringLiteral("ox%1").arg(id), o.points);
+            ASSERT_NE(item, nullptr);
+            item->updateTemp(23.8f, QPointF(o.points.first()), 19.9f, QPointF(o.points.first()), 21.0f);
+            item->setTemperScalePlace(place);
+            ++id;
+        }
+        const QMap<qlonglong, QRectF> placed = scene.labelPlaces();
+        ASSERT_EQ(placed.size(), int(std::size(objects)));
+        for (auto it = placed.constBegin(); it != placed.constEnd(); ++it) {
+            if (it.value().isNull())
+                continue;
+            EXPECT_TRUE(picture.contains(it.value())) << "ox" << it.key() << " at " << it.value().x() << ","
+                                                      << it.value().y() << " " << it.value().width() << "x"
+                                                      << it.value().height();
+            for (auto other = std::next(it); other != placed.constEnd(); ++other)
+                EXPECT_FALSE(it.value().intersects(other.value())) << "ox" << it.key() << " over ox" << other.key();
+        }
+    }
 }
 
 // The alarm blinks the outline between red and its colour every 500 ms.
