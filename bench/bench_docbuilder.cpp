@@ -2,6 +2,11 @@
 // .docx and as .pdf, against PNG-encoding the same 40 pictures alone. The counter
 // peak_added_MB is the highest resident memory during the write above what was resident
 // before it (the pictures themselves are made beforehand).
+// Against python-docx (Debian's python3-docx) writing the same 20 pages from the same 40 PNG
+// files: the .docx of pictures read from those files, their bytes kept, and of the same
+// pictures to be encoded; cpu_ratio is the median of our CPU time over the median of
+// python-docx's (its own CPU for building and saving, without the interpreter's start),
+// the two run alternately.
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
@@ -9,13 +14,18 @@
 #include <docbuilder.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -145,14 +155,13 @@ void buildPage(DocBuilder::Document *doc, DocBuilder::Selection *sel, const QIma
     }
 }
 
-bool writeReport(const QString &path)
+bool writeReport(const QString &path, const std::vector<QImage> &pictures)
 {
-    Fixture &f = fixture();
     DocBuilder::Application word;
     DocBuilder::Document *doc = word.Documents()->Add();
     DocBuilder::Selection *sel = word.Selection();
     for (int page = 0; page < kPages; ++page) {
-        buildPage(doc, sel, f.pictures[size_t(2 * page)], f.pictures[size_t(2 * page + 1)], page + 1);
+        buildPage(doc, sel, pictures[size_t(2 * page)], pictures[size_t(2 * page + 1)], page + 1);
         if (page + 1 < kPages)
             sel->InsertNewPage();
     }
@@ -186,7 +195,7 @@ void writeBenchmark(benchmark::State &state, const char *name)
     long peakAdded = 0;
     for (auto _ : state) {
         const long before = startPeak();
-        if (!writeReport(path)) {
+        if (!writeReport(path, f.pictures)) {
             state.SkipWithError("writing failed");
             return;
         }
@@ -207,6 +216,135 @@ void BM_WritePdf20Pages(benchmark::State &state)
     writeBenchmark(state, "report.pdf");
 }
 BENCHMARK(BM_WritePdf20Pages)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double processCpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// The pictures as PNG files (Qt's default level), and as read back from them.
+struct PngFiles {
+    QStringList paths;
+    std::vector<QImage> read;
+    QString script;
+};
+
+const char kPythonDocx[] = R"(import sys, time
+t0 = time.process_time()
+from docx import Document
+from docx.shared import Pt
+from docx.enum.text import WD_BREAK
+out, pictures = sys.argv[1], sys.argv[2:]
+start = time.process_time()
+doc = Document()
+for page in range(len(pictures) // 2):
+    doc.add_paragraph("Inspection %d" % (page + 1))
+    table = doc.add_table(rows=3, cols=2)
+    for i in range(3):
+        for j in range(2):
+            table.cell(i, j).text = "%d.%d °C" % (31 + i, j + 1)
+    run = doc.add_paragraph().add_run()
+    for picture in pictures[2 * page:2 * page + 2]:
+        run.add_picture(picture, width=Pt(196), height=Pt(147))
+    if 2 * page + 2 < len(pictures):
+        doc.add_paragraph().add_run().add_break(WD_BREAK.PAGE)
+doc.save(out)
+print(time.process_time() - start)
+)";
+
+PngFiles &pngFiles()
+{
+    static PngFiles files = [] {
+        Fixture &f = fixture();
+        PngFiles p;
+        for (size_t i = 0; i < f.pictures.size(); ++i) {
+            const QString path = f.dir.filePath(QStringLiteral("picture%1.png").arg(i));
+            f.pictures[i].save(path, "PNG");
+            p.paths << path;
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            const QByteArray bytes = file.readAll();
+            QImage image = QImage::fromData(bytes, "PNG");
+            DocBuilder::KeepEncodedPicture(image, bytes);
+            p.read.push_back(image);
+        }
+        p.script = f.dir.filePath(QStringLiteral("python_docx.py"));
+        QFile script(p.script);
+        script.open(QIODevice::WriteOnly);
+        script.write(kPythonDocx);
+        return p;
+    }();
+    return files;
+}
+
+// python-docx's own CPU seconds for the document; negative when it failed.
+double pythonDocxSeconds(const QString &out)
+{
+    PngFiles &p = pngFiles();
+    QProcess python;
+    python.start(QStringLiteral(FERVISTA_DOCX_PYTHON), QStringList{p.script, out} + p.paths);
+    if (!python.waitForFinished(600000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const double seconds = QString::fromUtf8(python.readAllStandardOutput()).trimmed().toDouble(&ok);
+    return ok ? seconds : -1;
+}
+
+void againstPythonDocx(benchmark::State &state, bool kept)
+{
+    Fixture &f = fixture();
+    PngFiles &p = pngFiles();
+    const QString ours = f.dir.filePath(QStringLiteral("ours.docx"));
+    const QString theirs = f.dir.filePath(QStringLiteral("python.docx"));
+    std::vector<double> oursCpu, pythonCpu;
+    for (auto _ : state) {
+        // Pictures to be encoded: the same, copied afresh, so that nothing of them is kept.
+        std::vector<QImage> pictures;
+        if (kept) {
+            pictures = p.read;
+        } else {
+            for (const QImage &picture : p.read)
+                pictures.push_back(picture.copy());
+        }
+        const double before = processCpuSeconds();
+        if (!writeReport(ours, pictures)) {
+            state.SkipWithError("writing failed");
+            return;
+        }
+        oursCpu.push_back(processCpuSeconds() - before);
+        const double python = pythonDocxSeconds(theirs);
+        if (python < 0) {
+            state.SkipWithError("python-docx failed (Debian package python3-docx)");
+            return;
+        }
+        pythonCpu.push_back(python);
+    }
+    state.counters["cpu_s"] = median(oursCpu);
+    state.counters["python_docx_cpu_s"] = median(pythonCpu);
+    state.counters["cpu_ratio"] = median(oursCpu) / std::max(1e-9, median(pythonCpu));
+    state.counters["file_MB"] = double(QFile(ours).size()) / (1024.0 * 1024.0);
+    state.counters["python_docx_file_MB"] = double(QFile(theirs).size()) / (1024.0 * 1024.0);
+}
+
+void BM_DocxKeptPngAgainstPythonDocx(benchmark::State &state)
+{
+    againstPythonDocx(state, true);
+}
+BENCHMARK(BM_DocxKeptPngAgainstPythonDocx)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
+
+void BM_DocxEncodedAgainstPythonDocx(benchmark::State &state)
+{
+    againstPythonDocx(state, false);
+}
+BENCHMARK(BM_DocxEncodedAgainstPythonDocx)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
 
 } // namespace
 

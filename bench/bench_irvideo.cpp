@@ -1,7 +1,7 @@
 // IR video files: the range block code on 640 x 512 frames with two parameter rows (encode and
 // decode must together stay above 500 frames per second on one core), decoding a 640 x 512
 // 25 fps IR video with pacing off (at least ten times real time) and its CPU time against
-// ffmpeg's on the same file (at most 1.2 times), and the decoder's memory on
+// ffmpeg doing the same work on the same file (at most 1.05 times), and the decoder's memory on
 // a one-hour 320 x 256 file, played through with pacing off and paced at speed 8 (bounded by
 // its 50 queued frames). The videos are made by
 // make_ir_video and kept in BENCH_DIR (default: the temporary folder) for later runs.
@@ -202,10 +202,13 @@ int progressFrames(const std::string& path)
     return frames;
 }
 
-// Decoding the 640 x 512 video (pictures to RGB24, and the IR frames) against ffmpeg decoding
-// its pictures on one thread (-threads 1, to the null muxer), each a process of its own,
-// alternating: the medians of their CPU times and the ratio of the medians. The decoder's
-// process is a fork of this program, its libraries loaded; ffmpeg's includes its start.
+// Decoding the 640 x 512 video (pictures to RGB24 on 5 frame threads, and the IR frames)
+// against ffmpeg doing the same work (5 frame threads, RGB24 pictures, to the null muxer):
+// cpu_ratio; and against ffmpeg decoding on one thread without converting (-threads 1 -f
+// null), which is not the same work: cpu_ratio_threads1_null, reported only. Each a process
+// of its own, the three alternating: the medians of their CPU times and the ratios of the
+// medians. The decoder's process is a fork of this program, its libraries loaded; ffmpeg's
+// includes its start.
 void BM_DecodeCpuAgainstFfmpeg(benchmark::State& state)
 {
     const int frames = 500;
@@ -216,30 +219,42 @@ void BM_DecodeCpuAgainstFfmpeg(benchmark::State& state)
         return;
     }
     const std::string progress = scratchPath("bench_irvideo_ffmpeg_progress.txt");
-    std::vector<double> ours, theirs;
+    const auto ffmpeg = [&](bool sameWork) {
+        std::remove(progress.c_str());
+        const double seconds = childCpuSeconds([&] {
+            if (sameWork)
+                execlp("ffmpeg", "ffmpeg", "-v", "error", "-nostdin", "-threads", "5", "-thread_type", "frame", "-i",
+                       path.c_str(), "-progress", progress.c_str(), "-pix_fmt", "rgb24", "-f", "null", "-",
+                       static_cast<char*>(nullptr));
+            else
+                execlp("ffmpeg", "ffmpeg", "-v", "error", "-nostdin", "-threads", "1", "-i", path.c_str(),
+                       "-progress", progress.c_str(), "-f", "null", "-", static_cast<char*>(nullptr));
+            return 127;
+        });
+        return progressFrames(progress) == frames ? seconds : -1.0;
+    };
+    std::vector<double> ours, same, single;
     for (auto _ : state) {
         ours.push_back(childCpuSeconds([&] {
             const Playback p = play(path);
             return p.pictures == frames && p.irFrames == frames ? 0 : 1;
         }));
-        std::remove(progress.c_str());
-        theirs.push_back(childCpuSeconds([&] {
-            execlp("ffmpeg", "ffmpeg", "-v", "error", "-nostdin", "-threads", "1", "-i", path.c_str(), "-progress",
-                   progress.c_str(), "-f", "null", "-", static_cast<char*>(nullptr));
-            return 127;
-        }));
+        same.push_back(ffmpeg(true));
+        single.push_back(ffmpeg(false));
         if (ours.back() < 0) {
             state.SkipWithError("the decoder did not give every frame");
             return;
         }
-        if (theirs.back() < 0 || progressFrames(progress) != frames) {
+        if (same.back() < 0 || single.back() < 0) {
             state.SkipWithError("ffmpeg did not decode every picture");
             return;
         }
     }
     state.counters["decoder_cpu_s"] = median(ours);
-    state.counters["ffmpeg_cpu_s"] = median(theirs);
-    state.counters["cpu_ratio"] = median(ours) / median(theirs);
+    state.counters["ffmpeg_cpu_s"] = median(same);
+    state.counters["ffmpeg_threads1_null_cpu_s"] = median(single);
+    state.counters["cpu_ratio"] = median(ours) / median(same);
+    state.counters["cpu_ratio_threads1_null"] = median(ours) / median(single);
 }
 BENCHMARK(BM_DecodeCpuAgainstFfmpeg)->Iterations(bench::iterations(5))->Unit(benchmark::kSecond);
 

@@ -5,7 +5,8 @@
 // page shows the camera: the share of one core the whole process takes (the live camera
 // library's threads, the page's workers and the GUI thread; the camera's peers are processes
 // of their own), the GUI thread's share and the pictures a second; the figures are the medians
-// of the windows. Checked: the pictures are 640 x 512 and the page's whole-frame measurement
+// of the windows; once for the page alone, once for the page in the program's own window.
+// Checked: the pictures are 640 x 512 and the page's whole-frame measurement
 // finds the scene's hot spot (60.0 °C) and wall (22.0 °C).
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "UI/Common/Canvas/graphicsview.h"
 #include "UI/Common/customloadbox.h"
 #include "UI/Common/selectconnecttype.h"
+#include "UI/MainWindow/corewindow.h"
 #include "UI/MainWindow/mainwindow.h"
 #include "UI/VideoAnalyse/videoanalysepage.h"
 
@@ -24,6 +26,7 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -124,7 +127,32 @@ struct LoopbackCamera
     }
 };
 
-void BM_LivePage640x512(benchmark::State &state)
+// The page under test: alone at 1223 x 694, or in the program's own window (menu bar, page
+// stack, their style-sheet backgrounds) at the program's size.
+struct PageUnderTest
+{
+    std::unique_ptr<VideoAnalysePage> alone;
+    std::unique_ptr<MainWindow> window;
+    VideoAnalysePage *page = nullptr;
+
+    explicit PageUnderTest(bool inWindow)
+    {
+        if (!inWindow) {
+            alone = std::make_unique<VideoAnalysePage>();
+            page = alone.get();
+            page->resize(1223, 694);
+            page->show();
+            return;
+        }
+        window = std::make_unique<MainWindow>();
+        window->show();
+        CoreWindow *core = window->coreWindow();
+        core->onCurrentIndexChanged(CoreWindow::VideoAnalysePageIndex);
+        page = qobject_cast<VideoAnalysePage *>(core->workWindow()->widget(CoreWindow::VideoAnalysePageIndex));
+    }
+};
+
+void runLivePage(benchmark::State &state, bool inWindow)
 {
     // A data folder of its own: the camera's HTTP port goes into its configuration file.
     QTemporaryDir data;
@@ -143,9 +171,12 @@ void BM_LivePage640x512(benchmark::State &state)
 
     benchWidgetApplication();
     MainWindow::loadStyleSheet();
-    VideoAnalysePage page;
-    page.resize(1223, 694);
-    page.show();
+    PageUnderTest under(inWindow);
+    if (!under.page) {
+        state.SkipWithError("the program's window has no video page");
+        return;
+    }
+    VideoAnalysePage &page = *under.page;
     QCoreApplication::processEvents();
 
     // Pictures counted where the library's thread hands them over (nothing added to the GUI
@@ -206,7 +237,22 @@ void BM_LivePage640x512(benchmark::State &state)
     else if (median(rates) < 5.0)
         state.SkipWithError("fewer than 5 pictures a second reached the page");
 }
+
+void BM_LivePage640x512(benchmark::State &state)
+{
+    runLivePage(state, false);
+}
 BENCHMARK(BM_LivePage640x512)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(7))->UseRealTime();
+
+// The same in the program's window, as the program shows it.
+void BM_LivePageInProgramWindow640x512(benchmark::State &state)
+{
+    runLivePage(state, true);
+}
+BENCHMARK(BM_LivePageInProgramWindow640x512)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::iterations(7))
+    ->UseRealTime();
 
 } // namespace
 

@@ -170,7 +170,8 @@ double median(std::vector<double> v) {
 }
 
 // The table path and the bare gather one after the other in every iteration, so that both
-// see the same machine load; the figure is the ratio of their medians (target 1.3 at most).
+// see the same machine load; the figure is the ratio of their medians (reported: the target
+// row is bench_shipped_thermometry's, through the shared library).
 void BM_TablePathAgainstGather(benchmark::State& state) {
   auto m = knownMeasure();
   const MeasureEnvironment e = knownEnvironment(*m);

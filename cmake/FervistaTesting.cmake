@@ -35,6 +35,18 @@ function(fervista_peer_python out)
   set(${out} ${python} PARENT_SCOPE)
 endfunction()
 
+# The interpreter that has the Python module (python-docx's "docx" is Debian's python3-docx):
+# the one CMake found when it has it, else /usr/bin/python3.
+function(fervista_python_with module out)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(python ${Python3_EXECUTABLE})
+  execute_process(COMMAND ${python} -c "import ${module}" RESULT_VARIABLE missing OUTPUT_QUIET ERROR_QUIET)
+  if(missing AND EXISTS /usr/bin/python3)
+    set(python /usr/bin/python3)
+  endif()
+  set(${out} ${python} PARENT_SCOPE)
+endfunction()
+
 # ctest starts the slowest tests first when it knows their times, so that no long test is
 # left running alone at the end. A fresh build folder takes them from the times of a full
 # run kept in TestCosts.txt (ctest's own format); ctest updates its copy after every run.

@@ -34,6 +34,8 @@ PACKAGES=(
   # Mesa's software OpenGL renderer: the 3-D view under Xvfb
   libgl1-mesa-dri
   libreoffice-writer-nogui poppler-utils
+  # python-docx: reads the exported .docx reports in the tests, and the report export's benchmark anchor
+  python3-docx
   # fonts: the CJK family stands in for the style sheet's "Source Han Sans CN"
   fonts-noto-cjk
   # the user manual's font: its Chinese text stays searchable and copyable in the PDF

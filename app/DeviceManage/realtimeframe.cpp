@@ -26,6 +26,11 @@ void RealTimeFrame::setInfraredParam(int distance, int emissivity, int humidity,
 {
     {
         QMutexLocker lock(&m_mutex);
+        if (m_paramEmitted && m_distance == distance && m_emissivity == emissivity && m_humidity == humidity
+            && m_reflectedTemperature == reflectT && m_atmosphericTransmittance == atmospheric
+            && m_opticalTransmittance == optical)
+            return;
+        m_paramEmitted = true;
         m_distance = distance;
         m_emissivity = emissivity;
         m_humidity = humidity;
@@ -34,6 +39,12 @@ void RealTimeFrame::setInfraredParam(int distance, int emissivity, int humidity,
         m_opticalTransmittance = optical;
     }
     emit sglVideoInfraredParam(distance, emissivity, humidity, reflectT, atmospheric, optical);
+}
+
+void RealTimeFrame::forgetInfraredParam()
+{
+    QMutexLocker lock(&m_mutex);
+    m_paramEmitted = false;
 }
 
 QVector<Analyser_T> RealTimeFrame::analysers()

@@ -18,8 +18,12 @@ class RealTimeFrame : public QObject
 public:
     static RealTimeFrame *instance();
 
+    // Emits sglVideoInfraredParam only when a value differs from the last one emitted, or
+    // after forgetInfraredParam.
     void setInfraredParam(int distance, int emissivity, int humidity, int reflectT, int atmospheric,
                           int optical);
+    // The next setInfraredParam emits whatever its values (a stream opened anew).
+    void forgetInfraredParam();
     QVector<Analyser_T> analysers();
     // Every stored object takes the camera's emissivity, distance, humidity and reflected
     // temperature, emissivity type 0.
@@ -48,6 +52,7 @@ private:
     int m_humidity = 0;
     int m_atmosphericTransmittance = -1;
     int m_opticalTransmittance = -1;
+    bool m_paramEmitted = false;
     QVector<Analyser_T> m_analysers;
 };
 

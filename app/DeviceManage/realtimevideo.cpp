@@ -85,6 +85,7 @@ bool RealTimeVideo::openStream(const QString &address)
     }
     // Counted as opening before the library starts calling back.
     m_connection->beginOpen();
+    RealTimeFrame::instance()->forgetInfraredParam();
     if (openLibrary(false) == LiveConnection::ReopenOpened)
         return true;
     m_connection->markClosed();
@@ -215,6 +216,8 @@ void RealTimeVideo::onRealTimeVideoOpened()
 {
     if (m_connection->openState() <= 0)
         return;
+    // Parameters that came while opening were not passed on; the next ones are.
+    RealTimeFrame::instance()->forgetInfraredParam();
     startMeasureWorker();
     emit sglVideoConnectedState(true);
 }

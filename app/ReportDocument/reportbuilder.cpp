@@ -7,6 +7,8 @@
 #include "ReportDocument/reportelementtable.h"
 #include "ReportDocument/reportelementtext.h"
 
+#include <docbuilder.h>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
@@ -279,6 +281,8 @@ QImage imageFromBase64(const QByteArray &bytes)
     QImage image;
     if (!reader.read(&image))
         return QImage();
+    // A .docx takes the stored PNG bytes as they are while the picture stays unchanged.
+    DocBuilder::KeepEncodedPicture(image, data);
     return image;
 }
 
@@ -355,13 +359,20 @@ QImage defaultLogoImage()
         return QImage();
     // Beside the program, never relative to the working folder.
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/resources/") + name;
-    if (QFile::exists(beside)) {
-        QImage image(beside);
-        if (!image.isNull())
-            return image;
-    }
     const QString brand = name.left(name.indexOf(QLatin1Char('_')));
-    return QImage(QStringLiteral(":/image/main/home_logo_%1.png").arg(brand));
+    for (const QString &path : {beside, QStringLiteral(":/image/main/home_logo_%1.png").arg(brand)}) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        const QImage image = QImage::fromData(bytes);
+        if (image.isNull())
+            continue;
+        // A .docx takes the file's PNG bytes as they are while the logo stays unchanged.
+        DocBuilder::KeepEncodedPicture(image, bytes);
+        return image;
+    }
+    return QImage();
 }
 
 QFont toFont(const ReportFontSetup &setup)

@@ -381,6 +381,12 @@ void InfraredParamBar::resetParams()
 
 void InfraredParamBar::setRowActive(QFrame *row, bool active)
 {
+    // A style sheet set again restyles the whole row, unchanged or not.
+    static const char *const shown = "rowActiveShown";
+    const QVariant was = row->property(shown);
+    if (was.isValid() && was.toBool() == active)
+        return;
+    row->setProperty(shown, active);
     const QString name = row->objectName();
     if (active) {
         row->setStyleSheet(QStringLiteral("QFrame#%1{background-color:rgba(51,51,51,1);border: 1px solid "
@@ -401,6 +407,9 @@ void InfraredParamBar::setRadioStyle(bool enabled)
         enabled ? QStringLiteral("radio-button_s.png") : QStringLiteral("radio-button_d.png");
     const QString style =
         QStringLiteral("QRadioButton::indicator:checked{border-image: url(%1%2);}").arg(folder, picture);
+    if (style == m_radioStyle)
+        return;
+    m_radioStyle = style;
     m_radioNorm->setStyleSheet(style);
     m_radioCustom->setStyleSheet(style);
 }

@@ -105,6 +105,7 @@ private:
     int m_precision = 0;
     bool m_enabled = false;
     bool m_unfolded = true;
+    QString m_radioStyle; // the radio buttons' style sheet last set
     QMetaObject::Connection m_emissConnection;
     QMetaObject::Connection m_emissTypeConnection;
 

@@ -213,3 +213,28 @@ TEST(LiveCameraSource, NoCameraFailsToOpen)
     EXPECT_EQ(video.connection().phase(), LiveConnection::Idle);
     EXPECT_FALSE(video.screenshot("/tmp/x.jpg", {}));
 }
+
+TEST(LiveCameraSource, ParametersGoOutOnceAConnectionAndAgainOnTheNext)
+{
+    // The same camera twice (its peers serve one session): the second connection shows the
+    // parameters it shares with the first.
+    for (int connection = 0; connection < 2; ++connection) {
+        SCOPED_TRACE(connection);
+        Camera camera;
+        ASSERT_TRUE(camera.start(kIrWidth, kIrHeight));
+        RealTimeVideo video;
+        LiveSeen seen(video);
+        QVector<QVector<int>> params;
+        QObject::connect(&video, &RealTimeVideo::sglVideoInfraredParam, &seen,
+                         [&](QString, int distance, int emiss, int humidity, int reflectT, int atmospheric,
+                             int optical) { params.append({distance, emiss, humidity, reflectT, atmospheric, optical}); });
+        ASSERT_TRUE(openOnWorker(video));
+        // The camera's parameters do not change: they are passed on once, however many
+        // pictures come.
+        ASSERT_TRUE(waitUntil([&] { return !params.isEmpty() && seen.frames.size() >= 10; }));
+        EXPECT_EQ(params.size(), 1);
+        video.stopMeasuring();
+        video.closeStream();
+        EXPECT_FALSE(video.isOpened());
+    }
+}

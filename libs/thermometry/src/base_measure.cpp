@@ -11,6 +11,7 @@
 #include "numeric.h"
 #include "radiance_table.h"
 #include "range_mapping.h"
+#include "table_gather.h"
 #include "y16_enhancer.h"
 
 using thermometry::MeasureTempParam;
@@ -362,7 +363,7 @@ void baseMeasure::convertFrame(const int16_t* y16, int64_t pixels, float emissiv
   }
   const float* table = conversionTable(emissivity, distance, humidity, reflectTemp);
   if (table != nullptr) {
-    for (int64_t i = 0; i < pixels; ++i) out[i] = table[static_cast<uint16_t>(y16[i]) ^ 0x8000u];
+    thermometry::gatherFromTable(table, y16, pixels, out);
     return;
   }
   // Arguments that may not come again (parameters that change with every frame) cost no

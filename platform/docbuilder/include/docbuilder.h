@@ -12,7 +12,9 @@
 // the Document object itself stays valid (and inert once closed) until its Application quits
 // or is destroyed. A member that cannot give an object returns nullptr (and logs a warning).
 //
-// Pictures are handed over by value (QImage); nothing goes through the system clipboard.
+// Pictures are handed over by value (QImage); nothing goes through the system clipboard. A
+// .docx stores each picture as PNG: the bytes given to KeepEncodedPicture when the picture is
+// still unchanged, else encoded at save time (zlib's fastest level).
 //
 // Text: "\r", "\n" and "\r\n" start a new paragraph, "\t" is a tab, "\v" a line break; other
 // control characters and characters XML cannot carry are dropped.
@@ -37,6 +39,7 @@
 // All objects belong to the thread that made the Application.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -525,5 +528,10 @@ private:
     LineFormat(detail::DocumentData *doc, detail::LineShape *line);
     detail::LineShape *m_line;
 };
+
+// The PNG file bytes a picture was read from, kept for the .docx files written while the
+// picture stays unchanged (any copy of it that was not modified since); false, and nothing
+// kept, when the bytes are not a PNG of the picture's size. Any thread.
+bool KeepEncodedPicture(const QImage &picture, const QByteArray &png);
 
 } // namespace DocBuilder

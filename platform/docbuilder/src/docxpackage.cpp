@@ -1,8 +1,11 @@
 #include "docxpackage.h"
 
+#include "docbuilder.h"
+
 #include <QBuffer>
 #include <QDebug>
 #include <QFile>
+#include <QImageWriter>
 
 #include <QHash>
 #include <QQueue>
@@ -25,8 +28,8 @@ struct DocxPackage::PictureSource {
 
 namespace {
 
-// PNG bytes of pictures written lately, by QImage::cacheKey (unique for the
-// process and changed by every modification), so that a picture kept by its
+// PNG bytes of pictures written lately or kept by KeepEncodedPicture, by QImage::cacheKey
+// (unique for the process and changed by every modification), so that a picture kept by its
 // owner is encoded once for several documents. Oldest entries go first.
 class EncodedPictures
 {
@@ -65,6 +68,10 @@ EncodedPictures &encodedPictures()
     return pictures;
 }
 
+// Qt's PNG writer maps a quality of 80 to 89 to zlib level 1: several times faster than its
+// default level, files about a quarter larger.
+constexpr int kPngQuality = 85;
+
 bool encode(DocxPackage::PictureSource &source)
 {
     if (!source.png.isEmpty())
@@ -74,7 +81,9 @@ bool encode(DocxPackage::PictureSource &source)
     if (source.png.isEmpty()) {
         QBuffer buffer(&source.png);
         buffer.open(QIODevice::WriteOnly);
-        if (!source.image.save(&buffer, "PNG")) {
+        QImageWriter writer(&buffer, "png");
+        writer.setQuality(kPngQuality);
+        if (!writer.write(source.image)) {
             zip_error_set(&source.error, ZIP_ER_INTERNAL, 0);
             source.png.clear();
             return false;
@@ -203,3 +212,23 @@ bool DocxPackage::close()
 }
 
 } // namespace DocBuilder::detail
+
+namespace DocBuilder {
+
+bool KeepEncodedPicture(const QImage &picture, const QByteArray &png)
+{
+    // The signature, then the IHDR chunk: its length 13, its type, width and height.
+    static const char signature[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+    if (picture.isNull() || png.size() < 33 || !png.startsWith(QByteArray(signature, 16)))
+        return false;
+    const auto be32 = [&png](int at) {
+        const auto *b = reinterpret_cast<const uchar *>(png.constData() + at);
+        return (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]);
+    };
+    if (be32(16) != quint32(picture.width()) || be32(20) != quint32(picture.height()))
+        return false;
+    detail::encodedPictures().insert(picture.cacheKey(), png);
+    return true;
+}
+
+} // namespace DocBuilder

@@ -11,8 +11,12 @@
 #include <QCursor>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QUndoStack>
 
 namespace {
@@ -55,6 +59,68 @@ GraphicsView::GraphicsView(QWidget *parent) : QGraphicsView(parent)
     onUpdateUndoStrokeSize(TableCommonSetting().getSettingValue(QStringLiteral("action_redo_count")).toInt());
     connect(GlobalAttribute::instance(), &GlobalAttribute::sglUpdateRetractNum, this,
             &GraphicsView::onUpdateUndoStrokeSize);
+}
+
+bool GraphicsView::event(QEvent *event)
+{
+    const bool handled = QGraphicsView::event(event);
+    switch (event->type()) {
+    case QEvent::Polish:
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+        updateViewportOpacity();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void GraphicsView::updateViewportOpacity()
+{
+    // What the viewport's background paints on a transparent patch decides.
+    QImage probe(8, 8, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter painter(&probe);
+        paintViewportBackground(&painter, probe.rect());
+    }
+    bool opaque = true;
+    for (int y = 0; y < probe.height() && opaque; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(probe.constScanLine(y));
+        for (int x = 0; x < probe.width(); ++x)
+            opaque = opaque && qAlpha(line[x]) == 255;
+    }
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+void GraphicsView::paintViewportBackground(QPainter *painter, const QRect &area) const
+{
+    // As Qt paints it otherwise: the viewport's own fill, then the view's styled background
+    // beneath the viewport, in the view's coordinates.
+    const QWidget *port = viewport();
+    if (port->autoFillBackground())
+        painter->fillRect(area, port->palette().brush(port->backgroundRole()));
+    if (testAttribute(Qt::WA_StyledBackground)) {
+        painter->save();
+        painter->setClipRect(area);
+        painter->translate(-port->pos());
+        QStyleOption option;
+        option.initFrom(this);
+        option.rect = rect();
+        style()->drawPrimitive(QStyle::PE_Widget, &option, painter, this);
+        painter->restore();
+    }
+}
+
+void GraphicsView::paintEvent(QPaintEvent *event)
+{
+    if (viewport()->testAttribute(Qt::WA_OpaquePaintEvent)) {
+        QPainter painter(viewport());
+        painter.setClipRegion(event->region());
+        paintViewportBackground(&painter, event->rect());
+    }
+    QGraphicsView::paintEvent(event);
 }
 
 GraphicsView::~GraphicsView()

@@ -103,8 +103,14 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The viewport paints its own background when that is opaque, so that the widgets behind
+    // it are not painted again with every picture.
+    void updateViewportOpacity();
+    void paintViewportBackground(QPainter *painter, const QRect &area) const;
     void applyZoom(qreal factor);
     void fitPicture();
     void leaveImage();

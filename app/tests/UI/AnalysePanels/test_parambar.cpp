@@ -417,6 +417,39 @@ TEST_F(ParamBar, VideoPageEntryPoints)
     EXPECT_EQ(distance.last().at(0).toInt(), 250);
 }
 
+// A live camera hands the same record over with every picture: nothing is styled anew
+// until a row's state changes.
+TEST_F(ParamBar, UnchangedRecordsRestyleNothing)
+{
+    struct StyleChanges : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::StyleChange ? 1 : 0;
+            return false;
+        }
+    } changes;
+    IMAGE_MEASURE_PARAM p = baseRecord();
+    showRecord(p, QStringLiteral("KAW663"));
+    auto *row = child<QFrame>(bar.get(), "irpb_FullImageDistanceFrame");
+    const QString active = row->styleSheet();
+    const QString distance = edit(kDistance)->text();
+    for (QWidget *w : bar->findChildren<QWidget *>())
+        w->installEventFilter(&changes);
+    for (int frame = 0; frame < 25; ++frame)
+        bar->setMeasureParam(p, QStringLiteral("KAW663"));
+    EXPECT_EQ(changes.count, 0);
+    EXPECT_EQ(row->styleSheet(), active);
+    EXPECT_EQ(edit(kDistance)->text(), distance);
+    EXPECT_FALSE(distance.isEmpty());
+
+    bar->setParamEnabled(false, 0);
+    EXPECT_GT(changes.count, 0);
+    EXPECT_EQ(row->styleSheet(),
+              QStringLiteral("QFrame#irpb_FullImageDistanceFrame{background-color: transparent;border: none;}"));
+}
+
 TEST_F(ParamBar, TextsFromTextIds)
 {
     auto *title = child<QLabel>(bar.get(), "irpb_labelTitle");
