@@ -93,15 +93,11 @@ InfraredImage *FileManager::imageWithParameters(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return nullptr;
-    InfraredImage *image = ImageManagement::instance()->openImage(path);
+    ImageManagement *registry = ImageManagement::instance();
+    InfraredImage *image = registry->openImage(path);
     // An open image already holds its parameters; reading them again would
     // replace its loaded data.
-    if (image->isOpened())
-        return image;
-    if (!image->openPictureStaticParam())
-        return nullptr;
-    image->closePicture();
-    return image;
+    return registry->borrow(image->getUid(), ImageManagement::Header) ? image : nullptr;
 }
 
 QStringList FileManager::readableSelectedUids()
