@@ -8,8 +8,8 @@
 #include "Database/tablecommonsetting.h"
 #include "Database/tablereportsetting.h"
 #include "ReportDocument/reportbuilder.h"
-#include "ReportDocument/reportimagepicture.h"
 #include "ReportDocument/reportpage.h"
+#include "ReportDocument/reportpicturerenderer.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -5,6 +5,7 @@
 #include "ReportDocument/qivrareportpagetemplate.h"
 #include "ReportDocument/reportbuilder.h"
 #include "ReportDocument/reportelementarrow.h"
+#include "ReportDocument/reportelementfactory.h"
 #include "ReportDocument/reportelementimage.h"
 #include "ReportDocument/reportelementtext.h"
 #include "ReportDocument/reportpageowner.h"

@@ -2,7 +2,7 @@
 
 #include "Common/Core/commonfunction.h"
 #include "Common/ImageFiles/infraredimagerecords.h"
-#include "ReportDocument/reportimagepicture.h"
+#include "ReportDocument/reportpicturerenderer.h"
 #include "UI/AnalysePanels/diagramimage.h"
 #include "UI/AnalysePanels/histogramimage.h"
 #include "UI/Common/Canvas/graphicsview.h"

@@ -8,8 +8,9 @@
 #include "Common/Core/globalattribute.h"
 #include "Common/Core/translator.h"
 #include "ReportDocument/reportbuilder.h"
+#include "ReportDocument/reportelementfactory.h"
 #include "ReportDocument/reportelementimage.h"
-#include "ReportDocument/reportimagepicture.h"
+#include "ReportDocument/reportpicturerenderer.h"
 
 #include <QFile>
 #include <QJsonArray>
