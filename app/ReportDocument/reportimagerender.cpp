@@ -16,7 +16,7 @@
 
 namespace {
 
-ReportBuilder::ImagePictureRenderer g_pictureRenderer;
+ReportBuilder::PictureRenderer g_pictureRenderer;
 
 QString captureText(const InfraredImageInfo &facts)
 {
@@ -29,12 +29,12 @@ QString captureText(const InfraredImageInfo &facts)
 
 namespace ReportBuilder {
 
-void setImagePictureRenderer(const ImagePictureRenderer &renderer)
+void setPictureRenderer(const PictureRenderer &renderer)
 {
     g_pictureRenderer = renderer;
 }
 
-ImagePictureRenderer imagePictureRenderer()
+PictureRenderer pictureRenderer()
 {
     return g_pictureRenderer;
 }

@@ -340,11 +340,11 @@ TEST(ReportImage, WithoutARendererThePlainPictureAndNoCharts)
     ASSERT_FALSE(path.isEmpty());
     struct Restore
     {
-        ReportBuilder::ImagePictureRenderer installed = ReportBuilder::imagePictureRenderer();
-        ~Restore() { ReportBuilder::setImagePictureRenderer(installed); }
+        ReportBuilder::PictureRenderer installed = ReportBuilder::pictureRenderer();
+        ~Restore() { ReportBuilder::setPictureRenderer(installed); }
     } restore;
     ASSERT_NE(restore.installed.infrared, nullptr) << "the test program installs the renderer";
-    ReportBuilder::setImagePictureRenderer({});
+    ReportBuilder::setPictureRenderer({});
 
     ReportPage page;
     ReportElementImage *ir = addImage(page, 31);
