@@ -11,9 +11,24 @@
 #include <QImageReader>
 #include <QJsonValue>
 
+#include <mutex>
+
+// Outside any namespace, as Q_INIT_RESOURCE requires.
+static void initReportLogos()
+{
+    Q_INIT_RESOURCE(reportlogos);
+}
+
 namespace ReportBuilder {
 
 namespace {
+
+// The compiled-in logos are the model's own, not the pages'.
+void registerReportLogos()
+{
+    static std::once_flag once;
+    std::call_once(once, initReportLogos);
+}
 
 struct CodeName
 {
@@ -285,7 +300,8 @@ QImage defaultLogoImage()
             return image;
     }
     const QString brand = name.left(name.indexOf(QLatin1Char('_')));
-    return QImage(QStringLiteral(":/image/main/home_logo_%1.png").arg(brand));
+    registerReportLogos();
+    return QImage(QStringLiteral(":/report/image/main/home_logo_%1.png").arg(brand));
 }
 
 QFont toFont(const ReportFontSetup &setup)
