@@ -84,7 +84,7 @@ public:
     int getPictureKind() const;
     bool setFilePath(const QString &path);
     // Frees the loaded picture. While borrowers hold its frame (ImageManagement::borrow),
-    // it is closed when the last of them lets go.
+    // it is closed when the last of them lets go; opened again before then, it is read anew.
     void closePicture();
     void resetPicture();
 

@@ -39,6 +39,13 @@ bool InfraredImage::openPictureWithoutAnalyser()
 
 bool InfraredImage::openByKind(bool withAnalysers)
 {
+    // The owner closed it while borrowed and opens it again: read anew, as the close would
+    // have let it, and kept open for the owner when the borrows go.
+    if (m_closeWhenFree) {
+        m_closeWhenFree = false;
+        m_frameOpenedByBorrow = false;
+        closeNow();
+    }
     const QString path = getFilePath();
     int kind = -1;
     QByteArray content;

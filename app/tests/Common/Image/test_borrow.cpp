@@ -121,6 +121,19 @@ TEST_F(Borrow, TheOwnersPictureIsNeitherReadNorClosedByABorrow)
     EXPECT_TRUE(readsScene(held.image()));
     held.release();
     EXPECT_EQ(m_image->loadState(), InfraredImage::Closed);
+
+    // Closed and opened again while borrowed: read anew from the file, and the owner's then.
+    ASSERT_TRUE(m_image->openPicture());
+    held = registry->borrow(m_uid, ImageManagement::Full);
+    m_image->closePicture();
+    FileOpens opens(m_path);
+    ASSERT_TRUE(opens.isValid());
+    ASSERT_TRUE(m_image->openPicture());
+    EXPECT_EQ(opens.take(), 1);
+    EXPECT_TRUE(readsScene(held.image()));
+    held.release();
+    EXPECT_TRUE(m_image->isOpened());
+    m_image->closePicture();
 }
 
 TEST_F(Borrow, AHeaderBorrowReadsTheParametersOnlyAndOnce)
