@@ -68,11 +68,6 @@ QImage FileManager::createThumbnail(const FileSort &record)
     return ThumbnailRenderer::createThumbnail(record);
 }
 
-void FileManager::setReportWizard(ReportWizard wizard)
-{
-    m_reportWizard = std::move(wizard);
-}
-
 void FileManager::initWidgets()
 {
     ImageListWidget *list = m_form->fileListWidget;

@@ -14,9 +14,11 @@
 #include "UI/Common/filenaming.h"
 #include "UI/FileManage/filerenamedlg.h"
 #include "UI/Common/imagelistmanager.h"
+#include "UI/Common/reportwizardlauncher.h"
 #include "UI/FileManage/imagelistwidget.h"
 
 #include <QByteArray>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -385,14 +387,15 @@ void FileManager::onExportReportButtonClicked()
 
 void FileManager::onFastReportButtonClicked()
 {
-    if (!m_reportWizard) {
+    // The wizard the core window installs, with the template ids the last accepted run chose.
+    if (!ReportWizardLauncher::isAvailable()) {
         qWarning() << "no quick report wizard";
         return;
     }
     const QStringList uids = readableSelectedUids();
     QString cover = m_coverTemplateId;
     QString content = m_contentTemplateId;
-    if (m_reportWizard(uids, &cover, &content, this)) {
+    if (ReportWizardLauncher::run(uids, cover, content, this) == QDialog::Accepted) {
         m_coverTemplateId = cover;
         m_contentTemplateId = content;
     }
