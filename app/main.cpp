@@ -8,7 +8,6 @@
 #include "Common/Image/imagemanagement.h"
 #include "Database/databaseconnection.h"
 #include "ReportDocument/reportpagetemplatemanager.h"
-#include "UI/ReportEdit/reportexportpicture.h"
 #include "UI/ReportEdit/reportimagepicture.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/MainWindow/mainwindow.h"
@@ -81,8 +80,7 @@ int main(int argc, char **argv)
     warnWhenDataFolderIsReadOnly();
 
     ReportPageTemplateManager::instance()->loadTemplates();
-    installReportExportPictureRenderer();
-    installReportImagePictureRenderer();
+    installReportPictureRenderer();
 
     LoadPaletteData *palettes = LoadPaletteData::getInstance();
     palettes->setPaletteMode(false);

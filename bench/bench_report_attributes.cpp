@@ -32,7 +32,7 @@ QApplication *benchApplication()
     if (!ready) {
         ready = true;
         startBenchApplication();
-        installReportImagePictureRenderer();
+        installReportPictureRenderer();
     }
     return qobject_cast<QApplication *>(QCoreApplication::instance());
 }

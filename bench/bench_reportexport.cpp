@@ -14,7 +14,6 @@
 #include "ReportDocument/reportelementimage.h"
 #include "ReportDocument/reportpage.h"
 #include "ReportDocument/reportpagetemplatemanager.h"
-#include "ReportDocument/reportwordexport.h"
 #include "UI/ReportEdit/reportexportpicture.h"
 #include "UI/ReportEdit/reportimagepicture.h"
 #include "bench_app.h"
@@ -71,8 +70,7 @@ Fixture &fixture()
     if (!ready) {
         ready = true;
         startBenchApplication();
-        installReportExportPictureRenderer();
-        installReportImagePictureRenderer();
+        installReportPictureRenderer();
     }
     static Fixture f;
     return f;

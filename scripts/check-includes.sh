@@ -8,6 +8,8 @@
 # - every module folder is a row of the README's table and every row a module, under the
 #   same target name; every source file of app/ belongs to a module;
 # - libs/ and platform/ never include the program.
+# A quoted include is resolved against the including file's folder first, as the compiler
+# does (always when written with ".."), and checked as the path it names there.
 # Prints one line per violation, naming the file and the include or the declaration, and
 # exits 1 when there is any.
 #
@@ -185,6 +187,15 @@ def module_of(rel):
     return None
 
 APP_TOP = {rel.split("/")[0] for rel in modules} | {"UI", "Common"}
+
+def resolved_locally(path, name):
+    """The file a quoted include names relative to the including file's folder, as the
+    compiler looks first: when it is there, or whenever it is written with "..". None when
+    the include is looked up on the include path."""
+    local = os.path.normpath(os.path.join(os.path.dirname(path), name))
+    if ".." in name.replace("\\", "/").split("/") or os.path.isfile(local):
+        return local
+    return None
 include_re = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 def check_file(path, rel_app):
@@ -201,19 +212,30 @@ def check_file(path, rel_app):
             if not m:
                 continue
             kind, name = m.groups()
+            written = name
             here = f"{shown(path)}:{number}"
+            # A quoted include found beside the including file (or written with "..") is
+            # checked as the path it names; one that leaves app/ is no include of the program.
+            local = resolved_locally(path, name) if kind == '"' else None
+            inside = local is not None and local.startswith(app + os.sep)
+            if inside:
+                name = os.path.relpath(local, app).replace(os.sep, "/")
+                if name != written:
+                    written = f"{written} ({name})"
             if rel_app is None:  # libs/, platform/
-                if kind == '"' and (name.split("/")[0] in APP_TOP or "app/" in name):
-                    problems.append(f"{here}: includes the program: {name}")
+                if kind == '"' and (inside or name.split("/")[0] in APP_TOP or "app/" in name):
+                    problems.append(f"{here}: includes the program: {written}")
                 continue
             if src is None:
                 continue  # main.cpp: the program links everything
-            if kind == '"' and name.split("/")[0] in APP_TOP:
+            if local is not None and not inside:
+                continue
+            if kind == '"' and (inside or name.split("/")[0] in APP_TOP):
                 dst = module_of(name)
                 if strict and not below_ui(name):
-                    problems.append(f"{here}: {src['folder']} is below UI/ and may not include {name}")
+                    problems.append(f"{here}: {src['folder']} is below UI/ and may not include {written}")
                 elif dst is None or dst["folder"] not in reach:
-                    problems.append(f"{here}: {src['folder']} may not include {name}: "
+                    problems.append(f"{here}: {src['folder']} may not include {written}: "
                                     f"{src['name']} does not depend on {dst['name'] if dst else 'a module holding it'}")
             elif kind == "<":
                 module = name.split("/")[0] if "/" in name else QT.get(name)

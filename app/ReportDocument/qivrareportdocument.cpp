@@ -253,9 +253,8 @@ QivraReportDocument *QivraReportDocument::createReport(const QStringList &imageI
     ImageManagement *registry = ImageManagement::instance();
     QQueue<QString> queue;
     for (const QString &id : imageIds) {
-        InfraredImage *image = registry->getImageByUid(id);
         // An open image is not read again: that would drop its unsaved changes.
-        if (image && (image->isOpened() || image->openPictureStaticParam()))
+        if (registry->borrow(id, ImageManagement::Header))
             queue.enqueue(id);
         else
             qWarning() << "can not find referred infrared image:" << id;
@@ -286,17 +285,16 @@ QivraReportDocument *QivraReportDocument::createReport(const QStringList &imageI
             if (queue.isEmpty())
                 break;
             const QString id = queue.dequeue();
-            InfraredImage *image = registry->getImageByUid(id);
-            if (!image)
+            if (!registry->getImageByUid(id))
                 continue;
-            const bool wasLoaded = image->isOpened();
-            if (!wasLoaded && !image->openPicture()) {
-                qWarning() << "open infrared image failed";
-                continue;
+            {
+                const ImageBorrow held = registry->borrow(id, ImageManagement::Full);
+                if (!held) {
+                    qWarning() << "open infrared image failed";
+                    continue;
+                }
+                element->setImageId(id);
             }
-            element->setImageId(id);
-            if (!wasLoaded)
-                image->closePicture();
             // The window stays responsive between pictures. Safe: nobody but this
             // function holds the document yet, and every image is looked up anew.
             QCoreApplication::processEvents();

@@ -10,6 +10,7 @@
 #include "ReportDocument/reportelementtable.h"
 #include "ReportDocument/reportelementtext.h"
 #include "ReportDocument/reportpage.h"
+#include "ReportDocument/reportpicturerenderer.h"
 #include "ReportDocument/reportwordexport.h"
 
 #include <docbuilder.h>
@@ -274,7 +275,7 @@ private:
     // in an infrared image element for the next export.
     static QImage exportPicture(ReportElementImage *element, const QRectF &q)
     {
-        const ReportBuilder::ExportPictureRenderer render = ReportBuilder::exportPictureRenderer();
+        const auto render = ReportBuilder::pictureRenderer().exportPicture;
         if (!render)
             return QImage();
         const int w = int(q.width() * 1.3333333730697632 * 5);

@@ -2,10 +2,7 @@
 
 #include "Common/Core/configinfo.h"
 #include "Common/Core/jsonnumbers.h"
-#include "ReportDocument/reportelementarrow.h"
-#include "ReportDocument/reportelementimage.h"
-#include "ReportDocument/reportelementtable.h"
-#include "ReportDocument/reportelementtext.h"
+#include "ReportDocument/reportelementbase.h"
 
 #include <docbuilder.h>
 
@@ -19,9 +16,24 @@
 
 #include <cmath>
 
+#include <mutex>
+
+// Outside any namespace, as Q_INIT_RESOURCE requires.
+static void initReportLogos()
+{
+    Q_INIT_RESOURCE(reportlogos);
+}
+
 namespace ReportBuilder {
 
 namespace {
+
+// The compiled-in logos are the model's own, not the pages'.
+void registerReportLogos()
+{
+    static std::once_flag once;
+    std::call_once(once, initReportLogos);
+}
 
 struct CodeName
 {
@@ -94,42 +106,6 @@ int reportContentType(const QJsonObject &json)
     if (type.isUndefined())
         return 0;
     return contentTypeCode(type.toString());
-}
-
-ReportElementBase *createElement(int code)
-{
-    if (isTextElement(code)) {
-        auto *text = new ReportElementText;
-        text->setTextType(code);
-        return text;
-    }
-    if (isTableElement(code)) {
-        auto *table = new ReportElementTable;
-        table->setTableType(code);
-        if (code == ReportObjectData)
-            table->resizeTable(4, 5);
-        else if (code == ReportSurfaceTemperature || code == ReportRelativeTemperature)
-            table->resizeTable(2, 6);
-        else
-            table->resizeTable(6, 2);
-        return table;
-    }
-    if (isImageElement(code)) {
-        auto *image = new ReportElementImage;
-        image->setImageType(code);
-        return image;
-    }
-    if (code == ReportArrow)
-        return new ReportElementArrow;
-    return nullptr;
-}
-
-ReportElementBase *elementFromJson(const QJsonObject &json)
-{
-    ReportElementBase *element = createElement(reportContentType(json));
-    if (element)
-        element->deserialize(json);
-    return element;
 }
 
 bool isTextElement(int code)
@@ -360,7 +336,8 @@ QImage defaultLogoImage()
     // Beside the program, never relative to the working folder.
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/resources/") + name;
     const QString brand = name.left(name.indexOf(QLatin1Char('_')));
-    for (const QString &path : {beside, QStringLiteral(":/image/main/home_logo_%1.png").arg(brand)}) {
+    registerReportLogos();
+    for (const QString &path : {beside, QStringLiteral(":/report/image/main/home_logo_%1.png").arg(brand)}) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             continue;

@@ -13,19 +13,15 @@
 
 class ReportElementBase;
 
-// The vocabulary of the report model: type codes and names, the element
-// factory, the JSON forms of the shared records and values, the type
-// predicates, the default logo and the reading order. No state.
+// The vocabulary of the report model: type codes and names, the JSON forms of
+// the shared records and values, the type predicates, the default logo and the
+// reading order. No state. The element factory is in reportelementfactory.h.
 namespace ReportBuilder {
 
 int contentTypeCode(const QString &name);
 QString contentTypeName(int code);
 // The code of an element object; 0 when it is no report element or has no type.
 int reportContentType(const QJsonObject &json);
-
-// New element owned by the caller, or null for a code without element class.
-ReportElementBase *createElement(int code);
-ReportElementBase *elementFromJson(const QJsonObject &json);
 
 bool isTextElement(int code);
 bool isTableElement(int code);

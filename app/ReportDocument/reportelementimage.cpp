@@ -122,7 +122,7 @@ void ReportElementImage::setImagePath(const QString &path)
     if (code == ReportIrImage) {
         ImageManagement *registry = ImageManagement::instance();
         InfraredImage *image = registry->openImage(path);
-        if (!image->isOpened() && !image->openPictureStaticParam()) {
+        if (!registry->borrow(image->getUid(), ImageManagement::Header)) {
             registry->removeImage(path);
             unbind();
             return;
@@ -142,16 +142,14 @@ void ReportElementImage::setImagePath(const QString &path)
 
 void ReportElementImage::bindLoaded(InfraredImage *image)
 {
-    const bool wasLoaded = image->isOpened();
-    if (!wasLoaded && !image->openPicture()) {
+    const ImageBorrow held = ImageManagement::instance()->borrow(image->getUid(), ImageManagement::Full);
+    if (!held) {
         qWarning() << "open infrared image failed";
         return;
     }
     renderInfrared(image);
     if (page())
         page()->updateRelatedElement(elementId());
-    if (!wasLoaded)
-        image->closePicture();
 }
 
 void ReportElementImage::updateRelatedContents()
@@ -166,19 +164,17 @@ void ReportElementImage::updateRelatedContents()
         return;
     const QString path = static_cast<ReportElementImage *>(key)->imagePath();
     ImageManagement *registry = ImageManagement::instance();
-    InfraredImage *image = registry->openImage(path);
-    if (!image->isOpened() && !image->openPictureStaticParam()) {
+    const QString uid = registry->openImage(path)->getUid();
+    if (!registry->borrow(uid, ImageManagement::Header)) {
         registry->removeImage(path);
         return;
     }
-    const bool wasLoaded = image->isOpened();
-    if (!wasLoaded && !image->openPicture()) {
+    const ImageBorrow held = registry->borrow(uid, ImageManagement::Full);
+    if (!held) {
         qWarning() << "open infrared image failed";
         return;
     }
-    drawRelated(image);
-    if (!wasLoaded)
-        image->closePicture();
+    drawRelated(held.image());
 }
 
 void ReportElementImage::clearRelatedContents()

@@ -44,9 +44,10 @@ void ReportElementText::updateRelatedContents()
     if (!key || key->elementType() != ReportIrImage)
         return;
     const QString path = static_cast<ReportElementImage *>(key)->imagePath();
-    InfraredImage *image = ImageManagement::instance()->openImage(path);
-    if (!image->isOpened() && !image->openPictureStaticParam()) {
-        ImageManagement::instance()->removeImage(path);
+    ImageManagement *registry = ImageManagement::instance();
+    const ImageBorrow image = registry->borrow(registry->openImage(path)->getUid(), ImageManagement::Header);
+    if (!image) {
+        registry->removeImage(path);
         return;
     }
     if (m_elementType == ReportSmartAnalyze) {

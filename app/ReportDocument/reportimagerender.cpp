@@ -8,15 +8,15 @@
 #include "Database/tablecommonsetting.h"
 #include "Database/tablereportsetting.h"
 #include "ReportDocument/reportbuilder.h"
-#include "ReportDocument/reportimagepicture.h"
 #include "ReportDocument/reportpage.h"
+#include "ReportDocument/reportpicturerenderer.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 
 namespace {
 
-ReportBuilder::ImagePictureRenderer g_pictureRenderer;
+ReportBuilder::PictureRenderer g_pictureRenderer;
 
 QString captureText(const InfraredImageInfo &facts)
 {
@@ -29,12 +29,12 @@ QString captureText(const InfraredImageInfo &facts)
 
 namespace ReportBuilder {
 
-void setImagePictureRenderer(const ImagePictureRenderer &renderer)
+void setPictureRenderer(const PictureRenderer &renderer)
 {
     g_pictureRenderer = renderer;
 }
 
-ImagePictureRenderer imagePictureRenderer()
+PictureRenderer pictureRenderer()
 {
     return g_pictureRenderer;
 }

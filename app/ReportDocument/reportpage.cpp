@@ -5,6 +5,7 @@
 #include "ReportDocument/qivrareportpagetemplate.h"
 #include "ReportDocument/reportbuilder.h"
 #include "ReportDocument/reportelementarrow.h"
+#include "ReportDocument/reportelementfactory.h"
 #include "ReportDocument/reportelementimage.h"
 #include "ReportDocument/reportelementtext.h"
 #include "ReportDocument/reportpageowner.h"
@@ -211,13 +212,14 @@ void ReportPage::updateRelatedElement(const QString &keyElementId)
         return;
     const QString path = static_cast<ReportElementImage *>(key)->imagePath();
     ImageManagement *registry = ImageManagement::instance();
-    InfraredImage *image = registry->openImage(path);
-    if (!image->isOpened() && !image->openPictureStaticParam()) {
+    const QString uid = registry->openImage(path)->getUid();
+    if (!registry->borrow(uid, ImageManagement::Header)) {
         registry->removeImage(path);
         return;
     }
-    const bool wasLoaded = image->isOpened();
-    if (!wasLoaded && !image->openPicture()) {
+    // Held while the related elements draw from it.
+    const ImageBorrow held = registry->borrow(uid, ImageManagement::Full);
+    if (!held) {
         qWarning() << "open infrared image failed";
         return;
     }
@@ -227,8 +229,6 @@ void ReportPage::updateRelatedElement(const QString &keyElementId)
         if (element->relatedKeyElementId() == keyElementId)
             element->updateRelatedContents();
     }
-    if (!wasLoaded)
-        image->closePicture();
 }
 
 void ReportPage::clearRelatedContents(const QString &keyElementId)

@@ -192,8 +192,8 @@ void ReportElementTable::updateRelatedContents()
     if (path.isEmpty())
         return;
     ImageManagement *registry = ImageManagement::instance();
-    InfraredImage *image = registry->openImage(path);
-    if (!image->isOpened() && !image->openPictureStaticParam()) {
+    const ImageBorrow image = registry->borrow(registry->openImage(path)->getUid(), ImageManagement::Header);
+    if (!image) {
         registry->removeImage(path);
         return;
     }

@@ -6,10 +6,6 @@
 
 namespace ReportBuilder {
 
-namespace {
-ExportPictureRenderer g_wordRenderer = nullptr;
-}
-
 void setWordFont(DocBuilder::Font *font, const ReportFontSetup &setup)
 {
     if (!font)
@@ -25,16 +21,6 @@ void setWordFont(DocBuilder::Font *font, const ReportFontSetup &setup)
         const QColor c = setup.fontColor;
         color->SetRGB(c.red() | (c.green() << 8) | (c.blue() << 16));
     }
-}
-
-void setExportPictureRenderer(ExportPictureRenderer renderer)
-{
-    g_wordRenderer = renderer;
-}
-
-ExportPictureRenderer exportPictureRenderer()
-{
-    return g_wordRenderer;
 }
 
 } // namespace ReportBuilder

@@ -78,6 +78,17 @@ expect fail app/ReportDocument/a.cpp    '"UI/Common/Canvas/graphicsview.h"'
 expect fail app/ReportDocument/a.cpp    '"UI/AnalysePanels/histogramimage.h"'
 expect fail app/ReportDocument/a.cpp    '<QWidget>'
 expect pass app/UI/ReportEdit/a.cpp     '"ReportDocument/reportpage.h"'
+
+# Written with "..": resolved against the including file's folder first.
+expect fail app/Common/Core/a.cpp       '"../../UI/Common/uiresources.h"'
+expect fail app/ReportDocument/a.cpp    '"../UI/ReportEdit/reporteditpage.h"'
+expect fail app/Database/a.cpp          '"../Common/Image/infraredimage.h"'
+expect fail app/UI/Common/Canvas/a.cpp  '"../uiresources.h"'
+expect fail libs/thermometry/src/a.cpp  '"../../../app/Common/Core/x.h"'
+expect pass app/Common/Image/a.cpp      '"../Core/configinfo.h"'
+expect pass app/UI/ImageAnalyse/a.cpp   '"../AnalysePanels/x.h"'
+expect pass app/UI/Common/a.cpp         '"Canvas/graphicsview.h"'
+expect pass libs/thermometry/src/a.cpp  '"../include/measure_base.h"'
 expect pass app/UI/MainWindow/a.cpp     '"UI/HelpPage/helppage.h"'
 expect pass app/main.cpp                '"UI/MainWindow/mainwindow.h"'
 expect pass libs/thermometry/src/a.cpp  '"measure_base.h"'
@@ -107,6 +118,8 @@ planted "a widget module below UI/" "Qt5::Widgets" \
   sed -i 's/^  QT Sql$/  QT Sql Widgets/' app/Database/CMakeLists.txt
 planted "a UI/ module below UI/" "FervistaUICommon" \
   sed -i 's/^  DEPENDS FervistaPalette$/  DEPENDS FervistaPalette FervistaUICommon/' app/Common/Net/CMakeLists.txt
+planted "an include written with .. below UI/" "../../UI/Common/uiresources.h" \
+  sed -i '0,/#include </s//#include "..\/..\/UI\/Common\/uiresources.h"\n#include </' app/Common/Image/infraredimage.h
 planted "a link beside the declaration" "app/Utils/CMakeLists.txt" \
   sh -c 'echo "target_link_libraries(FervistaUtils PUBLIC Qt5::Widgets)" >> app/Utils/CMakeLists.txt'
 planted "a module missing from the README" "FervistaHelpPage" \

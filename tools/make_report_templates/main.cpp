@@ -13,7 +13,7 @@
 #include "tooloptions/optionparser.h"
 #include "tooloptions/toolplatform.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -104,7 +104,7 @@ int main(int argc, char **argv)
         return 1;
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     ToolPlatform::useOffscreen();
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     ConfigInfo::initVersionType();
     Translator::instance()->loadLanguage(QStringLiteral("english"));
     if (!DatabaseConnection::open()) {

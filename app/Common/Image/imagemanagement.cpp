@@ -30,7 +30,7 @@ bool isUnderPath(const QString &path, const QString &folder)
     return path.startsWith(folder) && path.size() > folder.size() && path.at(folder.size()) == QLatin1Char('/');
 }
 
-void deferredDelete(InfraredImage *image)
+void deleteSoon(InfraredImage *image)
 {
     // Without an event loop left (process exit) the image goes at once.
     if (QCoreApplication::instance())
@@ -108,6 +108,26 @@ InfraredImage *ImageManagement::getImageByUid(const QString &uid)
     return m_images.value(uid, nullptr);
 }
 
+ImageBorrow ImageManagement::borrow(const QString &uid, Part part)
+{
+    InfraredImage *image = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        image = uid.isEmpty() ? nullptr : m_images.value(uid, nullptr);
+        // Held before the lock goes: a removal meanwhile leaves it alive.
+        if (image)
+            image->holds();
+    }
+    if (!image)
+        return ImageBorrow();
+    bool opened = false;
+    if (image->beginBorrow(part, &opened))
+        return ImageBorrow(image, part, opened);
+    if (image->lets())
+        deleteSoon(image);
+    return ImageBorrow();
+}
+
 QMap<QString, InfraredImage *> ImageManagement::getImageMap()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -120,7 +140,9 @@ void ImageManagement::removeMatching(Match match)
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto it = m_images.begin(); it != m_images.end();) {
         if (match(it.value()->getFilePath())) {
-            deferredDelete(it.value());
+            // A borrowed image goes with its last borrow.
+            if (it.value()->removed())
+                deleteSoon(it.value());
             it = m_images.erase(it);
         } else {
             ++it;
@@ -136,4 +158,38 @@ void ImageManagement::removeImage(const QString &path)
 void ImageManagement::removeImagesUnderPath(const QString &text)
 {
     removeMatching([&text](const QString &imagePath) { return isUnderPath(imagePath, text); });
+}
+
+ImageBorrow::ImageBorrow(ImageBorrow &&other) noexcept
+    : m_image(other.m_image), m_part(other.m_part), m_opened(other.m_opened)
+{
+    other.m_image = nullptr;
+}
+
+ImageBorrow &ImageBorrow::operator=(ImageBorrow &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_image = other.m_image;
+        m_part = other.m_part;
+        m_opened = other.m_opened;
+        other.m_image = nullptr;
+    }
+    return *this;
+}
+
+ImageBorrow::~ImageBorrow()
+{
+    release();
+}
+
+void ImageBorrow::release()
+{
+    InfraredImage *image = m_image;
+    if (!image)
+        return;
+    m_image = nullptr;
+    image->endBorrow(m_part);
+    if (image->lets())
+        deleteSoon(image);
 }

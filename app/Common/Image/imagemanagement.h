@@ -8,6 +8,7 @@
 #include <mutex>
 
 class InfraredImage;
+class ImageBorrow;
 
 // The registry of open infrared images: one InfraredImage per file path, found
 // by its uid. The registry owns the images; removed images are deleted when the
@@ -32,7 +33,18 @@ public:
     // A later instance() makes a new registry.
     static void shutdown();
 
+    // What a borrow needs of a picture: its header (the parameters), its frame without the
+    // analysis objects, or the whole picture with them. A picture already loaded serves every
+    // part as it is.
+    enum Part { Header = 0, Frame = 1, Full = 2 };
+
     InfraredImage *openImage(const QString &path);
+    // The image of uid with the part read: what is missing is read now, and the picture
+    // stays as it is while any borrow holds it. When the last borrow of the frame goes, a
+    // frame one of them read is closed (its header stays read); so is one whose owner called
+    // closePicture meanwhile. Empty when there is no such image or it cannot be read. Any
+    // thread may borrow; an image removed while held is deleted when its last borrow goes.
+    ImageBorrow borrow(const QString &uid, Part part);
     InfraredImage *getImageByUid(const QString &uid);
     QMap<QString, InfraredImage *> getImageMap();
     void removeImage(const QString &path);
@@ -52,4 +64,33 @@ private:
 
     std::mutex m_mutex;
     QMap<QString, InfraredImage *> m_images;
+};
+
+// A counted hold on an image of the registry, from ImageManagement::borrow; let go when it is
+// destroyed or released.
+class ImageBorrow
+{
+public:
+    ImageBorrow() = default;
+    ImageBorrow(ImageBorrow &&other) noexcept;
+    ImageBorrow &operator=(ImageBorrow &&other) noexcept;
+    ImageBorrow(const ImageBorrow &) = delete;
+    ImageBorrow &operator=(const ImageBorrow &) = delete;
+    ~ImageBorrow();
+
+    explicit operator bool() const { return m_image != nullptr; }
+    InfraredImage *image() const { return m_image; }
+    InfraredImage *operator->() const { return m_image; }
+    // Whether this borrow read what it holds (the picture was not there before).
+    bool openedHere() const { return m_opened; }
+    void release();
+
+private:
+    friend class ImageManagement;
+    ImageBorrow(InfraredImage *image, int part, bool opened)
+        : m_image(image), m_part(part), m_opened(opened) {}
+
+    InfraredImage *m_image = nullptr;
+    int m_part = ImageManagement::Header;
+    bool m_opened = false;
 };

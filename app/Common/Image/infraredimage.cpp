@@ -131,6 +131,8 @@ bool InfraredImage::setFilePath(const QString &path)
         qWarning() << "filepath error" << path;
         return false;
     }
+    if (m_state == HeaderRead && path != getFilePath())
+        m_state = Closed;
     std::lock_guard<std::mutex> pathGuard(m_pathMutex);
     m_filePath = path;
     return true;
@@ -139,6 +141,17 @@ bool InfraredImage::setFilePath(const QString &path)
 void InfraredImage::closePicture()
 {
     Guard guard(m_mutex);
+    if (m_frameHolders > 0 && m_state == Loaded) {
+        m_closeWhenFree = true;
+        return;
+    }
+    closeNow();
+}
+
+void InfraredImage::closeNow()
+{
+    if (m_state == HeaderRead)
+        m_state = Closed;
     if (m_state == Loaded) {
         freeBuffers();
         clearPaletteState();
@@ -178,6 +191,12 @@ bool InfraredImage::isOpened() const
 {
     Guard guard(m_mutex);
     return m_state == Loaded;
+}
+
+InfraredImage::LoadState InfraredImage::loadState() const
+{
+    Guard guard(m_mutex);
+    return m_state;
 }
 
 int InfraredImage::getWidth() const

@@ -60,7 +60,7 @@ struct PalettePreviewJob
 // QFileAnalysis are made with the FileAnalysisSession lock held as well, taken
 // after the image's lock and never before it.
 //
-// State: 0 closed, 2 fully loaded. Kind: 0 protobuf-record picture, 1 float
+// State: 0 closed, 1 header read (the parameters only), 2 fully loaded. Kind: 0 protobuf-record picture, 1 float
 // temperature block with JSON, 2 radiometric JPEG read through QFileAnalysis.
 class InfraredImage : public QObject
 {
@@ -73,8 +73,9 @@ public:
     InfraredImage(const InfraredImage &) = delete;
     InfraredImage &operator=(const InfraredImage &) = delete;
 
-    // A picture is either closed or wholly loaded; a parameter-only load leaves it closed.
-    enum LoadState { Closed = 0, Loaded = 2 };
+    // A parameter-only load reads the header: the parameters are known, no frame is held.
+    // A header once read stays until the picture is closed or its file rewritten.
+    enum LoadState { Closed = 0, HeaderRead = 1, Loaded = 2 };
 
     // --- Identity, construction and release ---
 
@@ -82,12 +83,15 @@ public:
     QString getFilePath() const;
     int getPictureKind() const;
     bool setFilePath(const QString &path);
+    // Frees the loaded picture. While borrowers hold its frame (ImageManagement::borrow),
+    // it is closed when the last of them lets go; opened again before then, it is read anew.
     void closePicture();
     void resetPicture();
 
     // --- Plain queries ---
 
     bool isOpened() const;
+    LoadState loadState() const;
     int getWidth() const;
     int getHeight() const;
     IMAGE_PARAMETERS getImageParam() const;
@@ -295,6 +299,22 @@ private:
 
     // The analysis load (with the objects) or the full load, by the file's kind.
     bool openByKind(bool withAnalysers);
+    void closeNow();
+
+    // Borrowing, counted by the image itself (see ImageBorrow). beginBorrow reads what the
+    // part needs and is missing; opened tells whether it read anything. endBorrow closes the
+    // frame when its last holder goes and a borrow opened it or its owner closed it meanwhile.
+    friend class ImageBorrow;
+    friend class ImageManagement;
+    bool beginBorrow(int part, bool *opened);
+    void endBorrow(int part);
+    // Counted apart from the image lock, so the registry can ask without waiting for a load:
+    // holds() adds one before beginBorrow, lets() takes it off after endBorrow and tells
+    // whether the image was removed from the registry meanwhile and is free now; removed()
+    // tells whether it may be deleted at once.
+    void holds();
+    bool lets();
+    bool removed();
     // The file's content and kind for a load; the content is null when the file is too
     // large to keep and its loader reads it itself.
     static bool readForLoad(const QString &path, QByteArray &content, int &kind);
@@ -341,6 +361,14 @@ private:
     float m_isoHighAverage = 0.0f;
     float m_isoLowAverage = 0.0f;
     LoadState m_state = Closed;
+    int m_headerHolders = 0;
+    int m_frameHolders = 0;
+    bool m_frameOpenedByBorrow = false;
+    bool m_headerBeforeBorrow = false;
+    bool m_closeWhenFree = false;
+    std::mutex m_holdMutex;
+    int m_holds = 0;
+    bool m_removed = false;
     int m_paletteFamily = 0;
     QList<PaletteImageItem> m_paletteImages;
     QImage m_colorImage;

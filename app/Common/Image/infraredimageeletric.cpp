@@ -104,7 +104,7 @@ bool InfraredImage::openPictureWithEletric(const QString &path)
 {
     Guard guard(m_mutex);
     QByteArray content;
-    if (m_state != Closed || !readBlockFile(path, content) || !loadEletric(path, content, true))
+    if (m_state == Loaded || !readBlockFile(path, content) || !loadEletric(path, content, true))
         return false;
     keepFileContent(content);
     return true;
@@ -114,7 +114,7 @@ bool InfraredImage::openEletricPictureWithoutAnalyser(const QString &path)
 {
     Guard guard(m_mutex);
     QByteArray content;
-    if (m_state != Closed || !readBlockFile(path, content) || !loadEletric(path, content, false))
+    if (m_state == Loaded || !readBlockFile(path, content) || !loadEletric(path, content, false))
         return false;
     keepFileContent(content);
     return true;
@@ -122,7 +122,7 @@ bool InfraredImage::openEletricPictureWithoutAnalyser(const QString &path)
 
 bool InfraredImage::loadEletric(const QString &path, const QByteArray &content, bool withAnalysers)
 {
-    if (m_state != Closed || content.size() < FloatBlockFile::kTrailerSize)
+    if (m_state == Loaded || content.size() < FloatBlockFile::kTrailerSize)
         return false;
     try {
         resetPicture();

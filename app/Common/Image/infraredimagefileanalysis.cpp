@@ -200,7 +200,7 @@ bool InfraredImage::openFileAnalysisPictureWithoutAnalyser(const QString &path)
 
 bool InfraredImage::loadThroughFileAnalysis(const QString &path, bool withAnalysers, const QByteArray *content)
 {
-    if (m_state != Closed)
+    if (m_state == Loaded)
         return false;
     if (m_exifVariant) {
         if (content)
@@ -369,7 +369,7 @@ void InfraredImage::readEmbeddedVisibleSize()
 bool InfraredImage::openPictureWithFileAnalysisStaticParam(const QString &path)
 {
     Guard guard(m_mutex);
-    if (m_state != Closed || !mayBeRadiometric(path))
+    if (m_state == Loaded || !mayBeRadiometric(path))
         return false;
     FileAnalysisSession::Lock session = FileAnalysisSession::lock();
     FileAnalysisSession::takeOver(0);

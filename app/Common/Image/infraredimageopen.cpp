@@ -2,6 +2,7 @@
 
 #include "Common/Image/infraredimage.h"
 
+#include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage_p.h"
 #include "Common/ImageFiles/imagefilekinds.h"
 
@@ -38,6 +39,13 @@ bool InfraredImage::openPictureWithoutAnalyser()
 
 bool InfraredImage::openByKind(bool withAnalysers)
 {
+    // The owner closed it while borrowed and opens it again: read anew, as the close would
+    // have let it, and kept open for the owner when the borrows go.
+    if (m_closeWhenFree) {
+        m_closeWhenFree = false;
+        m_frameOpenedByBorrow = false;
+        closeNow();
+    }
     const QString path = getFilePath();
     int kind = -1;
     QByteArray content;
@@ -112,6 +120,8 @@ void InfraredImage::fileRewritten(const QString &target)
     Guard guard(m_mutex);
     if (QFileInfo(target) != QFileInfo(getFilePath()))
         return;
+    if (m_state == HeaderRead)
+        m_state = Closed;
     m_fileContent.clear();
     m_filePicture = FilePicture();
     m_filePictureKept = false;
@@ -128,16 +138,87 @@ bool InfraredImage::openPictureStaticParam()
     int kind = -1;
     if (!file.open(QIODevice::ReadOnly) || !ImageFileKinds::kindOfFile(file, kind))
         return false;
+    bool read = false;
     switch (kind) {
     case ImageFileKinds::KindQivraRecord:
-        return file.seek(0) && qivraStaticParam(file);
+        read = file.seek(0) && qivraStaticParam(file);
+        break;
     case ImageFileKinds::KindFloatBlock:
-        return eletricStaticParam(file);
+        read = eletricStaticParam(file);
+        break;
     case ImageFileKinds::KindFileAnalysis:
     case ImageFileKinds::KindExifFloatBlock:
-        return openPictureWithFileAnalysisStaticParam(path);
+        read = openPictureWithFileAnalysisStaticParam(path);
+        break;
     default:
-        return false;
+        break;
     }
+    if (m_state != Loaded)
+        m_state = read ? HeaderRead : Closed;
+    return read;
+}
+
+bool InfraredImage::beginBorrow(int part, bool *opened)
+{
+    Guard guard(m_mutex);
+    *opened = false;
+    if (part == ImageManagement::Header) {
+        if (m_state == Closed) {
+            if (!openPictureStaticParam())
+                return false;
+            *opened = true;
+        }
+        ++m_headerHolders;
+        return true;
+    }
+    if (m_state != Loaded) {
+        const bool headerBefore = m_state == HeaderRead;
+        if (!openByKind(part == ImageManagement::Full))
+            return false;
+        *opened = true;
+        m_frameOpenedByBorrow = true;
+        m_headerBeforeBorrow = headerBefore;
+    }
+    ++m_frameHolders;
+    return true;
+}
+
+void InfraredImage::endBorrow(int part)
+{
+    Guard guard(m_mutex);
+    // The header holds no file and no frame: it stays read.
+    if (part == ImageManagement::Header) {
+        --m_headerHolders;
+        return;
+    }
+    if (--m_frameHolders > 0 || !(m_frameOpenedByBorrow || m_closeWhenFree))
+        return;
+    // Back to what was there before the borrows, unless the owner closed it meanwhile.
+    const bool keepHeader = m_frameOpenedByBorrow && m_headerBeforeBorrow && !m_closeWhenFree;
+    m_frameOpenedByBorrow = false;
+    m_headerBeforeBorrow = false;
+    m_closeWhenFree = false;
+    closeNow();
+    if (keepHeader)
+        m_state = HeaderRead;
+}
+
+void InfraredImage::holds()
+{
+    std::lock_guard<std::mutex> lock(m_holdMutex);
+    ++m_holds;
+}
+
+bool InfraredImage::lets()
+{
+    std::lock_guard<std::mutex> lock(m_holdMutex);
+    return --m_holds == 0 && m_removed;
+}
+
+bool InfraredImage::removed()
+{
+    std::lock_guard<std::mutex> lock(m_holdMutex);
+    m_removed = true;
+    return m_holds == 0;
 }
 

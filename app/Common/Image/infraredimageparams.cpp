@@ -187,7 +187,7 @@ void InfraredImage::mapFloatBlockFrame()
     const quint64 pixels = quint64(w) * quint64(h);
     const QByteArray model = m_param.image_info.camera_model.toLocal8Bit();
     // A picture being loaded is still closed; a later remap reuses what the load made.
-    const bool loading = m_state == Closed;
+    const bool loading = m_state != Loaded;
     if (!m_temperatures.present() || m_temperatures.count < pixels || !m_y8.present() || m_y8.count < pixels)
         return;
     const bool tcoreData = m_y16.present() && m_y16.count == pixels && !m_tcoreConfig.isEmpty()

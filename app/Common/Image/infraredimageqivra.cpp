@@ -159,7 +159,7 @@ bool curveFromRecord(const Record &record, CurveConfiguration &curve)
 bool InfraredImage::openPictureWithQivra(const QString &path)
 {
     Guard guard(m_mutex);
-    const QByteArray content = m_state == Closed ? readWholeFile(path) : QByteArray();
+    const QByteArray content = m_state != Loaded ? readWholeFile(path) : QByteArray();
     if (!loadQivra(path, content, true))
         return false;
     keepFileContent(content);
@@ -169,7 +169,7 @@ bool InfraredImage::openPictureWithQivra(const QString &path)
 bool InfraredImage::openQivraPictureWithoutAnalyser(const QString &path)
 {
     Guard guard(m_mutex);
-    const QByteArray content = m_state == Closed ? readWholeFile(path) : QByteArray();
+    const QByteArray content = m_state != Loaded ? readWholeFile(path) : QByteArray();
     if (!loadQivra(path, content, false))
         return false;
     keepFileContent(content);
@@ -178,7 +178,7 @@ bool InfraredImage::openQivraPictureWithoutAnalyser(const QString &path)
 
 bool InfraredImage::loadQivra(const QString &path, const QByteArray &content, bool withAnalysers)
 {
-    if (m_state != Closed)
+    if (m_state == Loaded)
         return false;
     try {
         Record record;

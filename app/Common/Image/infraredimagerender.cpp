@@ -226,7 +226,7 @@ bool InfraredImage::rotatePicture(int type)
 QImage InfraredImage::renderWithPalette(int index)
 {
     Guard guard(m_mutex);
-    if (m_state == Closed)
+    if (m_state != Loaded)
         return QImage();
     const int w = m_param.image_info.ir_width;
     const int h = m_param.image_info.ir_height;
@@ -310,7 +310,7 @@ int InfraredImage::getCurrentPaletteIndex()
 {
     Guard guard(m_mutex);
     InfraredImageDisplayParam &d = m_param.display_param;
-    if (m_state == Closed || d.custom_palette)
+    if (m_state != Loaded || d.custom_palette)
         return 0;
     if (colorModel()) {
         switch (m_tcoreConfigType) {
@@ -348,7 +348,7 @@ bool InfraredImage::mapsPreviewsFromY8() const
     Guard guard(m_mutex);
     const int w = m_param.image_info.ir_width;
     const int h = m_param.image_info.ir_height;
-    if (m_state == Closed || w <= 0 || h <= 0 || !m_rgb.present() || !m_y8.present())
+    if (m_state != Loaded || w <= 0 || h <= 0 || !m_rgb.present() || !m_y8.present())
         return false;
     const quint64 pixels = quint64(w) * quint64(h);
     return m_rgb.count >= pixels * 4 && m_y8.count >= pixels;

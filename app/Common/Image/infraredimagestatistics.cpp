@@ -147,35 +147,16 @@ std::vector<T> boxPixels(const T *frame, int width, const QRect &box)
     return sub;
 }
 
-} // namespace
-
-bool boxedTempStats(const float *temps, int width, int height, const AnalyseParam &area,
-                    RegionTempStats &out)
-{
-    const QRect box = areaBox(area, width, height);
-    if (!temps || box.isEmpty())
-        return false;
-    const std::vector<float> sub = boxPixels(temps, width, box);
-    RegionTempStats local;
-    if (!CommonFunction::calcRegionTempStats(sub.data(), uint(box.width()), uint(box.height()),
-                                             shiftedArea(area, box.topLeft()), local))
-        return false;
-    local.maxPos += box.topLeft();
-    local.minPos += box.topLeft();
-    out = local;
-    return true;
-}
-
-bool boxedY16Stats(const qint16 *frame, int width, int height, const AnalyseParam &area,
-                   RegionY16Stats &out)
+// The region statistics of calc over the area's box, positions back in frame coordinates.
+template <typename T, typename Stats, typename Calc>
+bool boxedStats(const T *frame, int width, int height, const AnalyseParam &area, Stats &out, Calc calc)
 {
     const QRect box = areaBox(area, width, height);
     if (!frame || box.isEmpty())
         return false;
-    const std::vector<qint16> sub = boxPixels(frame, width, box);
-    RegionY16Stats local;
-    if (!CommonFunction::calcRegionY16Stats(sub.data(), uint(box.width()), uint(box.height()),
-                                            shiftedArea(area, box.topLeft()), local))
+    const std::vector<T> sub = boxPixels(frame, width, box);
+    Stats local;
+    if (!calc(sub.data(), uint(box.width()), uint(box.height()), shiftedArea(area, box.topLeft()), local))
         return false;
     local.maxPos += box.topLeft();
     local.minPos += box.topLeft();
@@ -183,34 +164,46 @@ bool boxedY16Stats(const qint16 *frame, int width, int height, const AnalysePara
     return true;
 }
 
-void boxedPointTemps(const float *temps, int width, int height, const AnalyseParam &area,
-                     QList<AnalysePointTemp> &out)
-{
-    const QRect box = areaBox(area, width, height);
-    if (!temps || box.isEmpty()) {
-        out.clear();
-        return;
-    }
-    const std::vector<float> sub = boxPixels(temps, width, box);
-    CommonFunction::getRegionPointTemps(sub.data(), uint(box.width()), uint(box.height()),
-                                        shiftedArea(area, box.topLeft()), out);
-    for (AnalysePointTemp &p : out)
-        p.point += box.topLeft();
-}
-
-void boxedPointY16(const qint16 *frame, int width, int height, const AnalyseParam &area,
-                   QList<AnalysePointY16> &out)
+// The points collect gives over the area's box, in frame coordinates; none without a box.
+template <typename T, typename Point, typename Collect>
+void boxedPoints(const T *frame, int width, int height, const AnalyseParam &area, QList<Point> &out,
+                 Collect collect)
 {
     const QRect box = areaBox(area, width, height);
     if (!frame || box.isEmpty()) {
         out.clear();
         return;
     }
-    const std::vector<qint16> sub = boxPixels(frame, width, box);
-    CommonFunction::getRegionPointY16(sub.data(), uint(box.width()), uint(box.height()),
-                                      shiftedArea(area, box.topLeft()), out);
-    for (AnalysePointY16 &p : out)
+    const std::vector<T> sub = boxPixels(frame, width, box);
+    collect(sub.data(), uint(box.width()), uint(box.height()), shiftedArea(area, box.topLeft()), out);
+    for (Point &p : out)
         p.point += box.topLeft();
+}
+
+} // namespace
+
+bool boxedTempStats(const float *temps, int width, int height, const AnalyseParam &area,
+                    RegionTempStats &out)
+{
+    return boxedStats(temps, width, height, area, out, &CommonFunction::calcRegionTempStats);
+}
+
+bool boxedY16Stats(const qint16 *frame, int width, int height, const AnalyseParam &area,
+                   RegionY16Stats &out)
+{
+    return boxedStats(frame, width, height, area, out, &CommonFunction::calcRegionY16Stats);
+}
+
+void boxedPointTemps(const float *temps, int width, int height, const AnalyseParam &area,
+                     QList<AnalysePointTemp> &out)
+{
+    boxedPoints(temps, width, height, area, out, &CommonFunction::getRegionPointTemps);
+}
+
+void boxedPointY16(const qint16 *frame, int width, int height, const AnalyseParam &area,
+                   QList<AnalysePointY16> &out)
+{
+    boxedPoints(frame, width, height, area, out, &CommonFunction::getRegionPointY16);
 }
 
 bool startsWithAny(const QString &name, const char *const *entries, size_t count)

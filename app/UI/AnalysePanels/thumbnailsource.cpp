@@ -46,19 +46,10 @@ QImage infraredPicture(const QString &path)
     // The registry would file a new, pathless image for every missing file.
     if (!QFileInfo(path).isFile())
         return QImage();
-    InfraredImage *image = ImageManagement::instance()->openImage(path);
+    ImageManagement *registry = ImageManagement::instance();
     // Open already (the analysis page holds it): its picture as it is.
-    if (image->isOpened())
-        return image->getInfraredImage();
-    if (image->openPictureWithoutAnalyser()) {
-        const QImage picture = image->getInfraredImage();
-        image->closePicture();
-        return picture;
-    }
-    // Opened by another thread in the meantime.
-    if (image->isOpened())
-        return image->getInfraredImage();
-    return QImage();
+    const ImageBorrow image = registry->borrow(registry->openImage(path)->getUid(), ImageManagement::Frame);
+    return image ? image->getInfraredImage() : QImage();
 }
 
 } // namespace ThumbnailSource

@@ -68,11 +68,6 @@ QImage FileManager::createThumbnail(const FileSort &record)
     return ThumbnailRenderer::createThumbnail(record);
 }
 
-void FileManager::setReportWizard(ReportWizard wizard)
-{
-    m_reportWizard = std::move(wizard);
-}
-
 void FileManager::initWidgets()
 {
     ImageListWidget *list = m_form->fileListWidget;
@@ -414,14 +409,11 @@ void FileManager::onListWidgetItemSignalClicked()
         emit sigSendNotes(false, false, false);
         return;
     }
-    InfraredImage *image = ImageManagement::instance()->openImage(path);
-    bool loadedHere = false;
-    if (!image->isOpened()) {
-        if (!image->openPictureWithoutAnalyser()) {
-            emit sigSendNotes(false, false, false);
-            return;
-        }
-        loadedHere = true;
+    ImageManagement *registry = ImageManagement::instance();
+    ImageBorrow image = registry->borrow(registry->openImage(path)->getUid(), ImageManagement::Frame);
+    if (!image) {
+        emit sigSendNotes(false, false, false);
+        return;
     }
     const IMAGE_PARAMETERS param = image->getImageParam();
     if (m_form->fileListWidget->selectedItems().size() == 1) {
@@ -434,8 +426,7 @@ void FileManager::onListWidgetItemSignalClicked()
         emit sigSendNotes(false, false, false);
     }
     const IMAGE_MEASURE_TEMP_PARAM temp = image->getTemperatureStatistics();
-    if (loadedHere)
-        image->closePicture();
+    image.release();
     emit sigImageItemClicked(QVariant::fromValue(param), QVariant::fromValue(temp), path);
 }
 

@@ -75,14 +75,6 @@ public:
     // Rebuilds a row's thumbnail from its path, with the companion its name gives.
     void updateItemThumbnail(QListWidgetItem *item);
 
-    // The quick report wizard: runs modally for the image uids with the
-    // remembered template ids and returns true when the user accepted it,
-    // having written the chosen template ids back. Until one is set the quick
-    // report does nothing.
-    using ReportWizard = std::function<bool(const QStringList &uids, QString *coverTemplateId,
-                                            QString *contentTemplateId, QWidget *parent)>;
-    void setReportWizard(ReportWizard wizard);
-
 signals:
     void sigImageItemClicked(QVariant param, QVariant temp, QString path);
     void sigClearImageInfo();
@@ -181,7 +173,6 @@ private:
     QString m_contentTemplateId;
     CustomLoadBox *m_loadBox = nullptr;
     QPushButton *m_searchButton = nullptr;
-    ReportWizard m_reportWizard;
 
     // The number of the current refresh; workers of other numbers are stale.
     std::atomic<quint64> m_refreshGeneration {0};

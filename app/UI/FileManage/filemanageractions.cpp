@@ -14,9 +14,11 @@
 #include "UI/Common/filenaming.h"
 #include "UI/FileManage/filerenamedlg.h"
 #include "UI/Common/imagelistmanager.h"
+#include "UI/Common/reportwizardlauncher.h"
 #include "UI/FileManage/imagelistwidget.h"
 
 #include <QByteArray>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,15 +95,11 @@ InfraredImage *FileManager::imageWithParameters(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return nullptr;
-    InfraredImage *image = ImageManagement::instance()->openImage(path);
+    ImageManagement *registry = ImageManagement::instance();
+    InfraredImage *image = registry->openImage(path);
     // An open image already holds its parameters; reading them again would
     // replace its loaded data.
-    if (image->isOpened())
-        return image;
-    if (!image->openPictureStaticParam())
-        return nullptr;
-    image->closePicture();
-    return image;
+    return registry->borrow(image->getUid(), ImageManagement::Header) ? image : nullptr;
 }
 
 QStringList FileManager::readableSelectedUids()
@@ -389,14 +387,15 @@ void FileManager::onExportReportButtonClicked()
 
 void FileManager::onFastReportButtonClicked()
 {
-    if (!m_reportWizard) {
+    // The wizard the core window installs, with the template ids the last accepted run chose.
+    if (!ReportWizardLauncher::isAvailable()) {
         qWarning() << "no quick report wizard";
         return;
     }
     const QStringList uids = readableSelectedUids();
     QString cover = m_coverTemplateId;
     QString content = m_contentTemplateId;
-    if (m_reportWizard(uids, &cover, &content, this)) {
+    if (ReportWizardLauncher::run(uids, cover, content, this) == QDialog::Accepted) {
         m_coverTemplateId = cover;
         m_contentTemplateId = content;
     }

@@ -9,7 +9,6 @@
 #include "UI/FileManage/filemanagerpagepictures.h"
 #include "UI/FileManage/firstsetupdlg.h"
 #include "UI/FileManage/foldermanager.h"
-#include "UI/FileManage/reportwizarddlg.h"
 #include "UI/Common/imagelistmanager.h"
 
 #include <QDesktopServices>
@@ -262,14 +261,6 @@ void FileManagerPage::buildForm()
     f.firstSetup->setObjectName(QStringLiteral("firstSetup"));
     work->addWidget(f.firstSetup);
     f.fileManagement = new FileManager(f.fileManagerArea);
-    // The quick report runs the wizard modally over the chosen images.
-    f.fileManagement->setReportWizard(
-        [](const QStringList &uids, QString *cover, QString *content, QWidget *parent) {
-            ReportWizardDlg wizard(uids, *cover, *content, parent);
-            const bool accepted = wizard.exec() == QDialog::Accepted;
-            wizard.getTemplateIds(*cover, *content);
-            return accepted;
-        });
     f.fileManagement->setObjectName(QStringLiteral("fileManagement"));
     work->addWidget(f.fileManagement);
     f.ImageShowButton = new QPushButton(f.fileManagerArea);

@@ -370,10 +370,9 @@ void ReportWizardDlg::onImportImageButtonClicked()
         InfraredImage *image = ImageManagement::instance()->openImage(path);
         if (!image || m_imageIds.size() >= kMaxImages)
             continue;
-        if (image->openPictureStaticParam()) {
+        // The header stays read for the report made of these pictures.
+        if (ImageManagement::instance()->borrow(image->getUid(), ImageManagement::Header))
             m_imageIds.append(image->getUid());
-            image->closePicture();
-        }
     }
     updateImageItems();
 }

@@ -106,11 +106,12 @@ TrendContourResult computeRegion(const TrendImageRecord &record, const QRect &re
 
 bool readPicture(TrendImageRecord &record, qint64 fallbackTime, bool useOpen)
 {
-    InfraredImage *image = ImageManagement::instance()->openImage(record.imagePath);
-    if (!image)
+    ImageManagement *registry = ImageManagement::instance();
+    InfraredImage *opened = registry->openImage(record.imagePath);
+    if (!opened)
         return false;
-    bool openedHere = image->openPicture();
-    if (!openedHere && !(useOpen && image->isOpened()))
+    const ImageBorrow image = registry->borrow(opened->getUid(), ImageManagement::Full);
+    if (!image || !(useOpen || image.openedHere()))
         return false;
     bool ok = false;
     const int width = image->getWidth();
@@ -126,8 +127,6 @@ bool readPicture(TrendImageRecord &record, qint64 fallbackTime, bool useOpen)
             ok = true;
         }
     }
-    if (openedHere)
-        image->closePicture();
     return ok;
 }
 

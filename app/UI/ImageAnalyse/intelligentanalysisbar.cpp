@@ -157,11 +157,11 @@ void IntelligentAnalysisBar::runAutomaticContour()
     m_worker.join();
 }
 
-void IntelligentAnalysisBar::getAnalysisTemp(InfraredImage *image)
+void IntelligentAnalysisBar::getAnalysisTemp(InfraredImage *picture)
 {
-    const bool openedHere = !image->isOpened();
-    if (openedHere && !image->openPicture()) {
-        qWarning() << "fault analysis: cannot open" << image->getFilePath();
+    const ImageBorrow image = ImageManagement::instance()->borrow(picture->getUid(), ImageManagement::Full);
+    if (!image) {
+        qWarning() << "fault analysis: cannot open" << picture->getFilePath();
         return;
     }
     const int w = image->getWidth();
@@ -178,8 +178,6 @@ void IntelligentAnalysisBar::getAnalysisTemp(InfraredImage *image)
             m_t2 = found.t2;
         }
     }
-    if (openedHere)
-        image->closePicture();
 }
 
 void IntelligentAnalysisBar::onGetAnalysisTempFinished()

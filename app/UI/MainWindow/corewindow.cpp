@@ -83,7 +83,7 @@ CoreWindow::CoreWindow(QWidget *parent)
         dialog.setImageList(paths);
         return dialog.exec();
     });
-    // The task view runs the file manager's quick report wizard over its pictures.
+    // The file manager and the task view run the quick report wizard over their pictures.
     ReportWizardLauncher::setLauncher(
         [](const QStringList &uids, QString &coverId, QString &contentId, QWidget *parent) {
             ReportWizardDlg wizard(uids, coverId, contentId, parent);

@@ -42,23 +42,22 @@ void ReportAnalyzeObjectComboBox::setCurrentIrImage(const QString &path, int typ
     watchIndex(false);
     QComboBox::clear();
     ImageManagement *registry = ImageManagement::instance();
-    InfraredImage *image = registry->openImage(path);
-    const bool wasOpen = image->isOpened();
-    if (!wasOpen && !image->openPictureStaticParam()) {
+    const QString uid = registry->openImage(path)->getUid();
+    if (!registry->borrow(uid, ImageManagement::Header)) {
         registry->removeImage(path);
         return;
     }
-    if (!wasOpen && !image->openPicture()) {
+    ImageBorrow held = registry->borrow(uid, ImageManagement::Full);
+    if (!held) {
         qWarning() << "open infrared image failed";
         return;
     }
-    const QMap<qint64, Analyser_T> analysers = image->getAnalysers();
+    const QMap<qint64, Analyser_T> analysers = held->getAnalysers();
     for (const Analyser_T &a : analysers) {
         if (admits(type, a.analyser_type))
             addItem(a.name);
     }
-    if (!wasOpen)
-        image->closePicture();
+    held.release();
     watchIndex(true);
 }
 

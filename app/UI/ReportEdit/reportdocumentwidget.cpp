@@ -525,7 +525,7 @@ void ReportDocumentWidget::importImage(QStringList image_list)
     QStringList uids;
     for (const QString &path : qAsConst(image_list)) {
         InfraredImage *image = registry->openImage(path);
-        if (image && (image->isOpened() || image->openPictureStaticParam()))
+        if (image && registry->borrow(image->getUid(), ImageManagement::Header))
             uids.append(image->getUid());
         else
             registry->removeImage(path);

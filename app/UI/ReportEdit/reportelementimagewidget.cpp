@@ -238,8 +238,7 @@ void ReportElementImageWidget::bindDroppedFile(const QString &path)
     }
     ImageManagement *registry = ImageManagement::instance();
     InfraredImage *image = registry->openImage(path);
-    const bool wasLoaded = image && image->isOpened();
-    const bool infrared = image && (wasLoaded || image->openPictureStaticParam());
+    const bool infrared = image && registry->borrow(image->getUid(), ImageManagement::Header);
     if (!m_image)
         return;
     if (code == ReportIrImage) {
@@ -249,15 +248,14 @@ void ReportElementImageWidget::bindDroppedFile(const QString &path)
                 registry->removeImage(path);
             return;
         }
-        if (!wasLoaded && !image->openPicture())
+        const ImageBorrow held = registry->borrow(image->getUid(), ImageManagement::Full);
+        if (!held)
             emit sigLoadIrImageError(this, path);
         if (m_image) {
             m_image->setImagePath(path);
             changed();
         }
         emit sigLoadIrImage(this, path);
-        if (!wasLoaded)
-            image->closePicture();
         return;
     }
     // A visible-light element.
@@ -271,7 +269,8 @@ void ReportElementImageWidget::bindDroppedFile(const QString &path)
     ReportPage *page = m_image->page();
     auto *key = page ? dynamic_cast<ReportElementImage *>(page->findReportElement(m_image->relatedKeyElementId()))
                      : nullptr;
-    if (!wasLoaded && !image->openPicture())
+    const ImageBorrow held = registry->borrow(image->getUid(), ImageManagement::Full);
+    if (!held)
         emit sigLoadIrImageError(this, path);
     if (key) {
         key->setImagePath(path);
@@ -288,6 +287,4 @@ void ReportElementImageWidget::bindDroppedFile(const QString &path)
             changed();
         }
     }
-    if (!wasLoaded)
-        image->closePicture();
 }

@@ -2,7 +2,6 @@
 
 #include "ReportDocument/reportelementimage.h"
 #include "ReportDocument/reportsetups.h"
-#include "ReportDocument/reportwordexport.h"
 #include "UI/ReportEdit/reportimagesimplewidgetbar.h"
 #include "UI/ReportEdit/reportimagewidgetbar.h"
 
@@ -32,9 +31,4 @@ QImage renderReportExportPicture(ReportElementImage *element, const QSize &pixel
     if (element->elementType() == ReportIrImage)
         return grabBar<ReportImageWidgetBar>(element, pixels);
     return grabBar<ReportImageSimpleWidgetBar>(element, pixels);
-}
-
-void installReportExportPictureRenderer()
-{
-    ReportBuilder::setExportPictureRenderer(&renderReportExportPicture);
 }

@@ -9,6 +9,3 @@ class ReportElementImage;
 // for an infrared image, the simple bar for other pictures) at five times its
 // size, grabbed whole.
 QImage renderReportExportPicture(ReportElementImage *element, const QSize &pixels);
-
-// Makes the report export render image elements through their caption bars.
-void installReportExportPictureRenderer();

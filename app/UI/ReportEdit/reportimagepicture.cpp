@@ -2,10 +2,10 @@
 
 #include "Common/Core/commonfunction.h"
 #include "Common/ImageFiles/infraredimagerecords.h"
-#include "ReportDocument/reportimagepicture.h"
 #include "UI/AnalysePanels/diagramimage.h"
 #include "UI/AnalysePanels/histogramimage.h"
 #include "UI/Common/Canvas/graphicsview.h"
+#include "UI/ReportEdit/reportexportpicture.h"
 
 #include <QPixmap>
 
@@ -63,11 +63,17 @@ QImage renderReportProfilePicture(const ReportChartData &chart)
     return widget.grab(QRect(QPoint(0, 0), QSize(-1, -1))).toImage();
 }
 
-void installReportImagePictureRenderer()
+ReportBuilder::PictureRenderer reportPictureRenderer()
 {
-    ReportBuilder::ImagePictureRenderer renderer;
+    ReportBuilder::PictureRenderer renderer;
     renderer.infrared = &renderReportInfraredPicture;
     renderer.histogram = &renderReportHistogramPicture;
     renderer.profile = &renderReportProfilePicture;
-    ReportBuilder::setImagePictureRenderer(renderer);
+    renderer.exportPicture = &renderReportExportPicture;
+    return renderer;
+}
+
+void installReportPictureRenderer()
+{
+    ReportBuilder::setPictureRenderer(reportPictureRenderer());
 }

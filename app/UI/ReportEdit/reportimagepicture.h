@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QImage>
+#include "ReportDocument/reportpicturerenderer.h"
 
-struct ReportChartData;
-struct ReportInfraredScene;
+#include <QImage>
 
 // The pictures of report image elements: the infrared image with its objects
 // drawn through the canvas, off screen, and the histogram and profile charts
@@ -12,5 +11,8 @@ QImage renderReportInfraredPicture(const ReportInfraredScene &scene);
 QImage renderReportHistogramPicture(const ReportChartData &chart);
 QImage renderReportProfilePicture(const ReportChartData &chart);
 
-// Makes the report model draw its image elements through the functions above.
-void installReportImagePictureRenderer();
+// The drawing functions of the report model's pictures: those above and the caption-bar
+// export pictures (reportexportpicture.h).
+ReportBuilder::PictureRenderer reportPictureRenderer();
+// Makes the report model draw its pictures through them; the program does so as it starts.
+void installReportPictureRenderer();

@@ -544,9 +544,9 @@ void TableAttributesWidget::loadObjectCompareConfig()
     if (!image || image->elementType() != ReportIrImage || image->imagePath().isEmpty())
         return;
     const QString path = image->imagePath();
-    InfraredImage *ir = ImageManagement::instance()->openImage(path);
-    if (!ir->isOpened() && !ir->openPictureStaticParam()) {
-        ImageManagement::instance()->removeImage(path);
+    ImageManagement *registry = ImageManagement::instance();
+    if (!registry->borrow(registry->openImage(path)->getUid(), ImageManagement::Header)) {
+        registry->removeImage(path);
         return;
     }
     const QList<ReportIrImageObject> objects = image->irImageInfo().objects;

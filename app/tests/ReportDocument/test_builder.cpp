@@ -8,6 +8,7 @@
 #include "Common/Core/configinfo.h"
 #include "ReportDocument/reportbuilder.h"
 #include "ReportDocument/reportelementarrow.h"
+#include "ReportDocument/reportelementfactory.h"
 #include "ReportDocument/reportelementimage.h"
 #include "ReportDocument/reportelementtable.h"
 

@@ -12,6 +12,7 @@
 #include "ReportDocument/reportelementimage.h"
 #include "ReportDocument/reportelementtable.h"
 #include "ReportDocument/reportpagetemplatemanager.h"
+#include "fileopens.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -373,6 +374,38 @@ TEST_F(ReportFromTemplates, ImagesFillTheInfraredElementsInOrder)
         values.insert(table->cellAt(r, 1)->field(), table->cellAt(r, 1)->text());
     EXPECT_EQ(values.value(7), QStringLiteral("1.0m"));
     EXPECT_EQ(values.value(8), QStringLiteral("0.95"));
+}
+
+// The quick report: the wizard reads the pictures' headers as they are chosen; making the
+// report reads each frame once more and no header again, and leaves the headers read.
+TEST_F(ReportFromTemplates, TheQuickReportReadsEachHeaderOnce)
+{
+    const QString two = addTemplate(2);
+    ImageManagement *registry = ImageManagement::instance();
+    for (const QString &uid : qAsConst(uids))
+        ASSERT_TRUE(registry->borrow(uid, ImageManagement::Header));
+    // What reading one frame alone costs.
+    int frameOpens = 0;
+    {
+        InfraredImage alone;
+        ASSERT_TRUE(alone.setFilePath(paths.at(0)));
+        FileOpens opens(paths.at(0));
+        ASSERT_TRUE(opens.isValid());
+        ASSERT_TRUE(alone.openPicture());
+        frameOpens = opens.take();
+        ASSERT_GT(frameOpens, 0);
+    }
+    std::vector<std::unique_ptr<FileOpens>> opens;
+    for (const QString &path : qAsConst(paths)) {
+        opens.push_back(std::make_unique<FileOpens>(path));
+        ASSERT_TRUE(opens.back()->isValid());
+    }
+    std::unique_ptr<QivraReportDocument> document(QivraReportDocument::createReport(uids, two));
+    ASSERT_NE(document, nullptr);
+    for (int i = 0; i < paths.size(); ++i) {
+        EXPECT_EQ(opens[size_t(i)]->take(), frameOpens) << paths.at(i).toStdString();
+        EXPECT_EQ(registry->getImageByUid(uids.at(i))->loadState(), InfraredImage::HeaderRead);
+    }
 }
 
 TEST_F(ReportFromTemplates, ATemplateWithoutInfraredElementEnds)

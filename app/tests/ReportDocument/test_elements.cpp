@@ -5,6 +5,7 @@
 
 #include "ReportDocument/reportbuilder.h"
 #include "ReportDocument/reportelementarrow.h"
+#include "ReportDocument/reportelementfactory.h"
 #include "ReportDocument/reportelementtext.h"
 
 #include <QJsonArray>

@@ -8,8 +8,9 @@
 #include "Common/Core/globalattribute.h"
 #include "Common/Core/translator.h"
 #include "ReportDocument/reportbuilder.h"
+#include "ReportDocument/reportelementfactory.h"
 #include "ReportDocument/reportelementimage.h"
-#include "ReportDocument/reportimagepicture.h"
+#include "ReportDocument/reportpicturerenderer.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -339,11 +340,11 @@ TEST(ReportImage, WithoutARendererThePlainPictureAndNoCharts)
     ASSERT_FALSE(path.isEmpty());
     struct Restore
     {
-        ReportBuilder::ImagePictureRenderer installed = ReportBuilder::imagePictureRenderer();
-        ~Restore() { ReportBuilder::setImagePictureRenderer(installed); }
+        ReportBuilder::PictureRenderer installed = ReportBuilder::pictureRenderer();
+        ~Restore() { ReportBuilder::setPictureRenderer(installed); }
     } restore;
     ASSERT_NE(restore.installed.infrared, nullptr) << "the test program installs the renderer";
-    ReportBuilder::setImagePictureRenderer({});
+    ReportBuilder::setPictureRenderer({});
 
     ReportPage page;
     ReportElementImage *ir = addImage(page, 31);

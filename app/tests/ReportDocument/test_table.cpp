@@ -7,6 +7,7 @@
 #include "Common/Core/translator.h"
 #include "Database/tablereportsetting.h"
 #include "ReportDocument/reportbuilder.h"
+#include "ReportDocument/reportelementfactory.h"
 #include "ReportDocument/reportelementtable.h"
 
 #include <QJsonArray>

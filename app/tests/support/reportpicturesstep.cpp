@@ -8,7 +8,10 @@ namespace {
 
 bool setUpReportPictures()
 {
-    installReportImagePictureRenderer();
+    // The export pictures are left to the programs that test them.
+    ReportBuilder::PictureRenderer renderer = reportPictureRenderer();
+    renderer.exportPicture = nullptr;
+    ReportBuilder::setPictureRenderer(renderer);
     return true;
 }
 

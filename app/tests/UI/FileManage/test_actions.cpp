@@ -11,8 +11,10 @@
 #include "UI/Common/customtipsbox.h"
 #include "UI/FileManage/annotationdlg.h"
 #include "UI/Common/filenaming.h"
+#include "UI/Common/reportwizardlauncher.h"
 #include "UI/FileManage/filerenamedlg.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -602,12 +604,12 @@ TEST_F(FileActionsTest, TheQuickReportRemembersTheTemplatesOfAnAcceptedRun)
     };
     QList<Run> runs;
     bool accept = true;
-    view->setReportWizard([&](const QStringList &uids, QString *cover, QString *content, QWidget *parent) {
+    ReportWizardLauncher::setLauncher([&](const QStringList &uids, QString &cover, QString &content, QWidget *parent) {
         EXPECT_EQ(parent, view.get());
-        runs.append({uids, *cover, *content});
-        *cover = QStringLiteral("cover-%1").arg(runs.size());
-        *content = QStringLiteral("content-%1").arg(runs.size());
-        return accept;
+        runs.append({uids, cover, content});
+        cover = QStringLiteral("cover-%1").arg(runs.size());
+        content = QStringLiteral("content-%1").arg(runs.size());
+        return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
     });
     view->onFastReportButtonClicked(); // nothing selected: no images
     select({QStringLiteral("IRI_b.jpg")});
@@ -615,6 +617,7 @@ TEST_F(FileActionsTest, TheQuickReportRemembersTheTemplatesOfAnAcceptedRun)
     accept = false;
     view->onFastReportButtonClicked();
     view->onFastReportButtonClicked();
+    ReportWizardLauncher::setLauncher({});
     ASSERT_EQ(runs.size(), 4);
     EXPECT_TRUE(runs.at(0).uids.isEmpty());
     EXPECT_TRUE(runs.at(0).cover.isEmpty());

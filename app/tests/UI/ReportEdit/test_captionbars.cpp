@@ -11,6 +11,7 @@
 #include "Common/Image/imagemanagement.h"
 #include "Database/tablecommonsetting.h"
 #include "ReportDocument/reportbuilder.h"
+#include "ReportDocument/reportelementfactory.h"
 #include "ReportDocument/reportelementimage.h"
 #include "UI/ReportEdit/reportimagesimplewidgetbar.h"
 #include "UI/ReportEdit/reportimagewidgetbar.h"

@@ -14,7 +14,7 @@
 #include "ReportDocument/reportelementimage.h"
 #include "ReportDocument/reportpage.h"
 #include "ReportDocument/reportpagetemplatemanager.h"
-#include "ReportDocument/reportwordexport.h"
+#include "ReportDocument/reportpicturerenderer.h"
 #include "UI/ReportEdit/reportexportpicture.h"
 
 #include <docbuilder.h>
@@ -80,12 +80,16 @@ protected:
             ASSERT_NE(image, nullptr);
             uids.append(image->getUid());
         }
-        ReportBuilder::setExportPictureRenderer(&countingRenderer);
+        ReportBuilder::PictureRenderer renderer = ReportBuilder::pictureRenderer();
+        renderer.exportPicture = &countingRenderer;
+        ReportBuilder::setPictureRenderer(renderer);
         g_renders = 0;
     }
     void TearDown() override
     {
-        ReportBuilder::setExportPictureRenderer(nullptr);
+        ReportBuilder::PictureRenderer renderer = ReportBuilder::pictureRenderer();
+        renderer.exportPicture = nullptr;
+        ReportBuilder::setPictureRenderer(renderer);
         QivraReportDocument::releaseWordApplication();
         for (const QString &path : paths)
             ImageManagement::instance()->removeImage(path);

@@ -321,3 +321,33 @@ TEST_F(ReportPageImages, FullPageAtTwoZoomsAndItsPrintImage)
 }
 
 } // namespace
+
+// The page's renderer, as the program installs it, draws an element's analysis objects on its
+// false-colour picture and leaves the rest of the picture as it is.
+TEST_F(ReportPageImages, TheRendererDrawsTheObjectsOnThePicture)
+{
+    const QString path = file("IRI_0640.jpg");
+    ASSERT_TRUE(runRadiometricJpeg({"--size", "640x512", "--palette", "2", "--object", "2:R1:40,60;130,130",
+                                    "--object", "3:E1:400,300;500,400", "--object", "4:L1:60,200;600,220"},
+                                   path));
+    ReportPage page;
+    auto *ir = static_cast<ReportElementImage *>(page.createReportElement(ReportIrImage));
+    ir->setGeometry(QRectF(100, 100, 300, 200));
+    ir->setImagePath(path);
+    const QImage picture = ir->image();
+    ASSERT_EQ(picture.size(), QSize(640, 512));
+    const ImageBorrow image =
+        ImageManagement::instance()->borrow(ImageManagement::instance()->openImage(path)->getUid(), ImageManagement::Full);
+    ASSERT_TRUE(image);
+    const QImage plain = image->getInfraredImage().convertToFormat(picture.format());
+    const auto differing = [&](const QRect &area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += picture.pixel(x, y) != plain.pixel(x, y) ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(differing(QRect(40, 60, 91, 1)), 60) << "the rectangle's top edge";
+    EXPECT_GT(differing(QRect(400, 340, 101, 20)), 5) << "the ellipse";
+    EXPECT_EQ(differing(QRect(560, 440, 70, 60)), 0) << "a corner without objects";
+}

@@ -42,19 +42,23 @@ struct ReportChartData
     QSize size;
 };
 
+class ReportElementImage;
+
 namespace ReportBuilder {
 
-// Draws the pictures of image elements that take the canvas or the charts.
-// Installed by the report editing page as the program starts; without it an
-// infrared image element shows the plain picture and histograms and profiles
-// stay empty.
-struct ImagePictureRenderer
+// Draws the pictures of image elements that take the canvas, the charts or the
+// caption bars. Installed by the report editing page as the program starts;
+// without it an infrared image element shows the plain picture, histograms and
+// profiles stay empty and the export takes the element's plain picture.
+struct PictureRenderer
 {
     QImage (*infrared)(const ReportInfraredScene &scene) = nullptr;
     QImage (*histogram)(const ReportChartData &chart) = nullptr;
     QImage (*profile)(const ReportChartData &chart) = nullptr;
+    // The export picture of an image element, by its caption bar, of the given pixel size.
+    QImage (*exportPicture)(ReportElementImage *element, const QSize &pixels) = nullptr;
 };
-void setImagePictureRenderer(const ImagePictureRenderer &renderer);
-ImagePictureRenderer imagePictureRenderer();
+void setPictureRenderer(const PictureRenderer &renderer);
+PictureRenderer pictureRenderer();
 
 } // namespace ReportBuilder
