@@ -10,8 +10,9 @@ Makes the clip with ffmpeg (a test picture, x264, a key picture every N pictures
 default one a second, no B pictures)
 in a folder of its own, picks a free port on 127.0.0.1, starts
     cvlc <clip> --sout '#rtp{sdp=rtsp://127.0.0.1:<port><path>}' --sout-keep --loop
-(the clip plays from VLC's start, again and again; a client joins where it is) and prints "PORT <n>" once the port takes connections. VLC refuses to run as root: run
-as root, it is started as the user nobody (setpriv). Ends VLC and removes its folder when
+(the clip plays from VLC's start, again and again; a client joins where it is) and prints
+"PORT <n>" once the server describes the stream. VLC refuses to run as root: run as root,
+it is started as the user nobody (setpriv). Ends VLC and removes its folder when
 its standard input closes or reads "stop".
 """
 
@@ -31,11 +32,17 @@ def free_port():
         return s.getsockname()[1]
 
 
-def listening(port):
+def describes(port, path):
+    """True once the server answers a DESCRIBE of the stream with 200: VLC takes connections
+    before its stream output has the clip's description (it answers 500 meanwhile)."""
+    request = ("DESCRIBE rtsp://127.0.0.1:%d%s RTSP/1.0\r\nCSeq: 1\r\nAccept: application/sdp\r\n\r\n"
+               % (port, path)).encode()
     try:
-        with socket.create_connection(("127.0.0.1", port), timeout=1):
-            return True
-    except OSError:
+        with socket.create_connection(("127.0.0.1", port), timeout=2) as s:
+            s.sendall(request)
+            reply = s.recv(256).decode("latin-1")
+            return reply.split("\r\n", 1)[0].split(" ")[1:2] == ["200"]
+    except (OSError, IndexError):
         return False
 
 
@@ -70,7 +77,7 @@ def main():
         vlc = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                env=environment)
         deadline = time.monotonic() + 60
-        while not listening(port):
+        while not describes(port, options.path):
             if vlc.poll() is not None or time.monotonic() > deadline:
                 print("vlc did not listen", file=sys.stderr, flush=True)
                 sys.exit(1)
