@@ -49,6 +49,8 @@ MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
 {
     installFileDialogTips();
+    // Before the tree is built: changing a window's flags restyles all it holds.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     buildForm();
     initWindow();
 
@@ -163,7 +165,6 @@ void MainWindow::buildForm()
 void MainWindow::initWindow()
 {
     setWindowTitle(windowTitleForEdition(ConfigInfo::getVersionType()));
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setMinimumSize(MinimumWidth, MinimumHeight);
     setAttribute(Qt::WA_MouseTracking);
     setAcceptDrops(true);

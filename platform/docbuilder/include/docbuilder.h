@@ -14,7 +14,7 @@
 //
 // Pictures are handed over by value (QImage); nothing goes through the system clipboard. A
 // .docx stores each picture as PNG: the bytes given to KeepEncodedPicture when the picture is
-// still unchanged, else encoded at save time (zlib's fastest level).
+// still unchanged, else encoded at save time (8-bit RGB or RGBA, zlib's fastest level).
 //
 // Text: "\r", "\n" and "\r\n" start a new paragraph, "\t" is a tab, "\v" a line break; other
 // control characters and characters XML cannot carry are dropped.

@@ -1,11 +1,10 @@
 #include "docxpackage.h"
 
 #include "docbuilder.h"
+#include "pngfast.h"
 
-#include <QBuffer>
 #include <QDebug>
 #include <QFile>
-#include <QImageWriter>
 
 #include <QHash>
 #include <QQueue>
@@ -68,10 +67,6 @@ EncodedPictures &encodedPictures()
     return pictures;
 }
 
-// Qt's PNG writer maps a quality of 80 to 89 to zlib level 1: several times faster than its
-// default level, files about a quarter larger.
-constexpr int kPngQuality = 85;
-
 bool encode(DocxPackage::PictureSource &source)
 {
     if (!source.png.isEmpty())
@@ -79,11 +74,8 @@ bool encode(DocxPackage::PictureSource &source)
     const qint64 key = source.image.cacheKey();
     source.png = encodedPictures().find(key);
     if (source.png.isEmpty()) {
-        QBuffer buffer(&source.png);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "png");
-        writer.setQuality(kPngQuality);
-        if (!writer.write(source.image)) {
+        source.png = encodeFastPng(source.image);
+        if (source.png.isEmpty()) {
             zip_error_set(&source.error, ZIP_ER_INTERNAL, 0);
             source.png.clear();
             return false;

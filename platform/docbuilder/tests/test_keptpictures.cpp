@@ -53,6 +53,8 @@ class KeptPicturesTest : public QObject {
 
 private slots:
     void onlyPngOfThePictureIsKept();
+    void encodedPicturesDecodeToThemselves_data();
+    void encodedPicturesDecodeToThemselves();
     void docxHoldsTheKeptBytes();
 
 private:
@@ -89,6 +91,51 @@ void KeptPicturesTest::onlyPngOfThePictureIsKept()
     QVERIFY(!DocBuilder::KeepEncodedPicture(picture, png(picture, -1).left(20)));
     QVERIFY(!DocBuilder::KeepEncodedPicture(QImage(), png(picture, -1)));
     QVERIFY(DocBuilder::KeepEncodedPicture(picture, png(picture, -1)));
+}
+
+void KeptPicturesTest::encodedPicturesDecodeToThemselves_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QImage translucent(7, 5, QImage::Format_ARGB32);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            translucent.setPixel(x, y, qRgba(30 * x, 40 * y, 200, 20 + 30 * x));
+    QImage grey(9, 3, QImage::Format_Grayscale8);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 9; ++x)
+            grey.scanLine(y)[x] = uchar(28 * x + y);
+    QImage indexed = quarters(6, 6, qRgb(230, 20, 20)).convertToFormat(QImage::Format_Indexed8);
+    QImage mono(13, 2, QImage::Format_Mono);
+    mono.fill(0);
+    mono.setPixel(3, 1, 1);
+    QTest::newRow("one pixel") << quarters(1, 1, qRgb(1, 2, 3));
+    QTest::newRow("odd width, RGB888") << quarters(3, 5, qRgb(230, 20, 20)).convertToFormat(QImage::Format_RGB888);
+    QTest::newRow("alpha") << translucent;
+    QTest::newRow("premultiplied alpha") << translucent.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("grey") << grey;
+    QTest::newRow("indexed") << indexed;
+    QTest::newRow("mono") << mono;
+}
+
+// A picture nobody kept bytes of is encoded; it reads back as it was.
+void KeptPicturesTest::encodedPicturesDecodeToThemselves()
+{
+    QFETCH(QImage, picture);
+    const QString docx = m_folder.filePath(QStringLiteral("encoded.docx"));
+    {
+        DocBuilder::Application word;
+        DocBuilder::Document *doc = word.Documents()->Add();
+        word.Selection()->Paste(picture);
+        QVERIFY(doc->SaveAs(docx));
+        doc->Close(false);
+    }
+    QByteArray media;
+    QVERIFY(!run(QStringLiteral("unzip"), {QStringLiteral("-p"), docx, QStringLiteral("word/media/image1.png")}, &media)
+                 .isNull());
+    const QImage read = QImage::fromData(media, "PNG");
+    QCOMPARE(read.size(), picture.size());
+    QCOMPARE(read.hasAlphaChannel(), picture.hasAlphaChannel());
+    QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), picture.convertToFormat(QImage::Format_ARGB32));
 }
 
 void KeptPicturesTest::docxHoldsTheKeptBytes()
