@@ -588,6 +588,10 @@
         <translation>同じ日付では時間別のトレンドを作成できないため、既定のトレンドグラフに切り替えました。確認してください。</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_WRITE_FAIL</source>
+        <translation>%1 に温度傾向を書き込めませんでした。ディスクの空き容量とフォルダーの書き込み権限を確認してください。</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
         <translation>解析</translation>
     </message>
@@ -3242,6 +3246,10 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>先に解析対象を追加してください。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_EXPORT_WRITE_FAIL</source>
+        <translation>%1 に曲線を書き込めませんでした。ディスクの空き容量とフォルダーの書き込み権限を確認してください。</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>

@@ -588,6 +588,10 @@
         <translation>Для одной даты тренд по времени построить нельзя; выбран график тренда по умолчанию. Проверьте!</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_WRITE_FAIL</source>
+        <translation>Не удалось записать тренд температуры в %1. Проверьте, есть ли место на диске и доступна ли папка для записи.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
         <translation>Анализ</translation>
     </message>
@@ -3242,6 +3246,10 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>Сначала добавьте объект анализа!</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_EXPORT_WRITE_FAIL</source>
+        <translation>Не удалось записать кривые в %1. Проверьте, есть ли место на диске и доступна ли папка для записи.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>

@@ -588,6 +588,10 @@
         <translation>同一日期无法按时间生成趋势，已切换为默认趋势图，请确认！</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_WRITE_FAIL</source>
+        <translation>无法在 %1 中写入温度趋势。请检查磁盘是否有空间以及文件夹是否可写。</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
         <translation>分析</translation>
     </message>
@@ -3242,6 +3246,10 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>请先添加分析对象！</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_EXPORT_WRITE_FAIL</source>
+        <translation>无法在 %1 中写入曲线。请检查磁盘是否有空间以及文件夹是否可写。</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>
