@@ -3132,6 +3132,10 @@
         <translation>Exporter les tâches</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>Les tâches n'ont pas pu être écrites dans %1. Vérifiez que le disque a de la place et que le dossier est accessible en écriture.</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>Mes tâches</translation>
     </message>

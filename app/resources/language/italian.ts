@@ -3132,6 +3132,10 @@
         <translation>Esporta attività</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>Impossibile scrivere le attività in %1. Verificare che il disco abbia spazio e che la cartella sia scrivibile.</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>Le mie attività</translation>
     </message>

@@ -3132,6 +3132,10 @@
         <translation>タスクのエクスポート</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>%1 にタスクを書き込めませんでした。ディスクの空き容量とフォルダーの書き込み権限を確認してください。</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>マイタスク一覧</translation>
     </message>

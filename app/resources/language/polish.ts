@@ -3132,6 +3132,10 @@
         <translation>Eksportuj zadania</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>Nie można zapisać zadań w %1. Sprawdź, czy na dysku jest miejsce i czy folder jest zapisywalny.</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>Moje zadania</translation>
     </message>

@@ -3132,6 +3132,10 @@
         <translation>Exportar tarefas</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>Não foi possível gravar as tarefas em %1. Verifique se o disco tem espaço e se a pasta permite gravação.</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>As minhas tarefas</translation>
     </message>

@@ -3132,6 +3132,10 @@
         <translation>Экспорт заданий</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>Не удалось записать задачи в %1. Проверьте, есть ли место на диске и доступна ли папка для записи.</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>Мои задания</translation>
     </message>

@@ -3132,6 +3132,10 @@
         <translation>导出任务</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>无法在 %1 中写入任务。请检查磁盘是否有空间以及文件夹是否可写。</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>我的任务列表</translation>
     </message>

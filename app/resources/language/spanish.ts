@@ -3132,6 +3132,10 @@
         <translation>Exportar tareas</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>No se pudieron escribir las tareas en %1. Compruebe que el disco tiene espacio y que la carpeta admite escritura.</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>Mis tareas</translation>
     </message>

@@ -3132,6 +3132,10 @@
         <translation>匯出任務</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>無法在 %1 中寫入任務。請檢查磁碟是否有空間以及資料夾是否可寫入。</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>我的任務清單</translation>
     </message>
