@@ -1520,6 +1520,10 @@
         <translation>Task synchronization upload</translation>
     </message>
     <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>The template could not be written in %1. Check that the disk has room and the folder can be written.</translation>
+    </message>
+    <message>
         <source>LEDGER_TITLE</source>
         <translation>Task synchronization</translation>
     </message>

@@ -1520,6 +1520,10 @@
         <translation>Synchroniser et envoyer les tâches</translation>
     </message>
     <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>Le modèle n'a pas pu être écrit dans %1. Vérifiez que le disque a de la place et que le dossier est accessible en écriture.</translation>
+    </message>
+    <message>
         <source>LEDGER_TITLE</source>
         <translation>Synchronisation des tâches</translation>
     </message>

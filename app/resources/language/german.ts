@@ -1520,6 +1520,10 @@
         <translation>Aufgaben synchronisieren und hochladen</translation>
     </message>
     <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>Die Vorlage konnte nicht in %1 geschrieben werden. Prüfen Sie, ob der Datenträger Platz hat und der Ordner beschreibbar ist.</translation>
+    </message>
+    <message>
         <source>LEDGER_TITLE</source>
         <translation>Aufgabensynchronisierung</translation>
     </message>

@@ -1520,6 +1520,10 @@
         <translation>Feladatok szinkronizálása és feltöltése</translation>
     </message>
     <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>A sablont nem sikerült a(z) %1 mappába írni. Ellenőrizze, hogy van-e hely a lemezen, és írható-e a mappa.</translation>
+    </message>
+    <message>
         <source>LEDGER_TITLE</source>
         <translation>Feladatok szinkronizálása</translation>
     </message>

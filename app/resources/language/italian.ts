@@ -1520,6 +1520,10 @@
         <translation>Sincronizza e carica attività</translation>
     </message>
     <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>Impossibile scrivere il modello in %1. Verificare che il disco abbia spazio e che la cartella sia scrivibile.</translation>
+    </message>
+    <message>
         <source>LEDGER_TITLE</source>
         <translation>Sincronizzazione attività</translation>
     </message>

@@ -1520,6 +1520,10 @@
         <translation>タスクの同期アップロード</translation>
     </message>
     <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>%1 にテンプレートを書き込めませんでした。ディスクの空き容量とフォルダーの書き込み権限を確認してください。</translation>
+    </message>
+    <message>
         <source>LEDGER_TITLE</source>
         <translation>タスクの同期</translation>
     </message>

@@ -1520,6 +1520,10 @@
         <translation>작업 동기화 업로드</translation>
     </message>
     <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>%1에 템플릿을 쓸 수 없습니다. 디스크에 공간이 있고 폴더에 쓸 수 있는지 확인하십시오.</translation>
+    </message>
+    <message>
         <source>LEDGER_TITLE</source>
         <translation>작업 동기화</translation>
     </message>

@@ -1520,6 +1520,10 @@
         <translation>Synchronizuj i wyślij zadania</translation>
     </message>
     <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>Nie można zapisać szablonu w %1. Sprawdź, czy na dysku jest miejsce i czy folder jest zapisywalny.</translation>
+    </message>
+    <message>
         <source>LEDGER_TITLE</source>
         <translation>Synchronizacja zadań</translation>
     </message>

@@ -1520,6 +1520,10 @@
         <translation>Sincronizar e carregar tarefas</translation>
     </message>
     <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>Não foi possível gravar o modelo em %1. Verifique se o disco tem espaço e se a pasta permite gravação.</translation>
+    </message>
+    <message>
         <source>LEDGER_TITLE</source>
         <translation>Sincronização de tarefas</translation>
     </message>

@@ -1520,6 +1520,10 @@
         <translation>Синхронизация и выгрузка заданий</translation>
     </message>
     <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>Не удалось записать шаблон в %1. Проверьте, есть ли место на диске и доступна ли папка для записи.</translation>
+    </message>
+    <message>
         <source>LEDGER_TITLE</source>
         <translation>Синхронизация заданий</translation>
     </message>

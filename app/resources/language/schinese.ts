@@ -1520,6 +1520,10 @@
         <translation>任务同步上传</translation>
     </message>
     <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>无法在 %1 中写入模板。请检查磁盘是否有空间以及文件夹是否可写。</translation>
+    </message>
+    <message>
         <source>LEDGER_TITLE</source>
         <translation>任务同步</translation>
     </message>

@@ -1520,6 +1520,10 @@
         <translation>Sincronizar y subir tareas</translation>
     </message>
     <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>No se pudo escribir la plantilla en %1. Compruebe que el disco tiene espacio y que la carpeta admite escritura.</translation>
+    </message>
+    <message>
         <source>LEDGER_TITLE</source>
         <translation>Sincronización de tareas</translation>
     </message>

@@ -1520,6 +1520,10 @@
         <translation>任務同步上傳</translation>
     </message>
     <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>無法在 %1 中寫入範本。請檢查磁碟是否有空間以及資料夾是否可寫入。</translation>
+    </message>
+    <message>
         <source>LEDGER_TITLE</source>
         <translation>任務同步</translation>
     </message>

@@ -1520,6 +1520,10 @@
         <translation>Görev eşitleme ve yükleme</translation>
     </message>
     <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>Şablon %1 içine yazılamadı. Diskte yer olduğunu ve klasöre yazılabildiğini denetleyin.</translation>
+    </message>
+    <message>
         <source>LEDGER_TITLE</source>
         <translation>Görev eşitleme</translation>
     </message>
