@@ -182,6 +182,8 @@ TEST_F(PageFiles, ToolVideosOpenWithTheirLengthOrAreRefusedAtOnce)
         {"the tool's own scene", {"--frames", "50", "--fps", "25"}, true},
         {"the tool's own scene at 5 frames per second", {"--frames", "20", "--fps", "5"}, true},
         {"the README's command", {"--frames", "250", "--fps", "25", "--curve", "1900"}, true},
+        {"a small picture, its parameter rows as many as its words need",
+         {"--frames", "20", "--fps", "25", "--size", "64x48"}, true},
         {"raw IR frames", {"--frames", "20", "--fps", "25", "--compression", "0"}, true},
         {"delta blocks", {"--frames", "20", "--fps", "25", "--compression", "2"}, true},
         {"parameter rows first", {"--frames", "20", "--fps", "25", "--header-type", "1"}, true},
