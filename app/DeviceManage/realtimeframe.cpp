@@ -4,6 +4,8 @@
 #include "sourcecommon.h"
 #include "sourcetypes.h"
 
+#include "Common/ImageFiles/imagefilekinds.h"
+
 #include <QDateTime>
 #include <QMutexLocker>
 
@@ -210,6 +212,7 @@ int onSnapshot(int code, const char *path, void **extraData, int *extraLength, v
                     owned->record.yResolution = 72;
                     owned->record.resolutionUnit = 2;
                     owned->record.altitudeRef = -1;
+                    owned->record.software = ImageFileKinds::kLiveScreenshotSoftware;
                     *exifRecord = owned;
                 }
             }

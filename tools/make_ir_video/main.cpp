@@ -25,7 +25,7 @@ struct Options {
     int irHeight = 0;
     int frames = -1;
     int fps = 25;
-    int rows = 2;
+    int rows = -1; // not given: 2, or as many as the synthetic scene's measuring words need
     int headerType = 0;
     int compression = 3;
     // A camera model whose frames the video page measures by the words and calibration the
@@ -58,7 +58,9 @@ int parseOptions(int argc, char** argv, Options& o)
                  [&](const std::string& v) { return toInt(v, 0, 1 << 30, o.frames); });
     parser.value("--fps", "N", "frame rate (default 25)",
                  [&](const std::string& v) { return toInt(v, 1, 240, o.fps); });
-    parser.value("--rows", "N", "parameter rows of each IR frame (default 2)",
+    parser.value("--rows", "N",
+                 "parameter rows of each IR frame (default 2; the synthetic scene: at least as many\n"
+                 "as hold its 388 measuring words)",
                  [&](const std::string& v) { return toInt(v, 0, 60, o.rows); });
     parser.value("--header-type", "0|1", "parameter rows after (0) or before (1) the image (default 0)",
                  [&](const std::string& v) { return toInt(v, 0, 1, o.headerType); });
@@ -99,6 +101,20 @@ int parseOptions(int argc, char** argv, Options& o)
     if (o.irWidth == 0) {
         o.irWidth = o.width;
         o.irHeight = o.height;
+    }
+    // The synthetic scene is measured by the words its parameter rows carry: a narrow picture
+    // gets as many rows as they need, unless the rows are given.
+    const bool synthetic = o.ir && o.y16.empty();
+    const long measuringWords = long(measuredFrameWords().rbegin()->first) + 1;
+    if (o.rows < 0) {
+        o.rows = 2;
+        while (synthetic && long(o.rows) * o.irWidth < measuringWords)
+            ++o.rows;
+    } else if (synthetic && long(o.rows) * o.irWidth < measuringWords) {
+        std::fprintf(stderr,
+                     "make_ir_video: %d parameter rows of %d values hold fewer than the %ld measuring words: "
+                     "the video page cannot measure this video\n",
+                     o.rows, o.irWidth, measuringWords);
     }
     return OptionParser::Continue;
 }

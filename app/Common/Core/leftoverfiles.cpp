@@ -259,6 +259,13 @@ bool RecordedSaveFile::open(OpenMode flags)
     return true;
 }
 
+bool RecordedSaveFile::commit()
+{
+    if (isOpen() && !flush())
+        cancelWriting();
+    return QSaveFile::commit();
+}
+
 RecordedTemporaryFile::~RecordedTemporaryFile()
 {
     LeftoverFiles::noteClosed(m_noted);

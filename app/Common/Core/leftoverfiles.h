@@ -57,6 +57,9 @@ public:
     using QSaveFile::QSaveFile;
     ~RecordedSaveFile() override;
     bool open(OpenMode flags) override;
+    // QSaveFile::commit after a flush of what is still buffered: QSaveFile alone renames
+    // over the target although the last buffered bytes could not be written (a full disk).
+    bool commit();
 
 private:
     QString m_noted;

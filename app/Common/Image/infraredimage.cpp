@@ -185,6 +185,7 @@ void InfraredImage::resetPicture()
     m_visibleSize = 0;
     m_audio.reset();
     m_analysers.clear();
+    m_liveScreenshot = false;
 }
 
 bool InfraredImage::isOpened() const

@@ -357,6 +357,8 @@ private:
     // The file a kind-2 picture was read from, reopened when it is needed again.
     QString m_loadedPath;
     int m_kind = ImageFileKinds::KindQivraRecord; // an ImageFileKinds::Kind
+    // A live screenshot of the program's own: its statistics scan the whole frame.
+    bool m_liveScreenshot = false;
     IMAGE_PARAMETERS m_param;
     float m_isoHighAverage = 0.0f;
     float m_isoLowAverage = 0.0f;

@@ -248,6 +248,7 @@ bool InfraredImage::loadThroughFileAnalysis(const QString &path, bool withAnalys
     // GPS.
     FileExifInfo exif{};
     getFileExifInfo(&exif);
+    m_liveScreenshot = exifText(exif.software) == QByteArray(ImageFileKinds::kLiveScreenshotSoftware);
     const QByteArray latRef = exifText(exif.latitudeRef);
     const QByteArray lonRef = exifText(exif.longitudeRef);
     if (exif.gpsPresent == 1 && !latRef.isEmpty() && !lonRef.isEmpty()) {

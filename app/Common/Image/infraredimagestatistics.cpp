@@ -276,6 +276,9 @@ private:
 
 int InfraredImage::statisticsMargin() const
 {
+    // The live page measures the program's own screenshots over the whole frame.
+    if (m_kind == ImageFileKinds::KindFileAnalysis && m_liveScreenshot)
+        return 0;
     const QString &model = m_param.image_info.camera_model;
     for (const char *name : kMarginModels) {
         if (model == QLatin1String(name))

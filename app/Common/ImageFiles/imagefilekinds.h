@@ -51,6 +51,10 @@ QByteArray keptTailAt(const QByteArray &tail, qint64 offset);
 // set to the content's size. False (content unchanged) when keptTailAt refuses.
 bool appendKeptTail(QByteArray &content, const QByteArray &tail);
 
+// The Exif software text of a live camera screenshot the program writes: its radiometric
+// frame is whole, measured over every pixel as the live page measures it.
+constexpr char kLiveScreenshotSoftware[] = "Fervista live screenshot";
+
 // Cuts a UTF-8 text to at most maxBytes bytes without splitting a character.
 QByteArray cutUtf8(const QByteArray &text, int maxBytes);
 

@@ -2,6 +2,7 @@
 // the mouse and the export as PNG or CSV.
 
 #include "Common/Core/leftoverfiles.h"
+#include "Common/ImageFiles/imagefilekinds.h"
 #include "Common/Core/startfolder.h"
 #include "UI/ImageAlgorithm/imagetrendanalyzepage.h"
 
@@ -13,10 +14,14 @@
 #include "UI/ImageAlgorithm/imagetrendform_p.h"
 #include "UI/ImageAlgorithm/tempchartvaluelabel.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QDebug>
+#include <QDir>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QLabel>
 #include <QIcon>
 #include <QPainter>
@@ -300,7 +305,13 @@ bool ImageTrendAnalyzePage::writePng(const QString &fileName) const
     QPixmap pixmap(area->size());
     pixmap.fill(Qt::black);
     area->render(&pixmap);
-    return pixmap.save(fileName, QFileInfo(fileName).suffix().toLatin1().constData());
+    // Encoded in memory, then written beside the old file and renamed over it when whole.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)
+        || !pixmap.save(&buffer, QFileInfo(fileName).suffix().toLatin1().constData()))
+        return false;
+    return ImageFileKinds::writeFileAtomically(fileName, bytes);
 }
 
 void ImageTrendAnalyzePage::onExportTrendData()
@@ -315,10 +326,21 @@ void ImageTrendAnalyzePage::onExportTrendData()
     if (fileName.isEmpty())
         return;
     fileName = StartFolder::withSuffix(fileName, QStringLiteral("(*.png);;(*.csv)"), selectedFilter);
-    const bool csv = FileNames::hasSuffix(fileName, QLatin1String("csv"));
+    // Only ".csv" in small letters receives the data; any other name the picture.
+    const QString suffix = QFileInfo(fileName).suffix();
+    const bool csv = suffix == QLatin1String("csv");
     const bool written = csv ? writeCsv(fileName) : writePng(fileName);
+    if (!written && !csv && !QImageWriter::supportedImageFormats().contains(suffix.toLower().toLatin1())) {
+        showWarning("IMAGE_ALGORITHM_TIPS_TREND_EXPORT_FAIL"); // no picture of that kind
+        return;
+    }
     if (!written) {
-        showWarning("IMAGE_ALGORITHM_TIPS_TREND_EXPORT_FAIL");
+        qWarning() << "the temperature trend could not be written to" << fileName;
+        warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+        warningBox->setTextArg(QStringLiteral("IMAGE_ALGORITHM_TIPS_TREND_WRITE_FAIL"),
+                               QDir::toNativeSeparators(QFileInfo(fileName).absolutePath()));
+        if (!warningBox->isVisible())
+            warningBox->exec();
         return;
     }
     messageBox->setText(QStringLiteral("PUBLIC_SAVE_SUCCESS"));

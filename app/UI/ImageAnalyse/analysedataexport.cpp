@@ -2,6 +2,7 @@
 
 #include "Common/Core/analyseparam.h"
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/leftoverfiles.h"
 #include "Common/Image/infraredimage.h"
 
 #include <QFile>
@@ -36,7 +37,9 @@ QString cell(const Request &r, float celsius)
 // Writes header and body; false when the file cannot be opened or written whole.
 bool writeFile(const QString &path, const QByteArray &header, const QByteArray &body)
 {
-    QFile file(path);
+    // Beside the old file and renamed over it when whole: a failed write leaves neither a
+    // half-written file nor a damaged old one.
+    RecordedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     bool ok = true;
@@ -44,8 +47,11 @@ bool writeFile(const QString &path, const QByteArray &header, const QByteArray &
         ok = file.write(header) == header.size();
     if (ok && !body.isEmpty())
         ok = file.write(body) == body.size();
-    file.close();
-    return ok && file.error() == QFileDevice::NoError;
+    if (!ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 void record(Result &result, const QString &path, bool ok)

@@ -2,6 +2,7 @@
 // and the chart pictures drawn on the widget's thread.
 #include "UI/ImageAnalyse/imageanalysewidget.h"
 
+#include "Common/ImageFiles/imagefilekinds.h"
 #include "Common/Image/infraredimage.h"
 #include "Database/tablecommonsetting.h"
 #include "UI/AnalysePanels/diagramimage.h"
@@ -9,6 +10,7 @@
 #include "UI/ImageAnalyse/analysedataexport.h"
 #include "UI/ImageAnalyse/exportanalysedata.h"
 
+#include <QBuffer>
 #include <QPixmap>
 
 namespace {
@@ -19,7 +21,12 @@ int settingInt(const char *name)
 
 bool savePixmap(QWidget *chart, const QString &path)
 {
-    return chart->grab(QRect(QPoint(0, 0), QSize(-1, -1))).save(path, "PNG");
+    // Encoded in memory, then written beside the old file and renamed over it when whole.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !chart->grab(QRect(QPoint(0, 0), QSize(-1, -1))).save(&buffer, "PNG"))
+        return false;
+    return ImageFileKinds::writeFileAtomically(path, bytes);
 }
 } // namespace
 

@@ -3,9 +3,13 @@
 #include "Common/Core/leftoverfiles.h"
 #include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
+#include "UI/Common/custommessagebox.h"
+#include "UI/Common/customwarningbox.h"
 #include "UI/TaskAccount/mytreewidget.h"
 
 #include <QDateTime>
+#include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -108,7 +112,23 @@ void askAndWriteTemplate(QWidget *parent)
         StartFolder::userFolder(StartFolder::Documents), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
-    writeTemplate(folder);
+    // Told once: a brief note, or a warning that says in which folder.
+    if (!writeTemplate(folder)) {
+        qWarning() << "the ledger template could not be written in" << folder;
+        CustomWarningBox box(parent);
+        box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+        box.setTextArg(QStringLiteral("LEDGER_TEMPLATE_WRITE_FAIL"), QDir::toNativeSeparators(folder));
+        box.exec();
+        return;
+    }
+    const QString noteName = QStringLiteral("ledgerTemplateNote");
+    auto *note = parent ? parent->findChild<CustomMessageBox *>(noteName) : nullptr;
+    if (!note) {
+        note = new CustomMessageBox(parent);
+        note->setObjectName(noteName);
+    }
+    note->setText(QStringLiteral("PUBLIC_SAVE_SUCCESS"));
+    note->showMessage();
 }
 
 } // namespace LedgerCsv

@@ -7,6 +7,7 @@
 #include "Common/Image/infraredimage.h"
 #include "Common/Net/cloudgalleryclient.h"
 #include "Common/Net/httpinterface.h"
+#include "UI/Common/custommessagebox.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/Common/reportwizardlauncher.h"
 #include "UI/Common/selectconnecttype.h"
@@ -26,6 +27,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QFileInfo>
+#include <QDir>
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QTreeWidget>
@@ -530,13 +533,27 @@ void TaskDetailManager::onExportTask()
         return;
     // Through a temporary file beside it: a failed write leaves the old file.
     RecordedSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning() << "cannot write the task file" << file.errorString();
+    const QByteArray bytes = csvBytes(task.childEntities);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (written && file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        written = false;
+    }
+    written = written && file.commit();
+    // Told once: a brief note, or a warning that says in which folder.
+    if (!written) {
+        qWarning() << "cannot write the task file" << fileName << file.errorString();
+        warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+        warningBox->setTextArg(QStringLiteral("TASK_EXPORT_WRITE_FAIL"),
+                               QDir::toNativeSeparators(QFileInfo(fileName).absolutePath()));
+        if (warningBox->isHidden())
+            warningBox->exec();
         return;
     }
-    file.write(csvBytes(task.childEntities));
-    if (!file.commit())
-        qWarning() << "cannot write the task file" << file.errorString();
+    if (!noteBox)
+        noteBox = new CustomMessageBox(this);
+    noteBox->setText(QStringLiteral("PUBLIC_SAVE_SUCCESS"));
+    noteBox->showMessage();
 }
 
 void TaskDetailManager::showMessage(const char *textId)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class CustomMessageBox;
 class CustomWarningBox;
 class MyTreeWidget;
 class NodeImageLoader;
@@ -84,6 +85,7 @@ private:
     QList<int> selectedLevels;
     int levelCounts[5] = {0, 0, 0, 0, 0};
     CustomWarningBox *warningBox = nullptr;
+    CustomMessageBox *noteBox = nullptr; // the brief note of a finished export
     QString coverTemplateId;
     QString contentTemplateId;
 

@@ -10,6 +10,8 @@
 
 class AnalyseShowItem;
 class CustomChartWidget;
+class CustomMessageBox;
+class CustomWarningBox;
 class CustomComboBox;
 class CustomMoveable;
 class QCheckBox;
@@ -50,6 +52,10 @@ public:
     QString buildExportRows() const;
     // Writes header and rows to the file; false when it cannot be written.
     bool writeCsv(const QString &fileName) const;
+    bool writePng(const QString &fileName) const;
+    // The message boxes of an export by hand, made at its first outcome.
+    CustomWarningBox *warningBox() const { return m_warningBox; }
+    CustomMessageBox *noteBox() const { return m_noteBox; }
     QString dataWatchText(int slot, const QPointF &point) const;
 
     // State for the page and the tests.
@@ -88,6 +94,7 @@ private slots:
     void onAxisRangeChanged();
 
 private:
+    void reportExport(const QString &fileName, bool written);
     void buildForm();
     void buildDataWatch();
     void fillComboBoxes();
@@ -130,6 +137,8 @@ private:
     QLabel *m_title = nullptr;
     QPushButton *m_btnClose = nullptr;
     QWidget *m_renderWidget = nullptr;
+    CustomWarningBox *m_warningBox = nullptr;
+    CustomMessageBox *m_noteBox = nullptr;
     QCheckBox *m_checkAll = nullptr;
     QScrollArea *m_analyseArea = nullptr;
     QWidget *m_analyseGroup = nullptr;

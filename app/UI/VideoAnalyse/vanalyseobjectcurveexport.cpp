@@ -2,13 +2,16 @@
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/leftoverfiles.h"
-#include "Common/Core/filenames.h"
+#include "Common/ImageFiles/imagefilekinds.h"
 #include "Common/Core/startfolder.h"
 #include "UI/AnalysePanels/customchartwidget.h"
+#include "UI/Common/custommessagebox.h"
+#include "UI/Common/customwarningbox.h"
 #include "UI/Common/uiresources.h"
 #include "UI/VideoAnalyse/analyseshowitem.h"
 #include "UI/VideoAnalyse/curveclock.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -119,13 +122,39 @@ void VAnalyseObjectCurve::onExportAnalyseData()
         return;
     const QFileInfo info(fileName);
     m_lastExportFolder = info.absolutePath();
-    if (FileNames::hasSuffix(info.fileName(), QLatin1String("csv"))) {
-        if (!writeCsv(fileName))
-            qWarning() << "The curve data could not be written to" << fileName;
+    // Only ".csv" in small letters receives the data; any other name the picture.
+    const bool written = info.suffix() == QLatin1String("csv") ? writeCsv(fileName) : writePng(fileName);
+    reportExport(fileName, written);
+}
+
+bool VAnalyseObjectCurve::writePng(const QString &fileName) const
+{
+    // Encoded in memory, then written beside the old file and renamed over it when whole.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !m_renderWidget->grab().save(&buffer, "PNG"))
+        return false;
+    return ImageFileKinds::writeFileAtomically(fileName, bytes);
+}
+
+// An export by hand is told once: a brief note, or a warning that says in which folder.
+void VAnalyseObjectCurve::reportExport(const QString &fileName, bool written)
+{
+    if (!written) {
+        qWarning() << "The curves could not be written to" << fileName;
+        if (!m_warningBox)
+            m_warningBox = new CustomWarningBox(this);
+        m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
+        m_warningBox->setTextArg(QStringLiteral("VIDEO_ANALYSE_CURVE_EXPORT_WRITE_FAIL"),
+                                 QDir::toNativeSeparators(QFileInfo(fileName).absolutePath()));
+        if (!m_warningBox->isVisible())
+            m_warningBox->exec();
         return;
     }
-    if (!m_renderWidget->grab().save(fileName, "PNG"))
-        qWarning() << "The curve picture could not be written to" << fileName;
+    if (!m_noteBox)
+        m_noteBox = new CustomMessageBox(this);
+    m_noteBox->setText(QStringLiteral("PUBLIC_SAVE_SUCCESS"));
+    m_noteBox->showMessage();
 }
 
 QString VAnalyseObjectCurve::dataWatchText(int slot, const QPointF &point) const

@@ -588,6 +588,10 @@
         <translation>Bei gleichem Datum ist kein Zeitverlauf möglich; es wurde auf das Standard-Verlaufsdiagramm umgeschaltet. Bitte bestätigen!</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_WRITE_FAIL</source>
+        <translation>Der Temperaturverlauf konnte nicht in %1 geschrieben werden. Prüfen Sie, ob der Datenträger Platz hat und der Ordner beschreibbar ist.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
         <translation>Analyse</translation>
     </message>
@@ -1518,6 +1522,10 @@
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
         <translation>Aufgaben synchronisieren und hochladen</translation>
+    </message>
+    <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>Die Vorlage konnte nicht in %1 geschrieben werden. Prüfen Sie, ob der Datenträger Platz hat und der Ordner beschreibbar ist.</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
@@ -3132,6 +3140,10 @@
         <translation>Aufgaben exportieren</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>Die Aufgaben konnten nicht in %1 geschrieben werden. Prüfen Sie, ob der Datenträger Platz hat und der Ordner beschreibbar ist.</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>Meine Aufgaben</translation>
     </message>
@@ -3246,6 +3258,10 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>Bitte zuerst ein Analyseobjekt hinzufügen!</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_EXPORT_WRITE_FAIL</source>
+        <translation>Die Kurven konnten nicht in %1 geschrieben werden. Prüfen Sie, ob der Datenträger Platz hat und der Ordner beschreibbar ist.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>

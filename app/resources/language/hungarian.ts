@@ -588,6 +588,10 @@
         <translation>Azonos dátumnál nem készíthető időbeli trend; az alapértelmezett trenddiagramra váltottunk. Ellenőrizze!</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_WRITE_FAIL</source>
+        <translation>A hőmérséklet-trendet nem sikerült a(z) %1 mappába írni. Ellenőrizze, hogy van-e hely a lemezen, és írható-e a mappa.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
         <translation>Elemzés</translation>
     </message>
@@ -1518,6 +1522,10 @@
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
         <translation>Feladatok szinkronizálása és feltöltése</translation>
+    </message>
+    <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>A sablont nem sikerült a(z) %1 mappába írni. Ellenőrizze, hogy van-e hely a lemezen, és írható-e a mappa.</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
@@ -3132,6 +3140,10 @@
         <translation>Feladatok exportálása</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>A feladatokat nem sikerült a(z) %1 mappába írni. Ellenőrizze, hogy van-e hely a lemezen, és írható-e a mappa.</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>Feladataim</translation>
     </message>
@@ -3246,6 +3258,10 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>Először adjon hozzá egy elemzési objektumot!</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_EXPORT_WRITE_FAIL</source>
+        <translation>A görbéket nem sikerült a(z) %1 mappába írni. Ellenőrizze, hogy van-e hely a lemezen, és írható-e a mappa.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>

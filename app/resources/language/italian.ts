@@ -588,6 +588,10 @@
         <translation>Con la stessa data non è possibile un andamento nel tempo; è stato attivato il grafico predefinito. Confermare!</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_WRITE_FAIL</source>
+        <translation>Impossibile scrivere l'andamento della temperatura in %1. Verificare che il disco abbia spazio e che la cartella sia scrivibile.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
         <translation>Analisi</translation>
     </message>
@@ -1518,6 +1522,10 @@
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
         <translation>Sincronizza e carica attività</translation>
+    </message>
+    <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>Impossibile scrivere il modello in %1. Verificare che il disco abbia spazio e che la cartella sia scrivibile.</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
@@ -3132,6 +3140,10 @@
         <translation>Esporta attività</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>Impossibile scrivere le attività in %1. Verificare che il disco abbia spazio e che la cartella sia scrivibile.</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>Le mie attività</translation>
     </message>
@@ -3246,6 +3258,10 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>Aggiungere prima un oggetto di analisi!</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_EXPORT_WRITE_FAIL</source>
+        <translation>Impossibile scrivere le curve in %1. Verificare che il disco abbia spazio e che la cartella sia scrivibile.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>

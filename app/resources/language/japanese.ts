@@ -588,6 +588,10 @@
         <translation>同じ日付では時間別のトレンドを作成できないため、既定のトレンドグラフに切り替えました。確認してください。</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_WRITE_FAIL</source>
+        <translation>%1 に温度傾向を書き込めませんでした。ディスクの空き容量とフォルダーの書き込み権限を確認してください。</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
         <translation>解析</translation>
     </message>
@@ -1518,6 +1522,10 @@
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
         <translation>タスクの同期アップロード</translation>
+    </message>
+    <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>%1 にテンプレートを書き込めませんでした。ディスクの空き容量とフォルダーの書き込み権限を確認してください。</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
@@ -3132,6 +3140,10 @@
         <translation>タスクのエクスポート</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>%1 にタスクを書き込めませんでした。ディスクの空き容量とフォルダーの書き込み権限を確認してください。</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>マイタスク一覧</translation>
     </message>
@@ -3246,6 +3258,10 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>先に解析対象を追加してください。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_EXPORT_WRITE_FAIL</source>
+        <translation>%1 に曲線を書き込めませんでした。ディスクの空き容量とフォルダーの書き込み権限を確認してください。</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>

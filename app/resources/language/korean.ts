@@ -588,6 +588,10 @@
         <translation>날짜가 같으면 시간별 추세를 만들 수 없어 기본 추세 그래프로 전환했습니다. 확인하십시오.</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_WRITE_FAIL</source>
+        <translation>%1에 온도 추세를 쓸 수 없습니다. 디스크에 공간이 있고 폴더에 쓸 수 있는지 확인하십시오.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
         <translation>분석</translation>
     </message>
@@ -1518,6 +1522,10 @@
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
         <translation>작업 동기화 업로드</translation>
+    </message>
+    <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>%1에 템플릿을 쓸 수 없습니다. 디스크에 공간이 있고 폴더에 쓸 수 있는지 확인하십시오.</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
@@ -3132,6 +3140,10 @@
         <translation>작업 내보내기</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>%1에 작업을 쓸 수 없습니다. 디스크에 공간이 있고 폴더에 쓸 수 있는지 확인하십시오.</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>내 작업 목록</translation>
     </message>
@@ -3246,6 +3258,10 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>먼저 분석 개체를 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_EXPORT_WRITE_FAIL</source>
+        <translation>%1에 곡선을 쓸 수 없습니다. 디스크에 공간이 있고 폴더에 쓸 수 있는지 확인하십시오.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>

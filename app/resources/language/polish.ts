@@ -588,6 +588,10 @@
         <translation>Dla jednej daty nie można utworzyć trendu w czasie; przełączono na domyślny wykres trendu. Potwierdź!</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_WRITE_FAIL</source>
+        <translation>Nie można zapisać trendu temperatury w %1. Sprawdź, czy na dysku jest miejsce i czy folder jest zapisywalny.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
         <translation>Analiza</translation>
     </message>
@@ -1518,6 +1522,10 @@
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
         <translation>Synchronizuj i wyślij zadania</translation>
+    </message>
+    <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>Nie można zapisać szablonu w %1. Sprawdź, czy na dysku jest miejsce i czy folder jest zapisywalny.</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
@@ -3132,6 +3140,10 @@
         <translation>Eksportuj zadania</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>Nie można zapisać zadań w %1. Sprawdź, czy na dysku jest miejsce i czy folder jest zapisywalny.</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>Moje zadania</translation>
     </message>
@@ -3246,6 +3258,10 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>Najpierw dodaj obiekt analizy!</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_EXPORT_WRITE_FAIL</source>
+        <translation>Nie można zapisać krzywych w %1. Sprawdź, czy na dysku jest miejsce i czy folder jest zapisywalny.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>

@@ -588,6 +588,10 @@
         <translation>Com a mesma data não há tendência temporal; foi aplicado o gráfico predefinido. Confirme!</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_WRITE_FAIL</source>
+        <translation>Não foi possível gravar a tendência de temperatura em %1. Verifique se o disco tem espaço e se a pasta permite gravação.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
         <translation>Análise</translation>
     </message>
@@ -1518,6 +1522,10 @@
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
         <translation>Sincronizar e carregar tarefas</translation>
+    </message>
+    <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>Não foi possível gravar o modelo em %1. Verifique se o disco tem espaço e se a pasta permite gravação.</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
@@ -3132,6 +3140,10 @@
         <translation>Exportar tarefas</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>Não foi possível gravar as tarefas em %1. Verifique se o disco tem espaço e se a pasta permite gravação.</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>As minhas tarefas</translation>
     </message>
@@ -3246,6 +3258,10 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>Adicione primeiro um objeto de análise!</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_EXPORT_WRITE_FAIL</source>
+        <translation>Não foi possível gravar as curvas em %1. Verifique se o disco tem espaço e se a pasta permite gravação.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>

@@ -588,6 +588,10 @@
         <translation>Для одной даты тренд по времени построить нельзя; выбран график тренда по умолчанию. Проверьте!</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_WRITE_FAIL</source>
+        <translation>Не удалось записать тренд температуры в %1. Проверьте, есть ли место на диске и доступна ли папка для записи.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
         <translation>Анализ</translation>
     </message>
@@ -1518,6 +1522,10 @@
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
         <translation>Синхронизация и выгрузка заданий</translation>
+    </message>
+    <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>Не удалось записать шаблон в %1. Проверьте, есть ли место на диске и доступна ли папка для записи.</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
@@ -3132,6 +3140,10 @@
         <translation>Экспорт заданий</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>Не удалось записать задачи в %1. Проверьте, есть ли место на диске и доступна ли папка для записи.</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>Мои задания</translation>
     </message>
@@ -3246,6 +3258,10 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>Сначала добавьте объект анализа!</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_EXPORT_WRITE_FAIL</source>
+        <translation>Не удалось записать кривые в %1. Проверьте, есть ли место на диске и доступна ли папка для записи.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>

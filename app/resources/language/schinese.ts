@@ -588,6 +588,10 @@
         <translation>同一日期无法按时间生成趋势，已切换为默认趋势图，请确认！</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_WRITE_FAIL</source>
+        <translation>无法在 %1 中写入温度趋势。请检查磁盘是否有空间以及文件夹是否可写。</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
         <translation>分析</translation>
     </message>
@@ -1518,6 +1522,10 @@
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
         <translation>任务同步上传</translation>
+    </message>
+    <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>无法在 %1 中写入模板。请检查磁盘是否有空间以及文件夹是否可写。</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
@@ -3132,6 +3140,10 @@
         <translation>导出任务</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>无法在 %1 中写入任务。请检查磁盘是否有空间以及文件夹是否可写。</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>我的任务列表</translation>
     </message>
@@ -3246,6 +3258,10 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>请先添加分析对象！</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_EXPORT_WRITE_FAIL</source>
+        <translation>无法在 %1 中写入曲线。请检查磁盘是否有空间以及文件夹是否可写。</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>

@@ -588,6 +588,10 @@
         <translation>Con una misma fecha no hay tendencia temporal; se ha cambiado al gráfico predeterminado. ¡Confírmelo!</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_WRITE_FAIL</source>
+        <translation>No se pudo escribir la tendencia de temperatura en %1. Compruebe que el disco tiene espacio y que la carpeta admite escritura.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
         <translation>Análisis</translation>
     </message>
@@ -1518,6 +1522,10 @@
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
         <translation>Sincronizar y subir tareas</translation>
+    </message>
+    <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>No se pudo escribir la plantilla en %1. Compruebe que el disco tiene espacio y que la carpeta admite escritura.</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
@@ -3132,6 +3140,10 @@
         <translation>Exportar tareas</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>No se pudieron escribir las tareas en %1. Compruebe que el disco tiene espacio y que la carpeta admite escritura.</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>Mis tareas</translation>
     </message>
@@ -3246,6 +3258,10 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>¡Añada primero un objeto de análisis!</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_EXPORT_WRITE_FAIL</source>
+        <translation>No se pudieron escribir las curvas en %1. Compruebe que el disco tiene espacio y que la carpeta admite escritura.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>

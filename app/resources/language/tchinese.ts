@@ -588,6 +588,10 @@
         <translation>同一日期無法依時間產生趨勢，已切換為預設趨勢圖，請確認！</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_WRITE_FAIL</source>
+        <translation>無法在 %1 中寫入溫度趨勢。請檢查磁碟是否有空間以及資料夾是否可寫入。</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
         <translation>分析</translation>
     </message>
@@ -1518,6 +1522,10 @@
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
         <translation>任務同步上傳</translation>
+    </message>
+    <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>無法在 %1 中寫入範本。請檢查磁碟是否有空間以及資料夾是否可寫入。</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
@@ -3132,6 +3140,10 @@
         <translation>匯出任務</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>無法在 %1 中寫入任務。請檢查磁碟是否有空間以及資料夾是否可寫入。</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>我的任務清單</translation>
     </message>
@@ -3246,6 +3258,10 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>請先新增分析物件！</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_EXPORT_WRITE_FAIL</source>
+        <translation>無法在 %1 中寫入曲線。請檢查磁碟是否有空間以及資料夾是否可寫入。</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>

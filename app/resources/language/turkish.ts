@@ -588,6 +588,10 @@
         <translation>Aynı tarih için zamana göre eğilim oluşturulamaz; varsayılan eğilim grafiğine geçildi. Lütfen onaylayın!</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_WRITE_FAIL</source>
+        <translation>Sıcaklık eğilimi %1 içine yazılamadı. Diskte yer olduğunu ve klasöre yazılabildiğini denetleyin.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
         <translation>Analiz</translation>
     </message>
@@ -1518,6 +1522,10 @@
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
         <translation>Görev eşitleme ve yükleme</translation>
+    </message>
+    <message>
+        <source>LEDGER_TEMPLATE_WRITE_FAIL</source>
+        <translation>Şablon %1 içine yazılamadı. Diskte yer olduğunu ve klasöre yazılabildiğini denetleyin.</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
@@ -3132,6 +3140,10 @@
         <translation>Görevleri dışa aktar</translation>
     </message>
     <message>
+        <source>TASK_EXPORT_WRITE_FAIL</source>
+        <translation>Görevler %1 içine yazılamadı. Diskte yer olduğunu ve klasöre yazılabildiğini denetleyin.</translation>
+    </message>
+    <message>
         <source>TASK_MY_TASK_LIST</source>
         <translation>Görevlerim</translation>
     </message>
@@ -3246,6 +3258,10 @@
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
         <translation>Önce bir analiz nesnesi ekleyin!</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CURVE_EXPORT_WRITE_FAIL</source>
+        <translation>Eğriler %1 içine yazılamadı. Diskte yer olduğunu ve klasöre yazılabildiğini denetleyin.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CURVE_RESET_AXIS</source>

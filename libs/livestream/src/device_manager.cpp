@@ -898,6 +898,11 @@ void DeviceManager::completeSnapshot(CameraContext &camera)
                 curve = camera.frameData().curve();
                 y16 = camera.frameData().y16();
             }
+            // The program's pages show the camera's picture with no isotherm of their own and
+            // the automatic range: the snapshot carries those, not the camera's isotherm words
+            // (which the picture format would read as an isotherm and a manual range).
+            std::memset(parameters.data() + 19 * 4, 0, 5 * 4);
+            std::memset(parameters.data() + 275 * 4, 0, 3 * 4);
             writer.setParameters(parameters.data());
             writer.setCurve(curve.data(), curve.size());
             writer.setY16(y16.data(), y16.size());

@@ -3,6 +3,7 @@
 
 #include "testmain.h"
 #include "testsupport.h"
+#include "fulldisk.h"
 #include "waitfor.h"
 
 #include "Common/Core/commonfunction.h"
@@ -283,3 +284,40 @@ TEST(LeftoverFiles, NoRecordRemovesNothing)
 }
 
 } // namespace
+
+// A save onto a full disk (a tmpfs of its own, FullDiskFolder): a few bytes that stay in the
+// file's buffer until the commit as well as more than the buffer holds. The commit fails, the
+// old file is whole, nothing else is left in the folder and the record holds no open save.
+TEST(LeftoverFiles, ASaveOntoAFullDiskFailsAndKeepsTheOldFile)
+{
+    FullDiskFolder disk(1 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QByteArray old("the old file\n");
+    {
+        QFile file(disk.file(QStringLiteral("kept.csv")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(old), old.size());
+    }
+    ASSERT_TRUE(disk.fill(0));
+    for (const int size : {12, 100 << 10}) {
+        SCOPED_TRACE(size);
+        RecordedSaveFile save(disk.file(QStringLiteral("kept.csv")));
+        ASSERT_TRUE(save.open(QIODevice::WriteOnly));
+        save.write(QByteArray(size, 'n'));
+        EXPECT_FALSE(save.commit());
+        QFile file(disk.file(QStringLiteral("kept.csv")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        EXPECT_EQ(disk.entries(), QStringList{"kept.csv"});
+    }
+    // With room again the same save replaces the file.
+    ASSERT_TRUE(QFile::remove(disk.file(QStringLiteral(".ballast"))));
+    RecordedSaveFile save(disk.file(QStringLiteral("kept.csv")));
+    ASSERT_TRUE(save.open(QIODevice::WriteOnly));
+    save.write("new\n");
+    EXPECT_TRUE(save.commit());
+    QFile file(disk.file(QStringLiteral("kept.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("new\n"));
+}

@@ -4,8 +4,10 @@
 // the chart with its value panel is written among the test's artefacts.
 
 #include "trendtestsupport.h"
+#include "fulldisk.h"
 
 #include "Common/Core/globalattribute.h"
+#include "Common/Core/translator.h"
 #include "UI/AnalysePanels/customchartwidget.h"
 #include "UI/ImageAlgorithm/tempchartvaluelabel.h"
 #include "testdata/degreescene.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QValueAxis>
@@ -359,4 +362,51 @@ TEST_F(TrendChartTest, PngExportAndWhatCannotBeWritten)
     EXPECT_FALSE(dialogSeen);
     ASSERT_EQ(warnings.texts.size(), 2);
     EXPECT_EQ(warnings.texts[1], QStringLiteral("Please check the curve type first"));
+}
+
+// The export onto a full disk (a tmpfs of its own, FullDiskFolder), as CSV and as picture over
+// older files: each is told once with the folder, the old file is whole, nothing half-written
+// is left; with room again the export is written and a brief note says so.
+TEST_F(TrendChartTest, ExportOntoAFullDiskIsToldAndKeepsTheOldFile)
+{
+    twoDiscs();
+    FullDiskFolder disk(1 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QByteArray old("the old export\n");
+    for (const char *name : {"trend.csv", "trend.png"}) {
+        QFile file(disk.file(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(old), old.size());
+    }
+    ASSERT_TRUE(disk.fill(0));
+    // The save dialog asks before it names an existing file: yes.
+    QTimer yes;
+    yes.setInterval(0);
+    QObject::connect(&yes, &QTimer::timeout, [] {
+        auto *ask = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (ask && ask->button(QMessageBox::Yes))
+            ask->button(QMessageBox::Yes)->click();
+    });
+    yes.start();
+    WarningWatcher warnings;
+    const QString expected = Translator::getText("IMAGE_ALGORITHM_TIPS_TREND_WRITE_FAIL")
+                                 .arg(QDir::toNativeSeparators(disk.path()));
+    const struct
+    {
+        const char *name, *filter;
+    } rows[] = {{"trend.csv", "(*.csv)"}, {"trend.png", "(*.png)"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        warnings.texts.clear();
+        exportAs(disk.file(QLatin1String(row.name)), QLatin1String(row.filter));
+        EXPECT_EQ(warnings.texts, QStringList{expected});
+        EXPECT_EQ(fileBytes(disk.file(QLatin1String(row.name))), old);
+        EXPECT_EQ(disk.entries(), (QStringList{"trend.csv", "trend.png"}));
+    }
+    ASSERT_TRUE(QFile::remove(disk.file(QStringLiteral(".ballast"))));
+    warnings.texts.clear();
+    exportAs(disk.file(QStringLiteral("trend.csv")), QStringLiteral("(*.csv)"));
+    EXPECT_TRUE(warnings.texts.isEmpty());
+    EXPECT_TRUE(fileBytes(disk.file(QStringLiteral("trend.csv"))).startsWith("S/n,Build time,"));
 }

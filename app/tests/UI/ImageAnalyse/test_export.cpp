@@ -2,6 +2,7 @@
 // written with, so every cell of the files is known in advance. The clock of
 // the file names is fixed.
 #include "imagewidgettestsupport.h"
+#include "fulldisk.h"
 
 #include "Common/Core/commonfunction.h"
 #include "UI/ImageAnalyse/analysedataexport.h"
@@ -322,6 +323,28 @@ TEST_F(ExportTest, AFileThatCannotBeWrittenIsReportedAtTheEnd)
     EXPECT_TRUE(finished.last().at(1).toStringList().isEmpty());
     // A failure box comes in the same call as the finish signal, so it would have been seen.
     EXPECT_FALSE(closer->sawText("IMAGE_ANALYSE_EXPORT_FAIL"));
+}
+
+// An export onto a full disk (a tmpfs of its own, FullDiskFolder): the summary and the whole
+// image's matrix cannot be written; the user is told once, and no half-written file is left.
+TEST_F(ExportTest, AnExportOntoAFullDiskIsReportedAndLeavesNothing)
+{
+    ASSERT_NE(openScene(6, 4, squares, threeRectangles()), nullptr);
+    FullDiskFolder disk(1 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    ASSERT_TRUE(disk.fill(0));
+    QSignalSpy finished(widget.get(), &ImageAnalyseWidget::sglExportFinished);
+    for (const int function : {int(AnalyseDataExport::Summary), int(AnalyseDataExport::FullMatrix)}) {
+        SCOPED_TRACE(function);
+        closer->shown.clear();
+        widget->startExport(function, AnalyseDataExport::Csv, {1, 2}, disk.path());
+        ASSERT_TRUE(finished.wait(30000));
+        EXPECT_TRUE(finished.last().at(0).toStringList().isEmpty());
+        EXPECT_EQ(finished.last().at(1).toStringList().size(), 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closer->sawText("IMAGE_ANALYSE_EXPORT_FAIL"); }, 30000));
+        EXPECT_EQ(disk.entries(), QStringList());
+    }
 }
 
 TEST_F(ExportTest, ARejectedDialogExportsNothing)

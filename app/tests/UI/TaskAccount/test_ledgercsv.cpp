@@ -1,6 +1,8 @@
 // Ledger CSV files imported through the ledger list's button, and the
 // template saved through its folder dialog. Files are written by the tests.
 
+#include "fulldisk.h"
+#include "Common/Core/translator.h"
 #include "listtestsupport.h"
 
 #include "Common/Net/standingrecords.h"
@@ -81,6 +83,30 @@ const char *const kTemplateBytes = "##City,##550KV substation,Main transformer,H
                                    "##City,##550KV substation,Main transformer,Radiator\n"
                                    "##City,##550KV substation,Breaker\n"
                                    "##City,##550KV substation,Isolation switch";
+
+// The template onto a full disk (a tmpfs of its own, FullDiskFolder) over an older one: the user
+// is told once in which folder, the older file is whole and nothing else is left beside it.
+TEST_F(LedgerCsvTest, TemplateOntoAFullDiskIsToldAndKeepsTheOlderOne)
+{
+    FullDiskFolder disk(1 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QByteArray old("an older template\n");
+    writeFile(disk.file(QStringLiteral("template.csv")), old);
+    ASSERT_TRUE(disk.fill(0));
+    {
+        LocalAccountManager list;
+        list.show();
+        ModalReplies replies;
+        replies.files = QStringList{disk.path()};
+        clickButton(&list, "btnDownloadExcel");
+        EXPECT_EQ(replies.fileDialogs, 1);
+        EXPECT_EQ(replies.messages, QStringList{Translator::getText("LEDGER_TEMPLATE_WRITE_FAIL")
+                                                    .arg(QDir::toNativeSeparators(disk.path()))});
+    }
+    EXPECT_EQ(readFile(disk.file(QStringLiteral("template.csv"))), old);
+    EXPECT_EQ(disk.entries(), QStringList{"template.csv"});
+}
 
 TEST_F(LedgerCsvTest, TemplateIsWrittenOverAnOlderOneAndImportsAsOneLedger)
 {

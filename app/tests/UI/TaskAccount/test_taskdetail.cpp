@@ -6,9 +6,12 @@
 // America/Santiago (see CMakeLists.txt).
 
 #include "detailtestsupport.h"
+#include "fulldisk.h"
 #include "peerserver.h"
 
+#include "Common/Core/translator.h"
 #include "Common/Image/imagemanagement.h"
+#include "UI/Common/custommessagebox.h"
 #include "Common/Image/infraredimage.h"
 #include "Common/Net/cloudgalleryclient.h"
 #include "Common/Net/httpinterface.h"
@@ -28,6 +31,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -297,6 +301,63 @@ TEST_F(TaskDetail, CsvExport)
         clickButton("btnExportTask");
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), n);
+}
+
+// The export onto a full disk (a tmpfs of its own, FullDiskFolder) over an older file: the user
+// is told once in which folder, the old file is whole, nothing half-written is left; with room
+// again the file is written and a brief note says so.
+TEST_F(TaskDetail, CsvExportOntoAFullDiskIsToldAndKeepsTheOldFile)
+{
+    FullDiskFolder disk(1 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    TaskWithSVSeries task = plantTask();
+    task.childEntities = {node("S", 0, "1", {node("B1", 1, "2")})};
+    view.setTaskJson(taskToJsonText(task));
+    const QString path = disk.file(QStringLiteral("tasks.csv"));
+    const QByteArray old("the old tasks\n");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(old), old.size());
+    }
+    ASSERT_TRUE(disk.fill(0));
+    // The save dialog asks before it names an existing file: yes.
+    QTimer yes;
+    yes.setInterval(0);
+    QObject::connect(&yes, &QTimer::timeout, [] {
+        auto *ask = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (ask && ask->button(QMessageBox::Yes))
+            ask->button(QMessageBox::Yes)->click();
+    });
+    yes.start();
+    {
+        ModalAnswers answers;
+        answers.saveFileName = path;
+        clickButton("btnExportTask");
+        EXPECT_EQ(answers.messages, QStringList{Translator::getText("TASK_EXPORT_WRITE_FAIL")
+                                                    .arg(QDir::toNativeSeparators(disk.path()))});
+    }
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), old);
+    kept.close();
+    EXPECT_EQ(disk.entries(), QStringList{"tasks.csv"});
+    auto *note = view.findChild<CustomMessageBox *>();
+    EXPECT_TRUE(note == nullptr || !note->isVisible());
+
+    ASSERT_TRUE(QFile::remove(disk.file(QStringLiteral(".ballast"))));
+    {
+        ModalAnswers answers;
+        answers.saveFileName = path;
+        clickButton("btnExportTask");
+        EXPECT_TRUE(answers.messages.isEmpty());
+    }
+    note = view.findChild<CustomMessageBox *>();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("S,B1\n"));
 }
 
 TEST_F(TaskDetail, ReportsOfTheChosenTiles)

@@ -6,6 +6,10 @@
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/globalattribute.h"
+#include "Common/Core/translator.h"
+#include "UI/Common/custommessagebox.h"
+#include "UI/Common/customwarningbox.h"
+#include "fulldisk.h"
 #include "userfolders.h"
 
 #include <QComboBox>
@@ -14,6 +18,8 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineSeries>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -184,6 +190,68 @@ TEST_F(CurveExportTest, ExportThroughTheSaveDialog)
     answerSaveDialog(m_window.get(), QString(), nullptr);
     click("btnExportVData");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+// An export onto a full disk (a tmpfs of its own, FullDiskFolder), as CSV and as picture: the
+// user is told once in which folder, the old file is whole and nothing half-written is left;
+// with room again a brief note says it was saved.
+TEST_F(CurveExportTest, ExportOntoAFullDiskIsToldAndKeepsTheOldFile)
+{
+    fiveAndThree();
+    FullDiskFolder disk(1 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QByteArray old("the old export\n");
+    for (const char *name : {"curves.csv", "curves.png"}) {
+        QFile file(disk.file(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(old), old.size());
+    }
+    ASSERT_TRUE(disk.fill(0));
+    const QString expected = Translator::getText("VIDEO_ANALYSE_CURVE_EXPORT_WRITE_FAIL")
+                                 .arg(QDir::toNativeSeparators(disk.path()));
+    QStringList told;
+    QString answer; // the name given to the save dialog
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal); dialog && !answer.isEmpty()) {
+            dialog->selectFile(answer);
+            answer.clear();
+            // Queued: the question below comes inside accept(), and this timer's slot is not re-entered.
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+        // The save dialog asks before it names an existing file: yes.
+        if (auto *ask = qobject_cast<QMessageBox *>(modal); ask && ask->button(QMessageBox::Yes))
+            ask->button(QMessageBox::Yes)->click();
+        CustomWarningBox *box = m_window->warningBox();
+        if (box && box->isVisible()) {
+            told << box->findChild<QLabel *>(QStringLiteral("labelCWBText"))->text();
+            box->done(0);
+        }
+    });
+    watch.start();
+    for (const char *name : {"curves.csv", "curves.png"}) {
+        SCOPED_TRACE(name);
+        told.clear();
+        answer = disk.file(QLatin1String(name));
+        click("btnExportVData");
+        EXPECT_EQ(told, QStringList{expected});
+        EXPECT_EQ(readAll(disk.file(QLatin1String(name))), old);
+        EXPECT_EQ(disk.entries(), (QStringList{"curves.csv", "curves.png"}));
+        EXPECT_TRUE(m_window->noteBox() == nullptr || !m_window->noteBox()->isVisible());
+    }
+    ASSERT_TRUE(QFile::remove(disk.file(QStringLiteral(".ballast"))));
+    told.clear();
+    answer = disk.file(QStringLiteral("curves.csv"));
+    click("btnExportVData");
+    ASSERT_NE(m_window->noteBox(), nullptr);
+    EXPECT_TRUE(m_window->noteBox()->isVisible());
+    EXPECT_EQ(m_window->noteBox()->findChild<QLabel *>(QStringLiteral("labelCMBText"))->text(),
+              Translator::getText("PUBLIC_SAVE_SUCCESS"));
+    EXPECT_TRUE(readAll(disk.file(QStringLiteral("curves.csv"))).startsWith("Number,Time,"));
+    EXPECT_TRUE(told.isEmpty());
 }
 
 TEST_F(CurveExportTest, TwelveHoursWriteTheDataAndStartAgain)

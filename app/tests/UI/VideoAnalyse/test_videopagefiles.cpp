@@ -165,7 +165,8 @@ TEST_F(PageFiles, PausedFileSourceShowsItsFrameButFeedsNoCurve)
 // rather than a connection that never comes.
 TEST_F(PageFiles, ToolVideosOpenWithTheirLengthOrAreRefusedAtOnce)
 {
-    // Raw frames of 64 x (48 + 7) values, on no calibration the file names.
+    // Raw frames of 64 x (48 + 7) values, on no calibration the file names. The tool's videos are
+    // 256 x 192: their two parameter rows then hold the measuring words the page reads.
     const QString raw = file("plain.y16");
     {
         QFile out(raw);
@@ -180,16 +181,31 @@ TEST_F(PageFiles, ToolVideosOpenWithTheirLengthOrAreRefusedAtOnce)
     } rows[] = {
         {"the tool's own scene", {"--frames", "50", "--fps", "25"}, true},
         {"the tool's own scene at 5 frames per second", {"--frames", "20", "--fps", "5"}, true},
+        {"the README's command", {"--frames", "250", "--fps", "25", "--curve", "1900"}, true},
+        {"a small picture, its parameter rows as many as its words need",
+         {"--frames", "20", "--fps", "25", "--size", "64x48"}, true},
+        {"raw IR frames", {"--frames", "20", "--fps", "25", "--compression", "0"}, true},
+        {"delta blocks", {"--frames", "20", "--fps", "25", "--compression", "2"}, true},
+        {"parameter rows first", {"--frames", "20", "--fps", "25", "--header-type", "1"}, true},
+        {"more parameter rows", {"--frames", "20", "--fps", "25", "--rows", "4"}, true},
+        {"sound", {"--frames", "25", "--fps", "25", "--audio"}, true},
+        {"analysis objects", {"--frames", "20", "--fps", "25", "--objects", "3"}, true},
         {"no IR data", {"--frames", "50", "--no-ir"}, false},
-        {"raw frames without stream parameters", {"--rows", "7", "--y16", raw}, false},
+        {"raw frames without stream parameters", {"--rows", "7", "--y16", raw, "--size", "64x48"}, false},
     };
     int n = 0;
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         const QString path = file(QStringLiteral("tool%1.irqz").arg(n++));
-        ASSERT_TRUE(runTool(QStringLiteral(MAKE_IR_VIDEO), QStringList{"--size", "64x48"} + row.options + QStringList{path}));
+        ASSERT_TRUE(runTool(QStringLiteral(MAKE_IR_VIDEO), (row.options.contains("--size") ? QStringList() : QStringList{"--size", "256x192"}) + row.options + QStringList{path}));
         closer->messages.clear();
         QSignalSpy opened(page->videoPlayer(), &VideoPlayer::sglRecordOpened);
+        QVector<QPair<float, float>> measured; // hottest, coolest of each measured frame
+        QObject context;
+        QObject::connect(page->videoPlayer(), &VideoPlayer::sglUpdateFrameMeasure, &context,
+                         [&measured](float maxT, QPointF, float minT, QPointF, float, float) {
+                             measured.append({maxT, minT});
+                         });
         openFile(path);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 30000));
         EXPECT_EQ(opened.first().at(0).toBool(), row.opens);
@@ -201,6 +217,10 @@ TEST_F(PageFiles, ToolVideosOpenWithTheirLengthOrAreRefusedAtOnce)
             EXPECT_TRUE(QTest::qWaitFor([&] { return total->time() == QTime(0, 0).addMSecs(frames * 1000 / fps); }, 30000))
                 << total->time().toString("hh:mm:ss.zzz").toStdString();
             EXPECT_TRUE(page->viaVideoPlayer());
+            // The scene's temperatures: a 20 to 35 degree gradient with a 65 degree hot spot.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return measured.size() >= 2; }, 30000)) << "frame measurements";
+            EXPECT_NEAR(measured.last().first, 65.0, 0.3);
+            EXPECT_NEAR(measured.last().second, 20.0, 0.3);
         } else {
             EXPECT_TRUE(QTest::qWaitFor([&] { return closer->messages.contains("VIDEO_ANALYSE_OPEN_VIDEO_FAILED"); }, 30000))
                 << closer->messages.join(' ').toStdString();

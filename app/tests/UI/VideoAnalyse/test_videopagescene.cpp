@@ -3,13 +3,18 @@
 // 30 around (80, 60) at 45.0 °C with a hot spot of radius 5 at 60.0 °C); http_peer.py,
 // old_camera_peer.py and camera_rtsp_peer.py play it on 127.0.0.1.
 #include "videopagetestsupport.h"
+#include "recordtestsupport.h"
 
 #include "../../DeviceManage/sourcestestsupport.h"
 
 #include "camera_peer.h"
 #include "libs/livestream/tests/live_camera.h"
 
+#include "Common/Core/translator.h"
+#include "Common/Image/imagemanagement.h"
+#include "Common/Image/infraredimage.h"
 #include "Common/ImageFiles/infraredimagerecords.h"
+#include "UI/Common/custommessagebox.h"
 #include "DeviceManage/realtimevideo.h"
 #include "UI/AnalysePanels/measureparambar.h"
 #include "UI/Common/Canvas/graphicsview.h"
@@ -17,6 +22,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QWindow>
 
@@ -209,4 +215,56 @@ TEST_F(PageScene, ReadsBackTheTemperaturesTheCameraSent)
         EXPECT_GT(ink, 15);
     }
     saveArtefact(page.get(), QStringLiteral("videopage_scene.png"));
+}
+
+// A screenshot of the live page opened as the picture page opens it: the settings the live
+// page had (no isotherm, the automatic range) and the same frame statistics the live page
+// read, which are the scene's; its temperatures are the scene's pixel by pixel.
+TEST_F(PageScene, ScreenshotReadsWhatTheLivePageRead)
+{
+    page->resize(1223, 694);
+    page->show();
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    auto *view = need<GraphicsView>(page.get(), "graphicsView");
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 30000));
+    ThreadSpy frames(page->realTimeVideo(), &RealTimeVideo::sglUpdateFrameMeasure);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.size() >= 2; }, 30000)) << "frame measurements";
+    const QList<QVariant> live = frames.last();
+
+    QTemporaryDir folder;
+    const QString shot = folder.filePath(QStringLiteral("shot.jpg"));
+    answerSaveDialog(page.get(), shot, QString());
+    clickOn(page.get(), "btnPhotoScreenshot");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return page->noteBox()->isVisible()
+                   && page->noteBox()->findChild<QLabel *>("labelCMBText")->text()
+                          == Translator::getText("VIDEO_ANALYSE_SCREENSHOT_SUCCESS");
+        },
+        30000));
+
+    InfraredImage *image = ImageManagement::instance()->openImage(shot);
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(image->openPicture());
+    EXPECT_EQ(image->getIsothermParam().iso_type, 0);
+    EXPECT_FALSE(image->getMappingParam().manual_mapping);
+    const IMAGE_MEASURE_TEMP_PARAM stats = image->getTemperatureStatistics();
+    EXPECT_NEAR(stats.max_temp, live.at(0).toFloat(), 0.05);
+    EXPECT_NEAR(stats.min_temp, live.at(2).toFloat(), 0.05);
+    EXPECT_NEAR(stats.avg_temp, live.at(4).toFloat(), 0.05);
+    double sum = 0.0;
+    for (int y = 0; y < kIrHeight; ++y)
+        for (int x = 0; x < kIrWidth; ++x)
+            sum += sceneTemperature(x, y);
+    EXPECT_NEAR(stats.avg_temp, sum / (kIrWidth * kIrHeight), 0.05);
+    ASSERT_EQ(image->getWidth(), kIrWidth);
+    ASSERT_EQ(image->getHeight(), kIrHeight);
+    std::vector<float> t(size_t(kIrWidth * kIrHeight));
+    ASSERT_TRUE(image->getTemperatureData(t.data()));
+    int off = 0;
+    for (int y = 0; y < kIrHeight; ++y)
+        for (int x = 0; x < kIrWidth; ++x)
+            off += std::abs(t[size_t(y * kIrWidth + x)] - sceneTemperature(x, y)) > 0.15f ? 1 : 0;
+    EXPECT_EQ(off, 0);
+    image->closePicture();
 }
