@@ -137,6 +137,11 @@ function(fervista_precompile_headers)
     if(NOT "Qt5::Gui" IN_LIST _reach OR NOT ("FervistaCore" IN_LIST _reach OR target STREQUAL "FervistaCore"))
       continue()
     endif()
+    # Poco's interface defines _FILE_OFFSET_BITS, _XOPEN_SOURCE and others that change the C
+    # library's headers, so no header made without them fits.
+    if("Poco::Foundation" IN_LIST _reach)
+      continue()
+    endif()
     if(_prefix STREQUAL "FervistaTestPch" AND (NOT FERVISTA_BUILD_TESTS OR NOT "GTest::gtest" IN_LIST _reach))
       continue()
     endif()
