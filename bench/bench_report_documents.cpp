@@ -59,7 +59,7 @@ bool allThumbnailsDrawn(ReportDocumentWidget &widget)
 {
     for (ReportPageThumbWidget *thumb : widget.pageManageWidget()->thumbnails()) {
         auto *label = thumb->findChild<QLabel *>(QStringLiteral("labelPageThumbImage"));
-        if (!label->pixmap() || label->pixmap()->isNull())
+        if (label->pixmap(Qt::ReturnByValue).isNull())
             return false;
     }
     return true;

@@ -137,6 +137,20 @@ function(fervista_precompile_headers)
     if(NOT "Qt5::Gui" IN_LIST _reach OR NOT ("FervistaCore" IN_LIST _reach OR target STREQUAL "FervistaCore"))
       continue()
     endif()
+    # Poco's interface defines _FILE_OFFSET_BITS, _XOPEN_SOURCE and others that change the C
+    # library's headers, so no header made without them fits a target that links Poco. Its
+    # imported targets are known only in the folders that find it, so the target's own links
+    # are matched by name.
+    get_target_property(_own_links ${target} LINK_LIBRARIES)
+    set(_poco FALSE)
+    foreach(item IN LISTS _own_links)
+      if(item MATCHES "^Poco::")
+        set(_poco TRUE)
+      endif()
+    endforeach()
+    if(_poco)
+      continue()
+    endif()
     if(_prefix STREQUAL "FervistaTestPch" AND (NOT FERVISTA_BUILD_TESTS OR NOT "GTest::gtest" IN_LIST _reach))
       continue()
     endif()

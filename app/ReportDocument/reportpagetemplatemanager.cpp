@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -21,6 +24,32 @@
 #include <atomic>
 
 namespace {
+
+// The title the built-in cover page is written with: the English text of
+// "REPORT_TEMPLATE_COVER_TITLE".
+const QLatin1String kBuiltInCoverTitle("Infrared Inspection Report");
+
+// A built-in page's contents with that title in the program's language; other titles and
+// texts stay as they are.
+QByteArray withTranslatedTitles(const QByteArray &contents)
+{
+    QJsonObject page = QJsonDocument::fromJson(contents).object();
+    QJsonArray elements = page.value(QLatin1String("report_elements")).toArray();
+    bool changed = false;
+    for (int i = 0; i < elements.size(); ++i) {
+        QJsonObject element = elements.at(i).toObject();
+        if (element.value(QLatin1String("element_type")).toString() != QLatin1String("Title")
+            || element.value(QLatin1String("text")).toString() != kBuiltInCoverTitle)
+            continue;
+        element.insert(QLatin1String("text"), Translator::getText("REPORT_TEMPLATE_COVER_TITLE"));
+        elements.replace(i, element);
+        changed = true;
+    }
+    if (!changed)
+        return contents;
+    page.insert(QLatin1String("report_elements"), elements);
+    return QJsonDocument(page).toJson(QJsonDocument::Indented);
+}
 
 const quint64 kExchangeMagic = 0xFEE1900DULL;
 
@@ -99,6 +128,8 @@ bool ReportPageTemplateManager::loadTemplates()
         if (!t)
             continue;
         t->setRemovable(false);
+        // Their names and title in the program's language, as the names below.
+        t->setContents(withTranslatedTitles(t->contents()));
         if (t->templateType() == QivraReportPageTemplate::CoverTemplate)
             t->setTemplateName(QStringLiteral("%1_%2").arg(Translator::getText("REPORT_TEMPLATE_COVER_PAGE")).arg(++covers));
         else if (t->templateType() == QivraReportPageTemplate::ContentTemplate)

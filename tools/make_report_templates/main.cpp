@@ -41,7 +41,8 @@ struct TemplateSpec
     std::vector<Placed> elements;
 };
 
-// Within the default margins of 90 and 72 points.
+// Within the default margins of 90 and 72 points. The cover's title is the English text of
+// "REPORT_TEMPLATE_COVER_TITLE"; the program shows it in its own language.
 const TemplateSpec kTemplates[] = {
     {"5b1f3c0e-8a42-4d6e-9f10-2c7d6a4e8b01", "Cover page", QivraReportPageTemplate::CoverTemplate,
      {{ReportLogo, QRectF(248, 120, 100, 50), false, nullptr},

@@ -196,7 +196,9 @@ void FileManager::onSetFolderPathFinished()
         endBusy();
         return;
     }
-    m_fileList = manager->fileList();
+    // The page puts its sort box back to its first entry, the name: the new folder is listed in
+    // that order, not in the scan's (the folder's iteration order).
+    m_fileList = ImageListSearch::searchAndSort(manager->fileList(), QString(), ImageListSearch::ByName);
     refreshFileList();
 }
 
@@ -211,6 +213,11 @@ void FileManager::onSearchButtonClicked()
     if (m_folderPath.isEmpty())
         return;
     startSearch();
+}
+
+void FileManager::setSortMode(int mode)
+{
+    m_sortMode = mode;
 }
 
 void FileManager::onSortIndexChanged(int index)

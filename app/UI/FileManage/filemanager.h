@@ -58,6 +58,9 @@ public:
     explicit FileManager(QWidget *parent = nullptr);
     ~FileManager() override;
 
+    // The sort mode of the next searches (the page's box index), without a search now.
+    void setSortMode(int mode);
+
     // Item data of a file row: its place in the file list and its path; the tool tip
     // shows the path but is not read back.
     static constexpr int PositionRole = Qt::UserRole;

@@ -434,4 +434,6 @@ void FileManagerPage::onFirstSetup()
 void FileManagerPage::onSetFolderPathFinished()
 {
     m_form->boxFileSort->setCurrentIndex(0);
+    // Searches sort as the box now shows until another entry is chosen.
+    m_form->fileManagement->setSortMode(0);
 }

@@ -87,8 +87,6 @@ void VideoAttribute::buildForm()
         verticalLayout->addWidget(bar);
     }
     verticalLayout->addStretch();
-    // No camera yet: its controls come with the live view.
-    m_deviceControlBar->hide();
     m_attributeArea->setWidget(attributeWidget);
     verticalLayout_2->addWidget(m_attributeArea);
 }

@@ -2588,6 +2588,10 @@
         <translation>Cover page</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_COVER_TITLE</source>
+        <translation>Infrared Inspection Report</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
         <translation>Default</translation>
     </message>

@@ -2588,6 +2588,10 @@
         <translation>Couverture</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_COVER_TITLE</source>
+        <translation>Rapport d'inspection infrarouge</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
         <translation>Par défaut</translation>
     </message>

@@ -2588,6 +2588,10 @@
         <translation>Deckblatt</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_COVER_TITLE</source>
+        <translation>Infrarot-Prüfbericht</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
         <translation>Standard</translation>
     </message>

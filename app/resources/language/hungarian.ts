@@ -2588,6 +2588,10 @@
         <translation>Fedőlap</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_COVER_TITLE</source>
+        <translation>Infravörös vizsgálati jelentés</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
         <translation>Alapértelmezett</translation>
     </message>

@@ -2588,6 +2588,10 @@
         <translation>Copertina</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_COVER_TITLE</source>
+        <translation>Rapporto di ispezione a infrarossi</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
         <translation>Predefinito</translation>
     </message>

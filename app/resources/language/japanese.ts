@@ -2588,6 +2588,10 @@
         <translation>表紙</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_COVER_TITLE</source>
+        <translation>赤外線点検レポート</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
         <translation>既定</translation>
     </message>

@@ -2588,6 +2588,10 @@
         <translation>표지</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_COVER_TITLE</source>
+        <translation>적외선 점검 보고서</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
         <translation>기본값</translation>
     </message>

@@ -2588,6 +2588,10 @@
         <translation>Strona tytułowa</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_COVER_TITLE</source>
+        <translation>Raport z inspekcji termowizyjnej</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
         <translation>Domyślny</translation>
     </message>

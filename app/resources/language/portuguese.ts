@@ -2588,6 +2588,10 @@
         <translation>Capa</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_COVER_TITLE</source>
+        <translation>Relatório de inspeção por infravermelhos</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
         <translation>Predefinido</translation>
     </message>

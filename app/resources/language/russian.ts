@@ -2588,6 +2588,10 @@
         <translation>Титульная страница</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_COVER_TITLE</source>
+        <translation>Отчёт о тепловизионном обследовании</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
         <translation>По умолчанию</translation>
     </message>

@@ -2588,6 +2588,10 @@
         <translation>封面页</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_COVER_TITLE</source>
+        <translation>红外检测报告</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
         <translation>默认</translation>
     </message>

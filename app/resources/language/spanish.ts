@@ -2588,6 +2588,10 @@
         <translation>Portada</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_COVER_TITLE</source>
+        <translation>Informe de inspección por infrarrojos</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
         <translation>Predeterminada</translation>
     </message>

@@ -2588,6 +2588,10 @@
         <translation>封面頁</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_COVER_TITLE</source>
+        <translation>紅外線檢測報告</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
         <translation>預設</translation>
     </message>

@@ -2588,6 +2588,10 @@
         <translation>Kapak sayfası</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_COVER_TITLE</source>
+        <translation>Kızılötesi denetim raporu</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
         <translation>Varsayılan</translation>
     </message>

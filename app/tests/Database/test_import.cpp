@@ -286,8 +286,9 @@ TEST_F(StoreTest, ImportLeavesTheFileAndItsFolderAsTheyWere)
             sqlite3_close(writer);
             writer = nullptr;
         }
-        if (row.kind == HotJournal)
+        if (row.kind == HotJournal) {
             ASSERT_TRUE(leaveHotJournal(path));
+        }
 
         const QMap<QString, QByteArray> before = folderContents(folder.path());
         EXPECT_EQ(before.keys(), row.listing);

@@ -386,10 +386,11 @@ TEST_F(RecordSource, GradientFrameAndObjectsAgainstTheScene)
             seen.objects.clear();
             ASSERT_TRUE(waitUntil([&] { return seen.objects.contains(2); }));
         }
-        if (c.raised)
+        if (c.raised) {
             EXPECT_GT(seen.objects[2][0], 41.0) << c.emissivity;
-        else
+        } else {
             EXPECT_NEAR(seen.objects[2][0], 40.0, 0.5) << c.emissivity;
+        }
     }
     video.closeVideo();
 }

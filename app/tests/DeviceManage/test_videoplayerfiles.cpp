@@ -207,10 +207,11 @@ TEST_F(PlayerFiles, EmissivityAndDistanceOverrides)
         ASSERT_TRUE(waitUntil([&] { return seen.objects.contains(1); }));
         seen.clearMeasures(); // a pass begun before the change
         ASSERT_TRUE(waitUntil([&] { return seen.objects.contains(1); }));
-        if (c.raised)
+        if (c.raised) {
             EXPECT_GT(seen.objects[1][0], scene + 1.0) << c.emissivity;
-        else
+        } else {
             EXPECT_NEAR(seen.objects[1][0], scene, 0.2) << c.emissivity;
+        }
     }
     EXPECT_EQ(player.emissivity(), 100);
     player.closeStream();

@@ -247,8 +247,9 @@ TEST(ReportDocumentCache, NameFolderAndFile)
     EXPECT_EQ(document->saveCache(blocked), -1);
     EXPECT_TRUE(QFileInfo(blocked).isDir());
     ASSERT_TRUE(QFile::setPermissions(cache, QFile::ReadOwner));
-    if (::geteuid() != 0) // the super-user may write read-only files
+    if (::geteuid() != 0) { // the super-user may write read-only files
         EXPECT_EQ(document->saveCache(cache), -1);
+    }
     QFile::setPermissions(cache, QFile::ReadOwner | QFile::WriteOwner);
     QFile again(cache);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));

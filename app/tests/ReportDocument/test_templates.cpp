@@ -7,6 +7,7 @@
 
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/configinfo.h"
+#include "Common/Core/translator.h"
 #include "ReportDocument/qivrareportpagetemplate.h"
 #include "ReportDocument/reportbuilder.h"
 #include "ReportDocument/reportelementtext.h"
@@ -112,6 +113,37 @@ TEST(ReportTemplates, AFailedSaveLeavesTheOldFile)
         GTEST_SKIP() << "the super-user writes into read-only folders";
     EXPECT_FALSE(saved);
     EXPECT_EQ(readFile(dir.path() + "/kept.qzt"), before);
+}
+
+// The built-in cover's title, its names and the page made from it are in the program's
+// language; loading again after a language change follows it.
+TEST(ReportTemplates, BuiltInCoverTitleInTheProgramsLanguage)
+{
+    const struct
+    {
+        const char *language;
+        const char *title;
+        const char *name;
+    } cases[] = {
+        {"schinese", "红外检测报告", "封面页_1"},
+        {"german", "Infrarot-Prüfbericht", nullptr},
+        {"english", "Infrared Inspection Report", "Cover page_1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        Translator::instance()->changeLanguage(QString::fromLatin1(c.language));
+        ReportPageTemplateManager *manager = freshManager();
+        ASSERT_EQ(manager->coverTemplates().size(), 1);
+        if (c.name) {
+            EXPECT_EQ(manager->coverTemplates().first()->templateName(), QString::fromUtf8(c.name));
+        }
+        std::unique_ptr<ReportPage> cover(manager->coverTemplates().first()->createPage());
+        QStringList titles;
+        for (ReportElementBase *element : cover->elements())
+            if (element->elementType() == ReportTitle)
+                titles << static_cast<ReportElementText *>(element)->text();
+        EXPECT_EQ(titles, QStringList{QString::fromUtf8(c.title)});
+    }
 }
 
 TEST(ReportTemplates, BuiltInTemplatesAreNumberedByType)

@@ -219,13 +219,15 @@ TEST_F(DownloadLimitTest, HostileBodiesStopAtTheLimits)
         int result = -9;
         const Measured m = measure([&] { result = CloudGallery::downloadObject(client, kBucket, key, target, limits); });
         EXPECT_EQ(result, c.result);
-        if (*c.message)
+        if (*c.message) {
             EXPECT_TRUE(messages.messages().join('\n').contains(QLatin1String(c.message)))
                 << messages.messages().join('\n').toStdString();
+        }
         EXPECT_TRUE(QDir(folder.path()).entryList({QFileInfo(target).fileName() + QStringLiteral(".*")}).isEmpty());
         EXPECT_EQ(QFile::exists(target), c.result == 0);
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_EQ(QFileInfo(target).size(), c.size);
+        }
         EXPECT_GE(m.growthKb, 0);
         EXPECT_LT(m.growthKb, 64 * 1024);
         EXPECT_LT(m.seconds, c.secondsLimit);

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
@@ -53,9 +54,12 @@ inline void putLe32(Bytes& out, uint32_t v)
 }
 inline void putBytes(Bytes& out, const void* data, size_t size)
 {
+    // Grown first, then copied into: GCC 12 takes a range insert after reserve() for a write
+    // past an empty buffer (-Wstringop-overflow).
     if (size > 0) {
-        const uint8_t* p = static_cast<const uint8_t*>(data);
-        out.insert(out.end(), p, p + size);
+        const size_t at = out.size();
+        out.resize(at + size);
+        std::memcpy(out.data() + at, data, size);
     }
 }
 

@@ -66,8 +66,9 @@ Recorded recordScene(const std::string& path, const std::string& model, int coun
         r.frameBytes.push_back(bytes);
         r.frames.push_back(std::move(y16));
     }
-    if (stop)
+    if (stop) {
         EXPECT_EQ(stopRecord(), 1);
+    }
     return r;
 }
 

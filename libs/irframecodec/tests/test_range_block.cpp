@@ -207,8 +207,9 @@ TEST(RangeBlock, TruncatedPacketsNeverReadPastTheirLength)
                 ASSERT_TRUE(out[k] == 0 || out[k] == frame[k]) << "cut " << cut << ", value " << k << ": " << out[k];
                 given += out[k] != 0;
             }
-            if (cut + 12 == packet.size() - 1)
+            if (cut + 12 == packet.size() - 1) {
                 EXPECT_GT(given, out.size() / 2) << "a packet one byte short still gives most of its frame";
+            }
         }
         std::vector<uint16_t> out(32 * 9);
         // A width table that claims wider blocks than the packet holds.

@@ -593,10 +593,11 @@ TEST(LiveStreamExports, CustomPaletteShowsInTheRgbPicture)
         EXPECT_EQ(setCustomPalette(y, uv, uv, length), 0);
         const int seen = e.rgbFrames;
         ASSERT_TRUE(e.waitFor([&] { return e.rgbFrames > seen + 2; }));
-        if (length == 256)
+        if (length == 256) {
             EXPECT_EQ(whiteShare(), 1.0);
-        else
+        } else {
             EXPECT_LT(whiteShare(), 0.5);
+        }
     }
     EXPECT_EQ(closeCamera(), 1);
 }
@@ -703,8 +704,9 @@ TEST(LiveStreamExports, ParameterBlockOfAStreamAddress)
         const std::vector<uint8_t> &b = g_blocks[i];
         ASSERT_EQ(b.size(), 800u);
         const uint32_t number = be32(b.data());
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(number, previous);
+        }
         previous = number;
         EXPECT_EQ(b[4], 4);
         EXPECT_EQ(b[799], 799 % 256);

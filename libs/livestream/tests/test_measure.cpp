@@ -369,10 +369,11 @@ TEST(LiveFrameMeasureData, WholeFrameMatchesPointsAndOutsideIsValue0x8000)
         for (int x = 0; x < 4; ++x) {
             const float point = frame.pointTemperature(x, y, -1.0f, -1.0f, -1, -1000.0f);
             EXPECT_FLOAT_EQ(out[size_t(y * 4 + x)], point) << x << "," << y;
-            if (x >= 3 || y >= 2)
+            if (x >= 3 || y >= 2) {
                 EXPECT_FLOAT_EQ(point, outside) << x << "," << y;
-            else
+            } else {
                 EXPECT_FLOAT_EQ(point, frame.valueTemperature(y16[size_t(y * 3 + x)], -1, -1, -1, -1000));
+            }
         }
     }
     // A short copy: pixels beyond it are outside too.

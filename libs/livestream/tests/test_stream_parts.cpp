@@ -292,10 +292,11 @@ TEST(SnapshotExif, SectionsSplitIntoSegments)
                 app3.push_back(length);
             at += 2 + length;
         }
-        if (curveValues * 2 == 65532)
+        if (curveValues * 2 == 65532) {
             EXPECT_EQ(app3, (std::vector<size_t>{0xFFFE}));
-        else
+        } else {
             EXPECT_EQ(app3, (std::vector<size_t>{0xFFFE, 4}));
+        }
         EXPECT_EQ(saved[saved.size() - 1], 0xD9);
     }
 }

@@ -80,13 +80,14 @@ TEST_F(Deadlines, InitEndsByItsDeadline)
         EXPECT_LE(seconds, kInitDeadlineSeconds + kMarginSeconds);
         EXPECT_EQ(decoder.lastError(), "invalid decoder");
         // The reason stays readable after the decoder has gone (-1: any reason).
-        if (c.failureErrno > 0)
+        if (c.failureErrno > 0) {
             EXPECT_EQ(decoder.initFailure(), std::strerror(c.failureErrno));
-        else if (c.failureErrno == 0)
+        } else if (c.failureErrno == 0) {
             EXPECT_EQ(decoder.initFailure(),
                       "no data received on UDP port " + std::to_string(s.rtpPort) + " within 10 s");
-        else
+        } else {
             EXPECT_FALSE(decoder.initFailure().empty());
+        }
         if (*c.debugLine) {
             EXPECT_TRUE(capture.contains(c.debugLine));
         }

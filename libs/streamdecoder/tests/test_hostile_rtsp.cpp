@@ -73,8 +73,9 @@ TEST_F(HostileRtsp, InitStaysWithinItsBoundsAndTheControlStreams)
         // Every bounding option is one the demuxer takes.
         EXPECT_FALSE(capture.contains("option not accepted"));
         if (*c.mode) {
-            if (!opened)
+            if (!opened) {
                 EXPECT_FALSE(decoder.initFailure().empty());
+            }
             continue;
         }
         ASSERT_TRUE(opened);

@@ -136,10 +136,11 @@ TEST_F(RtpReader, SequenceGapsAreReportedAndNeverFilled)
         });
         EXPECT_EQ(bytes, expected);
         EXPECT_EQ(own.lastGap().count, c.gaps);
-        if (c.lostMessage.empty())
+        if (c.lostMessage.empty()) {
             EXPECT_FALSE(capture.contains("rtp packets lost:"));
-        else
+        } else {
             EXPECT_TRUE(capture.contains(c.lostMessage));
+        }
     }
 }
 

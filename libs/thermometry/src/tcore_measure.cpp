@@ -145,12 +145,10 @@ void tcoreMeasure::storeReturnedScene() {
   TCORE_SCENE scene;
   std::memset(&scene, 0, sizeof scene);
   TCORE_GetScene(handle_, &scene);
-  void (baseMeasure::*setters[3])(const uint8_t*, int32_t) = {&baseMeasure::setSceneBlob0, &baseMeasure::setSceneBlob1,
-                                                              &baseMeasure::setSceneBlob2};
-  for (int i = 0; i < 3; ++i) {
-    const TCORE_SCENE_BLOB& b = scene.blob[i];
-    if (b.data != nullptr && b.length > 0) (this->*setters[i])(b.data, b.length);
-  }
+  const auto present = [](const TCORE_SCENE_BLOB& b) { return b.data != nullptr && b.length > 0; };
+  if (present(scene.blob[0])) setSceneBlob0(scene.blob[0].data, scene.blob[0].length);
+  if (present(scene.blob[1])) setSceneBlob1(scene.blob[1].data, scene.blob[1].length);
+  if (present(scene.blob[2])) setSceneBlob2(scene.blob[2].data, scene.blob[2].length);
 }
 
 bool tcoreMeasure::sendStoredScene() {

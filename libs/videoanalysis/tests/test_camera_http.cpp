@@ -316,14 +316,16 @@ TEST_F(CameraHttp, ReplyEnvelopes)
         const int result = client.getDeviceInfo(info);
         const std::string printed = ::testing::internal::GetCapturedStdout();
         EXPECT_EQ(result, c.result) << c.what;
-        if (*c.printed != '\0')
+        if (*c.printed != '\0') {
             EXPECT_NE(printed.find(c.printed), std::string::npos) << c.what << ": " << printed;
-        else
+        } else {
             EXPECT_EQ(printed, "") << c.what;
-        if (std::string(c.what) == "retcode text")
+        }
+        if (std::string(c.what) == "retcode text") {
             EXPECT_EQ(info.deviceName, "A");
-        else
+        } else {
             EXPECT_EQ(info.deviceName, "before") << c.what;
+        }
     }
     // A reply past 16 MiB is read. It is read from its text, as the client reads a reply that
     // arrived: moving 17 MiB within the camera's 3 s depends on the machine, not on the reading.

@@ -286,10 +286,11 @@ TEST_P(FrameCodes, PacketsDecodeToTheFramesWritten)
             ASSERT_EQ(range.decode(payload + 12, int(h.storedLength) - 12, out.data(), int(out.size())), coded) << i;
         }
         // Parameter values beyond whole rows are not carried by the codes.
-        if (c.headerType == 1 || c.headerLength % 64 == 0)
+        if (c.headerType == 1 || c.headerLength % 64 == 0) {
             ASSERT_TRUE(std::equal(out.begin(), out.begin() + coded, frame.begin())) << "frame " << i;
-        else
+        } else {
             ASSERT_TRUE(std::equal(out.begin(), out.begin() + 64 * 48 + 64 * c.paramRows, frame.begin()));
+        }
     }
     if (c.compression == 2) {
         // Every 24th frame from the first, and the IR frame written after each video key frame.

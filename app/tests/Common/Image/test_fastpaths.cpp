@@ -351,8 +351,9 @@ TEST_F(FastPaths, PreviewJobsMatchThePictureTheyAreStoredIn)
         const QList<PaletteImageItem> stored = image.getPaletteImages();
         image.createPaletteImages();
         const QList<PaletteImageItem> fresh = image.getPaletteImages();
-        if (InfraredImageTestAccess::y8(image) != std::vector<uchar>(early.frame.cbegin(), early.frame.cend()))
+        if (InfraredImageTestAccess::y8(image) != std::vector<uchar>(early.frame.cbegin(), early.frame.cend())) {
             EXPECT_FALSE(samePreviews(fresh, stale)) << "the narrow mapping should change the previews";
+        }
         EXPECT_TRUE(samePreviews(fresh, stored));
 
         const PalettePreviewJob late = image.paletteImagesJob();

@@ -9,6 +9,8 @@
 #include "Common/Image/infraredimage.h"
 #include "UI/Common/imagefacts.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -291,6 +293,23 @@ TEST_F(FileViewTest, SearchAndSortWorkOnTheShownFolderOnly)
     view->onSortIndexChanged(0);
     ASSERT_TRUE(waitUntilShown());
     EXPECT_EQ(rowNames(), QStringList({"IRI_b.jpg", "IRI_broken.jpg"}));
+}
+
+// A folder's first listing is in name order, numbers by value, as the page's sort box then
+// shows, whatever order the folder hands its files out in; the mode chosen last stays for
+// the next search.
+TEST_F(FileViewTest, AFoldersFirstListingIsInNameOrder)
+{
+    TreeCopy source(QStringLiteral("folder"), 1, QStringLiteral("96x96"));
+    const QString picture = source.file(QStringLiteral("IRI_0000.jpg"));
+    ASSERT_TRUE(QFileInfo::exists(picture));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char *name : {"IRI_1.jpg", "IRI_10.jpg", "IRI_2.jpg", "IRI_b.jpg", "IRI_a.jpg"})
+        ASSERT_TRUE(QFile::copy(picture, folder.filePath(QString::fromLatin1(name))));
+    view->onSortIndexChanged(1);
+    ASSERT_TRUE(openFolder(folder.path()));
+    EXPECT_EQ(rowNames(), QStringList({"IRI_1.jpg", "IRI_2.jpg", "IRI_10.jpg", "IRI_a.jpg", "IRI_b.jpg"}));
 }
 
 TEST_F(FileViewTest, ClearingEmptiesTheViewAndTheCountLine)

@@ -252,8 +252,9 @@ TEST_F(Wizard, SingleExportMessages)
         QTest::mouseClick(child<QPushButton>(&wizard, "btnExport"), Qt::LeftButton);
         EXPECT_EQ(wizard.messages, c.message.isEmpty() ? QStringList() : QStringList(c.message));
         EXPECT_EQ(wizard.result(), c.result);
-        if (!c.ids.isEmpty())
+        if (!c.ids.isEmpty()) {
             EXPECT_EQ(wizard.lastFilter, QStringLiteral("Word (*.docx) ;; PDF (*.pdf)"));
+        }
     }
     EXPECT_TRUE(QFileInfo(dir.path() + QStringLiteral("/report.pdf")).size() > 0);
     EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/my report.docx")));

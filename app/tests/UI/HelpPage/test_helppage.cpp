@@ -105,10 +105,11 @@ TEST(HelpPageEditions, ManualUpdateCheckAndLanguageNames)
     };
     for (const auto &n : names) {
         const char *id = HelpPage::softwareLanguageTextId(n.edition, n.index);
-        if (!n.id)
+        if (!n.id) {
             EXPECT_EQ(id, nullptr) << n.edition << " " << n.index;
-        else
+        } else {
             EXPECT_STREQ(id, n.id) << n.edition << " " << n.index;
+        }
     }
 }
 

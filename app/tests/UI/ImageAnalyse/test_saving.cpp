@@ -378,13 +378,13 @@ TEST_F(SavingTest, CopyAndPasteWithTheKeyboard)
         const Analyser_T rec = opened->getAnalysers().value(id);
         // Select it with the mouse in its middle, then Ctrl+C and Ctrl+V.
         click(QPointF(60, 2));
-        QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
         click(rec.point.size() == 1 ? QPointF(rec.point.first())
                                     : QRectF(QPointF(rec.point.first()), QPointF(rec.point.last())).center());
         // Selecting starts the chart workers behind the busy box; wait for it to go.
-        QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
         widget->activateWindow();
-        QTest::qWaitForWindowActive(widget.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(widget.get()));
         EXPECT_EQ(view()->getSelectedItemId(), id) << name.toStdString();
         QTest::keyClick(widget.get(), Qt::Key_C, Qt::ControlModifier);
         QTest::keyClick(widget.get(), Qt::Key_V, Qt::ControlModifier);
@@ -419,9 +419,9 @@ TEST_F(SavingTest, CopyAndPasteWithTheKeyboard)
     const qint64 r1 = idOf(opened, QStringLiteral("R1"));
     view()->unselectAllItems();
     click(QRectF(QPointF(pointsOf(QStringLiteral("R1")).first()), QPointF(pointsOf(QStringLiteral("R1")).last())).center());
-    QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
     widget->activateWindow();
-    QTest::qWaitForWindowActive(widget.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(widget.get()));
     QTest::keyClick(view()->viewport(), Qt::Key_Delete);
     if (opened->getAnalysers().contains(r1)) {
         map.remove(r1);
@@ -445,9 +445,9 @@ TEST_F(SavingTest, PasteStopsAtThirtyFiveObjects)
     view()->unselectAllItems();
     click(QPointF(2, 2));
     ASSERT_NE(view()->getSelectedItemId(), 0);
-    QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
     widget->activateWindow();
-    QTest::qWaitForWindowActive(widget.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(widget.get()));
     QTest::keyClick(widget.get(), Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(widget.get(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(closer->sawText("VIDEO_ANALYSE_OBJECT_FULL"));
@@ -526,8 +526,9 @@ TEST_F(SavingTest, LeavingAPictureItsFileCannotTakeOffersTheWaysOut)
             EXPECT_EQ(opened->isOpened(), !choice.closed);
             EXPECT_EQ(widget->isModified(), !choice.closed);
             EXPECT_EQ(QFile::exists(elsewhere), choice.savedElsewhere);
-            if (choice.savedElsewhere)
+            if (choice.savedElsewhere) {
                 EXPECT_EQ(reread(elsewhere).keys(), QStringList{QStringLiteral("R1")});
+            }
             widget->closeImage();
             QFile::setPermissions(place.folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             ASSERT_TRUE(original.open(QIODevice::ReadOnly));

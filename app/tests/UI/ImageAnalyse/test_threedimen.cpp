@@ -355,8 +355,9 @@ TEST_F(ThreeDimen, TheWholeSurfaceIsInView)
         // And it still fills the view: no postage stamp in the middle.
         EXPECT_GT(drawn.width(), shot.width() * 2 / 5);
         EXPECT_GT(drawn.height(), shot.height() * 2 / 5);
-        if (size.width() == 160)
+        if (size.width() == 160) {
             EXPECT_TRUE(shot.save(artefactPath("surface_3d_view.png")));
+        }
     }
 }
 

@@ -412,7 +412,7 @@ TEST(MainWindowDrops, OneFileGoesToItsPage)
         const QStringList warned = c.page == 2   ? QStringList{"Invalid video selection!"}
                                    : c.page == 1 ? QStringList{"The picture file cannot be found!"}
                                                  : QStringList();
-        QTest::qWaitFor([&] { return messages.size() >= warned.size(); }, 30000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return messages.size() >= warned.size(); }, 30000));
         EXPECT_EQ(messages, warned);
 
         const QString path = QUrl(QString::fromLatin1(c.url)).toLocalFile();

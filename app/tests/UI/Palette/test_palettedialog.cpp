@@ -135,10 +135,11 @@ TEST_F(PaletteDialogTest, SlotButtonsFollowTheStoredPalettes)
         dialog.show();
         click(confirmButton(&dialog));
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        if (n == 0)
+        if (n == 0) {
             EXPECT_EQ(ConfigInfo::instance()->getPaletteJson(), QString());
-        else
+        } else {
             EXPECT_EQ(storedArray().size(), n);
+        }
     }
 }
 

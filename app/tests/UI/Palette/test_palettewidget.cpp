@@ -51,7 +51,7 @@ protected:
     QPushButton *button(const char *name) { return w<QPushButton>(name); }
     QColor previewPixel(int x)
     {
-        return QColor(w<QLabel>("imagePalette")->pixmap()->toImage().pixel(x, 10));
+        return QColor(w<QLabel>("imagePalette")->pixmap(Qt::ReturnByValue).toImage().pixel(x, 10));
     }
     void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 

@@ -27,7 +27,7 @@ struct PageFixture
         widget->setReportPage(page);
         widget->onRefreshPageContents();
         widget->show();
-        QTest::qWaitForWindowExposed(widget.get());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
     }
     ~PageFixture()
     {

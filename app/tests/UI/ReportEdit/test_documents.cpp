@@ -289,7 +289,7 @@ TEST_F(Documents, HistoryListsSavedReportsAndReopensThem)
               true);
     // Icons: Word for format 0, PDF for any other value.
     auto iconOf = [](ReportHistoryListWidget *row) {
-        return child<QLabel>(row, "lbFileIcon")->pixmap()->toImage();
+        return child<QLabel>(row, "lbFileIcon")->pixmap(Qt::ReturnByValue).toImage();
     };
     const QImage pdfIcon = QPixmap(":/image/report/pop_doc_pdf.png")
                                .scaled(30, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();

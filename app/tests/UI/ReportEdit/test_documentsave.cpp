@@ -457,10 +457,11 @@ TEST_F(DocumentSave, PrintsAllPagesOrTheRangeCountedFromOne)
             const QList<double> shares = colourShares(pdf, colours[k], prefix);
             ASSERT_EQ(shares.size(), c.printed.size());
             for (int p = 0; p < shares.size(); ++p) {
-                if (c.printed.at(p) == k)
+                if (c.printed.at(p) == k) {
                     EXPECT_GT(shares.at(p), 0.05) << "page " << p << " colour " << k;
-                else
+                } else {
                     EXPECT_LT(shares.at(p), 0.01) << "page " << p << " colour " << k;
+                }
             }
         }
     }

@@ -139,10 +139,11 @@ TEST_F(EditPage, HotkeysComeFromTheSettingsAndAreSwitchedOffAndOn)
         SCOPED_TRACE(h.button);
         EXPECT_EQ(settings.getSettingValue(QString::fromLatin1(h.setting)).toString(), QString::fromLatin1(h.keys));
         EXPECT_EQ(button(h.button)->shortcut(), QKeySequence(QString::fromLatin1(h.keys)));
-        if (h.english)
+        if (h.english) {
             EXPECT_EQ(button(h.button)->toolTip(), QStringLiteral("%1(%2)").arg(h.english, h.keys));
-        else
+        } else {
             EXPECT_TRUE(button(h.button)->toolTip().endsWith(QStringLiteral("(%1)").arg(h.keys)));
+        }
     }
     EXPECT_EQ(button("btnDeleteSelect")->shortcut(), QKeySequence(Qt::Key_Delete));
     EXPECT_EQ(button("btnDeleteSelect")->toolTip(), QStringLiteral("Delete selected"));

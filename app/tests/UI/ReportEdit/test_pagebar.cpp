@@ -190,7 +190,7 @@ TEST(ReportPageThumbWidget, OneGrabPerBurstOfChanges)
     thumb.show();
     thumb.setPageWidget(&widget);
     auto *picture = child<QLabel>(&thumb, "labelPageThumbImage");
-    ASSERT_TRUE(fervistatest::becomesTrue([&] { return picture->pixmap() && !picture->pixmap()->isNull(); }));
+    ASSERT_TRUE(fervistatest::becomesTrue([&] { return !picture->pixmap(Qt::ReturnByValue).isNull(); }));
     EXPECT_EQ(counter.paints, 1);
 
     // 100 quick edits: text elements placed one after another. A grab follows a pause of the
@@ -218,9 +218,9 @@ TEST(ReportPageThumbWidget, OneGrabPerBurstOfChanges)
     EXPECT_LE(counter.paints, 3 + stalls) << stalls << " stalls of the burst";
 
     // A change after the burst gives a fresh picture that shows it.
-    const qint64 before = picture->pixmap()->cacheKey();
+    const qint64 before = picture->pixmap(Qt::ReturnByValue).cacheKey();
     counter.paints = 0;
     emit widget.sigPageContentsRefreshed();
     ASSERT_TRUE(fervistatest::becomesEqual([&] { return counter.paints; }, 1));
-    EXPECT_NE(picture->pixmap()->cacheKey(), before);
+    EXPECT_NE(picture->pixmap(Qt::ReturnByValue).cacheKey(), before);
 }

@@ -95,8 +95,9 @@ TEST(ReportPageEditing, HoverFindsHandlesAndCursors)
     for (const auto &c : cases) {
         f.move(o + c.at);
         EXPECT_EQ(f.w->dragMode(), c.mode) << c.at.x() << "," << c.at.y();
-        if (c.mode == 1)
+        if (c.mode == 1) {
             EXPECT_EQ(f.w->handleIndex(), c.handle) << c.at.x() << "," << c.at.y();
+        }
         EXPECT_EQ(f.w->cursor().shape(), c.cursor) << c.at.x() << "," << c.at.y();
     }
 }

@@ -142,8 +142,9 @@ TEST_F(ReportPageImages, DroppedFilesByElementKind)
             EXPECT_EQ(element->image().size(), QSize(120, 80)) << c.code;
             EXPECT_EQ(element->imageTitle(), QStringLiteral("photo.png"));
         }
-        if (c.code == ReportIrImage && c.pathSet)
+        if (c.code == ReportIrImage && c.pathSet) {
             EXPECT_EQ(w->currentPage()->objectName(), QStringLiteral("page_ir_image"));
+        }
         ImageManagement::instance()->removeImage(path);
     }
 }
@@ -158,8 +159,8 @@ TEST_F(ReportPageImages, EmptyElementsShowTheirPlaceholderPicture)
         auto *image = qobject_cast<ReportElementImageWidget *>(w);
         auto *label = child<QLabel>(image, "page_placeholder_image");
         ASSERT_EQ(image->currentPage(), label) << w->elementType();
-        ASSERT_TRUE(label->pixmap() && !label->pixmap()->isNull()) << w->elementType();
-        EXPECT_EQ(label->pixmap()->size(), label->size()) << w->elementType();
+        ASSERT_TRUE(!label->pixmap(Qt::ReturnByValue).isNull()) << w->elementType();
+        EXPECT_EQ(label->pixmap(Qt::ReturnByValue).size(), label->size()) << w->elementType();
     }
 }
 
@@ -309,8 +310,9 @@ TEST_F(ReportPageImages, FullPageAtTwoZoomsAndItsPrintImage)
         if (!image || image->elementType() == ReportIrImage || image->elementType() == ReportLogo)
             continue;
         auto *label = child<QLabel>(image, "page_placeholder_image");
-        if (image->currentPage() == label)
-            EXPECT_TRUE(label->pixmap() == nullptr || label->pixmap()->isNull()) << image->elementType();
+        if (image->currentPage() == label) {
+            EXPECT_TRUE(label->pixmap(Qt::ReturnByValue).isNull()) << image->elementType();
+        }
     }
     // The empty footer is hidden while printing and shown again afterwards.
     EXPECT_TRUE(f.widget->footerWidget()->isVisible());

@@ -76,10 +76,11 @@ TEST_F(SettingPageTest, KeyTableIsTheDocumentedOne)
         // The row's own signal, and none for the report contents.
         log.clear();
         SettingKeys::announce(key, GlobalAttribute::instance(), SettingKeys::writtenValue(key, 1));
-        if (doc.signal)
+        if (doc.signal) {
             EXPECT_EQ(log.names(), QStringList {QString::fromLatin1(doc.signal)});
-        else
+        } else {
             EXPECT_TRUE(log.names().isEmpty());
+        }
         // Every control is on the form with the class its form needs.
         QWidget *control = child(page.get(), doc.control);
         ASSERT_NE(control, nullptr);

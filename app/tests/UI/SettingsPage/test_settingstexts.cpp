@@ -82,10 +82,11 @@ void expectWhole(SettingPage *page)
         EXPECT_EQ(widget->toolTip(), full);
         EXPECT_EQ(captionOf(widget).replace(QLatin1Char('\n'), QLatin1Char(' ')), full);
         auto *label = qobject_cast<QLabel *>(widget);
-        if (label && label->wordWrap())
+        if (label && label->wordWrap()) {
             EXPECT_LE(label->heightForWidth(label->width()), label->height() + 1);
-        else
+        } else {
             EXPECT_LE(widget->sizeHint().width(), widget->width() + 1) << captionOf(widget).toStdString();
+        }
         EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()));
         const QRect onPage(widget->mapTo(page, QPoint(0, 0)), widget->size());
         EXPECT_TRUE(page->rect().contains(onPage)) << onPage.x() << ',' << onPage.y() << ' ' << onPage.width()

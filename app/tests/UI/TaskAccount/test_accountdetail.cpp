@@ -231,8 +231,9 @@ TEST_F(AccountDetail, NodePathsStayInTheAlbum)
     for (const Case &c : cases) {
         const QString folder = NodeImages::nodeFolder(QString::fromUtf8(c.path));
         EXPECT_EQ(!folder.isEmpty(), c.inside) << c.path;
-        if (c.inside)
+        if (c.inside) {
             EXPECT_EQ(folder, base + QString::fromUtf8(c.path));
+        }
     }
 }
 

@@ -462,8 +462,9 @@ TEST_F(CameraSyncTest, TreesBeyondTheBoundsEndEarlyAndKeepTheOldFolder)
         ftp.stop();
         ASSERT_NO_FATAL_FAILURE(startFtp(c.ftpOptions));
         QFile::remove(loop);
-        if (c.loop)
+        if (c.loop) {
             ASSERT_TRUE(QFile::link(QStringLiteral("."), loop));
+        }
         ASSERT_NO_FATAL_FAILURE(connectView({makeLedger("1", "E", days::September7Start)}));
         DeviceTaskManager::SyncLimits limits = usual;
         c.lower(limits);

@@ -129,8 +129,9 @@ TEST_F(PlayerStripTest, CountersFollowTheWallClockInWholeSeconds)
             tickAt(timer, t.ms);
             EXPECT_EQ(shown(edit), QLatin1String(t.shown)) << t.ms;
         }
-        if (connect)
+        if (connect) {
             EXPECT_EQ(m_strip->connectTime(), QTime(0, 0, 1));
+        }
         // Stopping zeroes it; the next start counts its first tick as one second again.
         (m_strip.get()->*setRunning)(false);
         EXPECT_EQ(shown(edit), QStringLiteral("00:00:00"));

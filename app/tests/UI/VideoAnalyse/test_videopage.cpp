@@ -123,16 +123,20 @@ TEST_F(VideoPage, FormHasItsWidgetsSizesAndStartState)
         EXPECT_STREQ(widget->metaObject()->className(), row.className);
         // A width with no upper bound is a least width: text widgets and their groups
         // grow to hold their texts.
-        if (row.minWidth >= 0 && row.maxWidth < 0)
+        if (row.minWidth >= 0 && row.maxWidth < 0) {
             EXPECT_GE(widget->minimumWidth(), row.minWidth);
-        else if (row.minWidth >= 0)
+        } else if (row.minWidth >= 0) {
             EXPECT_EQ(widget->minimumWidth(), row.minWidth);
-        if (row.maxWidth >= 0)
+        }
+        if (row.maxWidth >= 0) {
             EXPECT_EQ(widget->maximumWidth(), row.maxWidth);
-        if (row.minHeight >= 0)
+        }
+        if (row.minHeight >= 0) {
             EXPECT_EQ(widget->minimumHeight(), row.minHeight);
-        if (row.maxHeight >= 0)
+        }
+        if (row.maxHeight >= 0) {
             EXPECT_EQ(widget->maximumHeight(), row.maxHeight);
+        }
     }
     for (const char *name : Separators) {
         SCOPED_TRACE(name);

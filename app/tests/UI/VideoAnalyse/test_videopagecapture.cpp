@@ -170,8 +170,9 @@ TEST_F(PageCapture, ScreenshotUnderAnyNameIsARadiometricJpg)
         QString proposed;
         answerSaveDialog(page.get(), folder.filePath(QLatin1String(row.typed)), QString(), nullptr, &proposed);
         clickOn(page.get(), "btnPhotoScreenshot");
-        if (qstrcmp(row.typed, "first.jpg") != 0)
+        if (qstrcmp(row.typed, "first.jpg") != 0) {
             EXPECT_EQ(proposed, folder.filePath(QStringLiteral("IRI_20240305_140709")));
+        }
         const QString saved = folder.filePath(QLatin1String(row.saved));
         EXPECT_EQ(page->lastCapturePath(), saved);
         ASSERT_TRUE(QFileInfo::exists(saved));

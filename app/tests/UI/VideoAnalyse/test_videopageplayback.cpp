@@ -204,10 +204,11 @@ TEST_F(PagePlayback, OpensEachKindThroughItsSource)
         EXPECT_TRUE(w("btnStopVideo")->isEnabled());
         EXPECT_TRUE(w("sliderPlayTime")->isEnabled());
         EXPECT_TRUE(w("btnConnectDevice")->isEnabled());
-        if (row.viaStream)
+        if (row.viaStream) {
             EXPECT_TRUE(waitStreamState(VideoPlayer::Playing));
-        else
+        } else {
             EXPECT_TRUE(waitFileState(RecordVideo::Playing));
+        }
         EXPECT_TRUE(playChecked());
         // The playback face of the strip is shown.
         EXPECT_TRUE(w("recordVideoPage")->isVisible());

@@ -393,7 +393,8 @@ TEST_F(PageRecord, SnapshotGetsTheObjectsAndKeepsTheCameraHeader)
         emit page->realTimeVideo()->sglWriteAnalysersToJPG(path);
         deliverQueued();
         EXPECT_EQ(QFileInfo::exists(path), !row.bytes.isNull());
-        if (!row.bytes.isNull())
+        if (!row.bytes.isNull()) {
             EXPECT_EQ(readFile(path), row.bytes);
+        }
     }
 }

@@ -59,10 +59,11 @@ TEST_F(Gestures, DragToolsCreateOnlyBeyondEightPixels)
             const QPoint end = (start + c.delta).toPoint();
             const QPoint topLeft(std::min(100, end.x()), std::min(100, end.y()));
             const QPoint bottomRight(std::max(100, end.x()), std::max(100, end.y()));
-            if (c.kind == 3)
+            if (c.kind == 3) {
                 EXPECT_EQ(points, Points({QPoint(100, 100), end}));
-            else
+            } else {
                 EXPECT_EQ(points, Points({topLeft, bottomRight}));
+            }
         }
         EXPECT_EQ(view->getSelectedItemId(), args.at(0).toLongLong()) << "the new object is selected";
     }
