@@ -49,6 +49,22 @@ void showWholeText(QWidget *widget, const QString &text)
     widget->setMaximumWidth(std::max(need, formMaximum));
 }
 
+void showTextInRoom(QWidget *widget, const QString &text, int room)
+{
+    showWholeText(widget, text);
+    if (widget->minimumWidth() <= room)
+        return;
+    // What the style puts beside the text (padding, icon), measured on the whole text.
+    const int beside = std::max(0, wholeTextWidth(widget) - widget->fontMetrics().horizontalAdvance(text));
+    const QString cut = widget->fontMetrics().elidedText(text, Qt::ElideRight, std::max(0, room - beside));
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        label->setText(cut);
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        button->setText(cut);
+    widget->setMinimumWidth(room);
+    widget->setMaximumWidth(room);
+}
+
 void showWrappedText(QLabel *label, const QString &text)
 {
     label->setWordWrap(true);

@@ -11,6 +11,10 @@ class QWidget;
 // text is also its tool tip. For captions whose width was only a layout choice.
 void showWholeText(QWidget *widget, const QString &text);
 
+// As showWholeText where the text fits in room (the most a fixed layout gives the widget);
+// else the widget takes the room and the text is cut to it with "…", whole in its tool tip.
+void showTextInRoom(QWidget *widget, const QString &text, int room);
+
 // The width the widget needs to show its current text whole.
 int wholeTextWidth(QWidget *widget);
 

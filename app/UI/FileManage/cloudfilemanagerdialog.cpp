@@ -8,6 +8,7 @@
 #include "UI/Common/uiresources.h"
 #include "UI/FileManage/cloudfolderdialogs.h"
 #include "UI/FileManage/cloudstyle.h"
+#include "UI/Common/wholetext.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -37,10 +38,10 @@ QPushButton *cloudButton(QWidget *parent, const char *name, int width)
     return b;
 }
 
+// The whole text, the button widened to it: the dialog's rows have room.
 void setTextAndTip(QPushButton *b, const char *id)
 {
-    b->setText(uiText(QString::fromLatin1(id)));
-    b->setToolTip(uiText(QString::fromLatin1(id)));
+    showWholeText(b, uiText(QString::fromLatin1(id)));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "UI/Common/custommessagebox.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/ImageAlgorithm/imagealogorithmpaintwidget.h"
+#include "UI/Common/wholetext.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -76,9 +77,8 @@ QPushButton *toolButton(QWidget *parent, const QString &name)
 void setButtonTexts(std::initializer_list<std::pair<QPushButton *, const char *>> buttons)
 {
     for (const auto &b : buttons) {
-        const QString text = Translator::getText(b.second);
-        b.first->setText(CommonFunction::getElidedText(b.first->font(), text, b.first->maximumWidth()));
-        b.first->setToolTip(text);
+        // The whole text: the tool rows have room for it.
+        showWholeText(b.first, Translator::getText(b.second));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/uiresources.h"
 #include "UI/ImageAnalyse/analyserchecklist.h"
+#include "UI/Common/wholetext.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -89,11 +90,11 @@ int listIndex(int value, int count)
     return value >= 0 && value < count ? value : -1;
 }
 
+// The whole text: the dialog has room for it.
 template <typename W> void setElided(W *widget, const char *textId, int spare = 0)
 {
-    const QString text = uiText(QLatin1String(textId));
-    widget->setText(CommonFunction::getElidedText(widget->font(), text, widget->width() - spare));
-    widget->setToolTip(text);
+    Q_UNUSED(spare)
+    showWholeText(widget, uiText(QLatin1String(textId)));
 }
 
 } // namespace

@@ -292,8 +292,8 @@ void ImageAnalysePage::updateWidgetsText()
     saveAsAction->setToolTip(saveAs);
     setPaletteButtonText(Translator::getText(currentPalette.name));
     const QString autoText = Translator::getText("PUBLIC_MODULE_APP_AUTO");
-    btnCustomRuler->setText(CommonFunction::getElidedText(btnCustomRuler->font(), autoText, btnCustomRuler->width()));
-    btnCustomRuler->setToolTip(autoText);
+    // Whole where the strip below the ruler has room (its fixed 90 px), else cut with a tip.
+    showTextInRoom(btnCustomRuler, autoText, btnCustomRuler->parentWidget()->maximumWidth());
     const std::pair<QPushButton *, const char *> texts[] = {
         {btnImageInput, "IMAGE_ANALYSE_IMAGE_INPUT"},
         {btnExportData, "IMAGE_ANALYSE_EXPORT_DATA"},

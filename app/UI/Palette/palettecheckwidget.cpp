@@ -6,10 +6,13 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 PaletteCheckWidget::PaletteCheckWidget(const PaletteImageItem &entry, QWidget *parent)
     : QWidget(parent)
@@ -83,11 +86,61 @@ bool PaletteCheckWidget::hasCheckBox() const
     return !m_check->isHidden();
 }
 
+// The tile's size is fixed: the name takes a smaller font, then a second line, and is cut
+// with "…" (whole in the tool tip) only when neither holds it.
+void PaletteCheckWidget::showName(const QString &name)
+{
+    constexpr int kWidth = 80;
+    constexpr int kBottom = 64;
+    const auto style = [](int pixels) {
+        return QStringLiteral("QLabel#labelPaletteName{font-size:%1px; background-color:rgba(0,0,0,0.5);}").arg(pixels);
+    };
+    QFont font = m_label->font();
+    for (const int pixels : {12, 11, 10}) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(name) <= kWidth - 2) {
+            m_label->setStyleSheet(style(pixels));
+            m_label->setWordWrap(false);
+            const int height = std::max(14, metrics.height() + 1);
+            m_label->setGeometry(4, kBottom - height, kWidth, height);
+            m_label->setText(name);
+            return;
+        }
+    }
+    // Two lines of the smallest size, broken between words.
+    const QFontMetrics metrics(font);
+    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool fits = words.size() > 1;
+    QString first;
+    QString second;
+    for (const QString &word : words) {
+        const QString longer = first.isEmpty() ? word : first + QLatin1Char(' ') + word;
+        if (second.isEmpty() && metrics.horizontalAdvance(longer) <= kWidth - 2)
+            first = longer;
+        else
+            second = second.isEmpty() ? word : second + QLatin1Char(' ') + word;
+    }
+    fits = fits && !first.isEmpty() && metrics.horizontalAdvance(second) <= kWidth - 2;
+    m_label->setStyleSheet(style(10));
+    if (fits) {
+        const int height = 2 * metrics.height() + 2;
+        m_label->setWordWrap(false);
+        m_label->setGeometry(4, kBottom - height, kWidth, height);
+        m_label->setText(first + QLatin1Char('\n') + second);
+        return;
+    }
+    m_label->setWordWrap(false);
+    const int height = std::max(14, metrics.height() + 1);
+    m_label->setGeometry(4, kBottom - height, kWidth, height);
+    m_label->setText(metrics.elidedText(name, Qt::ElideRight, kWidth - 2));
+}
+
 void PaletteCheckWidget::updateWidgetsText()
 {
     const QString name = Translator::getText(m_name);
-    m_label->setText(CommonFunction::getElidedText(m_label->font(), name, m_label->width()));
     m_label->setToolTip(name);
+    showName(name);
     emit sigUpdateName(name);
 }
 

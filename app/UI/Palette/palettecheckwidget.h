@@ -46,6 +46,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void showName(const QString &name);
     void setBorder(BorderState state);
 
     int m_type = 0;

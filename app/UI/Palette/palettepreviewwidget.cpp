@@ -6,6 +6,7 @@
 #include "UI/Common/customwarningbox.h"
 #include "UI/Common/selectconnecttype.h"
 #include "UI/Palette/palettecheckwidget.h"
+#include "UI/Common/wholetext.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -87,7 +88,8 @@ void PalettePreviewWidget::buildForm()
 void PalettePreviewWidget::updateWidgetsText()
 {
     m_title->setText(Translator::getText("IMAGE_ANALYSE_SELECT_PALETTE"));
-    m_syncButton->setText(Translator::getText("PALETTE_SYNC_TO_DEVICE"));
+    // The whole text: the title row has room beside it.
+    showWholeText(m_syncButton, Translator::getText("PALETTE_SYNC_TO_DEVICE"));
 }
 
 void PalettePreviewWidget::slotSetPaletteInfo(QVariant variant, int index)

@@ -6,6 +6,7 @@
 #include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/ReportEdit/reporthistorylistwidget.h"
+#include "UI/Common/wholetext.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -85,8 +86,7 @@ void ReportHistoryManageWidget::updateWidgetsText()
     m_title->setText(Translator::getText("REPORT_EDIT_FILE_INPUT"));
     m_listTitle->setText(Translator::getText("REPORT_RECENT_SAVE_REPORT"));
     const QString local = Translator::getText("REPORT_LOCAL_IMAGE");
-    m_choosePic->setText(CommonFunction::getElidedText(m_choosePic->font(), local, m_choosePic->maximumWidth()));
-    m_choosePic->setToolTip(local);
+    showWholeText(m_choosePic, local);
 }
 
 void ReportHistoryManageWidget::showEvent(QShowEvent *event)

@@ -4,6 +4,7 @@
 #include "UI/ReportEdit/pagesizeslider.h"
 #include "UI/ReportEdit/reportpagethumbwidget.h"
 #include "UI/ReportEdit/reportpagewidget.h"
+#include "UI/Common/wholetext.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -114,8 +115,7 @@ ReportPageManageWidget::ReportPageManageWidget(QWidget *parent)
 
 void ReportPageManageWidget::updateWidgetsText()
 {
-    m_newPage->setText(Translator::getText("REPORT_PAGE_NEW_DEFAULT"));
-    m_newPage->setToolTip(Translator::getText("REPORT_PAGE_NEW_DEFAULT"));
+    showWholeText(m_newPage, Translator::getText("REPORT_PAGE_NEW_DEFAULT"));
     m_lastTemplate->setText(Translator::getText("REPORT_PAGE_NEW_LAST_TEMPLATE"));
     m_lastTemplate->setToolTip(Translator::getText("REPORT_PAGE_NEW_LAST_TEMPLATE"));
     m_chooseTemplate->setText(Translator::getText("REPORT_PAGE_NEW_TEMPLATE"));

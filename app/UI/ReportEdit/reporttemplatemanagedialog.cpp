@@ -261,9 +261,10 @@ void ReportTemplateManageDialog::updateWidgetsText()
     const QString defaultText = Translator::getText("REPORT_TEMPLATE_SET_DEFAULT");
     const QString addCover = Translator::getText("REPORT_TEMPLATE_ADD_COVER");
     const QString addContent = Translator::getText("REPORT_TEMPLATE_ADD_CONTENT");
-    m_import->setText(CommonFunction::getElidedText(m_import->font(), importText, 90));
-    m_export->setText(CommonFunction::getElidedText(m_export->font(), exportText, 90));
-    m_default->setText(CommonFunction::getElidedText(m_default->font(), defaultText, 90));
+    // The whole texts: the row beside them has room.
+    showWholeText(m_import, importText);
+    showWholeText(m_export, exportText);
+    showWholeText(m_default, defaultText);
     showWrappedText(m_addCoverLabel, addCover);
     showWrappedText(m_addContentLabel, addContent);
     m_delete->setToolTip(m_delete->text());

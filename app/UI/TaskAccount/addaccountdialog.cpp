@@ -10,6 +10,7 @@
 #include "UI/TaskAccount/mytreewidget.h"
 #include "UI/TaskAccount/taskaccountform.h"
 #include "UI/TaskAccount/taskaccountpictures.h"
+#include "UI/Common/wholetext.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -265,17 +266,8 @@ void AddAccountDialog::buildMenu()
 
 void AddAccountDialog::setTexts()
 {
-    // Texts longer than their fixed widths are elided; the tool tip holds them whole.
-    const auto both = [](QWidget *w, const char *id) {
-        const QString text = Translator::getText(id);
-        w->setToolTip(text);
-        const int room = w->maximumWidth() < QWIDGETSIZE_MAX ? w->maximumWidth() - 8 : QWIDGETSIZE_MAX;
-        const QString shown = room < QWIDGETSIZE_MAX ? CommonFunction::getElidedText(w->font(), text, room) : text;
-        if (auto *label = qobject_cast<QLabel *>(w))
-            label->setText(shown);
-        else if (auto *button = qobject_cast<QPushButton *>(w))
-            button->setText(shown);
-    };
+    // The whole texts, widening their widgets: the dialog has room for them.
+    const auto both = [](QWidget *w, const char *id) { showWholeText(w, Translator::getText(id)); };
     both(lbTitleAdd, "ADD_STANDING");
     both(labelStandingName, "STANDING_NAME_LABEL");
     both(btnImportExcel, "PUBLIC_IMPORT_EXCEL");

@@ -8,6 +8,7 @@
 #include "UI/Common/timesearchwidget.h"
 #include "UI/TaskAccount/mytreewidget.h"
 #include "UI/TaskAccount/taskaccountform.h"
+#include "UI/Common/wholetext.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -180,9 +181,8 @@ void AddTaskDialog::initConnections()
 
 void AddTaskDialog::setElidedText(QLabel *label, const char *textId)
 {
-    const QString text = Translator::getText(textId);
-    label->setText(CommonFunction::getElidedText(label->font(), text, label->width()));
-    label->setToolTip(text);
+    // The whole text: the dialog has room for it.
+    showWholeText(label, Translator::getText(textId));
 }
 
 void AddTaskDialog::updateWidgetsText()

@@ -7,6 +7,7 @@
 #include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/hsvsliderrow.h"
+#include "UI/Common/wholetext.h"
 
 #include <QFileDialog>
 #include <QFrame>
@@ -58,11 +59,10 @@ QLabel *fixedLabel(QWidget *parent, const char *name, const char *text)
     return l;
 }
 
-template <typename W> void setElided(W *widget, const char *id, int less = 0)
+// The whole text: the dialog has room for it.
+template <typename W> void setElided(W *widget, const char *id)
 {
-    const QString text = Translator::getText(id);
-    widget->setText(CommonFunction::getElidedText(widget->font(), text, widget->width() - less));
-    widget->setToolTip(text);
+    showWholeText(widget, Translator::getText(id));
 }
 
 } // namespace
@@ -219,13 +219,14 @@ void AutomaticScreenshot::showStoredValues()
 void AutomaticScreenshot::updateWidgetsText()
 {
     m_labelASTitle->setText(Translator::getText("VIDEO_ANALYSE_AUTO_SCREENSHOT"));
-    setElided(m_btnASAutoType, "VIDEO_ANALYSE_AUTO_TYPE", 15);
+    // The modes keep their column of the fixed dialog: a second line where needed.
+    showWrappedButtonText(m_btnASAutoType, Translator::getText("VIDEO_ANALYSE_AUTO_TYPE"), 160);
     setElided(m_labelASSpaceTime, "VIDEO_ANALYSE_SPACE_TIME");
     setElided(m_labelASImageCount, "VIDEO_ANALYSE_IMAGE_COUNT");
     m_labelASUnitOne->setText(Translator::getText("VIDEO_ANALYSE_UNIT_SECOND"));
     m_labelASUnitThree->setText(Translator::getText("VIDEO_ANALYSE_UNIT_SECOND"));
     m_labelASUnitTwo->setText(Translator::getText("VIDEO_ANALYSE_UNIT_SHEETS"));
-    setElided(m_btnASFrameType, "VIDEO_ANALYSE_FRAME_TYPE", 15);
+    showWrappedButtonText(m_btnASFrameType, Translator::getText("VIDEO_ANALYSE_FRAME_TYPE"), 160);
     m_labelASStartTime->setText(Translator::getText("VIDEO_ANALYSE_START_TIME"));
     setElided(m_labelASStopTime, "VIDEO_ANALYSE_STOP_TIME");
     m_labelASTimeSpace->setText(Translator::getText("VIDEO_ANALYSE_TIME_SPACE"));

@@ -4,6 +4,7 @@
 #include "Common/Core/commonfunction.h"
 #include "Common/Core/translator.h"
 #include "UI/Common/buttontip.h"
+#include "UI/Common/wholetext.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -67,13 +68,10 @@ template <typename L> L *barLayout(QWidget *parent, const char *name, int spacin
     return l;
 }
 
-// Long texts are cut to the button, less its padding; the tooltip keeps them whole.
+// The whole text, the button widened to it as far as the bar's two columns have room.
 void setBarElided(QPushButton *b, const char *id)
 {
-    const QString text = Translator::getText(id);
-    b->ensurePolished();
-    b->setText(CommonFunction::getElidedText(b->font(), text, b->width() - 8));
-    b->setToolTip(text);
+    showTextInRoom(b, Translator::getText(id), 104);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/hsvsliderrow.h"
+#include "UI/Common/wholetext.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -46,12 +47,10 @@ const char *unitTextId(int unit)
 // The row labels share the room left of the inputs; a longer text is cut to it.
 const int kRowLabelWidth = 130;
 
+// The whole text: the dialog has room for it.
 void setElidedText(QLabel *label, const char *id)
 {
-    const QString text = Translator::getText(id);
-    label->ensurePolished();
-    label->setText(CommonFunction::getElidedText(label->font(), text, label->maximumWidth()));
-    label->setToolTip(text);
+    showWholeText(label, Translator::getText(id));
 }
 
 } // namespace

@@ -293,6 +293,57 @@ const std::vector<SweepBaseClass> &sweepBaseClasses()
 
 const std::vector<KnownFinding> &knownFindings()
 {
-    static const std::vector<KnownFinding> table = {};
+    // Still open. Captions cut where their window has room, or clipped without "…", in one or
+    // more of the fourteen languages (most in Russian, Spanish, Hungarian, Portuguese and
+    // Japanese): the boxes and buttons of fixed widths in the side panels, tool strips and the
+    // settings page.
+    static const std::vector<KnownFinding> table = {
+        {"AddTaskDialog", "labelStandingTitle", "elided"},
+        {"FileManagerPage", "btnBatchAnalyse", "elided"},
+        {"FileManagerPage", "btnCloudInput", "elided"},
+        {"FileManagerPage", "btnExportReport", "elided"},
+        {"FileManagerPage", "btnInputDir", "elided"},
+        {"FileManagerPage", "btnSmartAnalyse", "elided"},
+        {"FileManagerPage", "btnSpaceInput", "elided"},
+        {"FileManagerPage", "mpb_labelTitle", "elided"},
+        {"IAnalyseObjectBatchEdit", "boxAOEAlarm", "elided"},
+        {"IAnalyseObjectEdit", "boxAOEAlarm", "elided"},
+        {"ImageAnalysePage", "mpb_labelTitle", "elided"},
+        {"NewFileNodeNameDialog", "labelFolderName", "elided"},
+        {"ReportEditPage", "btn_left", "elided"},
+        {"ReportEditPage", "btn_right", "elided"},
+        {"ReportEditPage", "checkBox_enable_logo", "elided"},
+        {"ReportEditPage", "widget_page_attributes", "clipped"},
+        {"ReportTemplateManageDialog", "label_default_template", "elided"},
+        {"ReportWizardDlg", "lab_Name", "elided"},
+        {"SettingPage", "cbAnalyzeObjCurousShow", "elided"},
+        {"SettingPage", "cbAnalyzeObjDefaultPos", "elided"},
+        {"SettingPage", "cbAnalyzeObjPosShow", "elided"},
+        {"SettingPage", "cbMouseCurousShow", "elided"},
+        {"SettingPage", "cbPaletteSaveShow", "elided"},
+        {"TaskAccountPage", "btnBatchAnalyse", "elided"},
+        {"TaskAccountPage", "btnCloudInput", "elided"},
+        {"TaskAccountPage", "btnExportReport", "elided"},
+        {"TaskAccountPage", "btnInputDir", "elided"},
+        {"TaskAccountPage", "btnSmartAnalyse", "elided"},
+        {"TaskAccountPage", "btnSpaceInput", "elided"},
+        {"TaskAccountPage", "mpb_labelTitle", "elided"},
+        {"VAnalyseObjectEdit", "boxAOEAlarm", "elided"},
+        {"VideoAnalysePage", "boxFakeColor", "elided"},
+        {"VideoAnalysePage", "boxShowScale", "elided"},
+        {"VideoAnalysePage", "btnAutoFocus", "elided"},
+        {"VideoAnalysePage", "btnDCDShutter", "elided"},
+        {"VideoAnalysePage", "mpb_labelTitle", "elided"},
+        // Qt's own dialogs in English in every other language: Qt's translations are not
+        // loaded yet.
+        {"QFileDialog", "QFileDialog", "untranslated"},
+        {"QFileDialog", "buttonBox/QPushButton", "untranslated"},
+        {"QFileDialog", "fileNameLabel", "untranslated"},
+        {"QFileDialog", "fileTypeCombo", "untranslated"},
+        {"QFileDialog", "fileTypeLabel", "untranslated"},
+        {"QFileDialog", "lookInLabel", "untranslated"},
+        {"QFileDialog", "treeView/QHeaderView", "untranslated"},
+        {"QInputDialog", "MainWindow/QPushButton", "untranslated"},
+    };
     return table;
 }

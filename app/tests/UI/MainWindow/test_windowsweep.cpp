@@ -1,13 +1,16 @@
-// The window sweep: the main window in English, Simplified Chinese and German at
-// 1280 x 720 and 1920 x 1080, every page and every dialog, pop-up and message box of the
-// table in sweepwindows.cpp opened in turn, each checked widget by widget on its rendered
-// pixels (windowsweep.h) and written as a PNG file to look at. The PNG folder is the
-// argument --png-dir=FOLDER, else FERVISTA_SWEEP_PNG_DIR, else a folder in the temp folder.
-// Each case also writes what it found to findings/ in that folder; run with
-// --judge-known-findings after all cases (ctest does, after its shares), the program fails
-// on a row of the known findings that no language and size finds any more.
+// The window sweep: the main window in each of the program's fourteen languages at 1280 x 720
+// and in English, Simplified Chinese and German also at 1920 x 1080, every page and every
+// dialog, pop-up and message box of the table in sweepwindows.cpp opened in turn, each checked
+// widget by widget on its rendered pixels (windowsweep.h), its texts judged against the
+// language's catalogue (no text ID, no English text the language translates, none of Qt's
+// English texts), and written as a PNG file to look at. The PNG folder is the argument
+// --png-dir=FOLDER, else FERVISTA_SWEEP_PNG_DIR, else a folder in the temp folder. Each case
+// also writes what it found to findings/ in that folder; run with --judge-known-findings after
+// all cases (ctest does, after its shares), the program fails on a row of the known findings
+// that no language and size finds any more.
 
 #include "sweepwindows.h"
+#include "../../Common/Core/cataloguesource.h"
 #include "waitfor.h"
 #include "windowsweep.h"
 
@@ -25,6 +28,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFrame>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -62,15 +66,27 @@ void PrintTo(const SweepCase &c, std::ostream *os)
     *os << c.language << ' ' << c.size.width() << 'x' << c.size.height() << ' ' << sweepWindows()[c.window].name;
 }
 
+// The languages and sizes swept: every language at 1280 x 720, English, Chinese and German
+// also at 1920 x 1080.
+std::vector<std::pair<const char *, QSize>> sweptPairs()
+{
+    std::vector<std::pair<const char *, QSize>> pairs;
+    for (const char *language : {"english", "schinese", "italian", "polish", "russian", "spanish", "turkish",
+                                 "hungarian", "korean", "japanese", "tchinese", "french", "german", "portuguese"})
+        pairs.emplace_back(language, QSize(1280, 720));
+    for (const char *language : {"english", "schinese", "german"})
+        pairs.emplace_back(language, QSize(1920, 1080));
+    return pairs;
+}
+
 std::vector<SweepCase> allCases()
 {
     std::vector<SweepCase> cases;
-    // Window by window, the six pairs of language and size in turn: GoogleTest's shards take
-    // every n-th case, so with a multiple of six shards each shard keeps one main window.
+    // Window by window, the pairs of language and size in turn: GoogleTest's shards take every
+    // n-th case, so with as many shards as pairs (or a multiple) each shard keeps one main window.
     for (size_t i = 0; i < sweepWindows().size(); ++i)
-        for (const char *language : {"english", "schinese", "german"})
-            for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)})
-                cases.push_back({language, size, i});
+        for (const auto &pair : sweptPairs())
+            cases.push_back({pair.first, pair.second, i});
     return cases;
 }
 
@@ -129,6 +145,65 @@ bool isKnown(const SweepFinding &finding)
     return false;
 }
 
+// Qt's own texts of the dialogs swept (the file and input dialogs) that every language of the
+// program writes otherwise: shown in another language, Qt's translations are missing.
+const QSet<QString> &qtEnglishTexts()
+{
+    static const QSet<QString> texts = {
+        QStringLiteral("Look in:"),      QStringLiteral("File name:"),       QStringLiteral("Files of type:"),
+        QStringLiteral("Cancel"),        QStringLiteral("Open"),             QStringLiteral("Save"),
+        QStringLiteral("Back"),          QStringLiteral("Forward"),          QStringLiteral("Parent Directory"),
+        QStringLiteral("Create New Folder"), QStringLiteral("List View"),    QStringLiteral("Detail View"),
+        QStringLiteral("Size"),          QStringLiteral("Date Modified"),    QStringLiteral("All Files (*)"),
+        QStringLiteral("Choose"),        QStringLiteral("Directory:"),       QStringLiteral("My Computer"),
+        QStringLiteral("Computer"),      QStringLiteral("Recent Places"),
+    };
+    return texts;
+}
+
+// What a text shown in a language is, when it is not that language: a text ID, an English text
+// of the catalogue whose translation differs, or one of Qt's English texts.
+class LanguageJudge
+{
+public:
+    explicit LanguageJudge(const QString &language) : m_language(language)
+    {
+        m_english = readCatalogueSource(QStringLiteral("english"));
+        m_own = readCatalogueSource(language);
+        for (auto it = m_english.constBegin(); it != m_english.constEnd(); ++it)
+            m_idsOf[it.value().trimmed()].append(it.key());
+    }
+
+    QString operator()(const QString &text) const
+    {
+        static const QRegularExpression id(QStringLiteral("^[A-Z][A-Z0-9]*(_[A-Z0-9]+)+$"));
+        if (id.match(text).hasMatch() && m_english.contains(text))
+            return QStringLiteral("a text ID");
+        if (m_language == QLatin1String("english"))
+            return QString();
+        const auto ids = m_idsOf.constFind(text);
+        if (ids != m_idsOf.constEnd()) {
+            // Untranslated only when no text of the same English words is the same here.
+            bool differs = true;
+            for (const QString &key : *ids) {
+                const QString own = m_own.value(key).trimmed();
+                differs = differs && !own.isEmpty() && own != text;
+            }
+            if (differs)
+                return QStringLiteral("English (%1)").arg(ids->first());
+        }
+        if (qtEnglishTexts().contains(text))
+            return QStringLiteral("Qt's English");
+        return QString();
+    }
+
+private:
+    QString m_language;
+    QMap<QString, QString> m_english;
+    QMap<QString, QString> m_own;
+    QHash<QString, QStringList> m_idsOf;
+};
+
 // One main window per language and size, kept while the cases of that pair run.
 struct Session
 {
@@ -136,6 +211,7 @@ struct Session
     QSize size;
     QTemporaryDir folder;
     QString picture;
+    std::unique_ptr<LanguageJudge> judge;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -196,6 +272,7 @@ protected:
         }
         ConfigInfo::instance()->setLanguage(language);
         Translator::instance()->loadLanguage(language);
+        s->judge = std::make_unique<LanguageJudge>(language);
         ConfigInfo::instance()->setGeometry(c.size);
         s->window = std::make_unique<MainWindow>();
         s->window->show();
@@ -234,7 +311,9 @@ TEST_P(WindowSweep, EveryWidgetReadableAndNamed)
     EXPECT_TRUE(shown->grab().save(png)) << png.toStdString();
 
     int known = 0;
-    const QList<SweepFinding> findings = windowsweep::checkWindow(shown, QLatin1String(entry.name));
+    const LanguageJudge &judge = *s->judge;
+    const QList<SweepFinding> findings = windowsweep::checkWindow(
+        shown, QLatin1String(entry.name), [&judge](const QString &text) { return judge(text); });
     EXPECT_TRUE(writeRecord(caseName(s->language, c.size, entry.name), findings)) << recordsFolder().toStdString();
     for (const SweepFinding &finding : findings) {
         if (isKnown(finding)) {
@@ -474,8 +553,9 @@ TEST(WindowSweepMeasures, ContrastOfKnownColours)
 
 
 // What the sweep calls cut, on small windows built here: contents a scroll area cannot scroll
-// to, and a value cut in a row of a fixed panel (a tip is enough only where the row has no
-// room left) or a path in a field that takes all its row.
+// to, and a value cut in a row of a fixed panel: a cut passes only where the row has no room
+// left, cut with "…" and shown whole by a hover (a width fixed beside room, a panel that could
+// widen or a text clipped without "…" fail), or a path in a field that takes all its row.
 TEST(WindowSweepMeasures, CutTextsAndContents)
 {
     struct Row
@@ -484,14 +564,18 @@ TEST(WindowSweepMeasures, CutTextsAndContents)
         bool fixedPanel;
         int gap;      // width of the gap's size hint; -1 none
         bool tip;
+        bool ellipsis; // the value cut with "…" by the program, else clipped by the label
+        bool fixedValue; // the value's own width fixed
         bool found;
     };
     const Row rows[] = {
-        {"cut, no tip", true, -1, false, true},
-        {"cut in a fixed row, tip", true, -1, true, false},
-        {"cut while the gap keeps room, tip", true, 19, true, true},
-        {"cut beside a gap without room of its own, tip", true, 0, true, false},
-        {"cut in a panel that could widen, tip", false, -1, true, true},
+        {"cut, no tip", true, -1, false, true, false, true},
+        {"cut with an ellipsis in a fixed row, tip", true, -1, true, true, false, false},
+        {"clipped in a fixed row, tip", true, -1, true, false, false, true},
+        {"cut while the gap keeps room, tip", true, 19, true, true, false, true},
+        {"cut beside a gap without room of its own, tip", true, 0, true, true, false, false},
+        {"cut in a panel that could widen, tip", false, -1, true, true, false, true},
+        {"a fixed width cut beside a gap with room, tip", true, 19, true, true, true, true},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -519,6 +603,8 @@ TEST(WindowSweepMeasures, CutTextsAndContents)
             longText += QLatin1Char('0');
         value->setText(longText);
         value->setMinimumWidth(1);
+        if (r.fixedValue)
+            value->setFixedWidth(70);
         if (r.tip)
             value->setToolTip(longText);
         row->addWidget(caption);
@@ -529,6 +615,8 @@ TEST(WindowSweepMeasures, CutTextsAndContents)
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_LT(value->width(), value->sizeHint().width()) << "the value is cut";
+        if (r.ellipsis)
+            value->setText(value->fontMetrics().elidedText(longText, Qt::ElideRight, value->width()));
         bool found = false;
         for (const SweepFinding &f : windowsweep::checkWindow(&window, QStringLiteral("test")))
             found = found || (f.widget == QLatin1String("value") && f.check == QLatin1String("elided"));

@@ -19,6 +19,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QToolTip>
@@ -215,7 +217,7 @@ std::function<void()> hideText(QWidget *w)
 class Sweep
 {
 public:
-    Sweep(QWidget *top, const QString &window) : m_top(top), m_window(window)
+    Sweep(QWidget *top, const QString &window, const TextJudge &judge) : m_top(top), m_window(window), m_judge(judge)
     {
         m_full = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
@@ -236,7 +238,10 @@ public:
             checkItems(w);
             checkCanvas(w, rect);
             checkScrollArea(w);
+            checkLanguage(w);
         }
+        if (m_judge && m_top->isWindow() && !m_top->windowTitle().isEmpty())
+            judgeText(m_top, m_top->windowTitle());
         checkLook();
         return m_findings;
     }
@@ -299,9 +304,11 @@ private:
         return QString();
     }
 
-    // A text that needs more than the widget has, or was cut with an ellipsis, fails unless
-    // its width is not the text's to decide (fixed, or its row in a fixed panel has no more
-    // room, or a path in a field that takes all its row) and a hover shows the whole text.
+    // A text that needs more than the widget has, or was cut with an ellipsis, fails unless its
+    // window has no room for it: its row in a fixed panel has none left (every other item of the
+    // row down to its least width), or it is a path in a field that takes all its row. Even
+    // there the text must be cut with "…" (not clipped) and a hover must show it whole. A width
+    // fixed beside empty space, or in a window that could grow, leaves the text room.
     void judgeRoom(QWidget *w, const QString &text, int needed, int available)
     {
         const bool elided = text.contains(kEllipsis);
@@ -309,15 +316,24 @@ private:
         if (!elided && !clipped)
             return;
         const QString head = elided ? text.left(text.indexOf(kEllipsis)).trimmed() : text;
-        const bool widthGiven = fixedWidth(w) || rowGivesNoMore(w) || pathInExpandingField(w, text);
-        const QString tip = widthGiven ? hoverTip(w) : w->toolTip();
-        if (widthGiven && !tip.isEmpty() && !tip.contains(kEllipsis) && tip.contains(head))
+        const bool path = pathInExpandingField(w, text);
+        const bool noRoom = rowGivesNoMore(w) || path;
+        const QString tip = noRoom ? hoverTip(w) : w->toolTip();
+        const bool cutWell = elided || path;
+        if (noRoom && cutWell && !tip.isEmpty() && !tip.contains(kEllipsis) && tip.contains(head))
             return;
+        QString why;
+        if (!noRoom)
+            why = fixedWidth(w) ? QStringLiteral(", a fixed width where the window has room")
+                                : QStringLiteral(", where the window has room");
+        else if (!cutWell)
+            why = QStringLiteral(", clipped without \"\u2026\"");
         add(w, "elided",
-            QStringLiteral("\"%1\" needs %2 px, has %3 px%4")
+            QStringLiteral("\"%1\" needs %2 px, has %3 px%4%5")
                 .arg(text)
                 .arg(needed)
                 .arg(available)
+                .arg(why)
                 .arg(tip.isEmpty() ? QString() : QStringLiteral(", tool tip \"%1\"").arg(tip)));
     }
 
@@ -538,8 +554,48 @@ private:
             add(owner, "contrast", QStringLiteral("item %1:1 \"%2\"").arg(ratio, 0, 'f', 2).arg(text));
     }
 
+    void judgeText(const QWidget *w, const QString &shown)
+    {
+        QString text = shown;
+        if (Qt::mightBeRichText(text))
+            text = QTextDocumentFragment::fromHtml(text).toPlainText();
+        text = withoutMnemonic(text).trimmed();
+        if (text.isEmpty())
+            return;
+        const QString why = m_judge(text);
+        if (!why.isEmpty())
+            add(w, "untranslated", QStringLiteral("\"%1\": %2").arg(text, why));
+    }
+
+    // The texts the widget shows, judged by the language swept.
+    void checkLanguage(QWidget *w)
+    {
+        if (!m_judge)
+            return;
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            judgeText(w, label->text());
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            judgeText(w, button->text());
+        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            judgeText(w, edit->placeholderText());
+        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            if (!combo->isEditable())
+                judgeText(w, combo->currentText());
+        } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                judgeText(w, tabs->tabText(i));
+        } else if (auto *header = qobject_cast<QHeaderView *>(w)) {
+            if (!header->model())
+                return;
+            for (int i = 0; i < std::min(header->count(), 20); ++i)
+                if (!header->isSectionHidden(i))
+                    judgeText(w, header->model()->headerData(i, header->orientation()).toString());
+        }
+    }
+
     QWidget *m_top;
     QString m_window;
+    TextJudge m_judge;
     QImage m_full;
     QList<SweepFinding> m_findings;
 };
@@ -621,9 +677,9 @@ QString widgetKey(const QWidget *widget)
     return className;
 }
 
-QList<SweepFinding> checkWindow(QWidget *top, const QString &windowName)
+QList<SweepFinding> checkWindow(QWidget *top, const QString &windowName, const TextJudge &judge)
 {
-    return Sweep(top, windowName).run();
+    return Sweep(top, windowName, judge).run();
 }
 
 } // namespace windowsweep

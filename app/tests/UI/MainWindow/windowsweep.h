@@ -8,13 +8,16 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 struct SweepFinding
 {
     QString window; // the name in the table of windows
     QString widget; // windowsweep::widgetKey()
-    QString check;  // "contrast", "elided", "clipped", "blank button", "unnamed button", "look"
+    QString check;  // "contrast", "elided", "clipped", "blank button", "unnamed button", "look",
+                    // "untranslated"
     QString detail;
 };
 
@@ -36,7 +39,11 @@ bool showsPicture(const QImage &area);
 // The widget's object name, or its nearest named ancestor's with its class.
 QString widgetKey(const QWidget *widget);
 
-// Runs every check over the visible widgets of top (a window).
-QList<SweepFinding> checkWindow(QWidget *top, const QString &windowName);
+// Judges a text a window shows: empty when it is in the language swept, else why it is not.
+using TextJudge = std::function<QString(const QString &text)>;
+
+// Runs every check over the visible widgets of top (a window); with a judge, also the texts
+// they show (captions, button and tab texts, headings, place holders, the window's title).
+QList<SweepFinding> checkWindow(QWidget *top, const QString &windowName, const TextJudge &judge = TextJudge());
 
 } // namespace windowsweep

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,6 +26,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSet>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -119,6 +122,52 @@ TEST(PaletteChooserTest, CheckBoxesOnlyOnColourStopUserPalettes)
     }
     EXPECT_EQ(child<QLabel>(chooser.tiles().at(1), "labelPaletteName")->toolTip(),
               Translator::getText("IMAGE_ANALYSE_FROM_IMAGE"));
+}
+
+// In German the rainbow palettes' names are longer than a tile: each name shows whole (a
+// smaller font, else a second line), so the tiles can be told apart; the sync button shows its
+// whole text beside the title. Checked on the rendered chooser: no text of it passes the edge
+// of its label or button.
+TEST(PaletteChooserTest, LongNamesShowWholeInEveryTile)
+{
+    const char *const names[] = {"IMAGE_ANALYSE_RAINBOW_TYPE", "IMAGE_ANALYSE_RAINBOW_ONE", "IMAGE_ANALYSE_RAINBOW_TWO",
+                                 "IMAGE_ANALYSE_RAINBOW_THREE", "IMAGE_ANALYSE_RAINBOW_CONTRAST", "IMAGE_ANALYSE_IRON_RED"};
+    for (const char *language : {"german", "russian", "english"}) {
+        SCOPED_TRACE(language);
+        Translator::instance()->loadLanguage(QLatin1String(language));
+        QList<PaletteImageItem> list;
+        for (int i = 0; i < int(std::size(names)); ++i) {
+            list.append(entry(i, 0));
+            list.last().name = names[i];
+        }
+        PalettePreviewWidget chooser;
+        chooser.slotSetPaletteInfo(asVariant(list), 0);
+        chooser.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+        QStringList shown;
+        for (PaletteCheckWidget *tile : chooser.tiles()) {
+            auto *label = child<QLabel>(tile, "labelPaletteName");
+            const QString name = label->toolTip();
+            QString text = label->text();
+            EXPECT_FALSE(text.contains(QChar(0x2026))) << name.toStdString() << " cut: " << text.toStdString();
+            EXPECT_EQ(text.replace(QLatin1Char('\n'), QLatin1Char(' ')), name);
+            // Every line inside the label, the label inside the tile.
+            for (const QString &line : label->text().split(QLatin1Char('\n')))
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width()) << line.toStdString();
+            EXPECT_LE(label->fontMetrics().height() * label->text().split(QLatin1Char('\n')).size(),
+                      label->height() + 1);
+            EXPECT_TRUE(tile->rect().contains(label->geometry().translated(label->parentWidget()->pos())));
+            shown << text;
+        }
+        EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << "tiles that read alike";
+        auto *sync = child<QPushButton>(&chooser, "btnPaletteSyncTo");
+        EXPECT_EQ(sync->text(), Translator::getText("PALETTE_SYNC_TO_DEVICE"));
+        EXPECT_GE(sync->width(), sync->sizeHint().width()) << "the sync button cuts its text";
+        QDir().mkpath(QStringLiteral(FERVISTA_PALETTE_ARTEFACT_DIR));
+        EXPECT_TRUE(chooser.grab().save(
+            QStringLiteral(FERVISTA_PALETTE_ARTEFACT_DIR "/chooser-%1.png").arg(QLatin1String(language))));
+    }
+    Translator::instance()->loadLanguage(QStringLiteral("english"));
 }
 
 TEST(PaletteChooserTest, BorderStylesPerEdition)
