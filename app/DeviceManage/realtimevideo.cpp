@@ -257,7 +257,7 @@ void RealTimeVideo::onRealTimeVideoFrame(QImage image)
     }
     // The picture is shown only when it matches the radiometric frame.
     if (width > 0 && height > 0 && width == image.width() && height == image.height())
-        emit sglRealTimeVideoFrame(image);
+        emitFrame(image, true);
 }
 
 void RealTimeVideo::onUpdateTemerMatrix(QVariant matrix, int width, int height)

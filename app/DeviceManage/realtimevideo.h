@@ -36,17 +36,26 @@ public:
     // Runs on a worker thread of the page.
     bool openStream(const QString &address);
     void closeStream();
-    void stopMeasuring();
-    bool isOpened() const;
-    bool isRecording() const { return m_recording.load(); }
+    void stopMeasuring() override;
+    bool isOpened() const override;
+    bool isRecording() const override { return m_recording.load(); }
     QString getDeviceName();
-    QString deviceName() const { return m_deviceName; }
+    QString deviceName() const override { return m_deviceName; }
     bool supportNewProtocol();
     bool screenshot(const QString &path, const QVector<Analyser_T> &analysers);
-    bool startRecord(const QString &path, int type);
-    bool stopRecord();
-    void setCompensateType(int type);
-    void setFocusOperate(int operation);
+    bool startRecord(const QString &path, int type) override;
+    bool stopRecord() override;
+    void setCompensateType(int type) override;
+    void setFocusOperate(int operation) override;
+
+    // The shared commands under the names of the source above.
+    bool open(const QString &address) override { return openStream(address); }
+    void close() override { closeStream(); }
+    bool screenshot(const QString &path, const QImage &image, const QVector<Analyser_T> &analysers) override
+    {
+        Q_UNUSED(image)
+        return screenshot(path, analysers);
+    }
 
     // The connection state (tests read it).
     const LiveConnection &connection() const { return *m_connection; }

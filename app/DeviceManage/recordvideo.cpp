@@ -437,7 +437,7 @@ void RecordVideo::renderRecordFrame(qint64 index)
     // the swap makes the source's own copy of the picture.
     m_currentImage = QImage(colour.data(), width, height, width * 4, QImage::Format_RGBA8888).rgbSwapped();
     if (!m_currentImage.isNull()) {
-        emit sglRecordVideoFrame(m_currentImage);
+        emitFrame(m_currentImage, false);
         emit sglCurrentFrameID(int(index));
     }
 }
@@ -503,7 +503,7 @@ void RecordVideo::processMP4Video()
         return;
     m_currentImage = QImage(rgb->data[0], rgb->width, rgb->height, rgb->width * 3, QImage::Format_RGB888).copy();
     if (!m_currentImage.isNull()) {
-        emit sglRecordVideoFrame(m_currentImage);
+        emitFrame(m_currentImage, false);
         emit sglCurrentFrameID(int(m_frameIndex));
     }
 }

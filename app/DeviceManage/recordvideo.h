@@ -34,7 +34,6 @@ class RecordVideo : public VideoSource
 
 public:
     enum SourceKind { SourceNone = 0, SourceMp4 = 1, SourceRecord = 2 };
-    enum PlayState { Stopped = 0, Playing = 1, Paused = 2, Finished = 3 };
 
     explicit RecordVideo(QObject *parent = nullptr);
     ~RecordVideo() override;
@@ -42,22 +41,32 @@ public:
     // Runs on a worker thread of the page; sglRecordPlayOpened follows a success.
     bool openVideo(const QString &path);
     void closeVideo();
-    void pause();
-    void resume();
-    void previousFrame();
-    void nextFrame();
+    void pause() override;
+    void resume() override;
+    void previousFrame() override;
+    void nextFrame() override;
     void seekFrame(qint64 frame);
-    void seekTime(qint64 seconds);
-    void setSpeed(float speed);
+    void seekTime(qint64 seconds) override;
+    void setSpeed(float speed) override;
     qint64 frameCount() const { return m_frameCount; }
     double frameRate() const { return m_frameRate; }
-    int playState() const { return m_playState; }
+    int playState() const override { return m_playState; }
     bool screenshot(const QString &path, const QVector<Analyser_T> &analysers);
-    void setAutoMapping(bool automatic) { m_autoMapping = automatic; }
-    void setUseCurrentPalette(bool use) { m_useCurrentPalette = use; }
-    void setPaletteIndex(int index) { m_paletteIndex = index; }
-    void setEmissivity(int emissivity) { m_emissivity = emissivity; }
-    void setDistance(int distance) { m_distance = distance; }
+    void setAutoMapping(bool automatic) override { m_autoMapping = automatic; }
+    void setUseCurrentPalette(bool use) override { m_useCurrentPalette = use; }
+    void setPaletteIndex(int index) override { m_paletteIndex = index; }
+    void setEmissivity(int emissivity) override { m_emissivity = emissivity; }
+    void setDistance(int distance) override { m_distance = distance; }
+
+    // The shared commands under the names of the source above.
+    bool open(const QString &address) override { return openVideo(address); }
+    void close() override { closeVideo(); }
+    QString deviceName() const override { return cameraName(); }
+    // The picture shown is written first; the frame's data goes after it.
+    bool screenshot(const QString &path, const QImage &image, const QVector<Analyser_T> &analysers) override
+    {
+        return !image.isNull() && image.save(path, "JPG") && screenshot(path, analysers);
+    }
 
     // For the page and the tests.
     int sourceKind() const { return m_sourceKind; }
@@ -75,7 +84,7 @@ public slots:
     void onProcessMP4Video();
     void onProcessIRQZVideo();
     void onUpdateMousePosition(QPoint pos) override;
-    void onUpdateManualMapping(float lowT, float highT);
+    void onUpdateManualMapping(float lowT, float highT) override;
     void onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam) override;
 
 signals:

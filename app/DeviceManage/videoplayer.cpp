@@ -191,6 +191,11 @@ int VideoPlayer::openLibrary(bool reconnect)
     return handle != 0 ? LiveConnection::ReopenOpened : LiveConnection::ReopenFailedResult;
 }
 
+bool VideoPlayer::open(const QString &address)
+{
+    return openStream(address, QFileInfo(address).isFile() ? StreamURLFile : StreamURLLive);
+}
+
 bool VideoPlayer::openStream(const QString &address, StreamURLType type)
 {
     if (type == StreamURLLive) {
@@ -412,7 +417,7 @@ bool VideoPlayer::screenShot(const QString &path, const QImage &image, const QVe
     return result == 0;
 }
 
-bool VideoPlayer::startRecord(const QString &path, const int &type)
+bool VideoPlayer::startRecord(const QString &path, int type)
 {
     if (!m_isLive || m_connection->openState() < 0 || path.isEmpty())
         return false;
@@ -611,7 +616,7 @@ void VideoPlayer::handleVideoFrame(const unsigned char *data, int width, int hei
         const QImage image(data, width, height, width * 3, QImage::Format_RGB888);
         if (m_isLive) {
             if (m_connection->openState() > 0)
-                emit sglRealTimeVideoFrame(image.convertToFormat(QImage::Format_RGB32));
+                emitFrame(image.convertToFormat(QImage::Format_RGB32), true);
             return;
         }
         if (m_paletteChanged || m_mappingChanged || m_useCurrentPalette || m_playState != Playing)
@@ -621,7 +626,7 @@ void VideoPlayer::handleVideoFrame(const unsigned char *data, int width, int hei
             std::lock_guard<std::mutex> lock(m_frameMutex);
             m_currentImage = copy;
         }
-        emit sglRecordVideoFrame(copy);
+        emitFrame(copy, false);
         emit sglCurrentFrameID(qlonglong(m_position));
     } catch (...) {
     }
@@ -848,7 +853,7 @@ void VideoPlayer::processIRFrame()
             m_currentImage = image;
         }
         if (!image.isNull()) {
-            emit sglRecordVideoFrame(image.rgbSwapped());
+            emitFrame(image.rgbSwapped(), false);
             emit sglCurrentFrameID(qlonglong(position));
         }
     }

@@ -35,42 +35,49 @@ class VideoPlayer : public VideoSource
     Q_OBJECT
 
 public:
-    enum PlayState { Stopped = 0, Playing = 1, Paused = 2, Finished = 3 };
-
     explicit VideoPlayer(QObject *parent = nullptr);
     ~VideoPlayer() override;
 
     // Runs on a worker thread of the page.
     bool openStream(const QString &address, StreamURLType type);
     void closeStream();
-    void stopMeasuring();
-    bool isOpened() const;
-    bool isRecording() const { return m_recording.load(); }
-    int playState() const { return m_playState; }
+    void stopMeasuring() override;
+    bool isOpened() const override;
+    bool isRecording() const override { return m_recording.load(); }
+    int playState() const override { return m_playState; }
     qint64 duration() const { return m_duration; }
     QDateTime recordTime() const;
     QString url() const { return m_url; }
     // The camera model name of the stream.
-    QString deviceName() const;
-    void pause();
-    void resume();
-    void previousFrame();
-    void nextFrame();
+    QString deviceName() const override;
+    void pause() override;
+    void resume() override;
+    void previousFrame() override;
+    void nextFrame() override;
     void seekPermille(qint64 value);
-    void seekTime(qint64 seconds);
-    void setSpeed(float speed);
+    void seekTime(qint64 seconds) override;
+    void setSpeed(float speed) override;
     bool screenShot(const QString &path, const QImage &image, const QVector<Analyser_T> &analysers);
-    bool startRecord(const QString &path, const int &type);
-    bool stopRecord();
-    void setCompensateType(int type);
-    void setFocusOperate(int operation);
+    bool startRecord(const QString &path, int type) override;
+    bool stopRecord() override;
+    void setCompensateType(int type) override;
+    void setFocusOperate(int operation) override;
     void setStreamMode(int mode);
-    void setAutoMapping(bool automatic);
+    void setAutoMapping(bool automatic) override;
     void setManualRange(float low, float high);
-    void setUseCurrentPalette(bool use) { m_useCurrentPalette = use; }
-    void setPaletteIndex(int index);
-    void setEmissivity(int emissivity);
-    void setDistance(int distance);
+    void setUseCurrentPalette(bool use) override { m_useCurrentPalette = use; }
+    void setPaletteIndex(int index) override;
+    void setEmissivity(int emissivity) override;
+    void setDistance(int distance) override;
+
+    // The shared commands under the names of the source above: an address that names a file
+    // is played as a file, any other as a live stream.
+    bool open(const QString &address) override;
+    void close() override { closeStream(); }
+    bool screenshot(const QString &path, const QImage &image, const QVector<Analyser_T> &analysers) override
+    {
+        return screenShot(path, image, analysers);
+    }
     void onUpdateMousePosition(QPoint pos) override;
     void onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam) override;
 
@@ -96,7 +103,7 @@ public:
     void handleStreamMode(int mode);
 
 public slots:
-    void onUpdateManualMapping(float lowT, float highT);
+    void onUpdateManualMapping(float lowT, float highT) override;
 
 private slots:
     void onRealTimeVideoOpened();

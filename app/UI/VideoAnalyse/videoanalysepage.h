@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -208,6 +209,14 @@ private:
     bool sourceRunning() const;
     bool sourcePaused() const;
     bool liveSourceOpen() const;
+    // The source the page drives, by the way the video came: the network-stream source when
+    // it plays through that, else the camera source (liveSource) or the file source
+    // (fileSource). What goes to every camera source goes to cameraSources().
+    VideoSource *liveSource() const;
+    VideoSource *fileSource() const;
+    std::array<VideoSource *, 2> cameraSources() const;
+    // Ends a camera source's recording and measuring and closes it, when it has a camera open.
+    static void closeCamera(VideoSource *camera);
     void fileFacts(QString *sizeText, QString *modifyText) const;
     void sendCompensate(int type);
     void sendFocus(int operation);

@@ -56,8 +56,8 @@ void VideoAnalysePage::onSelectConnectType(QString fileUrl)
     }
     emit sglCapturePicFinished();
     setDeviceAddress(fileUrl);
-    m_realTimeVideo->stopMeasuring();
-    m_videoPlayer->stopMeasuring();
+    for (VideoSource *camera : {static_cast<VideoSource *>(m_realTimeVideo), static_cast<VideoSource *>(m_videoPlayer)})
+        camera->stopMeasuring();
     closeAllSources();
     prepareLiveView();
     releaseAudio();
@@ -199,20 +199,20 @@ void VideoAnalysePage::onVideoReconnectFailed()
     showMessage("VIDEO_ANALYSE_CONNECT_BREAK");
 }
 
+void VideoAnalysePage::closeCamera(VideoSource *camera)
+{
+    if (camera->isRecording())
+        camera->stopRecord();
+    if (camera->isOpened()) {
+        camera->stopMeasuring();
+        camera->close();
+    }
+}
+
 void VideoAnalysePage::onDisconnectDevice()
 {
-    if (m_videoPlayer->isRecording())
-        m_videoPlayer->stopRecord();
-    if (m_videoPlayer->isOpened()) {
-        m_videoPlayer->stopMeasuring();
-        m_videoPlayer->closeStream();
-    }
-    if (m_realTimeVideo->isRecording())
-        m_realTimeVideo->stopRecord();
-    if (m_realTimeVideo->isOpened()) {
-        m_realTimeVideo->stopMeasuring();
-        m_realTimeVideo->closeStream();
-    }
+    closeCamera(m_videoPlayer);
+    closeCamera(m_realTimeVideo);
     m_form->labelVideoInfo->clear();
     m_form->playerControl->resetLiveControls();
     m_form->graphicsView->clearScene();
@@ -224,24 +224,15 @@ void VideoAnalysePage::onDisconnectDevice()
 
 void VideoAnalysePage::closeAllSources()
 {
-    if (m_realTimeVideo->isRecording())
-        m_realTimeVideo->stopRecord();
-    if (m_realTimeVideo->isOpened()) {
-        m_realTimeVideo->stopMeasuring();
-        m_realTimeVideo->closeStream();
-    }
-    if (m_videoPlayer->isRecording())
-        m_videoPlayer->stopRecord();
-    if (m_videoPlayer->isOpened()) {
-        m_videoPlayer->stopMeasuring();
-        m_videoPlayer->closeStream();
-    }
-    if (m_videoPlayer->playState() != VideoPlayer::Stopped)
-        m_videoPlayer->closeStream();
-    if (m_recordVideo->playState() != RecordVideo::Stopped) {
-        if (m_recordVideo->playState() == RecordVideo::Paused)
-            m_recordVideo->resume();
-        m_recordVideo->closeVideo();
+    closeCamera(m_realTimeVideo);
+    closeCamera(m_videoPlayer);
+    for (VideoSource *file : {static_cast<VideoSource *>(m_videoPlayer), static_cast<VideoSource *>(m_recordVideo)}) {
+        if (file->playState() == VideoSource::Stopped)
+            continue;
+        // A paused recorded file is resumed before it closes.
+        if (file == m_recordVideo && file->playState() == VideoSource::Paused)
+            file->resume();
+        file->close();
     }
 }
 
@@ -297,18 +288,18 @@ void VideoAnalysePage::releaseAudio()
 // Compensation and focus go to both sources; each acts only on a camera it has open.
 void VideoAnalysePage::sendCompensate(int type)
 {
-    if (m_realTimeVideo)
-        m_realTimeVideo->setCompensateType(type);
-    if (m_videoPlayer)
-        m_videoPlayer->setCompensateType(type);
+    for (VideoSource *camera : {static_cast<VideoSource *>(m_realTimeVideo), static_cast<VideoSource *>(m_videoPlayer)}) {
+        if (camera)
+            camera->setCompensateType(type);
+    }
 }
 
 void VideoAnalysePage::sendFocus(int operation)
 {
-    if (m_realTimeVideo)
-        m_realTimeVideo->setFocusOperate(operation);
-    if (m_videoPlayer)
-        m_videoPlayer->setFocusOperate(operation);
+    for (VideoSource *camera : {static_cast<VideoSource *>(m_realTimeVideo), static_cast<VideoSource *>(m_videoPlayer)}) {
+        if (camera)
+            camera->setFocusOperate(operation);
+    }
 }
 
 // Stream modes only reach a camera of the network-stream source.

@@ -33,25 +33,38 @@ const int MaxVideoObjects = 15;
 
 } // namespace
 
+VideoSource *VideoAnalysePage::liveSource() const
+{
+    return m_viaVideoPlayer ? static_cast<VideoSource *>(m_videoPlayer) : m_realTimeVideo;
+}
+
+VideoSource *VideoAnalysePage::fileSource() const
+{
+    return m_viaVideoPlayer ? static_cast<VideoSource *>(m_videoPlayer) : m_recordVideo;
+}
+
+std::array<VideoSource *, 2> VideoAnalysePage::cameraSources() const
+{
+    return {m_videoPlayer, m_realTimeVideo};
+}
+
 bool VideoAnalysePage::sourceRunning() const
 {
-    if (m_viaVideoPlayer)
-        return m_videoPlayer->isOpened() || m_videoPlayer->playState() == VideoPlayer::Playing;
-    return m_realTimeVideo->isOpened() || m_recordVideo->playState() == RecordVideo::Playing;
+    return liveSource()->isOpened() || fileSource()->playState() == VideoSource::Playing;
 }
 
 // Standing on a frame: paused, or a frame record kept open at its end (it steps from there).
 bool VideoAnalysePage::sourcePaused() const
 {
+    const int state = fileSource()->playState();
     if (m_viaVideoPlayer)
-        return m_videoPlayer->playState() == VideoPlayer::Paused;
-    const int state = m_recordVideo->playState();
-    return state == RecordVideo::Paused || (state == RecordVideo::Finished && m_videoSourceType == RecordFile);
+        return state == VideoSource::Paused;
+    return state == VideoSource::Paused || (state == VideoSource::Finished && m_videoSourceType == RecordFile);
 }
 
 bool VideoAnalysePage::liveSourceOpen() const
 {
-    return m_viaVideoPlayer ? m_videoPlayer->isOpened() : m_realTimeVideo->isOpened();
+    return liveSource()->isOpened();
 }
 
 void VideoAnalysePage::onUpdateVideoFrame(QImage image)
@@ -98,16 +111,10 @@ void VideoAnalysePage::onUpdateAnalyseMeasureWithPts(qlonglong id, float maxT, Q
                                                      QPointF minP, float avgT, qlonglong pts)
 {
     m_form->graphicsView->updateGraphicsItemTemp(id, maxT, maxP, minT, minP, avgT);
-    qint64 position = 0;
-    if (m_viaVideoPlayer) {
-        if (m_videoPlayer->playState() != VideoPlayer::Playing)
-            return;
-        position = pts / 1000; // microseconds to milliseconds
-    } else {
-        if (m_recordVideo->playState() != RecordVideo::Playing)
-            return;
-        position = pts;
-    }
+    if (fileSource()->playState() != VideoSource::Playing)
+        return;
+    // The network-stream source counts in microseconds, the file source in milliseconds.
+    const qint64 position = m_viaVideoPlayer ? pts / 1000 : pts;
     m_objectCurve->updateAnalyseMeasureWithPts(id, maxT, minT, avgT, position);
 }
 
@@ -136,10 +143,7 @@ void VideoAnalysePage::onUpdateMappingType(bool type)
 void VideoAnalysePage::onMappingStateChanged()
 {
     const bool manual = m_form->btnCustomRuler->isChecked();
-    if (m_viaVideoPlayer)
-        m_videoPlayer->setAutoMapping(!manual);
-    else
-        m_recordVideo->setAutoMapping(!manual);
+    fileSource()->setAutoMapping(!manual);
     m_form->customBarRuler->setEditReadOnly(!manual);
     setMappingButtonText(manual);
     if (!manual)
@@ -211,20 +215,14 @@ void VideoAnalysePage::onVideoEmissChanged(int emiss)
 {
     if (m_videoSourceType != RecordFile)
         return;
-    if (m_viaVideoPlayer)
-        m_videoPlayer->setEmissivity(emiss);
-    else
-        m_recordVideo->setEmissivity(emiss);
+    fileSource()->setEmissivity(emiss);
 }
 
 void VideoAnalysePage::onVideoDistanceChanged(int distance)
 {
     if (m_videoSourceType != RecordFile)
         return;
-    if (m_viaVideoPlayer)
-        m_videoPlayer->setDistance(distance);
-    else
-        m_recordVideo->setDistance(distance);
+    fileSource()->setDistance(distance);
 }
 
 void VideoAnalysePage::onResetMeasureBar()
@@ -304,14 +302,9 @@ void VideoAnalysePage::onShowCurveChart()
     for (auto it = names.cbegin(); it != names.cend(); ++it)
         objects.insert(it.key(), it.value());
     m_objectCurve->startAnalyseCurve(objects);
-    bool live = false;
-    if (m_viaVideoPlayer) {
-        live = m_videoPlayer->isOpened();
-        if (!live)
-            m_objectCurve->setVideoStartTime(m_videoPlayer->recordTime());
-    } else {
-        live = m_realTimeVideo->isOpened();
-    }
+    const bool live = liveSource()->isOpened();
+    if (m_viaVideoPlayer && !live)
+        m_objectCurve->setVideoStartTime(m_videoPlayer->recordTime());
     m_objectCurve->setLiveSource(live);
     m_objectCurve->show();
 }

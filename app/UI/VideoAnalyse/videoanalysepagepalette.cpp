@@ -118,13 +118,8 @@ void VideoAnalysePage::onFakeColorChanged(int index)
     CustomComboBox *box = m_form->boxFakeColor;
     box->setToolTip(box->currentText());
     updatePaletteIcon(index);
-    if (m_viaVideoPlayer) {
-        m_videoPlayer->setPaletteIndex(index);
-        m_videoPlayer->setUseCurrentPalette(false);
-    } else {
-        m_recordVideo->setPaletteIndex(index);
-        m_recordVideo->setUseCurrentPalette(false);
-    }
+    fileSource()->setPaletteIndex(index);
+    fileSource()->setUseCurrentPalette(false);
     m_paletteIndex = index;
     updateRulerPalette(false);
 }
@@ -139,9 +134,6 @@ void VideoAnalysePage::onDefineFakeColor()
 
 void VideoAnalysePage::onShowCustomPalette(bool bChanged)
 {
-    if (m_viaVideoPlayer)
-        m_videoPlayer->setUseCurrentPalette(bChanged);
-    else
-        m_recordVideo->setUseCurrentPalette(bChanged);
+    fileSource()->setUseCurrentPalette(bChanged);
     updateRulerPalette(bChanged);
 }

@@ -142,23 +142,17 @@ void VideoAnalysePage::onRecordVideoOpenState(bool state)
 
 int VideoAnalysePage::activePlayState() const
 {
-    return m_viaVideoPlayer ? m_videoPlayer->playState() : m_recordVideo->playState();
+    return fileSource()->playState();
 }
 
 void VideoAnalysePage::pauseActiveSource()
 {
-    if (m_viaVideoPlayer)
-        m_videoPlayer->pause();
-    else
-        m_recordVideo->pause();
+    fileSource()->pause();
 }
 
 void VideoAnalysePage::onPlayRecordVideo()
 {
-    if (m_viaVideoPlayer)
-        m_videoPlayer->resume();
-    else
-        m_recordVideo->resume();
+    fileSource()->resume();
 }
 
 void VideoAnalysePage::onPauseRecordVideo()
@@ -179,20 +173,17 @@ void VideoAnalysePage::onNextRecordVideo()
 void VideoAnalysePage::stepFrame(bool forward)
 {
     const int state = activePlayState();
-    if (state == VideoPlayer::Stopped)
+    if (state == VideoSource::Stopped)
         return;
-    if (state == VideoPlayer::Playing)
+    if (state == VideoSource::Playing)
         pauseActiveSource();
-    if (m_viaVideoPlayer)
-        forward ? m_videoPlayer->nextFrame() : m_videoPlayer->previousFrame();
-    else
-        forward ? m_recordVideo->nextFrame() : m_recordVideo->previousFrame();
+    forward ? fileSource()->nextFrame() : fileSource()->previousFrame();
     m_form->playerControl->setPlayingState(false);
 }
 
 void VideoAnalysePage::onSeekRecordByPos(int pos)
 {
-    if (activePlayState() == VideoPlayer::Stopped)
+    if (activePlayState() == VideoSource::Stopped)
         return;
     if (m_viaVideoPlayer)
         m_videoPlayer->seekPermille(pos);
@@ -202,23 +193,17 @@ void VideoAnalysePage::onSeekRecordByPos(int pos)
 
 void VideoAnalysePage::onSeekRecordByTime(int time)
 {
-    if (activePlayState() == VideoPlayer::Stopped)
+    if (activePlayState() == VideoSource::Stopped)
         return;
-    if (m_viaVideoPlayer)
-        m_videoPlayer->seekTime(time);
-    else
-        m_recordVideo->seekTime(time);
+    fileSource()->seekTime(time);
 }
 
 void VideoAnalysePage::onPlaySpeedChanged(int speed)
 {
     const float factor = speed == 1 ? 1.2f : speed == 2 ? 1.5f : speed == 3 ? 2.0f : 1.0f;
-    if (activePlayState() == VideoPlayer::Stopped)
+    if (activePlayState() == VideoSource::Stopped)
         return;
-    if (m_viaVideoPlayer)
-        m_videoPlayer->setSpeed(factor);
-    else
-        m_recordVideo->setSpeed(factor);
+    fileSource()->setSpeed(factor);
 }
 
 void VideoAnalysePage::onRecordVideoReplay()
@@ -227,7 +212,7 @@ void VideoAnalysePage::onRecordVideoReplay()
     m_replayPending = true;
     onCapturePicFinished();
     m_form->playerControl->resetPlayState();
-    if (activePlayState() == VideoPlayer::Stopped)
+    if (activePlayState() == VideoSource::Stopped)
         return;
     if (m_viaVideoPlayer)
         m_videoPlayer->seekPermille(0);
@@ -298,16 +283,11 @@ void VideoAnalysePage::onRecordPlayFinish()
 
 void VideoAnalysePage::onRecordVideoStoped()
 {
-    if (m_viaVideoPlayer) {
-        if (m_videoPlayer->playState() == VideoPlayer::Stopped)
-            return;
-        m_videoPlayer->closeStream();
+    if (fileSource()->playState() == VideoSource::Stopped)
+        return;
+    fileSource()->close();
+    if (m_viaVideoPlayer)
         QCoreApplication::processEvents();
-    } else {
-        if (m_recordVideo->playState() == RecordVideo::Stopped)
-            return;
-        m_recordVideo->closeVideo();
-    }
     VideoAnalysePageForm &f = *m_form;
     f.labelVideoInfo->clear();
     f.playerControl->resetPlaybackControls();

@@ -90,10 +90,10 @@ void VideoAnalysePage::onStartRecording()
     const RecordTarget target = recordTarget(path, selected);
     m_recordBase = target.basePath;
     bool started = false;
-    if (m_videoPlayer->isOpened() && m_videoPlayer->startRecord(target.basePath, target.mode))
-        started = true;
-    if (m_realTimeVideo->isOpened() && m_realTimeVideo->startRecord(target.basePath, target.mode))
-        started = true;
+    for (VideoSource *camera : cameraSources()) {
+        if (camera->isOpened() && camera->startRecord(target.basePath, target.mode))
+            started = true;
+    }
     if (started) {
         strip->setRecordTimerRunning(true);
     } else {
@@ -111,13 +111,11 @@ void VideoAnalysePage::onStartRecording()
 void VideoAnalysePage::onStopRecording()
 {
     bool recorded = false, whole = true;
-    if (m_videoPlayer->isRecording()) {
-        recorded = true;
-        whole = m_videoPlayer->stopRecord() && whole;
-    }
-    if (m_realTimeVideo->isRecording()) {
-        recorded = true;
-        whole = m_realTimeVideo->stopRecord() && whole;
+    for (VideoSource *camera : cameraSources()) {
+        if (camera->isRecording()) {
+            recorded = true;
+            whole = camera->stopRecord() && whole;
+        }
     }
     m_form->playerControl->setRecordTimerRunning(false);
     if (!recorded)

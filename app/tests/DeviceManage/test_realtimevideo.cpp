@@ -3,6 +3,7 @@
 // serves the H.264 video (made by the ffmpeg program) and the radiometric frames (made by
 // the live camera library's own test generator), pixel (x, y) = base + 160 y + x.
 #include "sourcestestsupport.h"
+#include "throughthebase.h"
 
 #include "live_camera.h"
 
@@ -237,4 +238,14 @@ TEST(LiveCameraSource, ParametersGoOutOnceAConnectionAndAgainOnTheNext)
         video.closeStream();
         EXPECT_FALSE(video.isOpened());
     }
+}
+
+// The camera row of the sources driven through VideoSource alone (throughthebase.h).
+TEST(SourcesThroughTheBase, LiveCamera)
+{
+    Camera camera;
+    ASSERT_TRUE(camera.start(kIrWidth, kIrHeight));
+    const SourceKindCase live{"camera", [] { return std::unique_ptr<VideoSource>(new RealTimeVideo); },
+                              QStringLiteral("127.0.0.1"), true, true};
+    driveThroughTheBase(live, QFileInfo(QString::fromStdString(camera.dir.file("shot"))).path());
 }
