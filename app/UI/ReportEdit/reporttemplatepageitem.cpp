@@ -3,7 +3,9 @@
 #include "Common/Core/configinfo.h"
 #include "Common/Core/translator.h"
 #include "ReportDocument/qivrareportpagetemplate.h"
+#include "ReportDocument/reportpage.h"
 #include "ReportDocument/reportpagetemplatemanager.h"
+#include "UI/ReportEdit/reportpagewidget.h"
 #include "UI/ReportEdit/reporttoolicons.h"
 
 #include <QHBoxLayout>
@@ -13,6 +15,27 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// A built-in template's page drawn now: its table titles and labels in the program's language,
+// where the picture stored with it has the language it was made in.
+QPixmap builtInPreview(const QivraReportPageTemplate *pageTemplate)
+{
+    std::unique_ptr<ReportPage> page(pageTemplate->createPage());
+    if (!page)
+        return pageTemplate->thumbnail();
+    ReportPageWidget sheet;
+    sheet.setScale(0.5f);
+    sheet.setReportPage(page.get());
+    const QPixmap picture = sheet.pageThumbnail();
+    sheet.setReportPage(nullptr);
+    return picture.isNull() ? pageTemplate->thumbnail() : picture;
+}
+
+} // namespace
 
 ReportTemplatePageItem::ReportTemplatePageItem(QWidget *parent) : QWidget(parent)
 {
@@ -62,7 +85,8 @@ void ReportTemplatePageItem::setTemplateId(const QString &id)
         return;
     QivraReportPageTemplate *pageTemplate = ReportPageTemplateManager::instance()->findTemplate(id);
     if (pageTemplate) {
-        const QPixmap thumbnail = pageTemplate->thumbnail();
+        const QPixmap thumbnail =
+            pageTemplate->isRemovable() ? pageTemplate->thumbnail() : builtInPreview(pageTemplate);
         m_image->setPixmap(thumbnail.isNull() ? QPixmap()
                                               : thumbnail.scaled(m_image->size(), Qt::IgnoreAspectRatio,
                                                                  Qt::SmoothTransformation));

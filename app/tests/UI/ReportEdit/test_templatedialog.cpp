@@ -138,6 +138,35 @@ protected:
 };
 QTemporaryDir *TemplateDialog::dir = nullptr;
 
+// A built-in template's tile shows its page drawn in the program's language (table titles and
+// labels from the catalogue), not the picture stored with it; another language, another picture.
+TEST_F(TemplateDialog, BuiltInTilesAreDrawnInTheProgramsLanguage)
+{
+    auto tilePicture = [this] {
+        const QivraReportPageTemplate *builtIn = manager->contentTemplates().first();
+        EXPECT_FALSE(builtIn->isRemovable());
+        ReportTemplatePageItem item;
+        item.setTemplateId(builtIn->templateId());
+        const QPixmap shown = child<QLabel>(&item, "label_image")->pixmap(Qt::ReturnByValue);
+        const QImage stored = builtIn->thumbnail()
+                                  .scaled(QSize(150, 190), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_FALSE(shown.isNull());
+        const QImage picture = shown.toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_NE(picture, stored) << "the stored picture, not the page";
+        return picture;
+    };
+    const QImage english = tilePicture();
+    Translator::instance()->changeLanguage(QStringLiteral("schinese"));
+    ASSERT_TRUE(loadPageTemplates());
+    const QImage chinese = tilePicture();
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
+    ASSERT_TRUE(loadPageTemplates());
+    EXPECT_NE(chinese, english);
+    EXPECT_EQ(tilePicture(), english);
+}
+
 TEST_F(TemplateDialog, ManageModeAddsThePageWithNumberedNamesAndChecksItsPictures)
 {
     showDialog();
