@@ -326,9 +326,9 @@ void ImageTrendAnalyzePage::onExportTrendData()
     if (fileName.isEmpty())
         return;
     fileName = StartFolder::withSuffix(fileName, QStringLiteral("(*.png);;(*.csv)"), selectedFilter);
-    // Only ".csv" in small letters receives the data; any other name the picture.
+    // A name ending in ".csv", in any case, receives the data; any other name the picture.
     const QString suffix = QFileInfo(fileName).suffix();
-    const bool csv = suffix == QLatin1String("csv");
+    const bool csv = FileNames::hasSuffix(fileName, QLatin1String("csv"));
     const bool written = csv ? writeCsv(fileName) : writePng(fileName);
     if (!written && !csv && !QImageWriter::supportedImageFormats().contains(suffix.toLower().toLatin1())) {
         showWarning("IMAGE_ALGORITHM_TIPS_TREND_EXPORT_FAIL"); // no picture of that kind

@@ -1,6 +1,7 @@
 #include "UI/VideoAnalyse/vanalyseobjectcurve.h"
 
 #include "Common/Core/commonfunction.h"
+#include "Common/Core/filenames.h"
 #include "Common/Core/leftoverfiles.h"
 #include "Common/ImageFiles/imagefilekinds.h"
 #include "Common/Core/startfolder.h"
@@ -122,8 +123,8 @@ void VAnalyseObjectCurve::onExportAnalyseData()
         return;
     const QFileInfo info(fileName);
     m_lastExportFolder = info.absolutePath();
-    // Only ".csv" in small letters receives the data; any other name the picture.
-    const bool written = info.suffix() == QLatin1String("csv") ? writeCsv(fileName) : writePng(fileName);
+    // A name ending in ".csv", in any case, receives the data; any other name the picture.
+    const bool written = FileNames::hasSuffix(fileName, QLatin1String("csv")) ? writeCsv(fileName) : writePng(fileName);
     reportExport(fileName, written);
 }
 
