@@ -341,11 +341,13 @@ TEST_F(TrendChartTest, PngExportAndWhatCannotBeWritten)
     EXPECT_TRUE(fileBytes(path(QStringLiteral("upper.CSV"))).startsWith(QStringLiteral("S/n,Build time,").toLocal8Bit()));
     EXPECT_TRUE(warnings.texts.isEmpty());
 
-    // A folder that is not there cannot take the picture.
+    // A folder that is not there cannot take the picture: the warning names it.
     exportAs(path(QStringLiteral("missing/trend.png")), QStringLiteral("(*.png)"));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("missing/trend.png"))));
     ASSERT_EQ(warnings.texts.size(), 1);
-    EXPECT_EQ(warnings.texts[0], QStringLiteral("The temperature trend could not be exported!"));
+    EXPECT_EQ(warnings.texts[0], QStringLiteral("The temperature trend could not be written in %1. Check that the disk "
+                                                "has room and the folder can be written.")
+                                     .arg(QDir::toNativeSeparators(path(QStringLiteral("missing")))));
 
     // No line chosen: a warning and no dialog.
     QCheckBox *all = box("cbAllSelectLineType");

@@ -331,19 +331,7 @@ const std::vector<KnownFinding> &knownFindings()
         {"VAnalyseObjectEdit", "boxAOEAlarm", "elided"},
         {"VideoAnalysePage", "boxFakeColor", "elided"},
         {"VideoAnalysePage", "boxShowScale", "elided"},
-        {"VideoAnalysePage", "btnAutoFocus", "elided"},
-        {"VideoAnalysePage", "btnDCDShutter", "elided"},
         {"VideoAnalysePage", "mpb_labelTitle", "elided"},
-        // Qt's own dialogs in English in every other language: Qt's translations are not
-        // loaded yet.
-        {"QFileDialog", "QFileDialog", "untranslated"},
-        {"QFileDialog", "buttonBox/QPushButton", "untranslated"},
-        {"QFileDialog", "fileNameLabel", "untranslated"},
-        {"QFileDialog", "fileTypeCombo", "untranslated"},
-        {"QFileDialog", "fileTypeLabel", "untranslated"},
-        {"QFileDialog", "lookInLabel", "untranslated"},
-        {"QFileDialog", "treeView/QHeaderView", "untranslated"},
-        {"QInputDialog", "MainWindow/QPushButton", "untranslated"},
     };
     return table;
 }

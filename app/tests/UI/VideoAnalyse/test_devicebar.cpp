@@ -265,12 +265,8 @@ TEST_F(VideoAttributeTest, FormAndTitle)
 {
     EXPECT_EQ(m_panel->width(), 244);
     EXPECT_EQ(textOf(m_panel.get(), "attributeTitleText"), QStringLiteral("Video attributes"));
-    for (const char *name : {"infraredParamBar", "measureParamBar", "imageParamBar"})
+    for (const char *name : {"deviceControlBar", "infraredParamBar", "measureParamBar", "imageParamBar"})
         EXPECT_TRUE(need<QWidget>(m_panel.get(), name)->isVisible()) << name;
-    // Equipment control waits for a connected camera.
-    EXPECT_FALSE(bar()->isVisible());
-    m_panel->setDeviceControlVisible(true);
-    EXPECT_TRUE(bar()->isVisible());
     m_panel->setDeviceControlVisible(false);
     EXPECT_FALSE(bar()->isVisible());
     m_panel->setDeviceControlVisible(true);
