@@ -43,9 +43,6 @@ void CustomWarningBox::setTitle(const QString &titleId)
 
 void CustomWarningBox::setText(const QString &textId)
 {
-    // A box used again forgets the arguments of its last text.
-    m_argumentMode = false;
-    m_textArgMode = false;
     m_textId = textId;
     m_detail.clear();
     if (!textId.isEmpty())
