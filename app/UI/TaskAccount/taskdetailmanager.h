@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Net/standingrecords.h"
+#include "UI/TaskAccount/nodedetailview.h"
 #include "UI/TaskAccount/taskimagerecord.h"
 
 #include <QList>
@@ -8,7 +9,6 @@
 #include <QStringList>
 #include <QWidget>
 
-class CustomWarningBox;
 class MyTreeWidget;
 class NodeImageLoader;
 class QCheckBox;
@@ -25,7 +25,7 @@ class QScrollArea;
 // The pictures of a node are read on worker threads; the tiles appear when all
 // are read (sglImagesShown). While an upload or a push waits for its answer the
 // action buttons are disabled and a newly given task waits its turn.
-class TaskDetailManager : public QWidget
+class TaskDetailManager : public NodeDetailView
 {
     Q_OBJECT
 
@@ -76,21 +76,18 @@ private:
     void showImages(const QList<TaskImageRecord> &records);
     void applyLevelFilter();
     QStringList selectedUids() const;
-    void showMessage(const char *textId);
-    void setBusy(bool busy);
+    void setActionsEnabled(bool enabled) override;
+    void showRecord(const QString &json) override { setTaskJson(json); }
+    void pushToDevice(QString fileUrl) override { pushTaskToDevice(fileUrl); }
 
     TaskWithSVSeries task;
     QList<TaskImageRecord> imageList;
     QList<int> selectedLevels;
     int levelCounts[5] = {0, 0, 0, 0, 0};
-    CustomWarningBox *warningBox = nullptr;
     QString coverTemplateId;
     QString contentTemplateId;
 
     NodeImageLoader *m_loader = nullptr;
-    bool m_busy = false;
-    bool m_hasPendingJson = false;
-    QString m_pendingJson;
 
     QWidget *widgetTaskInfo = nullptr;
     QLabel *labelTaskName = nullptr;
