@@ -9,7 +9,6 @@
 #include "Database/tabletaskwithsvseries.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/Common/imagetrendlauncher.h"
-#include "UI/Common/selectconnecttype.h"
 #include "UI/Common/timesearchwidget.h"
 #include "UI/TaskAccount/addtaskdialog.h"
 #include "UI/TaskAccount/mytreewidget.h"
@@ -41,7 +40,7 @@ QString &accountPortSetting()
 
 } // namespace
 
-AccountDetailManager::AccountDetailManager(QWidget *parent) : QWidget(parent)
+AccountDetailManager::AccountDetailManager(QWidget *parent) : NodeDetailView(parent)
 {
     buildForm();
     initWidgets();
@@ -216,12 +215,8 @@ void AccountDetailManager::updateWidgetsText()
 
 void AccountDetailManager::setStandingJson(const QString &standingJson)
 {
-    if (m_busy) {
-        // The ledger of a running request stays until its answer is shown.
-        m_hasPendingJson = true;
-        m_pendingJson = standingJson;
+    if (keepWhileBusy(standingJson))
         return;
-    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(standingJson.toUtf8(), &error);
     if (error.error == QJsonParseError::NoError && !document.isNull()) {
@@ -436,25 +431,12 @@ void AccountDetailManager::onAddTask()
     TableTaskWithSVSeries::addTaskData({row});
 }
 
-void AccountDetailManager::showMessage(const char *textId)
+void AccountDetailManager::setActionsEnabled(bool enabled)
 {
-    warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-    warningBox->setText(QString::fromLatin1(textId));
-    if (warningBox->isHidden())
-        warningBox->exec();
-}
-
-void AccountDetailManager::setBusy(bool busy)
-{
-    m_busy = busy;
     for (QWidget *widget : {static_cast<QWidget *>(btnAddTask), static_cast<QWidget *>(btnDirUpload),
                             static_cast<QWidget *>(btnDirSyn), static_cast<QWidget *>(btnTempTrend),
                             static_cast<QWidget *>(treeWidgetAccount)})
-        widget->setEnabled(!busy);
-    if (!busy && m_hasPendingJson) {
-        m_hasPendingJson = false;
-        setStandingJson(m_pendingJson);
-    }
+        widget->setEnabled(enabled);
 }
 
 void AccountDetailManager::onDirUpload()
@@ -472,10 +454,7 @@ void AccountDetailManager::onDirUpload()
 
 void AccountDetailManager::onDirSyn()
 {
-    SelectConnectType dialog(this);
-    dialog.setModal(true);
-    connect(&dialog, &SelectConnectType::sglSelectConfirm, this, &AccountDetailManager::pushStandingToDevice);
-    dialog.exec();
+    askCameraAndPush();
 }
 
 void AccountDetailManager::pushStandingToDevice(QString fileUrl)

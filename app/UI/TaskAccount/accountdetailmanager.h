@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Net/standingrecords.h"
+#include "UI/TaskAccount/nodedetailview.h"
 #include "UI/TaskAccount/taskimagerecord.h"
 
 #include <QDate>
@@ -10,7 +11,6 @@
 #include <QStringList>
 #include <QWidget>
 
-class CustomWarningBox;
 class MyTreeWidget;
 class NodeImageLoader;
 class QFrame;
@@ -30,7 +30,7 @@ class TimeSearchWidget;
 // The pictures of a node are read on worker threads; the tiles appear when all
 // are read (sglImagesShown). While an upload or a push waits for its answer the
 // actions and the tree are disabled and a newly given ledger waits its turn.
-class AccountDetailManager : public QWidget
+class AccountDetailManager : public NodeDetailView
 {
     Q_OBJECT
 
@@ -78,12 +78,12 @@ private:
     void showFiltered();
     void showImages(const DayMap &map);
     void clearImageArea();
-    void showMessage(const char *textId);
-    void setBusy(bool busy);
+    void setActionsEnabled(bool enabled) override;
+    void showRecord(const QString &json) override { setStandingJson(json); }
+    void pushToDevice(QString fileUrl) override { pushStandingToDevice(fileUrl); }
 
     StandingWithSVSeries standing;
     SelectLevelWidget *levelWidget = nullptr;
-    CustomWarningBox *warningBox = nullptr;
     DayMap dateImageMap;
     bool dateSelected = false;
     QDate startDate;
@@ -93,9 +93,6 @@ private:
     NodeImageLoader *m_loader = nullptr;
     // Day of each file of the running read, in file order.
     QList<QDate> m_loadDays;
-    bool m_busy = false;
-    bool m_hasPendingJson = false;
-    QString m_pendingJson;
 
     QWidget *widgetAccountName = nullptr;
     QLabel *labelAccountName = nullptr;

@@ -10,7 +10,6 @@
 #include "UI/Common/custommessagebox.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/Common/reportwizardlauncher.h"
-#include "UI/Common/selectconnecttype.h"
 #include "UI/TaskAccount/mytreewidget.h"
 #include "UI/TaskAccount/nodeimages.h"
 #include "UI/TaskAccount/taskaccountpictures.h"
@@ -66,7 +65,7 @@ QString csvField(const QString &name)
 
 } // namespace
 
-TaskDetailManager::TaskDetailManager(QWidget *parent) : QWidget(parent)
+TaskDetailManager::TaskDetailManager(QWidget *parent) : NodeDetailView(parent)
 {
     initTaskAccountPictures();
     buildForm();
@@ -283,12 +282,8 @@ void TaskDetailManager::updateWidgetsText()
 
 void TaskDetailManager::setTaskJson(const QString &taskJson)
 {
-    if (m_busy) {
-        // The task of a running request stays until its answer is shown.
-        m_hasPendingJson = true;
-        m_pendingJson = taskJson;
+    if (keepWhileBusy(taskJson))
         return;
-    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(taskJson.toUtf8(), &error);
     if (error.error == QJsonParseError::NoError && !document.isNull()) {
@@ -556,24 +551,11 @@ void TaskDetailManager::onExportTask()
     noteBox->showMessage();
 }
 
-void TaskDetailManager::showMessage(const char *textId)
+void TaskDetailManager::setActionsEnabled(bool enabled)
 {
-    warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-    warningBox->setText(QString::fromLatin1(textId));
-    if (warningBox->isHidden())
-        warningBox->exec();
-}
-
-void TaskDetailManager::setBusy(bool busy)
-{
-    m_busy = busy;
     for (QPushButton *button :
          {btnDirUpload, btnDirSyn, btnTaskExportReportWizard, btnTaskExportReport, btnExportTask})
-        button->setEnabled(!busy);
-    if (!busy && m_hasPendingJson) {
-        m_hasPendingJson = false;
-        setTaskJson(m_pendingJson);
-    }
+        button->setEnabled(enabled);
 }
 
 void TaskDetailManager::onDirUpload()
@@ -595,10 +577,7 @@ void TaskDetailManager::onDirUpload()
 
 void TaskDetailManager::onDirSyn()
 {
-    SelectConnectType dialog(this);
-    dialog.setModal(true);
-    connect(&dialog, &SelectConnectType::sglSelectConfirm, this, &TaskDetailManager::pushTaskToDevice);
-    dialog.exec();
+    askCameraAndPush();
 }
 
 void TaskDetailManager::pushTaskToDevice(QString fileUrl)

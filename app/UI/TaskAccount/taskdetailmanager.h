@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Net/standingrecords.h"
+#include "UI/TaskAccount/nodedetailview.h"
 #include "UI/TaskAccount/taskimagerecord.h"
 
 #include <QList>
@@ -9,7 +10,6 @@
 #include <QWidget>
 
 class CustomMessageBox;
-class CustomWarningBox;
 class MyTreeWidget;
 class NodeImageLoader;
 class QCheckBox;
@@ -26,7 +26,7 @@ class QScrollArea;
 // The pictures of a node are read on worker threads; the tiles appear when all
 // are read (sglImagesShown). While an upload or a push waits for its answer the
 // action buttons are disabled and a newly given task waits its turn.
-class TaskDetailManager : public QWidget
+class TaskDetailManager : public NodeDetailView
 {
     Q_OBJECT
 
@@ -77,22 +77,19 @@ private:
     void showImages(const QList<TaskImageRecord> &records);
     void applyLevelFilter();
     QStringList selectedUids() const;
-    void showMessage(const char *textId);
-    void setBusy(bool busy);
+    void setActionsEnabled(bool enabled) override;
+    void showRecord(const QString &json) override { setTaskJson(json); }
+    void pushToDevice(QString fileUrl) override { pushTaskToDevice(fileUrl); }
 
     TaskWithSVSeries task;
     QList<TaskImageRecord> imageList;
     QList<int> selectedLevels;
     int levelCounts[5] = {0, 0, 0, 0, 0};
-    CustomWarningBox *warningBox = nullptr;
     CustomMessageBox *noteBox = nullptr; // the brief note of a finished export
     QString coverTemplateId;
     QString contentTemplateId;
 
     NodeImageLoader *m_loader = nullptr;
-    bool m_busy = false;
-    bool m_hasPendingJson = false;
-    QString m_pendingJson;
 
     QWidget *widgetTaskInfo = nullptr;
     QLabel *labelTaskName = nullptr;
