@@ -47,6 +47,8 @@ Faults:
                  hostile server; an empty or missing file leaves it the camera.
 --protocols      the lower transports served ("udp", "tcp" or both, the default);
                  a SETUP for another one is answered with 461, as by rtsp_peer.py.
+--silent-over    sessions set up over these transports ("udp", "tcp" or both) send
+                 nothing after PLAY, as through a network that drops them.
 --record appends one line per DESCRIBE: "DESCRIBE <path>", and one per SETUP:
 "SETUP <video|ir> <udp|tcp> <200|461>" (the stream, the transport asked for, the answer).
 --send-log appends one line per /video picture of the first session once its last
@@ -237,10 +239,17 @@ class CameraSession(rtsp_peer.Session):
         if transport is None:
             return
         kind, where = transport
+        if kind in self.options.silent_over:
+            return
         if kind == "tcp":
             self.send(struct.pack("!BBH", 0x24, where, len(packet)) + packet)
         else:
             self.audio_udp.sendto(packet, where)
+
+    def send_packet(self, packet):
+        # A network that lets nothing of this transport through (the session stays open).
+        if self.transport[0] not in self.options.silent_over:
+            super().send_packet(packet)
 
     def send_stream(self):
         if self.kind == "ir":
@@ -394,6 +403,7 @@ def main():
     parser.add_argument("--param-block", action="store_true")
     parser.add_argument("--hostile-from", default="")
     parser.add_argument("--protocols", type=rtsp_peer.protocol_list, default=("udp", "tcp"))
+    parser.add_argument("--silent-over", type=rtsp_peer.protocol_list, default=())
     options = parser.parse_args()
     options.hostile = None
     options.skip_frames = 0

@@ -4,7 +4,7 @@
 // stream's own time; servers of one transport only (GStreamer's UDP only or TCP only, VLC's
 // RTSP server, tests/peers/vlc_rtsp_peer.py, which serves UDP only) give their pictures; the
 // 16-bit client gets its radiometric frames from a loopback camera (camera_rtsp_peer.py)
-// that serves UDP only or TCP only.
+// that serves UDP only or TCP only, or whose packets over one of them never arrive.
 #include "live_camera.h"
 
 #include <gtest/gtest.h>
@@ -219,24 +219,29 @@ struct RadiometricCase
     bool newerCamera; // a newer-protocol camera whose configuration names UDP; else an older one (TCP)
     const char *served;
     std::vector<std::string> setups; // the radiometric stream's SETUPs the camera answers, in order
+    std::vector<std::string> more;   // more arguments of the camera
 };
 
 // The 16-bit client asks for its camera's transport first (TCP, or UDP where the camera's RTSP
-// configuration says so); refused with 461, it asks for the other one, and the frames the
-// camera sends arrive unchanged.
+// configuration says so); refused with 461, or given nothing over it (the camera takes the
+// session but its packets never arrive), it asks for the other one, and the frames the camera
+// sends arrive unchanged. A newer camera's 8-bit pictures come over the same server.
 TEST(LiveStreamRealRtsp, RadiometricFramesOverEitherTransport)
 {
     const RadiometricCase cases[] = {
-        {"older camera, TCP only", false, "tcp", {"tcp 200"}},
-        {"older camera, UDP only", false, "udp", {"tcp 461", "udp 200"}},
-        {"newer camera (UDP), UDP only", true, "udp", {"udp 200"}},
-        {"newer camera (UDP), TCP only", true, "tcp", {"udp 461", "tcp 200"}},
+        {"older camera, TCP only", false, "tcp", {"tcp 200"}, {}},
+        {"older camera, UDP only", false, "udp", {"tcp 461", "udp 200"}, {}},
+        {"newer camera (UDP), UDP only", true, "udp", {"udp 200"}, {}},
+        {"newer camera (UDP), TCP only", true, "tcp", {"udp 461", "tcp 200"}, {}},
+        {"older camera, TCP silent", false, "udp,tcp", {"tcp 200", "udp 200"}, {"--silent-over", "tcp"}},
+        {"newer camera (UDP), UDP silent", true, "udp,tcp", {"udp 200", "tcp 200"}, {"--silent-over", "udp"}},
     };
     for (const RadiometricCase &c : cases) {
         SCOPED_TRACE(c.name);
         LoopbackCamera older;
         NewLoopbackCamera newer;
-        const std::vector<std::string> arguments = {"--protocols", c.served};
+        std::vector<std::string> arguments = {"--protocols", c.served};
+        arguments.insert(arguments.end(), c.more.begin(), c.more.end());
         Events &e = events();
         e.reset();
         std::string log;
