@@ -6,6 +6,7 @@
                         [--ir-chunk N] [--ir-close-after N]
                         [--ir-packets frames.bin] [--ir-frames-max N]
                         [--video-stall-after N] [--record FILE]
+                        [--protocols udp,tcp]
 
 Paths (any other answers 404):
   /video          the H.264 stream of --video (an Annex B file, e.g. made with
@@ -44,7 +45,12 @@ Faults:
 --hostile-from FILE  each connection reads FILE: a --hostile mode of rtsp_peer.py
                  (huge_body, many_media, endless_fua, flood) makes the session that
                  hostile server; an empty or missing file leaves it the camera.
---record appends one line per DESCRIBE: "DESCRIBE <path>".
+--protocols      the lower transports served ("udp", "tcp" or both, the default);
+                 a SETUP for another one is answered with 461, as by rtsp_peer.py.
+--silent-over    sessions set up over these transports ("udp", "tcp" or both) send
+                 nothing after PLAY, as through a network that drops them.
+--record appends one line per DESCRIBE: "DESCRIBE <path>", and one per SETUP:
+"SETUP <video|ir> <udp|tcp> <200|461>" (the stream, the transport asked for, the answer).
 --send-log appends one line per /video picture of the first session once its last
 packet is out: "<picture number> <time.monotonic() in seconds>".
 
@@ -215,6 +221,10 @@ class CameraSession(rtsp_peer.Session):
             with sessions_lock:
                 self.round = sessions_started[self.kind]
                 sessions_started[self.kind] += 1
+        if method == "SETUP" and options.record:
+            asked = "tcp" if "RTP/AVP/TCP" in headers.get("transport", "") else "udp"
+            with record_lock, open(options.record, "a") as f:
+                f.write("SETUP %s %s %s\n" % (self.kind, asked, "200" if asked in options.protocols else "461"))
         if method == "SETUP" and "track2" in url:
             # The audio medium gets a transport of its own; the video one stays.
             video_transport, video_udp = self.transport, self.udp
@@ -229,10 +239,17 @@ class CameraSession(rtsp_peer.Session):
         if transport is None:
             return
         kind, where = transport
+        if kind in self.options.silent_over:
+            return
         if kind == "tcp":
             self.send(struct.pack("!BBH", 0x24, where, len(packet)) + packet)
         else:
             self.audio_udp.sendto(packet, where)
+
+    def send_packet(self, packet):
+        # A network that lets nothing of this transport through (the session stays open).
+        if self.transport[0] not in self.options.silent_over:
+            super().send_packet(packet)
 
     def send_stream(self):
         if self.kind == "ir":
@@ -385,6 +402,8 @@ def main():
     parser.add_argument("--send-log", default="")
     parser.add_argument("--param-block", action="store_true")
     parser.add_argument("--hostile-from", default="")
+    parser.add_argument("--protocols", type=rtsp_peer.protocol_list, default=("udp", "tcp"))
+    parser.add_argument("--silent-over", type=rtsp_peer.protocol_list, default=())
     options = parser.parse_args()
     options.hostile = None
     options.skip_frames = 0

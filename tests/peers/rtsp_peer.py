@@ -8,7 +8,7 @@ sends them as RTP (RFC 6184: single NAL unit packets and FU-A fragments,
 
     rtsp_peer.py --file clip.h264 [--port 0] [--path /live] [--fps 25]
                  [--rate 1.0] [--loop] [--skip-frames N]
-                 [--close-after N] [--stall-after N]
+                 [--close-after N] [--stall-after N] [--protocols udp,tcp]
 
 Listens on 127.0.0.1 (port 0: a free port of its own choosing) and prints
 "PORT <n>" once it accepts connections. Exits when its standard input closes.
@@ -17,7 +17,9 @@ The stream's URL is rtsp://127.0.0.1:<n><path> (any path is served).
 Methods: OPTIONS, DESCRIBE (SDP with sprop-parameter-sets from the stream's
 first SPS and PPS), SETUP (RTP/AVP/TCP interleaved, or RTP/AVP unicast UDP to
 the client's ports on 127.0.0.1), PLAY, PAUSE, GET_PARAMETER, SET_PARAMETER,
-TEARDOWN.
+TEARDOWN. --protocols names the lower transports a SETUP may ask for ("udp",
+"tcp" or both, the default); a SETUP for another one is answered with 461
+Unsupported Transport, as by a server that serves one transport only.
 
 Faults and shapes, per session:
   --rate R          send R times faster than real time
@@ -246,7 +248,11 @@ class Session(threading.Thread):
                        body=sdp.encode())
         elif method == "SETUP":
             transport = headers.get("transport", "")
-            if "RTP/AVP/TCP" in transport:
+            asked = "tcp" if "RTP/AVP/TCP" in transport else "udp"
+            if asked not in getattr(self.options, "protocols", ("udp", "tcp")):
+                self.reply(cseq, "461 Unsupported Transport")
+                return
+            if asked == "tcp":
                 channel = 0
                 for field in transport.split(";"):
                     if field.startswith("interleaved="):
@@ -406,6 +412,14 @@ def serve(port, backlog, session):
     server.close()
 
 
+def protocol_list(text):
+    """The transports of --protocols: "udp", "tcp" or both, comma-separated."""
+    names = tuple(name.strip() for name in text.split(",") if name.strip())
+    if not names or any(name not in ("udp", "tcp") for name in names):
+        raise argparse.ArgumentTypeError("udp, tcp or udp,tcp")
+    return names
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--file", required=True)
@@ -418,6 +432,7 @@ def main():
     parser.add_argument("--close-after", type=int)
     parser.add_argument("--stall-after", type=int)
     parser.add_argument("--hostile", choices=["huge_body", "many_media", "endless_fua", "flood"])
+    parser.add_argument("--protocols", type=protocol_list, default=("udp", "tcp"))
     options = parser.parse_args()
 
     stream = Stream(options.file, options.fps)

@@ -93,8 +93,9 @@ int Y16StreamReader::interrupted(void *opaque)
     return nowMs() > self->deadlineMs_ || self->openGuard_.overgrown() ? 1 : 0;
 }
 
-int Y16StreamReader::openStreamWith(const char *transport)
+int Y16StreamReader::openStreamWith(const char *transport, AVPacket *first, bool &silent)
 {
+    silent = false;
     input_ = avformat_alloc_context();
     if (!input_)
         return AVERROR(ENOMEM);
@@ -110,32 +111,19 @@ int Y16StreamReader::openStreamWith(const char *transport)
         std::fprintf(stderr, "Couldn't open file %d(%s)\n", result, ffmpegErrorText(result).c_str());
         return result;
     }
+    // The stream's description and its first radiometric packet share one deadline: a
+    // transport that lets nothing through within it is as good as refused.
     deadlineMs_ = nowMs() + int64_t(readTimeoutSeconds_) * 1000;
     const int found = avformat_find_stream_info(input_, nullptr);
-    openGuard_.disarm();
     if (found < 0) {
+        openGuard_.disarm();
         avformat_close_input(&input_);
         if (openGuard_.wasOvergrown())
             std::fprintf(stderr, "y16 reader: %s\n", openGuard_.reason().c_str());
         std::fprintf(stderr, "find stream fail...\n");
+        silent = !stop_ && !openGuard_.wasOvergrown() && nowMs() > deadlineMs_;
         return found;
     }
-    return 0;
-}
-
-// The camera's transport first. Over UDP FFmpeg itself turns to TCP when the server refuses
-// UDP or no datagram arrives; a server that refuses TCP (461) or lets nothing arrive over it
-// is asked once for UDP.
-bool Y16StreamReader::openStream()
-{
-    const bool udp = transport_ == "udp";
-    int result = openStreamWith(udp ? "udp+tcp" : transport_.c_str());
-    if (result < 0 && !udp && rtspguard::worthOtherTransport(result) && !stop_ && !openGuard_.wasOvergrown()) {
-        std::fprintf(stderr, "y16 reader: %s refused or silent, trying udp\n", transport_.c_str());
-        result = openStreamWith("udp");
-    }
-    if (result < 0)
-        return false;
     std::fprintf(stderr, "prepareVideo\n");
     dataStream_ = -1;
     for (unsigned i = 0; i < input_->nb_streams; ++i) {
@@ -145,10 +133,43 @@ bool Y16StreamReader::openStream()
         }
     }
     if (dataStream_ < 0) {
+        openGuard_.disarm();
         avformat_close_input(&input_);
-        return false;
+        return AVERROR_STREAM_NOT_FOUND;
     }
-    return true;
+    int read = 0;
+    while ((read = av_read_frame(input_, first)) >= 0) {
+        if (first->stream_index == dataStream_ && first->size > 0)
+            break;
+        av_packet_unref(first);
+    }
+    openGuard_.disarm();
+    firstRead_ = read;
+    if (read < 0 && (nowMs() > deadlineMs_ || read == AVERROR(ETIMEDOUT)) && !stop_ && !openGuard_.wasOvergrown()) {
+        avformat_close_input(&input_);
+        std::fprintf(stderr, "y16 reader: nothing arrived over %s\n", transport);
+        silent = true;
+        return read;
+    }
+    // Any other end of the first read is the capture's first read error.
+    return 0;
+}
+
+// The camera's transport first; a server that refuses it (461) or lets nothing arrive over
+// it within the deadline is asked once for the other. Over UDP FFmpeg itself turns to TCP
+// when the server refuses UDP.
+bool Y16StreamReader::openStream(AVPacket *first)
+{
+    const bool udp = transport_ == "udp";
+    bool silent = false;
+    int result = openStreamWith(udp ? "udp+tcp" : transport_.c_str(), first, silent);
+    const bool worthIt = silent || (udp ? result == AVERROR(ETIMEDOUT) : rtspguard::worthOtherTransport(result));
+    if (result < 0 && worthIt && !stop_ && !openGuard_.wasOvergrown()) {
+        const char *other = rtspguard::otherTransport(transport_.c_str());
+        std::fprintf(stderr, "y16 reader: %s refused or silent, trying %s\n", transport_.c_str(), other);
+        result = openStreamWith(other, first, silent);
+    }
+    return result >= 0;
 }
 
 void Y16StreamReader::closeStream()
@@ -184,7 +205,7 @@ void Y16StreamReader::captureLoop()
     AVPacket *packet = av_packet_alloc();
     while (!stop_) {
         ++attempts;
-        if (ready <= 0 || state_ <= 0 || !openStream()) {
+        if (ready <= 0 || state_ <= 0 || !openStream(packet)) {
             debugOutput("connect error...\n");
             ++connectFailures;
             if (connectFailures >= 3 || !streamedOnce) {
@@ -201,9 +222,13 @@ void Y16StreamReader::captureLoop()
         framer_.reset();
         expectedSequence_ = 0;
         connectFailures = 0;
+        // The first read was made by the open.
+        bool opened = true;
         while (state_ == 2 && !stop_) {
             deadlineMs_ = nowMs() + int64_t(readTimeoutSeconds_) * 1000;
-            if (av_read_frame(input_, packet) < 0) {
+            const int read = opened ? firstRead_ : av_read_frame(input_, packet);
+            opened = false;
+            if (read < 0) {
                 if (!stop_) {
                     debugOutput("read error, restart thread...\n");
                     ++readErrors;

@@ -18,6 +18,7 @@
 #include <vector>
 
 struct AVFormatContext;
+struct AVPacket;
 
 namespace livestream {
 
@@ -52,8 +53,10 @@ public:
 
 private:
     void captureLoop();
-    bool openStream();
-    int openStreamWith(const char *transport);
+    // Opens the stream and reads its first radiometric packet into `first` (see firstRead_).
+    bool openStream(AVPacket *first);
+    // One transport; `silent`: the server took the session but nothing arrived in time.
+    int openStreamWith(const char *transport, AVPacket *first, bool &silent);
     void closeStream();
     void handlePacket(const uint8_t *data, size_t size);
     void publish(const uint8_t *frame, size_t length);
@@ -70,6 +73,7 @@ private:
 
     AVFormatContext *input_ = nullptr;
     int dataStream_ = -1;
+    int firstRead_ = 0; // the open's read of the first packet (negative: it failed)
     std::atomic<int64_t> deadlineMs_{0};
     // Ends an open that makes the process grow beyond its bound.
     rtspguard::OpenGuard openGuard_;

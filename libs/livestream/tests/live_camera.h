@@ -113,6 +113,20 @@ struct LoopbackCamera
     }
 };
 
+// The SETUP requests camera_rtsp_peer.py logged (--record) for a stream ("video" or "ir"),
+// in order: "<transport asked for> <answer>", e.g. "tcp 461".
+inline std::vector<std::string> loggedSetups(const std::string &log, const std::string &stream)
+{
+    std::ifstream file(log);
+    std::string line;
+    std::vector<std::string> setups;
+    const std::string head = "SETUP " + stream + " ";
+    while (std::getline(file, line))
+        if (line.compare(0, head.size(), head) == 0)
+            setups.push_back(line.substr(head.size()));
+    return setups;
+}
+
 // Radiometric frames of the newer format ((height + 1) rows of width + 2 words).
 inline std::string makeNewIrFrames(const TempDir &dir)
 {
@@ -140,7 +154,10 @@ struct NewLoopbackCamera
     PeerProcess control;
     PeerProcess rtsp;
 
-    bool start(const std::string &model)
+    // rtspArguments: extra arguments of camera_rtsp_peer.py; udpRadiometric: the camera's
+    // RTSP configuration names UDP for its radiometric channel.
+    bool start(const std::string &model, const std::vector<std::string> &rtspArguments = {},
+               bool udpRadiometric = false)
     {
         if (!control.start("http_peer.py", {"--files", dir.path(), "--app-id", LIVESTREAM_APP_ID}))
             return false;
@@ -158,14 +175,22 @@ struct NewLoopbackCamera
             "\"getPaletteId\":{\"palette_id\":4,\"hue\":9},"
             "\"getGpsInfo\":{\"gps_enable\":1,\"latitude_ref\":0,\"latitude_d\":30,\"latitude_m\":15,"
             "\"latitude_s\":12345,\"longitude_ref\":1,\"longitude_d\":120,\"longitude_m\":5,"
-            "\"longitude_s\":6000,\"altitude_ref\":0,\"altitude\":42500}}}";
+            "\"longitude_s\":6000,\"altitude_ref\":0,\"altitude\":42500}"
+            + std::string(udpRadiometric ? ",\"getRtspConfigInfo\":{\"service\":[{\"channel_id\":1,"
+                                           "\"channel_info\":[{\"type\":0,\"uri\":\"/streamid=3\","
+                                           "\"ip\":\"127.0.0.1\",\"port\":\"8554\",\"fps\":25,"
+                                           "\"transfer_type\":1}]}]}"
+                                         : "")
+            + "}}";
         httpRequest(control.port(), "POST", "/_peer/state", state);
         const std::string clip = makeClip(dir);
         const std::string ir = makeNewIrFrames(dir);
         if (clip.empty() || ir.empty())
             return false;
-        if (!rtsp.start("camera_rtsp_peer.py", {"--video", clip, "--loop", "--ir", ir, "--ir-frame-bytes",
-                                                std::to_string(kNewIrFrameBytes)}))
+        std::vector<std::string> arguments = {"--video", clip, "--loop", "--ir", ir, "--ir-frame-bytes",
+                                              std::to_string(kNewIrFrameBytes), "--record", dir.file("rtsp.log")};
+        arguments.insert(arguments.end(), rtspArguments.begin(), rtspArguments.end());
+        if (!rtsp.start("camera_rtsp_peer.py", arguments))
             return false;
         ::setenv("QLIVESTREAM_CAMERA_PORT", std::to_string(control.port()).c_str(), 1);
         ::setenv("QLIVESTREAM_RTSP_PORT", std::to_string(rtsp.port()).c_str(), 1);

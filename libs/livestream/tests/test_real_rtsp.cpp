@@ -2,7 +2,9 @@
 // 640x512 H.264 at 25 fps): pictures of the right size, and the server stopped mid-stream
 // ends the capture through the watchdog's reconnects, without a hang; recordings keep the
 // stream's own time; servers of one transport only (GStreamer's UDP only or TCP only, VLC's
-// RTSP server, tests/peers/vlc_rtsp_peer.py, which serves UDP only) give their pictures.
+// RTSP server, tests/peers/vlc_rtsp_peer.py, which serves UDP only) give their pictures; the
+// 16-bit client gets its radiometric frames from a loopback camera (camera_rtsp_peer.py)
+// that serves UDP only or TCP only, or whose packets over one of them never arrive.
 #include "live_camera.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +30,16 @@ int onRgb(const LiveVideoStreamRGBCallBack *record)
             ++e.rgbFrames;
             e.lastRgb = *record;
         }
+    });
+    return 0;
+}
+
+int onMeasure(const MeasureStreamCallBack *record)
+{
+    events().update([&](Events &e) {
+        ++e.measureFrames;
+        e.lastMeasure = *record;
+        e.lastY16.assign(record->y16, record->y16 + record->y16Count);
     });
     return 0;
 }
@@ -198,6 +210,77 @@ TEST(LiveStreamRealRtsp, ServersOfOneTransportOnlyGiveTheirPictures)
                     c.name, arrived, wall, probed.seconds, probed.pictures, sent);
         EXPECT_NEAR(probed.seconds, wall, 0.1 * wall);
         EXPECT_NEAR(double(probed.pictures), sent, 0.1 * sent);
+    }
+}
+
+struct RadiometricCase
+{
+    const char *name;
+    bool newerCamera; // a newer-protocol camera whose configuration names UDP; else an older one (TCP)
+    const char *served;
+    std::vector<std::string> setups; // the radiometric stream's SETUPs the camera answers, in order
+    std::vector<std::string> more;   // more arguments of the camera
+};
+
+// The 16-bit client asks for its camera's transport first (TCP, or UDP where the camera's RTSP
+// configuration says so); refused with 461, or given nothing over it (the camera takes the
+// session but its packets never arrive), it asks for the other one, and the frames the camera
+// sends arrive unchanged. A newer camera's 8-bit pictures come over the same server.
+TEST(LiveStreamRealRtsp, RadiometricFramesOverEitherTransport)
+{
+    const RadiometricCase cases[] = {
+        {"older camera, TCP only", false, "tcp", {"tcp 200"}, {}},
+        {"older camera, UDP only", false, "udp", {"tcp 461", "udp 200"}, {}},
+        {"newer camera (UDP), UDP only", true, "udp", {"udp 200"}, {}},
+        {"newer camera (UDP), TCP only", true, "tcp", {"udp 461", "tcp 200"}, {}},
+        {"older camera, TCP silent", false, "udp,tcp", {"tcp 200", "udp 200"}, {"--silent-over", "tcp"}},
+        {"newer camera (UDP), UDP silent", true, "udp,tcp", {"udp 200", "tcp 200"}, {"--silent-over", "udp"}},
+    };
+    for (const RadiometricCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackCamera older;
+        NewLoopbackCamera newer;
+        std::vector<std::string> arguments = {"--protocols", c.served};
+        arguments.insert(arguments.end(), c.more.begin(), c.more.end());
+        Events &e = events();
+        e.reset();
+        std::string log;
+        if (c.newerCamera) {
+            ASSERT_TRUE(newer.start("KAE616", arguments, true));
+            ASSERT_EQ(openY8AndY16Camera("127.0.0.1", onStatus, nullptr, onRgb, nullptr, onMeasure, nullptr, false),
+                      1);
+            log = newer.dir.file("rtsp.log");
+        } else {
+            ASSERT_TRUE(older.start(arguments));
+            ASSERT_EQ(openY16Camera("127.0.0.1", onStatus, onMeasure, nullptr), 1);
+            log = older.dir.file("rtsp.log");
+        }
+        // 25 frames a second: two seconds of them.
+        EXPECT_TRUE(e.waitFor([&] { return e.measureFrames >= 50 && (!c.newerCamera || e.rgbFrames >= 25); }, 60));
+        int frames = 0, pictures = 0;
+        {
+            std::lock_guard<std::mutex> guard(e.mutex);
+            frames = e.measureFrames;
+            pictures = e.rgbFrames;
+            ASSERT_EQ(e.lastY16.size(), size_t(kIrWidth) * kIrHeight);
+            if (c.newerCamera) {
+                EXPECT_EQ(e.lastY16[0], 2000);
+                EXPECT_EQ(e.lastY16[size_t(7) * kIrWidth + 9], 2000 + 7 * kIrWidth + 9);
+            } else {
+                // The frame the peer sent: base + y * 160 + x, base one of 1000, 3000, 5000.
+                const int base = e.lastY16[0];
+                EXPECT_TRUE(base == 1000 || base == 3000 || base == 5000) << base;
+                EXPECT_EQ(e.lastY16[size_t(7) * kIrWidth + 9], base + 7 * kIrWidth + 9);
+            }
+        }
+        EXPECT_EQ(closeCamera(), 1);
+        const std::vector<std::string> setups = loggedSetups(log, "ir");
+        EXPECT_EQ(setups, c.setups);
+        std::string asked;
+        for (const std::string &s : setups)
+            asked += "[" + s + "] ";
+        std::printf("[ radiometric ] %-30s %d frames, %d pictures; SETUPs %s\n", c.name, frames, pictures,
+                    asked.c_str());
     }
 }
 
