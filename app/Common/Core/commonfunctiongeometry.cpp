@@ -22,9 +22,51 @@ using Numbers::truncSaturating;
 
 namespace {
 
+// The frame's rows and columns outside which an area of its type holds no pixel: a point's
+// own pixel, a rectangle's corners, an ellipse's bounding box and one more pixel around it
+// (its columns are measured in whole pixels less one). False: the whole frame is looked at.
+bool candidateBox(const AnalyseParam &area, int width, int height, QRect &box)
+{
+    switch (area.type) {
+    case ShapePoint: {
+        const QPoint p = area.path.currentPosition().toPoint();
+        const bool inside = p.x() >= 0 && p.x() < width && p.y() >= 0 && p.y() < height;
+        box = inside ? QRect(p, p) : QRect();
+        return true;
+    }
+    case ShapeRect:
+    case ShapeRect2:
+    case ShapeEllipse: {
+        if (area.points.size() < 2) {
+            box = QRect();
+            return true;
+        }
+        const QPoint &p0 = area.points.at(0);
+        const QPoint &p1 = area.points.at(1);
+        // Far beyond any frame the ellipse's float arithmetic is not whole pixels any more.
+        const auto far = [](int v) { return v > (1 << 20) || v < -(1 << 20); };
+        if (far(p0.x()) || far(p0.y()) || far(p1.x()) || far(p1.y()))
+            return false;
+        const int margin = area.type == ShapeEllipse ? 2 : 0;
+        const qint64 left = qint64(std::min(p0.x(), p1.x())) - margin;
+        const qint64 right = qint64(std::max(p0.x(), p1.x())) + margin;
+        const qint64 top = qint64(std::min(p0.y(), p1.y())) - margin;
+        const qint64 bottom = qint64(std::max(p0.y(), p1.y())) + margin;
+        const qint64 l = std::max<qint64>(left, 0);
+        const qint64 r = std::min<qint64>(right, width - 1);
+        const qint64 t = std::max<qint64>(top, 0);
+        const qint64 b = std::min<qint64>(bottom, height - 1);
+        box = l > r || t > b ? QRect() : QRect(QPoint(int(l), int(t)), QPoint(int(r), int(b)));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 // Calls visit(pixel, index) for every pixel the area covers, in scan order.
-void forEachCoveredPixel(uint width, uint height, const AnalyseParam &area,
-                         const std::function<void(const QPoint &, qint64)> &visit)
+template <typename Visit>
+void forEachCoveredPixel(uint width, uint height, const AnalyseParam &area, const Visit &visit)
 {
     const qint64 total = qint64(width) * qint64(height);
     if (area.type == ShapePolygon || area.type == ShapeContour) {
@@ -38,8 +80,55 @@ void forEachCoveredPixel(uint width, uint height, const AnalyseParam &area,
     }
     if (width > uint(INT_MAX) || height > uint(INT_MAX))
         return;
-    for (int y = 0; y < int(height); ++y) {
-        for (int x = 0; x < int(width); ++x) {
+    QRect box(0, 0, int(width), int(height));
+    const bool boxed = candidateBox(area, int(width), int(height), box);
+    if (boxed && box.isEmpty())
+        return;
+    if (boxed && (area.type == ShapeRect || area.type == ShapeRect2 || area.type == ShapePoint)) {
+        // The box is the shape itself.
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x)
+                visit(QPoint(x, y), qint64(y) * width + x);
+        }
+        return;
+    }
+    if (boxed && area.type == ShapeEllipse) {
+        // CommonFunction::isPointInEllipse with its constants taken out of the loop.
+        const QPoint &p0 = area.points.at(0);
+        const QPoint &p1 = area.points.at(1);
+        const int left = std::min(p0.x(), p1.x());
+        const int right = std::max(p0.x(), p1.x());
+        const int top = std::min(p0.y(), p1.y());
+        const int bottom = std::max(p0.y(), p1.y());
+        const double a = double(float(right - left) * 0.5f);
+        const double b = double(float(bottom - top) * 0.5f);
+        if (a == 0.0 || b == 0.0) {
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QPoint p(x, y);
+                    if (CommonFunction::isPointInEllipse(area.points, p))
+                        visit(p, qint64(y) * width + x);
+                }
+            }
+            return;
+        }
+        const double cx = left + a;
+        const double cy = top + b;
+        const double aa = a * a;
+        const double bb = b * b;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            const double ddy = y - cy;
+            const double rowPart = ddy * ddy / bb;
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const int dx = std::max(0, truncSaturating(std::fabs(x - cx)) - 1);
+                if (double(dx) * dx / aa + rowPart < 1.0)
+                    visit(QPoint(x, y), qint64(y) * width + x);
+            }
+        }
+        return;
+    }
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
             const QPoint p(x, y);
             if (area.contains(p))
                 visit(p, qint64(y) * width + x);
