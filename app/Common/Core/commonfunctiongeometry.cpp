@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 using commonfunction_p::fixedText;
 using Numbers::truncSaturating;
@@ -116,12 +117,16 @@ void forEachCoveredPixel(uint width, uint height, const AnalyseParam &area, cons
         const double cy = top + b;
         const double aa = a * a;
         const double bb = b * b;
+        std::vector<double> columnPart(size_t(box.width()));
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const int dx = std::max(0, truncSaturating(std::fabs(x - cx)) - 1);
+            columnPart[size_t(x - box.left())] = double(dx) * dx / aa;
+        }
         for (int y = box.top(); y <= box.bottom(); ++y) {
             const double ddy = y - cy;
             const double rowPart = ddy * ddy / bb;
             for (int x = box.left(); x <= box.right(); ++x) {
-                const int dx = std::max(0, truncSaturating(std::fabs(x - cx)) - 1);
-                if (double(dx) * dx / aa + rowPart < 1.0)
+                if (columnPart[size_t(x - box.left())] + rowPart < 1.0)
                     visit(QPoint(x, y), qint64(y) * width + x);
             }
         }
@@ -421,6 +426,39 @@ bool CommonFunction::calcRegionY16Stats(const short *frame, uint width, uint hei
     out.minY16 = 32767;
     qint64 sum = 0;
     qint64 count = 0;
+    QRect box;
+    if ((area.type == ShapeRect || area.type == ShapeRect2) && width <= uint(INT_MAX) && height <= uint(INT_MAX)
+        && candidateBox(area, int(width), int(height), box)) {
+        // Row by row: where a row's extreme beats the one so far, its first place in the row
+        // is where the pixel-by-pixel scan would have put it.
+        for (int y = box.top(); y <= box.bottom() && !box.isEmpty(); ++y) {
+            const short *row = frame + qint64(y) * width;
+            const short *begin = row + box.left();
+            const short *end = row + box.right() + 1;
+            short rowMax = -32768;
+            short rowMin = 32767;
+            qint64 rowSum = 0;
+            for (const short *v = begin; v != end; ++v) {
+                rowMax = std::max(rowMax, *v);
+                rowMin = std::min(rowMin, *v);
+                rowSum += *v;
+            }
+            sum += rowSum;
+            count += end - begin;
+            if (rowMax > out.maxY16) {
+                out.maxY16 = rowMax;
+                out.maxPos = QPoint(int(std::find(begin, end, rowMax) - row), y);
+            }
+            if (rowMin < out.minY16) {
+                out.minY16 = rowMin;
+                out.minPos = QPoint(int(std::find(begin, end, rowMin) - row), y);
+            }
+        }
+        if (count == 0)
+            return false;
+        out.avgY16 = static_cast<short>(sum / count);
+        return true;
+    }
     forEachCoveredPixel(width, height, area, [&](const QPoint &p, qint64 index) {
         const short value = frame[index];
         if (value > out.maxY16) {
