@@ -65,6 +65,64 @@ bool candidateBox(const AnalyseParam &area, int width, int height, QRect &box)
     }
 }
 
+// For a point, a rectangle or an ellipse within a frame that int addresses: calls run(y,
+// first, last) for each row's pixels the area covers, which lie side by side, in scan
+// order, and returns true. False for other areas, which are looked at pixel by pixel.
+template <typename Run>
+bool forEachCoveredRun(uint width, uint height, const AnalyseParam &area, const Run &run)
+{
+    if (width > uint(INT_MAX) || height > uint(INT_MAX))
+        return false;
+    QRect box;
+    if (!candidateBox(area, int(width), int(height), box))
+        return false;
+    if (box.isEmpty())
+        return true;
+    if (area.type != ShapeEllipse) {
+        // The box is the shape itself.
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            run(y, box.left(), box.right());
+        return true;
+    }
+    // CommonFunction::isPointInEllipse with its constants taken out of the loop. The column
+    // term does not grow towards the centre, so each row's pixels are one run.
+    const QPoint &p0 = area.points.at(0);
+    const QPoint &p1 = area.points.at(1);
+    const int left = std::min(p0.x(), p1.x());
+    const int right = std::max(p0.x(), p1.x());
+    const int top = std::min(p0.y(), p1.y());
+    const int bottom = std::max(p0.y(), p1.y());
+    const double a = double(float(right - left) * 0.5f);
+    const double b = double(float(bottom - top) * 0.5f);
+    if (a == 0.0 || b == 0.0)
+        return false;
+    const double cx = left + a;
+    const double cy = top + b;
+    const double aa = a * a;
+    const double bb = b * b;
+    std::vector<double> columnPart(size_t(box.width()));
+    for (int x = box.left(); x <= box.right(); ++x) {
+        const int dx = std::max(0, truncSaturating(std::fabs(x - cx)) - 1);
+        columnPart[size_t(x - box.left())] = double(dx) * dx / aa;
+    }
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const double ddy = y - cy;
+        const double rowPart = ddy * ddy / bb;
+        int first = -1;
+        int last = -1;
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (columnPart[size_t(x - box.left())] + rowPart < 1.0) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        }
+        if (first >= 0)
+            run(y, first, last);
+    }
+    return true;
+}
+
 // Calls visit(pixel, index) for every pixel the area covers, in scan order.
 template <typename Visit>
 void forEachCoveredPixel(uint width, uint height, const AnalyseParam &area, const Visit &visit)
@@ -81,57 +139,15 @@ void forEachCoveredPixel(uint width, uint height, const AnalyseParam &area, cons
     }
     if (width > uint(INT_MAX) || height > uint(INT_MAX))
         return;
+    const bool byRuns = forEachCoveredRun(width, height, area, [&](int y, int first, int last) {
+        for (int x = first; x <= last; ++x)
+            visit(QPoint(x, y), qint64(y) * width + x);
+    });
+    if (byRuns)
+        return;
     QRect box(0, 0, int(width), int(height));
-    const bool boxed = candidateBox(area, int(width), int(height), box);
-    if (boxed && box.isEmpty())
+    if (candidateBox(area, int(width), int(height), box) && box.isEmpty())
         return;
-    if (boxed && (area.type == ShapeRect || area.type == ShapeRect2 || area.type == ShapePoint)) {
-        // The box is the shape itself.
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            for (int x = box.left(); x <= box.right(); ++x)
-                visit(QPoint(x, y), qint64(y) * width + x);
-        }
-        return;
-    }
-    if (boxed && area.type == ShapeEllipse) {
-        // CommonFunction::isPointInEllipse with its constants taken out of the loop.
-        const QPoint &p0 = area.points.at(0);
-        const QPoint &p1 = area.points.at(1);
-        const int left = std::min(p0.x(), p1.x());
-        const int right = std::max(p0.x(), p1.x());
-        const int top = std::min(p0.y(), p1.y());
-        const int bottom = std::max(p0.y(), p1.y());
-        const double a = double(float(right - left) * 0.5f);
-        const double b = double(float(bottom - top) * 0.5f);
-        if (a == 0.0 || b == 0.0) {
-            for (int y = box.top(); y <= box.bottom(); ++y) {
-                for (int x = box.left(); x <= box.right(); ++x) {
-                    const QPoint p(x, y);
-                    if (CommonFunction::isPointInEllipse(area.points, p))
-                        visit(p, qint64(y) * width + x);
-                }
-            }
-            return;
-        }
-        const double cx = left + a;
-        const double cy = top + b;
-        const double aa = a * a;
-        const double bb = b * b;
-        std::vector<double> columnPart(size_t(box.width()));
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const int dx = std::max(0, truncSaturating(std::fabs(x - cx)) - 1);
-            columnPart[size_t(x - box.left())] = double(dx) * dx / aa;
-        }
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            const double ddy = y - cy;
-            const double rowPart = ddy * ddy / bb;
-            for (int x = box.left(); x <= box.right(); ++x) {
-                if (columnPart[size_t(x - box.left())] + rowPart < 1.0)
-                    visit(QPoint(x, y), qint64(y) * width + x);
-            }
-        }
-        return;
-    }
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
             const QPoint p(x, y);
@@ -426,52 +442,46 @@ bool CommonFunction::calcRegionY16Stats(const short *frame, uint width, uint hei
     out.minY16 = 32767;
     qint64 sum = 0;
     qint64 count = 0;
-    QRect box;
-    if ((area.type == ShapeRect || area.type == ShapeRect2) && width <= uint(INT_MAX) && height <= uint(INT_MAX)
-        && candidateBox(area, int(width), int(height), box)) {
-        // Row by row: where a row's extreme beats the one so far, its first place in the row
-        // is where the pixel-by-pixel scan would have put it.
-        for (int y = box.top(); y <= box.bottom() && !box.isEmpty(); ++y) {
-            const short *row = frame + qint64(y) * width;
-            const short *begin = row + box.left();
-            const short *end = row + box.right() + 1;
-            short rowMax = -32768;
-            short rowMin = 32767;
-            qint64 rowSum = 0;
-            for (const short *v = begin; v != end; ++v) {
-                rowMax = std::max(rowMax, *v);
-                rowMin = std::min(rowMin, *v);
-                rowSum += *v;
-            }
-            sum += rowSum;
-            count += end - begin;
-            if (rowMax > out.maxY16) {
-                out.maxY16 = rowMax;
-                out.maxPos = QPoint(int(std::find(begin, end, rowMax) - row), y);
-            }
-            if (rowMin < out.minY16) {
-                out.minY16 = rowMin;
-                out.minPos = QPoint(int(std::find(begin, end, rowMin) - row), y);
-            }
+    // Row by row: where a run's extreme beats the one so far, its first place in the run is
+    // where the pixel-by-pixel scan would have put it.
+    const bool byRuns = forEachCoveredRun(width, height, area, [&](int y, int first, int last) {
+        const short *row = frame + qint64(y) * width;
+        const short *begin = row + first;
+        const short *end = row + last + 1;
+        short runMax = -32768;
+        short runMin = 32767;
+        qint64 runSum = 0;
+        for (const short *v = begin; v != end; ++v) {
+            runMax = std::max(runMax, *v);
+            runMin = std::min(runMin, *v);
+            runSum += *v;
         }
-        if (count == 0)
-            return false;
-        out.avgY16 = static_cast<short>(sum / count);
-        return true;
-    }
-    forEachCoveredPixel(width, height, area, [&](const QPoint &p, qint64 index) {
-        const short value = frame[index];
-        if (value > out.maxY16) {
-            out.maxY16 = value;
-            out.maxPos = p;
+        sum += runSum;
+        count += end - begin;
+        if (runMax > out.maxY16) {
+            out.maxY16 = runMax;
+            out.maxPos = QPoint(int(std::find(begin, end, runMax) - row), y);
         }
-        if (value < out.minY16) {
-            out.minY16 = value;
-            out.minPos = p;
+        if (runMin < out.minY16) {
+            out.minY16 = runMin;
+            out.minPos = QPoint(int(std::find(begin, end, runMin) - row), y);
         }
-        sum += value;
-        ++count;
     });
+    if (!byRuns) {
+        forEachCoveredPixel(width, height, area, [&](const QPoint &p, qint64 index) {
+            const short value = frame[index];
+            if (value > out.maxY16) {
+                out.maxY16 = value;
+                out.maxPos = p;
+            }
+            if (value < out.minY16) {
+                out.minY16 = value;
+                out.minPos = p;
+            }
+            sum += value;
+            ++count;
+        });
+    }
     if (count == 0)
         return false;
     out.avgY16 = static_cast<short>(sum / count);

@@ -186,8 +186,33 @@ TEST(RegionStats, CoveredPixelsAreTheHitTestsOnTheFrame)
         }
         EXPECT_EQ(got, expected) << c.name;
         RegionY16Stats stats;
-        EXPECT_EQ(CommonFunction::calcRegionY16Stats(frame.constData(), w, h, area, stats), !expected.isEmpty())
+        ASSERT_EQ(CommonFunction::calcRegionY16Stats(frame.constData(), w, h, area, stats), !expected.isEmpty())
             << c.name;
+        if (expected.isEmpty())
+            continue;
+        // The first pixel of the extremes in scan order, and the truncated mean.
+        short maxValue = -32768;
+        short minValue = 32767;
+        QPoint maxPos;
+        QPoint minPos;
+        qint64 sum = 0;
+        for (const QPoint &p : expected) {
+            const short v = frame[p.y() * w + p.x()];
+            if (v > maxValue) {
+                maxValue = v;
+                maxPos = p;
+            }
+            if (v < minValue) {
+                minValue = v;
+                minPos = p;
+            }
+            sum += v;
+        }
+        EXPECT_EQ(stats.maxY16, maxValue) << c.name;
+        EXPECT_EQ(stats.maxPos, maxPos) << c.name;
+        EXPECT_EQ(stats.minY16, minValue) << c.name;
+        EXPECT_EQ(stats.minPos, minPos) << c.name;
+        EXPECT_EQ(stats.avgY16, short(sum / expected.size())) << c.name;
     }
 }
 
