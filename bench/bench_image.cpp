@@ -1,7 +1,8 @@
 // The in-memory infrared image: opening a 640 x 512 radiometric JPEG to
 // temperatures, colour image and statistics, and measuring 35 analysis objects.
-// For comparison: the library's own calls of an open, and the same objects
-// measured over the whole frame.
+// For comparison: the library's own calls of an open, the same objects
+// measured over the whole frame, and opening and measuring a picture of
+// 320 x 240 and of 640 x 512 against OpenCV's decode of the same file.
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
@@ -15,15 +16,24 @@
 
 #include <QFileAnalysis.h>
 
+#include <opencv2/imgcodecs.hpp>
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#ifndef MAKE_RADIOMETRIC_JPEG
+#error "MAKE_RADIOMETRIC_JPEG must name the radiometric JPEG writer"
+#endif
 
 namespace {
 
@@ -261,6 +271,74 @@ void BM_OpenLibraryCallsOnly(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OpenLibraryCallsOnly)->Unit(benchmark::kMillisecond);
+
+// Opening a radiometric JPEG of the given size with four stored objects, measuring them and
+// closing it, against OpenCV's decode of the same file to colour, one after the other in
+// every iteration so that a shared machine's load falls on both alike. The time reported is
+// the open's; ratio is the median open over the median decode.
+void BM_OpenAndMeasureAgainstOpenCvDecode(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const int w = int(state.range(0));
+    const int h = int(state.range(1));
+    QStringList args{QStringLiteral("--size"), QStringLiteral("%1x%2").arg(w).arg(h)};
+    for (int i = 0; i < 4; ++i) {
+        const int x = w / 10 + (i % 2) * w / 2;
+        const int y = h / 10 + (i / 2) * h / 2;
+        args << QStringLiteral("--object")
+             << QStringLiteral("%1:R%2:%3,%4;%5,%6").arg(2 + i % 2).arg(i + 1).arg(x).arg(y).arg(x + w / 3).arg(y + h / 3);
+    }
+    const QString path = f.dir.filePath(QStringLiteral("IRI_%1x%2.jpg").arg(w).arg(h));
+    if (!f.ok || QProcess::execute(QStringLiteral(MAKE_RADIOMETRIC_JPEG), args << path) != 0) {
+        state.SkipWithError("no test file");
+        return;
+    }
+    const std::string file = QFile::encodeName(path).toStdString();
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> opens;
+    std::vector<double> decodes;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        InfraredImage image;
+        image.setFilePath(path);
+        if (!image.openPicture()) {
+            state.SkipWithError("open failed");
+            return;
+        }
+        const QMap<qint64, Analyser_T> map = image.getAnalysers();
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            RegionTempStats stats;
+            image.measureAnalyser(it.key(), &stats);
+            benchmark::DoNotOptimize(stats);
+        }
+        image.closePicture();
+        const Clock::time_point opened = Clock::now();
+        const cv::Mat decoded = cv::imread(file, cv::IMREAD_COLOR);
+        benchmark::DoNotOptimize(decoded.data);
+        const Clock::time_point done = Clock::now();
+        if (decoded.cols != w || map.size() != 4) {
+            state.SkipWithError("the picture is not what was written");
+            return;
+        }
+        opens.push_back(std::chrono::duration<double>(opened - start).count());
+        decodes.push_back(std::chrono::duration<double>(done - opened).count());
+        state.SetIterationTime(opens.back());
+    }
+    auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    if (!opens.empty()) {
+        state.counters["open_ms"] = median(opens) * 1e3;
+        state.counters["decode_ms"] = median(decodes) * 1e3;
+        state.counters["ratio"] = median(opens) / median(decodes);
+    }
+}
+BENCHMARK(BM_OpenAndMeasureAgainstOpenCvDecode)
+    ->Args({320, 240})
+    ->Args({640, 512})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -16,15 +16,116 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 using commonfunction_p::fixedText;
 using Numbers::truncSaturating;
 
 namespace {
 
+// The frame's rows and columns outside which an area of its type holds no pixel: a point's
+// own pixel, a rectangle's corners, an ellipse's bounding box and one more pixel around it
+// (its columns are measured in whole pixels less one). False: the whole frame is looked at.
+bool candidateBox(const AnalyseParam &area, int width, int height, QRect &box)
+{
+    switch (area.type) {
+    case ShapePoint: {
+        const QPoint p = area.path.currentPosition().toPoint();
+        const bool inside = p.x() >= 0 && p.x() < width && p.y() >= 0 && p.y() < height;
+        box = inside ? QRect(p, p) : QRect();
+        return true;
+    }
+    case ShapeRect:
+    case ShapeRect2:
+    case ShapeEllipse: {
+        if (area.points.size() < 2) {
+            box = QRect();
+            return true;
+        }
+        const QPoint &p0 = area.points.at(0);
+        const QPoint &p1 = area.points.at(1);
+        // Far beyond any frame the ellipse's float arithmetic is not whole pixels any more.
+        const auto far = [](int v) { return v > (1 << 20) || v < -(1 << 20); };
+        if (far(p0.x()) || far(p0.y()) || far(p1.x()) || far(p1.y()))
+            return false;
+        const int margin = area.type == ShapeEllipse ? 2 : 0;
+        const qint64 left = qint64(std::min(p0.x(), p1.x())) - margin;
+        const qint64 right = qint64(std::max(p0.x(), p1.x())) + margin;
+        const qint64 top = qint64(std::min(p0.y(), p1.y())) - margin;
+        const qint64 bottom = qint64(std::max(p0.y(), p1.y())) + margin;
+        const qint64 l = std::max<qint64>(left, 0);
+        const qint64 r = std::min<qint64>(right, width - 1);
+        const qint64 t = std::max<qint64>(top, 0);
+        const qint64 b = std::min<qint64>(bottom, height - 1);
+        box = l > r || t > b ? QRect() : QRect(QPoint(int(l), int(t)), QPoint(int(r), int(b)));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// For a point, a rectangle or an ellipse within a frame that int addresses: calls run(y,
+// first, last) for each row's pixels the area covers, which lie side by side, in scan
+// order, and returns true. False for other areas, which are looked at pixel by pixel.
+template <typename Run>
+bool forEachCoveredRun(uint width, uint height, const AnalyseParam &area, const Run &run)
+{
+    if (width > uint(INT_MAX) || height > uint(INT_MAX))
+        return false;
+    QRect box;
+    if (!candidateBox(area, int(width), int(height), box))
+        return false;
+    if (box.isEmpty())
+        return true;
+    if (area.type != ShapeEllipse) {
+        // The box is the shape itself.
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            run(y, box.left(), box.right());
+        return true;
+    }
+    // CommonFunction::isPointInEllipse with its constants taken out of the loop. The column
+    // term does not grow towards the centre, so each row's pixels are one run.
+    const QPoint &p0 = area.points.at(0);
+    const QPoint &p1 = area.points.at(1);
+    const int left = std::min(p0.x(), p1.x());
+    const int right = std::max(p0.x(), p1.x());
+    const int top = std::min(p0.y(), p1.y());
+    const int bottom = std::max(p0.y(), p1.y());
+    const double a = double(float(right - left) * 0.5f);
+    const double b = double(float(bottom - top) * 0.5f);
+    if (a == 0.0 || b == 0.0)
+        return false;
+    const double cx = left + a;
+    const double cy = top + b;
+    const double aa = a * a;
+    const double bb = b * b;
+    std::vector<double> columnPart(size_t(box.width()));
+    for (int x = box.left(); x <= box.right(); ++x) {
+        const int dx = std::max(0, truncSaturating(std::fabs(x - cx)) - 1);
+        columnPart[size_t(x - box.left())] = double(dx) * dx / aa;
+    }
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const double ddy = y - cy;
+        const double rowPart = ddy * ddy / bb;
+        int first = -1;
+        int last = -1;
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (columnPart[size_t(x - box.left())] + rowPart < 1.0) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        }
+        if (first >= 0)
+            run(y, first, last);
+    }
+    return true;
+}
+
 // Calls visit(pixel, index) for every pixel the area covers, in scan order.
-void forEachCoveredPixel(uint width, uint height, const AnalyseParam &area,
-                         const std::function<void(const QPoint &, qint64)> &visit)
+template <typename Visit>
+void forEachCoveredPixel(uint width, uint height, const AnalyseParam &area, const Visit &visit)
 {
     const qint64 total = qint64(width) * qint64(height);
     if (area.type == ShapePolygon || area.type == ShapeContour) {
@@ -38,8 +139,17 @@ void forEachCoveredPixel(uint width, uint height, const AnalyseParam &area,
     }
     if (width > uint(INT_MAX) || height > uint(INT_MAX))
         return;
-    for (int y = 0; y < int(height); ++y) {
-        for (int x = 0; x < int(width); ++x) {
+    const bool byRuns = forEachCoveredRun(width, height, area, [&](int y, int first, int last) {
+        for (int x = first; x <= last; ++x)
+            visit(QPoint(x, y), qint64(y) * width + x);
+    });
+    if (byRuns)
+        return;
+    QRect box(0, 0, int(width), int(height));
+    if (candidateBox(area, int(width), int(height), box) && box.isEmpty())
+        return;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
             const QPoint p(x, y);
             if (area.contains(p))
                 visit(p, qint64(y) * width + x);
@@ -332,19 +442,46 @@ bool CommonFunction::calcRegionY16Stats(const short *frame, uint width, uint hei
     out.minY16 = 32767;
     qint64 sum = 0;
     qint64 count = 0;
-    forEachCoveredPixel(width, height, area, [&](const QPoint &p, qint64 index) {
-        const short value = frame[index];
-        if (value > out.maxY16) {
-            out.maxY16 = value;
-            out.maxPos = p;
+    // Row by row: where a run's extreme beats the one so far, its first place in the run is
+    // where the pixel-by-pixel scan would have put it.
+    const bool byRuns = forEachCoveredRun(width, height, area, [&](int y, int first, int last) {
+        const short *row = frame + qint64(y) * width;
+        const short *begin = row + first;
+        const short *end = row + last + 1;
+        short runMax = -32768;
+        short runMin = 32767;
+        qint64 runSum = 0;
+        for (const short *v = begin; v != end; ++v) {
+            runMax = std::max(runMax, *v);
+            runMin = std::min(runMin, *v);
+            runSum += *v;
         }
-        if (value < out.minY16) {
-            out.minY16 = value;
-            out.minPos = p;
+        sum += runSum;
+        count += end - begin;
+        if (runMax > out.maxY16) {
+            out.maxY16 = runMax;
+            out.maxPos = QPoint(int(std::find(begin, end, runMax) - row), y);
         }
-        sum += value;
-        ++count;
+        if (runMin < out.minY16) {
+            out.minY16 = runMin;
+            out.minPos = QPoint(int(std::find(begin, end, runMin) - row), y);
+        }
     });
+    if (!byRuns) {
+        forEachCoveredPixel(width, height, area, [&](const QPoint &p, qint64 index) {
+            const short value = frame[index];
+            if (value > out.maxY16) {
+                out.maxY16 = value;
+                out.maxPos = p;
+            }
+            if (value < out.minY16) {
+                out.minY16 = value;
+                out.minPos = p;
+            }
+            sum += value;
+            ++count;
+        });
+    }
     if (count == 0)
         return false;
     out.avgY16 = static_cast<short>(sum / count);

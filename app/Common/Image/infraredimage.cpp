@@ -12,7 +12,12 @@
 #include <QtDebug>
 
 #include <cstring>
+#include <mutex>
 #include <new>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -28,6 +33,21 @@ const int s_registered = [] {
 
 const float kNoAverage = -999.9f;
 
+// Once the first picture's frames are made: the frames of a closed picture stay with the
+// allocator for the next one instead of going back to the system, which would zero every
+// page of them again on the next open (several times the work of the open itself for small
+// pictures). At most 32 MiB is kept free; blocks of 16 MiB and more are mapped apart.
+void keepFreedFramesForReuse()
+{
+#ifdef __GLIBC__
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_MMAP_THRESHOLD, 16 << 20);
+        mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    });
+#endif
+}
+
 } // namespace
 
 using Guard = std::lock_guard<std::recursive_mutex>;
@@ -38,6 +58,7 @@ bool InfraredImage::Buffer<T>::allocate(quint64 n, bool zeroed)
     reset();
     if (n == 0 || n > 0xFFFFFFFFull)
         return false;
+    keepFreedFramesForReuse();
     T *p = zeroed ? new (std::nothrow) T[size_t(n)]() : new (std::nothrow) T[size_t(n)];
     if (!p)
         return false;

@@ -315,8 +315,6 @@ bool InfraredImage::loadThroughFileAnalysis(const QString &path, bool withAnalys
     refreshStatistics();
 
     m_paletteFamily = LoadPaletteData::getModelPaletteType(ii.camera_model);
-    if (!m_rgb.allocate(pixels * 4))
-        return fail();
 
     QImage mark;
     const int fusion = m_param.display_param.fusion_type;
@@ -332,6 +330,12 @@ bool InfraredImage::loadThroughFileAnalysis(const QString &path, bool withAnalys
                            .rgbSwapped();
         }
     }
+    // Zeroed only where neither the mark nor a palette fills every pixel.
+    const bool filled = !mark.isNull()
+                        || LoadPaletteData::getInstance()->findPalette(m_paletteFamily,
+                                                                       m_param.display_param.palette_index);
+    if (!m_rgb.allocate(pixels * 4, !filled))
+        return fail();
     if (mark.isNull()) {
         LoadPaletteData::getInstance()->mapWithPalette(m_rgb.data.get(), m_y8.data.get(), w, h,
                                                        m_paletteFamily,

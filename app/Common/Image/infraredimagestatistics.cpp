@@ -80,20 +80,28 @@ RawScan scanRaw(const qint16 *y16, int width, const ScanRegion &region)
     RawScan s;
     qint64 sum = 0;
     if (y16 && !region.isEmpty()) {
+        // A row's extremes and sum first; where an extreme beats the frame's so far, its
+        // first place in the row is where the scan in order would have put it.
         for (int y = region.rowBegin; y < region.rowEnd; ++y) {
             const qint16 *row = y16 + qint64(y) * width;
+            qint16 rowMax = -32768;
+            qint16 rowMin = 32767;
+            qint64 rowSum = 0;
             for (int x = region.colBegin; x < region.colEnd; ++x) {
                 const qint16 v = row[x];
-                ++s.count;
-                sum += v;
-                if (v > s.maxValue) {
-                    s.maxValue = v;
-                    s.maxPos = QPoint(x, y);
-                }
-                if (v < s.minValue) {
-                    s.minValue = v;
-                    s.minPos = QPoint(x, y);
-                }
+                rowMax = std::max(rowMax, v);
+                rowMin = std::min(rowMin, v);
+                rowSum += v;
+            }
+            s.count += region.colEnd - region.colBegin;
+            sum += rowSum;
+            if (rowMax > s.maxValue) {
+                s.maxValue = rowMax;
+                s.maxPos = QPoint(int(std::find(row + region.colBegin, row + region.colEnd, rowMax) - row), y);
+            }
+            if (rowMin < s.minValue) {
+                s.minValue = rowMin;
+                s.minPos = QPoint(int(std::find(row + region.colBegin, row + region.colEnd, rowMin) - row), y);
             }
         }
     }

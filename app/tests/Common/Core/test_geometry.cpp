@@ -140,6 +140,82 @@ TEST(ShapeGeometry, NarrowEllipseKeepsItsCentreColumn)
     EXPECT_FALSE(two.contains(QPoint(2, 5)));
 }
 
+// The pixels a region's statistics and samples go over are the ones its hit test accepts on
+// the whole frame, also for shapes across the frame's edges, with their corners either way
+// round, and for ellipses whose columns reach one pixel past their box.
+TEST(RegionStats, CoveredPixelsAreTheHitTestsOnTheFrame)
+{
+    const int w = 23;
+    const int h = 17;
+    const struct
+    {
+        const char *name;
+        int type;
+        QList<QPoint> points;
+    } cases[] = {
+        {"rectangle", ShapeRect, {QPoint(3, 4), QPoint(12, 9)}},
+        {"rectangle, corners swapped", ShapeRect2, {QPoint(12, 9), QPoint(3, 4)}},
+        {"rectangle over the edges", ShapeRect, {QPoint(-5, -3), QPoint(30, 20)}},
+        {"rectangle outside", ShapeRect, {QPoint(25, 2), QPoint(40, 9)}},
+        {"one-pixel rectangle", ShapeRect, {QPoint(22, 16), QPoint(22, 16)}},
+        {"rectangle of one point", ShapeRect, {QPoint(2, 2)}},
+        {"point", ShapePoint, {QPoint(7, 8)}},
+        {"point outside", ShapePoint, {QPoint(-1, 8)}},
+        {"ellipse", ShapeEllipse, {QPoint(2, 1), QPoint(19, 14)}},
+        {"ellipse of odd width", ShapeEllipse, {QPoint(4, 3), QPoint(9, 12)}},
+        {"two columns", ShapeEllipse, {QPoint(4, 2), QPoint(5, 8)}},
+        {"three columns", ShapeEllipse, {QPoint(0, 0), QPoint(2, 10)}},
+        {"ellipse over the edges", ShapeEllipse, {QPoint(-6, -4), QPoint(26, 21)}},
+        {"ellipse at the right edge", ShapeEllipse, {QPoint(18, 3), QPoint(21, 13)}},
+        {"flat ellipse", ShapeEllipse, {QPoint(1, 5), QPoint(15, 5)}},
+        {"upright flat ellipse", ShapeEllipse, {QPoint(6, 14), QPoint(6, 2)}},
+        {"dot ellipse", ShapeEllipse, {QPoint(3, 3), QPoint(3, 3)}},
+    };
+    QVector<short> frame(w * h);
+    for (int i = 0; i < frame.size(); ++i)
+        frame[i] = short((i * 37) % 101 - 50);
+    for (const auto &c : cases) {
+        const AnalyseParam area = makeArea(c.type, c.points);
+        const QList<QPoint> expected = hits(area, w, h);
+        QList<AnalysePointY16> samples;
+        CommonFunction::getRegionPointY16(frame.constData(), w, h, area, samples);
+        QList<QPoint> got;
+        for (const AnalysePointY16 &s : samples) {
+            got.append(s.point);
+            EXPECT_EQ(s.y16, frame[s.point.y() * w + s.point.x()]) << c.name;
+        }
+        EXPECT_EQ(got, expected) << c.name;
+        RegionY16Stats stats;
+        ASSERT_EQ(CommonFunction::calcRegionY16Stats(frame.constData(), w, h, area, stats), !expected.isEmpty())
+            << c.name;
+        if (expected.isEmpty())
+            continue;
+        // The first pixel of the extremes in scan order, and the truncated mean.
+        short maxValue = -32768;
+        short minValue = 32767;
+        QPoint maxPos;
+        QPoint minPos;
+        qint64 sum = 0;
+        for (const QPoint &p : expected) {
+            const short v = frame[p.y() * w + p.x()];
+            if (v > maxValue) {
+                maxValue = v;
+                maxPos = p;
+            }
+            if (v < minValue) {
+                minValue = v;
+                minPos = p;
+            }
+            sum += v;
+        }
+        EXPECT_EQ(stats.maxY16, maxValue) << c.name;
+        EXPECT_EQ(stats.maxPos, maxPos) << c.name;
+        EXPECT_EQ(stats.minY16, minValue) << c.name;
+        EXPECT_EQ(stats.minPos, minPos) << c.name;
+        EXPECT_EQ(stats.avgY16, short(sum / expected.size())) << c.name;
+    }
+}
+
 TEST(ShapeGeometry, PolygonTests)
 {
     const QList<QPoint> square = {QPoint(0, 0), QPoint(10, 0), QPoint(10, 10), QPoint(0, 10)};
