@@ -610,7 +610,7 @@ TEST_F(PageLive, RecordingOntoAFullDiskEndsAndKeepsWhatWasWritten)
         QTest::mouseClick(record, Qt::LeftButton);
         ASSERT_TRUE(page->realTimeVideo()->isRecording());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !page->realTimeVideo()->isRecording(); }, 60000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer->messages.isEmpty(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer->messages.isEmpty(); }, fervistatest::kHangMs));
         EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_RECORD_WRITE_FAILED"});
         EXPECT_EQ(page->warningBox()->findChild<QLabel *>("labelCWBText")->text(),
                   Translator::getText("VIDEO_ANALYSE_RECORD_WRITE_FAILED").arg(QDir::toNativeSeparators(disk.path())));

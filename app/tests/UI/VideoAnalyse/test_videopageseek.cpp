@@ -175,9 +175,9 @@ TEST_F(PageSeek, PausedIrVideoShowsTheFrameItStandsOn)
     ASSERT_TRUE(drop(file("moving.irqz")));
     ASSERT_TRUE(page->viaVideoPlayer());
     VideoPlayer *player = page->videoPlayer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player->playState() == VideoPlayer::Playing; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->playState() == VideoPlayer::Playing; }, fervistatest::kHangMs));
     auto *view = w<GraphicsView>("graphicsView");
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, fervistatest::kHangMs));
     QCoreApplication::processEvents();
     // A box over the lower right of the picture, which the spot enters from frame 10 on; its
     // corners as the canvas took them.
@@ -186,7 +186,7 @@ TEST_F(PageSeek, PausedIrVideoShowsTheFrameItStandsOn)
     const QRect box = QRect(object().point[0], object().point[1]).normalized();
     ASSERT_TRUE(box.contains(44, 30)) << "the spot's place in frame 12";
     clickOn(page.get(), "btnPlayVideo");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player->playState() == VideoPlayer::Paused; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->playState() == VideoPlayer::Paused; }, fervistatest::kHangMs));
     const qint64 duration = player->duration();
     ASSERT_EQ(duration, qint64(SeekIrFrames) * 1000000 / SeekIrFps);
 
@@ -276,15 +276,15 @@ TEST_F(PageSeek, PausedFrameRecordShowsTheFrameItStandsOn)
     ASSERT_TRUE(drop(file("record.irqz")));
     ASSERT_FALSE(page->viaVideoPlayer());
     RecordVideo *record = page->recordVideo();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return record->playState() == RecordVideo::Playing; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record->playState() == RecordVideo::Playing; }, fervistatest::kHangMs));
     auto *view = w<GraphicsView>("graphicsView");
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, fervistatest::kHangMs));
     QCoreApplication::processEvents();
     // A box around the frame's centre, which the spot crosses in the middle frames.
     const QRect box(26, 18, 12, 12);
     drawBox(box.topLeft(), box.topLeft() + QPoint(box.width(), box.height()));
     clickOn(page.get(), "btnPlayVideo");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return record->playState() == RecordVideo::Paused; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record->playState() == RecordVideo::Paused; }, fervistatest::kHangMs));
 
     auto check = [&](int f, const char *how) {
         SCOPED_TRACE(how);
