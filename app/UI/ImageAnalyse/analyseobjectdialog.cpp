@@ -6,15 +6,15 @@
 #include "Database/tablecommonsetting.h"
 #include "UI/AnalysePanels/dialogstyle.h"
 #include "UI/AnalysePanels/emissivitylists.h"
-#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/AnalysePanels/panelpictures.h"
 #include "UI/AnalysePanels/paramentry.h"
 #include "UI/Common/buttontip.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/custommoveable.h"
+#include "UI/Common/namedwidget.h"
 #include "UI/Common/uiresources.h"
-#include "UI/ImageAnalyse/analyserchecklist.h"
 #include "UI/Common/wholetext.h"
+#include "UI/ImageAnalyse/analyserchecklist.h"
 
 #include <QFormLayout>
 #include <QFrame>

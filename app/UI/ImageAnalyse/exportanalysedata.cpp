@@ -1,10 +1,10 @@
 #include "UI/ImageAnalyse/exportanalysedata.h"
 
 #include "UI/AnalysePanels/dialogstyle.h"
-#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/Common/buttontip.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/custommoveable.h"
+#include "UI/Common/namedwidget.h"
 #include "UI/Common/uiresources.h"
 #include "UI/ImageAnalyse/analyserchecklist.h"
 

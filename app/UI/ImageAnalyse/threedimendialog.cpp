@@ -4,11 +4,11 @@
 #include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
 #include "Database/tablecommonsetting.h"
-#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/AnalysePanels/paramentry.h"
 #include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/customwarningbox.h"
+#include "UI/Common/namedwidget.h"
 #include "UI/Common/uiresources.h"
 #include "UI/ImageAnalyse/surfacemodel.h"
 
