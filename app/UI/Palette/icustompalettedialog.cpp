@@ -8,6 +8,7 @@
 #include "UI/Common/customwarningbox.h"
 #include "UI/Common/hsvsliderrow.h"
 #include "UI/Common/namedwidget.h"
+#include "UI/Common/titlebar.h"
 #include "UI/Palette/icustompalettewidget.h"
 #include "UI/Palette/palettepictures.h"
 #include "UI/Palette/palettestyle.h"
@@ -84,21 +85,11 @@ void ICustomPaletteDialog::buildForm()
     root->setContentsMargins(0, 0, 0, 0);
     root->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_titleBar = namedWidget<CustomMoveable>(this, "aoeTitleWidget");
-    m_titleBar->setFixedHeight(30);
-    m_titleBar->setAttribute(Qt::WA_StyledBackground);
-    auto *titleRow = new QHBoxLayout(m_titleBar);
-    titleRow->setContentsMargins(8, 0, 0, 0);
-    titleRow->setSpacing(0);
-    m_title = namedWidget<QLabel>(m_titleBar, "labelAOETitle");
-    titleRow->addWidget(m_title);
-    titleRow->addStretch();
-    m_close = namedWidget<QPushButton>(m_titleBar, "btnAOEClose");
-    setCloseTip(m_close);
-    m_close->setFixedSize(30, 30);
-    m_close->setFocusPolicy(Qt::NoFocus);
-    titleRow->addWidget(m_close);
-    root->addWidget(m_titleBar);
+    const TitleBar titleBar =
+        addTitleBar(this, root, {"aoeTitleWidget", "labelAOETitle", "btnAOEClose", 8, true, false});
+    m_titleBar = titleBar.bar;
+    m_title = titleBar.title;
+    m_close = titleBar.close;
 
     m_body = namedWidget<QWidget>(this, "icpdWidget");
     m_body->setFixedWidth(490);

@@ -5,12 +5,13 @@
 #include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/customwarningbox.h"
+#include "UI/Common/titlebar.h"
+#include "UI/Common/wholetext.h"
 #include "UI/TaskAccount/ledgercsv.h"
 #include "UI/TaskAccount/menulistwidgetitem.h"
 #include "UI/TaskAccount/mytreewidget.h"
 #include "UI/TaskAccount/taskaccountform.h"
 #include "UI/TaskAccount/taskaccountpictures.h"
-#include "UI/Common/wholetext.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -138,19 +139,11 @@ void AddAccountDialog::buildForm()
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    AddAccountHeadWidget = namedWidget<CustomMoveable>(this, "AddAccountHeadWidget");
-    AddAccountHeadWidget->setFixedHeight(30);
-    auto *head = new QHBoxLayout(AddAccountHeadWidget);
-    head->setSpacing(0);
-    head->setContentsMargins(10, 0, 0, 0);
-    lbTitleAdd = namedWidget<QLabel>(AddAccountHeadWidget, "lbTitleAdd");
-    head->addWidget(lbTitleAdd);
-    head->addStretch();
-    btnCloseAddAccount = namedWidget<QPushButton>(AddAccountHeadWidget, "btnCloseAddAccount");
-    setCloseTip(btnCloseAddAccount);
-    btnCloseAddAccount->setFixedSize(30, 30);
-    head->addWidget(btnCloseAddAccount);
-    outer->addWidget(AddAccountHeadWidget);
+    const TitleBar titleBar =
+        addTitleBar(this, outer, {"AddAccountHeadWidget", "lbTitleAdd", "btnCloseAddAccount", 10});
+    AddAccountHeadWidget = titleBar.bar;
+    lbTitleAdd = titleBar.title;
+    btnCloseAddAccount = titleBar.close;
 
     auto *body = namedWidget<QWidget>(this, "widgetAddAccount");
     auto *bodyLayout = new QVBoxLayout(body);

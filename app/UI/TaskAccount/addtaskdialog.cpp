@@ -6,9 +6,10 @@
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/timesearchwidget.h"
+#include "UI/Common/titlebar.h"
+#include "UI/Common/wholetext.h"
 #include "UI/TaskAccount/mytreewidget.h"
 #include "UI/TaskAccount/taskaccountform.h"
-#include "UI/Common/wholetext.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -53,20 +54,11 @@ void AddTaskDialog::buildForm()
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    AddHeadWidget = namedWidget<CustomMoveable>(this, "AddHeadWidget");
-    AddHeadWidget->setFixedHeight(30);
-    auto *head = new QHBoxLayout(AddHeadWidget);
-    head->setObjectName(QStringLiteral("horizontalLayout"));
-    head->setSpacing(0);
-    head->setContentsMargins(10, 0, 0, 0);
-    lbTitleAdd = namedWidget<QLabel>(AddHeadWidget, "lbTitleAdd");
-    head->addWidget(lbTitleAdd);
-    head->addItem(horizontalStretch());
-    btnCloseAdd = namedWidget<QPushButton>(AddHeadWidget, "btnCloseAdd");
-    setCloseTip(btnCloseAdd);
-    btnCloseAdd->setFixedSize(30, 30);
-    head->addWidget(btnCloseAdd);
-    outer->addWidget(AddHeadWidget);
+    const TitleBar titleBar = addTitleBar(
+        this, outer, {"AddHeadWidget", "lbTitleAdd", "btnCloseAdd", 10, false, true, "horizontalLayout"});
+    AddHeadWidget = titleBar.bar;
+    lbTitleAdd = titleBar.title;
+    btnCloseAdd = titleBar.close;
 
     auto *work = namedWidget<QWidget>(this, "widgetAddTask");
     work->setAttribute(Qt::WA_StyledBackground);

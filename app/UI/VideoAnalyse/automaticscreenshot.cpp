@@ -8,6 +8,7 @@
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/hsvsliderrow.h"
 #include "UI/Common/namedwidget.h"
+#include "UI/Common/titlebar.h"
 #include "UI/Common/wholetext.h"
 
 #include <QFileDialog>
@@ -98,20 +99,11 @@ void AutomaticScreenshot::buildForm()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_asTitleWidget = namedWidget<CustomMoveable>(this, "asTitleWidget");
-    m_asTitleWidget->setFixedHeight(30);
-    m_asTitleWidget->setAttribute(Qt::WA_StyledBackground);
-    auto *titleLayout = new QHBoxLayout(m_asTitleWidget);
-    titleLayout->setContentsMargins(10, 0, 0, 0);
-    titleLayout->setSpacing(0);
-    m_labelASTitle = namedWidget<QLabel>(m_asTitleWidget, "labelASTitle");
-    titleLayout->addWidget(m_labelASTitle);
-    titleLayout->addStretch();
-    m_btnASClose = namedWidget<QPushButton>(m_asTitleWidget, "btnASClose");
-    setCloseTip(m_btnASClose);
-    m_btnASClose->setFixedSize(30, 30);
-    titleLayout->addWidget(m_btnASClose);
-    layout->addWidget(m_asTitleWidget);
+    const TitleBar titleBar =
+        addTitleBar(this, layout, {"asTitleWidget", "labelASTitle", "btnASClose", 10, true});
+    m_asTitleWidget = titleBar.bar;
+    m_labelASTitle = titleBar.title;
+    m_btnASClose = titleBar.close;
 
     auto *body = new QVBoxLayout;
     body->setContentsMargins(40, 30, 20, 0);

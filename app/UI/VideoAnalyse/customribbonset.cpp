@@ -7,6 +7,7 @@
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/hsvsliderrow.h"
 #include "UI/Common/namedwidget.h"
+#include "UI/Common/titlebar.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -63,21 +64,12 @@ void CustomRibbonSet::buildForm()
     verticalLayout->setContentsMargins(0, 0, 0, 0);
     verticalLayout->setSpacing(0);
 
-    m_crsTitleWidget = namedWidget<CustomMoveable>(this, "crsTitleWidget");
-    m_crsTitleWidget->setFixedHeight(30);
-    m_crsTitleWidget->setAttribute(Qt::WA_StyledBackground);
-    auto *horizontalLayout = new QHBoxLayout(m_crsTitleWidget);
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalLayout->setContentsMargins(10, 0, 0, 0);
-    horizontalLayout->setSpacing(0);
-    m_labelCRSTitle = namedWidget<QLabel>(m_crsTitleWidget, "labelCRSTitle");
-    horizontalLayout->addWidget(m_labelCRSTitle);
-    horizontalLayout->addStretch();
-    m_btnCRSClose = namedWidget<QPushButton>(m_crsTitleWidget, "btnCRSClose");
-    setCloseTip(m_btnCRSClose);
-    m_btnCRSClose->setFixedSize(30, 30);
-    horizontalLayout->addWidget(m_btnCRSClose);
-    verticalLayout->addWidget(m_crsTitleWidget);
+    const TitleBar titleBar =
+        addTitleBar(this, verticalLayout,
+                    {"crsTitleWidget", "labelCRSTitle", "btnCRSClose", 10, true, true, "horizontalLayout"});
+    m_crsTitleWidget = titleBar.bar;
+    m_labelCRSTitle = titleBar.title;
+    m_btnCRSClose = titleBar.close;
 
     auto *verticalLayout_2 = new QVBoxLayout;
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));

@@ -10,6 +10,7 @@
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/hsvsliderrow.h"
 #include "UI/Common/namedwidget.h"
+#include "UI/Common/titlebar.h"
 #include "UI/Common/wholetext.h"
 
 #include <QFormLayout>
@@ -95,20 +96,11 @@ void VAnalyseObjectEdit::buildForm()
     verticalLayout_2->setContentsMargins(0, 0, 0, 0);
     verticalLayout_2->setSpacing(0);
 
-    m_aoeTitleWidget = namedWidget<CustomMoveable>(this, "aoeTitleWidget");
-    m_aoeTitleWidget->setFixedHeight(30);
-    m_aoeTitleWidget->setAttribute(Qt::WA_StyledBackground);
-    auto *horizontalLayout = new QHBoxLayout(m_aoeTitleWidget);
-    horizontalLayout->setContentsMargins(8, 0, 0, 0);
-    horizontalLayout->setSpacing(0);
-    m_labelAOETitle = namedWidget<QLabel>(m_aoeTitleWidget, "labelAOETitle");
-    horizontalLayout->addWidget(m_labelAOETitle);
-    horizontalLayout->addStretch();
-    m_btnAOEClose = namedWidget<QPushButton>(m_aoeTitleWidget, "btnAOEClose");
-    setCloseTip(m_btnAOEClose);
-    m_btnAOEClose->setFixedSize(30, 30);
-    horizontalLayout->addWidget(m_btnAOEClose);
-    verticalLayout_2->addWidget(m_aoeTitleWidget);
+    const TitleBar titleBar =
+        addTitleBar(this, verticalLayout_2, {"aoeTitleWidget", "labelAOETitle", "btnAOEClose", 8, true});
+    m_aoeTitleWidget = titleBar.bar;
+    m_labelAOETitle = titleBar.title;
+    m_btnAOEClose = titleBar.close;
 
     auto *verticalLayout = new QVBoxLayout;
     verticalLayout->setContentsMargins(10, 0, 10, 0);
