@@ -1,8 +1,8 @@
 #include "UI/AnalysePanels/diagramimage.h"
 
 #include "UI/AnalysePanels/customchartwidget.h"
-#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/AnalysePanels/objectcaption.h"
+#include "UI/Common/namedwidget.h"
 
 #include <QVBoxLayout>
 

@@ -1,8 +1,8 @@
 #include "UI/AnalysePanels/histogramimage.h"
 
-#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/AnalysePanels/histogramwidget.h"
 #include "UI/AnalysePanels/objectcaption.h"
+#include "UI/Common/namedwidget.h"
 
 #include <QVBoxLayout>
 

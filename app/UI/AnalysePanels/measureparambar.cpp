@@ -5,9 +5,9 @@
 #include "Common/Core/globalattribute.h"
 #include "Common/Core/translator.h"
 #include "Database/tablecommonsetting.h"
-#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/AnalysePanels/panelbar.h"
 #include "UI/AnalysePanels/paramentry.h"
+#include "UI/Common/namedwidget.h"
 #include "UI/Common/uiresources.h"
 
 #include <QGridLayout>

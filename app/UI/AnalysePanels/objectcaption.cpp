@@ -1,7 +1,7 @@
 #include "UI/AnalysePanels/objectcaption.h"
 
 #include "Common/Core/commonfunction.h"
-#include "UI/AnalysePanels/formwidgets_p.h"
+#include "UI/Common/namedwidget.h"
 #include "UI/Common/uiresources.h"
 
 #include <QBoxLayout>

@@ -1,20 +1,15 @@
 #pragma once
 
+#include "UI/Common/namedwidget.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QSlider>
 #include <QString>
 
-// Form helpers shared by the palette editors: a widget with its object name,
-// and one "name  slider  value%" row of a hue/saturation/brightness grid.
+// Form helpers shared by the palette editors: one "name  slider  value%" row of a
+// hue/saturation/brightness grid.
 namespace HsvSliderRow {
-
-template <typename T> T *named(QWidget *parent, const char *name)
-{
-    auto *w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 inline QString percent(int value)
 {
@@ -31,11 +26,11 @@ struct Names {
 inline void add(QGridLayout *grid, QWidget *parent, int r, const Names &names, int sliderHeight,
                 int valueWidth, QLabel *&keyLabel, QSlider *&slider, QLabel *&valueLabel)
 {
-    keyLabel = named<QLabel>(parent, names.key);
+    keyLabel = namedWidget<QLabel>(parent, names.key);
     slider = new QSlider(Qt::Horizontal, parent);
     slider->setObjectName(QLatin1String(names.slider));
     slider->setFixedHeight(sliderHeight);
-    valueLabel = named<QLabel>(parent, names.value);
+    valueLabel = namedWidget<QLabel>(parent, names.value);
     valueLabel->setFixedWidth(valueWidth);
     grid->addWidget(keyLabel, r, 0);
     grid->addWidget(slider, r, 1);

@@ -4,6 +4,7 @@
 #include "Common/Core/translator.h"
 #include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
+#include "UI/Common/titlebar.h"
 #include "UI/Common/uiresources.h"
 
 #include <QFormLayout>
@@ -65,24 +66,11 @@ void SelectConnectType::buildForm()
     root->setSpacing(0);
     root->setContentsMargins(0, 0, 0, 0);
 
-    m_title = new CustomMoveable(this);
-    m_title->setObjectName(QStringLiteral("sctTitleWidget"));
-    m_title->setFixedHeight(30);
-    auto *titleLayout = new QHBoxLayout(m_title);
-    titleLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    titleLayout->setSpacing(0);
-    titleLayout->setContentsMargins(12, 0, 0, 0);
-    m_titleLabel = new QLabel(m_title);
-    m_titleLabel->setObjectName(QStringLiteral("labelSCTTitle"));
-    titleLayout->addWidget(m_titleLabel);
-    titleLayout->addStretch();
-    m_close = new QPushButton(m_title);
-    m_close->setObjectName(QStringLiteral("btnSCTClose"));
-    setCloseTip(m_close);
-    m_close->setFixedSize(30, 30);
-    m_close->setFocusPolicy(Qt::NoFocus);
-    titleLayout->addWidget(m_close);
-    root->addWidget(m_title);
+    const TitleBar titleBar = addTitleBar(
+        this, root, {"sctTitleWidget", "labelSCTTitle", "btnSCTClose", 12, false, false, "horizontalLayout"});
+    m_title = titleBar.bar;
+    m_titleLabel = titleBar.title;
+    m_close = titleBar.close;
 
     auto *body = new QVBoxLayout;
     body->setObjectName(QStringLiteral("verticalLayout"));

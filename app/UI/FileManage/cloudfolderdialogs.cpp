@@ -1,9 +1,10 @@
 #include "UI/FileManage/cloudfolderdialogs.h"
 
 #include "UI/Common/buttontip.h"
-#include "UI/FileManage/cloudstyle.h"
 #include "UI/Common/custommoveable.h"
+#include "UI/Common/titlebar.h"
 #include "UI/Common/uiresources.h"
+#include "UI/FileManage/cloudstyle.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -44,24 +45,10 @@ void fill(QTreeWidget *tree, const QList<CloudFileNode> &folders, bool checkable
 CustomMoveable *buildTitleBar(QWidget *dialog, const char *name, const char *titleName,
                               const char *closeName, QLabel **title, QPushButton **close)
 {
-    auto *head = new CustomMoveable(dialog);
-    head->setObjectName(QString::fromLatin1(name));
-    head->setFixedHeight(30);
-    head->setAttribute(Qt::WA_StyledBackground);
-    auto *row = new QHBoxLayout(head);
-    row->setContentsMargins(10, 0, 0, 0);
-    row->setSpacing(0);
-    *title = new QLabel(head);
-    (*title)->setObjectName(QString::fromLatin1(titleName));
-    row->addWidget(*title);
-    row->addStretch();
-    *close = new QPushButton(head);
-    (*close)->setObjectName(QString::fromLatin1(closeName));
-    setCloseTip(*close);
-    (*close)->setFixedSize(30, 30);
-    (*close)->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(*close);
-    return head;
+    const TitleBar bar = addTitleBar(dialog, nullptr, {name, titleName, closeName, 10, true, false});
+    *title = bar.title;
+    *close = bar.close;
+    return bar.bar;
 }
 
 void addButtonBlock(QWidget *dialog, QVBoxLayout *root, QPushButton **confirm, QPushButton **cancel)

@@ -8,6 +8,7 @@
 #include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/fileopener.h"
+#include "UI/Common/titlebar.h"
 #include "UI/Common/uiresources.h"
 
 #include <QCheckBox>
@@ -165,22 +166,11 @@ void CheckUpdateDialog::buildForm()
     outer->setSpacing(0);
     outer->setContentsMargins(1, 1, 1, 1);
 
-    f.titleArea = new CustomMoveable(this);
-    f.titleArea->setObjectName(QStringLiteral("TitleArea"));
-    f.titleArea->setAttribute(Qt::WA_StyledBackground);
-    f.titleArea->setFixedHeight(30);
-    auto *titleLayout = new QHBoxLayout(f.titleArea);
-    titleLayout->setContentsMargins(11, 0, 0, 0);
-    titleLayout->setSpacing(0);
-    f.labelUpdateTitle = label(f.titleArea, "labelUpdateTitle");
-    titleLayout->addWidget(f.labelUpdateTitle);
-    titleLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    f.btnClose = new QPushButton(f.titleArea);
-    f.btnClose->setObjectName(QStringLiteral("btnClose"));
-    setCloseTip(f.btnClose);
-    f.btnClose->setFixedSize(30, 30);
-    titleLayout->addWidget(f.btnClose);
-    outer->addWidget(f.titleArea);
+    const TitleBar titleBar =
+        addTitleBar(this, outer, {"TitleArea", "labelUpdateTitle", "btnClose", 11, true});
+    f.titleArea = titleBar.bar;
+    f.labelUpdateTitle = titleBar.title;
+    f.btnClose = titleBar.close;
 
     f.stackedWidget = new QStackedWidget(this);
     f.stackedWidget->setObjectName(QStringLiteral("stackedWidget"));

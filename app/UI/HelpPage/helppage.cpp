@@ -8,6 +8,7 @@
 #include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/customwarningbox.h"
+#include "UI/Common/titlebar.h"
 #include "UI/Common/uiresources.h"
 #include "UI/HelpPage/pdfwidget.h"
 
@@ -170,23 +171,12 @@ void HelpPage::buildForm()
     outer->setSpacing(0);
     outer->setContentsMargins(1, 1, 1, 1);
 
-    f.titleArea = new CustomMoveable(this);
-    f.titleArea->setObjectName(QStringLiteral("HelpPage_TitleArea"));
-    f.titleArea->setAttribute(Qt::WA_StyledBackground);
-    f.titleArea->setFixedHeight(30);
-    auto *titleLayout = new QHBoxLayout(f.titleArea);
-    titleLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    titleLayout->setContentsMargins(11, 0, 0, 0);
-    titleLayout->setSpacing(0);
-    f.labelTitle = pageLabel(f.titleArea, "hp_labelHelpPageTitle");
-    titleLayout->addWidget(f.labelTitle);
-    titleLayout->addItem(new QSpacerItem(830, 19, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    f.btnClose = new QPushButton(f.titleArea);
-    f.btnClose->setObjectName(QStringLiteral("btnClose"));
-    setCloseTip(f.btnClose);
-    f.btnClose->setFixedSize(30, 30);
-    titleLayout->addWidget(f.btnClose);
-    outer->addWidget(f.titleArea);
+    const TitleBar titleBar = addTitleBar(
+        this, outer,
+        {"HelpPage_TitleArea", "hp_labelHelpPageTitle", "btnClose", 11, true, true, "horizontalLayout"});
+    f.titleArea = titleBar.bar;
+    f.labelTitle = titleBar.title;
+    f.btnClose = titleBar.close;
 
     f.functionWidget = new QWidget(this);
     f.functionWidget->setObjectName(QStringLiteral("FunctionWidget"));

@@ -3,6 +3,7 @@
 #include "Common/Core/translator.h"
 #include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
+#include "UI/Common/titlebar.h"
 #include "UI/ImageAlgorithm/imagetrendanalyzepage.h"
 
 #include <QHBoxLayout>
@@ -23,24 +24,12 @@ ImageTrendDialog::ImageTrendDialog(QWidget *parent) : QDialog(parent)
     verticalLayout->setSpacing(0);
     verticalLayout->setContentsMargins(0, 0, 0, 0);
 
-    TrendHeadWidget = new CustomMoveable(this);
-    TrendHeadWidget->setObjectName(QStringLiteral("TrendHeadWidget"));
-    TrendHeadWidget->setAttribute(Qt::WA_StyledBackground);
-    TrendHeadWidget->setFixedHeight(30);
-    auto *horizontalLayout = new QHBoxLayout(TrendHeadWidget);
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalLayout->setSpacing(0);
-    horizontalLayout->setContentsMargins(10, 0, 0, 0);
-    lbTitleTrend = new QLabel(TrendHeadWidget);
-    lbTitleTrend->setObjectName(QStringLiteral("lbTitleTrend"));
-    horizontalLayout->addWidget(lbTitleTrend);
-    horizontalLayout->addItem(new QSpacerItem(1133, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    btnCloseTrend = new QPushButton(TrendHeadWidget);
-    btnCloseTrend->setObjectName(QStringLiteral("btnCloseTrend"));
-    setCloseTip(btnCloseTrend);
-    btnCloseTrend->setFixedSize(30, 30);
-    horizontalLayout->addWidget(btnCloseTrend);
-    verticalLayout->addWidget(TrendHeadWidget);
+    const TitleBar titleBar =
+        addTitleBar(this, verticalLayout,
+                    {"TrendHeadWidget", "lbTitleTrend", "btnCloseTrend", 10, true, true, "horizontalLayout"});
+    TrendHeadWidget = titleBar.bar;
+    lbTitleTrend = titleBar.title;
+    btnCloseTrend = titleBar.close;
 
     widgetImageTrend = new ImageTrendAnalyzePage(this);
     widgetImageTrend->setObjectName(QStringLiteral("widgetImageTrend"));

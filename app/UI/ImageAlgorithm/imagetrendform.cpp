@@ -1,6 +1,7 @@
 #include "UI/ImageAlgorithm/imagetrendform_p.h"
 
 #include "UI/AnalysePanels/customchartwidget.h"
+#include "UI/Common/namedwidget.h"
 #include "UI/ImageAlgorithm/imagealogorithmpaintwidget.h"
 #include "UI/ImageAlgorithm/mydragframe.h"
 
@@ -17,14 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename W>
-W *named(QWidget *parent, const char *name)
-{
-    auto *widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 template <typename L>
 L *layoutOf(QWidget *owner, const char *name, int spacing, int left, int top, int right, int bottom)
@@ -48,7 +41,7 @@ QSpacerItem *vSpacer(int w, int h)
 
 QPushButton *fixedButton(QWidget *parent, const char *name)
 {
-    auto *button = named<QPushButton>(parent, name);
+    auto *button = namedWidget<QPushButton>(parent, name);
     button->setFixedSize(120, 30);
     return button;
 }
@@ -65,20 +58,20 @@ void ImageTrendAnalyzePage::buildForm()
     auto *page = layoutOf<QVBoxLayout>(this, "verticalLayout_2", 0, 0, 0, 0, 0);
 
     // Title bar.
-    f.ImageTrendTitleWidget = named<QWidget>(this, "ImageTrendTitleWidget");
+    f.ImageTrendTitleWidget = namedWidget<QWidget>(this, "ImageTrendTitleWidget");
     f.ImageTrendTitleWidget->setFixedHeight(24);
     auto *title = layoutOf<QHBoxLayout>(f.ImageTrendTitleWidget, "horizontalLayout", 0, 8, 0, 0, 0);
-    f.lbTrendAnalyzeTitle = named<QLabel>(f.ImageTrendTitleWidget, "lbTrendAnalyzeTitle");
+    f.lbTrendAnalyzeTitle = namedWidget<QLabel>(f.ImageTrendTitleWidget, "lbTrendAnalyzeTitle");
     title->addWidget(f.lbTrendAnalyzeTitle);
     title->addItem(hSpacer(1025, 20));
     page->addWidget(f.ImageTrendTitleWidget);
 
-    f.trendStackedWidget = named<QStackedWidget>(this, "trendStackedWidget");
+    f.trendStackedWidget = namedWidget<QStackedWidget>(this, "trendStackedWidget");
 
     // Page 0: the 5 x 5 cells.
-    f.imageManagePage = named<QWidget>(f.trendStackedWidget, "imageManagePage");
+    f.imageManagePage = namedWidget<QWidget>(f.trendStackedWidget, "imageManagePage");
     auto *manage = layoutOf<QVBoxLayout>(f.imageManagePage, "verticalLayout", 0, 0, 0, 0, 0);
-    f.imageFrameManage = named<QFrame>(f.imageManagePage, "imageFrameManage");
+    f.imageFrameManage = namedWidget<QFrame>(f.imageManagePage, "imageFrameManage");
     f.imageFrameManage->setFrameShape(QFrame::StyledPanel);
     f.imageFrameManage->setFrameShadow(QFrame::Raised);
     f.imageFrameManage->setStyleSheet(
@@ -99,18 +92,19 @@ void ImageTrendAnalyzePage::buildForm()
     f.trendStackedWidget->addWidget(f.imageManagePage);
 
     // Page 1: the drawing view, centred in a scroll area.
-    f.imagePaintPage = named<QWidget>(f.trendStackedWidget, "imagePaintPage");
+    f.imagePaintPage = namedWidget<QWidget>(f.trendStackedWidget, "imagePaintPage");
     auto *paint = layoutOf<QVBoxLayout>(f.imagePaintPage, "verticalLayout_6", 0, 0, 0, 0, 0);
-    f.imageTrendScrollArea = named<QScrollArea>(f.imagePaintPage, "imageTrendScrollArea");
+    f.imageTrendScrollArea = namedWidget<QScrollArea>(f.imagePaintPage, "imageTrendScrollArea");
     f.imageTrendScrollArea->setWidgetResizable(true);
-    f.imageTrendScrollWidget = named<QWidget>(nullptr, "imageTrendScrollWidget");
+    f.imageTrendScrollWidget = namedWidget<QWidget>(nullptr, "imageTrendScrollWidget");
     auto *scroll = layoutOf<QHBoxLayout>(f.imageTrendScrollWidget, "horizontalLayout_8", 0, 0, 0, 0, 0);
     scroll->addItem(hSpacer(530, 20));
     auto *column = new QVBoxLayout;
     column->setObjectName(QStringLiteral("verticalLayout_5"));
     column->setSpacing(0);
     column->addItem(vSpacer(20, 40));
-    f.imagePaintWidget = named<imageAlogorithmPaintWidget>(f.imageTrendScrollWidget, "imagePaintWidget");
+    f.imagePaintWidget =
+        namedWidget<imageAlogorithmPaintWidget>(f.imageTrendScrollWidget, "imagePaintWidget");
     column->addWidget(f.imagePaintWidget);
     column->addItem(vSpacer(20, 40));
     scroll->addLayout(column);
@@ -120,23 +114,23 @@ void ImageTrendAnalyzePage::buildForm()
     f.trendStackedWidget->addWidget(f.imagePaintPage);
 
     // Page 2: the line boxes and the chart.
-    f.imageTrendPage = named<QWidget>(f.trendStackedWidget, "imageTrendPage");
+    f.imageTrendPage = namedWidget<QWidget>(f.trendStackedWidget, "imageTrendPage");
     f.imageTrendPage->setMouseTracking(false);
     auto *trend = layoutOf<QVBoxLayout>(f.imageTrendPage, "verticalLayout_7", 0, 0, 0, 0, 0);
-    f.imageTrendCenterWidget = named<QWidget>(f.imageTrendPage, "imageTrendCenterWidget");
+    f.imageTrendCenterWidget = namedWidget<QWidget>(f.imageTrendPage, "imageTrendCenterWidget");
     auto *center = layoutOf<QVBoxLayout>(f.imageTrendCenterWidget, "verticalLayout_3", 20, 0, 0, 0, 0);
-    f.imageTrendChartTitle = named<QWidget>(f.imageTrendCenterWidget, "imageTrendChartTitle");
+    f.imageTrendChartTitle = namedWidget<QWidget>(f.imageTrendCenterWidget, "imageTrendChartTitle");
     auto *boxes = layoutOf<QHBoxLayout>(f.imageTrendChartTitle, "horizontalLayout_7", 93, 10, 0, 0, 0);
-    f.cbAllSelectLineType = named<QCheckBox>(f.imageTrendChartTitle, "cbAllSelectLineType");
+    f.cbAllSelectLineType = namedWidget<QCheckBox>(f.imageTrendChartTitle, "cbAllSelectLineType");
     f.cbAllSelectLineType->setTristate(true);
-    f.checkBMaxT = named<QCheckBox>(f.imageTrendChartTitle, "checkBMaxT");
-    f.checkBMinT = named<QCheckBox>(f.imageTrendChartTitle, "checkBMinT");
-    f.checkBAvgT = named<QCheckBox>(f.imageTrendChartTitle, "checkBAvgT");
+    f.checkBMaxT = namedWidget<QCheckBox>(f.imageTrendChartTitle, "checkBMaxT");
+    f.checkBMinT = namedWidget<QCheckBox>(f.imageTrendChartTitle, "checkBMinT");
+    f.checkBAvgT = namedWidget<QCheckBox>(f.imageTrendChartTitle, "checkBAvgT");
     for (QCheckBox *box : {f.cbAllSelectLineType, f.checkBMaxT, f.checkBMinT, f.checkBAvgT})
         boxes->addWidget(box);
     boxes->addItem(hSpacer(853, 20));
     center->addWidget(f.imageTrendChartTitle);
-    f.tempChartView = named<CustomChartWidget>(f.imageTrendCenterWidget, "tempChartView");
+    f.tempChartView = namedWidget<CustomChartWidget>(f.imageTrendCenterWidget, "tempChartView");
     f.tempChartView->setMouseTracking(true);
     f.tempChartView->setLineWidth(1);
     center->addWidget(f.tempChartView);
@@ -145,9 +139,9 @@ void ImageTrendAnalyzePage::buildForm()
     page->addWidget(f.trendStackedWidget);
 
     // Bottom bar: mode, order, buttons.
-    f.imageTrendBottom = named<QWidget>(this, "imageTrendBottom");
+    f.imageTrendBottom = namedWidget<QWidget>(this, "imageTrendBottom");
     auto *bottom = layoutOf<QHBoxLayout>(f.imageTrendBottom, "horizontalLayout_6", 0, 0, 30, 0, 30);
-    f.trendControlWidget = named<QWidget>(f.imageTrendBottom, "trendControlWidget");
+    f.trendControlWidget = namedWidget<QWidget>(f.imageTrendBottom, "trendControlWidget");
     f.trendControlWidget->setMinimumWidth(263);
     auto *control = new QVBoxLayout(f.trendControlWidget);
     control->setObjectName(QStringLiteral("verticalLayout_4"));
@@ -159,21 +153,21 @@ void ImageTrendAnalyzePage::buildForm()
     modeRow->setSpacing(18);
     modeRow->setContentsMargins(modeRow->contentsMargins().left(), 14, modeRow->contentsMargins().right(),
                                 modeRow->contentsMargins().bottom());
-    f.lbMode = named<QLabel>(f.trendControlWidget, "lbMode");
+    f.lbMode = namedWidget<QLabel>(f.trendControlWidget, "lbMode");
     f.lbMode->setFixedWidth(61);
     modeRow->addWidget(f.lbMode);
     auto *radios = new QHBoxLayout;
     radios->setObjectName(QStringLiteral("horizontalLayout_3"));
     radios->setSpacing(22);
-    f.radioBCustomMode = named<QRadioButton>(f.trendControlWidget, "radioBCustomMode");
-    f.radioBPreciseMode = named<QRadioButton>(f.trendControlWidget, "radioBPreciseMode");
+    f.radioBCustomMode = namedWidget<QRadioButton>(f.trendControlWidget, "radioBCustomMode");
+    f.radioBPreciseMode = namedWidget<QRadioButton>(f.trendControlWidget, "radioBPreciseMode");
     for (QRadioButton *radio : {f.radioBCustomMode, f.radioBPreciseMode}) {
         radio->setFixedSize(81, 18);
         radios->addWidget(radio);
     }
     modeRow->addLayout(radios);
     control->addLayout(modeRow);
-    f.checkBDateSore = named<QCheckBox>(f.trendControlWidget, "checkBDateSore");
+    f.checkBDateSore = namedWidget<QCheckBox>(f.trendControlWidget, "checkBDateSore");
     f.checkBDateSore->setFixedHeight(14);
     f.checkBDateSore->setMaximumWidth(240);
     f.checkBDateSore->setLayoutDirection(Qt::LeftToRight);
@@ -188,7 +182,7 @@ void ImageTrendAnalyzePage::buildForm()
     buttons->addWidget(f.btnGenetateTrend);
     buttons->addWidget(f.btnReturn);
     bottom->addLayout(buttons);
-    f.dataExportWidget = named<QWidget>(f.imageTrendBottom, "dataExportWidget");
+    f.dataExportWidget = namedWidget<QWidget>(f.imageTrendBottom, "dataExportWidget");
     auto *exportRow = new QHBoxLayout(f.dataExportWidget);
     exportRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     exportRow->setSpacing(0);

@@ -6,15 +6,16 @@
 #include "Database/tablecommonsetting.h"
 #include "UI/AnalysePanels/dialogstyle.h"
 #include "UI/AnalysePanels/emissivitylists.h"
-#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/AnalysePanels/panelpictures.h"
 #include "UI/AnalysePanels/paramentry.h"
 #include "UI/Common/buttontip.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/custommoveable.h"
+#include "UI/Common/namedwidget.h"
+#include "UI/Common/titlebar.h"
 #include "UI/Common/uiresources.h"
-#include "UI/ImageAnalyse/analyserchecklist.h"
 #include "UI/Common/wholetext.h"
+#include "UI/ImageAnalyse/analyserchecklist.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -183,19 +184,10 @@ void AnalyseObjectDialog::buildForm(int lineWidth)
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    f.aoeTitleWidget = namedWidget<CustomMoveable>(this, "aoeTitleWidget");
-    f.aoeTitleWidget->setFixedHeight(30);
-    auto *titleLayout = new QHBoxLayout(f.aoeTitleWidget);
-    titleLayout->setContentsMargins(8, 0, 0, 0);
-    titleLayout->setSpacing(0);
-    f.labelAOETitle = namedWidget<QLabel>(f.aoeTitleWidget, "labelAOETitle");
-    f.btnAOEClose = namedWidget<QPushButton>(f.aoeTitleWidget, "btnAOEClose");
-    setCloseTip(f.btnAOEClose);
-    f.btnAOEClose->setFixedSize(30, 30);
-    titleLayout->addWidget(f.labelAOETitle);
-    titleLayout->addStretch();
-    titleLayout->addWidget(f.btnAOEClose);
-    outer->addWidget(f.aoeTitleWidget);
+    const TitleBar titleBar = addTitleBar(this, outer, {"aoeTitleWidget", "labelAOETitle", "btnAOEClose", 8});
+    f.aoeTitleWidget = titleBar.bar;
+    f.labelAOETitle = titleBar.title;
+    f.btnAOEClose = titleBar.close;
 
     f.body = new QVBoxLayout;
     f.body->setSpacing(12);

@@ -1,9 +1,9 @@
 #include "UI/ImageAnalyse/customanalyserbox.h"
 
-#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/AnalysePanels/panelpictures.h"
 #include "UI/Common/boxform_p.h"
 #include "UI/Common/custommoveable.h"
+#include "UI/Common/namedwidget.h"
 #include "UI/Common/uiresources.h"
 
 #include <QBoxLayout>

@@ -1,10 +1,11 @@
 #include "UI/ImageAnalyse/exportanalysedata.h"
 
 #include "UI/AnalysePanels/dialogstyle.h"
-#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/Common/buttontip.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/custommoveable.h"
+#include "UI/Common/namedwidget.h"
+#include "UI/Common/titlebar.h"
 #include "UI/Common/uiresources.h"
 #include "UI/ImageAnalyse/analyserchecklist.h"
 
@@ -124,19 +125,12 @@ ExportAnalyseData::ExportAnalyseData(QWidget *parent) : QDialog(parent), m_form(
     auto *verticalLayout_3 = namedLayout<QVBoxLayout>("verticalLayout_3", 0);
     setLayout(verticalLayout_3);
 
-    f.eadTitleWidget = namedWidget<CustomMoveable>(this, "eadTitleWidget");
-    f.eadTitleWidget->setFixedHeight(30);
-    auto *horizontalLayout_4 = namedLayout<QHBoxLayout>("horizontalLayout_4", 0);
-    horizontalLayout_4->setContentsMargins(8, 0, 0, 0);
-    f.eadTitleWidget->setLayout(horizontalLayout_4);
-    f.labelEADTitle = namedWidget<QLabel>(f.eadTitleWidget, "labelEADTitle");
-    f.btnEADClose = namedWidget<QPushButton>(f.eadTitleWidget, "btnEADClose");
-    setCloseTip(f.btnEADClose);
-    f.btnEADClose->setFixedSize(30, 30);
-    horizontalLayout_4->addWidget(f.labelEADTitle);
-    horizontalLayout_4->addStretch();
-    horizontalLayout_4->addWidget(f.btnEADClose);
-    verticalLayout_3->addWidget(f.eadTitleWidget);
+    const TitleBar titleBar =
+        addTitleBar(this, verticalLayout_3,
+                    {"eadTitleWidget", "labelEADTitle", "btnEADClose", 8, false, true, "horizontalLayout_4"});
+    f.eadTitleWidget = titleBar.bar;
+    f.labelEADTitle = titleBar.title;
+    f.btnEADClose = titleBar.close;
 
     auto *eadWorkWidget = namedWidget<QWidget>(this, "eadWorkWidget");
     auto *verticalLayout_4 = namedLayout<QVBoxLayout>("verticalLayout_4", 40);

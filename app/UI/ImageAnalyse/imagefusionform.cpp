@@ -2,8 +2,8 @@
 
 #include "UI/ImageAnalyse/imagefusion_p.h"
 
-#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/Common/custommoveable.h"
+#include "UI/Common/namedwidget.h"
 #include "UI/ImageAnalyse/registrationpointdrawer.h"
 
 #include <QFrame>

@@ -2,8 +2,8 @@
 
 #include "UI/ImageAnalyse/intelligentanalysisbar_p.h"
 
-#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/Common/customcombobox.h"
+#include "UI/Common/namedwidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

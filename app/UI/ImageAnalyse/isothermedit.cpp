@@ -6,6 +6,7 @@
 #include "UI/AnalysePanels/paramentry.h"
 #include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
+#include "UI/Common/titlebar.h"
 #include "UI/Common/uiresources.h"
 
 #include <QFrame>
@@ -200,21 +201,11 @@ IsoThermEdit::IsoThermEdit(QWidget *parent) : QDialog(parent), m_form(new Form)
     outer->setContentsMargins(0, 0, 0, 0);
 
     Form &f = *m_form;
-    f.titleWidget = new CustomMoveable(this);
-    f.titleWidget->setObjectName(QStringLiteral("aoeTitleWidget"));
-    f.titleWidget->setFixedHeight(30);
-    f.titleWidget->setAttribute(Qt::WA_StyledBackground, true);
-    auto *titleLayout = new QHBoxLayout(f.titleWidget);
-    titleLayout->setContentsMargins(8, 0, 0, 0);
-    titleLayout->setSpacing(0);
-    f.labelTitle = new QLabel(f.titleWidget);
-    f.labelTitle->setObjectName(QStringLiteral("labelAOETitle"));
-    f.btnClose = fixedButton("btnAOEClose", 30, 30, f.titleWidget);
-    setCloseTip(f.btnClose);
-    titleLayout->addWidget(f.labelTitle);
-    titleLayout->addStretch();
-    titleLayout->addWidget(f.btnClose);
-    outer->addWidget(f.titleWidget);
+    const TitleBar titleBar =
+        addTitleBar(this, outer, {"aoeTitleWidget", "labelAOETitle", "btnAOEClose", 8, true});
+    f.titleWidget = titleBar.bar;
+    f.labelTitle = titleBar.title;
+    f.btnClose = titleBar.close;
 
     auto *body = new QVBoxLayout;
     body->setSpacing(20);

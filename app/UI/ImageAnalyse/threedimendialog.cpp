@@ -4,11 +4,12 @@
 #include "Common/Core/startfolder.h"
 #include "Common/Core/translator.h"
 #include "Database/tablecommonsetting.h"
-#include "UI/AnalysePanels/formwidgets_p.h"
 #include "UI/AnalysePanels/paramentry.h"
 #include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/customwarningbox.h"
+#include "UI/Common/namedwidget.h"
+#include "UI/Common/titlebar.h"
 #include "UI/Common/uiresources.h"
 #include "UI/ImageAnalyse/surfacemodel.h"
 
@@ -54,8 +55,6 @@ const char *const kThreeDimenStyle = R"(
 #btnSave3DImage { background-color: rgba(0, 98, 214, 1); border: none; border-radius: 2px; padding: 0px 12px; }
 #btnSave3DImage:hover { background-color: rgba(0, 86, 190, 1); }
 )";
-
-const int kTitleHeight = 30;
 
 QValue3DAxis *indexAxis(int length)
 {
@@ -136,21 +135,12 @@ ThreeDimenDialog::ThreeDimenDialog(QWidget *parent) : QDialog(parent), m_form(ne
     frameLayout->setContentsMargins(0, 0, 0, 0);
     frameLayout->setSpacing(0);
 
-    f.titleArea = namedWidget<CustomMoveable>(f.outerFrame, "TitleArea");
-    f.titleArea->setFixedHeight(kTitleHeight);
-    f.titleArea->setAttribute(Qt::WA_StyledBackground, true);
-    auto *titleLayout = new QHBoxLayout(f.titleArea);
-    titleLayout->setContentsMargins(10, 0, 0, 0);
-    titleLayout->setSpacing(0);
-    f.labelTitle = new QLabel(QStringLiteral("3D"), f.titleArea);
-    f.labelTitle->setObjectName(QStringLiteral("label3DTitle"));
-    f.btnClose = namedWidget<QPushButton>(f.titleArea, "btnClose");
-    setCloseTip(f.btnClose);
-    f.btnClose->setFixedSize(30, 30);
-    titleLayout->addWidget(f.labelTitle);
-    titleLayout->addStretch();
-    titleLayout->addWidget(f.btnClose);
-    frameLayout->addWidget(f.titleArea);
+    const TitleBar titleBar =
+        addTitleBar(f.outerFrame, frameLayout, {"TitleArea", "label3DTitle", "btnClose", 10, true});
+    f.titleArea = titleBar.bar;
+    f.labelTitle = titleBar.title;
+    f.btnClose = titleBar.close;
+    f.labelTitle->setText(QStringLiteral("3D"));
 
     auto *functionWidget = namedWidget<QWidget>(f.outerFrame, "FunctionWidget");
     auto *functionLayout = new QVBoxLayout(functionWidget);

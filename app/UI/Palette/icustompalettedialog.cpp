@@ -7,6 +7,8 @@
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/customwarningbox.h"
 #include "UI/Common/hsvsliderrow.h"
+#include "UI/Common/namedwidget.h"
+#include "UI/Common/titlebar.h"
 #include "UI/Palette/icustompalettewidget.h"
 #include "UI/Palette/palettepictures.h"
 #include "UI/Palette/palettestyle.h"
@@ -25,8 +27,6 @@
 namespace {
 
 const QSize kSlotSize(48, 24);
-
-using HsvSliderRow::named;
 
 // The preview of a record as a slot icon; null when it has none.
 QImage slotPicture(const CustomPaletteInfo &info)
@@ -85,29 +85,19 @@ void ICustomPaletteDialog::buildForm()
     root->setContentsMargins(0, 0, 0, 0);
     root->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_titleBar = named<CustomMoveable>(this, "aoeTitleWidget");
-    m_titleBar->setFixedHeight(30);
-    m_titleBar->setAttribute(Qt::WA_StyledBackground);
-    auto *titleRow = new QHBoxLayout(m_titleBar);
-    titleRow->setContentsMargins(8, 0, 0, 0);
-    titleRow->setSpacing(0);
-    m_title = named<QLabel>(m_titleBar, "labelAOETitle");
-    titleRow->addWidget(m_title);
-    titleRow->addStretch();
-    m_close = named<QPushButton>(m_titleBar, "btnAOEClose");
-    setCloseTip(m_close);
-    m_close->setFixedSize(30, 30);
-    m_close->setFocusPolicy(Qt::NoFocus);
-    titleRow->addWidget(m_close);
-    root->addWidget(m_titleBar);
+    const TitleBar titleBar =
+        addTitleBar(this, root, {"aoeTitleWidget", "labelAOETitle", "btnAOEClose", 8, true, false});
+    m_titleBar = titleBar.bar;
+    m_title = titleBar.title;
+    m_close = titleBar.close;
 
-    m_body = named<QWidget>(this, "icpdWidget");
+    m_body = namedWidget<QWidget>(this, "icpdWidget");
     m_body->setFixedWidth(490);
     auto *body = new QVBoxLayout(m_body);
     body->setContentsMargins(50, 40, 50, 40);
     body->setSpacing(0);
     auto *subtitleRow = new QHBoxLayout;
-    m_subtitle = named<QLabel>(m_body, "labelTitle");
+    m_subtitle = namedWidget<QLabel>(m_body, "labelTitle");
     subtitleRow->addWidget(m_subtitle);
     subtitleRow->addStretch();
     body->addLayout(subtitleRow);
@@ -126,7 +116,7 @@ void ICustomPaletteDialog::buildForm()
     // The pointer sits under the open slot's button; its row keeps the space.
     m_pointerRow = new QWidget(m_body);
     m_pointerRow->setFixedHeight(12);
-    m_pointer = named<QLabel>(m_pointerRow, "labelAdditional");
+    m_pointer = namedWidget<QLabel>(m_pointerRow, "labelAdditional");
     m_pointer->setFixedSize(24, 12);
     body->addWidget(m_pointerRow);
     m_editor = new ICustomPaletteWidget(m_body);
@@ -134,12 +124,12 @@ void ICustomPaletteDialog::buildForm()
     body->addWidget(m_editor);
     root->addWidget(m_body);
 
-    auto *bottom = named<QWidget>(this, "icpdBottomWidget");
+    auto *bottom = namedWidget<QWidget>(this, "icpdBottomWidget");
     bottom->setMaximumHeight(66);
     auto *bottomColumn = new QVBoxLayout(bottom);
     bottomColumn->setContentsMargins(30, 0, 30, 20);
     bottomColumn->setSpacing(0);
-    auto *line = named<QFrame>(bottom, "horizontalLine");
+    auto *line = namedWidget<QFrame>(bottom, "horizontalLine");
     line->setFixedSize(430, 1);
     line->setStyleSheet(QStringLiteral("background-color: rgba(51, 51, 51, 1);"));
     bottomColumn->addWidget(line);
@@ -147,8 +137,8 @@ void ICustomPaletteDialog::buildForm()
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addStretch();
-    m_confirm = named<QPushButton>(bottom, "btnConfirm");
-    m_cancel = named<QPushButton>(bottom, "btnCancel");
+    m_confirm = namedWidget<QPushButton>(bottom, "btnConfirm");
+    m_cancel = namedWidget<QPushButton>(bottom, "btnCancel");
     for (QPushButton *button : {m_confirm, m_cancel}) {
         button->setFixedSize(90, 30);
         button->setFocusPolicy(Qt::NoFocus);

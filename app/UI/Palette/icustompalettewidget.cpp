@@ -3,6 +3,7 @@
 #include "Common/Core/translator.h"
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/Common/hsvsliderrow.h"
+#include "UI/Common/namedwidget.h"
 #include "UI/Palette/colorstopslider.h"
 #include "UI/Palette/icolordialog.h"
 #include "UI/Palette/palettepictures.h"
@@ -22,7 +23,6 @@ namespace {
 
 const int kBuiltInCount = 26;
 
-using HsvSliderRow::named;
 using HsvSliderRow::percent;
 
 } // namespace
@@ -72,13 +72,13 @@ void ICustomPaletteWidget::buildForm()
     setFixedSize(390, 380);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *frame = named<QFrame>(this, "iCustomPaletteFrame");
+    auto *frame = namedWidget<QFrame>(this, "iCustomPaletteFrame");
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
     outer->addWidget(frame);
     auto *frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(0, 0, 0, 0);
-    auto *body = named<QWidget>(frame, "widget");
+    auto *body = namedWidget<QWidget>(frame, "widget");
     frameLayout->addWidget(body);
     auto *column = new QVBoxLayout(body);
     column->setSpacing(15);
@@ -86,25 +86,25 @@ void ICustomPaletteWidget::buildForm()
 
     auto *comboRow = new QHBoxLayout;
     comboRow->setSpacing(8);
-    m_combo = named<QComboBox>(body, "comboBoxPalette");
+    m_combo = namedWidget<QComboBox>(body, "comboBoxPalette");
     m_combo->setFixedSize(290, 36);
     comboRow->addStretch();
     comboRow->addWidget(m_combo);
     comboRow->addStretch();
     column->addLayout(comboRow);
 
-    m_typeStack = named<QStackedWidget>(body, "stackedWidgetPaletteType");
+    m_typeStack = namedWidget<QStackedWidget>(body, "stackedWidgetPaletteType");
     m_typeStack->setFixedHeight(216);
     column->addWidget(m_typeStack);
 
     // Page 0: the gradient.
-    auto *page = named<QWidget>(m_typeStack, "page");
+    auto *page = namedWidget<QWidget>(m_typeStack, "page");
     auto *pageColumn = new QVBoxLayout(page);
     pageColumn->setContentsMargins(0, 8, 0, 0);
     pageColumn->setSpacing(0);
     auto *sliderRow = new QHBoxLayout;
     sliderRow->setSpacing(11);
-    m_sliderStack = named<QStackedWidget>(page, "stackedWidgetPalete");
+    m_sliderStack = namedWidget<QStackedWidget>(page, "stackedWidgetPalete");
     m_sliderStack->setFixedSize(266, 36);
     m_sliders[0] = new ITwoColorSlider(m_sliderStack);
     m_sliders[1] = new IThreeColorSlider(m_sliderStack);
@@ -119,9 +119,9 @@ void ICustomPaletteWidget::buildForm()
     sliderRow->addWidget(m_sliderStack);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(2);
-    m_addColor = named<QPushButton>(page, "btnAddColor");
+    m_addColor = namedWidget<QPushButton>(page, "btnAddColor");
     m_addColor->setFixedSize(24, 24);
-    m_deleteColor = named<QPushButton>(page, "btnDeleteColor");
+    m_deleteColor = namedWidget<QPushButton>(page, "btnDeleteColor");
     m_deleteColor->setFixedSize(24, 24);
     buttons->addWidget(m_addColor);
     buttons->addWidget(m_deleteColor);
@@ -129,9 +129,9 @@ void ICustomPaletteWidget::buildForm()
     pageColumn->addLayout(sliderRow);
     pageColumn->addSpacing(20);
     auto *colorRow = new QHBoxLayout;
-    m_labelColor = named<QLabel>(page, "labelColor");
+    m_labelColor = namedWidget<QLabel>(page, "labelColor");
     m_labelColor->setFixedWidth(50);
-    m_colorButton = named<QPushButton>(page, "btnColor");
+    m_colorButton = namedWidget<QPushButton>(page, "btnColor");
     m_colorButton->setFixedSize(24, 24);
     colorRow->addWidget(m_labelColor);
     colorRow->addWidget(m_colorButton);
@@ -141,12 +141,12 @@ void ICustomPaletteWidget::buildForm()
     m_typeStack->addWidget(page);
 
     // Page 1: a built-in palette with its percentages.
-    auto *page2 = named<QWidget>(m_typeStack, "page_2");
+    auto *page2 = namedWidget<QWidget>(m_typeStack, "page_2");
     auto *page2Column = new QVBoxLayout(page2);
     page2Column->setSpacing(33);
     page2Column->setContentsMargins(20, 15, 20, 0);
     auto *previewRow = new QHBoxLayout;
-    m_preview = named<QLabel>(page2, "imagePalette");
+    m_preview = namedWidget<QLabel>(page2, "imagePalette");
     m_preview->setFixedSize(256, 24);
     previewRow->addStretch();
     previewRow->addWidget(m_preview);
@@ -165,7 +165,7 @@ void ICustomPaletteWidget::buildForm()
     page2Column->addStretch();
     m_typeStack->addWidget(page2);
 
-    auto *line = named<QFrame>(body, "lineCRSSpacer");
+    auto *line = namedWidget<QFrame>(body, "lineCRSSpacer");
     line->setFixedSize(330, 1);
     line->setStyleSheet(QStringLiteral("background-color:rgba(51, 51, 51, 1);"));
     column->addWidget(line);
@@ -173,9 +173,9 @@ void ICustomPaletteWidget::buildForm()
     auto *actions = new QHBoxLayout;
     actions->setSpacing(30);
     actions->addStretch();
-    m_reset = named<QPushButton>(body, "btnReset");
-    m_save = named<QPushButton>(body, "btnSave");
-    m_delete = named<QPushButton>(body, "btnDelete");
+    m_reset = namedWidget<QPushButton>(body, "btnReset");
+    m_save = namedWidget<QPushButton>(body, "btnSave");
+    m_delete = namedWidget<QPushButton>(body, "btnDelete");
     for (QPushButton *button : {m_reset, m_save, m_delete}) {
         button->setFixedSize(90, 30);
         actions->addWidget(button);

@@ -5,12 +5,13 @@
 #include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/customwarningbox.h"
+#include "UI/Common/titlebar.h"
+#include "UI/Common/wholetext.h"
 #include "UI/TaskAccount/ledgercsv.h"
 #include "UI/TaskAccount/menulistwidgetitem.h"
 #include "UI/TaskAccount/mytreewidget.h"
 #include "UI/TaskAccount/taskaccountform.h"
 #include "UI/TaskAccount/taskaccountpictures.h"
-#include "UI/Common/wholetext.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -41,7 +42,7 @@ const QMap<QString, int> kToolKinds = {
 
 QPushButton *toolButton(QWidget *parent, const char *name)
 {
-    auto *button = named<QPushButton>(parent, name);
+    auto *button = namedWidget<QPushButton>(parent, name);
     button->setFixedSize(34, 34);
     const auto kind = kToolKinds.constFind(QLatin1String(name));
     if (kind != kToolKinds.constEnd()) {
@@ -66,7 +67,7 @@ QFrame *toolSeparator(QWidget *parent)
 QWidget *toolPage(QWidget *parent, const char *name, const QList<QPushButton **> &buttons,
                   const QList<const char *> &names)
 {
-    auto *page = named<QWidget>(parent, name);
+    auto *page = namedWidget<QWidget>(parent, name);
     auto *layout = new QHBoxLayout(page);
     layout->setSpacing(16);
     layout->setContentsMargins(0, 0, 16, 0);
@@ -138,33 +139,25 @@ void AddAccountDialog::buildForm()
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    AddAccountHeadWidget = named<CustomMoveable>(this, "AddAccountHeadWidget");
-    AddAccountHeadWidget->setFixedHeight(30);
-    auto *head = new QHBoxLayout(AddAccountHeadWidget);
-    head->setSpacing(0);
-    head->setContentsMargins(10, 0, 0, 0);
-    lbTitleAdd = named<QLabel>(AddAccountHeadWidget, "lbTitleAdd");
-    head->addWidget(lbTitleAdd);
-    head->addStretch();
-    btnCloseAddAccount = named<QPushButton>(AddAccountHeadWidget, "btnCloseAddAccount");
-    setCloseTip(btnCloseAddAccount);
-    btnCloseAddAccount->setFixedSize(30, 30);
-    head->addWidget(btnCloseAddAccount);
-    outer->addWidget(AddAccountHeadWidget);
+    const TitleBar titleBar =
+        addTitleBar(this, outer, {"AddAccountHeadWidget", "lbTitleAdd", "btnCloseAddAccount", 10});
+    AddAccountHeadWidget = titleBar.bar;
+    lbTitleAdd = titleBar.title;
+    btnCloseAddAccount = titleBar.close;
 
-    auto *body = named<QWidget>(this, "widgetAddAccount");
+    auto *body = namedWidget<QWidget>(this, "widgetAddAccount");
     auto *bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(50, 40, 30, 20);
     bodyLayout->setSpacing(20);
 
     auto *nameRow = new QHBoxLayout();
-    labelStandingName = named<QLabel>(body, "labelStandingName");
+    labelStandingName = namedWidget<QLabel>(body, "labelStandingName");
     labelStandingName->setFixedWidth(70);
-    lineEditStandingName = named<QLineEdit>(body, "lineEditStandingName");
+    lineEditStandingName = namedWidget<QLineEdit>(body, "lineEditStandingName");
     lineEditStandingName->setFixedSize(320, 24);
-    btnImportExcel = named<QPushButton>(body, "btnImportExcel");
+    btnImportExcel = namedWidget<QPushButton>(body, "btnImportExcel");
     btnImportExcel->setFixedSize(90, 24);
-    btnDownloadExcel = named<QPushButton>(body, "btnDownloadExcel");
+    btnDownloadExcel = namedWidget<QPushButton>(body, "btnDownloadExcel");
     btnDownloadExcel->setFixedSize(90, 24);
     nameRow->addWidget(labelStandingName);
     nameRow->addWidget(lineEditStandingName);
@@ -173,18 +166,18 @@ void AddAccountDialog::buildForm()
     nameRow->addStretch();
     bodyLayout->addLayout(nameRow);
 
-    auto *control = named<QWidget>(body, "widgetAccountControl");
+    auto *control = namedWidget<QWidget>(body, "widgetAccountControl");
     control->setFixedHeight(34);
     auto *controlLayout = new QHBoxLayout(control);
     controlLayout->setContentsMargins(10, 0, 0, 0);
     controlLayout->setSpacing(0);
-    labelStandingMode = named<QLabel>(control, "labelStandingMode");
+    labelStandingMode = namedWidget<QLabel>(control, "labelStandingMode");
     labelStandingMode->setFixedWidth(56);
     controlLayout->addWidget(labelStandingMode);
     auto *toggles = new QHBoxLayout();
     toggles->setSpacing(2);
-    btnAccountTree = named<QPushButton>(control, "btnAccountTree");
-    btnAccountSheet = named<QPushButton>(control, "btnAccountSheet");
+    btnAccountTree = namedWidget<QPushButton>(control, "btnAccountTree");
+    btnAccountSheet = namedWidget<QPushButton>(control, "btnAccountSheet");
     for (QPushButton *b : {btnAccountTree, btnAccountSheet}) {
         b->setFixedSize(32, 32);
         b->setCheckable(true);
@@ -195,7 +188,7 @@ void AddAccountDialog::buildForm()
     for (QPushButton *b : {btnAccountTree, btnAccountSheet})
         b->setIconSize(QSize(24, 24));
     controlLayout->addLayout(toggles);
-    stackedWidgetTool = named<QStackedWidget>(control, "stackedWidgetTool");
+    stackedWidgetTool = namedWidget<QStackedWidget>(control, "stackedWidgetTool");
     stackedWidgetTool->addWidget(toolPage(stackedWidgetTool, "pageTreeTool",
                                           {&btnTreeAddSibling, &btnTreeAddChild, &btnTreeNodeRename,
                                            &btnTreeNodeDelete, &btnTreeClear},
@@ -209,10 +202,10 @@ void AddAccountDialog::buildForm()
     controlLayout->addWidget(stackedWidgetTool, 1);
     bodyLayout->addWidget(control);
 
-    stackedWidgetType = named<QStackedWidget>(body, "stackedWidgetType");
-    treeWidgetAccount = named<MyTreeWidget>(stackedWidgetType, "treeWidgetAccount");
+    stackedWidgetType = namedWidget<QStackedWidget>(body, "stackedWidgetType");
+    treeWidgetAccount = namedWidget<MyTreeWidget>(stackedWidgetType, "treeWidgetAccount");
     stackedWidgetType->addWidget(treeWidgetAccount);
-    tableWidgetAccount = named<QTableWidget>(stackedWidgetType, "tableWidgetAccount");
+    tableWidgetAccount = namedWidget<QTableWidget>(stackedWidgetType, "tableWidgetAccount");
     tableWidgetAccount->setSelectionMode(QAbstractItemView::SingleSelection);
     tableWidgetAccount->setFocusPolicy(Qt::NoFocus);
     tableWidgetAccount->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -228,8 +221,8 @@ void AddAccountDialog::buildForm()
     bodyLayout->addWidget(line);
     auto *buttons = new QHBoxLayout();
     buttons->addStretch();
-    btnConfirm = named<QPushButton>(body, "btnConfirm");
-    btnCancel = named<QPushButton>(body, "btnCancel");
+    btnConfirm = namedWidget<QPushButton>(body, "btnConfirm");
+    btnCancel = namedWidget<QPushButton>(body, "btnCancel");
     for (QPushButton *b : {btnConfirm, btnCancel}) {
         b->setFixedSize(90, 30);
         buttons->addWidget(b);

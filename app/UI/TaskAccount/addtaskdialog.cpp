@@ -6,9 +6,10 @@
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/timesearchwidget.h"
+#include "UI/Common/titlebar.h"
+#include "UI/Common/wholetext.h"
 #include "UI/TaskAccount/mytreewidget.h"
 #include "UI/TaskAccount/taskaccountform.h"
-#include "UI/Common/wholetext.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -53,22 +54,13 @@ void AddTaskDialog::buildForm()
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    AddHeadWidget = named<CustomMoveable>(this, "AddHeadWidget");
-    AddHeadWidget->setFixedHeight(30);
-    auto *head = new QHBoxLayout(AddHeadWidget);
-    head->setObjectName(QStringLiteral("horizontalLayout"));
-    head->setSpacing(0);
-    head->setContentsMargins(10, 0, 0, 0);
-    lbTitleAdd = named<QLabel>(AddHeadWidget, "lbTitleAdd");
-    head->addWidget(lbTitleAdd);
-    head->addItem(horizontalStretch());
-    btnCloseAdd = named<QPushButton>(AddHeadWidget, "btnCloseAdd");
-    setCloseTip(btnCloseAdd);
-    btnCloseAdd->setFixedSize(30, 30);
-    head->addWidget(btnCloseAdd);
-    outer->addWidget(AddHeadWidget);
+    const TitleBar titleBar = addTitleBar(
+        this, outer, {"AddHeadWidget", "lbTitleAdd", "btnCloseAdd", 10, false, true, "horizontalLayout"});
+    AddHeadWidget = titleBar.bar;
+    lbTitleAdd = titleBar.title;
+    btnCloseAdd = titleBar.close;
 
-    auto *work = named<QWidget>(this, "widgetAddTask");
+    auto *work = namedWidget<QWidget>(this, "widgetAddTask");
     work->setAttribute(Qt::WA_StyledBackground);
     auto *body = new QVBoxLayout(work);
     body->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -77,14 +69,14 @@ void AddTaskDialog::buildForm()
     body->setContentsMargins(48, 30, 48, defaults.bottom());
 
     QHBoxLayout *standingRow = rowLayout("horizontalLayout_7", 0);
-    labelStandingTitle = named<QLabel>(work, "labelStandingTitle");
+    labelStandingTitle = namedWidget<QLabel>(work, "labelStandingTitle");
     labelStandingTitle->setFixedWidth(90);
     standingRow->addWidget(labelStandingTitle);
-    lineEditStandingName = named<QLineEdit>(work, "lineEditStandingName");
+    lineEditStandingName = namedWidget<QLineEdit>(work, "lineEditStandingName");
     lineEditStandingName->setFixedSize(240, 24);
     lineEditStandingName->setReadOnly(true);
     standingRow->addWidget(lineEditStandingName);
-    comboBoxStandingName = named<CustomComboBox>(work, "comboBoxStandingName");
+    comboBoxStandingName = namedWidget<CustomComboBox>(work, "comboBoxStandingName");
     comboBoxStandingName->setFixedSize(240, 24);
     standingRow->addWidget(comboBoxStandingName);
     standingRow->addItem(horizontalStretch());
@@ -94,12 +86,12 @@ void AddTaskDialog::buildForm()
     auto *detailColumn = new QVBoxLayout();
     detailColumn->setObjectName(QStringLiteral("verticalLayout"));
     detailColumn->setSpacing(0);
-    labelTaskDetails = named<QLabel>(work, "labelTaskDetails");
+    labelTaskDetails = namedWidget<QLabel>(work, "labelTaskDetails");
     labelTaskDetails->setFixedWidth(90);
     detailColumn->addWidget(labelTaskDetails);
     detailColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     treeRow->addLayout(detailColumn);
-    treeWidgetTask = named<MyTreeWidget>(work, "treeWidgetTask");
+    treeWidgetTask = namedWidget<MyTreeWidget>(work, "treeWidgetTask");
     treeWidgetTask->setFixedSize(1094, 478);
     treeRow->addWidget(treeWidgetTask);
     body->addLayout(treeRow);
@@ -107,47 +99,47 @@ void AddTaskDialog::buildForm()
     QHBoxLayout *fieldRow = rowLayout("horizontalLayout_8", 0);
     fieldRow->setContentsMargins(0, 0, 0, 16);
     QHBoxLayout *nameBox = rowLayout("horizontalLayout_2", -1);
-    atdLabelTaskName = named<QLabel>(work, "atdLabelTaskName");
+    atdLabelTaskName = namedWidget<QLabel>(work, "atdLabelTaskName");
     atdLabelTaskName->setFixedWidth(90);
     nameBox->addWidget(atdLabelTaskName);
-    lineEditTaskName = named<QLineEdit>(work, "lineEditTaskName");
+    lineEditTaskName = namedWidget<QLineEdit>(work, "lineEditTaskName");
     lineEditTaskName->setFixedSize(240, 24);
     nameBox->addWidget(lineEditTaskName);
     fieldRow->addLayout(nameBox);
     fieldRow->addItem(fixedGap(24));
-    auto *widgetDate = named<QWidget>(work, "widgetDate");
+    auto *widgetDate = namedWidget<QWidget>(work, "widgetDate");
     auto *dateBox = new QHBoxLayout(widgetDate);
     dateBox->setObjectName(QStringLiteral("horizontalLayout_3"));
     dateBox->setSpacing(0);
     dateBox->setContentsMargins(0, 0, 0, 0);
-    labelTaskTime = named<QLabel>(widgetDate, "labelTaskTime");
+    labelTaskTime = namedWidget<QLabel>(widgetDate, "labelTaskTime");
     labelTaskTime->setFixedWidth(73);
     dateBox->addWidget(labelTaskTime);
-    widgetTimeSearch = named<TimeSearchWidget>(widgetDate, "widgetTimeSearch");
+    widgetTimeSearch = namedWidget<TimeSearchWidget>(widgetDate, "widgetTimeSearch");
     widgetTimeSearch->setFixedSize(233, 24);
     dateBox->addWidget(widgetTimeSearch);
     fieldRow->addWidget(widgetDate);
     fieldRow->addItem(fixedGap(24));
     QHBoxLayout *addressBox = rowLayout("horizontalLayout_4", -1);
-    labelTaskAddress = named<QLabel>(work, "labelTaskAddress");
+    labelTaskAddress = namedWidget<QLabel>(work, "labelTaskAddress");
     labelTaskAddress->setFixedWidth(86);
     addressBox->addWidget(labelTaskAddress);
-    lineEditTaskAddress = named<QLineEdit>(work, "lineEditTaskAddress");
+    lineEditTaskAddress = namedWidget<QLineEdit>(work, "lineEditTaskAddress");
     lineEditTaskAddress->setFixedSize(200, 24);
     addressBox->addWidget(lineEditTaskAddress);
     fieldRow->addLayout(addressBox);
     fieldRow->addItem(horizontalStretch());
     QHBoxLayout *userBox = rowLayout("horizontalLayout_5", -1);
-    labelTaskUserName = named<QLabel>(work, "labelTaskUserName");
+    labelTaskUserName = namedWidget<QLabel>(work, "labelTaskUserName");
     labelTaskUserName->setFixedWidth(70);
     userBox->addWidget(labelTaskUserName);
-    lineEditUserName = named<QLineEdit>(work, "lineEditUserName");
+    lineEditUserName = namedWidget<QLineEdit>(work, "lineEditUserName");
     lineEditUserName->setFixedSize(120, 24);
     userBox->addWidget(lineEditUserName);
     fieldRow->addLayout(userBox);
     body->addLayout(fieldRow);
 
-    auto *line = named<QFrame>(work, "line");
+    auto *line = namedWidget<QFrame>(work, "line");
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setFixedHeight(1);
@@ -156,10 +148,10 @@ void AddTaskDialog::buildForm()
     QHBoxLayout *buttonRow = rowLayout("horizontalLayout_10", 20);
     buttonRow->setContentsMargins(0, 6, 0, 20);
     buttonRow->addItem(horizontalStretch());
-    btnConfirm = named<QPushButton>(work, "btnConfirm");
+    btnConfirm = namedWidget<QPushButton>(work, "btnConfirm");
     btnConfirm->setFixedSize(90, 30);
     buttonRow->addWidget(btnConfirm);
-    btnCancel = named<QPushButton>(work, "btnCancel");
+    btnCancel = namedWidget<QPushButton>(work, "btnCancel");
     btnCancel->setFixedSize(90, 30);
     buttonRow->addWidget(btnCancel);
     body->addLayout(buttonRow);

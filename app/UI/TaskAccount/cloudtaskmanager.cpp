@@ -27,7 +27,7 @@ namespace {
 
 QPushButton *barButton(QWidget *parent, const char *name, bool checkable)
 {
-    auto *button = named<QPushButton>(parent, name);
+    auto *button = namedWidget<QPushButton>(parent, name);
     button->setFixedSize(100, 36);
     button->setCheckable(checkable);
     return button;
@@ -58,9 +58,9 @@ void CloudTaskManager::buildForm()
     outer->setObjectName(QStringLiteral("verticalLayout_2"));
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
-    stackedWidgetControl = named<QStackedWidget>(this, "stackedWidgetControl");
-    stackedWidgetControl->addWidget(named<QWidget>(stackedWidgetControl, "page"));
-    auto *listPage = named<QWidget>(stackedWidgetControl, "page_2");
+    stackedWidgetControl = namedWidget<QStackedWidget>(this, "stackedWidgetControl");
+    stackedWidgetControl->addWidget(namedWidget<QWidget>(stackedWidgetControl, "page"));
+    auto *listPage = namedWidget<QWidget>(stackedWidgetControl, "page_2");
     stackedWidgetControl->addWidget(listPage);
     outer->addWidget(stackedWidgetControl);
 
@@ -68,7 +68,7 @@ void CloudTaskManager::buildForm()
     pageLayout->setObjectName(QStringLiteral("verticalLayout"));
     pageLayout->setSpacing(0);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    auto *bar = named<QWidget>(listPage, "widget");
+    auto *bar = namedWidget<QWidget>(listPage, "widget");
     bar->setFixedHeight(60);
     auto *barLayout = new QHBoxLayout(bar);
     barLayout->setObjectName(QStringLiteral("horizontalLayout_4"));
@@ -88,28 +88,28 @@ void CloudTaskManager::buildForm()
     barLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto *filters = new QHBoxLayout;
     filters->setSpacing(4);
-    widgetTimeSearch = named<TimeSearchWidget>(bar, "widgetTimeSearch");
+    widgetTimeSearch = namedWidget<TimeSearchWidget>(bar, "widgetTimeSearch");
     widgetTimeSearch->setFixedSize(233, 24);
-    lineEditKeyFilter = named<QLineEdit>(bar, "lineEditKeyFilter");
+    lineEditKeyFilter = namedWidget<QLineEdit>(bar, "lineEditKeyFilter");
     lineEditKeyFilter->setFixedSize(240, 24);
     filters->addWidget(widgetTimeSearch);
     filters->addWidget(lineEditKeyFilter);
     barLayout->addLayout(filters);
     pageLayout->addWidget(bar);
 
-    stackedWidget = named<QStackedWidget>(listPage, "stackedWidget");
+    stackedWidget = namedWidget<QStackedWidget>(listPage, "stackedWidget");
     for (const char *pageName : {"page_3", "page_4"}) {
         const bool ledgers = pageName == QLatin1String("page_3");
-        auto *page = named<QWidget>(stackedWidget, pageName);
+        auto *page = namedWidget<QWidget>(stackedWidget, pageName);
         auto *layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto *table = named<QTableWidget>(page, ledgers ? "tableWidgetStanding" : "tableWidgetTask");
+        auto *table = namedWidget<QTableWidget>(page, ledgers ? "tableWidgetStanding" : "tableWidgetTask");
         layout->addWidget(table);
         stackedWidget->addWidget(page);
         (ledgers ? tableWidgetStanding : tableWidgetTask) = table;
     }
     pageLayout->addWidget(stackedWidget);
-    pageNavigator = named<PageNavigator>(listPage, "pageNavigator");
+    pageNavigator = namedWidget<PageNavigator>(listPage, "pageNavigator");
     pageNavigator->setFixedHeight(68);
     pageLayout->addWidget(pageNavigator);
 }

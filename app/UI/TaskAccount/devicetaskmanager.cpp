@@ -28,7 +28,7 @@ namespace {
 
 QPushButton *deviceBarButton(QWidget *parent, const char *name, bool checkable)
 {
-    auto *button = named<QPushButton>(parent, name);
+    auto *button = namedWidget<QPushButton>(parent, name);
     button->setFixedSize(100, 36);
     button->setCheckable(checkable);
     button->setAutoExclusive(checkable);
@@ -66,9 +66,9 @@ void DeviceTaskManager::buildForm()
     auto *outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
-    stackedWidgetControl = named<QStackedWidget>(this, "stackedWidgetControl");
-    stackedWidgetControl->addWidget(named<QWidget>(stackedWidgetControl, "page"));
-    DeviceWidget = named<QWidget>(stackedWidgetControl, "DeviceWidget");
+    stackedWidgetControl = namedWidget<QStackedWidget>(this, "stackedWidgetControl");
+    stackedWidgetControl->addWidget(namedWidget<QWidget>(stackedWidgetControl, "page"));
+    DeviceWidget = namedWidget<QWidget>(stackedWidgetControl, "DeviceWidget");
     stackedWidgetControl->addWidget(DeviceWidget);
     outer->addWidget(stackedWidgetControl);
 
@@ -76,7 +76,7 @@ void DeviceTaskManager::buildForm()
     deviceLayout->setSpacing(0);
     deviceLayout->setContentsMargins(0, 0, 0, 0);
 
-    auto *bar = named<QWidget>(DeviceWidget, "widget");
+    auto *bar = namedWidget<QWidget>(DeviceWidget, "widget");
     bar->setFixedHeight(60);
     auto *barLayout = new QHBoxLayout(bar);
     const QMargins margins = barLayout->contentsMargins();
@@ -94,11 +94,11 @@ void DeviceTaskManager::buildForm()
     auto *group = new QHBoxLayout;
     group->setSpacing(15);
     group->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    labelDeviceType = named<QLabel>(bar, "labelDeviceType");
-    labelDeviceName = named<QLabel>(bar, "labelDeviceName");
-    btnDisconnect = named<QPushButton>(bar, "btnDisconnect");
+    labelDeviceType = namedWidget<QLabel>(bar, "labelDeviceType");
+    labelDeviceName = namedWidget<QLabel>(bar, "labelDeviceName");
+    btnDisconnect = namedWidget<QPushButton>(bar, "btnDisconnect");
     btnDisconnect->setFixedSize(78, 24);
-    widgetTimeSearch = named<TimeSearchWidget>(bar, "widgetTimeSearch");
+    widgetTimeSearch = namedWidget<TimeSearchWidget>(bar, "widgetTimeSearch");
     widgetTimeSearch->setFixedSize(233, 24);
     group->addWidget(labelDeviceType);
     group->addWidget(labelDeviceName);
@@ -108,19 +108,19 @@ void DeviceTaskManager::buildForm()
     barLayout->addLayout(group);
     deviceLayout->addWidget(bar);
 
-    stackedWidget = named<QStackedWidget>(DeviceWidget, "stackedWidget");
+    stackedWidget = namedWidget<QStackedWidget>(DeviceWidget, "stackedWidget");
     for (const char *pageName : {"page_3", "page_4"}) {
-        auto *page = named<QWidget>(stackedWidget, pageName);
+        auto *page = namedWidget<QWidget>(stackedWidget, pageName);
         auto *layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto *table = named<QTableWidget>(page, pageName == QLatin1String("page_3") ? "tableWidgetStanding"
-                                                                                     : "tableWidgetTask");
+        auto *table = namedWidget<QTableWidget>(
+            page, pageName == QLatin1String("page_3") ? "tableWidgetStanding" : "tableWidgetTask");
         layout->addWidget(table);
         stackedWidget->addWidget(page);
         (pageName == QLatin1String("page_3") ? tableWidgetStanding : tableWidgetTask) = table;
     }
     deviceLayout->addWidget(stackedWidget);
-    pageNavigator = named<PageNavigator>(DeviceWidget, "pageNavigator");
+    pageNavigator = namedWidget<PageNavigator>(DeviceWidget, "pageNavigator");
     pageNavigator->setFixedHeight(68);
     deviceLayout->addWidget(pageNavigator);
 }

@@ -56,68 +56,68 @@ void LocalAccountManager::buildForm()
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    auto *left = named<QWidget>(this, "widgetAccountManager");
+    auto *left = namedWidget<QWidget>(this, "widgetAccountManager");
     left->setFixedWidth(318);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setSpacing(0);
     leftLayout->setContentsMargins(0, 0, 0, 0);
 
-    auto *title = named<QWidget>(left, "widgetAccountTitle");
+    auto *title = namedWidget<QWidget>(left, "widgetAccountTitle");
     title->setFixedHeight(24);
     auto *titleLayout = new QHBoxLayout(title);
     titleLayout->setSpacing(0);
     titleLayout->setContentsMargins(0, 0, 0, 0);
-    labelAccountData = named<QLabel>(title, "labelAccountData");
+    labelAccountData = namedWidget<QLabel>(title, "labelAccountData");
     titleLayout->addWidget(labelAccountData);
     titleLayout->addStretch();
     leftLayout->addWidget(title);
 
-    stackedWidgetAccountNameList = named<QStackedWidget>(left, "stackedWidgetAccountNameList");
+    stackedWidgetAccountNameList = namedWidget<QStackedWidget>(left, "stackedWidgetAccountNameList");
     stackedWidgetAccountNameList->addWidget(
         emptyListPage(stackedWidgetAccountNameList, "widgetNoAccountList", "imageNoAccountList",
                       "labelNoAccountList", 100, &imageNoAccountList, &labelNoAccountList));
 
-    auto *listPage = named<QWidget>(stackedWidgetAccountNameList, "widgetAccountNameList");
+    auto *listPage = namedWidget<QWidget>(stackedWidgetAccountNameList, "widgetAccountNameList");
     auto *listLayout = new QVBoxLayout(listPage);
     listLayout->setSpacing(0);
     listLayout->setContentsMargins(0, 0, 0, 0);
-    auto *operate = named<QWidget>(listPage, "widgetAccountOperate");
+    auto *operate = namedWidget<QWidget>(listPage, "widgetAccountOperate");
     operate->setFixedHeight(50);
     auto *operateLayout = new QHBoxLayout(operate);
     operateLayout->setSpacing(12);
     operateLayout->setContentsMargins(10, 10, 10, 10);
-    btnAddAccount = named<QPushButton>(operate, "btnAddAccount");
-    btnImportExcel = named<QPushButton>(operate, "btnImportExcel");
-    btnDownloadExcel = named<QPushButton>(operate, "btnDownloadExcel");
+    btnAddAccount = namedWidget<QPushButton>(operate, "btnAddAccount");
+    btnImportExcel = namedWidget<QPushButton>(operate, "btnImportExcel");
+    btnDownloadExcel = namedWidget<QPushButton>(operate, "btnDownloadExcel");
     for (QPushButton *b : {btnAddAccount, btnImportExcel, btnDownloadExcel}) {
         b->setFixedSize(90, 30);
         operateLayout->addWidget(b);
     }
     listLayout->addWidget(operate);
-    widgetAccountList = named<QListWidget>(listPage, "widgetAccountList");
+    widgetAccountList = namedWidget<QListWidget>(listPage, "widgetAccountList");
     listLayout->addWidget(widgetAccountList);
     stackedWidgetAccountNameList->addWidget(listPage);
     leftLayout->addWidget(stackedWidgetAccountNameList, 1);
 
-    auto *deleteRow = named<QWidget>(left, "widgetAccountDelete");
+    auto *deleteRow = namedWidget<QWidget>(left, "widgetAccountDelete");
     deleteRow->setFixedHeight(24);
     auto *deleteLayout = new QHBoxLayout(deleteRow);
     deleteLayout->setSpacing(0);
     deleteLayout->setContentsMargins(0, 0, 5, 0);
     deleteLayout->addStretch();
-    btnDeleteAccount = named<QPushButton>(deleteRow, "btnDeleteAccount");
+    btnDeleteAccount = namedWidget<QPushButton>(deleteRow, "btnDeleteAccount");
     btnDeleteAccount->setFixedSize(22, 22);
     deleteLayout->addWidget(btnDeleteAccount);
     leftLayout->addWidget(deleteRow);
     outer->addWidget(left);
 
-    stackedWidget = named<QStackedWidget>(this, "stackedWidget");
-    auto *addPage = named<QWidget>(stackedWidget, "pageAddAccount");
+    stackedWidget = namedWidget<QStackedWidget>(this, "stackedWidget");
+    auto *addPage = namedWidget<QWidget>(stackedWidget, "pageAddAccount");
     auto *addLayout = new QHBoxLayout(addPage);
     addLayout->addItem(new QSpacerItem(615, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto *addColumn = new QVBoxLayout();
     addColumn->addItem(verticalStretch());
-    addAccountBtn = named<QPushButton>(addPage, "addAccountBtn");
+    addAccountBtn = namedWidget<QPushButton>(addPage, "addAccountBtn");
     addAccountBtn->setFixedSize(300, 360);
     addColumn->addWidget(addAccountBtn);
     addColumn->addItem(verticalStretch());

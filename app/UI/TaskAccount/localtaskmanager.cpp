@@ -44,80 +44,80 @@ void LocalTaskManager::buildForm()
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    auto *left = named<QWidget>(this, "widgetTaskManager");
+    auto *left = namedWidget<QWidget>(this, "widgetTaskManager");
     left->setFixedWidth(318);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setSpacing(0);
     leftLayout->setContentsMargins(0, 0, 0, 0);
 
-    auto *title = named<QWidget>(left, "frameTaskTitle");
+    auto *title = namedWidget<QWidget>(left, "frameTaskTitle");
     title->setFixedHeight(24);
     auto *titleLayout = new QHBoxLayout(title);
     titleLayout->setSpacing(0);
     titleLayout->setContentsMargins(0, 0, 0, 0);
-    labelTaskData = named<QLabel>(title, "labelTaskData");
+    labelTaskData = namedWidget<QLabel>(title, "labelTaskData");
     titleLayout->addWidget(labelTaskData);
     titleLayout->addStretch();
     leftLayout->addWidget(title);
 
-    stackedWidgetTaskNameList = named<QStackedWidget>(left, "stackedWidgetTaskNameList");
+    stackedWidgetTaskNameList = namedWidget<QStackedWidget>(left, "stackedWidgetTaskNameList");
     stackedWidgetTaskNameList->addWidget(
         emptyListPage(stackedWidgetTaskNameList, "widgetNoTaskList", "imageNoTaskList",
                       "labelNoTaskList", 104, &imageNoTaskList, &labelNoTaskList));
 
-    auto *listPage = named<QWidget>(stackedWidgetTaskNameList, "widgetTaskNameList");
+    auto *listPage = namedWidget<QWidget>(stackedWidgetTaskNameList, "widgetTaskNameList");
     auto *listLayout = new QVBoxLayout(listPage);
     listLayout->setSpacing(10);
     listLayout->setContentsMargins(0, 10, 0, 0);
     auto *addRow = new QHBoxLayout();
     addRow->setContentsMargins(14, 0, 0, 0);
-    btnAddTask = named<QPushButton>(listPage, "btnAddTask");
+    btnAddTask = namedWidget<QPushButton>(listPage, "btnAddTask");
     btnAddTask->setFixedSize(90, 30);
     addRow->addWidget(btnAddTask);
     addRow->addStretch();
     listLayout->addLayout(addRow);
-    widgetTimeFilter = named<QWidget>(listPage, "widgetTimeFilter");
+    widgetTimeFilter = namedWidget<QWidget>(listPage, "widgetTimeFilter");
     widgetTimeFilter->setFixedHeight(24);
     auto *timeLayout = new QHBoxLayout(widgetTimeFilter);
     timeLayout->setSpacing(0);
     timeLayout->setContentsMargins(14, 0, 0, 0);
-    timeSearchWidget = named<TimeSearchWidget>(widgetTimeFilter, "widgetTimeSearch");
+    timeSearchWidget = namedWidget<TimeSearchWidget>(widgetTimeFilter, "widgetTimeSearch");
     timeLayout->addWidget(timeSearchWidget);
     timeLayout->addStretch();
     listLayout->addWidget(widgetTimeFilter);
-    auto *filter = named<QWidget>(listPage, "frameFilter");
+    auto *filter = namedWidget<QWidget>(listPage, "frameFilter");
     auto *filterLayout = new QHBoxLayout(filter);
     filterLayout->setSpacing(0);
     filterLayout->setContentsMargins(14, 0, 0, 0);
-    lineEditKeyFilter = named<QLineEdit>(filter, "lineEditKeyFilter");
+    lineEditKeyFilter = namedWidget<QLineEdit>(filter, "lineEditKeyFilter");
     lineEditKeyFilter->setFixedSize(290, 24);
     filterLayout->addWidget(lineEditKeyFilter);
     filterLayout->addStretch();
     listLayout->addWidget(filter);
-    widgetTaskList = named<QListWidget>(listPage, "widgetTaskList");
+    widgetTaskList = namedWidget<QListWidget>(listPage, "widgetTaskList");
     listLayout->addWidget(widgetTaskList, 1);
     stackedWidgetTaskNameList->addWidget(listPage);
     leftLayout->addWidget(stackedWidgetTaskNameList, 1);
 
-    auto *deleteRow = named<QWidget>(left, "widgetTaskDelete");
+    auto *deleteRow = namedWidget<QWidget>(left, "widgetTaskDelete");
     deleteRow->setFixedHeight(24);
     auto *deleteLayout = new QHBoxLayout(deleteRow);
     deleteLayout->setSpacing(0);
     deleteLayout->setContentsMargins(0, 0, 5, 0);
     deleteLayout->addStretch();
-    btnDeleteTask = named<QPushButton>(deleteRow, "btnDeleteTask");
+    btnDeleteTask = namedWidget<QPushButton>(deleteRow, "btnDeleteTask");
     btnDeleteTask->setFixedSize(22, 22);
     deleteLayout->addWidget(btnDeleteTask);
     leftLayout->addWidget(deleteRow);
     outer->addWidget(left);
 
-    stackedWidget = named<QStackedWidget>(this, "stackedWidget");
-    auto *addPage = named<QWidget>(stackedWidget, "pageAddTask");
+    stackedWidget = namedWidget<QStackedWidget>(this, "stackedWidget");
+    auto *addPage = namedWidget<QWidget>(stackedWidget, "pageAddTask");
     auto *addLayout = new QHBoxLayout(addPage);
     addLayout->addItem(new QSpacerItem(615, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto *addColumn = new QVBoxLayout();
     addColumn->addItem(verticalStretch());
-    addTaskBtn = named<QPushButton>(addPage, "addTaskBtn");
+    addTaskBtn = namedWidget<QPushButton>(addPage, "addTaskBtn");
     addTaskBtn->setFixedSize(300, 360);
     addColumn->addWidget(addTaskBtn);
     addColumn->addItem(verticalStretch());

@@ -1,9 +1,10 @@
 // Small form helpers of the task and ledger views built in code.
 #pragma once
 
+#include "UI/Common/namedwidget.h"
+
 #include <QBoxLayout>
 #include <QLabel>
-#include <QLatin1String>
 #include <QSpacerItem>
 #include <QWidget>
 
@@ -15,15 +16,6 @@ constexpr int kTileHeight = 115;
 inline int tileRowCount(int count)
 {
     return count > kTilesPerRow ? (count + kTilesPerRow - 1) / kTilesPerRow : 1;
-}
-
-// A new child widget with its object name.
-template <typename T>
-T *named(QWidget *parent, const char *name)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 // A fixed horizontal gap and the stretches, as the forms space their rows.
@@ -47,15 +39,15 @@ inline QSpacerItem *verticalStretch()
 inline QWidget *emptyListPage(QWidget *parent, const char *pageName, const char *imageName, const char *labelName,
                               int sideGap, QLabel **image, QLabel **label)
 {
-    auto *page = named<QWidget>(parent, pageName);
+    auto *page = namedWidget<QWidget>(parent, pageName);
     auto *pageLayout = new QHBoxLayout(page);
     pageLayout->addItem(fixedGap(sideGap));
     auto *column = new QVBoxLayout();
     column->setSpacing(25);
     column->addItem(verticalStretch());
-    *image = named<QLabel>(page, imageName);
+    *image = namedWidget<QLabel>(page, imageName);
     (*image)->setFixedSize(80, 80);
-    *label = named<QLabel>(page, labelName);
+    *label = namedWidget<QLabel>(page, labelName);
     (*label)->setFixedSize(80, 20);
     (*label)->setAlignment(Qt::AlignCenter);
     column->addWidget(*image);

@@ -21,16 +21,16 @@ namespace {
 QPushButton *addCell(QWidget *bar, QHBoxLayout *barLayout, const char *cellName, const char *layoutName,
                      const char *buttonName, int minimumWidth, const char *lineName)
 {
-    auto *cell = named<QWidget>(bar, cellName);
+    auto *cell = namedWidget<QWidget>(bar, cellName);
     auto *layout = new QHBoxLayout(cell);
     layout->setObjectName(QLatin1String(layoutName));
     layout->setSpacing(8);
-    auto *button = named<QPushButton>(cell, buttonName);
+    auto *button = namedWidget<QPushButton>(cell, buttonName);
     button->setMinimumSize(minimumWidth, 30);
     button->setMaximumSize(QWIDGETSIZE_MAX, 30);
     button->setCheckable(true);
     button->setAutoExclusive(true);
-    auto *line = named<QFrame>(cell, lineName);
+    auto *line = namedWidget<QFrame>(cell, lineName);
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setFixedSize(1, 14);
@@ -68,7 +68,7 @@ void TaskAccountPage::buildForm()
     layout->setSpacing(2);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto *frame = named<QFrame>(this, "functionalFrame");
+    auto *frame = namedWidget<QFrame>(this, "functionalFrame");
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
     frame->setFixedHeight(34);
@@ -76,7 +76,7 @@ void TaskAccountPage::buildForm()
     frameLayout->setObjectName(QStringLiteral("horizontalLayout_6"));
     frameLayout->setSpacing(0);
     frameLayout->setContentsMargins(0, 0, 0, 0);
-    auto *bar = named<QWidget>(frame, "functinalWidget");
+    auto *bar = namedWidget<QWidget>(frame, "functinalWidget");
     frameLayout->addWidget(bar);
     auto *barLayout = new QHBoxLayout(bar);
     barLayout->setObjectName(QStringLiteral("horizontalLayout_5"));
@@ -92,12 +92,12 @@ void TaskAccountPage::buildForm()
     barLayout->addItem(new QSpacerItem(711, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     layout->addWidget(frame);
 
-    auto *work = named<QWidget>(this, "workingWidget");
+    auto *work = namedWidget<QWidget>(this, "workingWidget");
     auto *workLayout = new QHBoxLayout(work);
     workLayout->setObjectName(QStringLiteral("horizontalLayout_7"));
     workLayout->setSpacing(0);
     workLayout->setContentsMargins(0, 0, 0, 0);
-    workStackWidget = named<QStackedWidget>(work, "workStackWidget");
+    workStackWidget = namedWidget<QStackedWidget>(work, "workStackWidget");
     workLayout->addWidget(workStackWidget);
     layout->addWidget(work);
 

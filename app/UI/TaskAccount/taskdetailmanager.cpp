@@ -96,7 +96,7 @@ void TaskDetailManager::buildForm()
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    widgetTaskInfo = named<QWidget>(this, "widgetTaskInfo");
+    widgetTaskInfo = namedWidget<QWidget>(this, "widgetTaskInfo");
     widgetTaskInfo->setMinimumWidth(72);
     widgetTaskInfo->setMaximumHeight(72);
     auto *info = new QVBoxLayout(widgetTaskInfo);
@@ -107,7 +107,7 @@ void TaskDetailManager::buildForm()
     nameRow->setObjectName(QStringLiteral("horizontalLayout"));
     nameRow->setSpacing(0);
     nameRow->setContentsMargins(30, 0, 0, 0);
-    labelTaskName = named<QLabel>(widgetTaskInfo, "labelTaskName");
+    labelTaskName = namedWidget<QLabel>(widgetTaskInfo, "labelTaskName");
     labelTaskName->setMinimumHeight(17);
     nameRow->addWidget(labelTaskName);
     nameRow->addItem(horizontalStretch());
@@ -116,12 +116,12 @@ void TaskDetailManager::buildForm()
     factsRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     factsRow->setSpacing(0);
     factsRow->setContentsMargins(30, 0, 0, 0);
-    labelTaskTime = named<QLabel>(widgetTaskInfo, "labelTaskTime");
-    labelTaskTimeText = named<QLabel>(widgetTaskInfo, "labelTaskTimeText");
-    labelTaskAddr = named<QLabel>(widgetTaskInfo, "labelTaskAddr");
-    labelTaskAddrText = named<QLabel>(widgetTaskInfo, "labelTaskAddrText");
-    labelUserName = named<QLabel>(widgetTaskInfo, "labelUserName");
-    labelUserNameText = named<QLabel>(widgetTaskInfo, "labelUserNameText");
+    labelTaskTime = namedWidget<QLabel>(widgetTaskInfo, "labelTaskTime");
+    labelTaskTimeText = namedWidget<QLabel>(widgetTaskInfo, "labelTaskTimeText");
+    labelTaskAddr = namedWidget<QLabel>(widgetTaskInfo, "labelTaskAddr");
+    labelTaskAddrText = namedWidget<QLabel>(widgetTaskInfo, "labelTaskAddrText");
+    labelUserName = namedWidget<QLabel>(widgetTaskInfo, "labelUserName");
+    labelUserNameText = namedWidget<QLabel>(widgetTaskInfo, "labelUserNameText");
     factsRow->addWidget(labelTaskTime);
     factsRow->addWidget(labelTaskTimeText);
     factsRow->addItem(fixedGap(24));
@@ -135,14 +135,14 @@ void TaskDetailManager::buildForm()
     info->addItem(new QSpacerItem(20, 12, QSizePolicy::Minimum, QSizePolicy::Expanding));
     outer->addWidget(widgetTaskInfo);
 
-    auto *detail = named<QWidget>(this, "widgetTaskDetailManager");
+    auto *detail = namedWidget<QWidget>(this, "widgetTaskDetailManager");
     auto *columns = new QHBoxLayout(detail);
     columns->setObjectName(QStringLiteral("horizontalLayout_10"));
     columns->setSpacing(0);
     columns->setContentsMargins(30, 30, 30, 30);
-    treeWidgetTask = named<MyTreeWidget>(detail, "treeWidgetTask");
+    treeWidgetTask = namedWidget<MyTreeWidget>(detail, "treeWidgetTask");
     columns->addWidget(treeWidgetTask);
-    auto *imagePart = named<QWidget>(detail, "widgetTaskimage");
+    auto *imagePart = namedWidget<QWidget>(detail, "widgetTaskimage");
     imagePart->setFixedWidth(724);
     auto *imageLayout = new QVBoxLayout(imagePart);
     imageLayout->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -151,9 +151,9 @@ void TaskDetailManager::buildForm()
     levels->setObjectName(QStringLiteral("horizontalLayout_9"));
     auto *allGroup = new QHBoxLayout();
     allGroup->setObjectName(QStringLiteral("horizontalLayout_8"));
-    checkBoxAll = named<QCheckBox>(imagePart, "checkBoxAll");
+    checkBoxAll = namedWidget<QCheckBox>(imagePart, "checkBoxAll");
     checkBoxAll->setFixedSize(18, 18);
-    labelAll = named<QLabel>(imagePart, "labelAll");
+    labelAll = namedWidget<QLabel>(imagePart, "labelAll");
     allGroup->addWidget(checkBoxAll);
     allGroup->addWidget(labelAll);
     levels->addLayout(allGroup);
@@ -161,39 +161,39 @@ void TaskDetailManager::buildForm()
         auto *group = new QHBoxLayout();
         group->setObjectName(QLatin1String(kLevelNames[level][0]));
         group->setSpacing(0);
-        levelBoxes[level] = named<QCheckBox>(imagePart, kLevelNames[level][1]);
+        levelBoxes[level] = namedWidget<QCheckBox>(imagePart, kLevelNames[level][1]);
         levelBoxes[level]->setFixedSize(18, 18);
-        levelImages[level] = named<QLabel>(imagePart, kLevelNames[level][2]);
+        levelImages[level] = namedWidget<QLabel>(imagePart, kLevelNames[level][2]);
         levelImages[level]->setFixedSize(30, 30);
-        levelLabels[level] = named<QLabel>(imagePart, kLevelNames[level][3]);
+        levelLabels[level] = namedWidget<QLabel>(imagePart, kLevelNames[level][3]);
         group->addWidget(levelBoxes[level]);
         group->addWidget(levelImages[level]);
         group->addWidget(levelLabels[level]);
         levels->addLayout(group);
     }
     imageLayout->addLayout(levels);
-    scrollArea = named<QScrollArea>(imagePart, "scrollArea");
+    scrollArea = namedWidget<QScrollArea>(imagePart, "scrollArea");
     scrollArea->setFixedWidth(696);
     scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = named<QWidget>(scrollArea, "scrollAreaWidgetContents");
+    scrollAreaWidgetContents = namedWidget<QWidget>(scrollArea, "scrollAreaWidgetContents");
     scrollAreaWidgetContents->setGeometry(0, 0, 694, 423);
     scrollArea->setWidget(scrollAreaWidgetContents);
     imageLayout->addWidget(scrollArea);
     columns->addWidget(imagePart);
     outer->addWidget(detail);
 
-    auto *control = named<QWidget>(this, "widgetTaskDetailControl");
+    auto *control = namedWidget<QWidget>(this, "widgetTaskDetailControl");
     auto *controlLayout = new QVBoxLayout(control);
     controlLayout->setObjectName(QStringLiteral("verticalLayout_3"));
     controlLayout->setSpacing(0);
     controlLayout->setContentsMargins(30, 0, 30, 0);
-    line = named<QFrame>(control, "line");
+    line = namedWidget<QFrame>(control, "line");
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0);"));
     controlLayout->addWidget(line);
-    auto *buttonRow = named<QWidget>(control, "widgetControl");
+    auto *buttonRow = namedWidget<QWidget>(control, "widgetControl");
     buttonRow->setMinimumHeight(5);
     auto *buttons = new QHBoxLayout(buttonRow);
     buttons->setObjectName(QStringLiteral("horizontalLayout_11"));
@@ -211,7 +211,7 @@ void TaskDetailManager::buildForm()
                  {&btnTaskExportReport, "btnTaskExportReport", 90},
                  {&btnExportTask, "btnExportTask", 90}};
     for (const auto &spec : specs) {
-        *spec.button = named<QPushButton>(buttonRow, spec.name);
+        *spec.button = namedWidget<QPushButton>(buttonRow, spec.name);
         (*spec.button)->setFixedSize(spec.width, 30);
         buttons->addWidget(*spec.button);
     }

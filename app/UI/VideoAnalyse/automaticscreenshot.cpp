@@ -7,6 +7,8 @@
 #include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/hsvsliderrow.h"
+#include "UI/Common/namedwidget.h"
+#include "UI/Common/titlebar.h"
 #include "UI/Common/wholetext.h"
 
 #include <QFileDialog>
@@ -33,18 +35,16 @@ QRadioButton::indicator:checked { border-image: url(:/image/public/radio-button_
 #btnASPath:hover { background-color: rgba(102, 102, 102, 1); }
 )";
 
-using HsvSliderRow::named;
-
 QLineEdit *numberEdit(QWidget *parent, const char *name)
 {
-    auto *edit = named<QLineEdit>(parent, name);
+    auto *edit = namedWidget<QLineEdit>(parent, name);
     edit->setFixedSize(90, 24);
     return edit;
 }
 
 QTimeEdit *timeEdit(QWidget *parent, const char *name)
 {
-    auto *edit = named<QTimeEdit>(parent, name);
+    auto *edit = namedWidget<QTimeEdit>(parent, name);
     edit->setFixedSize(90, 24);
     edit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -54,7 +54,7 @@ QTimeEdit *timeEdit(QWidget *parent, const char *name)
 
 QLabel *fixedLabel(QWidget *parent, const char *name, const char *text)
 {
-    auto *l = named<QLabel>(parent, name);
+    auto *l = namedWidget<QLabel>(parent, name);
     l->setText(QLatin1String(text));
     return l;
 }
@@ -99,20 +99,11 @@ void AutomaticScreenshot::buildForm()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_asTitleWidget = named<CustomMoveable>(this, "asTitleWidget");
-    m_asTitleWidget->setFixedHeight(30);
-    m_asTitleWidget->setAttribute(Qt::WA_StyledBackground);
-    auto *titleLayout = new QHBoxLayout(m_asTitleWidget);
-    titleLayout->setContentsMargins(10, 0, 0, 0);
-    titleLayout->setSpacing(0);
-    m_labelASTitle = named<QLabel>(m_asTitleWidget, "labelASTitle");
-    titleLayout->addWidget(m_labelASTitle);
-    titleLayout->addStretch();
-    m_btnASClose = named<QPushButton>(m_asTitleWidget, "btnASClose");
-    setCloseTip(m_btnASClose);
-    m_btnASClose->setFixedSize(30, 30);
-    titleLayout->addWidget(m_btnASClose);
-    layout->addWidget(m_asTitleWidget);
+    const TitleBar titleBar =
+        addTitleBar(this, layout, {"asTitleWidget", "labelASTitle", "btnASClose", 10, true});
+    m_asTitleWidget = titleBar.bar;
+    m_labelASTitle = titleBar.title;
+    m_btnASClose = titleBar.close;
 
     auto *body = new QVBoxLayout;
     body->setContentsMargins(40, 30, 20, 0);
@@ -121,47 +112,47 @@ void AutomaticScreenshot::buildForm()
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(12);
 
-    m_btnASAutoType = named<QRadioButton>(this, "btnASAutoType");
+    m_btnASAutoType = namedWidget<QRadioButton>(this, "btnASAutoType");
     m_btnASAutoType->setFixedWidth(160);
-    m_labelASSpaceTime = named<QLabel>(this, "labelASSpaceTime");
+    m_labelASSpaceTime = namedWidget<QLabel>(this, "labelASSpaceTime");
     m_labelASSpaceTime->setFixedWidth(140);
     m_editASSpaceTime = numberEdit(this, "editASSpaceTime");
-    m_labelASUnitOne = named<QLabel>(this, "labelASUnitOne");
+    m_labelASUnitOne = namedWidget<QLabel>(this, "labelASUnitOne");
     grid->addWidget(m_btnASAutoType, 0, 0);
     grid->addWidget(m_labelASSpaceTime, 0, 1);
     grid->addWidget(m_editASSpaceTime, 0, 2);
     grid->addWidget(m_labelASUnitOne, 0, 3);
     grid->addWidget(fixedLabel(this, "labelASUnitOneRange", "(3-1800s)"), 0, 4);
 
-    m_labelASImageCount = named<QLabel>(this, "labelASImageCount");
+    m_labelASImageCount = namedWidget<QLabel>(this, "labelASImageCount");
     m_labelASImageCount->setFixedWidth(140);
     m_editASImageCount = numberEdit(this, "editASImageCount");
-    m_labelASUnitTwo = named<QLabel>(this, "labelASUnitTwo");
+    m_labelASUnitTwo = namedWidget<QLabel>(this, "labelASUnitTwo");
     grid->addWidget(m_labelASImageCount, 1, 1);
     grid->addWidget(m_editASImageCount, 1, 2);
     grid->addWidget(m_labelASUnitTwo, 1, 3);
     grid->addWidget(fixedLabel(this, "labelASUnitTwoRange", "(1-10000)"), 1, 4);
     grid->addItem(new QSpacerItem(0, 12, QSizePolicy::Minimum, QSizePolicy::Fixed), 2, 0);
 
-    m_btnASFrameType = named<QRadioButton>(this, "btnASFrameType");
+    m_btnASFrameType = namedWidget<QRadioButton>(this, "btnASFrameType");
     m_btnASFrameType->setFixedWidth(160);
-    m_labelASStartTime = named<QLabel>(this, "labelASStartTime");
+    m_labelASStartTime = namedWidget<QLabel>(this, "labelASStartTime");
     m_labelASStartTime->setFixedWidth(140);
     m_editASStartTime = timeEdit(this, "editASStartTime");
     grid->addWidget(m_btnASFrameType, 3, 0);
     grid->addWidget(m_labelASStartTime, 3, 1);
     grid->addWidget(m_editASStartTime, 3, 2);
 
-    m_labelASStopTime = named<QLabel>(this, "labelASStopTime");
+    m_labelASStopTime = namedWidget<QLabel>(this, "labelASStopTime");
     m_labelASStopTime->setFixedWidth(140);
     m_editASStopTime = timeEdit(this, "editASStopTime");
     grid->addWidget(m_labelASStopTime, 4, 1);
     grid->addWidget(m_editASStopTime, 4, 2);
 
-    m_labelASTimeSpace = named<QLabel>(this, "labelASTimeSpace");
+    m_labelASTimeSpace = namedWidget<QLabel>(this, "labelASTimeSpace");
     m_labelASTimeSpace->setFixedWidth(140);
     m_editASTimeSpace = numberEdit(this, "editASTimeSpace");
-    m_labelASUnitThree = named<QLabel>(this, "labelASUnitThree");
+    m_labelASUnitThree = namedWidget<QLabel>(this, "labelASUnitThree");
     grid->addWidget(m_labelASTimeSpace, 5, 1);
     grid->addWidget(m_editASTimeSpace, 5, 2);
     grid->addWidget(m_labelASUnitThree, 5, 3);
@@ -172,11 +163,11 @@ void AutomaticScreenshot::buildForm()
     auto *pathRow = new QHBoxLayout;
     pathRow->setSpacing(10);
     pathRow->setContentsMargins(0, 0, 20, 0);
-    m_labelASPath = named<QLabel>(this, "labelASPath");
-    m_editASPath = named<QLineEdit>(this, "editASPath");
+    m_labelASPath = namedWidget<QLabel>(this, "labelASPath");
+    m_editASPath = namedWidget<QLineEdit>(this, "editASPath");
     m_editASPath->setReadOnly(true);
     m_editASPath->setFixedHeight(24);
-    m_btnASPath = named<QPushButton>(this, "btnASPath");
+    m_btnASPath = namedWidget<QPushButton>(this, "btnASPath");
     m_btnASPath->setFixedSize(70, 24);
     pathRow->addWidget(m_labelASPath);
     pathRow->addWidget(m_editASPath, 1);
@@ -185,7 +176,7 @@ void AutomaticScreenshot::buildForm()
     layout->addLayout(body);
     layout->addSpacing(40);
 
-    auto *line = named<QFrame>(this, "lineASSpacer");
+    auto *line = namedWidget<QFrame>(this, "lineASSpacer");
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setFixedHeight(1);
@@ -196,9 +187,9 @@ void AutomaticScreenshot::buildForm()
     buttons->setSpacing(10);
     buttons->setContentsMargins(0, 20, 20, 20);
     buttons->addStretch();
-    m_btnASConfirm = named<QPushButton>(this, "btnASConfirm");
+    m_btnASConfirm = namedWidget<QPushButton>(this, "btnASConfirm");
     m_btnASConfirm->setMinimumSize(90, 30);
-    m_btnASCancel = named<QPushButton>(this, "btnASCancel");
+    m_btnASCancel = namedWidget<QPushButton>(this, "btnASCancel");
     m_btnASCancel->setMinimumSize(90, 30);
     buttons->addWidget(m_btnASConfirm);
     buttons->addWidget(m_btnASCancel);

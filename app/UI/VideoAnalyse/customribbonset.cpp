@@ -6,6 +6,8 @@
 #include "UI/Common/buttontip.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/hsvsliderrow.h"
+#include "UI/Common/namedwidget.h"
+#include "UI/Common/titlebar.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -19,7 +21,6 @@
 
 namespace {
 
-using HsvSliderRow::named;
 using HsvSliderRow::percent;
 
 } // namespace
@@ -63,21 +64,12 @@ void CustomRibbonSet::buildForm()
     verticalLayout->setContentsMargins(0, 0, 0, 0);
     verticalLayout->setSpacing(0);
 
-    m_crsTitleWidget = named<CustomMoveable>(this, "crsTitleWidget");
-    m_crsTitleWidget->setFixedHeight(30);
-    m_crsTitleWidget->setAttribute(Qt::WA_StyledBackground);
-    auto *horizontalLayout = new QHBoxLayout(m_crsTitleWidget);
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalLayout->setContentsMargins(10, 0, 0, 0);
-    horizontalLayout->setSpacing(0);
-    m_labelCRSTitle = named<QLabel>(m_crsTitleWidget, "labelCRSTitle");
-    horizontalLayout->addWidget(m_labelCRSTitle);
-    horizontalLayout->addStretch();
-    m_btnCRSClose = named<QPushButton>(m_crsTitleWidget, "btnCRSClose");
-    setCloseTip(m_btnCRSClose);
-    m_btnCRSClose->setFixedSize(30, 30);
-    horizontalLayout->addWidget(m_btnCRSClose);
-    verticalLayout->addWidget(m_crsTitleWidget);
+    const TitleBar titleBar =
+        addTitleBar(this, verticalLayout,
+                    {"crsTitleWidget", "labelCRSTitle", "btnCRSClose", 10, true, true, "horizontalLayout"});
+    m_crsTitleWidget = titleBar.bar;
+    m_labelCRSTitle = titleBar.title;
+    m_btnCRSClose = titleBar.close;
 
     auto *verticalLayout_2 = new QVBoxLayout;
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -95,7 +87,7 @@ void CustomRibbonSet::buildForm()
     HsvSliderRow::add(gridLayout, this, 2, {"labelBrightnessKey", "sliderBrightnessValue", "labelBrightnessValue"},
                       30, 60, m_labelBrightnessKey, m_sliderBrightnessValue, m_labelBrightnessValue);
     verticalLayout_2->addLayout(gridLayout);
-    auto *line = named<QFrame>(this, "lineCRSSpacer");
+    auto *line = namedWidget<QFrame>(this, "lineCRSSpacer");
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setFixedHeight(1);
@@ -108,10 +100,10 @@ void CustomRibbonSet::buildForm()
     horizontalLayout_2->setSpacing(10);
     horizontalLayout_2->setContentsMargins(0, 20, 20, 20);
     horizontalLayout_2->addStretch();
-    m_btnCRSConfirm = named<QPushButton>(this, "btnCRSConfirm");
+    m_btnCRSConfirm = namedWidget<QPushButton>(this, "btnCRSConfirm");
     m_btnCRSConfirm->setMinimumWidth(90);
     m_btnCRSConfirm->setFixedHeight(30);
-    m_btnCRSCancel = named<QPushButton>(this, "btnCRSCancel");
+    m_btnCRSCancel = namedWidget<QPushButton>(this, "btnCRSCancel");
     m_btnCRSCancel->setMinimumWidth(90);
     m_btnCRSCancel->setFixedHeight(30);
     horizontalLayout_2->addWidget(m_btnCRSConfirm);

@@ -9,6 +9,8 @@
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/hsvsliderrow.h"
+#include "UI/Common/namedwidget.h"
+#include "UI/Common/titlebar.h"
 #include "UI/Common/wholetext.h"
 
 #include <QFormLayout>
@@ -29,8 +31,6 @@ const char *const kPositionIds[] = {"VIDEO_ANALYSE_OBJ_POS_CENTER", "VIDEO_ANALY
                                     "VIDEO_ANALYSE_OBJ_POS_RIGHT"};
 const char *const kAlarmIds[] = {"VIDEO_ANALYSE_NO_ALARM", "VIDEO_ANALYSE_HIGH_ALARM", "VIDEO_ANALYSE_LOW_ALARM",
                                  "VIDEO_ANALYSE_HIGH_LOW_ALARM"};
-
-using HsvSliderRow::named;
 
 const char *unitTextId(int unit)
 {
@@ -96,20 +96,11 @@ void VAnalyseObjectEdit::buildForm()
     verticalLayout_2->setContentsMargins(0, 0, 0, 0);
     verticalLayout_2->setSpacing(0);
 
-    m_aoeTitleWidget = named<CustomMoveable>(this, "aoeTitleWidget");
-    m_aoeTitleWidget->setFixedHeight(30);
-    m_aoeTitleWidget->setAttribute(Qt::WA_StyledBackground);
-    auto *horizontalLayout = new QHBoxLayout(m_aoeTitleWidget);
-    horizontalLayout->setContentsMargins(8, 0, 0, 0);
-    horizontalLayout->setSpacing(0);
-    m_labelAOETitle = named<QLabel>(m_aoeTitleWidget, "labelAOETitle");
-    horizontalLayout->addWidget(m_labelAOETitle);
-    horizontalLayout->addStretch();
-    m_btnAOEClose = named<QPushButton>(m_aoeTitleWidget, "btnAOEClose");
-    setCloseTip(m_btnAOEClose);
-    m_btnAOEClose->setFixedSize(30, 30);
-    horizontalLayout->addWidget(m_btnAOEClose);
-    verticalLayout_2->addWidget(m_aoeTitleWidget);
+    const TitleBar titleBar =
+        addTitleBar(this, verticalLayout_2, {"aoeTitleWidget", "labelAOETitle", "btnAOEClose", 8, true});
+    m_aoeTitleWidget = titleBar.bar;
+    m_labelAOETitle = titleBar.title;
+    m_btnAOEClose = titleBar.close;
 
     auto *verticalLayout = new QVBoxLayout;
     verticalLayout->setContentsMargins(10, 0, 10, 0);
@@ -123,18 +114,18 @@ void VAnalyseObjectEdit::buildForm()
     formLayout->setVerticalSpacing(18);
 
     const auto rowLabel = [this](const char *name) {
-        auto *l = named<QLabel>(this, name);
+        auto *l = namedWidget<QLabel>(this, name);
         l->setMinimumWidth(70);
         l->setMaximumWidth(kRowLabelWidth);
         return l;
     };
     const auto box = [this](const char *name) {
-        auto *b = named<CustomComboBox>(this, name);
+        auto *b = namedWidget<CustomComboBox>(this, name);
         b->setFixedSize(120, 24);
         return b;
     };
     const auto limitEdit = [this](const char *name) {
-        auto *e = named<QLineEdit>(this, name);
+        auto *e = namedWidget<QLineEdit>(this, name);
         e->setFixedSize(120, 24);
         e->setMaxLength(7);
         e->setText(QStringLiteral("0.0"));
@@ -148,7 +139,7 @@ void VAnalyseObjectEdit::buildForm()
     formLayout->addRow(m_labelAOEAlarm, m_boxAOEAlarm);
     m_labelAOEHTemper = rowLabel("labelAOEHTemper");
     m_editAOEHTemper = limitEdit("editAOEHTemper");
-    m_labelUnit1 = named<QLabel>(this, "labelUnit1");
+    m_labelUnit1 = namedWidget<QLabel>(this, "labelUnit1");
     auto *horizontalLayout_10 = new QHBoxLayout;
     horizontalLayout_10->setSpacing(6);
     horizontalLayout_10->addWidget(m_editAOEHTemper);
@@ -156,7 +147,7 @@ void VAnalyseObjectEdit::buildForm()
     formLayout->addRow(m_labelAOEHTemper, horizontalLayout_10);
     m_labelAOELTemper = rowLabel("labelAOELTemper");
     m_editAOELTemper = limitEdit("editAOELTemper");
-    m_labelUnit2 = named<QLabel>(this, "labelUnit2");
+    m_labelUnit2 = namedWidget<QLabel>(this, "labelUnit2");
     auto *horizontalLayout_11 = new QHBoxLayout;
     horizontalLayout_11->setSpacing(6);
     horizontalLayout_11->addWidget(m_editAOELTemper);
@@ -166,7 +157,7 @@ void VAnalyseObjectEdit::buildForm()
     horizontalLayout_2->addStretch();
     verticalLayout->addLayout(horizontalLayout_2);
 
-    auto *line = named<QFrame>(this, "horizontalLine");
+    auto *line = namedWidget<QFrame>(this, "horizontalLine");
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setFixedSize(380, 1);
@@ -177,9 +168,9 @@ void VAnalyseObjectEdit::buildForm()
     horizontalLayout_12->setSpacing(10);
     horizontalLayout_12->setContentsMargins(0, 16, 0, 16);
     horizontalLayout_12->addStretch();
-    m_btnAOEConfirm = named<QPushButton>(this, "btnAOEConfirm");
+    m_btnAOEConfirm = namedWidget<QPushButton>(this, "btnAOEConfirm");
     m_btnAOEConfirm->setMinimumSize(90, 30);
-    m_btnAOECancel = named<QPushButton>(this, "btnAOECancel");
+    m_btnAOECancel = namedWidget<QPushButton>(this, "btnAOECancel");
     m_btnAOECancel->setMinimumSize(90, 30);
     horizontalLayout_12->addWidget(m_btnAOEConfirm);
     horizontalLayout_12->addWidget(m_btnAOECancel);

@@ -3,12 +3,12 @@
 #include <QString>
 #include <QWidget>
 
-// A new widget of the forms, carrying its object name.
+// A new child widget of the forms built in code, carrying its object name.
 template <typename T> T *namedWidget(QWidget *parent, const QString &name)
 {
-    auto *w = new T(parent);
-    w->setObjectName(name);
-    return w;
+    auto *widget = new T(parent);
+    widget->setObjectName(name);
+    return widget;
 }
 
 template <typename T> T *namedWidget(QWidget *parent, const char *name)
