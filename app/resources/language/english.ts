@@ -3748,6 +3748,10 @@
         <translation>Drag with the right mouse button to turn the view; use the wheel to zoom</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>The 3D picture could not be written in %1. Check that the disk has room and the folder can be written.</translation>
+    </message>
+    <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
         <translation>Thumbnails</translation>
     </message>

@@ -3748,6 +3748,10 @@
         <translation>Faites glisser avec le bouton droit pour tourner la vue ; la molette zoome</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>L'image 3D n'a pas pu être écrite dans %1. Vérifiez que le disque a de la place et que le dossier est accessible en écriture.</translation>
+    </message>
+    <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
         <translation>Vignettes</translation>
     </message>

@@ -3748,6 +3748,10 @@
         <translation>Mit gedrückter rechter Maustaste ziehen zum Drehen; Mausrad zum Zoomen</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>Das 3D-Bild konnte nicht in %1 geschrieben werden. Prüfen Sie, ob der Datenträger Platz hat und der Ordner beschreibbar ist.</translation>
+    </message>
+    <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
         <translation>Miniaturen</translation>
     </message>

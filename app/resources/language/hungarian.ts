@@ -3748,6 +3748,10 @@
         <translation>Forgatás: húzás a jobb egérgombbal; nagyítás: görgő</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>A 3D képet nem sikerült a(z) %1 mappába írni. Ellenőrizze, hogy van-e hely a lemezen, és írható-e a mappa.</translation>
+    </message>
+    <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
         <translation>Miniatűrök</translation>
     </message>

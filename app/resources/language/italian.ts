@@ -3748,6 +3748,10 @@
         <translation>Trascinare con il tasto destro per ruotare la vista; usare la rotellina per lo zoom</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>Impossibile scrivere l'immagine 3D in %1. Verificare che il disco abbia spazio e che la cartella sia scrivibile.</translation>
+    </message>
+    <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
         <translation>Miniature</translation>
     </message>

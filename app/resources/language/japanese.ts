@@ -3748,6 +3748,10 @@
         <translation>右ボタンでドラッグすると回転、ホイールで拡大・縮小します</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>%1 に3D画像を書き込めませんでした。ディスクの空き容量とフォルダーの書き込み権限を確認してください。</translation>
+    </message>
+    <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
         <translation>サムネイル</translation>
     </message>

@@ -3748,6 +3748,10 @@
         <translation>마우스 오른쪽 단추로 끌어 회전하고 휠로 확대/축소합니다</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>%1에 3D 이미지를 쓸 수 없습니다. 디스크에 공간이 있고 폴더에 쓸 수 있는지 확인하십시오.</translation>
+    </message>
+    <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
         <translation>썸네일</translation>
     </message>

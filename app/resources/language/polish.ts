@@ -3748,6 +3748,10 @@
         <translation>Przeciągnij prawym przyciskiem, aby obrócić widok; kółkiem myszy powiększ</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>Nie można zapisać obrazu 3D w %1. Sprawdź, czy na dysku jest miejsce i czy folder jest zapisywalny.</translation>
+    </message>
+    <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
         <translation>Miniatury</translation>
     </message>

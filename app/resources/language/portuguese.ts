@@ -3748,6 +3748,10 @@
         <translation>Arraste com o botão direito para rodar a vista; use a roda para ampliar</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>Não foi possível gravar a imagem 3D em %1. Verifique se o disco tem espaço e se a pasta permite gravação.</translation>
+    </message>
+    <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
         <translation>Miniaturas</translation>
     </message>

@@ -3748,6 +3748,10 @@
         <translation>Перетаскивайте правой кнопкой мыши для поворота; колесо — масштаб</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>Не удалось записать 3D-изображение в %1. Проверьте, есть ли место на диске и доступна ли папка для записи.</translation>
+    </message>
+    <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
         <translation>Миниатюры</translation>
     </message>

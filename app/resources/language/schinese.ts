@@ -3748,6 +3748,10 @@
         <translation>按住鼠标右键拖动可旋转视角，滚动滚轮可缩放</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>无法在 %1 中写入 3D 图片。请检查磁盘是否有空间以及文件夹是否可写。</translation>
+    </message>
+    <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
         <translation>缩略图</translation>
     </message>

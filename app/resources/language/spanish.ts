@@ -3748,6 +3748,10 @@
         <translation>Arrastre con el botón derecho para girar la vista; use la rueda para ampliar</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>No se pudo escribir la imagen 3D en %1. Compruebe que el disco tiene espacio y que la carpeta admite escritura.</translation>
+    </message>
+    <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
         <translation>Miniaturas</translation>
     </message>

@@ -3748,6 +3748,10 @@
         <translation>按住滑鼠右鍵拖曳可旋轉視角，捲動滾輪可縮放</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>無法在 %1 中寫入 3D 圖片。請檢查磁碟是否有空間以及資料夾是否可寫入。</translation>
+    </message>
+    <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
         <translation>縮圖</translation>
     </message>

@@ -3748,6 +3748,10 @@
         <translation>Döndürmek için sağ fare tuşuyla sürükleyin; yakınlaştırmak için tekerleği kullanın</translation>
     </message>
     <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>3B görüntü %1 içine yazılamadı. Diskte yer olduğunu ve klasöre yazılabildiğini denetleyin.</translation>
+    </message>
+    <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
         <translation>Küçük resimler</translation>
     </message>
