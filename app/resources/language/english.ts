@@ -2532,6 +2532,10 @@
         <translation>The file is in use by another program. Please close it and try again!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>The report could not be written in %1. Check that the disk has room and the folder can be written.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>Comparison</translation>
     </message>

@@ -2532,6 +2532,10 @@
         <translation>Le fichier est utilisé par un autre programme. Fermez-le et réessayez !</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>Le rapport n'a pas pu être écrit dans %1. Vérifiez que le disque a de la place et que le dossier est accessible en écriture.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>Comparaison</translation>
     </message>

@@ -2532,6 +2532,10 @@
         <translation>Die Datei wird von einem anderen Programm verwendet. Bitte schließen und erneut versuchen!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>Der Bericht konnte nicht in %1 geschrieben werden. Prüfen Sie, ob der Datenträger Platz hat und der Ordner beschreibbar ist.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>Vergleich</translation>
     </message>

@@ -2532,6 +2532,10 @@
         <translation>A fájlt egy másik program használja. Zárja be, és próbálja újra!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>A jelentést nem sikerült a(z) %1 mappába írni. Ellenőrizze, hogy van-e hely a lemezen, és írható-e a mappa.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>Összehasonlítás</translation>
     </message>

@@ -2532,6 +2532,10 @@
         <translation>Il file è in uso da un altro programma. Chiuderlo e riprovare!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>Impossibile scrivere il rapporto in %1. Verificare che il disco abbia spazio e che la cartella sia scrivibile.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>Confronto</translation>
     </message>

@@ -2532,6 +2532,10 @@
         <translation>ファイルは別のプログラムで使用中です。閉じてからやり直してください。</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>%1 にレポートを書き込めませんでした。ディスクの空き容量とフォルダーの書き込み権限を確認してください。</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>比較</translation>
     </message>

@@ -2532,6 +2532,10 @@
         <translation>다른 프로그램이 파일을 사용 중입니다. 닫은 후 다시 시도하십시오.</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>%1에 보고서를 쓸 수 없습니다. 디스크에 공간이 있고 폴더에 쓸 수 있는지 확인하십시오.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>비교</translation>
     </message>

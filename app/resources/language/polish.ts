@@ -2532,6 +2532,10 @@
         <translation>Plik jest używany przez inny program. Zamknij go i spróbuj ponownie!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>Nie można zapisać raportu w %1. Sprawdź, czy na dysku jest miejsce i czy folder jest zapisywalny.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>Porównanie</translation>
     </message>

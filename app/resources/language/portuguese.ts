@@ -2532,6 +2532,10 @@
         <translation>O ficheiro está a ser usado por outro programa. Feche-o e tente novamente!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>Não foi possível gravar o relatório em %1. Verifique se o disco tem espaço e se a pasta permite gravação.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>Comparação</translation>
     </message>

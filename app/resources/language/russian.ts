@@ -2532,6 +2532,10 @@
         <translation>Файл используется другой программой. Закройте её и повторите попытку!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>Не удалось записать отчёт в %1. Проверьте, есть ли место на диске и доступна ли папка для записи.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>Сравнение</translation>
     </message>

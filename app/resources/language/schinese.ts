@@ -2532,6 +2532,10 @@
         <translation>文件正被其他程序占用，请关闭后重试！</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>无法在 %1 中写入报表。请检查磁盘是否有空间以及文件夹是否可写。</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>对比</translation>
     </message>

@@ -2532,6 +2532,10 @@
         <translation>El archivo está en uso por otro programa. ¡Ciérrelo e inténtelo de nuevo!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>No se pudo escribir el informe en %1. Compruebe que el disco tiene espacio y que la carpeta admite escritura.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>Comparación</translation>
     </message>

@@ -2532,6 +2532,10 @@
         <translation>檔案正由其他程式使用中，請關閉後重試！</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>無法在 %1 中寫入報告。請檢查磁碟是否有空間以及資料夾是否可寫入。</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>比較</translation>
     </message>

@@ -2532,6 +2532,10 @@
         <translation>Dosya başka bir program tarafından kullanılıyor. Lütfen kapatıp yeniden deneyin!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>Rapor %1 içine yazılamadı. Diskte yer olduğunu ve klasöre yazılabildiğini denetleyin.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>Karşılaştırma</translation>
     </message>
