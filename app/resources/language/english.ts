@@ -160,6 +160,10 @@
         <translation>The download has been completed. there are %1 files in total, %2 successfully downloaded!</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>A download could not be written in %1 and was not kept. Check that the disk has room and the folder can be written.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>Rename</translation>
     </message>

@@ -160,6 +160,10 @@
         <translation>Téléchargement terminé : %1 fichiers au total, %2 téléchargés avec succès !</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>Un téléchargement n'a pas pu être écrit dans %1 et n'a pas été conservé. Vérifiez que le disque a de la place et que le dossier est accessible en écriture.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>Renommer</translation>
     </message>

@@ -160,6 +160,10 @@
         <translation>Download abgeschlossen: %1 Dateien insgesamt, %2 erfolgreich heruntergeladen!</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>Ein Download konnte nicht in %1 geschrieben werden und wurde nicht behalten. Prüfen Sie, ob der Datenträger Platz hat und der Ordner beschreibbar ist.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>Umbenennen</translation>
     </message>

@@ -160,6 +160,10 @@
         <translation>A letöltés befejeződött: összesen %1 fájl, ebből %2 sikeresen letöltve!</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>Egy letöltést nem sikerült a(z) %1 mappába írni, ezért nem maradt meg. Ellenőrizze, hogy van-e hely a lemezen, és írható-e a mappa.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>Átnevezés</translation>
     </message>

@@ -160,6 +160,10 @@
         <translation>Download completato: %1 file in totale, %2 scaricati correttamente!</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>Impossibile scrivere un download in %1; non è stato conservato. Verificare che il disco abbia spazio e che la cartella sia scrivibile.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>Rinomina</translation>
     </message>

@@ -160,6 +160,10 @@
         <translation>ダウンロードが完了しました。全 %1 ファイル中 %2 ファイルをダウンロードしました。</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>%1 にダウンロードを書き込めなかったため、保存されませんでした。ディスクの空き容量とフォルダーの書き込み権限を確認してください。</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>名前の変更</translation>
     </message>

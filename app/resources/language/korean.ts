@@ -160,6 +160,10 @@
         <translation>다운로드가 완료되었습니다. 총 %1개 파일 중 %2개를 다운로드했습니다.</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>%1에 다운로드를 쓸 수 없어 보관하지 않았습니다. 디스크에 공간이 있고 폴더에 쓸 수 있는지 확인하십시오.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>이름 변경</translation>
     </message>

@@ -160,6 +160,10 @@
         <translation>Pobieranie zakończone: plików łącznie %1, pobrano pomyślnie %2!</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>Nie można zapisać pobieranego pliku w %1, więc nie został zachowany. Sprawdź, czy na dysku jest miejsce i czy folder jest zapisywalny.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>Zmień nazwę</translation>
     </message>

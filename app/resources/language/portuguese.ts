@@ -160,6 +160,10 @@
         <translation>Transferência concluída: %1 ficheiros no total, %2 transferidos com êxito!</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>Não foi possível gravar uma transferência em %1 e ela não foi mantida. Verifique se o disco tem espaço e se a pasta permite gravação.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>Mudar o nome</translation>
     </message>

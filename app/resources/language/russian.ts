@@ -160,6 +160,10 @@
         <translation>Загрузка завершена. Всего файлов: %1, успешно загружено: %2!</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>Не удалось записать загрузку в %1, она не сохранена. Проверьте, есть ли место на диске и доступна ли папка для записи.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>Переименовать</translation>
     </message>

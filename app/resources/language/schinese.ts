@@ -160,6 +160,10 @@
         <translation>下载已完成，共%1个文件，成功下载%2个！</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>无法在 %1 中写入下载的文件，未予保留。请检查磁盘是否有空间以及文件夹是否可写。</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>重命名</translation>
     </message>

@@ -160,6 +160,10 @@
         <translation>Descarga completada: %1 archivos en total, %2 descargados correctamente.</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>No se pudo escribir una descarga en %1 y no se ha conservado. Compruebe que el disco tiene espacio y que la carpeta admite escritura.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>Cambiar nombre</translation>
     </message>

@@ -160,6 +160,10 @@
         <translation>下載完成，共%1個檔案，成功下載%2個！</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>無法在 %1 中寫入下載的檔案，未予保留。請檢查磁碟是否有空間以及資料夾是否可寫入。</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>重新命名</translation>
     </message>

@@ -160,6 +160,10 @@
         <translation>İndirme tamamlandı: toplam %1 dosya, %2 dosya başarıyla indirildi!</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>Bir indirme %1 içine yazılamadı ve saklanmadı. Diskte yer olduğunu ve klasöre yazılabildiğini denetleyin.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>Yeniden adlandır</translation>
     </message>
