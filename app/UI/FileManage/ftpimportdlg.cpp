@@ -494,7 +494,7 @@ bool FtpImportDlg::waitForFtpCommand(int id, int ms, bool restartOnData, bool *f
     if (restartOnData) {
         // onReadyRead, connected before, has taken the bytes.
         data = connect(m_ftp, &QFtp::readyRead, &timer, [&] {
-            if (m_overLimit) {
+            if (m_writeFailed) {
                 timedOut = true;
                 loop.quit();
             } else {

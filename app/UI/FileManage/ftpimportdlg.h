@@ -145,7 +145,9 @@ private:
     bool m_listed = false;
     QString m_localFilePath;
     std::unique_ptr<QTemporaryFile> m_file;
-    bool m_writeFailed = false;
+    bool m_writeFailed = false; // the body is not taken any further (too long, or not written)
+    bool m_diskFailed = false; // a write or the flush of the file failed (a full disk)
+    bool m_anyDiskFailed = false; // of the downloads of this click: the user is told where
     qint64 m_received = 0;
     qint64 m_allowedBytes = 0;
     bool m_overLimit = false;

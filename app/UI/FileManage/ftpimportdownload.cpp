@@ -74,6 +74,7 @@ void FtpImportDlg::onDownLoadButtonClicked()
     box->startLoading();
     const int total = names.size();
     int succeeded = 0;
+    m_anyDiskFailed = false;
     if (ensureLocalFolder()) {
         // The server, account and folder of the listing the rows came from.
         const Target target = m_listTarget;
@@ -89,9 +90,15 @@ void FtpImportDlg::onDownLoadButtonClicked()
     box->onCloseTimeOut();
     delete box;
 
+    // Told once: a download the disk could not take names the folder, else the count.
     CustomWarningBox message(this);
-    message.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-    message.setTextArgs(QStringLiteral("FILE_MANAGER_DOWNLOAD_FINISHED"), total, succeeded);
+    if (m_anyDiskFailed) {
+        message.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
+        message.setTextArg(QStringLiteral("FILE_MANAGER_DOWNLOAD_WRITE_FAIL"), QDir::toNativeSeparators(m_localFolder));
+    } else {
+        message.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+        message.setTextArgs(QStringLiteral("FILE_MANAGER_DOWNLOAD_FINISHED"), total, succeeded);
+    }
     message.exec();
 }
 
@@ -105,6 +112,7 @@ bool FtpImportDlg::downloadOne(const Target &target, const QString &name, qint64
         const QStorageInfo disk(m_localFolder);
         if (disk.isValid() && disk.bytesAvailable() < listedSize) {
             qWarning() << "no room for" << name << listedSize << "bytes in" << m_localFolder;
+            m_anyDiskFailed = true;
             return false;
         }
     }
@@ -117,6 +125,7 @@ bool FtpImportDlg::downloadOne(const Target &target, const QString &name, qint64
     m_received = 0;
     m_overLimit = false;
     m_writeFailed = false;
+    m_diskFailed = false;
     m_getFailed = true;
     QString unreachable;
     if (!connectAndLogin(target, &unreachable)) {
@@ -133,10 +142,21 @@ bool FtpImportDlg::downloadOne(const Target &target, const QString &name, qint64
             qWarning() << name << "sends more than the" << m_allowedBytes << "bytes it was listed with";
         m_getCommandId = -1;
         m_file.reset();
+        // A write that failed ends the transfer and the downloads: the disk is full.
+        if (m_diskFailed) {
+            qWarning() << name << "could not be written in" << m_localFolder;
+            m_anyDiskFailed = true;
+            *stop = true;
+        }
         return false;
     }
     const bool ok = !m_getFailed && !m_writeFailed;
     finishFile(ok, name);
+    if (m_diskFailed) {
+        qWarning() << name << "could not be written in" << m_localFolder;
+        m_anyDiskFailed = true;
+        *stop = true;
+    }
     waitForFtpCommand(m_ftp->close(), s.closeMs);
     return ok && !m_localFilePath.isEmpty();
 }
@@ -146,7 +166,12 @@ void FtpImportDlg::finishFile(bool keep, const QString &name)
     m_localFilePath.clear();
     if (!m_file)
         return;
-    if (!keep || !m_file->flush()) {
+    if (!keep) {
+        m_file.reset();
+        return;
+    }
+    if (!m_file->flush()) {
+        m_diskFailed = true;
         m_file.reset();
         return;
     }
@@ -179,6 +204,8 @@ void FtpImportDlg::onReadyRead()
 
 void FtpImportDlg::takeData(const QByteArray &data)
 {
+    if (m_writeFailed)
+        return;
     m_received += data.size();
     if (m_received > m_allowedBytes) {
         m_overLimit = true;
@@ -186,7 +213,7 @@ void FtpImportDlg::takeData(const QByteArray &data)
         return;
     }
     if (m_file->write(data) != data.size())
-        m_writeFailed = true;
+        m_writeFailed = m_diskFailed = true;
 }
 
 void FtpImportDlg::onCommandFinished(int i, bool error)

@@ -13,7 +13,9 @@
 #include "UI/Common/uiresources.h"
 #include "UI/ImageAnalyse/surfacemodel.h"
 
+#include <QBuffer>
 #include <QDebug>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -353,19 +355,24 @@ QImage ThreeDimenDialog::grabSurface() const
     return m_form->surfaceFrame->grab().toImage();
 }
 
-bool ThreeDimenDialog::writePicture(const QImage &picture, const QString &fileName)
+ThreeDimenDialog::SaveOutcome ThreeDimenDialog::writePicture(const QImage &picture, const QString &fileName)
 {
     if (picture.isNull())
-        return false;
-    // The old file stays until the new one is complete.
+        return SaveFailed;
+    // Encoded in memory first: the encoder meets no full disk, the old file stays until the new
+    // one is whole beside it.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, pictureFormat(fileName).constData()))
+        return SaveFailed;
     RecordedSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!picture.save(&file, pictureFormat(fileName).constData())) {
+        return SaveFailed;
+    if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
-        return false;
+        return WriteFailed;
     }
-    return file.commit();
+    return file.commit() ? Saved : WriteFailed;
 }
 
 void ThreeDimenDialog::onSave3DImage()
@@ -378,11 +385,16 @@ void ThreeDimenDialog::onSave3DImage()
         QStringLiteral("(*.png)"));
     if (fileName.isEmpty())
         return;
-    if (!writePicture(picture, fileName)) {
+    const SaveOutcome outcome = writePicture(picture, fileName);
+    if (outcome != Saved) {
         qWarning() << "the 3-D picture could not be saved to" << fileName;
         auto *box = new CustomWarningBox(this);
         box->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-        box->setText(QStringLiteral("THREE_DIMEN_SAVE_FAIL_TIP"));
+        if (outcome == WriteFailed)
+            box->setTextArg(QStringLiteral("THREE_DIMEN_WRITE_FAIL"),
+                            QDir::toNativeSeparators(QFileInfo(fileName).absolutePath()));
+        else
+            box->setText(QStringLiteral("THREE_DIMEN_SAVE_FAIL_TIP"));
         box->exec();
         box->deleteLater();
         return;

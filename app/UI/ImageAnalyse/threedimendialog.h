@@ -58,8 +58,10 @@ private:
     void fillSurface();
     void resetCamera();
     QImage grabSurface() const;
-    // Writes the picture beside the target and renames it over; true on success.
-    static bool writePicture(const QImage &picture, const QString &fileName);
+    // Writes the picture beside the target and renames it over.
+    // A write that fails once the file is open (a full disk) is told with its folder.
+    enum SaveOutcome { Saved, SaveFailed, WriteFailed };
+    static SaveOutcome writePicture(const QImage &picture, const QString &fileName);
 
     Form *m_form = nullptr;
     QtDataVisualization::Q3DSurface *m_graph = nullptr;

@@ -113,7 +113,7 @@ bool ReportDocumentWidget::save()
         if (path.isEmpty() || m_busy || g_running > 0)
             return false;
         if (path.contains(QLatin1Char(' '))) {
-            emit sigSaveReportError(1);
+            emit sigSaveReportError(1, QString());
             return false;
         }
     }
@@ -142,7 +142,7 @@ bool ReportDocumentWidget::saveAs()
     if (path.isEmpty() || m_busy || g_running > 0)
         return false;
     if (path.contains(QLatin1Char(' '))) {
-        emit sigSaveReportError(1);
+        emit sigSaveReportError(1, QString());
         return false;
     }
     return writeReport(path);
@@ -164,7 +164,7 @@ bool ReportDocumentWidget::writeReport(const QString &reportPath)
     }
     if (result != 0) {
         m_loadBox->onCloseTimeOut();
-        emit sigSaveReportError(result);
+        emit sigSaveReportError(result, QFileInfo(reportPath).absolutePath());
         return false;
     }
     if (cachePath.isEmpty() || m_document->saveCache(cachePath) != 0) {
@@ -172,7 +172,7 @@ bool ReportDocumentWidget::writeReport(const QString &reportPath)
         // The report file is written but cannot be reopened for editing: the edits stay unsaved.
         m_document->setModified(true);
         m_loadBox->onCloseTimeOut();
-        emit sigSaveReportError(-1);
+        emit sigSaveReportError(-1, QFileInfo(cachePath).absolutePath());
         return false;
     }
     m_document->setCachePath(cachePath);

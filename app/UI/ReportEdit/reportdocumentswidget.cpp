@@ -15,6 +15,7 @@
 #include "UI/ReportEdit/reportelementbasewidget.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -481,13 +482,15 @@ void ReportDocumentsWidget::onSaveReportFinished()
     m_warningBox->exec();
 }
 
-void ReportDocumentsWidget::onSaveReportError(int error_code)
+void ReportDocumentsWidget::onSaveReportError(int error_code, const QString &folder)
 {
     m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
     if (error_code == 1)
         m_warningBox->setText(QStringLiteral("REPORT_SAVE_DOCUMENT_TIP4"));
     else if (error_code == 2)
         m_warningBox->setText(QStringLiteral("REPORT_SAVE_DOCUMENT_TIP5"));
+    else if (!folder.isEmpty())
+        m_warningBox->setTextArg(QStringLiteral("REPORT_SAVE_DOCUMENT_WRITE_FAIL"), QDir::toNativeSeparators(folder));
     else
         m_warningBox->setText(QStringLiteral("REPORT_SAVE_DOCUMENT_TIP3"));
     m_warningBox->exec();

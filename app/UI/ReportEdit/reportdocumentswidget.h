@@ -65,7 +65,7 @@ public slots:
 
 private slots:
     void onSaveReportFinished();
-    void onSaveReportError(int error_code);
+    void onSaveReportError(int error_code, const QString &folder);
     void onLoadHistoryReport(QString report_path, QString cache_path);
     void onLoadReportImage(QStringList imageList);
 

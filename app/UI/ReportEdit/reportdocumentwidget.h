@@ -73,7 +73,8 @@ signals:
     void sigStopAddReportElement();
     void sigUpdatePageContents();
     void sigSaveReportFinished();
-    void sigSaveReportError(int error_code);
+    // folder: where the report (or its cache) could not be written; empty when nothing was tried.
+    void sigSaveReportError(int error_code, const QString &folder);
     void sigPageAttributesChanged();
     void sigIrImageDoubleClicked(ReportElementImageWidget *widget);
 

@@ -160,6 +160,10 @@
         <translation>The download has been completed. there are %1 files in total, %2 successfully downloaded!</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>A download could not be written in %1 and was not kept. Check that the disk has room and the folder can be written.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>Rename</translation>
     </message>
@@ -2532,6 +2536,10 @@
         <translation>The file is in use by another program. Please close it and try again!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>The report could not be written in %1. Check that the disk has room and the folder can be written.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>Comparison</translation>
     </message>
@@ -3746,6 +3754,10 @@
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>Drag with the right mouse button to turn the view; use the wheel to zoom</translation>
+    </message>
+    <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>The 3D picture could not be written in %1. Check that the disk has room and the folder can be written.</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>

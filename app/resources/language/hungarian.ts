@@ -160,6 +160,10 @@
         <translation>A letöltés befejeződött: összesen %1 fájl, ebből %2 sikeresen letöltve!</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>Egy letöltést nem sikerült a(z) %1 mappába írni, ezért nem maradt meg. Ellenőrizze, hogy van-e hely a lemezen, és írható-e a mappa.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>Átnevezés</translation>
     </message>
@@ -2532,6 +2536,10 @@
         <translation>A fájlt egy másik program használja. Zárja be, és próbálja újra!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>A jelentést nem sikerült a(z) %1 mappába írni. Ellenőrizze, hogy van-e hely a lemezen, és írható-e a mappa.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>Összehasonlítás</translation>
     </message>
@@ -3746,6 +3754,10 @@
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>Forgatás: húzás a jobb egérgombbal; nagyítás: görgő</translation>
+    </message>
+    <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>A 3D képet nem sikerült a(z) %1 mappába írni. Ellenőrizze, hogy van-e hely a lemezen, és írható-e a mappa.</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>

@@ -160,6 +160,10 @@
         <translation>Download completato: %1 file in totale, %2 scaricati correttamente!</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>Impossibile scrivere un download in %1; non è stato conservato. Verificare che il disco abbia spazio e che la cartella sia scrivibile.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>Rinomina</translation>
     </message>
@@ -2532,6 +2536,10 @@
         <translation>Il file è in uso da un altro programma. Chiuderlo e riprovare!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>Impossibile scrivere il rapporto in %1. Verificare che il disco abbia spazio e che la cartella sia scrivibile.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>Confronto</translation>
     </message>
@@ -3746,6 +3754,10 @@
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>Trascinare con il tasto destro per ruotare la vista; usare la rotellina per lo zoom</translation>
+    </message>
+    <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>Impossibile scrivere l'immagine 3D in %1. Verificare che il disco abbia spazio e che la cartella sia scrivibile.</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>

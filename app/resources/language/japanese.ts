@@ -160,6 +160,10 @@
         <translation>ダウンロードが完了しました。全 %1 ファイル中 %2 ファイルをダウンロードしました。</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>%1 にダウンロードを書き込めなかったため、保存されませんでした。ディスクの空き容量とフォルダーの書き込み権限を確認してください。</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>名前の変更</translation>
     </message>
@@ -2532,6 +2536,10 @@
         <translation>ファイルは別のプログラムで使用中です。閉じてからやり直してください。</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>%1 にレポートを書き込めませんでした。ディスクの空き容量とフォルダーの書き込み権限を確認してください。</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>比較</translation>
     </message>
@@ -3746,6 +3754,10 @@
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>右ボタンでドラッグすると回転、ホイールで拡大・縮小します</translation>
+    </message>
+    <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>%1 に3D画像を書き込めませんでした。ディスクの空き容量とフォルダーの書き込み権限を確認してください。</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>

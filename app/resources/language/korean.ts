@@ -160,6 +160,10 @@
         <translation>다운로드가 완료되었습니다. 총 %1개 파일 중 %2개를 다운로드했습니다.</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>%1에 다운로드를 쓸 수 없어 보관하지 않았습니다. 디스크에 공간이 있고 폴더에 쓸 수 있는지 확인하십시오.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>이름 변경</translation>
     </message>
@@ -2532,6 +2536,10 @@
         <translation>다른 프로그램이 파일을 사용 중입니다. 닫은 후 다시 시도하십시오.</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>%1에 보고서를 쓸 수 없습니다. 디스크에 공간이 있고 폴더에 쓸 수 있는지 확인하십시오.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>비교</translation>
     </message>
@@ -3746,6 +3754,10 @@
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>마우스 오른쪽 단추로 끌어 회전하고 휠로 확대/축소합니다</translation>
+    </message>
+    <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>%1에 3D 이미지를 쓸 수 없습니다. 디스크에 공간이 있고 폴더에 쓸 수 있는지 확인하십시오.</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>

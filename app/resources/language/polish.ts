@@ -160,6 +160,10 @@
         <translation>Pobieranie zakończone: plików łącznie %1, pobrano pomyślnie %2!</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>Nie można zapisać pobieranego pliku w %1, więc nie został zachowany. Sprawdź, czy na dysku jest miejsce i czy folder jest zapisywalny.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>Zmień nazwę</translation>
     </message>
@@ -2532,6 +2536,10 @@
         <translation>Plik jest używany przez inny program. Zamknij go i spróbuj ponownie!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>Nie można zapisać raportu w %1. Sprawdź, czy na dysku jest miejsce i czy folder jest zapisywalny.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>Porównanie</translation>
     </message>
@@ -3746,6 +3754,10 @@
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>Przeciągnij prawym przyciskiem, aby obrócić widok; kółkiem myszy powiększ</translation>
+    </message>
+    <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>Nie można zapisać obrazu 3D w %1. Sprawdź, czy na dysku jest miejsce i czy folder jest zapisywalny.</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>

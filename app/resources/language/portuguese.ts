@@ -160,6 +160,10 @@
         <translation>Transferência concluída: %1 ficheiros no total, %2 transferidos com êxito!</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>Não foi possível gravar uma transferência em %1 e ela não foi mantida. Verifique se o disco tem espaço e se a pasta permite gravação.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>Mudar o nome</translation>
     </message>
@@ -2532,6 +2536,10 @@
         <translation>O ficheiro está a ser usado por outro programa. Feche-o e tente novamente!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>Não foi possível gravar o relatório em %1. Verifique se o disco tem espaço e se a pasta permite gravação.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>Comparação</translation>
     </message>
@@ -3746,6 +3754,10 @@
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>Arraste com o botão direito para rodar a vista; use a roda para ampliar</translation>
+    </message>
+    <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>Não foi possível gravar a imagem 3D em %1. Verifique se o disco tem espaço e se a pasta permite gravação.</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>

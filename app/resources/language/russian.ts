@@ -160,6 +160,10 @@
         <translation>Загрузка завершена. Всего файлов: %1, успешно загружено: %2!</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>Не удалось записать загрузку в %1, она не сохранена. Проверьте, есть ли место на диске и доступна ли папка для записи.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>Переименовать</translation>
     </message>
@@ -2532,6 +2536,10 @@
         <translation>Файл используется другой программой. Закройте её и повторите попытку!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>Не удалось записать отчёт в %1. Проверьте, есть ли место на диске и доступна ли папка для записи.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>Сравнение</translation>
     </message>
@@ -3746,6 +3754,10 @@
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>Перетаскивайте правой кнопкой мыши для поворота; колесо — масштаб</translation>
+    </message>
+    <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>Не удалось записать 3D-изображение в %1. Проверьте, есть ли место на диске и доступна ли папка для записи.</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>

@@ -160,6 +160,10 @@
         <translation>下载已完成，共%1个文件，成功下载%2个！</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>无法在 %1 中写入下载的文件，未予保留。请检查磁盘是否有空间以及文件夹是否可写。</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>重命名</translation>
     </message>
@@ -2532,6 +2536,10 @@
         <translation>文件正被其他程序占用，请关闭后重试！</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>无法在 %1 中写入报表。请检查磁盘是否有空间以及文件夹是否可写。</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>对比</translation>
     </message>
@@ -3746,6 +3754,10 @@
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>按住鼠标右键拖动可旋转视角，滚动滚轮可缩放</translation>
+    </message>
+    <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>无法在 %1 中写入 3D 图片。请检查磁盘是否有空间以及文件夹是否可写。</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>

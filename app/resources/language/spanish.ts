@@ -160,6 +160,10 @@
         <translation>Descarga completada: %1 archivos en total, %2 descargados correctamente.</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>No se pudo escribir una descarga en %1 y no se ha conservado. Compruebe que el disco tiene espacio y que la carpeta admite escritura.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>Cambiar nombre</translation>
     </message>
@@ -2532,6 +2536,10 @@
         <translation>El archivo está en uso por otro programa. ¡Ciérrelo e inténtelo de nuevo!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>No se pudo escribir el informe en %1. Compruebe que el disco tiene espacio y que la carpeta admite escritura.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>Comparación</translation>
     </message>
@@ -3746,6 +3754,10 @@
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>Arrastre con el botón derecho para girar la vista; use la rueda para ampliar</translation>
+    </message>
+    <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>No se pudo escribir la imagen 3D en %1. Compruebe que el disco tiene espacio y que la carpeta admite escritura.</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>

@@ -160,6 +160,10 @@
         <translation>下載完成，共%1個檔案，成功下載%2個！</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>無法在 %1 中寫入下載的檔案，未予保留。請檢查磁碟是否有空間以及資料夾是否可寫入。</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>重新命名</translation>
     </message>
@@ -2532,6 +2536,10 @@
         <translation>檔案正由其他程式使用中，請關閉後重試！</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>無法在 %1 中寫入報告。請檢查磁碟是否有空間以及資料夾是否可寫入。</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>比較</translation>
     </message>
@@ -3746,6 +3754,10 @@
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>按住滑鼠右鍵拖曳可旋轉視角，捲動滾輪可縮放</translation>
+    </message>
+    <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>無法在 %1 中寫入 3D 圖片。請檢查磁碟是否有空間以及資料夾是否可寫入。</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>

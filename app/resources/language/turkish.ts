@@ -160,6 +160,10 @@
         <translation>İndirme tamamlandı: toplam %1 dosya, %2 dosya başarıyla indirildi!</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_WRITE_FAIL</source>
+        <translation>Bir indirme %1 içine yazılamadı ve saklanmadı. Diskte yer olduğunu ve klasöre yazılabildiğini denetleyin.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>Yeniden adlandır</translation>
     </message>
@@ -2532,6 +2536,10 @@
         <translation>Dosya başka bir program tarafından kullanılıyor. Lütfen kapatıp yeniden deneyin!</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_DOCUMENT_WRITE_FAIL</source>
+        <translation>Rapor %1 içine yazılamadı. Diskte yer olduğunu ve klasöre yazılabildiğini denetleyin.</translation>
+    </message>
+    <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
         <translation>Karşılaştırma</translation>
     </message>
@@ -3746,6 +3754,10 @@
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
         <translation>Döndürmek için sağ fare tuşuyla sürükleyin; yakınlaştırmak için tekerleği kullanın</translation>
+    </message>
+    <message>
+        <source>THREE_DIMEN_WRITE_FAIL</source>
+        <translation>3B görüntü %1 içine yazılamadı. Diskte yer olduğunu ve klasöre yazılabildiğini denetleyin.</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>

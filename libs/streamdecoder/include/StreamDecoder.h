@@ -188,7 +188,9 @@ protected:
 };
 
 // Writes the packets into a file whose container follows from the file name. The file is
-// written beside the target under a temporary name and renamed over it by stop().
+// written beside the target under a temporary name and renamed over it by stop(). A write that
+// fails (a full disk) ends the saving: state() turns -1, lastError() names the file, and what
+// reached the disk whole up to the last key picture is kept, playable, under the target's name.
 class STREAMDECODER_EXPORT VideoStreamSaverFile : public VideoStreamSaverBase
 {
 public:

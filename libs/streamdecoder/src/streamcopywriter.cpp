@@ -6,6 +6,9 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <cstring>
+
+#include <unistd.h>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -111,16 +114,70 @@ bool StreamCopyWriter::writeHeader(std::string &errorText)
         if (result < 0)
             return fail(errorText, ffmpegErrorText(result));
     }
-    result = avformat_write_header(outputContext, nullptr);
+    AVDictionary *options = nullptr;
+    fragmented = kind == Target::File
+        && (std::strcmp(outputContext->oformat->name, "mp4") == 0
+            || std::strcmp(outputContext->oformat->name, "mov") == 0);
+    if (fragmented)
+        av_dict_set(&options, "movflags", "frag_custom+empty_moov+default_base_moof", 0);
+    result = avformat_write_header(outputContext, &options);
+    av_dict_free(&options);
     if (result < 0)
         return fail(errorText, ffmpegErrorText(result));
+    failed = false;
+    headerSize = wholeSize = 0;
+    if (kind == Target::File) {
+        if (!flushWhole(false))
+            return fail(errorText, "video file not written: " + target);
+        headerSize = wholeSize;
+    }
     return true;
 }
 
-bool StreamCopyWriter::write(const AVPacket *packet, std::string &errorText, int32_t state)
+// Writes out what the muxer holds (the fragment so far); false, and the file failed, when a
+// write did not reach the disk.
+bool StreamCopyWriter::flushWhole(bool cutFragment)
+{
+    if (failed || !outputContext->pb)
+        return !failed;
+    if (fragmented && cutFragment && av_write_frame(outputContext, nullptr) < 0)
+        failed = true;
+    avio_flush(outputContext->pb);
+    if (outputContext->pb->error < 0)
+        failed = true;
+    if (!failed)
+        wholeSize = avio_tell(outputContext->pb);
+    return !failed;
+}
+
+// A write failed: the file is closed, cut back to its last whole point and kept when it holds
+// any picture; without one it goes and an older file stays.
+bool StreamCopyWriter::finishFailed(std::string &errorText, const std::string &why)
+{
+    if (outputContext->pb)
+        avio_closep(&outputContext->pb);
+    if (!tempPath.empty()) {
+        std::string commitError;
+        if (wholeSize > headerSize && ::truncate(tempPath.c_str(), wholeSize) == 0
+            && commitTemp(tempPath, target, commitError)) {
+            tempPath.clear();
+            return fail(errorText, "video file not completed, kept up to the last whole part: " + target + ": " + why);
+        }
+        discardTemp(tempPath);
+        tempPath.clear();
+    }
+    return fail(errorText, "video file not completed: " + target + ": " + why);
+}
+
+bool StreamCopyWriter::write(const AVPacket *packet, std::string &errorText, int32_t &state)
 {
     if (!outputContext || !packet || state != 1 || packet->stream_index != inputStreamIndex)
         return false;
+    // Each key picture begins a new whole part: the one before it goes to disk first.
+    if (kind == Target::File && (packet->flags & AV_PKT_FLAG_KEY) && nextDts > 0 && !flushWhole(true)) {
+        state = -1;
+        return finishFailed(errorText, ffmpegErrorText(outputContext->pb ? outputContext->pb->error : AVERROR(EIO)));
+    }
     AVPacket *copy = av_packet_clone(packet);
     if (!copy)
         return fail(errorText, ffmpegErrorText(AVERROR(ENOMEM)));
@@ -149,6 +206,12 @@ bool StreamCopyWriter::write(const AVPacket *packet, std::string &errorText, int
     nextDts = timedBySource ? copy->dts + 1 : nextDts + packetDuration;
     const int result = av_interleaved_write_frame(outputContext, copy);
     av_packet_free(&copy);
+    const int ioError = outputContext->pb ? outputContext->pb->error : 0;
+    if (kind == Target::File && (result < 0 || ioError < 0)) {
+        failed = true;
+        state = -1;
+        return finishFailed(errorText, ffmpegErrorText(result < 0 ? result : ioError));
+    }
     if (result < 0)
         return fail(errorText, ffmpegErrorText(result));
     return true;
@@ -158,8 +221,8 @@ void StreamCopyWriter::stop(std::string &errorText, int32_t &state)
 {
     if (state != 1)
         return;
-    close(errorText);
-    state = 0;
+    // A file whose end cannot be written keeps what reached the disk whole, and says so.
+    state = close(errorText) || kind != Target::File ? 0 : -1;
 }
 
 bool StreamCopyWriter::close(std::string &errorText)
@@ -176,9 +239,8 @@ bool StreamCopyWriter::close(std::string &errorText)
     }
     if (!tempPath.empty()) {
         if (!ok) {
-            discardTemp(tempPath);
-            tempPath.clear();
-            return fail(errorText, "video file not completed: " + target);
+            failed = true;
+            return finishFailed(errorText, "the end of the file could not be written");
         }
         const bool committed = commitTemp(tempPath, target, errorText);
         tempPath.clear();

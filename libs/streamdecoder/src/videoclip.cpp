@@ -67,7 +67,10 @@ bool copyPackets(AVFormatContext *input, AVFormatContext *output, int endSeconds
         packet->duration = int32_t(av_rescale_q(packet->duration, in->time_base, out->time_base));
         packet->pos = -1;
         if (packet->pts >= packet->dts) {
-            const int result = av_interleaved_write_frame(output, packet);
+            int result = av_interleaved_write_frame(output, packet);
+            // A write that did not reach the disk (a full one) ends the copy at once.
+            if (result >= 0 && output->pb && output->pb->error < 0)
+                result = output->pb->error;
             if (result < 0) {
                 ok = report(errorText, ffmpegErrorText(result), "Error write packet\n");
                 break;
@@ -117,15 +120,19 @@ bool cut(int startSeconds, int endSeconds, const char *inputPath, const char *ou
     if (result < 0)
         return report(errorText, ffmpegErrorText(result), "Error seek\n");
     const bool copied = copyPackets(input, output, endSeconds, errorText);
+    if (!copied)
+        return false;
     result = av_write_trailer(output);
-    if (copied && result < 0)
+    if (result < 0)
         return report(errorText, ffmpegErrorText(result));
     if (output->pb) {
-        result = avio_closep(&output->pb);
-        if (copied && result < 0)
-            return report(errorText, ffmpegErrorText(result));
+        avio_flush(output->pb);
+        result = output->pb->error;
+        const int closed = avio_closep(&output->pb);
+        if (result < 0 || closed < 0)
+            return report(errorText, ffmpegErrorText(result < 0 ? result : closed));
     }
-    return copied;
+    return true;
 }
 
 } // namespace

@@ -11,10 +11,16 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <mutex>
 #include <netinet/in.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/statvfs.h>
 #include <thread>
 #include <unistd.h>
 
@@ -335,6 +341,75 @@ int freePort(int type)
     ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
     ::close(fd);
     return ntohs(address.sin_port);
+}
+
+} // namespace media
+
+namespace media {
+
+SmallDisk::SmallDisk(int64_t bytes)
+{
+    char name[] = "/tmp/streamdecoder-disk-XXXXXX";
+    if (!::mkdtemp(name)) {
+        why = "no temporary folder";
+        return;
+    }
+    path = name;
+    const std::string options = "size=" + std::to_string(bytes) + ",mode=0777";
+    if (::mount("tmpfs", path.c_str(), "tmpfs", 0, options.c_str()) != 0)
+        why = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+    else
+        mounted = true;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (mounted)
+        ::umount2(path.c_str(), MNT_DETACH);
+    if (!path.empty())
+        ::rmdir(path.c_str());
+}
+
+int64_t SmallDisk::freeBytes() const
+{
+    struct statvfs s {};
+    if (::statvfs(path.c_str(), &s) != 0)
+        return -1;
+    return int64_t(s.f_bavail) * int64_t(s.f_frsize);
+}
+
+bool SmallDisk::fill(int64_t leave)
+{
+    std::FILE *ballast = std::fopen(file(".ballast").c_str(), "ab");
+    if (!ballast)
+        return false;
+    const std::string page(4096, 'b');
+    while (freeBytes() > leave) {
+        if (std::fwrite(page.data(), 1, page.size(), ballast) != page.size() || std::fflush(ballast) != 0)
+            break;
+    }
+    std::fclose(ballast);
+    return freeBytes() <= leave;
+}
+
+void SmallDisk::removeBallast()
+{
+    std::remove(file(".ballast").c_str());
+}
+
+std::vector<std::string> SmallDisk::entries() const
+{
+    std::vector<std::string> names;
+    if (DIR *dir = ::opendir(path.c_str())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != ".." && name != ".ballast")
+                names.push_back(name);
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace media

@@ -103,4 +103,30 @@ private:
 // A free port on 127.0.0.1 for SOCK_STREAM or SOCK_DGRAM.
 int freePort(int type);
 
+// A folder on a small tmpfs of its own (the tests run as root): writes beyond its room fail
+// with ENOSPC as on a full disk. Where none can be mounted, valid() is false and reason() says why.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(int64_t bytes);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool valid() const { return mounted; }
+    const std::string &reason() const { return why; }
+    std::string file(const std::string &name) const { return path + "/" + name; }
+    int64_t freeBytes() const;
+    // A ballast file takes all room but about leave bytes; removeBallast() frees it again.
+    bool fill(int64_t leave);
+    void removeBallast();
+    // The names in the folder but the ballast, sorted.
+    std::vector<std::string> entries() const;
+
+private:
+    std::string path;
+    std::string why;
+    bool mounted = false;
+};
+
 } // namespace media

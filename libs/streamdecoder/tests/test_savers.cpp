@@ -246,6 +246,99 @@ TEST_F(Savers, ByHandOnlyVideoPacketsAreTakenAndStopWritesOnce)
     EXPECT_EQ(decodedFrames(out), 100);
 }
 
+// Hands every video packet of input to saver until one is refused; the packets it took.
+int feedByHand(AVFormatContext *input, VideoStreamSaverFile &saver)
+{
+    AVPacket *packet = av_packet_alloc();
+    int taken = 0;
+    while (av_read_frame(input, packet) == 0) {
+        const bool ok = saver.writeVideoPacket(packet);
+        av_packet_unref(packet);
+        if (!ok)
+            break;
+        ++taken;
+    }
+    av_packet_free(&packet);
+    return taken;
+}
+
+AVFormatContext *openInput(const std::string &path)
+{
+    AVFormatContext *input = nullptr;
+    if (avformat_open_input(&input, path.c_str(), nullptr, nullptr) != 0)
+        return nullptr;
+    if (avformat_find_stream_info(input, nullptr) < 0)
+        avformat_close_input(&input);
+    return input;
+}
+
+// Onto a disk (a tmpfs of its own) that fills halfway through the file: the saving ends, the
+// saver says so and for which file, and the file holds what reached the disk whole, playable.
+// A disk full from the start leaves an older file as it was and nothing beside it.
+TEST_F(Savers, AFullDiskEndsTheFileAndKeepsWhatWasWritten)
+{
+    for (const std::string name : {"cut.mp4", "cut.ts", "cut.mkv", "cut.flv"}) {
+        SCOPED_TRACE(name);
+        // Its whole size, written where there is room.
+        const std::string whole = media::pathOf("whole-" + name);
+        {
+            AVFormatContext *input = openInput(media::h264Mp4());
+            ASSERT_NE(input, nullptr);
+            VideoStreamSaverFile saver;
+            saver.setVideoFilePath(whole);
+            ASSERT_TRUE(saver.initFormatContext(input));
+            EXPECT_EQ(feedByHand(input, saver), 100);
+            saver.stop();
+            EXPECT_EQ(saver.state(), 0);
+            avformat_close_input(&input);
+        }
+        const int64_t wholeSize = int64_t(readAll(whole).size());
+        ASSERT_GT(wholeSize, 40000);
+
+        media::SmallDisk disk(8 << 20);
+        if (!disk.valid())
+            GTEST_SKIP() << disk.reason();
+        ASSERT_TRUE(disk.fill(wholeSize / 2));
+        const std::string out = disk.file(name);
+        AVFormatContext *input = openInput(media::h264Mp4());
+        ASSERT_NE(input, nullptr);
+        VideoStreamSaverFile saver;
+        saver.setVideoFilePath(out);
+        ASSERT_TRUE(saver.initFormatContext(input));
+        EXPECT_LT(feedByHand(input, saver), 100);
+        EXPECT_EQ(saver.state(), -1);
+        EXPECT_NE(saver.lastError().find(out), std::string::npos) << saver.lastError();
+        saver.stop();
+        EXPECT_EQ(saver.state(), -1);
+        avformat_close_input(&input);
+        const int frames = decodedFrames(out);
+        EXPECT_GE(frames, 25); // at least the first second
+        EXPECT_LT(frames, 100);
+        EXPECT_EQ(disk.entries(), std::vector<std::string>{name});
+
+        // Full from the start: the older file stays.
+        disk.removeBallast();
+        {
+            std::ofstream old(out, std::ios::trunc);
+            old << "old";
+        }
+        ASSERT_TRUE(disk.fill(0));
+        input = openInput(media::h264Mp4());
+        ASSERT_NE(input, nullptr);
+        VideoStreamSaverFile full;
+        full.setVideoFilePath(out);
+        if (full.initFormatContext(input)) {
+            EXPECT_LT(feedByHand(input, full), 100);
+        }
+        full.stop();
+        EXPECT_EQ(full.state(), -1);
+        EXPECT_FALSE(full.lastError().empty());
+        avformat_close_input(&input);
+        EXPECT_EQ(readAll(out), "old");
+        EXPECT_EQ(disk.entries(), std::vector<std::string>{name});
+    }
+}
+
 TEST_F(Savers, DecoratorsFeedEverySaverAndOwnThem)
 {
     AVFormatContext *input = nullptr;

@@ -118,4 +118,34 @@ TEST(VideoClip, FailuresReportAndLeaveTheOldOutput)
     EXPECT_EQ(media::probeFrames(out).size(), 26u);
 }
 
+// Onto a full disk (a tmpfs of its own): the cut fails with the reason, the older clip stays
+// as it was and nothing is left beside it; with room again the same cut is written.
+TEST(VideoClip, AFullDiskKeepsTheOldClip)
+{
+    media::SmallDisk disk(4 << 20);
+    if (!disk.valid())
+        GTEST_SKIP() << disk.reason();
+    const std::string in = twoSecondGop(false);
+    for (const std::string name : {"clip.mp4", "clip.ts"}) {
+        SCOPED_TRACE(name);
+        const std::string out = disk.file(name);
+        {
+            std::ofstream old(out);
+            old << "old";
+        }
+        ASSERT_TRUE(disk.fill(16384));
+        std::string error;
+        EXPECT_FALSE(VideoClip::videoCut(0, 20, in.c_str(), out.c_str(), error));
+        EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+        std::ifstream kept(out);
+        const std::string content((std::istreambuf_iterator<char>(kept)), {});
+        EXPECT_EQ(content, "old");
+        disk.removeBallast();
+        EXPECT_TRUE(VideoClip::videoCut(0, 1, in.c_str(), out.c_str(), error)) << error;
+        EXPECT_EQ(media::probeFrames(out).size(), 26u);
+    }
+    EXPECT_EQ(disk.entries(), (std::vector<std::string>{"clip.mp4", "clip.ts"}));
+}
+
+
 } // namespace

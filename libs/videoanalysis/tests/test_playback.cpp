@@ -12,8 +12,16 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <dirent.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -266,6 +274,51 @@ TEST_F(Playback, ScreenshotWritesAGridImageOfTheFrame)
     FreeImageAnalysisBuffer(objects[0].points);
     FreeImageAnalysisBuffer(objects);
     DestroyInfraredImage(image);
+}
+
+// Onto a full disk (a tmpfs of its own, the tests run as root): the screenshot fails, an older
+// file of its name stays whole and nothing is left beside it.
+TEST_F(Playback, AScreenshotOntoAFullDiskFailsAndKeepsTheOldFile)
+{
+    const std::string folder = file("full");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0777), 0);
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1048576,mode=0777") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+    struct Unmount {
+        std::string at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{folder};
+    const std::string shot = folder + "/shot.jpg";
+    {
+        std::FILE* old = std::fopen(shot.c_str(), "wb");
+        ASSERT_NE(old, nullptr);
+        std::fputs("old", old);
+        std::fclose(old);
+    }
+    // A ballast file takes all the room.
+    std::FILE* ballast = std::fopen((folder + "/.ballast").c_str(), "wb");
+    ASSERT_NE(ballast, nullptr);
+    const std::string page(4096, 'b');
+    while (std::fwrite(page.data(), 1, page.size(), ballast) == page.size() && std::fflush(ballast) == 0) {
+    }
+    std::fclose(ballast);
+
+    Collector seen;
+    const VideoHandle h = playToEnd(file("scene.mp4"), seen);
+    const std::string lead = file("lead-full.jpg");
+    ASSERT_TRUE(makeJpeg(lead, kW, kH));
+    EXPECT_NE(InfraredScreenshot(h, shot.c_str(), lead.c_str(), nullptr, 0), 0);
+    CloseInfraredVideo(h);
+    const std::vector<uint8_t> kept = readFile(shot);
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "old");
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(dir))
+            names.push_back(e->d_name);
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".", "..", ".ballast", "shot.jpg"}));
 }
 
 TEST_F(Playback, NoScreenshotWithoutAnIrFrame)

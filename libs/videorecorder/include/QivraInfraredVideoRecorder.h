@@ -14,7 +14,9 @@
 // setIrStreamParams (with IR data), setDeviceInfo; initRecorderContext; the writes in any order
 // (and setIrUserCustomParams, setIrStreamParams, setAnalysisObjects at any time); finishRecord.
 // One object serves one recording. The file appears under its name when finishRecord has
-// written it completely; until then it is written beside it under a temporary name.
+// written it completely; until then it is written beside it under a temporary name. A write
+// that fails (a full disk) ends the recording: the writes return false from then on, and
+// finishRecord removes the temporary file, which lacks its index, and returns false.
 
 #include <cstddef>
 #include <cstdint>
@@ -324,8 +326,8 @@ public:
     bool writeIrDataFrame(const QivraIrFrameData& frame);
     // While recording with IR data: the bytes as a user-data packet.
     void setIrUserCustomParams(const uint8_t* data, int length);
-    // Ends the recording and closes the file.
-    void finishRecord();
+    // Ends the recording and closes the file; false when a write of the recording failed.
+    bool finishRecord();
 
 private:
     class Context;

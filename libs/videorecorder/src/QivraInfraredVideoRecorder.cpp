@@ -70,7 +70,7 @@ void QivraInfraredVideoRecorder::setIrUserCustomParams(const uint8_t* data, int 
     m_context->writeUserData(data, length);
 }
 
-void QivraInfraredVideoRecorder::finishRecord()
+bool QivraInfraredVideoRecorder::finishRecord()
 {
-    m_context->finish();
+    return m_context->finish();
 }

@@ -81,7 +81,7 @@ bool QivraInfraredVideoRecorder::Context::openAudioStream()
 
 bool QivraInfraredVideoRecorder::Context::writeAudio(const QivraAudioFrameData& block)
 {
-    if (!m_recording || m_audioIndex < 0)
+    if (!m_recording || m_failed || m_audioIndex < 0)
         return false;
     if (!m_started)
         return true;
@@ -172,13 +172,13 @@ bool QivraInfraredVideoRecorder::Context::encodeAudio(AVFrame* frame, int durati
 bool QivraInfraredVideoRecorder::Context::writeAudioPacket(AVPacket* packet)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_recording)
+    if (!m_recording || m_failed)
         return false;
     packet->stream_index = m_audioIndex;
     av_packet_rescale_ts(packet, m_audioCodec->time_base, m_format->streams[m_audioIndex]->time_base);
     const int r = av_interleaved_write_frame(m_format, packet);
-    if (r < 0) {
-        std::fprintf(stderr, "write audio packet error:%s\n", avErrorText(r).c_str());
+    if (!written(r)) {
+        std::fprintf(stderr, "write audio packet error:%s\n", avErrorText(r < 0 ? r : m_format->pb->error).c_str());
         return false;
     }
     return true;

@@ -20,7 +20,7 @@ std::atomic<unsigned long long> g_irPacketsWritten{0};
 bool QivraInfraredVideoRecorder::Context::writeIr(const QivraIrFrameData& frame)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_recording || m_irIndex < 0)
+    if (!m_recording || m_failed || m_irIndex < 0)
         return false;
     if (!m_started)
         return true;
@@ -132,7 +132,13 @@ int QivraInfraredVideoRecorder::Context::writeIrPacketLocked(uint32_t kind, uint
     packet->duration = 1;
     if (key)
         packet->flags |= AV_PKT_FLAG_KEY;
-    const int r = av_interleaved_write_frame(m_format, packet);
+    if (m_failed) {
+        av_packet_free(&packet);
+        return AVERROR(EIO);
+    }
+    int r = av_interleaved_write_frame(m_format, packet);
     av_packet_free(&packet);
+    if (r >= 0 && !written(r))
+        r = m_format->pb->error < 0 ? m_format->pb->error : AVERROR(EIO);
     return r;
 }

@@ -168,7 +168,23 @@ bool QivraInfraredVideoRecorder::Context::openFile()
         std::fprintf(stderr, "avformat_write_header error: %s\n", avErrorText(r).c_str());
         return false;
     }
+    m_failed = false;
+    avio_flush(m_format->pb);
+    if (m_format->pb->error < 0) {
+        std::fprintf(stderr, "can not write %s: %s\n", m_tempPath.c_str(), avErrorText(m_format->pb->error).c_str());
+        return false;
+    }
     return true;
+}
+
+bool QivraInfraredVideoRecorder::Context::written(int result)
+{
+    if (result < 0 || (m_format->pb != nullptr && m_format->pb->error < 0)) {
+        if (!m_failed)
+            std::fprintf(stderr, "the recording %s ends: a write failed\n", m_path.c_str());
+        m_failed = true;
+    }
+    return !m_failed;
 }
 
 void QivraInfraredVideoRecorder::Context::createFrameEncoders()
@@ -191,26 +207,33 @@ void QivraInfraredVideoRecorder::Context::createFrameEncoders()
             new IrRangeBlockEncoder(s.ir_video_width, s.ir_video_height, rows, s.ir_data_header_type));
 }
 
-void QivraInfraredVideoRecorder::Context::finish()
+bool QivraInfraredVideoRecorder::Context::finish()
 {
     if (!m_recording)
-        return;
-    if (m_options.pixelFormat == QIVRA_PIX_H264)
-        writePending();
-    else
-        drainVideoEncoder(true);
+        return false;
+    if (!m_failed) {
+        if (m_options.pixelFormat == QIVRA_PIX_H264)
+            writePending();
+        else
+            drainVideoEncoder(true);
+    }
 
     std::unique_lock<std::mutex> lock(m_mutex);
-    av_interleaved_write_frame(m_format, nullptr);
-    int r = av_write_trailer(m_format);
-    if (r < 0)
-        std::fprintf(stderr, "av_write_trailer error: %s\n", avErrorText(r).c_str());
-    if (m_format->pb != nullptr && m_format->pb->error < 0 && r >= 0)
-        r = m_format->pb->error;
+    int r = AVERROR(EIO);
+    if (!m_failed) {
+        av_interleaved_write_frame(m_format, nullptr);
+        r = av_write_trailer(m_format);
+        if (r < 0)
+            std::fprintf(stderr, "av_write_trailer error: %s\n", avErrorText(r).c_str());
+        if (m_format->pb != nullptr && m_format->pb->error < 0 && r >= 0)
+            r = m_format->pb->error;
+    }
     const int closed = avio_closep(&m_format->pb);
     if (r >= 0 && closed < 0)
         r = closed;
     m_recording = false;
+    // A failed write leaves a file without its index, which nothing can play: it goes (in
+    // release), and an older file of that name stays.
     if (r >= 0) {
         // A complete recording is never removed: when it cannot take its name it stays
         // under the temporary one.
@@ -222,6 +245,7 @@ void QivraInfraredVideoRecorder::Context::finish()
     }
     lock.unlock();
     release();
+    return r >= 0;
 }
 
 void QivraInfraredVideoRecorder::Context::release()

@@ -36,7 +36,7 @@ public:
     bool writeAudio(const QivraAudioFrameData& frame);
     bool writeIr(const QivraIrFrameData& frame);
     void writeUserData(const uint8_t* data, int length);
-    void finish();
+    bool finish();
 
 private:
     // Set-up steps of init(); each prints its own failure.
@@ -47,6 +47,9 @@ private:
     bool openFile();
     void createFrameEncoders();
     void release();
+    // After a write of the muxer (the mutex held): false, and the recording failed, when it
+    // or an earlier one did not reach the disk.
+    bool written(int result);
 
     // Video (video_writer.cpp).
     bool writePassThrough(const QivraVideoFrameData& frame);
@@ -87,6 +90,8 @@ private:
 
     std::atomic<bool> m_recording{false};
     std::atomic<bool> m_started{false};
+    // A write failed (a full disk): the recording has ended, every write refuses.
+    std::atomic<bool> m_failed{false};
     bool m_keyPending = false;
     int64_t m_lastVideoPts = 0;
 

@@ -113,10 +113,11 @@ bool QivraInfraredVideoRecorder::Context::writeH264Header(const uint8_t* data, i
 
 bool QivraInfraredVideoRecorder::Context::writeVideo(const QivraVideoFrameData& frame)
 {
-    if (!m_recording || frame.pixelFormat != m_options.pixelFormat || frame.width != m_options.width ||
+    if (!m_recording || m_failed || frame.pixelFormat != m_options.pixelFormat || frame.width != m_options.width ||
         frame.height != m_options.height)
         return false;
-    return m_options.pixelFormat == QIVRA_PIX_H264 ? writePassThrough(frame) : encodePicture(frame);
+    const bool ok = m_options.pixelFormat == QIVRA_PIX_H264 ? writePassThrough(frame) : encodePicture(frame);
+    return ok && !m_failed;
 }
 
 // Packets reach the file one call late: each one's duration is the distance to the next,
@@ -234,7 +235,7 @@ void QivraInfraredVideoRecorder::Context::drainVideoEncoder(bool flush)
 bool QivraInfraredVideoRecorder::Context::writeVideoPacket(AVPacket* packet)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_recording)
+    if (!m_recording || m_failed)
         return false;
     m_lastVideoPts = packet->pts;
     packet->stream_index = m_videoIndex;
@@ -246,8 +247,9 @@ bool QivraInfraredVideoRecorder::Context::writeVideoPacket(AVPacket* packet)
     }
     const bool key = packet->flags & AV_PKT_FLAG_KEY;
     const int r = av_interleaved_write_frame(m_format, packet);
-    if (r < 0) {
-        std::fprintf(stderr, "write video packet error:%s\n", avErrorText(r).c_str());
+    if (!written(r)) {
+        std::fprintf(stderr, "write video packet error:%s\n",
+                     avErrorText(r < 0 ? r : m_format->pb->error).c_str());
         return false;
     }
     if (key)

@@ -9,6 +9,9 @@
 
 #include <cstring>
 
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+
 namespace {
 
 std::vector<ProbeSection> framePackets(const std::string& path)
@@ -386,6 +389,77 @@ TEST(Recorder, TheFileTakesItsNameOnlyWhenComplete)
     RecordingPlan nowhere = plan;
     nowhere.path = dir.file("missing/folder.irqz");
     EXPECT_FALSE(Started(nowhere).started);
+}
+
+// A small tmpfs mounted on a folder for the life of the guard (the tests run as root).
+struct SmallDisk {
+    SmallDisk(const std::string& at, long bytes) : path(at)
+    {
+        const std::string options = "size=" + std::to_string(bytes) + ",mode=0777";
+        mounted = ::mount("tmpfs", path.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            ::umount2(path.c_str(), MNT_DETACH);
+    }
+    long freeBytes() const
+    {
+        struct statvfs s {};
+        return ::statvfs(path.c_str(), &s) == 0 ? long(s.f_bavail * s.f_frsize) : -1;
+    }
+    // A ballast file takes all room but about leave bytes.
+    bool fill(long leave) const
+    {
+        std::FILE* ballast = std::fopen((path + "/.ballast").c_str(), "ab");
+        const std::string page(4096, 'b');
+        while (ballast != nullptr && freeBytes() > leave &&
+               std::fwrite(page.data(), 1, page.size(), ballast) == page.size() && std::fflush(ballast) == 0) {
+        }
+        if (ballast != nullptr)
+            std::fclose(ballast);
+        return freeBytes() <= leave;
+    }
+    std::string path;
+    bool mounted = false;
+};
+
+// Onto a disk (a tmpfs of its own) that fills during the recording: the writes refuse from the
+// failed one on, finishRecord says the recording failed, the unfinished file goes and an older
+// file of that name stays whole; with room again the same recording is written and read back.
+TEST(Recorder, AFullDiskEndsTheRecordingAndKeepsAnOlderFile)
+{
+    ScratchDir dir;
+    SmallDisk disk(dir.path(), 2 << 20);
+    if (!disk.mounted)
+        GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+    RecordingPlan plan;
+    plan.path = dir.file("kept.irqz");
+    plan.compression = 0; // raw IR frames: 6 kB each
+    ASSERT_TRUE(writeFile(plan.path, {'o', 'l', 'd'}));
+    ASSERT_TRUE(disk.fill(96 * 1024));
+    Started s(plan);
+    ASSERT_TRUE(s.started);
+    int written = 0;
+    while (written < 1000 && s.writePicture(written) && s.writeIr(written))
+        ++written;
+    EXPECT_LT(written, 1000);
+    EXPECT_FALSE(s.writePicture(written + 1)) << "a write after the failed one";
+    EXPECT_FALSE(s.writeIr(written + 1));
+    EXPECT_FALSE(s.recorder.finishRecord());
+    EXPECT_EQ(readFile(plan.path), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{".ballast", "kept.irqz"}));
+
+    ASSERT_EQ(std::remove(dir.file(".ballast").c_str()), 0);
+    Started again(plan);
+    ASSERT_TRUE(again.started);
+    for (int i = 0; i < plan.frames; ++i) {
+        ASSERT_TRUE(again.writePicture(i));
+        ASSERT_TRUE(again.writeIr(i));
+    }
+    EXPECT_TRUE(again.recorder.finishRecord());
+    EXPECT_EQ(probeStreams(plan.path).size(), 2u);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"kept.irqz"});
 }
 
 } // namespace

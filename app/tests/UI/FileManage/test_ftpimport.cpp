@@ -4,6 +4,7 @@
 
 #include "editionscope.h"
 #include "ftpimporttestsupport.h"
+#include "fulldisk.h"
 #include "resourcemeter.h"
 
 #include "Common/Core/commonfunction.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 
@@ -164,6 +166,45 @@ TEST_F(FtpImportTest, StalledTransferLeavesNoFileAndTheOthersGoOn)
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, QStringList({"a.mp4", "c.mp4"}));
     EXPECT_EQ(fileBytes(local.filePath(QStringLiteral("c.mp4"))), noise(200000, 3));
+}
+
+// Onto a disk (a tmpfs of its own) that fills while a file arrives: the transfer ends, nothing
+// of the file stays in the folder, and the user is told in which folder it could not be written.
+TEST_F(FtpImportTest, ADiskThatFillsDuringATransferKeepsNothingAndSaysWhere)
+{
+    FullDiskFolder disk(1 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    FtpImportDlg dialog(QStringLiteral("127.0.0.1"));
+    dialog.setLocalFolder(disk.path());
+    dialog.show();
+    refresh(dialog, "btnIrqzRadio");
+    tick(dialog, {"slow.irqz"});
+    // Once the first bytes of the file are on the disk, the rest of its room is taken.
+    bool filled = false;
+    QTimer filler;
+    filler.setInterval(5);
+    QObject::connect(&filler, &QTimer::timeout, [&] {
+        for (const QFileInfo &entry : QDir(disk.path()).entryInfoList(QDir::Files | QDir::Hidden)) {
+            if (entry.fileName() != QLatin1String(".ballast") && entry.size() > 0) {
+                filled = disk.fill(0);
+                filler.stop();
+            }
+        }
+    });
+    filler.start();
+    WarningCatcher message;
+    clickButton(&dialog, "btnDownLoad");
+    filler.stop();
+    ASSERT_TRUE(filled);
+    const QString shown = message.texts.join(QLatin1Char('|'));
+    EXPECT_TRUE(message.texts.contains(
+        QStringLiteral("A download could not be written in %1 and was not kept. Check that the disk has room and the "
+                       "folder can be written.")
+            .arg(QDir::toNativeSeparators(disk.path()))))
+        << shown.toStdString();
+    EXPECT_EQ(message.seen(), 1);
+    EXPECT_EQ(disk.entries(), QStringList());
 }
 
 TEST_F(FtpImportTest, SlowTransferThatKeepsFlowingArrives)

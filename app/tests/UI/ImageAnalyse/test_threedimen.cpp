@@ -3,9 +3,11 @@
 // unit and precision, a uniform frame, the palette's gradient, the camera
 // reset, a rebuilt surface replacing the shown one, and saving the picture
 // through the file dialog (replacing a file, the folder offered next, a
-// failure reported). The rendered surface is written as a PNG file.
+// failure reported, a full disk keeping the old file). The rendered surface is
+// written as a PNG file.
 
 #include "charttestsupport.h"
+#include "fulldisk.h"
 
 #include "Common/Palette/loadpalettedata.h"
 #include "UI/Common/customwarningbox.h"
@@ -483,6 +485,45 @@ TEST_F(ThreeDimen, AFailedSaveIsReported)
     EXPECT_FALSE(QFile::exists(missing));
     // Nothing is left behind beside the target either.
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+// Onto a full disk (a tmpfs of its own): the old picture stays whole, nothing is left beside it,
+// the warning names the folder; with room again the same save writes a whole picture.
+TEST_F(ThreeDimen, AFullDiskKeepsTheOldPictureAndSaysWhere)
+{
+    HeldSetting unit("temperature_unit", 0);
+    const std::vector<float> matrix = scene(160, 120);
+    build(matrix.data(), 160, 120, 36.0f, 20.0f);
+    FullDiskFolder disk(1 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QString path = disk.file(QStringLiteral("surface.png"));
+    const QByteArray old("an older picture");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(old), old.size());
+    }
+    ASSERT_TRUE(disk.fill(0));
+    dialog->setSavePath(disk.path());
+    QSignalSpy saved(dialog.get(), &ThreeDimenDialog::sglFileSavePath);
+    QString warning;
+    save({chooseFile(path), confirmReplace(), confirmWarning(&warning)});
+    EXPECT_EQ(warning, QStringLiteral("The 3D picture could not be written in %1. Check that the disk has room "
+                                      "and the folder can be written.")
+                           .arg(QDir::toNativeSeparators(disk.path())));
+    EXPECT_TRUE(saved.isEmpty());
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), old);
+    kept.close();
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("surface.png")});
+
+    ASSERT_TRUE(QFile::remove(disk.file(QStringLiteral(".ballast"))));
+    save({chooseFile(path), confirmReplace()});
+    EXPECT_EQ(saved.size(), 1);
+    EXPECT_EQ(QImage(path).size(), QSize(720, 540));
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("surface.png")});
 }
 
 } // namespace

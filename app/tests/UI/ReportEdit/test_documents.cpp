@@ -6,6 +6,7 @@
 
 #include "documenttestsupport.h"
 #include "editionscope.h"
+#include "fulldisk.h"
 #include "waitfor.h"
 
 #include "Common/Core/translator.h"
@@ -351,6 +352,60 @@ TEST_F(Documents, HistoryListsSavedReportsAndReopensThem)
         EXPECT_TRUE(boxes.seen.first().endsWith(Translator::getText("REPORT_IMPORT_HISTORY_WARNING")));
     }
     EXPECT_EQ(widget->documentWidgets().size(), 3);
+}
+
+// Export onto a full disk (a tmpfs of its own), as PDF and as Word: the older report of that
+// name stays as it was, nothing half-written is left beside it, the warning names the folder
+// and the document stays unsaved; with room again the same export writes the report.
+TEST_F(Documents, ExportOntoAFullDiskKeepsTheOldReportAndSaysWhere)
+{
+    FullDiskFolder disk(1 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QByteArray old("an older report");
+    for (const char *name : {"report.pdf", "report.docx"}) {
+        QFile file(disk.file(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(old), old.size());
+    }
+    ASSERT_TRUE(disk.fill(0));
+    ReportDocumentWidget *w = widget->currentReportDocumentWidget();
+    ASSERT_NE(w, nullptr);
+    modify(w, QStringLiteral("Feeder cable joint"));
+    const QString warning = QStringLiteral("The report could not be written in %1. Check that the disk has room and "
+                                           "the folder can be written.")
+                                .arg(QDir::toNativeSeparators(disk.path()));
+    const struct
+    {
+        const char *name;
+        QByteArray magic;
+    } rows[] = {{"report.pdf", "%PDF"}, {"report.docx", "PK"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = disk.file(QLatin1String(row.name));
+        widget->script.answers = QStringList(path);
+        BoxScript boxes({"btnCWBConfirm"});
+        EXPECT_FALSE(w->saveAs());
+        ASSERT_EQ(boxes.seen.size(), 1);
+        EXPECT_TRUE(boxes.seen.first().endsWith(warning)) << boxes.seen.first().toStdString();
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), old);
+        EXPECT_EQ(disk.entries(), (QStringList{"report.docx", "report.pdf"}));
+        EXPECT_TRUE(w->isModified());
+    }
+    ASSERT_TRUE(QFile::remove(disk.file(QStringLiteral(".ballast"))));
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = disk.file(QLatin1String(row.name));
+        widget->script.answers = QStringList(path);
+        BoxScript boxes({"btnCWBConfirm"});
+        EXPECT_TRUE(w->saveAs());
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll().startsWith(row.magic));
+    }
+    EXPECT_EQ(disk.entries(), (QStringList{"report.docx", "report.pdf"}));
 }
 
 // The format icons of the history rows by edition: edition 8 takes them from its own folder
