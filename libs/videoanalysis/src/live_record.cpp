@@ -230,19 +230,24 @@ int IRVideoKRtsp::recordStop()
     m_recording = false;
     // The writers hold the lock while they write: once it is ours, nothing is being written.
     std::lock_guard<std::mutex> lock(m_recordMutex);
-    finishRecorders();
-    return 0;
+    // A write that failed (a full disk) makes the stop fail, so the caller can tell the user.
+    return finishRecorders() ? 0 : VideoStatusRecordFailed;
 }
 
-void IRVideoKRtsp::finishRecorders()
+bool IRVideoKRtsp::finishRecorders()
 {
+    bool whole = true;
     for (std::unique_ptr<QivraInfraredVideoRecorder> *r : {&m_radiometricRecorder, &m_plainRecorder}) {
         if (*r) {
-            (*r)->finishRecord();
+            if (!(*r)->finishRecord()) {
+                std::printf("a recording could not be written completely\n");
+                whole = false;
+            }
             r->reset();
         }
     }
     m_recordStatus = 0;
+    return whole;
 }
 
 void IRVideoKRtsp::writePicturePacket(const AVPacket *packet)

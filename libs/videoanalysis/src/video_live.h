@@ -121,7 +121,8 @@ private:
 
     bool startRadiometricRecording(const std::string &path);
     bool startPlainRecording(const std::string &path);
-    void finishRecorders();
+    // Closes the recordings; false when one of them could not be written completely.
+    bool finishRecorders();
     void writePicturePacket(const AVPacket *packet);
     void writePcmBlock(int byteCount);
     QivraVideoRecordOptions recordOptions(bool irData) const;

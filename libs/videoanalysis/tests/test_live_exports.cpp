@@ -7,7 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -61,6 +69,74 @@ TEST_F(LiveExports, TenSecondRecordingPlaysAsAFile)
         const std::vector<uint16_t> sent = makeIrFrame(frame[0]);
         ASSERT_TRUE(std::equal(frame.begin(), frame.end(), sent.begin())) << frame[0];
     }
+}
+
+// Recording onto a disk that fills (a tmpfs of its own, the tests run as root): the stop says
+// the recording failed, for each kind of file; with room again the next recording stops well.
+TEST_F(LiveExports, ARecordingOntoAFullDiskFailsWhenStopped)
+{
+    const std::string folder = s_dir->file("full");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0777), 0);
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=2097152,mode=0777") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+    struct Unmount {
+        std::string at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{folder};
+    const std::string ballastPath = folder + "/.ballast";
+    // A ballast file leaves only `room` bytes free.
+    const auto fill = [&](unsigned long long room) {
+        std::FILE *ballast = std::fopen(ballastPath.c_str(), "wb");
+        if (ballast == nullptr)
+            return false;
+        const std::string page(4096, 'b');
+        for (;;) {
+            struct statvfs st {};
+            if (::statvfs(folder.c_str(), &st) != 0)
+                break;
+            if (static_cast<unsigned long long>(st.f_bavail) * st.f_frsize <= room + page.size())
+                break;
+            if (std::fwrite(page.data(), 1, page.size(), ballast) != page.size() || std::fflush(ballast) != 0)
+                break;
+        }
+        return std::fclose(ballast) == 0;
+    };
+
+    Collector collector;
+    const InfraredVideoCallbacks cb = collector.callbacks();
+    ::testing::internal::CaptureStdout();
+    const VideoHandle h = OpenInfraredVideo("127.0.0.1", 1, &cb);
+    ASSERT_NE(h, 0u);
+    ASSERT_TRUE(collector.waitFor([&] { return !collector.irFrames.empty(); }));
+    const auto recordFor = [&](const std::string &path, int mode, int pictures) {
+        if (InfraredRecordStart(h, path.c_str(), mode) != 0)
+            return -2;
+        int from = 0;
+        {
+            std::lock_guard<std::mutex> lock(collector.mutex);
+            from = collector.videoFrames;
+        }
+        if (!collector.waitFor([&] { return collector.videoFrames >= from + pictures; }, std::chrono::seconds(60)))
+            return -3;
+        return InfraredRecordStop(h);
+    };
+    struct Case {
+        int mode;
+        const char *kind;
+        unsigned long long room; // bytes left free when the recording starts
+    };
+    // The loopback camera's pictures are small: an MP4 alone gets little room.
+    for (const Case c : {Case{0, "frame records", 48 << 10}, Case{1, "MP4", 4 << 10}, Case{2, "both", 48 << 10}}) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_TRUE(fill(c.room));
+        EXPECT_EQ(recordFor(folder + "/take", c.mode, 125), VideoStatusRecordFailed);
+        ASSERT_EQ(std::remove(ballastPath.c_str()), 0);
+        EXPECT_EQ(recordFor(folder + "/again", c.mode, 25), 0);
+        for (const char *name : {"/again.irqz", "/again.mp4", "/take.irqz", "/take.mp4"})
+            std::remove((folder + name).c_str());
+    }
+    CloseInfraredVideo(h);
+    ::testing::internal::GetCapturedStdout();
 }
 
 TEST_F(LiveExports, CallbackCannotCloseItsOwnHandle)
