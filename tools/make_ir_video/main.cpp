@@ -52,7 +52,7 @@ int parseOptions(int argc, char** argv, Options& o)
                         "file), optional sound, analysis objects and user data.");
     parser.value("--size", "WxH", "video size (default 640x512)",
                  [&](const std::string& v) { return toSize(v, 8192, o.width, o.height); });
-    parser.value("--ir-size", "WxH", "IR image size (default: the video size)",
+    parser.value("--ir-size", "WxH", "IR image size (default: the video size; the video page refuses another)",
                  [&](const std::string& v) { return toSize(v, 1920, o.irWidth, o.irHeight); });
     parser.value("--frames", "N", "number of frames (default 50; with --y16 or --h264: all of the file)",
                  [&](const std::string& v) { return toInt(v, 0, 1 << 30, o.frames); });

@@ -294,6 +294,10 @@ void IRVideoMP4::readStreamParamJson(const unsigned char* bytes, int length)
         std::printf("It's invalid json string (MP4)\n");
         std::fflush(stdout);
     }
+    // IR frames of another size than the pictures cannot be measured: without the attribute
+    // the caller knows the file has no stream parameters it can use.
+    if (!irFramesFitPictures())
+        return;
     if (m_callbacks.videoAttributeCallback != nullptr) {
         const InfraredVideoAttribute attribute = videoAttribute();
         m_callbacks.videoAttributeCallback(&attribute, m_callbacks.userData);

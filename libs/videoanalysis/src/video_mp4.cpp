@@ -247,6 +247,20 @@ void IRVideoMP4::onIrFrame(QivraIrFrameData* frame, void* user)
     }
 }
 
+bool IRVideoMP4::irFramesFitPictures() const
+{
+    if (!m_decoder || !m_measurePresent)
+        return true;
+    const QivraIrStreamParam& p = m_decoder->getIrStreamParams().stream_param;
+    if (p.ir_video_width <= 0 || p.ir_video_height <= 0)
+        return true;
+    if (p.ir_video_width == m_videoWidth && p.ir_video_height == m_videoHeight)
+        return true;
+    std::printf("IR frames of %dx%d in a video of %dx%d cannot be measured\n", p.ir_video_width, p.ir_video_height,
+                m_videoWidth, m_videoHeight);
+    return false;
+}
+
 void IRVideoMP4::onUserCustomData(uint8_t* data, int32_t length, void* user)
 {
     IRVideoMP4* s = sourceOf(user);

@@ -33,6 +33,8 @@ public:
 
     // Stream parameter JSON of a user custom data packet.
     void readStreamParamJson(const unsigned char* bytes, int length);
+    // False when the stream parameters give the IR frames another size than the pictures'.
+    bool irFramesFitPictures() const;
     // One IR data frame of the decoder: processed, then delivered.
     void handleIrFrame(const QivraIrFrameData& frame);
     // False when the frame was rejected.

@@ -192,6 +192,7 @@ TEST_F(PageFiles, ToolVideosOpenWithTheirLengthOrAreRefusedAtOnce)
         {"analysis objects", {"--frames", "20", "--fps", "25", "--objects", "3"}, true},
         {"no IR data", {"--frames", "50", "--no-ir"}, false},
         {"raw frames without stream parameters", {"--rows", "7", "--y16", raw, "--size", "64x48"}, false},
+        {"IR frames of another size than the pictures", {"--frames", "20", "--fps", "25", "--ir-size", "128x96"}, false},
     };
     int n = 0;
     for (const auto &row : rows) {
