@@ -2,6 +2,8 @@
 // signed requests of a "KAW864" of 416 x 32 (and records them), camera_rtsp_peer.py serves
 // "/video" (H.264 made by the ffmpeg program) and "/ir" (frames made by the project's encoder).
 #include "videopagetestsupport.h"
+#include "recordtestsupport.h"
+#include "fulldisk.h"
 
 #include "../../DeviceManage/sourcestestsupport.h"
 
@@ -9,10 +11,14 @@
 
 #include "DeviceManage/realtimevideo.h"
 #include "DeviceManage/videoplayer.h"
+#include "Common/Core/translator.h"
+#include "UI/Common/customwarningbox.h"
 #include "UI/AnalysePanels/measureparambar.h"
 #include "UI/Common/Canvas/graphicsview.h"
 #include "UI/VideoAnalyse/devicecontrolbar.h"
 
+#include <QDir>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -249,4 +255,37 @@ TEST_F(PageNetwork, CommandButtonsAndReportedModes)
         deliverQueued();
         EXPECT_EQ(label->text(), QString::fromLatin1(row.shown)) << row.mode;
     }
+}
+
+// Recording this camera onto a disk that fills (a tmpfs of its own, FullDiskFolder): stopping
+// the recording tells the user it could not be written, in which folder, once; no success note.
+TEST_F(PageNetwork, StoppingARecordingOntoAFullDiskTellsTheFolder)
+{
+    page->resize(1223, 694);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    ASSERT_TRUE(page->viaVideoPlayer());
+    auto *view = w<GraphicsView>("graphicsView");
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->scene() != nullptr; }, 30000));
+    FullDiskFolder disk(4 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    ASSERT_TRUE(disk.fill(48 << 10));
+    ThreadSpy pictures(page->videoPlayer(), &VideoSource::sglFrame);
+    closer->messages.clear();
+    answerSaveDialog(page.get(), disk.file("take"), QStringLiteral("(*.irqz)"));
+    auto *record = w<QPushButton>("btnRecordState");
+    QTest::mouseClick(record, Qt::LeftButton);
+    ASSERT_TRUE(page->videoPlayer()->isRecording());
+    // Far more than the room holds.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictures.size() >= 125; }, 60000)) << pictures.size();
+    QTest::mouseClick(record, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer->messages.isEmpty(); }, fervistatest::kHangMs));
+    EXPECT_FALSE(page->videoPlayer()->isRecording());
+    EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_RECORD_WRITE_FAILED"});
+    EXPECT_EQ(page->warningBox()->findChild<QLabel *>("labelCWBText")->text(),
+              Translator::getText("VIDEO_ANALYSE_RECORD_WRITE_FAILED").arg(QDir::toNativeSeparators(disk.path())));
+    deliverQueued();
+    EXPECT_EQ(closer->messages, QStringList{"VIDEO_ANALYSE_RECORD_WRITE_FAILED"});
 }
