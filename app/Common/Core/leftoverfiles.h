@@ -5,10 +5,11 @@
 #include <QStringList>
 #include <QTemporaryFile>
 
-// The temporary files of the program's saves, downloads and recordings are noted in a record
-// in the data folder when they are made and when they are renamed or removed. At start-up what
-// the record still lists as open by a process that is gone was left by a killed save and is
-// removed; no other file is ever touched, whatever its name.
+// The temporary files and folders of the program's saves, downloads and recordings are noted
+// under their exact paths in a record in the data folder when they are made (before, where the
+// program picks the name) and when they are renamed or removed. At start-up what the record
+// still lists as open by a process that is gone was left by a killed save and is removed; no
+// other file is ever touched, whatever its name.
 namespace LeftoverFiles {
 
 // The record of the data folder `dataFolder`.

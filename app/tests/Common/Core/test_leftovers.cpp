@@ -292,6 +292,34 @@ TEST(LeftoverFiles, FinishedSavesLeaveNothingToRemove)
     EXPECT_FALSE(QFile::exists(LeftoverFiles::recordPath(data)));
 }
 
+// Records written by hand as a killed process leaves them (a process id that runs nowhere):
+// the entry of an older version that named only a save's target removes nothing beside that
+// target, and a file that is older than its entry was not made by it and stays. A file made
+// after its entry goes.
+TEST(LeftoverFiles, ARecordRemovesOnlyWhatItsEntriesMade)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("report.csv"));
+    const QString lookAlike = target + QStringLiteral(".abc123");
+    const QString older = dir.filePath(QStringLiteral("photo.jpg.fervista-99-0.part"));
+    const QString made = dir.filePath(QStringLiteral("clip.mp4.fervista-99-0.part"));
+    for (const QString &path : {target, lookAlike, older, made})
+        ASSERT_TRUE(writeFile(path, "bytes of " + path.toUtf8()));
+    const qint64 now = ::time(nullptr);
+    const QByteArray gone = QByteArray::number(qint64(0x7fffffff) + 1);
+    const auto line = [&](char op, qint64 time, const QString &path) {
+        return QByteArray(1, op) + '\t' + gone + '\t' + QByteArray::number(time) + '\t' + QFile::encodeName(path) + '\n';
+    };
+    const QString record = dir.filePath(QStringLiteral("temporary-files.record"));
+    ASSERT_TRUE(writeFile(record, line('S', now - 10, target) + line('+', now + 3600, older) + line('+', now - 10, made)));
+
+    EXPECT_EQ(LeftoverFiles::removeRecorded(record), QStringList{made});
+    for (const QString &path : {target, lookAlike, older})
+        EXPECT_EQ(readFile(path), "bytes of " + path.toUtf8()) << path.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(made));
+    EXPECT_FALSE(QFileInfo::exists(record));
+}
+
 TEST(LeftoverFiles, NoRecordRemovesNothing)
 {
     EXPECT_TRUE(LeftoverFiles::removeRecorded(QString()).isEmpty());
