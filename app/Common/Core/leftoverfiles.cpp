@@ -328,7 +328,10 @@ bool RecordedSaveFile::open(OpenMode flags)
     m_temporary = QFile::decodeName(path.c_str());
     m_fd = fd;
     m_failed = false;
-    if ((exists && ::fchmod(fd, target.st_mode & 07777) != 0) || !QFile::open(fd, flags, DontCloseHandle)) {
+    // A file system without permissions (a FAT stick) may refuse them: the save goes on.
+    if (exists)
+        (void)::fchmod(fd, target.st_mode & 07777);
+    if (!QFile::open(fd, flags, DontCloseHandle)) {
         setErrorString(QStringLiteral("Cannot write %1: %2").arg(m_temporary, QString::fromLocal8Bit(std::strerror(errno))));
         discard();
         return false;
