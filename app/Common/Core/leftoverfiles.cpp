@@ -171,12 +171,6 @@ bool createBeside(const QString &target, QFile &file)
     return false;
 }
 
-void noteFolderMade(const QString &path)
-{
-    if (!path.isEmpty())
-        TempRecord::note('D', encoded(path));
-}
-
 void noteFolderGone(const QString &path)
 {
     if (!path.isEmpty())

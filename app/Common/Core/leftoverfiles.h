@@ -18,8 +18,7 @@ QString recordPath(const QString &dataFolder);
 // A temporary file made under exactly this path, and that file renamed or removed.
 void noteOpened(const QString &path);
 void noteClosed(const QString &path);
-// A temporary folder made under exactly this path, and that folder removed.
-void noteFolderMade(const QString &path);
+// The temporary folder made under exactly this path removed.
 void noteFolderGone(const QString &path);
 
 // A private folder beside target under a name no user picks
