@@ -98,13 +98,14 @@ bool parse(const QByteArray &line, Entry &entry)
 
 // Only a plain file, never a link or a folder, that holds no finished recording. With `since`
 // (the time its entry was noted, before the file was made) a file whose last change is older
-// than that is not the one made then, and stays.
+// than that is not the one made then, and stays; the margin covers file times that lag the
+// clock (coarse kernel time, the 2 s steps of FAT).
 bool removeFile(const QString &path, QStringList &removed, qint64 since = 0)
 {
     struct stat info;
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
-    if (since > 0 && qint64(info.st_ctime) < since) {
+    if (since > 0 && qint64(info.st_ctime) + 2 < since) {
         qWarning().noquote() << "file older than its entry in the record left alone:" << path;
         return false;
     }
