@@ -6,7 +6,11 @@
 #include "ReportDocument/reportelementtext.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QHash>
 #include <QJsonArray>
+#include <QSet>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -130,6 +134,30 @@ QString ReportElementTableCell::fieldLabel(int field)
             return Translator::getText(f.id);
     }
     return QString();
+}
+
+bool ReportElementTableCell::isBuiltInLabel(int field, const QString &text)
+{
+    // Every language's labels, read once from the catalogues the translator loads.
+    static const QHash<int, QSet<QString>> labels = [] {
+        QHash<int, QSet<QString>> all;
+        const QString folder = QStringLiteral(":/language/");
+        const QStringList files = QDir(folder).entryList({QStringLiteral("*.qm")}, QDir::Files);
+        for (const FieldLabel &f : kFieldLabels)
+            all[f.field].insert(QString::fromLatin1(f.id));
+        for (const QString &file : files) {
+            QTranslator catalogue;
+            if (!catalogue.load(file, folder))
+                continue;
+            for (const FieldLabel &f : kFieldLabels) {
+                const QString label = catalogue.translate("QObject", f.id);
+                if (!label.isEmpty())
+                    all[f.field].insert(label);
+            }
+        }
+        return all;
+    }();
+    return labels.value(field).contains(text) || text == fieldLabel(field);
 }
 
 QJsonObject ReportElementTableCell::serialize(int mode) const
@@ -396,4 +424,27 @@ void ReportElementTable::deserialize(const QJsonObject &json)
         }
     }
     m_checkDevicePart = JsonNumbers::wholeInt32(json.value(QLatin1String("checkDevicePart")));
+}
+
+void ReportElementTable::updateLanguage()
+{
+    // The stored grid, visible or not: a hidden row shows again in the language of its time.
+    QList<QPair<ReportElementTableCell *, QString>> typed;
+    for (const QList<ReportElementTableCell *> &row : m_cells) {
+        for (ReportElementTableCell *cell : row) {
+            if (!cell || cell->cellType() != ReportElementTableCell::LabelCell)
+                continue;
+            const QString label = ReportElementTableCell::fieldLabel(cell->field());
+            if (cell->text().isEmpty() || ReportElementTableCell::isBuiltInLabel(cell->field(), cell->text())) {
+                // A composed label (no single text) is left to the related contents.
+                if (!label.isEmpty())
+                    cell->setText(label);
+            } else {
+                typed.append({cell, cell->text()});
+            }
+        }
+    }
+    updateRelatedContents();
+    for (const auto &entry : typed)
+        entry.first->setText(entry.second);
 }
