@@ -54,6 +54,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -181,10 +182,12 @@ QWidget *videoPageWithCamera(SweepContext &c)
     ConfigInfo::instance()->setCameraHttpPort(QStringLiteral("9"));
     emit video->connectDialog()->sglSelectConfirm(QStringLiteral("127.0.0.1"));
     QWidget *controls = video->findChild<QWidget *>(QStringLiteral("deviceControlBar"));
+    // Connected once the camera's parameters have come with its pictures.
+    auto *distance = video->findChild<QLineEdit *>(QStringLiteral("irpb_editFullImageDistance"));
     const bool connected = QTest::qWaitFor(
         [&] {
-            return video->realTimeVideo()->isOpened() && controls && controls->isVisible()
-                && !video->loadBox()->isShowing();
+            return video->realTimeVideo()->isOpened() && controls && controls->isVisible() && distance
+                && !distance->text().isEmpty() && !video->loadBox()->isShowing();
         },
         30000);
     c.own(new CameraDisconnector(video));
@@ -385,6 +388,10 @@ const std::vector<KnownFinding> &knownFindings()
         {"VideoAnalysePage", "boxFakeColor", "elided"},
         {"VideoAnalysePage", "boxShowScale", "elided"},
         {"VideoAnalysePage", "mpb_labelTitle", "elided"},
+        // The same page with the camera connected: the same three as without it.
+        {"VideoAnalysePageCamera", "boxFakeColor", "elided"},
+        {"VideoAnalysePageCamera", "boxShowScale", "elided"},
+        {"VideoAnalysePageCamera", "mpb_labelTitle", "elided"},
     };
     return table;
 }
