@@ -105,8 +105,9 @@ public:
 
     // Rebuilds the label and value cells of the table's type.
     static void updateTableLayout(ReportElementTable *table);
-    // After a language change: label cells showing a built-in label take the new language's,
-    // the related contents are filled again, and label texts the user typed stay.
+    // After a language change: label cells showing a built-in label and a title kept as the
+    // type's built-in one take the new language's, the related contents are filled again, and
+    // texts the user typed stay.
     void updateLanguage();
 
 private:

@@ -386,14 +386,16 @@ TEST(ReportPageEditing, TextReachesItsElementWithoutAFocusChange)
     EXPECT_GE(content.size(), 1);
 }
 
-// A table's built-in labels follow each language change (the catalogues' texts); a label cell
-// whose text the user typed keeps it.
+// A table's built-in labels and title follow each language change (the catalogues' texts); a
+// label cell whose text the user typed keeps it.
 TEST(ReportPageEditing, TableLabelsFollowTheLanguageTypedLabelsStay)
 {
     PageFixture f;
     auto *table = static_cast<ReportElementTable *>(f.addElement(ReportDetectThermal, QRectF(100, 150, 395, 80)));
     table->resizeTable(2, 4);
     ReportElementTable::updateTableLayout(table);
+    // As a page made from a template keeps it: the built-in title written out.
+    table->setTableTitle(QStringLiteral("Thermal inspection table"));
     f.reshow();
     auto *w = qobject_cast<ReportElementTableWidget *>(f.widget->elementWidgets().first());
     ASSERT_NE(w, nullptr);
@@ -418,10 +420,11 @@ TEST(ReportPageEditing, TableLabelsFollowTheLanguageTypedLabelsStay)
     {
         const char *language;
         const char *name, *ambient, *number; // labels (0,0), (0,2), (1,0)
+        const char *title;
     } rows[] = {
-        {"schinese", "测量名称", "环境温度", "热像图编号"},
-        {"german", "Messbezeichnung", "Umgebungstemperatur", "Thermogramm-Nr."},
-        {"english", "Measurement name", "Ambient temperature", "Thermal picture number"},
+        {"schinese", "测量名称", "环境温度", "热像图编号", "热像检测表"},
+        {"german", "Messbezeichnung", "Umgebungstemperatur", "Thermogramm-Nr.", "Tabelle Thermografieprüfung"},
+        {"english", "Measurement name", "Ambient temperature", "Thermal picture number", "Thermal inspection table"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.language);
@@ -431,6 +434,7 @@ TEST(ReportPageEditing, TableLabelsFollowTheLanguageTypedLabelsStay)
         EXPECT_EQ(shown(1, 0), QString::fromUtf8(row.number));
         EXPECT_EQ(table->cellAt(0, 2)->text(), QString::fromUtf8(row.ambient)) << "the page's cell, not only the grid";
         EXPECT_EQ(shown(1, 2), QStringLiteral("Paint e=0.93"));
+        EXPECT_EQ(w->titleEdit()->text(), QString::fromUtf8(row.title));
     }
 }
 
