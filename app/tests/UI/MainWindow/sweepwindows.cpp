@@ -157,7 +157,8 @@ public:
             return;
         if (auto *button = m_page->findChild<QPushButton *>(QStringLiteral("btnDisconnectDevice")))
             button->click();
-        QTest::qWaitFor([this] { return !m_page || !m_page->realTimeVideo()->isOpened(); }, 30000);
+        if (!QTest::qWaitFor([this] { return !m_page || !m_page->realTimeVideo()->isOpened(); }, 30000))
+            qWarning("the loopback camera is still connected");
     }
 
 private:

@@ -341,11 +341,13 @@ TEST_F(PageStackDialogs, TheWizardsBuiltInTilesFollowTheLanguage)
             << "the page drawn in the language";
         EXPECT_NE(shown, image(cover->thumbnail().scaledToHeight(190, Qt::SmoothTransformation)))
             << "the stored picture";
-        for (const QivraReportPageTemplate *content : manager->contentTemplates())
-            if (!content->isRemovable())
+        for (const QivraReportPageTemplate *content : manager->contentTemplates()) {
+            if (!content->isRemovable()) {
                 EXPECT_EQ(tiles.value(content->templateId()),
                           image(ReportTemplatePageItem::tilePicture(content).scaledToHeight(190, Qt::SmoothTransformation)))
                     << content->templateName().toStdString();
+            }
+        }
         EXPECT_NE(shown, previous) << "another language, another picture";
         previous = shown;
     }
