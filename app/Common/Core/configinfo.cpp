@@ -6,6 +6,7 @@
 #include "Common/Core/translator.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QMutexLocker>
 #include <QFileInfo>
 #include <QSettings>
