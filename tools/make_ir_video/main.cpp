@@ -302,10 +302,14 @@ int main(int argc, char** argv)
         }
         written += ok ? 1 : 0;
     }
-    recorder.finishRecord();
-    quiet.finish(!ok);
+    const bool finished = recorder.finishRecord();
+    quiet.finish(!ok || !finished);
     if (!ok) {
         std::fprintf(stderr, "make_ir_video: writing frame %d failed\n", written);
+        return 2;
+    }
+    if (!finished) {
+        std::fprintf(stderr, "make_ir_video: %s could not be written completely\n", o.output.c_str());
         return 2;
     }
     std::printf("make_ir_video: %s, %d frames %dx%d, IR %s\n", o.output.c_str(), written, o.width, o.height,
