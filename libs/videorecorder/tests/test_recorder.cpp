@@ -439,10 +439,14 @@ TEST(Recorder, AFullDiskEndsTheRecordingAndKeepsAnOlderFile)
         bool older;
         int compression;
         bool audio;
+        bool sound; // blocks are written to the sound stream
         const char* kept;
     };
-    for (const Case c : {Case{"older file, raw frames", true, 0, false, "kept (2).irqz"},
-                         Case{"no older file, coded frames and sound", false, 3, true, "kept.irqz"}}) {
+    // A sound stream that gets no blocks makes the muxer hold the other packets back: they
+    // reach the disk only with the trailer.
+    for (const Case c : {Case{"older file, raw frames", true, 0, false, false, "kept (2).irqz"},
+                         Case{"no older file, coded frames and sound", false, 3, true, true, "kept.irqz"},
+                         Case{"raw frames held back for a silent sound stream", false, 0, true, false, "kept.irqz"}}) {
         SCOPED_TRACE(c.name);
         ScratchDir dir;
         SmallDisk disk(dir.path(), 2 << 20);
@@ -456,8 +460,8 @@ TEST(Recorder, AFullDiskEndsTheRecordingAndKeepsAnOlderFile)
             ASSERT_TRUE(writeFile(plan.path, {'o', 'l', 'd'}));
         ASSERT_TRUE(disk.fill(96 * 1024));
         // 1024 samples, more than a picture's time: the encoder always has a frame to give.
-        const auto writeSound = [&plan](Started& to, int i) {
-            if (!plan.audio)
+        const auto writeSound = [&plan, &c](Started& to, int i) {
+            if (!c.sound)
                 return;
             std::vector<int16_t> pcm(size_t(1024 * plan.channels), int16_t(100 * i));
             QivraAudioFrameData block;
@@ -497,7 +501,7 @@ TEST(Recorder, AFullDiskEndsTheRecordingAndKeepsAnOlderFile)
         EXPECT_EQ(names, expected);
 
         const std::string cut = dir.file(c.kept);
-        EXPECT_EQ(probeStreams(cut).size(), c.audio ? 3u : 2u);
+        EXPECT_EQ(probeStreams(cut).size(), c.sound ? 3u : 2u);
         const std::vector<ProbeSection> video = probeVideoPackets(cut);
         ASSERT_EQ(int(video.size()), pictures);
         EXPECT_EQ(video.back().number("pts"), frameTime(plan, pictures - 1) * 9 / 100);
@@ -523,7 +527,7 @@ TEST(Recorder, AFullDiskEndsTheRecordingAndKeepsAnOlderFile)
             ASSERT_TRUE(again.writeIr(i));
         }
         EXPECT_TRUE(again.recorder.finishRecord());
-        EXPECT_EQ(probeStreams(plan.path).size(), c.audio ? 3u : 2u);
+        EXPECT_EQ(probeStreams(plan.path).size(), c.sound ? 3u : 2u);
         struct stat st {};
         ASSERT_EQ(::stat(plan.path.c_str(), &st), 0);
         EXPECT_LE(long(st.st_blocks) * 512, (st.st_size + 4095) / 4096 * 4096) << "room held past the end";
