@@ -22,6 +22,9 @@ namespace {
 
 // A few pictures, so that decoding order between the data and video streams never counts.
 constexpr int kFramesWithoutStreamInfo = 3;
+// Pictures after the stream parameters without a measured IR frame: a file whose parameters
+// calibrate none of its frames. More than a camera's IR frames lag behind its pictures.
+constexpr int kFramesWithoutIrFrame = 10;
 
 VideoPlayer *player(void *user)
 {
@@ -227,6 +230,9 @@ bool VideoPlayer::openStream(const QString &address, StreamURLType type)
     m_audioEnabled = false;
     m_haveStreamInfo = false;
     m_framesWithoutInfo = 0;
+    m_haveIrFrame = false;
+    m_framesWithoutIrFrame = 0;
+    m_openTold = false;
     m_audioAnnounced = false;
     try {
         const QByteArray path = address.toLocal8Bit();
@@ -579,6 +585,7 @@ void VideoPlayer::handleState(int code)
         break;
     case VideoStatePlaying:
         m_playState = Playing;
+        tellFileOpened();
         break;
     case VideoStatePaused:
         m_playState = Paused;
@@ -608,10 +615,15 @@ void VideoPlayer::handleVideoFrame(const unsigned char *data, int width, int hei
             }
         }
         // The stream parameters come first in a file: pictures without them are of a file that
-        // has no temperatures and no length to show, which is said at once.
-        if (!m_isLive && !m_haveStreamInfo && ++m_framesWithoutInfo == kFramesWithoutStreamInfo) {
-            qWarning().noquote() << "no stream parameters before the pictures of" << m_url;
-            emit sglRecordOpened(false);
+        // has no temperatures and no length to show, which is said at once. So are pictures
+        // without a measured IR frame after them: the parameters calibrate none of its frames.
+        if (!m_isLive && !m_openTold) {
+            if (!m_haveStreamInfo) {
+                if (++m_framesWithoutInfo == kFramesWithoutStreamInfo)
+                    refuseFile("no stream parameters before the pictures of");
+            } else if (!m_haveIrFrame && ++m_framesWithoutIrFrame == kFramesWithoutIrFrame) {
+                refuseFile("no IR frame can be measured with the stream parameters of");
+            }
         }
         const QImage image(data, width, height, width * 3, QImage::Format_RGB888);
         if (m_isLive) {
@@ -674,6 +686,8 @@ void VideoPlayer::handleInfraredFrame(const InfraredFrameInfo *info, const unsig
     emit sglVideoTempRange(info->rangeMax, info->rangeMin, name);
     emit sglVideoInfraredParam(name, m_distance, m_emissivity, info->humidity, info->reflectedTemperature,
                                info->atmosphericTemperature, info->opticalTransmittance);
+    m_haveIrFrame = true;
+    tellFileOpened();
 }
 
 void VideoPlayer::handlePalette(const VideoPaletteParam *palette, const VideoMappingParam *mapping)
@@ -740,8 +754,6 @@ void VideoPlayer::handleStreamInfo(const InfraredVideoAttribute *attribute)
             std::lock_guard<std::mutex> lock(m_frameMutex);
             m_recordTime = recorded;
         }
-        if (m_playState == Playing)
-            emit sglRecordOpened(true);
         emit sglVideoAttributeParamWithoutRange(name, recorded.toString("yyyy-MM-dd hh:mm:ss"), pixel);
     } else {
         emit sglVideoAttributeParamWithoutRange(name, QString(), pixel);
@@ -755,6 +767,22 @@ void VideoPlayer::handleStreamInfo(const InfraredVideoAttribute *attribute)
     }
     m_haveStreamInfo = true;
     announceAudio();
+    if (!m_isLive)
+        tellFileOpened();
+}
+
+void VideoPlayer::tellFileOpened()
+{
+    if (m_haveStreamInfo && m_haveIrFrame && m_playState == Playing && !m_openTold.exchange(true))
+        emit sglRecordOpened(true);
+}
+
+void VideoPlayer::refuseFile(const char *why)
+{
+    if (m_openTold.exchange(true))
+        return;
+    qWarning().noquote() << why << m_url;
+    emit sglRecordOpened(false);
 }
 
 // The stream information may arrive before the open has learnt that the file carries

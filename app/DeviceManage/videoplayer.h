@@ -151,6 +151,9 @@ private:
     void measureLive();
     void resetState();
     void announceAudio();
+    // A file: tells once that it opened, when it can be measured and plays, or that it cannot.
+    void tellFileOpened();
+    void refuseFile(const char *why);
     float temperature(quint16 value, float emissivity, float distance, int humidity, float reflected) const;
 
     std::unique_ptr<LiveConnection> m_connection;
@@ -171,6 +174,11 @@ private:
     std::atomic<bool> m_haveStreamInfo{false};
     // Pictures of a file shown before its stream parameters arrived.
     std::atomic<int> m_framesWithoutInfo{0};
+    // A file opens once its stream parameters and a measured IR frame have come; pictures
+    // shown after the parameters without one; whether the open was told.
+    std::atomic<bool> m_haveIrFrame{false};
+    std::atomic<int> m_framesWithoutIrFrame{0};
+    std::atomic<bool> m_openTold{false};
     std::atomic<bool> m_audioAnnounced{false};
 
     mutable std::mutex m_frameMutex; // width, height, stream parameters, Y16 frame, camera name

@@ -68,7 +68,7 @@ int parseOptions(int argc, char** argv, Options& o)
                  [&](const std::string& v) {
                      return toInt(v, 0, 3, o.compression) && o.compression != 1;
                  });
-    parser.value("--device", "NAME", "device name; \"\" for none (default KAW864)",
+    parser.value("--device", "NAME", "device name; \"\" for none, which the video page refuses (default KAW864)",
                  [&](const std::string& v) { return (o.device = v, true); });
     parser.value("--curve", "N", "curve of N values, one level per 0.1 degree (default 0: none)",
                  [&](const std::string& v) { return toInt(v, 0, 65536, o.curve); });
@@ -77,7 +77,8 @@ int parseOptions(int argc, char** argv, Options& o)
                  [&](const std::string& v) { return toInt(v, 0, 100, o.objects); });
     parser.value("--user-data", "TEXT",
                  "a user-data packet right after the start (default with the synthetic scene:\n"
-                 "its stream parameters, so that the video page measures it)",
+                 "its stream parameters, so that the video page measures it; the page refuses a\n"
+                 "video whose user data calibrate none of its frames)",
                  [&](const std::string& v) { return (o.userData = v, true); });
     parser.flag("--no-ir", "no IR data stream", [&] { o.ir = false; });
     parser.flag("--verbose", "also the encoder's statistics and a line per written packet",
@@ -302,10 +303,14 @@ int main(int argc, char** argv)
         }
         written += ok ? 1 : 0;
     }
-    recorder.finishRecord();
-    quiet.finish(!ok);
+    const bool finished = recorder.finishRecord();
+    quiet.finish(!ok || !finished);
     if (!ok) {
         std::fprintf(stderr, "make_ir_video: writing frame %d failed\n", written);
+        return 2;
+    }
+    if (!finished) {
+        std::fprintf(stderr, "make_ir_video: %s could not be written completely\n", o.output.c_str());
         return 2;
     }
     std::printf("make_ir_video: %s, %d frames %dx%d, IR %s\n", o.output.c_str(), written, o.width, o.height,

@@ -5,6 +5,9 @@
 
 #include <QivraVideoAnalysis.h>
 
+#include "probe.h"
+#include "video_files.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
@@ -72,7 +75,8 @@ TEST_F(LiveExports, TenSecondRecordingPlaysAsAFile)
 }
 
 // Recording onto a disk that fills (a tmpfs of its own, the tests run as root): the stop says
-// the recording failed, for each kind of file; with room again the next recording stops well.
+// the recording failed, for each kind of file; what was recorded until then is kept and plays
+// with the frames the camera sent; with room again the next recording stops well.
 TEST_F(LiveExports, ARecordingOntoAFullDiskFailsWhenStopped)
 {
     const std::string folder = s_dir->file("full");
@@ -124,12 +128,36 @@ TEST_F(LiveExports, ARecordingOntoAFullDiskFailsWhenStopped)
         int mode;
         const char *kind;
         unsigned long long room; // bytes left free when the recording starts
+        bool playable;           // room for some seconds: the kept file is played back
     };
     // The loopback camera's pictures are small: an MP4 alone gets little room.
-    for (const Case c : {Case{0, "frame records", 48 << 10}, Case{1, "MP4", 4 << 10}, Case{2, "both", 48 << 10}}) {
+    for (const Case c : {Case{0, "frame records", 48 << 10, false}, Case{1, "MP4", 4 << 10, false},
+                         Case{2, "both", 48 << 10, false}, Case{0, "frame records, some seconds", 640 << 10, true}}) {
         SCOPED_TRACE(c.kind);
         ASSERT_TRUE(fill(c.room));
         EXPECT_EQ(recordFor(folder + "/take", c.mode, 125), VideoStatusRecordFailed);
+        if (c.playable) {
+            // What was recorded until the disk filled is kept, and plays with the frames sent.
+            const std::string kept = folder + "/take.irqz";
+            ASSERT_TRUE(fileExists(kept));
+            const size_t pictures = probeVideoPackets(kept).size();
+            Collector seen;
+            const InfraredVideoCallbacks fileCb = seen.callbacks();
+            const VideoHandle file = OpenInfraredVideo(kept.c_str(), 0, &fileCb);
+            ASSERT_NE(file, 0u);
+            EXPECT_EQ(GetInfraredStreamFormat(file), StreamFormatFileWithIr);
+            EXPECT_EQ(SetInfraredVideoSpeed(file, 8.0), 0);
+            EXPECT_TRUE(seen.waitForState(IrStateFinished));
+            CloseInfraredVideo(file);
+            std::lock_guard<std::mutex> lock(seen.mutex);
+            EXPECT_EQ(size_t(seen.videoFrames), pictures);
+            EXPECT_GE(seen.irFrames.size(), 10u);
+            EXPECT_LE(seen.irFrames.size(), pictures + 1);
+            for (const std::vector<unsigned short> &frame : seen.irFrames) {
+                const std::vector<uint16_t> sent = makeIrFrame(frame[0]);
+                ASSERT_TRUE(std::equal(frame.begin(), frame.end(), sent.begin())) << frame[0];
+            }
+        }
         ASSERT_EQ(std::remove(ballastPath.c_str()), 0);
         EXPECT_EQ(recordFor(folder + "/again", c.mode, 25), 0);
         for (const char *name : {"/again.irqz", "/again.mp4", "/take.irqz", "/take.mp4"})

@@ -3,6 +3,7 @@
 // temperatures of the known scene and screenshots.
 #include "collector.h"
 #include "float_block.h"
+#include "probe.h"
 #include "recording.h"
 #include "video_files.h"
 
@@ -319,6 +320,79 @@ TEST_F(Playback, AScreenshotOntoAFullDiskFailsAndKeepsTheOldFile)
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{".", "..", ".ballast", "shot.jpg"}));
+}
+
+// A recording cut by a full disk (make_ir_video onto a tmpfs of its own that fills): the tool
+// fails, an older file of the name stays whole, and the cut recording kept beside it as
+// "take (2).mp4" plays here with every frame ffprobe finds in it, each the scene's, the
+// temperatures of its last frame those of the scene and its length that of the frames kept.
+TEST_F(Playback, ARecordingCutByAFullDiskPlaysTheFramesWritten)
+{
+    const std::string folder = file("cut");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0777), 0);
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=2097152,mode=0777") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+    struct Unmount {
+        std::string at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{folder};
+    const std::string older = folder + "/take.mp4";
+    ASSERT_TRUE(writeFile(older, {'o', 'l', 'd'}));
+    // A ballast file leaves about 256 kB: room for some 30 of the 300 raw frames.
+    std::FILE* ballast = std::fopen((folder + "/.ballast").c_str(), "wb");
+    ASSERT_NE(ballast, nullptr);
+    const std::string page(4096, 'b');
+    for (;;) {
+        struct statvfs st {};
+        ASSERT_EQ(::statvfs(folder.c_str(), &st), 0);
+        if (st.f_bavail * st.f_frsize <= 256 * 1024)
+            break;
+        ASSERT_EQ(std::fwrite(page.data(), 1, page.size(), ballast), page.size());
+        ASSERT_EQ(std::fflush(ballast), 0);
+    }
+    std::fclose(ballast);
+
+    VideoSpec spec;
+    spec.words = curveFamilyWords();
+    spec.userData = sceneStreamJson();
+    spec.frames = 300;
+    spec.compression = 0;
+    EXPECT_FALSE(makeVideo(spec, older, file("cut.y16"))) << "the tool says it failed";
+    EXPECT_EQ(readFile(older), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    const std::string kept = folder + "/take (2).mp4";
+    ASSERT_TRUE(fileExists(kept));
+
+    const int pictures = int(probeVideoPackets(kept).size());
+    int frames = 0;
+    for (const ProbeSection& p : probeDataPackets(kept))
+        frames += irHeader(p.data).kind == 0 ? 1 : 0;
+    EXPECT_GT(frames, 5);
+    EXPECT_LT(frames, spec.frames);
+    EXPECT_GE(pictures, frames);
+    EXPECT_LE(pictures, frames + 1);
+
+    Collector seen;
+    const VideoHandle h = playToEnd(kept, seen);
+    {
+        std::lock_guard<std::mutex> lock(seen.mutex);
+        EXPECT_EQ(seen.videoFrames, pictures);
+        ASSERT_EQ(int(seen.irFrames.size()), frames);
+        for (int f = 0; f < frames; ++f) {
+            const std::vector<unsigned short>& frame = seen.irFrames[size_t(f)];
+            ASSERT_EQ(frame.size(), size_t(kW * kH));
+            for (int y = 0; y < kH; y += 7)
+                for (int x = 0; x < kW; x += 5)
+                    ASSERT_EQ(frame[size_t(y * kW + x)], sceneY16(x, y, f)) << "frame " << f;
+        }
+        ASSERT_FALSE(seen.attributes.empty());
+        EXPECT_NEAR(double(seen.attributes.front().duration), pictures * 40000.0, 40000.0);
+    }
+    std::vector<float> t(size_t(kW * kH), -1.0f);
+    ASSERT_EQ(GetVideoTemperature(h, t.data()), 0);
+    for (int y = 0; y < kH; y += 3)
+        for (int x = 0; x < kW; x += 3)
+            ASSERT_NEAR(t[size_t(y * kW + x)], sceneDegrees(x, y, frames - 1), 0.05) << x << "," << y;
+    CloseInfraredVideo(h);
 }
 
 TEST_F(Playback, NoScreenshotWithoutAnIrFrame)

@@ -53,7 +53,7 @@ std::vector<uint16_t> rawFrames(const VideoSpec& spec)
     return all;
 }
 
-bool makeVideo(const VideoSpec& spec, const std::string& path)
+bool makeVideo(const VideoSpec& spec, const std::string& path, const std::string& rawPath)
 {
     std::string command = std::string(MAKE_IR_VIDEO) + " --size " + std::to_string(spec.width) + "x" +
                           std::to_string(spec.height) + " --fps " + std::to_string(spec.fps) + " --frames " +
@@ -64,7 +64,7 @@ bool makeVideo(const VideoSpec& spec, const std::string& path)
         command += " --no-ir";
     } else {
         const std::vector<uint16_t> frames = rawFrames(spec);
-        const std::string raw = path + ".y16";
+        const std::string raw = rawPath.empty() ? path + ".y16" : rawPath;
         std::ofstream out(raw, std::ios::binary);
         out.write(reinterpret_cast<const char*>(frames.data()), std::streamsize(frames.size() * 2));
         if (!out)

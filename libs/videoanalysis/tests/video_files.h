@@ -50,8 +50,9 @@ std::string sceneStreamJson(int range = 2, int lens = 3, const std::string& extr
 // The raw frames of the described video, W x (H + rows) values each, as make_ir_video takes them.
 std::vector<uint16_t> rawFrames(const VideoSpec& spec);
 
-// Records the described video into path with make_ir_video; false when the tool fails.
-bool makeVideo(const VideoSpec& spec, const std::string& path);
+// Records the described video into path with make_ir_video; false when the tool fails. The raw
+// frames go to rawPath, or beside the video.
+bool makeVideo(const VideoSpec& spec, const std::string& path, const std::string& rawPath = std::string());
 
 // Copies a video with a sound track added by the ffmpeg command line: a 1 kHz sine of the
 // given amplitude per channel (one or two), at the rate, encoded to AAC, as long as the

@@ -14,9 +14,13 @@
 // setIrStreamParams (with IR data), setDeviceInfo; initRecorderContext; the writes in any order
 // (and setIrUserCustomParams, setIrStreamParams, setAnalysisObjects at any time); finishRecord.
 // One object serves one recording. The file appears under its name when finishRecord has
-// written it completely; until then it is written beside it under a temporary name. A write
-// that fails (a full disk) ends the recording: the writes return false from then on, and
-// finishRecord removes the temporary file, which lacks its index, and returns false.
+// written it completely; until then it is written beside it under a temporary name. Room on
+// the disk is held ahead for what the muxer has taken and for the index: a packet the disk
+// has no room for ends the recording, the writes return false from then on, and finishRecord
+// writes the index into the room held, keeps the file (an older file of its name stays and the
+// cut one takes "name (2).ext", "name (3).ext"...) and returns false. A write that fails
+// otherwise (or on a file system that holds no room) also ends the recording; finishRecord
+// then removes the temporary file, which lacks its index, and returns false.
 
 #include <cstddef>
 #include <cstdint>

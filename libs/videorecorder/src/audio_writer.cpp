@@ -176,6 +176,8 @@ bool QivraInfraredVideoRecorder::Context::writeAudioPacket(AVPacket* packet)
         return false;
     packet->stream_index = m_audioIndex;
     av_packet_rescale_ts(packet, m_audioCodec->time_base, m_format->streams[m_audioIndex]->time_base);
+    if (!holdRoom(packet, false))
+        return false;
     const int r = av_interleaved_write_frame(m_format, packet);
     if (!written(r)) {
         std::fprintf(stderr, "write audio packet error:%s\n", avErrorText(r < 0 ? r : m_format->pb->error).c_str());

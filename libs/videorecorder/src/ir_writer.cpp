@@ -132,9 +132,9 @@ int QivraInfraredVideoRecorder::Context::writeIrPacketLocked(uint32_t kind, uint
     packet->duration = 1;
     if (key)
         packet->flags |= AV_PKT_FLAG_KEY;
-    if (m_failed) {
+    if (m_failed || !holdRoom(packet, false)) {
         av_packet_free(&packet);
-        return AVERROR(EIO);
+        return AVERROR(m_cut ? ENOSPC : EIO);
     }
     int r = av_interleaved_write_frame(m_format, packet);
     av_packet_free(&packet);

@@ -6,6 +6,7 @@
 #include "temprecord.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,49 @@
 #include <cstring>
 
 using irvideo::avErrorText;
+
+namespace {
+
+// Room held for the index beside the packets: its fixed boxes, and per packet at most its
+// size, time, composition offset, key mark, chunk entry, chunk offset and dependency flag.
+constexpr int64_t kIndexRoom = 16 * 1024;
+constexpr int64_t kIndexRoomPerPacket = 48;
+// Room is held in steps, so that a recording asks the file system seldom.
+constexpr int64_t kRoomStep = 4 * 1024 * 1024;
+
+// Annex B start codes: the muxer stores each unit with a 4-byte length, one byte more than
+// a 3-byte start code takes.
+int64_t startCodes(const AVPacket* packet)
+{
+    int64_t count = 0;
+    for (int i = 0; i + 2 < packet->size; ++i) {
+        if (packet->data[i] == 0 && packet->data[i + 1] == 0 && packet->data[i + 2] == 1) {
+            ++count;
+            i += 2;
+        }
+    }
+    return count;
+}
+
+// Renames without replacing a file of that name; false when the name is taken.
+bool renameNoReplace(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without it: a link is refused on a taken name as well.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return true;
+    }
+    struct stat st {};
+    if (errno == EEXIST || ::lstat(to.c_str(), &st) == 0 || errno != ENOENT)
+        return false;
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+} // namespace
 
 QivraInfraredVideoRecorder::Context::Context()
 {
@@ -138,7 +182,7 @@ bool QivraInfraredVideoRecorder::Context::openFile()
     std::string candidate;
     const int fd = TempRecord::createBeside(m_path, candidate);
     if (fd >= 0) {
-        ::close(fd);
+        m_roomFd = fd;
         m_tempPath = candidate;
     }
     if (m_tempPath.empty()) {
@@ -165,11 +209,16 @@ bool QivraInfraredVideoRecorder::Context::openFile()
         return false;
     }
     m_failed = false;
+    m_cut = false;
     avio_flush(m_format->pb);
     if (m_format->pb->error < 0) {
         std::fprintf(stderr, "can not write %s: %s\n", m_tempPath.c_str(), avErrorText(m_format->pb->error).c_str());
         return false;
     }
+    // Room for the header and an empty index; a disk without it ends the recording at once.
+    m_roomHeld = 0;
+    m_roomNeeded = avio_tell(m_format->pb) + kIndexRoom + int64_t(m_device.device_name.size());
+    holdRoomUpTo(m_roomNeeded);
     return true;
 }
 
@@ -181,6 +230,79 @@ bool QivraInfraredVideoRecorder::Context::written(int result)
         m_failed = true;
     }
     return !m_failed;
+}
+
+bool QivraInfraredVideoRecorder::Context::holdRoom(const AVPacket* packet, bool video)
+{
+    int64_t bytes = int64_t(packet->size) + kIndexRoomPerPacket;
+    if (video) {
+        bytes += startCodes(packet);
+        // The stream's description in the index is made from the first packet.
+        if (!m_anyVideoWritten)
+            bytes += int64_t(packet->size) + int64_t(m_h264Config.size());
+    }
+    if (!holdRoomUpTo(m_roomNeeded + bytes))
+        return false;
+    m_roomNeeded += bytes;
+    return true;
+}
+
+// The room is held past the end of the file (its size stays that of what is written), so
+// that the muxer's writes, the queued packets and the trailer never meet a full disk.
+bool QivraInfraredVideoRecorder::Context::holdRoomUpTo(int64_t bytes)
+{
+    if (m_roomFd < 0 || bytes <= m_roomHeld)
+        return true;
+    int error = 0;
+    for (const int64_t want : {bytes + kRoomStep, bytes}) {
+        int r;
+        do
+            r = ::fallocate(m_roomFd, FALLOC_FL_KEEP_SIZE, m_roomHeld, want - m_roomHeld);
+        while (r != 0 && errno == EINTR);
+        if (r == 0) {
+            m_roomHeld = want;
+            return true;
+        }
+        error = errno;
+        if (error != ENOSPC && error != EDQUOT && error != EFBIG)
+            break;
+    }
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG) {
+        if (!m_failed)
+            std::fprintf(stderr, "the recording %s ends: the disk is full\n", m_path.c_str());
+        m_failed = true;
+        m_cut = true;
+        return false;
+    }
+    // The file system holds no room: a full disk will fail a write instead.
+    ::close(m_roomFd);
+    m_roomFd = -1;
+    return true;
+}
+
+// An older file of the target's name stays; the cut recording takes the first free name
+// of "name (2).irqz", "name (3).irqz"...
+bool QivraInfraredVideoRecorder::Context::keepCutRecording()
+{
+    const size_t slash = m_path.rfind('/');
+    const size_t start = slash == std::string::npos ? 0 : slash + 1;
+    size_t dot = m_path.rfind('.');
+    if (dot == std::string::npos || dot <= start)
+        dot = m_path.size();
+    const std::string stem = m_path.substr(0, dot);
+    const std::string suffix = m_path.substr(dot);
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = n == 1 ? m_path : stem + " (" + std::to_string(n) + ")" + suffix;
+        if (renameNoReplace(m_tempPath, name)) {
+            std::fprintf(stderr, "the recording cut by the full disk is kept as %s\n", name.c_str());
+            return true;
+        }
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) != 0)
+            break;
+    }
+    std::fprintf(stderr, "can not name the cut recording %s: %s\n", m_tempPath.c_str(), std::strerror(errno));
+    return false;
 }
 
 void QivraInfraredVideoRecorder::Context::createFrameEncoders()
@@ -215,8 +337,10 @@ bool QivraInfraredVideoRecorder::Context::finish()
     }
 
     std::unique_lock<std::mutex> lock(m_mutex);
+    // Cut by a full disk, the file is whole up to its last packet and the trailer has its room.
+    const bool cut = m_failed && m_cut;
     int r = AVERROR(EIO);
-    if (!m_failed) {
+    if (!m_failed || cut) {
         av_interleaved_write_frame(m_format, nullptr);
         r = av_write_trailer(m_format);
         if (r < 0)
@@ -227,13 +351,26 @@ bool QivraInfraredVideoRecorder::Context::finish()
     const int closed = avio_closep(&m_format->pb);
     if (r >= 0 && closed < 0)
         r = closed;
+    // A recording cut before its first picture holds nothing to play.
+    if (cut && !m_anyVideoWritten)
+        r = AVERROR(ENOSPC);
+    if (m_roomFd >= 0) {
+        // The room held past the end goes back to the disk.
+        struct stat st {};
+        if (r >= 0 && ::fstat(m_roomFd, &st) == 0)
+            ::ftruncate(m_roomFd, st.st_size);
+        ::close(m_roomFd);
+        m_roomFd = -1;
+    }
     m_recording = false;
     // A failed write leaves a file without its index, which nothing can play: it goes (in
     // release), and an older file of that name stays.
     if (r >= 0) {
         // A complete recording is never removed: when it cannot take its name it stays
         // under the temporary one.
-        if (std::rename(m_tempPath.c_str(), m_path.c_str()) != 0)
+        if (cut)
+            keepCutRecording();
+        else if (std::rename(m_tempPath.c_str(), m_path.c_str()) != 0)
             std::fprintf(stderr, "can not rename %s to %s: %s\n", m_tempPath.c_str(), m_path.c_str(),
                          std::strerror(errno));
         TempRecord::closed(m_tempPath);
@@ -241,11 +378,16 @@ bool QivraInfraredVideoRecorder::Context::finish()
     }
     lock.unlock();
     release();
-    return r >= 0;
+    return r >= 0 && !cut;
 }
 
 void QivraInfraredVideoRecorder::Context::release()
 {
+    if (m_roomFd >= 0) {
+        ::close(m_roomFd);
+        m_roomFd = -1;
+    }
+    m_roomHeld = m_roomNeeded = 0;
     av_packet_free(&m_pending);
     av_bsf_free(&m_filter);
     m_filterOn = false;

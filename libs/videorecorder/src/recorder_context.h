@@ -50,6 +50,13 @@ private:
     // After a write of the muxer (the mutex held): false, and the recording failed, when it
     // or an earlier one did not reach the disk.
     bool written(int result);
+    // Before a packet goes to the muxer (the mutex held): holds the room on the disk for it
+    // and for its share of the index. False when the disk has no room left: the recording
+    // ends there, its file still whole up to the last packet taken.
+    bool holdRoom(const AVPacket* packet, bool video);
+    bool holdRoomUpTo(int64_t bytes);
+    // The name a cut recording is kept under when an older file has the target's name.
+    bool keepCutRecording();
 
     // Video (video_writer.cpp).
     bool writePassThrough(const QivraVideoFrameData& frame);
@@ -92,6 +99,14 @@ private:
     std::atomic<bool> m_started{false};
     // A write failed (a full disk): the recording has ended, every write refuses.
     std::atomic<bool> m_failed{false};
+    // It ended because the disk had no room for the next packet: the room held for the
+    // index takes the trailer, and the file is kept.
+    bool m_cut = false;
+    // The temporary file, on which room is held ahead of the muxer's writes (-1: the file
+    // system holds none, and a full disk loses the file as a failed write does).
+    int m_roomFd = -1;
+    int64_t m_roomHeld = 0;   // bytes from the start of the file
+    int64_t m_roomNeeded = 0; // what the file can grow to with what the muxer has taken
     bool m_keyPending = false;
     int64_t m_lastVideoPts = 0;
 

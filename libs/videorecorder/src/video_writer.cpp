@@ -245,6 +245,8 @@ bool QivraInfraredVideoRecorder::Context::writeVideoPacket(AVPacket* packet)
         else if (av_bsf_receive_packet(m_filter, packet) < 0)
             return false;
     }
+    if (!holdRoom(packet, true))
+        return false;
     const bool key = packet->flags & AV_PKT_FLAG_KEY;
     const int r = av_interleaved_write_frame(m_format, packet);
     if (!written(r)) {

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 namespace {
@@ -425,41 +427,119 @@ struct SmallDisk {
 };
 
 // Onto a disk (a tmpfs of its own) that fills during the recording: the writes refuse from the
-// failed one on, finishRecord says the recording failed, the unfinished file goes and an older
-// file of that name stays whole; with room again the same recording is written and read back.
+// packet the disk has no room for on, and finishRecord says the recording failed. The cut
+// recording is kept, whole: ffprobe reads every picture and IR frame that was taken, the raw
+// frames with the values written. An older file of that name stays whole and the cut one
+// takes "kept (2).irqz" beside it; without one it takes the name. With room again the same
+// recording is written, and the room held for its index goes back to the disk.
 TEST(Recorder, AFullDiskEndsTheRecordingAndKeepsAnOlderFile)
 {
-    ScratchDir dir;
-    SmallDisk disk(dir.path(), 2 << 20);
-    if (!disk.mounted)
-        GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
-    RecordingPlan plan;
-    plan.path = dir.file("kept.irqz");
-    plan.compression = 0; // raw IR frames: 6 kB each
-    ASSERT_TRUE(writeFile(plan.path, {'o', 'l', 'd'}));
-    ASSERT_TRUE(disk.fill(96 * 1024));
-    Started s(plan);
-    ASSERT_TRUE(s.started);
-    int written = 0;
-    while (written < 1000 && s.writePicture(written) && s.writeIr(written))
-        ++written;
-    EXPECT_LT(written, 1000);
-    EXPECT_FALSE(s.writePicture(written + 1)) << "a write after the failed one";
-    EXPECT_FALSE(s.writeIr(written + 1));
-    EXPECT_FALSE(s.recorder.finishRecord());
-    EXPECT_EQ(readFile(plan.path), (std::vector<uint8_t>{'o', 'l', 'd'}));
-    EXPECT_EQ(dir.entries(), (std::vector<std::string>{".ballast", "kept.irqz"}));
+    struct Case {
+        const char* name;
+        bool older;
+        int compression;
+        bool audio;
+        bool sound; // blocks are written to the sound stream
+        const char* kept;
+    };
+    // A sound stream that gets no blocks makes the muxer hold the other packets back: they
+    // reach the disk only with the trailer.
+    for (const Case c : {Case{"older file, raw frames", true, 0, false, false, "kept (2).irqz"},
+                         Case{"no older file, coded frames and sound", false, 3, true, true, "kept.irqz"},
+                         Case{"raw frames held back for a silent sound stream", false, 0, true, false, "kept.irqz"}}) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        SmallDisk disk(dir.path(), 2 << 20);
+        if (!disk.mounted)
+            GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+        RecordingPlan plan;
+        plan.path = dir.file("kept.irqz");
+        plan.compression = c.compression; // raw IR frames: 6 kB each
+        plan.audio = c.audio;
+        if (c.older)
+            ASSERT_TRUE(writeFile(plan.path, {'o', 'l', 'd'}));
+        ASSERT_TRUE(disk.fill(96 * 1024));
+        // 1024 samples, more than a picture's time: the encoder always has a frame to give.
+        const auto writeSound = [&plan, &c](Started& to, int i) {
+            if (!c.sound)
+                return;
+            std::vector<int16_t> pcm(size_t(1024 * plan.channels), int16_t(100 * i));
+            QivraAudioFrameData block;
+            block.inputKind = 10;
+            block.sampleFormat = QIVRA_SAMPLE_S16;
+            block.sampleRate = 44100;
+            block.channels = plan.channels;
+            block.sampleCount = 1024;
+            block.dataSize = int(pcm.size() * 2);
+            block.data = reinterpret_cast<uint8_t*>(pcm.data());
+            to.recorder.writeAudioFrame(block);
+        };
+        Started s(plan);
+        ASSERT_TRUE(s.started);
+        int pictures = 0;
+        int irFrames = 0;
+        for (int i = 0; i < 1000 && s.writePicture(i); ++i) {
+            ++pictures;
+            writeSound(s, i);
+            if (!s.writeIr(i))
+                break;
+            ++irFrames;
+        }
+        EXPECT_LT(pictures, 1000);
+        EXPECT_GT(irFrames, 3);
+        EXPECT_FALSE(s.writePicture(pictures + 1)) << "a write after the refused one";
+        EXPECT_FALSE(s.writeIr(pictures + 1));
+        EXPECT_FALSE(s.recorder.finishRecord());
+        if (c.older)
+            EXPECT_EQ(readFile(plan.path), (std::vector<uint8_t>{'o', 'l', 'd'}));
+        std::vector<std::string> names = dir.entries();
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> expected{".ballast", c.kept};
+        if (c.older)
+            expected.push_back("kept.irqz");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected);
 
-    ASSERT_EQ(std::remove(dir.file(".ballast").c_str()), 0);
-    Started again(plan);
-    ASSERT_TRUE(again.started);
-    for (int i = 0; i < plan.frames; ++i) {
-        ASSERT_TRUE(again.writePicture(i));
-        ASSERT_TRUE(again.writeIr(i));
+        const std::string cut = dir.file(c.kept);
+        EXPECT_EQ(probeStreams(cut).size(), c.sound ? 3u : 2u);
+        const std::vector<ProbeSection> video = probeVideoPackets(cut);
+        ASSERT_EQ(int(video.size()), pictures);
+        EXPECT_EQ(video.back().number("pts"), frameTime(plan, pictures - 1) * 9 / 100);
+        const std::vector<ProbeSection> frames = framePackets(cut);
+        ASSERT_EQ(int(frames.size()), irFrames);
+        for (int i = 0; i < irFrames; ++i) {
+            const std::vector<uint16_t> values = irFrameValues(plan, i);
+            const IrHeader h = irHeader(frames[size_t(i)].data);
+            ASSERT_EQ(h.rawLength, values.size() * 2) << i;
+            if (c.compression == 0) {
+                ASSERT_EQ(frames[size_t(i)].data.size(), 40 + values.size() * 2) << i;
+                EXPECT_EQ(std::memcmp(frames[size_t(i)].data.data() + 40, values.data(), values.size() * 2), 0) << i;
+            }
+        }
+
+        ASSERT_EQ(std::remove(dir.file(".ballast").c_str()), 0);
+        const long roomBefore = disk.freeBytes();
+        Started again(plan);
+        ASSERT_TRUE(again.started);
+        for (int i = 0; i < plan.frames; ++i) {
+            ASSERT_TRUE(again.writePicture(i));
+            writeSound(again, i);
+            ASSERT_TRUE(again.writeIr(i));
+        }
+        EXPECT_TRUE(again.recorder.finishRecord());
+        EXPECT_EQ(probeStreams(plan.path).size(), c.sound ? 3u : 2u);
+        struct stat st {};
+        ASSERT_EQ(::stat(plan.path.c_str(), &st), 0);
+        EXPECT_LE(long(st.st_blocks) * 512, (st.st_size + 4095) / 4096 * 4096) << "room held past the end";
+        EXPECT_GE(disk.freeBytes() + (st.st_size + 4095) / 4096 * 4096, roomBefore);
+        names = dir.entries();
+        std::sort(names.begin(), names.end());
+        expected = {c.kept};
+        if (c.older)
+            expected.push_back("kept.irqz");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected);
     }
-    EXPECT_TRUE(again.recorder.finishRecord());
-    EXPECT_EQ(probeStreams(plan.path).size(), 2u);
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"kept.irqz"});
 }
 
 } // namespace

@@ -173,6 +173,12 @@ TEST_F(PageFiles, ToolVideosOpenWithTheirLengthOrAreRefusedAtOnce)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         ASSERT_TRUE(out.write(QByteArray(64 * 55 * 2 * 10, '\x20')) == 64 * 55 * 2 * 10);
     }
+    // Pictures of the tool's size made by the ffmpeg program, an Annex B H.264 file the tool
+    // passes through.
+    const QString h264 = file("pictures.h264");
+    ASSERT_TRUE(runTool(QStringLiteral("ffmpeg"),
+                        {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=256x192:rate=25", "-frames:v", "50",
+                         "-c:v", "libx264", "-g", "25", "-bf", "0", "-f", "h264", h264}));
     const struct
     {
         const char *what;
@@ -190,6 +196,10 @@ TEST_F(PageFiles, ToolVideosOpenWithTheirLengthOrAreRefusedAtOnce)
         {"more parameter rows", {"--frames", "20", "--fps", "25", "--rows", "4"}, true},
         {"sound", {"--frames", "25", "--fps", "25", "--audio"}, true},
         {"analysis objects", {"--frames", "20", "--fps", "25", "--objects", "3"}, true},
+        {"pictures of an H.264 file passed through", {"--frames", "50", "--fps", "25", "--h264", h264}, true},
+        {"no device name", {"--frames", "20", "--fps", "25", "--device", ""}, false},
+        {"user data in place of the stream parameters", {"--frames", "20", "--fps", "25", "--user-data", "x"}, false},
+        {"user data of no calibration", {"--frames", "20", "--fps", "25", "--user-data", "{}"}, false},
         {"no IR data", {"--frames", "50", "--no-ir"}, false},
         {"raw frames without stream parameters", {"--rows", "7", "--y16", raw, "--size", "64x48"}, false},
         {"IR frames of another size than the pictures", {"--frames", "20", "--fps", "25", "--ir-size", "128x96"}, false},
@@ -200,7 +210,10 @@ TEST_F(PageFiles, ToolVideosOpenWithTheirLengthOrAreRefusedAtOnce)
         const QString path = file(QStringLiteral("tool%1.irqz").arg(n++));
         ASSERT_TRUE(runTool(QStringLiteral(MAKE_IR_VIDEO), (row.options.contains("--size") ? QStringList() : QStringList{"--size", "256x192"}) + row.options + QStringList{path}));
         closer->messages.clear();
+        // The network-stream source tells of the files it takes; the page's worker, of a file
+        // that source does not take.
         QSignalSpy opened(page->videoPlayer(), &VideoPlayer::sglRecordOpened);
+        QSignalSpy openedElsewhere(page.get(), &VideoAnalysePage::sglRecordVideoOpenState);
         QVector<QPair<float, float>> measured; // hottest, coolest of each measured frame
         QObject context;
         QObject::connect(page->videoPlayer(), &VideoPlayer::sglUpdateFrameMeasure, &context,
@@ -208,8 +221,8 @@ TEST_F(PageFiles, ToolVideosOpenWithTheirLengthOrAreRefusedAtOnce)
                              measured.append({maxT, minT});
                          });
         openFile(path);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 30000));
-        EXPECT_EQ(opened.first().at(0).toBool(), row.opens);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty() || !openedElsewhere.isEmpty(); }, 30000));
+        EXPECT_EQ((opened.isEmpty() ? openedElsewhere : opened).first().at(0).toBool(), row.opens);
         auto *total = page->findChild<QTimeEdit *>(QStringLiteral("editTotalTime"));
         ASSERT_NE(total, nullptr);
         if (row.opens) {
