@@ -180,6 +180,10 @@ void FileManagerPage::buildForm()
         auto *layout = new QHBoxLayout(*widget);
         layout->setObjectName(QLatin1String(layoutName));
         layout->setSpacing(8);
+        // Half the spacing at each side: the gap between a group's line and the next group's
+        // first button is the spacing too, and the captions keep that width for their text.
+        const QMargins margins = layout->contentsMargins();
+        layout->setContentsMargins(4, margins.top(), 4, margins.bottom());
         area->addWidget(*widget);
         return layout;
     };
