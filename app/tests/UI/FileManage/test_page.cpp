@@ -22,6 +22,7 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMimeData>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrlQuery>
@@ -237,6 +238,53 @@ TEST_F(FileManagerPageTest, SortBoxKeepsItsEntryAcrossLanguagesAndResetsAfterASc
     EXPECT_EQ(box->itemText(5), uiText(QStringLiteral("FILE_MANAGER_SORT_COLLECT")));
     page.onSetFolderPathFinished();
     EXPECT_EQ(box->currentIndex(), 0);
+}
+
+// The tool strip's captions are whole on a page as wide as a 1280 x 720 window leaves it, in
+// every language: each text button's contents hold its text in the font it is drawn in, the
+// buttons stand side by side and the sort box stays inside the page.
+TEST_F(FileManagerPageTest, ToolStripCaptionsWholeAt1280InEveryLanguage)
+{
+    FileManagerPage page;
+    page.resize(1276, 680);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const char *const buttons[] = {"btnInputDir",     "btnCloudInput", "btnSpaceInput",  "btnSmartAnalyse",
+                                   "btnBatchAnalyse", "btnReport",     "btnExportReport"};
+    for (const char *language : {"english", "schinese", "italian", "polish", "russian", "spanish", "turkish",
+                                 "hungarian", "korean", "japanese", "tchinese", "french", "german", "portuguese"}) {
+        SCOPED_TRACE(language);
+        Translator::instance()->changeLanguage(QLatin1String(language));
+        auto *area = child<QWidget>(&page, "functionalArea");
+        // The new captions reach the strip's layout one posted request per level.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [area] {
+                for (QWidget *group : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                    if (group->isVisible() && group->width() < group->minimumSizeHint().width())
+                        return false;
+                return true;
+            },
+            30000));
+        int right = 0;
+        for (const char *name : buttons) {
+            auto *button = child<QPushButton>(&page, name);
+            const QString text = button->text();
+            EXPECT_FALSE(text.isEmpty()) << name;
+            EXPECT_FALSE(text.contains(QChar(0x2026))) << name;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = text;
+            const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(text), contents.width())
+                << name << " \"" << text.toStdString() << "\"";
+            const int left = button->mapTo(&page, QPoint(0, 0)).x();
+            EXPECT_GE(left, right) << name;
+            right = left + button->width();
+        }
+        auto *sort = child<QWidget>(&page, "boxFileSort");
+        EXPECT_LE(sort->mapTo(&page, QPoint(sort->width(), 0)).x(), page.width());
+    }
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
 }
 
 TEST_F(FileManagerPageTest, ScreenshotWithAFolderListed)
