@@ -255,13 +255,15 @@ TEST_F(FileManagerPageTest, ToolStripCaptionsWholeAt1280InEveryLanguage)
                                  "hungarian", "korean", "japanese", "tchinese", "french", "german", "portuguese"}) {
         SCOPED_TRACE(language);
         Translator::instance()->changeLanguage(QLatin1String(language));
-        auto *area = child<QWidget>(&page, "functionalArea");
-        // The new captions reach the strip's layout one posted request per level.
+        // The new captions reach the strip's layout one posted request per level: each button
+        // is given the width its caption asks for, or the strip has no room for it.
         EXPECT_TRUE(QTest::qWaitFor(
-            [area] {
-                for (QWidget *group : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-                    if (group->isVisible() && group->width() < group->minimumSizeHint().width())
+            [&] {
+                for (const char *name : buttons) {
+                    auto *button = child<QPushButton>(&page, name);
+                    if (button->width() < button->sizeHint().width())
                         return false;
+                }
                 return true;
             },
             30000));
