@@ -430,6 +430,8 @@ int FileManagerPage::toolStripWidth(int pixelSize) const
                 const int asked =
                     button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button).width();
                 width += qMax(button->minimumWidth(), asked);
+            } else if (w->minimumWidth() == w->maximumWidth()) {
+                width += w->minimumWidth();
             } else {
                 width += qMax(w->minimumWidth(), w->sizeHint().width());
             }
