@@ -306,6 +306,15 @@ TEST_F(FileManagerPageTest, ToolStripCaptionsWholeAt1280InEveryLanguage)
             }
             auto *sort = child<QWidget>(&page, "boxFileSort");
             EXPECT_LE(sort->mapTo(&page, QPoint(sort->width(), 0)).x(), page.width());
+            if (c.edition == 3 && c.width == 1276
+                && (QLatin1String(language) == QLatin1String("russian")
+                    || QLatin1String(language) == QLatin1String("japanese"))) {
+                QDir().mkpath(QStringLiteral(FERVISTA_FILEMANAGE_ARTEFACT_DIR));
+                EXPECT_TRUE(child<QWidget>(&page, "functionalFrame")
+                                ->grab()
+                                .save(QStringLiteral(FERVISTA_FILEMANAGE_ARTEFACT_DIR "/tool_strip_ledger_%1.png")
+                                          .arg(QLatin1String(language))));
+            }
             auto *line = child<QWidget>(&page, "lineTask");
             if (line->isVisibleTo(&page)) {
                 EXPECT_LE(line->mapTo(&page, QPoint(line->width(), 0)).x(), page.width());
