@@ -207,7 +207,8 @@ void MeasureParamBar::onUpdatePrecisionUnit(int index)
 
 void MeasureParamBar::updateWidgetsText()
 {
-    setElidedText(m_labelTitle, uiText(QStringLiteral("MEASURE_PARAM_BAR_TITLE")));
+    // The title's width is fixed: a long title takes a smaller font before it is cut.
+    setFittedText(m_labelTitle, uiText(QStringLiteral("MEASURE_PARAM_BAR_TITLE")), 11);
     for (int row = Maximum; row <= Centre; ++row) {
         const QString text = uiText(QLatin1String(kMeasureCaptionIds[row]));
         m_captions[row]->setText(text);

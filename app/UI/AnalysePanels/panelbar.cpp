@@ -4,6 +4,8 @@
 #include "Common/Core/configinfo.h"
 #include "UI/Common/buttontip.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,6 +54,24 @@ void PanelBarFold::toggle()
 void setElidedText(QLabel *label, const QString &text, int width)
 {
     label->setText(CommonFunction::getElidedText(label->font(), text, width < 0 ? label->width() : width));
+    label->setToolTip(text);
+}
+
+void setFittedText(QLabel *label, const QString &text, int smallestPixelSize)
+{
+    // Back to the style's own size, measured with the font the label is drawn in.
+    label->setStyleSheet(QString());
+    label->ensurePolished();
+    QFont font = label->font();
+    const int base = QFontInfo(font).pixelSize();
+    const int width = label->width();
+    int size = base;
+    font.setPixelSize(size);
+    while (size > smallestPixelSize && QFontMetrics(font).horizontalAdvance(text) > width)
+        font.setPixelSize(--size);
+    if (size != base)
+        label->setStyleSheet(QStringLiteral("font-size: %1px;").arg(size));
+    label->setText(CommonFunction::getElidedText(font, text, width));
     label->setToolTip(text);
 }
 

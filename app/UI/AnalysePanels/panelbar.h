@@ -46,6 +46,11 @@ private:
 // negative) with the label's font; the tool tip holds the whole text.
 void setElidedText(QLabel *label, const QString &text, int width = -1);
 
+// Shows text whole in the label's fixed width: in the style's font size when it fits there,
+// else in the largest smaller size down to smallestPixelSize that holds it, else elided on the
+// right in that smallest size. The tool tip holds the whole text.
+void setFittedText(QLabel *label, const QString &text, int smallestPixelSize);
+
 // A picture of the compiled-in resources in the folder of an edition:
 // ":/image/<relative>", or ":/image_sardel/<relative>" in edition 8.
 QString editionPicture(int edition, const QString &relative);

@@ -18,6 +18,14 @@ void CustomComboBox::setPopupDown(bool popupDown)
     m_popupDown = popupDown;
 }
 
+void CustomComboBox::keepEntriesWhole(int least)
+{
+    ensurePolished();
+    if (sizeAdjustPolicy() != AdjustToContents)
+        setSizeAdjustPolicy(AdjustToContents);
+    setMinimumWidth(qMax(least, sizeHint().width()));
+}
+
 void CustomComboBox::showPopup()
 {
     if (m_popupDown) {

@@ -12,6 +12,9 @@ public:
     explicit CustomComboBox(QWidget *parent = nullptr);
 
     void setPopupDown(bool popupDown);
+    // At least as wide as its longest entry shown whole, and never narrower than least: a strip
+    // short of room squeezes it no further. Called again after its entries change.
+    void keepEntriesWhole(int least);
     void showPopup() override;
     bool eventFilter(QObject *object, QEvent *event) override;
 

@@ -12,11 +12,15 @@
 #include "UI/Common/imagelistmanager.h"
 
 #include <QDesktopServices>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMutex>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
@@ -60,6 +64,9 @@ QFrame *separator(QWidget *parent, const char *name)
 
 struct FileManagerPage::Form
 {
+    // The strip's buttons with a caption.
+    QList<QPushButton *> textButtons() const;
+
     QFrame *functionalFrame = nullptr;
     QWidget *functionalArea = nullptr;
     QWidget *fileInputWidget = nullptr;
@@ -180,6 +187,10 @@ void FileManagerPage::buildForm()
         auto *layout = new QHBoxLayout(*widget);
         layout->setObjectName(QLatin1String(layoutName));
         layout->setSpacing(8);
+        // Half the spacing at each side: the gap between a group's line and the next group's
+        // first button is the spacing too, and the captions keep that width for their text.
+        const QMargins margins = layout->contentsMargins();
+        layout->setContentsMargins(4, margins.top(), 4, margins.bottom());
         area->addWidget(*widget);
         return layout;
     };
@@ -370,6 +381,97 @@ void FileManagerPage::updateWidgetsText()
     for (int i = 0; i < f.boxFileSort->count(); ++i)
         f.boxFileSort->setItemText(i, uiText(QLatin1String(kSortIds[i])));
     f.boxFileSort->setToolTip(f.boxFileSort->currentText());
+    if (isVisible())
+        fitToolStrip();
+}
+
+namespace {
+
+// The least size the strip's captions take before they would be cut.
+const int StripLeastPx = 10;
+
+} // namespace
+
+QList<QPushButton *> FileManagerPage::Form::textButtons() const
+{
+    return {btnInputDir, btnCloudInput, btnSpaceInput, btnSmartAnalyse, btnBatchAnalyse, btnReport,
+            btnExportReport, btnTask};
+}
+
+// The width the strip's visible groups ask for with their captions in pixelSize.
+int FileManagerPage::toolStripWidth(int pixelSize) const
+{
+    const Form &f = *m_form;
+    const QList<QPushButton *> texts = f.textButtons();
+    QLayout *strip = f.functionalArea->layout();
+    int total = 0;
+    for (int i = 0; i < strip->count(); ++i) {
+        QWidget *group = strip->itemAt(i)->widget();
+        if (!group || group->isHidden() || !group->layout())
+            continue;
+        auto *row = qobject_cast<QBoxLayout *>(group->layout());
+        const QMargins margins = row->contentsMargins();
+        int width = margins.left() + margins.right();
+        int shown = 0;
+        for (int j = 0; j < row->count(); ++j) {
+            QWidget *w = row->itemAt(j)->widget();
+            if (!w || w->isHidden())
+                continue;
+            ++shown;
+            auto *button = qobject_cast<QPushButton *>(w);
+            if (button && texts.contains(button)) {
+                QFont font = button->font();
+                font.setPixelSize(pixelSize);
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = button->text();
+                option.fontMetrics = QFontMetrics(font);
+                const QSize text(option.fontMetrics.horizontalAdvance(option.text), option.fontMetrics.height());
+                const int asked =
+                    button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button).width();
+                width += qMax(button->minimumWidth(), asked);
+            } else if (w->minimumWidth() == w->maximumWidth()) {
+                width += w->minimumWidth();
+            } else {
+                width += qMax(w->minimumWidth(), w->sizeHint().width());
+            }
+        }
+        total += width + qMax(0, shown - 1) * row->spacing();
+    }
+    return total;
+}
+
+void FileManagerPage::fitToolStrip()
+{
+    Form &f = *m_form;
+    const QList<QPushButton *> texts = f.textButtons();
+    if (m_stripStylePx == 0) {
+        f.btnInputDir->ensurePolished();
+        m_stripStylePx = QFontInfo(f.btnInputDir->font()).pixelSize();
+        m_stripPx = m_stripStylePx;
+    }
+    const int available = f.functionalArea->width();
+    int size = m_stripStylePx;
+    while (size > StripLeastPx && toolStripWidth(size) > available)
+        --size;
+    if (size == m_stripPx)
+        return;
+    m_stripPx = size;
+    const QString sheet = size == m_stripStylePx ? QString() : QStringLiteral("font-size: %1px;").arg(size);
+    for (QPushButton *button : texts)
+        button->setStyleSheet(sheet);
+}
+
+void FileManagerPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitToolStrip();
+}
+
+void FileManagerPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitToolStrip();
 }
 
 void FileManagerPage::onFolderHideButtonClicked()

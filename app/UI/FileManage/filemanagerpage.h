@@ -35,6 +35,10 @@ public:
 
     void updateWidgetsText();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 public slots:
     void onFolderHideButtonClicked();
     void onFolderShowButtonClicked();
@@ -55,8 +59,14 @@ private:
     void buildForm();
     void initWidgets();
     void initConnections();
+    // The strip's captions in the style's size where the strip holds them, else in the largest
+    // smaller size that does (an edition with more buttons, a narrow window).
+    void fitToolStrip();
+    int toolStripWidth(int pixelSize) const;
 
     Form *m_form = nullptr;
+    int m_stripStylePx = 0;
+    int m_stripPx = 0;
     double m_longitude = 0.0;
     double m_latitude = 0.0;
 };

@@ -355,6 +355,7 @@ void VideoAnalysePage::updateWidgetsText()
     keepTextWhole(f.btnConnectDevice);
     keepTextWhole(f.btnOpenRecord);
     keepTextWhole(f.boxAutoCapture);
+    f.boxShowScale->keepEntriesWhole(ScaleBoxLeastWidth);
     keepGroupWhole(f.subShowScaleWidget, 100);
     keepGroupWhole(f.autoCaptureWidget, 100);
 }
@@ -366,6 +367,7 @@ void VideoAnalysePage::updateFakeColorList()
         box->clear();
     for (const QString &id : VideoPageModels::paletteTextIds(m_paletteFamily))
         box->addItem(QIcon(), Translator::getText(id.toLatin1().constData()), QVariant());
+    box->keepEntriesWhole(PaletteBoxLeastWidth);
 }
 
 int VideoAnalysePage::getJpegHeaderLength(const char *data, int length)

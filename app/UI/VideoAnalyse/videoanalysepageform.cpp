@@ -123,7 +123,7 @@ void VideoAnalysePage::buildForm()
     f.labelFakeColor->setFixedSize(24, 24);
     f.boxFakeColor = new CustomComboBox(f.subFakeColorWidget);
     f.boxFakeColor->setObjectName(QStringLiteral("boxFakeColor"));
-    f.boxFakeColor->setMinimumWidth(120);
+    f.boxFakeColor->setMinimumWidth(PaletteBoxLeastWidth);
     f.boxFakeColor->setFixedHeight(24);
     subColour->addWidget(f.labelFakeColor);
     subColour->addWidget(f.boxFakeColor);
@@ -159,7 +159,7 @@ void VideoAnalysePage::buildForm()
     f.labelColon->setStyleSheet(QStringLiteral("color: rgba(179, 179, 179, 255);"));
     f.boxShowScale = new CustomComboBox(f.subShowScaleWidget);
     f.boxShowScale->setObjectName(QStringLiteral("boxShowScale"));
-    f.boxShowScale->setMinimumWidth(120);
+    f.boxShowScale->setMinimumWidth(ScaleBoxLeastWidth);
     f.boxShowScale->setFixedHeight(24);
     subScale->addWidget(f.labelShowScale);
     subScale->addWidget(f.labelColon);

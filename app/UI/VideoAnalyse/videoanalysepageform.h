@@ -12,6 +12,10 @@ class QPushButton;
 class QWidget;
 class VideoAttribute;
 
+// The least widths of the strip's palette list and scale box; each grows to its longest entry.
+constexpr int PaletteBoxLeastWidth = 120;
+constexpr int ScaleBoxLeastWidth = 120;
+
 // The widgets of the video page's form.
 struct VideoAnalysePageForm
 {

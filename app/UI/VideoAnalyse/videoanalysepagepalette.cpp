@@ -93,6 +93,7 @@ void VideoAnalysePage::retranslatePaletteList()
     const QStringList ids = VideoPageModels::paletteTextIds(m_paletteFamily);
     for (int row = 0; row < box->count() && row < ids.size(); ++row)
         box->setItemText(row, Translator::getText(ids.at(row).toLatin1().constData()));
+    box->keepEntriesWhole(PaletteBoxLeastWidth);
 }
 
 void VideoAnalysePage::onVideoPaletteInfo(int type, int index)

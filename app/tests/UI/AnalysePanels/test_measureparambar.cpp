@@ -6,9 +6,17 @@
 #include "editionscope.h"
 
 #include "Common/Core/configinfo.h"
+#include "Common/Core/translator.h"
 #include "UI/AnalysePanels/measureparambar.h"
+#include "UI/AnalysePanels/panelbar.h"
+#include "UI/Common/uiresources.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <cfloat>
 #include <limits>
@@ -184,6 +192,110 @@ TEST_F(TempBar, TitleCaptionsAndFold)
     QTest::mouseClick(fold, Qt::LeftButton);
     EXPECT_FALSE(bar->isFolded());
     EXPECT_TRUE(child(bar.get(), "mpb_FunctionFrame")->isVisible());
+}
+
+// The program's style sheet on the application, with its font family substituted as the
+// main window does; cleared again at the end.
+class ProgramStyle
+{
+public:
+    ProgramStyle()
+    {
+        if (QFont::substitutes(QStringLiteral("Source Han Sans CN")).isEmpty())
+            QFont::insertSubstitutions(QStringLiteral("Source Han Sans CN"),
+                                       {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
+        initUiResources();
+        QFile sheet(QStringLiteral(":/qss/stylesheet.qss"));
+        loaded = sheet.open(QIODevice::ReadOnly);
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    }
+    ~ProgramStyle() { qApp->setStyleSheet(QString()); }
+    bool loaded = false;
+};
+
+// The title's 180 px hold the whole title in every language, measured with the font it is
+// drawn in: in a bar made while the language is in force (its title set before the bar is
+// first polished) and in a bar that lives through the language change.
+TEST_F(TempBar, TitleWholeInItsFixedWidthInEveryLanguage)
+{
+    ProgramStyle style;
+    ASSERT_TRUE(style.loaded);
+    for (const char *language : {"english", "schinese", "italian", "polish", "russian", "spanish", "turkish",
+                                 "hungarian", "korean", "japanese", "tchinese", "french", "german", "portuguese"}) {
+        SCOPED_TRACE(language);
+        Translator::instance()->changeLanguage(QLatin1String(language));
+        QCoreApplication::sendPostedEvents();
+        MeasureParamBar made;
+        made.show();
+        const QString whole = Translator::getText("MEASURE_PARAM_BAR_TITLE");
+        for (MeasureParamBar *shown : {&made, bar.get()}) {
+            auto *title = child<QLabel>(shown, "mpb_labelTitle");
+            EXPECT_EQ(title->text(), whole) << "not cut";
+            EXPECT_EQ(title->toolTip(), whole);
+            EXPECT_EQ(title->width(), 180);
+            EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(title->text()), title->contentsRect().width());
+            EXPECT_LE(title->sizeHint().width(), title->width());
+        }
+    }
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
+}
+
+// A text longer than a fixed width takes a smaller font while one holds it, down to the
+// least size given; beyond that it is cut with "…" in that size and shown whole by its tool
+// tip. A short text afterwards (a language change) is drawn in the style's size again.
+TEST(PanelBarTitle, FittedTextTakesASmallerFontBeforeItIsCut)
+{
+    QWidget holder;
+    holder.setStyleSheet(QStringLiteral("QLabel { font-size: 14px; }"));
+    auto *layout = new QVBoxLayout(&holder);
+    auto *label = new QLabel(&holder);
+    label->setFixedWidth(180);
+    layout->addWidget(label);
+    holder.show();
+    label->ensurePolished();
+    QFont base = label->font();
+    base.setPixelSize(14);
+    const QFontMetrics at14(base);
+    // A text of about the given width at 14 px.
+    const auto textOf = [&](int width) {
+        QString text = QStringLiteral("Messergebnisse der Temperatur");
+        while (at14.horizontalAdvance(text) < width)
+            text += QLatin1Char('n');
+        return text;
+    };
+    const struct
+    {
+        const char *what;
+        QString text;
+        bool smaller;
+        bool cut;
+    } cases[] = {
+        {"fits at 14 px", QStringLiteral("Messergebnisse"), false, false},
+        {"a little too wide", textOf(190), true, false},
+        {"too wide for 11 px", textOf(320), true, true},
+        {"short again", QStringLiteral("Wyniki pomiaru"), false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(at14.horizontalAdvance(c.text) > 180, c.smaller) << "the case's own text";
+        setFittedText(label, c.text, 11);
+        const int size = QFontInfo(label->font()).pixelSize();
+        if (c.smaller) {
+            EXPECT_LT(size, 14);
+            EXPECT_GE(size, 11);
+        } else {
+            EXPECT_EQ(size, 14);
+        }
+        EXPECT_EQ(label->toolTip(), c.text);
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), 180);
+        if (c.cut) {
+            EXPECT_EQ(size, 11);
+            EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+            EXPECT_TRUE(c.text.startsWith(label->text().chopped(1)));
+        } else {
+            EXPECT_EQ(label->text(), c.text);
+        }
+    }
 }
 
 } // namespace

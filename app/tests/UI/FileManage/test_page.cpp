@@ -19,9 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMimeData>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrlQuery>
@@ -237,6 +239,89 @@ TEST_F(FileManagerPageTest, SortBoxKeepsItsEntryAcrossLanguagesAndResetsAfterASc
     EXPECT_EQ(box->itemText(5), uiText(QStringLiteral("FILE_MANAGER_SORT_COLLECT")));
     page.onSetFolderPathFinished();
     EXPECT_EQ(box->currentIndex(), 0);
+}
+
+// The tool strip's captions are whole on a page as wide as a 1280 x 720 window leaves it, in
+// every language and also in an edition whose strip holds the ledger button too: each text
+// button's contents hold its text in the font it is drawn in (a smaller one where the strip is
+// short of room, never below 10 px), the buttons stand side by side and the sort box stays
+// inside the page. On a wide page the captions keep the style's 12 px.
+TEST_F(FileManagerPageTest, ToolStripCaptionsWholeAt1280InEveryLanguage)
+{
+    const struct
+    {
+        int edition;
+        int width;
+        bool styleSize;
+    } cases[] = {{1, 1276, false}, {3, 1276, false}, {3, 1916, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "edition " << c.edition << ", " << c.width << " px");
+        EditionScope scope(c.edition);
+        FileManagerPage page;
+        page.resize(c.width, 680);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        QList<QPushButton *> buttons;
+        for (const char *name : {"btnInputDir", "btnCloudInput", "btnSpaceInput", "btnSmartAnalyse", "btnBatchAnalyse",
+                                 "btnReport", "btnExportReport", "btnTask"}) {
+            auto *button = child<QPushButton>(&page, name);
+            if (button->isVisibleTo(&page))
+                buttons << button;
+        }
+        ASSERT_EQ(buttons.size(), c.edition == 3 ? 8 : 7);
+        for (const char *language : {"english", "schinese", "italian", "polish", "russian", "spanish", "turkish",
+                                     "hungarian", "korean", "japanese", "tchinese", "french", "german", "portuguese"}) {
+            SCOPED_TRACE(language);
+            Translator::instance()->changeLanguage(QLatin1String(language));
+            // The new captions reach the strip's layout one posted request per level: each
+            // button is given the width its caption asks for, or the strip has no room for it.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    for (QPushButton *button : buttons)
+                        if (button->width() < button->sizeHint().width())
+                            return false;
+                    return true;
+                },
+                30000));
+            int right = 0;
+            for (QPushButton *button : buttons) {
+                const std::string name = button->objectName().toStdString();
+                const QString text = button->text();
+                EXPECT_FALSE(text.isEmpty()) << name;
+                EXPECT_FALSE(text.contains(QChar(0x2026))) << name;
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = text;
+                const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+                EXPECT_LE(button->fontMetrics().horizontalAdvance(text), contents.width())
+                    << name << " \"" << text.toStdString() << "\"";
+                const int size = QFontInfo(button->font()).pixelSize();
+                EXPECT_GE(size, 10) << name;
+                if (c.styleSize) {
+                    EXPECT_EQ(size, 12) << name;
+                }
+                const int left = button->mapTo(&page, QPoint(0, 0)).x();
+                EXPECT_GE(left, right) << name;
+                right = left + button->width();
+            }
+            auto *sort = child<QWidget>(&page, "boxFileSort");
+            EXPECT_LE(sort->mapTo(&page, QPoint(sort->width(), 0)).x(), page.width());
+            if (c.edition == 3 && c.width == 1276
+                && (QLatin1String(language) == QLatin1String("russian")
+                    || QLatin1String(language) == QLatin1String("japanese"))) {
+                QDir().mkpath(QStringLiteral(FERVISTA_FILEMANAGE_ARTEFACT_DIR));
+                EXPECT_TRUE(child<QWidget>(&page, "functionalFrame")
+                                ->grab()
+                                .save(QStringLiteral(FERVISTA_FILEMANAGE_ARTEFACT_DIR "/tool_strip_ledger_%1.png")
+                                          .arg(QLatin1String(language))));
+            }
+            auto *line = child<QWidget>(&page, "lineTask");
+            if (line->isVisibleTo(&page)) {
+                EXPECT_LE(line->mapTo(&page, QPoint(line->width(), 0)).x(), page.width());
+            }
+        }
+        Translator::instance()->changeLanguage(QStringLiteral("english"));
+    }
 }
 
 TEST_F(FileManagerPageTest, ScreenshotWithAFolderListed)

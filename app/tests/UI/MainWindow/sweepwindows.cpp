@@ -356,16 +356,8 @@ const std::vector<KnownFinding> &knownFindings()
     // settings page.
     static const std::vector<KnownFinding> table = {
         {"AddTaskDialog", "labelStandingTitle", "elided"},
-        {"FileManagerPage", "btnBatchAnalyse", "elided"},
-        {"FileManagerPage", "btnCloudInput", "elided"},
-        {"FileManagerPage", "btnExportReport", "elided"},
-        {"FileManagerPage", "btnInputDir", "elided"},
-        {"FileManagerPage", "btnSmartAnalyse", "elided"},
-        {"FileManagerPage", "btnSpaceInput", "elided"},
-        {"FileManagerPage", "mpb_labelTitle", "elided"},
         {"IAnalyseObjectBatchEdit", "boxAOEAlarm", "elided"},
         {"IAnalyseObjectEdit", "boxAOEAlarm", "elided"},
-        {"ImageAnalysePage", "mpb_labelTitle", "elided"},
         {"NewFileNodeNameDialog", "labelFolderName", "elided"},
         {"ReportEditPage", "btn_left", "elided"},
         {"ReportEditPage", "btn_right", "elided"},
@@ -378,21 +370,7 @@ const std::vector<KnownFinding> &knownFindings()
         {"SettingPage", "cbAnalyzeObjPosShow", "elided"},
         {"SettingPage", "cbMouseCurousShow", "elided"},
         {"SettingPage", "cbPaletteSaveShow", "elided"},
-        {"TaskAccountPage", "btnBatchAnalyse", "elided"},
-        {"TaskAccountPage", "btnCloudInput", "elided"},
-        {"TaskAccountPage", "btnExportReport", "elided"},
-        {"TaskAccountPage", "btnInputDir", "elided"},
-        {"TaskAccountPage", "btnSmartAnalyse", "elided"},
-        {"TaskAccountPage", "btnSpaceInput", "elided"},
-        {"TaskAccountPage", "mpb_labelTitle", "elided"},
         {"VAnalyseObjectEdit", "boxAOEAlarm", "elided"},
-        {"VideoAnalysePage", "boxFakeColor", "elided"},
-        {"VideoAnalysePage", "boxShowScale", "elided"},
-        {"VideoAnalysePage", "mpb_labelTitle", "elided"},
-        // The same page with the camera connected: the same three as without it.
-        {"VideoAnalysePageCamera", "boxFakeColor", "elided"},
-        {"VideoAnalysePageCamera", "boxShowScale", "elided"},
-        {"VideoAnalysePageCamera", "mpb_labelTitle", "elided"},
     };
     return table;
 }

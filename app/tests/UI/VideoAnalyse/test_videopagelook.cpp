@@ -2,6 +2,7 @@
 // exist, the tool strip and side strips show them in their enabled and disabled looks,
 // and the canvas is as dark as the rest of the program.
 #include "videopagetestsupport.h"
+#include "waitfor.h"
 
 #include "Common/Core/translator.h"
 #include "UI/Common/Canvas/graphicstool.h"
@@ -17,6 +18,7 @@
 #include <QXmlStreamReader>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QComboBox>
 #include <QLayout>
 #include <QStyleOptionButton>
 #include <QRegularExpression>
@@ -249,8 +251,8 @@ TEST_F(VideoPageLook, CanvasIsDark)
 }
 
 // The tool strip's texts are whole on a page as narrow as the program's smallest window
-// leaves it, in every complete language: the space the button or check box gives its text
-// holds the text as its own font draws it.
+// leaves it, in every complete language: the space the button, check box or list box gives its
+// text holds the text as its own font draws it.
 TEST_F(VideoPageLook, ToolStripTextsAreWhole)
 {
     page->resize(1223, 694);
@@ -261,6 +263,14 @@ TEST_F(VideoPageLook, ToolStripTextsAreWhole)
         QCoreApplication::processEvents();
         page->layout()->activate();
         w("functionalArea")->layout()->activate();
+        // A list box grown to its longest entry widens its group once the layouts above it
+        // have run, one posted request per level.
+        EXPECT_TRUE(fervistatest::becomesTrue([&] {
+            for (const char *name : {"subFakeColorWidget", "fakeColorWidget", "subShowScaleWidget", "showScaleWidget"})
+                if (w(name)->width() < w(name)->minimumSizeHint().width())
+                    return false;
+            return true;
+        }));
         for (const char *name : {"btnConnectDevice", "btnOpenRecord"}) {
             auto *button = w<QPushButton>(name);
             QStyleOptionButton option;
@@ -278,6 +288,23 @@ TEST_F(VideoPageLook, ToolStripTextsAreWhole)
         option.text = box->text();
         const QRect space = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
         EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), space.width()) << box->text().toStdString();
+        // The palette list and the scale box show each of their entries whole, the longest too:
+        // the strip's spacer gives up its room before the boxes do.
+        for (const char *name : {"boxFakeColor", "boxShowScale"}) {
+            auto *combo = w<QComboBox>(name);
+            ASSERT_GT(combo->count(), 0) << name;
+            for (int row = 0; row < combo->count(); ++row) {
+                QStyleOptionComboBox field;
+                field.initFrom(combo);
+                field.editable = false;
+                field.frame = combo->hasFrame();
+                field.currentText = combo->itemText(row);
+                const QRect space =
+                    combo->style()->subControlRect(QStyle::CC_ComboBox, &field, QStyle::SC_ComboBoxEditField, combo);
+                EXPECT_LE(combo->fontMetrics().horizontalAdvance(field.currentText), space.width())
+                    << name << " " << field.currentText.toStdString();
+            }
+        }
         // The strip's widgets, left to right, side by side: none squeezed over its neighbour.
         int right = 0;
         for (const char *name : {"btnConnectDevice", "btnOpenRecord", "labelFakeColor", "boxFakeColor", "btnFakeColor",
