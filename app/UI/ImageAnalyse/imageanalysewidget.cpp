@@ -57,7 +57,6 @@ ImageAnalyseWidget::ImageAnalyseWidget(QWidget *parent)
     graphicsStackedWidget->setCurrentIndex(0);
     imageAnalyseFrame->setStyleSheet(QString::fromLatin1(kFrameSheet));
     warningBox = new CustomWarningBox(this);
-    analyserBox = new CustomAnalyserBox(this);
     messageBox = new CustomMessageBox(this);
     closeBox = new CustomCloseBox(this);
     copyAction = new QAction(tr("copy"), this);
