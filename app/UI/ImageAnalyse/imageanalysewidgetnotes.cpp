@@ -184,13 +184,13 @@ void ImageAnalyseWidget::toggleFavourite()
     if (image->getImageParam().display_param.important_level > 0) {
         image->setImportantLevel(false);
         emit sglSetImportantLevel(false);
-        messageBox->setText(QStringLiteral("IMAGE_ANALYSE_CANCEL_COLLECT"));
+        box(messageBox)->setText(QStringLiteral("IMAGE_ANALYSE_CANCEL_COLLECT"));
     } else {
         image->setImportantLevel(true);
         emit sglSetImportantLevel(true);
-        messageBox->setText(QStringLiteral("IMAGE_ANALYSE_COLLECT_SUCCESS"));
+        box(messageBox)->setText(QStringLiteral("IMAGE_ANALYSE_COLLECT_SUCCESS"));
     }
-    messageBox->showMessage();
+    box(messageBox)->showMessage();
     modified = true;
 }
 
