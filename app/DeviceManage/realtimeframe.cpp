@@ -29,7 +29,7 @@ void RealTimeFrame::setInfraredParam(int distance, int emissivity, int humidity,
     {
         QMutexLocker lock(&m_mutex);
         if (m_paramEmitted && m_distance == distance && m_emissivity == emissivity && m_humidity == humidity
-            && m_reflectedTemperature == reflectT && m_atmosphericTransmittance == atmospheric
+            && m_reflectedTemperature == reflectT && m_atmospheric == atmospheric
             && m_opticalTransmittance == optical)
             return;
         m_paramEmitted = true;
@@ -37,7 +37,7 @@ void RealTimeFrame::setInfraredParam(int distance, int emissivity, int humidity,
         m_emissivity = emissivity;
         m_humidity = humidity;
         m_reflectedTemperature = reflectT;
-        m_atmosphericTransmittance = atmospheric;
+        m_atmospheric = atmospheric;
         m_opticalTransmittance = optical;
     }
     emit sglVideoInfraredParam(distance, emissivity, humidity, reflectT, atmospheric, optical);
@@ -113,9 +113,11 @@ int onMeasure(const MeasureStreamCallBack *record)
     if (!record)
         return 0;
     RealTimeFrame *frame = RealTimeFrame::instance();
+    // The facts' atmospheric row is a temperature: an older-protocol camera (the only one with a
+    // lens key) sends it as the tenth measure word; the transmittance word is another quantity.
+    const int atmosphericTemperature = record->lensCode >= 0 ? record->measureWord9 : -1;
     frame->setInfraredParam(record->distance, record->emissivity, record->humidity,
-                            record->reflectedTemperature, record->atmosphericTransmittance,
-                            record->opticalTransmittance);
+                            record->reflectedTemperature, atmosphericTemperature, record->opticalTransmittance);
     emit frame->sglVideoAttributeParam(QString("%1*%2").arg(record->width).arg(record->height),
                                        record->rangeMax, record->rangeMin);
     const qint64 pixels = qint64(record->width) * record->height;

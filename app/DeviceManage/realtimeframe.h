@@ -50,7 +50,7 @@ private:
     int m_distance = 0;
     int m_reflectedTemperature = 0;
     int m_humidity = 0;
-    int m_atmosphericTransmittance = -1;
+    int m_atmospheric = -1;
     int m_opticalTransmittance = -1;
     bool m_paramEmitted = false;
     QVector<Analyser_T> m_analysers;

@@ -22,7 +22,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQueue>
-#include <QSaveFile>
 
 QivraReportDocument::QivraReportDocument() = default;
 

@@ -6,9 +6,13 @@
 #include "ReportDocument/reportelementtext.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QJsonArray>
+#include <QTranslator>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -88,6 +92,29 @@ const char *titleId(int code)
     }
 }
 
+// Whether text is the text of id in one of the program's languages (or the id itself).
+bool isCatalogueText(const char *id, const QString &text)
+{
+    // The catalogues the translator loads, read once.
+    static const std::vector<std::shared_ptr<QTranslator>> catalogues = [] {
+        std::vector<std::shared_ptr<QTranslator>> all;
+        const QString folder = QStringLiteral(":/language/");
+        for (const QString &file : QDir(folder).entryList({QStringLiteral("*.qm")}, QDir::Files)) {
+            auto catalogue = std::make_shared<QTranslator>();
+            if (catalogue->load(file, folder))
+                all.push_back(catalogue);
+        }
+        return all;
+    }();
+    if (text == QLatin1String(id) || text == Translator::getText(id))
+        return true;
+    for (const std::shared_ptr<QTranslator> &catalogue : catalogues) {
+        if (catalogue->translate("QObject", id) == text)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // ---- cell ---------------------------------------------------------------------------------
@@ -130,6 +157,15 @@ QString ReportElementTableCell::fieldLabel(int field)
             return Translator::getText(f.id);
     }
     return QString();
+}
+
+bool ReportElementTableCell::isBuiltInLabel(int field, const QString &text)
+{
+    for (const FieldLabel &f : kFieldLabels) {
+        if (f.field == field)
+            return isCatalogueText(f.id, text);
+    }
+    return false;
 }
 
 QJsonObject ReportElementTableCell::serialize(int mode) const
@@ -396,4 +432,39 @@ void ReportElementTable::deserialize(const QJsonObject &json)
         }
     }
     m_checkDevicePart = JsonNumbers::wholeInt32(json.value(QLatin1String("checkDevicePart")));
+}
+
+void ReportElementTable::updateLanguage()
+{
+    // The stored grid, visible or not: a hidden row shows again in the language of its time.
+    bool changed = false;
+    QList<QPair<ReportElementTableCell *, QString>> typed;
+    for (const QList<ReportElementTableCell *> &row : m_cells) {
+        for (ReportElementTableCell *cell : row) {
+            if (!cell || cell->cellType() != ReportElementTableCell::LabelCell)
+                continue;
+            const QString label = ReportElementTableCell::fieldLabel(cell->field());
+            if (cell->text().isEmpty() || ReportElementTableCell::isBuiltInLabel(cell->field(), cell->text())) {
+                // A composed label (no single text) is left to the related contents.
+                if (!label.isEmpty() && cell->text() != label) {
+                    cell->setText(label);
+                    changed = true;
+                }
+            } else {
+                typed.append({cell, cell->text()});
+            }
+        }
+    }
+    // A title kept as the built-in one of its type follows the language as an empty one does.
+    if (m_title && !m_title->text().isEmpty() && m_title->text() != defaultTableTitle(elementType())
+        && isCatalogueText(titleId(elementType()), m_title->text())) {
+        m_title->setText(QString());
+        changed = true;
+    }
+    // The related contents carry translated texts too; the same language leaves them alone.
+    if (!changed)
+        return;
+    updateRelatedContents();
+    for (const auto &entry : typed)
+        entry.first->setText(entry.second);
 }

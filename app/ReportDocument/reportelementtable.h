@@ -42,6 +42,8 @@ public:
 
     // The translated label of a field code; empty for codes without a single label.
     static QString fieldLabel(int field);
+    // Whether text is the label of a field code in one of the program's languages (not typed).
+    static bool isBuiltInLabel(int field, const QString &text);
 
 private:
     ReportElementTable *m_owner;
@@ -103,6 +105,10 @@ public:
 
     // Rebuilds the label and value cells of the table's type.
     static void updateTableLayout(ReportElementTable *table);
+    // After a language change: label cells showing a built-in label and a title kept as the
+    // type's built-in one take the new language's, the related contents are filled again, and
+    // texts the user typed stay.
+    void updateLanguage();
 
 private:
     void blankCell(ReportElementTableCell *cell);

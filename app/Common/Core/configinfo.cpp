@@ -7,7 +7,12 @@
 
 #include <QDebug>
 #include <QMutexLocker>
+#include <QFileInfo>
 #include <QSettings>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 #ifndef FERVISTA_EDITION
 #error "FERVISTA_EDITION must be set by the build"
@@ -122,15 +127,41 @@ void ConfigInfo::load()
         m_cameraFtpInactivityMs = inactivity;
 }
 
+namespace {
+
+// Renames the written file `from` over `to`, once its bytes are on the disk.
+bool replaceWith(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const int fd = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced && std::rename(source.constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+} // namespace
+
 bool ConfigInfo::save()
 {
     QMutexLocker lock(&m_mutex);
     const QString path = configFilePath();
     if (path.isEmpty())
         return false;
-    const LeftoverFiles::SavingTo saving(path);
-    QSettings settings(path, QSettings::IniFormat);
-    // Written beside and renamed over, or not at all: never a half-written file.
+    // Written in a private folder of the record beside the file and renamed over it, or not
+    // at all: never a half-written file, and whatever QSettings makes on its way stays in
+    // that folder.
+    QFileInfo target(path);
+    for (int depth = 0; depth < 128 && target.isSymLink(); ++depth)
+        target.setFile(QFileInfo(target.absolutePath(), target.symLinkTarget()).absoluteFilePath());
+    const LeftoverFiles::FolderBeside folder(target.absoluteFilePath());
+    const QString draft = folder.path() + QStringLiteral("/configinfo.ini");
+    if (folder.path().isEmpty() || (target.exists() && !QFile::copy(target.absoluteFilePath(), draft))) {
+        qWarning() << "cannot write" << path;
+        return false;
+    }
+    QSettings settings(draft, QSettings::IniFormat);
     settings.setAtomicSyncRequired(true);
     settings.setIniCodec("UTF-8");
     settings.setValue(GroupIpAddress, m_ipAddress);
@@ -159,7 +190,7 @@ bool ConfigInfo::save()
             settings.setValue(GroupCameraFtpPassword, QString::fromLatin1(blob.toBase64()));
     }
     settings.sync();
-    if (settings.status() == QSettings::NoError)
+    if (settings.status() == QSettings::NoError && replaceWith(draft, target.absoluteFilePath()))
         return true;
     qWarning() << "cannot write" << path;
     return false;

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QSaveFile>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryFile>
 
-// The temporary files of the program's saves, downloads and recordings are noted in a record
-// in the data folder when they are made and when they are renamed or removed. At start-up what
-// the record still lists as open by a process that is gone was left by a killed save and is
-// removed; no other file is ever touched, whatever its name.
+// The temporary files and folders of the program's saves, downloads and recordings are noted
+// under their exact paths in a record in the data folder when they are made (before, where the
+// program picks the name) and when they are renamed or removed. At start-up what the record
+// still lists as open by a process that is gone was left by a killed save and is removed; no
+// other file is ever touched, whatever its name.
 namespace LeftoverFiles {
 
 // The record of the data folder `dataFolder`.
@@ -17,21 +18,23 @@ QString recordPath(const QString &dataFolder);
 // A temporary file made under exactly this path, and that file renamed or removed.
 void noteOpened(const QString &path);
 void noteClosed(const QString &path);
-// A save through QSaveFile (or QSettings, which saves through one) to target begins and ends.
-void noteSaving(const QString &target);
-void noteSaved(const QString &target);
+// The temporary folder made under exactly this path removed.
+void noteFolderGone(const QString &path);
 
-// Notes a save to target for its own lifetime.
-class SavingTo
+// A private folder beside target under a name no user picks
+// ("<target>.fervista-<pid>-<n>.dir"), in the record for its own lifetime; removed with the
+// files in it when the guard goes. path() is empty when none could be made.
+class FolderBeside
 {
 public:
-    explicit SavingTo(const QString &target) : m_target(target) { noteSaving(m_target); }
-    ~SavingTo() { noteSaved(m_target); }
-    SavingTo(const SavingTo &) = delete;
-    SavingTo &operator=(const SavingTo &) = delete;
+    explicit FolderBeside(const QString &target);
+    ~FolderBeside();
+    FolderBeside(const FolderBeside &) = delete;
+    FolderBeside &operator=(const FolderBeside &) = delete;
+    QString path() const { return m_path; }
 
 private:
-    QString m_target;
+    QString m_path;
 };
 
 // Creates a new file beside target under a name no user picks ("<target>.fervista-<pid>-<n>.part"),
@@ -39,8 +42,9 @@ private:
 bool createBeside(const QString &target, QFile &file);
 
 // Removes what the record at `record` lists as still open by processes that are gone (a
-// temporary file that holds a finished recording stays, with a warning) and keeps only the
-// entries of processes that still run. Returns the paths removed.
+// temporary file that holds a finished recording stays, with a warning; so does a file older
+// than its entry, which that entry did not make) and keeps only the entries of processes that
+// still run. Returns the paths removed.
 QStringList removeRecorded(const QString &record);
 
 // At start-up: removes what the data folder's record lists (each removal is logged) and
@@ -49,20 +53,44 @@ QStringList removeAtStart();
 
 } // namespace LeftoverFiles
 
-// A QSaveFile whose save is in the record while it is open: where the file system has no
-// unnamed temporary files, QSaveFile writes "<target>.XXXXXX" first.
-class RecordedSaveFile : public QSaveFile
+// A save that replaces its target whole or not at all, as QSaveFile does, through a
+// temporary file whose exact name ("<target>.fervista-<pid>-<n>.part") is in the record before
+// it exists. Every write, the flush, the sync and the close are checked; commit() renames the
+// file over the target only when all of them succeeded, and otherwise removes it and keeps the
+// old file. A target that is a symbolic link is saved to the file the link points to, and a
+// target that exists keeps its permissions. Without commit() (cancelWriting(), destruction)
+// the temporary file is removed. fileName() is the target.
+class RecordedSaveFile : public QFile
 {
 public:
-    using QSaveFile::QSaveFile;
+    RecordedSaveFile() = default;
+    explicit RecordedSaveFile(const QString &name, QObject *parent = nullptr);
+    explicit RecordedSaveFile(QObject *parent);
     ~RecordedSaveFile() override;
+
+    QString fileName() const override { return m_target; }
+    void setFileName(const QString &name);
+    // Write-only modes; Append and reading are refused, as by QSaveFile.
     bool open(OpenMode flags) override;
-    // QSaveFile::commit after a flush of what is still buffered: QSaveFile alone renames
-    // over the target although the last buffered bytes could not be written (a full disk).
     bool commit();
+    // Makes the coming commit() fail and keep the old file.
+    void cancelWriting();
+    // The temporary file while open: for tests and messages.
+    QString temporaryFileName() const { return m_temporary; }
+
+protected:
+    qint64 writeData(const char *data, qint64 len) override;
 
 private:
-    QString m_noted;
+    // Closing is commit() or cancelWriting(), never a bare close.
+    void close() override;
+    void discard();
+
+    QString m_target;
+    QString m_temporary;
+    QString m_final;
+    int m_fd = -1;
+    bool m_failed = false;
 };
 
 // A QTemporaryFile noted in the record from its creation to its destruction.

@@ -4,7 +4,6 @@
 #include "image_file_bytes.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace ImageFileKinds {

@@ -189,12 +189,13 @@ void DownloadFileTask::onFinished()
         complete = m_file.flush() && ::fsync(m_file.handle()) == 0;
         m_file.close();
         complete = complete && m_file.error() == QFileDevice::NoError;
+        // rename() replaces an existing target in one step.
+        complete = complete
+                   && std::rename(QFile::encodeName(temporaryPath()).constData(),
+                                  QFile::encodeName(m_targetPath).constData())
+                          == 0;
+        m_writeFailed = !complete;
     }
-    // rename() replaces an existing target in one step.
-    if (complete)
-        complete = std::rename(QFile::encodeName(temporaryPath()).constData(),
-                               QFile::encodeName(m_targetPath).constData())
-                   == 0;
     if (!complete) {
         qDebug() << "__________" << "incomplete download, status" << code << "bytes" << m_written;
         endRun(false);

@@ -42,6 +42,9 @@ public:
     void stopDownload();
 
     qint64 id() const { return m_id; }
+    // The last run failed because its file could not be written (a full disk, a folder that
+    // takes no file), not because of the transfer.
+    bool writeFailed() const { return m_writeFailed; }
     QString targetPath() const { return m_targetPath; }
     QString temporaryPath() const { return m_temporaryPath; }
 

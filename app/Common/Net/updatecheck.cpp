@@ -9,6 +9,7 @@
 #include "updatepublickey.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
@@ -19,6 +20,7 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
+#include <cstdio>
 #include <memory>
 
 #ifndef FERVISTA_UPDATE_DOWNLOAD_BASE
@@ -281,8 +283,7 @@ UpdatePackageDownload::UpdatePackageDownload(const QString &address, const QStri
     : QObject(parent)
     , m_packagePath(packagePath)
 {
-    m_signatureTask = new DownloadFileTask(address + QStringLiteral(".sig"),
-                                           UpdateCheck::signaturePath(packagePath), this);
+    m_signatureTask = new DownloadFileTask(address + QStringLiteral(".sig"), pendingSignaturePath(), this);
     m_packageTask = new DownloadFileTask(address, packagePath, this);
     m_signatureTask->setLimits(kMaxSignatureBytes, kSignatureTimeLimitMs);
     m_packageTask->setLimits(kMaxPackageBytes, kPackageTimeLimitMs);
@@ -296,6 +297,27 @@ UpdatePackageDownload::~UpdatePackageDownload()
 qint64 UpdatePackageDownload::id() const
 {
     return m_packageTask->id();
+}
+
+bool UpdatePackageDownload::writeFailed() const
+{
+    return m_signatureTask->writeFailed() || m_packageTask->writeFailed();
+}
+
+QString UpdatePackageDownload::folder() const
+{
+    return m_packagePath.isEmpty() ? QString() : QFileInfo(m_packagePath).absolutePath();
+}
+
+QString UpdatePackageDownload::pendingSignaturePath() const
+{
+    return m_packagePath.isEmpty() ? QString() : UpdateCheck::signaturePath(m_packagePath) + QStringLiteral(".new");
+}
+
+void UpdatePackageDownload::dropPendingSignature()
+{
+    if (!m_packagePath.isEmpty())
+        QFile::remove(pendingSignaturePath());
 }
 
 void UpdatePackageDownload::startDownload()
@@ -319,6 +341,7 @@ void UpdatePackageDownload::stopDownload()
     disconnectTasks();
     m_signatureTask->stopDownload();
     m_packageTask->stopDownload();
+    dropPendingSignature();
     emit sglDownloadFail(id());
 }
 
@@ -337,6 +360,13 @@ void UpdatePackageDownload::onSignatureSuccess()
 void UpdatePackageDownload::onPackageSuccess()
 {
     disconnectTasks();
+    if (std::rename(QFile::encodeName(pendingSignaturePath()).constData(),
+                    QFile::encodeName(UpdateCheck::signaturePath(m_packagePath)).constData())
+        != 0) {
+        dropPendingSignature();
+        emit sglDownloadFail(id());
+        return;
+    }
     if (UpdateCheck::verifyPackage(m_packagePath))
         emit sglDownloadSuccess(id());
     else
@@ -346,6 +376,7 @@ void UpdatePackageDownload::onPackageSuccess()
 void UpdatePackageDownload::onTaskFail()
 {
     disconnectTasks();
+    dropPendingSignature();
     emit sglDownloadFail(id());
 }
 

@@ -113,6 +113,10 @@ public:
     void stopDownload();
 
     qint64 id() const;
+    // The failure was the package folder's: a file there could not be written.
+    bool writeFailed() const;
+    // The folder the package is written to.
+    QString folder() const;
 
 signals:
     void sglDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
@@ -126,6 +130,10 @@ private slots:
 
 private:
     void disconnectTasks();
+    // The new signature waits beside the old one until its package has arrived: a failed
+    // package download leaves an older package and its own signature as they were.
+    QString pendingSignaturePath() const;
+    void dropPendingSignature();
 
     DownloadFileTask *m_signatureTask = nullptr;
     DownloadFileTask *m_packageTask = nullptr;

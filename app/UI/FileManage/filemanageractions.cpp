@@ -290,11 +290,20 @@ void FileManager::onVoiceNotesButtonCliked()
     // folder (its path is empty then): nothing is written anywhere else.
     const QString folder = QDir::tempPath();
     auto file = std::make_unique<RecordedTemporaryFile>(folder + QStringLiteral("/fervista-voice-XXXXXX.wav"));
-    if (folder.isEmpty() || !file->open() || file->write(voice) != voice.size() || !file->flush()) {
-        qWarning() << "cannot write the voice note of" << path;
+    bool written = !folder.isEmpty() && file->open() && file->write(voice) == voice.size() && file->flush();
+    if (file->isOpen())
+        file->close();
+    if (!written || file->error() != QFileDevice::NoError) {
+        // The file goes with its object; the message names the folder and does not wait.
+        qWarning() << "cannot write the voice note of" << path << "in" << folder;
+        file.reset();
+        auto *box = new CustomWarningBox(this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setTitle(QLatin1String(kTitle));
+        box->setTextArg(QStringLiteral("FILE_MANAGER_VOICE_NOTE_WRITE_FAIL"), QDir::toNativeSeparators(folder));
+        box->open();
         return;
     }
-    file->close();
     stopVoiceNote();
     m_voiceFile = std::move(file);
     m_player = new QMediaPlayer(this);

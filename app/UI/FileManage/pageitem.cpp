@@ -2,6 +2,7 @@
 
 #include "ReportDocument/qivrareportpagetemplate.h"
 #include "ReportDocument/reportpagetemplatemanager.h"
+#include "UI/Common/templatepicturelauncher.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -63,7 +64,10 @@ void PageItem::setTemplate(const QString &id, int kind)
     m_template = ReportPageTemplateManager::instance()->findTemplate(id);
     if (!m_template)
         return;
-    const QPixmap thumbnail = m_template->thumbnail();
+    // A built-in template is drawn in the program's language, as template management draws it.
+    QPixmap thumbnail = TemplatePictureLauncher::draw(id);
+    if (thumbnail.isNull())
+        thumbnail = m_template->thumbnail();
     if (!thumbnail.isNull())
         m_labPage->setPixmap(thumbnail.scaledToHeight(190, Qt::SmoothTransformation));
     m_labName->setText(m_template->templateName());

@@ -12,6 +12,7 @@
 #include "UI/Common/uiresources.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -180,6 +181,9 @@ void CheckUpdateDialog::buildForm()
     QWidget *check = page(f.stackedWidget, "checkUpdatePage", &layout);
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     f.labelCheckTip = label(check, "labelCheckTip", Qt::AlignCenter);
+    // It may name a folder: wrapped, and never read as markup.
+    f.labelCheckTip->setWordWrap(true);
+    f.labelCheckTip->setTextFormat(Qt::PlainText);
     layout->addWidget(f.labelCheckTip);
     f.labelLoading = label(check, "labelLoading", Qt::AlignCenter);
     f.labelLoading->setFixedSize(540, 22);
@@ -431,6 +435,12 @@ void CheckUpdateDialog::onDownloadFail()
 {
     Form &f = *m_form;
     showFailure();
+    // A package that could not be written is no network error: the folder is named.
+    if (m_task && m_task->writeFailed()) {
+        f.labelCheckTip->setText(Translator::getText("HELP_PAGE_DOWNLOAD_WRITE_FAIL")
+                                     .arg(QDir::toNativeSeparators(m_task->folder())));
+        qWarning().noquote() << "the update could not be written in" << m_task->folder();
+    }
     f.stackedWidget->setCurrentIndex(CheckUpdatePage);
 }
 

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QMutexLocker>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSpacerItem>

@@ -26,7 +26,6 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace {

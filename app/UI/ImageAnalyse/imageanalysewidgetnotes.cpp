@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QMediaPlayer>
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
+#include <QtDebug>
 
 #include <vector>
 
@@ -120,7 +122,6 @@ void ImageAnalyseWidget::onVoiceNotes()
         emit sglUpdateBtnVoiceNotes(false);
         return;
     }
-    emit sglUpdateBtnVoiceNotes(true);
     // A private folder per widget: the program folder is not writable, and
     // another widget may play its own note at the same time.
     mediaPlayer->stop();
@@ -128,14 +129,29 @@ void ImageAnalyseWidget::onVoiceNotes()
     const int length = image->getAudioDataLength();
     std::vector<char> bytes(static_cast<size_t>(length), 0);
     const QString path = voiceNotePath();
-    if (voiceFolder->isValid() && image->getAudioData(bytes.data())) {
+    bool written = voiceFolder->isValid() && image->getAudioData(bytes.data());
+    if (written) {
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(bytes.data(), length);
+        written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes.data(), length) == length
+                  && file.flush();
+        file.close();
+        written = written && file.error() == QFileDevice::NoError;
     }
+    if (!written) {
+        // Nothing half-written is played: the folder goes with what it holds.
+        const QString folder = QDir::toNativeSeparators(QDir::tempPath());
+        qWarning().noquote() << "cannot write the voice note in" << folder;
+        stopVoiceNote();
+        emit sglUpdateBtnVoiceNotes(false);
+        warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+        warningBox->setTextArg(QStringLiteral("IMAGE_ANALYSE_VOICE_NOTE_WRITE_FAIL"), folder);
+        if (!warningBox->isVisible())
+            warningBox->exec();
+        return;
+    }
+    emit sglUpdateBtnVoiceNotes(true);
     auto *playlist = new QMediaPlaylist(this);
-    if (voiceFolder->isValid() && QFile::exists(path))
-        playlist->addMedia(QUrl::fromLocalFile(path));
+    playlist->addMedia(QUrl::fromLocalFile(path));
     playlist->setPlaybackMode(QMediaPlaylist::CurrentItemOnce);
     QMediaPlaylist *old = mediaPlayer->playlist();
     mediaPlayer->setPlaylist(playlist);

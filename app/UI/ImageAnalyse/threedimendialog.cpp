@@ -25,7 +25,6 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QtDataVisualization/Q3DCamera>

@@ -3,6 +3,7 @@
 #include "Common/Net/cloudgalleryclient.h"
 #include "Common/Core/globalattribute.h"
 #include "Database/tableupdatesetting.h"
+#include "ReportDocument/reportpagetemplatemanager.h"
 #include "Common/Image/imagemanagement.h"
 #include "UI/FileManage/annotationdlg.h"
 #include "UI/FileManage/filemanagerpage.h"
@@ -11,6 +12,7 @@
 #include "UI/HelpPage/helppage.h"
 #include "UI/Common/imagetrendlauncher.h"
 #include "UI/Common/reportwizardlauncher.h"
+#include "UI/Common/templatepicturelauncher.h"
 #include "UI/FileManage/reportwizarddlg.h"
 #include "UI/ImageAlgorithm/imagealgorithmpage.h"
 #include "UI/ImageAlgorithm/imagetrenddialog.h"
@@ -19,6 +21,7 @@
 #include "UI/MainWindow/logindialog.h"
 #include "UI/MainWindow/menuwindow.h"
 #include "UI/ReportEdit/reporteditpage.h"
+#include "UI/ReportEdit/reporttemplatepageitem.h"
 #include "UI/SettingsPage/settingpage.h"
 #include "UI/TaskAccount/taskaccountpage.h"
 #include "UI/VideoAnalyse/videoanalysepage.h"
@@ -91,12 +94,17 @@ CoreWindow::CoreWindow(QWidget *parent)
             wizard.getTemplateIds(coverId, contentId);
             return result;
         });
+    // The wizard's template tiles are drawn as template management draws them.
+    TemplatePictureLauncher::setDrawer([](const QString &id) {
+        return ReportTemplatePageItem::tilePicture(ReportPageTemplateManager::instance()->findTemplate(id));
+    });
 }
 
 CoreWindow::~CoreWindow()
 {
     ImageTrendLauncher::setLauncher({});
     ReportWizardLauncher::setLauncher({});
+    TemplatePictureLauncher::setDrawer({});
     ImageAnalyseWidget::setTextNoteEditor({});
 }
 

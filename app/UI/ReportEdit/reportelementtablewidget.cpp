@@ -1,6 +1,7 @@
 #include "UI/ReportEdit/reportelementtablewidget.h"
 
 #include "Common/Core/configinfo.h"
+#include "Common/Core/translator.h"
 #include "ReportDocument/reportbuilder.h"
 #include "ReportDocument/reportelementtable.h"
 #include "ui_reportelementtablewidget.h"
@@ -49,6 +50,9 @@ ReportElementTableWidget::ReportElementTableWidget(ReportElementTable *element, 
     QTableWidget *grid = m_form->report_table_widget;
     grid->installEventFilter(this);
     m_form->report_table_title->installEventFilter(this);
+    // Built-in labels follow the program's language.
+    connect(Translator::instance(), &Translator::sglLanguageChanged, this,
+            &ReportElementTableWidget::onLanguageChanged);
     updateWidget();
 }
 
@@ -161,7 +165,7 @@ void ReportElementTableWidget::setRelatedKeyElementId(QString id)
 void ReportElementTableWidget::onLanguageChanged()
 {
     if (m_table)
-        m_table->updateRelatedContents();
+        m_table->updateLanguage();
     updateWidget();
 }
 

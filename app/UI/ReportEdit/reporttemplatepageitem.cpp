@@ -18,24 +18,26 @@
 
 #include <memory>
 
-namespace {
 
-// A built-in template's page drawn now: its table titles and labels in the program's language,
-// where the picture stored with it has the language it was made in.
-QPixmap builtInPreview(const QivraReportPageTemplate *pageTemplate)
+QPixmap ReportTemplatePageItem::tilePicture(const QivraReportPageTemplate *pageTemplate)
 {
+    if (!pageTemplate)
+        return QPixmap();
+    // The picture stored with a built-in template has the language it was made in.
+    if (pageTemplate->isRemovable())
+        return pageTemplate->thumbnail();
     std::unique_ptr<ReportPage> page(pageTemplate->createPage());
     if (!page)
         return pageTemplate->thumbnail();
     ReportPageWidget sheet;
     sheet.setScale(0.5f);
     sheet.setReportPage(page.get());
+    // Header, footer and logo in their places, as the editor shows the page.
+    sheet.onRefreshPageContents();
     const QPixmap picture = sheet.pageThumbnail();
     sheet.setReportPage(nullptr);
     return picture.isNull() ? pageTemplate->thumbnail() : picture;
 }
-
-} // namespace
 
 ReportTemplatePageItem::ReportTemplatePageItem(QWidget *parent) : QWidget(parent)
 {
@@ -85,8 +87,7 @@ void ReportTemplatePageItem::setTemplateId(const QString &id)
         return;
     QivraReportPageTemplate *pageTemplate = ReportPageTemplateManager::instance()->findTemplate(id);
     if (pageTemplate) {
-        const QPixmap thumbnail =
-            pageTemplate->isRemovable() ? pageTemplate->thumbnail() : builtInPreview(pageTemplate);
+        const QPixmap thumbnail = tilePicture(pageTemplate);
         m_image->setPixmap(thumbnail.isNull() ? QPixmap()
                                               : thumbnail.scaled(m_image->size(), Qt::IgnoreAspectRatio,
                                                                  Qt::SmoothTransformation));

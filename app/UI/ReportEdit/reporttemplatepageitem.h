@@ -5,7 +5,9 @@
 
 class QLabel;
 class QLineEdit;
+class QPixmap;
 class QPushButton;
+class QivraReportPageTemplate;
 
 // One tile of the template dialog: the template's thumbnail, the default
 // mark and its name, renamed in place for user templates.
@@ -18,6 +20,9 @@ public:
 
     // Shows the template the manager knows under id; an unknown id empties the tile.
     void setTemplateId(const QString &id);
+    // The picture of a template's tile: a built-in template's page drawn in the program's
+    // language, a user template's stored picture.
+    static QPixmap tilePicture(const QivraReportPageTemplate *pageTemplate);
     QString templateId() const { return m_templateId; }
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }

@@ -25,7 +25,6 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QFileInfo>
 #include <QDir>
 #include <QScrollArea>

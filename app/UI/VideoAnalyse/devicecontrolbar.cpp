@@ -69,9 +69,26 @@ template <typename L> L *barLayout(QWidget *parent, const char *name, int spacin
 }
 
 // The whole text, the button widened to it as far as the bar's two columns have room.
-void setBarElided(QPushButton *b, const char *id)
+// The most a button of a two-button row takes, and the whole row (two of them and their spacing).
+const int kButtonRoom = 104;
+const int kRowSpacing = 12;
+const int kRowRoom = 2 * kButtonRoom + kRowSpacing;
+
+void setBarElided(QPushButton *b, const char *id, int room = kButtonRoom)
 {
-    showTextInRoom(b, Translator::getText(id), 104);
+    showTextInRoom(b, Translator::getText(id), room);
+}
+
+// Two buttons of one row share it: both whole when they fit side by side, else each is cut
+// to its half.
+void setRowTexts(QPushButton *left, const char *leftId, QPushButton *right, const char *rightId)
+{
+    showWholeText(left, Translator::getText(leftId));
+    showWholeText(right, Translator::getText(rightId));
+    if (left->minimumWidth() + kRowSpacing + right->minimumWidth() <= kRowRoom)
+        return;
+    setBarElided(left, leftId);
+    setBarElided(right, rightId);
 }
 
 } // namespace
@@ -147,7 +164,8 @@ void DeviceControlBar::buildForm()
     f.btnAutoFocus = button(f.foucsWidget, "btnAutoFocus");
     f.btnNearFocus = button(f.foucsWidget, "btnNearFocus");
     f.btnFarFocus = button(f.foucsWidget, "btnFarFocus");
-    gridLayout->addWidget(f.btnAutoFocus, 0, 0);
+    // Alone in its row: it may take the row of the two buttons under it.
+    gridLayout->addWidget(f.btnAutoFocus, 0, 0, 1, 2, Qt::AlignLeft);
     gridLayout->addWidget(f.btnNearFocus, 1, 0);
     gridLayout->addWidget(f.btnFarFocus, 1, 1);
     gridLayout->setColumnStretch(2, 1);
@@ -274,9 +292,8 @@ void DeviceControlBar::updateWidgetsText()
     f.labelDCBTitle->setText(Translator::getText("VIDEO_ANALYSE_CONTROL_DEVICE"));
     f.labelCompensate->setText(Translator::getText("VIDEO_ANALYSE_MANUAL_COMPEN"));
     f.labelFocusing->setText(Translator::getText("VIDEO_ANALYSE_FOCUS_CONTROL"));
-    setBarElided(f.btnDCDShutter, "VIDEO_ANALYSE_MANUAL_SHUTTER");
-    setBarElided(f.btnDCDScene, "VIDEO_ANALYSE_MANUAL_SCENE");
-    setBarElided(f.btnAutoFocus, "VIDEO_ANALYSE_AUTO_FOCUS");
+    setRowTexts(f.btnDCDShutter, "VIDEO_ANALYSE_MANUAL_SHUTTER", f.btnDCDScene, "VIDEO_ANALYSE_MANUAL_SCENE");
+    setBarElided(f.btnAutoFocus, "VIDEO_ANALYSE_AUTO_FOCUS", kRowRoom);
     setBarElided(f.btnFarFocus, "VIDEO_ANALYSE_FAR_FOCUS");
     setBarElided(f.btnNearFocus, "VIDEO_ANALYSE_MEAR_FOCUS");
     setBarElided(f.btnFProtectMode, "VIDEO_ANALYSE_FIRE_PROTECT_MODE");

@@ -19,7 +19,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPixmap>
-#include <QSaveFile>
 
 #include <algorithm>
 

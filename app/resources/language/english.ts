@@ -272,6 +272,10 @@
         <translation>Wireless import</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_VOICE_NOTE_WRITE_FAIL</source>
+        <translation>The voice note could not be written in %1 and is not played. Check that the disk has room and the folder can be written.</translation>
+    </message>
+    <message>
         <source>GRAPHICS_TOOL_AREA_DIMMING</source>
         <translation>Area dimming</translation>
     </message>
@@ -374,6 +378,10 @@
     <message>
         <source>HELP_PAGE_DOWNLOAD_DATA</source>
         <translation>Download</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_DOWNLOAD_WRITE_FAIL</source>
+        <translation>The update could not be written in %1. Check that the disk has room and the folder can be written.</translation>
     </message>
     <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
@@ -938,6 +946,10 @@
     <message>
         <source>IMAGE_ANALYSE_TINT_TYPE</source>
         <translation>Tint</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_VOICE_NOTE_WRITE_FAIL</source>
+        <translation>The voice note could not be written in %1 and is not played. Check that the disk has room and the folder can be written.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WHITE_HOT</source>

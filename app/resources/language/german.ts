@@ -272,6 +272,10 @@
         <translation>Drahtloser Import</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_VOICE_NOTE_WRITE_FAIL</source>
+        <translation>Die Sprachnotiz konnte nicht in %1 geschrieben werden und wird nicht abgespielt. Prüfen Sie, ob der Datenträger Platz hat und der Ordner beschreibbar ist.</translation>
+    </message>
+    <message>
         <source>GRAPHICS_TOOL_AREA_DIMMING</source>
         <translation>Bereichsabdunklung</translation>
     </message>
@@ -374,6 +378,10 @@
     <message>
         <source>HELP_PAGE_DOWNLOAD_DATA</source>
         <translation>Als PDF</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_DOWNLOAD_WRITE_FAIL</source>
+        <translation>Das Update konnte nicht in %1 geschrieben werden. Prüfen Sie, ob der Datenträger Platz hat und der Ordner beschreibbar ist.</translation>
     </message>
     <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
@@ -938,6 +946,10 @@
     <message>
         <source>IMAGE_ANALYSE_TINT_TYPE</source>
         <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_VOICE_NOTE_WRITE_FAIL</source>
+        <translation>Die Sprachnotiz konnte nicht in %1 geschrieben werden und wird nicht abgespielt. Prüfen Sie, ob der Datenträger Platz hat und der Ordner beschreibbar ist.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WHITE_HOT</source>

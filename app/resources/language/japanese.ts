@@ -272,6 +272,10 @@
         <translation>ワイヤレスインポート</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_VOICE_NOTE_WRITE_FAIL</source>
+        <translation>%1 に音声メモを書き込めなかったため、再生しません。ディスクの空き容量とフォルダーの書き込み権限を確認してください。</translation>
+    </message>
+    <message>
         <source>GRAPHICS_TOOL_AREA_DIMMING</source>
         <translation>領域減光</translation>
     </message>
@@ -374,6 +378,10 @@
     <message>
         <source>HELP_PAGE_DOWNLOAD_DATA</source>
         <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_DOWNLOAD_WRITE_FAIL</source>
+        <translation>%1 に更新を書き込めませんでした。ディスクの空き容量とフォルダーの書き込み権限を確認してください。</translation>
     </message>
     <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
@@ -938,6 +946,10 @@
     <message>
         <source>IMAGE_ANALYSE_TINT_TYPE</source>
         <translation>色調</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_VOICE_NOTE_WRITE_FAIL</source>
+        <translation>%1 に音声メモを書き込めなかったため、再生しません。ディスクの空き容量とフォルダーの書き込み権限を確認してください。</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WHITE_HOT</source>

@@ -272,6 +272,10 @@
         <translation>무선 가져오기</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_VOICE_NOTE_WRITE_FAIL</source>
+        <translation>%1에 음성 메모를 쓸 수 없어 재생하지 않습니다. 디스크에 공간이 있고 폴더에 쓸 수 있는지 확인하십시오.</translation>
+    </message>
+    <message>
         <source>GRAPHICS_TOOL_AREA_DIMMING</source>
         <translation>영역 디밍</translation>
     </message>
@@ -374,6 +378,10 @@
     <message>
         <source>HELP_PAGE_DOWNLOAD_DATA</source>
         <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_DOWNLOAD_WRITE_FAIL</source>
+        <translation>%1에 업데이트를 쓸 수 없습니다. 디스크에 공간이 있고 폴더에 쓸 수 있는지 확인하십시오.</translation>
     </message>
     <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
@@ -938,6 +946,10 @@
     <message>
         <source>IMAGE_ANALYSE_TINT_TYPE</source>
         <translation>색조</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_VOICE_NOTE_WRITE_FAIL</source>
+        <translation>%1에 음성 메모를 쓸 수 없어 재생하지 않습니다. 디스크에 공간이 있고 폴더에 쓸 수 있는지 확인하십시오.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WHITE_HOT</source>

@@ -272,6 +272,10 @@
         <translation>Беспроводной импорт</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_VOICE_NOTE_WRITE_FAIL</source>
+        <translation>Не удалось записать голосовую заметку в %1, она не воспроизводится. Проверьте, есть ли место на диске и доступна ли папка для записи.</translation>
+    </message>
+    <message>
         <source>GRAPHICS_TOOL_AREA_DIMMING</source>
         <translation>Затемнение области</translation>
     </message>
@@ -374,6 +378,10 @@
     <message>
         <source>HELP_PAGE_DOWNLOAD_DATA</source>
         <translation>Скачать</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_DOWNLOAD_WRITE_FAIL</source>
+        <translation>Не удалось записать обновление в %1. Проверьте, есть ли место на диске и доступна ли папка для записи.</translation>
     </message>
     <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
@@ -938,6 +946,10 @@
     <message>
         <source>IMAGE_ANALYSE_TINT_TYPE</source>
         <translation>Оттенок</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_VOICE_NOTE_WRITE_FAIL</source>
+        <translation>Не удалось записать голосовую заметку в %1, она не воспроизводится. Проверьте, есть ли место на диске и доступна ли папка для записи.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WHITE_HOT</source>

@@ -272,6 +272,10 @@
         <translation>無線匯入</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_VOICE_NOTE_WRITE_FAIL</source>
+        <translation>無法在 %1 中寫入語音備註，未播放。請檢查磁碟是否有空間以及資料夾是否可寫入。</translation>
+    </message>
+    <message>
         <source>GRAPHICS_TOOL_AREA_DIMMING</source>
         <translation>區域調光</translation>
     </message>
@@ -374,6 +378,10 @@
     <message>
         <source>HELP_PAGE_DOWNLOAD_DATA</source>
         <translation>下載</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_DOWNLOAD_WRITE_FAIL</source>
+        <translation>無法在 %1 中寫入更新。請檢查磁碟是否有空間以及資料夾是否可寫入。</translation>
     </message>
     <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
@@ -938,6 +946,10 @@
     <message>
         <source>IMAGE_ANALYSE_TINT_TYPE</source>
         <translation>色調</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_VOICE_NOTE_WRITE_FAIL</source>
+        <translation>無法在 %1 中寫入語音備註，未播放。請檢查磁碟是否有空間以及資料夾是否可寫入。</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WHITE_HOT</source>

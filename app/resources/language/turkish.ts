@@ -272,6 +272,10 @@
         <translation>Kablosuz içe aktarma</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_VOICE_NOTE_WRITE_FAIL</source>
+        <translation>Sesli not %1 içine yazılamadı ve çalınmıyor. Diskte yer olduğunu ve klasöre yazılabildiğini denetleyin.</translation>
+    </message>
+    <message>
         <source>GRAPHICS_TOOL_AREA_DIMMING</source>
         <translation>Alan karartma</translation>
     </message>
@@ -374,6 +378,10 @@
     <message>
         <source>HELP_PAGE_DOWNLOAD_DATA</source>
         <translation>İndir</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_DOWNLOAD_WRITE_FAIL</source>
+        <translation>Güncelleme %1 içine yazılamadı. Diskte yer olduğunu ve klasöre yazılabildiğini denetleyin.</translation>
     </message>
     <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
@@ -938,6 +946,10 @@
     <message>
         <source>IMAGE_ANALYSE_TINT_TYPE</source>
         <translation>Renk tonu</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_VOICE_NOTE_WRITE_FAIL</source>
+        <translation>Sesli not %1 içine yazılamadı ve çalınmıyor. Diskte yer olduğunu ve klasöre yazılabildiğini denetleyin.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WHITE_HOT</source>

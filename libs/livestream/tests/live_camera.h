@@ -35,14 +35,16 @@ inline std::string makeClip(const TempDir &dir, int seconds = 2, int width = kVi
 }
 
 // Radiometric frames of the older protocol; pixel (x, y) of frame i holds base_i + y * 160 + x.
-inline std::string makeIrFrames(const TempDir &dir, const std::vector<int> &bases, bool markers = true)
+// atmosTenths, when given, is the atmospheric temperature x10 the frames carry (word 135).
+inline std::string makeIrFrames(const TempDir &dir, const std::vector<int> &bases, bool markers = true,
+                                int atmosTenths = 0)
 {
     std::string spec = "[";
     for (size_t i = 0; i < bases.size(); ++i) {
         spec += std::string(i ? "," : "") + "{\"format\":\"old\",\"width\":160,\"height\":120,\"base\":"
                 + std::to_string(bases[i]) + ",\"marker\":" + (markers ? "true" : "false")
-                + ",\"words\":{\"10\":786,\"16\":250,\"21\":0,\"131\":95,\"132\":60,\"133\":20,\"134\":230},"
-                  "\"out\":\""
+                + ",\"words\":{\"10\":786,\"16\":250,\"21\":0,\"131\":95,\"132\":60,\"133\":20,\"134\":230"
+                + (atmosTenths ? ",\"135\":" + std::to_string(atmosTenths) : std::string()) + "},\"out\":\""
                 + dir.file("ir" + std::to_string(i)) + "\"}";
     }
     spec += "]";

@@ -134,16 +134,12 @@ bool QivraInfraredVideoRecorder::Context::openFile()
 {
     if (m_path.empty())
         return false;
-    for (int attempt = 0; attempt < 100 && m_tempPath.empty(); ++attempt) {
-        const std::string candidate = m_path + ".part" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            m_tempPath = candidate;
-            TempRecord::opened(m_tempPath);
-        } else if (errno != EEXIST) {
-            break;
-        }
+    // Its name is in the record of temporary files before the file exists.
+    std::string candidate;
+    const int fd = TempRecord::createBeside(m_path, candidate);
+    if (fd >= 0) {
+        ::close(fd);
+        m_tempPath = candidate;
     }
     if (m_tempPath.empty()) {
         std::fprintf(stderr, "can not create file beside %s: %s\n", m_path.c_str(), std::strerror(errno));

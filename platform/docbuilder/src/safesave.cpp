@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,10 +29,7 @@ mode_t modeForTarget(const QByteArray &target)
 
 } // namespace
 
-SafeSave::SafeSave(const QString &target) : m_target(target)
-{
-    m_file.setAutoRemove(false);
-}
+SafeSave::SafeSave(const QString &target) : m_target(target) {}
 
 SafeSave::~SafeSave()
 {
@@ -51,13 +49,19 @@ bool SafeSave::open()
         qWarning("DocBuilder: no file name to save to");
         return false;
     }
-    m_file.setFileTemplate(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    if (!m_file.open()) {
-        qWarning() << "DocBuilder: cannot write in the folder of" << m_target << ":" << m_file.errorString();
+    std::string path;
+    const int fd = TempRecord::createBeside(QFile::encodeName(info.absoluteFilePath()).toStdString(), path, 0600);
+    if (fd < 0) {
+        qWarning() << "DocBuilder: cannot write in the folder of" << m_target << ":" << std::strerror(errno);
         return false;
     }
-    m_path = m_file.fileName();
-    TempRecord::opened(QFile::encodeName(m_path).toStdString());
+    ::close(fd);
+    m_path = QFile::decodeName(path.c_str());
+    m_file.setFileName(m_path);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly)) {
+        qWarning() << "DocBuilder: cannot write" << m_path << ":" << m_file.errorString();
+        return false;
+    }
     return true;
 }
 

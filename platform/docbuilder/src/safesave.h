@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QString>
-#include <QTemporaryFile>
+#include <QFile>
 
 namespace DocBuilder::detail {
 
@@ -14,7 +14,9 @@ public:
     SafeSave(const SafeSave &) = delete;
     SafeSave &operator=(const SafeSave &) = delete;
 
-    bool open();                     // creates the temporary file, open for writing
+    // Creates the temporary file ("<target>.fervista-<pid>-<n>.part", in the record of
+    // temporary files before it exists), open for writing.
+    bool open();
     QFile *device() { return &m_file; }
     QString temporaryPath() const { return m_path; }
     // Flushes the temporary file to disk, gives it the target's permissions and renames it
@@ -24,7 +26,7 @@ public:
 private:
     QString m_target;
     QString m_path;
-    QTemporaryFile m_file;
+    QFile m_file;
     bool m_done = false;
 };
 

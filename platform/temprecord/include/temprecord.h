@@ -17,9 +17,8 @@
 namespace TempRecord {
 
 // A line of the record: "<op>\t<pid>\t<seconds since 1970>\t<path>\n", the path with '\\' and
-// newlines escaped. op '+' a temporary file opened under that exact path, '-' that one gone;
-// 'S' a QSaveFile saving to that target (its own temporary file may be "<target>.XXXXXX"), 's'
-// that save over.
+// newlines escaped. op '+' a temporary file about to be made under that exact path, '-' that
+// one renamed or removed; 'D' a temporary folder about to be made, 'd' that one gone.
 constexpr const char *kEnvironment = "FERVISTA_TEMP_RECORD";
 
 inline std::string escape(const std::string &path)
@@ -73,23 +72,43 @@ inline void opened(const std::string &path) { note('+', path); }
 inline void closed(const std::string &path) { note('-', path); }
 
 // Creates a new, empty file beside target under a name no user picks
-// ("<target>.fervista-<pid>-<n>.part"), never over an existing file, and records it.
+// ("<target>.fervista-<pid>-<n>.part"), never over an existing file. The name is in the
+// record before the file exists, so a kill at any moment leaves nothing unrecorded; a name
+// that could not be made is taken out of the record again at once.
 // Returns the open descriptor (path set) or -1 (errno set).
 inline int createBeside(const std::string &target, std::string &path, mode_t mode = 0666)
 {
     int error = EEXIST;
     for (int attempt = 0; attempt < 1000 && error == EEXIST; ++attempt) {
         path = target + ".fervista-" + std::to_string(long(::getpid())) + '-' + std::to_string(attempt) + ".part";
+        opened(path);
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0) {
-            opened(path);
+        if (fd >= 0)
             return fd;
-        }
         error = errno;
+        closed(path);
     }
     path.clear();
     errno = error;
     return -1;
+}
+
+// The same for a folder ("<target>.fervista-<pid>-<n>.dir"), made private to the user.
+// Returns false (errno set) when none can be made.
+inline bool makeFolderBeside(const std::string &target, std::string &path)
+{
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 1000 && error == EEXIST; ++attempt) {
+        path = target + ".fervista-" + std::to_string(long(::getpid())) + '-' + std::to_string(attempt) + ".dir";
+        note('D', path);
+        if (::mkdir(path.c_str(), 0700) == 0)
+            return true;
+        error = errno;
+        note('d', path);
+    }
+    path.clear();
+    errno = error;
+    return false;
 }
 
 } // namespace TempRecord

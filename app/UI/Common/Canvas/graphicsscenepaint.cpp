@@ -18,7 +18,6 @@
 #include <QFontMetrics>
 #include <QMutexLocker>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTextOption>
 
 #include <algorithm>

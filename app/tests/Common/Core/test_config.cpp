@@ -1,5 +1,6 @@
 // The configuration file and the edition.
 
+#include "fulldisk.h"
 #include "testsupport.h"
 
 #include "Common/Core/commonfunction.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -253,6 +255,38 @@ TEST(Edition, CodesAndVersion)
         EXPECT_TRUE(ok) << version.toStdString();
     }
     EXPECT_EQ(CommonFunction::getFileVersion(), version);
+}
+
+} // namespace
+
+namespace {
+
+// The settings are written whole or not at all: onto a full disk (a tmpfs of the test's own
+// as the data folder) the save fails, the old file stays byte for byte, and neither the
+// private folder it was written in nor anything of it is left.
+TEST(ConfigInfoFile, ASaveOntoAFullDiskKeepsTheOldFileAndLeavesNothing)
+{
+    ScopedDataHome home;
+    FullDiskFolder disk(1 << 20, home.path() + QStringLiteral("/Fervista"));
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    ConfigInfo config;
+    config.setGeometry(QSize(1600, 900));
+    QByteArray old;
+    {
+        QFile file(iniPath(home));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        old = file.readAll();
+    }
+    ASSERT_TRUE(old.contains("width=1600"));
+    EXPECT_EQ(disk.entries(), QStringList{"configinfo.ini"});
+    ASSERT_TRUE(disk.fill(0));
+    EXPECT_FALSE(config.setPaletteJson(QString(8192, QLatin1Char('p'))));
+    QFile file(iniPath(home));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(disk.entries(), QStringList{"configinfo.ini"});
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
 }
 
 } // namespace

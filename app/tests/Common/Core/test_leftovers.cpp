@@ -16,8 +16,12 @@
 #include <QProcess>
 #include <QSet>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 #include <utime.h>
@@ -56,6 +60,7 @@ int leftoverWriter(int argc, char **argv)
     QCoreApplication app(argc, argv);
     LeftoverFiles::removeAtStart();
     std::vector<std::unique_ptr<QFileDevice>> open;
+    std::vector<std::unique_ptr<LeftoverFiles::FolderBeside>> folders;
     const bool alive = argc > 2 && qstrcmp(argv[2], "alive") == 0;
     for (int i = 3; i < argc; ++i) {
         const QString folder = QFile::decodeName(argv[i]);
@@ -88,18 +93,27 @@ int leftoverWriter(int argc, char **argv)
             open.push_back(std::move(movie));
         }
 
+        // A save killed after its first bytes: its temporary file has the exact name in the
+        // record, whatever the file system (a FAT stick, a network share, tmpfs).
         auto save = std::make_unique<RecordedSaveFile>(folder + QStringLiteral("/report.csv"));
         if (!save->open(QIODevice::WriteOnly) || !writeInto(*save, "Number,Time\n"))
             return 2;
+        say("gone", save->temporaryFileName());
         open.push_back(std::move(save));
-        // On a file system without unnamed temporary files (a FAT stick, a network share)
-        // QSaveFile writes "<target>.XXXXXX"; this one has them, so that name is made here.
-        auto named = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/report.csv.XXXXXX"));
-        named->setAutoRemove(false);
-        if (!named->open() || !writeInto(*named, "Number,Time\n"))
+
+        // The settings are written in a private folder of the record: what QSettings makes
+        // there on its way goes with the folder.
+        auto settings = std::make_unique<LeftoverFiles::FolderBeside>(folder + QStringLiteral("/configinfo.ini"));
+        if (settings->path().isEmpty())
             return 2;
-        say("gone", named->fileName());
-        open.push_back(std::move(named));
+        for (const char *name : {"/configinfo.ini", "/configinfo.ini.Ab12Cd"}) {
+            QFile draft(settings->path() + QLatin1String(name));
+            if (!draft.open(QIODevice::WriteOnly) || !writeInto(draft, "[General]\n"))
+                return 2;
+            say("gone", draft.fileName());
+        }
+        say("gone", settings->path());
+        folders.push_back(std::move(settings));
     }
     std::printf("ready\n");
     std::fflush(stdout);
@@ -170,6 +184,7 @@ QSet<QString> filesIn(const QString &folder)
 const char *const kUserNames[] = {
     "IRI_20260305_220001.jpg",       "IRI_20260305_220001.jpg.bak",  "IRI_20260305_220001.jpg.Tr0pWe",
     "configinfo.ini.bQzKxA",         "report.docx.a1b2c3",           "report.csv.Zz99Yy",
+    "report.csv.abc123",             "configinfo.ini.fervista-1-0.dir", "report.csv.fervista-4194000-0.part",
     "clip.mp4.part",                 "clip.irqz.part4194000-0",      "photo.jpg.part",
     "cut.mp4.k3j4h5g6.part",         ".export-aB3dE9.db",            ".ftpimport-a1B2c3.part",
     ".writable-Zq81xY",              ".snapshot-a1B2c3.jpg",         "fervista-voice-Ab12Cd.wav",
@@ -205,7 +220,7 @@ TEST(LeftoverFiles, AStartRemovesWhatKilledSavesLeftAndNothingOfTheUsers)
     Writer killed;
     ASSERT_TRUE(startWriter(killed, QStringLiteral("killed"), folders));
     kill(killed);
-    ASSERT_EQ(killed.paths.value(QStringLiteral("gone")).size(), 4 * folders.size());
+    ASSERT_EQ(killed.paths.value(QStringLiteral("gone")).size(), 7 * folders.size());
     ASSERT_EQ(running.paths.value(QStringLiteral("alive")).size(), 1);
 
     const QStringList removed = LeftoverFiles::removeAtStart();
@@ -277,6 +292,34 @@ TEST(LeftoverFiles, FinishedSavesLeaveNothingToRemove)
     EXPECT_FALSE(QFile::exists(LeftoverFiles::recordPath(data)));
 }
 
+// Records written by hand as a killed process leaves them (a process id that runs nowhere):
+// the entry of an older version that named only a save's target removes nothing beside that
+// target, and a file that is older than its entry was not made by it and stays. A file made
+// after its entry goes.
+TEST(LeftoverFiles, ARecordRemovesOnlyWhatItsEntriesMade)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("report.csv"));
+    const QString lookAlike = target + QStringLiteral(".abc123");
+    const QString older = dir.filePath(QStringLiteral("photo.jpg.fervista-99-0.part"));
+    const QString made = dir.filePath(QStringLiteral("clip.mp4.fervista-99-0.part"));
+    for (const QString &path : {target, lookAlike, older, made})
+        ASSERT_TRUE(writeFile(path, "bytes of " + path.toUtf8()));
+    const qint64 now = ::time(nullptr);
+    const QByteArray gone = QByteArray::number(qint64(0x7fffffff) + 1);
+    const auto line = [&](char op, qint64 time, const QString &path) {
+        return QByteArray(1, op) + '\t' + gone + '\t' + QByteArray::number(time) + '\t' + QFile::encodeName(path) + '\n';
+    };
+    const QString record = dir.filePath(QStringLiteral("temporary-files.record"));
+    ASSERT_TRUE(writeFile(record, line('S', now - 10, target) + line('+', now + 3600, older) + line('+', now - 10, made)));
+
+    EXPECT_EQ(LeftoverFiles::removeRecorded(record), QStringList{made});
+    for (const QString &path : {target, lookAlike, older})
+        EXPECT_EQ(readFile(path), "bytes of " + path.toUtf8()) << path.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(made));
+    EXPECT_FALSE(QFileInfo::exists(record));
+}
+
 TEST(LeftoverFiles, NoRecordRemovesNothing)
 {
     EXPECT_TRUE(LeftoverFiles::removeRecorded(QString()).isEmpty());
@@ -320,4 +363,136 @@ TEST(LeftoverFiles, ASaveOntoAFullDiskFailsAndKeepsTheOldFile)
     QFile file(disk.file(QStringLiteral("kept.csv")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("new\n"));
+}
+
+namespace {
+
+QString ownTemporaryName(const QString &target, int n)
+{
+    return target + QStringLiteral(".fervista-%1-%2.part").arg(qint64(::getpid())).arg(n);
+}
+
+} // namespace
+
+// The save's own cases, each against the file system as it is: the old file stays whole
+// whenever the save does not end in commit(), a link stays a link, permissions stay, a file
+// of the user's under the name the save would take first is left alone, and no save leaves
+// anything open in the record.
+TEST(LeftoverFiles, ASaveReplacesItsTargetWholeOrNotAtAll)
+{
+    ScopedDataHome home;
+    const QString data = CommonFunction::getAppDataPath();
+    ASSERT_FALSE(data.isEmpty());
+    LeftoverFiles::removeAtStart();
+    const mode_t umaskBefore = ::umask(022);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("kept.csv"));
+    const QByteArray old("the old file\n");
+
+    struct Case
+    {
+        const char *name;
+        bool cancel;
+        bool commits;
+    } const cases[] = {{"committed", false, true}, {"canceled", true, false}, {"dropped without commit", false, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeFile(target, old));
+        ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+        {
+            RecordedSaveFile save(target);
+            ASSERT_TRUE(save.open(QIODevice::WriteOnly));
+            EXPECT_EQ(save.fileName(), target);
+            // The temporary file has the target's permissions from the start.
+            EXPECT_EQ(QFileInfo(save.temporaryFileName()).permissions() & 0x0777, 0x0640);
+            EXPECT_EQ(QFileInfo(save.temporaryFileName()).absolutePath(), dir.path());
+            ASSERT_EQ(save.write("new\n"), 4);
+            if (c.cancel) {
+                save.cancelWriting();
+                EXPECT_EQ(save.write("more"), -1);
+                EXPECT_FALSE(save.commit());
+                EXPECT_FALSE(save.errorString().isEmpty());
+            } else if (c.commits) {
+                EXPECT_TRUE(save.commit()) << save.errorString().toStdString();
+            }
+        }
+        EXPECT_EQ(readFile(target), c.commits ? QByteArray("new\n") : old);
+        EXPECT_EQ(QFileInfo(target).permissions() & 0x0777, 0x0640);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.csv")});
+    }
+
+    // A new file gets the permissions the umask leaves.
+    const QString fresh = dir.filePath(QStringLiteral("fresh.csv"));
+    {
+        RecordedSaveFile save(fresh);
+        ASSERT_TRUE(save.open(QIODevice::WriteOnly));
+        save.write("x");
+        ASSERT_TRUE(save.commit());
+    }
+    EXPECT_EQ(QFileInfo(fresh).permissions() & 0x0777, 0x0644);
+
+    // A link to a file in another folder: the file it names gets the bytes, the link stays.
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("store")));
+    const QString real = dir.filePath(QStringLiteral("store/real.csv"));
+    const QString link = dir.filePath(QStringLiteral("link.csv"));
+    ASSERT_TRUE(writeFile(real, old));
+    ASSERT_EQ(::symlink("store/real.csv", QFile::encodeName(link).constData()), 0);
+    {
+        RecordedSaveFile save(link);
+        ASSERT_TRUE(save.open(QIODevice::WriteOnly));
+        EXPECT_EQ(QFileInfo(save.temporaryFileName()).absolutePath(), dir.filePath(QStringLiteral("store")));
+        save.write("through the link\n");
+        ASSERT_TRUE(save.commit()) << save.errorString().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(real), QByteArray("through the link\n"));
+
+    // A user's file under the name the save would take first stays as it is.
+    const QString taken = ownTemporaryName(target, 0);
+    ASSERT_TRUE(writeFile(taken, "the user's\n"));
+    {
+        RecordedSaveFile save(target);
+        ASSERT_TRUE(save.open(QIODevice::WriteOnly));
+        EXPECT_EQ(save.temporaryFileName(), ownTemporaryName(target, 1));
+        save.write("again\n");
+        ASSERT_TRUE(save.commit());
+    }
+    EXPECT_EQ(readFile(taken), QByteArray("the user's\n"));
+    EXPECT_EQ(readFile(target), QByteArray("again\n"));
+
+    // Neither a folder nor reading nor appending is a save.
+    RecordedSaveFile folder(dir.filePath(QStringLiteral("store")));
+    EXPECT_FALSE(folder.open(QIODevice::WriteOnly));
+    RecordedSaveFile append(target);
+    EXPECT_FALSE(append.open(QIODevice::WriteOnly | QIODevice::Append));
+    EXPECT_FALSE(append.open(QIODevice::ReadWrite));
+    EXPECT_EQ(readFile(target), QByteArray("again\n"));
+
+    ::umask(umaskBefore);
+    qunsetenv("FERVISTA_TEMP_RECORD");
+    // The record lists nothing still open of this process.
+    EXPECT_TRUE(LeftoverFiles::removeRecorded(LeftoverFiles::recordPath(data)).isEmpty());
+    EXPECT_EQ(readFile(taken), QByteArray("the user's\n"));
+}
+
+// A read-only file system (a tmpfs of the test's own mounted read-only: as root every folder
+// is writable): the save cannot begin, says why, and the old file stays whole.
+TEST(LeftoverFiles, ASaveIntoAReadOnlyFolderFailsAtOnce)
+{
+    FullDiskFolder disk(1 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QByteArray old("the old file\n");
+    ASSERT_TRUE(writeFile(disk.file(QStringLiteral("kept.csv")), old));
+    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(disk.path()).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0)
+        << std::strerror(errno);
+    for (const char *name : {"kept.csv", "new.csv"}) {
+        SCOPED_TRACE(name);
+        RecordedSaveFile save(disk.file(QLatin1String(name)));
+        EXPECT_FALSE(save.open(QIODevice::WriteOnly));
+        EXPECT_FALSE(save.errorString().isEmpty());
+        EXPECT_FALSE(save.commit());
+    }
+    EXPECT_EQ(readFile(disk.file(QStringLiteral("kept.csv"))), old);
+    EXPECT_EQ(disk.entries(), QStringList{"kept.csv"});
 }

@@ -1,5 +1,6 @@
 // The file download task against the loopback peer.
 
+#include "fulldisk.h"
 #include "peertest.h"
 
 #include "Common/Net/downloadfiletask.h"
@@ -255,4 +256,52 @@ TEST_F(DownloadTest, DestroyingARunningTaskRemovesItsTemporaryFile)
     task.reset();
     drainEvents();
     EXPECT_TRUE(targetFiles().isEmpty());
+}
+
+// Onto a full disk (a tmpfs of the test's own): a body that stays in the file's buffer and one
+// that does not. The download fails once as a write failure, not as a transfer one, the old
+// target is whole and nothing else is left beside it.
+TEST_F(DownloadTest, ADownloadOntoAFullDiskFailsAndKeepsTheOldTarget)
+{
+    FullDiskFolder disk(1 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QString path = disk.file(QStringLiteral("setup.exe"));
+    ASSERT_TRUE(writeFile(path, "old package"));
+    struct Case
+    {
+        const char *name;
+        int size;
+        qint64 room;
+    } const cases[] = {{"a few bytes, no room", 12, 0}, {"300 kB, 64 kB of room", 300000, 64 << 10}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(disk.file(QStringLiteral(".ballast")));
+        ASSERT_TRUE(disk.fill(c.room));
+        DownloadFileTask task(serve(QStringLiteral("pkg.bin"), pattern(c.size, 3)), path);
+        Spies spies(&task);
+        task.startDownload();
+        ASSERT_TRUE(spies.waitForEnd());
+        EXPECT_EQ(spies.success.count(), 0);
+        EXPECT_EQ(spies.fail.count(), 1);
+        EXPECT_TRUE(task.writeFailed());
+        EXPECT_EQ(readFile(path), QByteArray("old package"));
+        EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("setup.exe")});
+    }
+    // With room again the same download replaces the file; a transfer failure is not a write failure.
+    QFile::remove(disk.file(QStringLiteral(".ballast")));
+    DownloadFileTask task(serve(QStringLiteral("pkg.bin"), pattern(300000, 3)), path);
+    Spies spies(&task);
+    task.startDownload();
+    ASSERT_TRUE(spies.waitForEnd());
+    EXPECT_EQ(spies.success.count(), 1);
+    EXPECT_FALSE(task.writeFailed());
+    EXPECT_EQ(readFile(path), pattern(300000, 3));
+    DownloadFileTask missing(s_peer->url(QStringLiteral("/packages/none.bin")), path);
+    Spies missed(&missing);
+    missing.startDownload();
+    ASSERT_TRUE(missed.waitForEnd());
+    EXPECT_EQ(missed.fail.count(), 1);
+    EXPECT_FALSE(missing.writeFailed());
+    EXPECT_EQ(readFile(path), pattern(300000, 3));
 }

@@ -3,6 +3,7 @@
 // hand-offs to the analysis and report pages, with their failures.
 
 #include "fileviewtest.h"
+#include "fulldisk.h"
 
 #include "Common/Core/globalattribute.h"
 #include "Common/Core/translator.h"
@@ -478,6 +479,43 @@ TEST_F(FileActionsTest, AVoiceNoteThatCannotBeWrittenPlaysNothing)
     view->onVoiceNotesButtonCliked();
     EXPECT_EQ(checked.count(), 0);
     EXPECT_TRUE(image->isOpened());
+}
+
+// The temporary folder on a full disk (a tmpfs of the test's own as TMPDIR): nothing plays,
+// the page says where the note could not be written, in the user's language, and nothing of
+// it is left there.
+TEST_F(FileActionsTest, AVoiceNoteOntoAFullDiskSaysWhereAndLeavesNothing)
+{
+    TreeCopy tree(QStringLiteral("pictures"));
+    ASSERT_TRUE(openFolder(tree.path()));
+    clickRow(QStringLiteral("IRI_a.jpg"));
+    FullDiskFolder disk(1 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    ASSERT_TRUE(disk.fill(0));
+    QSignalSpy checked(view.get(), &FileManager::sigVoiceNotesButtonChecked);
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(disk.path()));
+    view->onVoiceNotesButtonCliked();
+    if (previous.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previous);
+
+    EXPECT_EQ(checked.count(), 0);
+    EXPECT_EQ(view->findChild<QMediaPlayer *>(), nullptr);
+    EXPECT_EQ(disk.entries(), QStringList());
+    CustomWarningBox *box = nullptr;
+    for (CustomWarningBox *shown : view->findChildren<CustomWarningBox *>())
+        box = shown->isVisible() ? shown : box;
+    ASSERT_NE(box, nullptr);
+    const QString expected = QStringLiteral("The voice note could not be written in %1 and is not played. Check that the disk "
+                                            "has room and the folder can be written.")
+                                 .arg(disk.path());
+    EXPECT_EQ(warningText(box), expected);
+    EXPECT_EQ(text("FILE_MANAGER_VOICE_NOTE_WRITE_FAIL").arg(disk.path()), expected);
+    QTest::mouseClick(child<QPushButton>(box, "btnCWBConfirm"), Qt::LeftButton);
+    EXPECT_FALSE(box->isVisible());
 }
 
 // ---- Hand-offs --------------------------------------------------------------------

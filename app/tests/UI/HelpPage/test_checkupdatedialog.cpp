@@ -2,12 +2,14 @@
 // store: the version rule as the pages show it, failures and retry, the
 // progress text, the verified download and what the start button does.
 
+#include "fulldisk.h"
 #include "helptestsupport.h"
 #include "waitfor.h"
 #include "peerserver.h"
 #include "signingkey.h"
 
 #include "Common/Core/configinfo.h"
+#include "Common/Core/translator.h"
 #include "Common/Net/httpinterface.h"
 #include "Common/Net/updatecheck.h"
 #include "Database/tableupdatesetting.h"
@@ -20,6 +22,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QLabel>
 #include <QProgressBar>
@@ -363,6 +366,41 @@ TEST_F(CheckUpdateDialogTest, CancelAndAReplacedDownload)
     EXPECT_EQ(shown, QList<int>{CheckUpdateDialog::DownloadNewVersionPage});
     EXPECT_EQ(readFile(packagePath()), content);
     EXPECT_FALSE(QFile::exists(packagePath() + QStringLiteral("_tmp")));
+}
+
+// The package folder on a full disk (a tmpfs of the test's own mounted on it): the download
+// ends on the check page, which says where the update could not be written instead of a
+// network error; the older package and its signature are whole and still verify, and
+// nothing else is left in the folder.
+TEST_F(CheckUpdateDialogTest, ADownloadOntoAFullDiskSaysWhereAndKeepsTheOlderPackage)
+{
+    const QString folder = QFileInfo(packagePath()).absolutePath();
+    FullDiskFolder disk(1 << 20, folder);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QByteArray older = packageBytes(5000);
+    ASSERT_TRUE(writeTextFile(packagePath(), older));
+    ASSERT_TRUE(writeTextFile(packagePath() + QStringLiteral(".sig"), key.sign(older)));
+    const QByteArray olderSignature = readFile(packagePath() + QStringLiteral(".sig"));
+    const QByteArray content = packageBytes(300000);
+    storePackage(content, content);
+    ASSERT_TRUE(disk.fill(64 << 10));
+
+    CheckUpdateDialog dialog;
+    dialog.show();
+    downloadTo(dialog);
+    EXPECT_EQ(dialog.currentPage(), CheckUpdateDialog::CheckUpdatePage);
+    const QString expected = QStringLiteral("The update could not be written in %1. Check that the disk has room and the "
+                                            "folder can be written.")
+                                 .arg(QDir::toNativeSeparators(folder));
+    EXPECT_EQ(child<QLabel>(&dialog, "labelCheckTip")->text(), expected);
+    EXPECT_EQ(Translator::getText("HELP_PAGE_DOWNLOAD_WRITE_FAIL").arg(QDir::toNativeSeparators(folder)), expected);
+    EXPECT_TRUE(child(&dialog, "btnConfirmRetry")->isVisible());
+    EXPECT_TRUE(child(&dialog, "btnCancelCheck")->isEnabled());
+    EXPECT_EQ(readFile(packagePath()), older);
+    EXPECT_EQ(readFile(packagePath() + QStringLiteral(".sig")), olderSignature);
+    EXPECT_EQ(disk.entries(), QStringList({QStringLiteral("setup.exe"), QStringLiteral("setup.exe.sig")}));
+    EXPECT_TRUE(UpdateCheck::verifyPackage(packagePath()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Colour display and the per-image extras: palette, isotherm, mapping and
 // measurement parameters read back from the image; notes, favourite, voice
 // note, map page, fusion and 3-D view.
+#include "fulldisk.h"
 #include "imagewidgettestsupport.h"
 
 #include "Common/Core/translator.h"
@@ -8,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
@@ -160,6 +162,41 @@ TEST_F(DisplayTest, VoiceNotePlaysFromAPrivateFileRemovedWhenStopped)
     widget->handleSoundPlay();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(path); }, 30000));
     EXPECT_FALSE(button.last().at(0).toBool());
+}
+
+// The temporary folder on a full disk (a tmpfs of the test's own as TMPDIR): nothing is
+// played, the button stays off, the warning names the folder in the user's language and
+// nothing of the note is left there.
+TEST_F(DisplayTest, VoiceNoteOntoAFullDiskIsNotPlayedAndSaysWhere)
+{
+    InfraredImage *opened = openPicture(QStringLiteral("IRI_voice.jpg"), hotspotOptions({QStringLiteral("--extras")}));
+    ASSERT_NE(opened, nullptr);
+    ASSERT_GT(opened->getAudioDataLength(), 0);
+    FullDiskFolder disk(1 << 20);
+    if (!disk.isValid())
+        GTEST_SKIP() << disk.reason().toStdString();
+    ASSERT_TRUE(disk.fill(0));
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(disk.path()));
+    QSignalSpy button(widget.get(), &ImageAnalyseWidget::sglUpdateBtnVoiceNotes);
+    closer->shown.clear();
+    widget->onVoiceNotes();
+    if (previous.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previous);
+
+    const QString expected = QStringLiteral("The voice note could not be written in %1 and is not played. Check that the disk "
+                                            "has room and the folder can be written.")
+                                 .arg(disk.path());
+    ASSERT_EQ(closer->shown.size(), 1);
+    EXPECT_TRUE(closer->shown.first().contains(expected)) << closer->shown.first().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Translator::getText("IMAGE_ANALYSE_VOICE_NOTE_WRITE_FAIL").arg(disk.path()), expected);
+    ASSERT_EQ(button.count(), 1);
+    EXPECT_FALSE(button.first().at(0).toBool());
+    EXPECT_TRUE(widget->voiceNotePath().isEmpty());
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral(".ballast")});
 }
 
 TEST_F(DisplayTest, MapPageOfThePosition)

@@ -40,10 +40,13 @@
 #include "UI/TaskAccount/addaccountdialog.h"
 #include "UI/TaskAccount/addtaskdialog.h"
 #include "UI/VideoAnalyse/automaticscreenshot.h"
+#include "UI/VideoAnalyse/videoanalysepage.h"
 #include "UI/VideoAnalyse/vanalyseobjectcurve.h"
 #include "UI/VideoAnalyse/vanalyseobjectedit.h"
 
+#include "Common/Core/configinfo.h"
 #include "Common/Core/globalattribute.h"
+#include "DeviceManage/realtimevideo.h"
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
 
@@ -51,10 +54,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+
+#include "live_camera.h"
 
 namespace {
 
@@ -139,6 +146,55 @@ QWidget *helpTab(SweepContext &c, const char *button)
     return help;
 }
 
+// Ends the camera connection of the video page when the sweep deletes what an opening made.
+class CameraDisconnector : public QWidget
+{
+public:
+    explicit CameraDisconnector(VideoAnalysePage *page) : m_page(page) {}
+    ~CameraDisconnector() override
+    {
+        if (!m_page || !m_page->realTimeVideo()->isOpened())
+            return;
+        if (auto *button = m_page->findChild<QPushButton *>(QStringLiteral("btnDisconnectDevice")))
+            button->click();
+        if (!QTest::qWaitFor([this] { return !m_page || !m_page->realTimeVideo()->isOpened(); }, 30000))
+            qWarning("the loopback camera is still connected");
+    }
+
+private:
+    QPointer<VideoAnalysePage> m_page;
+};
+
+// The video page connected to the loopback camera of the older protocol, as after the user
+// confirmed its address: the device control bar shows with its buttons.
+QWidget *videoPageWithCamera(SweepContext &c)
+{
+    // One camera for the share's process; its peers end with it.
+    static LoopbackCamera camera;
+    static const bool started = camera.start();
+    if (!started || !showPage(c, "btnVideoAnalyse", CoreWindow::VideoAnalysePageIndex))
+        return nullptr;
+    auto *video = qobject_cast<VideoAnalysePage *>(page(c, CoreWindow::VideoAnalysePageIndex));
+    if (!video)
+        return nullptr;
+    // No camera HTTP interface answers (port 9): the live camera library opens the address.
+    ConfigInfo::instance()->setCameraAddresses(QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"),
+                                               QStringLiteral("127.0.0.2"));
+    ConfigInfo::instance()->setCameraHttpPort(QStringLiteral("9"));
+    emit video->connectDialog()->sglSelectConfirm(QStringLiteral("127.0.0.1"));
+    QWidget *controls = video->findChild<QWidget *>(QStringLiteral("deviceControlBar"));
+    // Connected once the camera's parameters have come with its pictures.
+    auto *distance = video->findChild<QLineEdit *>(QStringLiteral("irpb_editFullImageDistance"));
+    const bool connected = QTest::qWaitFor(
+        [&] {
+            return video->realTimeVideo()->isOpened() && controls && controls->isVisible() && distance
+                && !distance->text().isEmpty() && !video->loadBox()->isShowing();
+        },
+        30000);
+    c.own(new CameraDisconnector(video));
+    return connected ? c.window : nullptr;
+}
+
 template <typename Box> QWidget *tipsLike(SweepContext &c, Box *box)
 {
     box->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
@@ -155,6 +211,7 @@ const std::vector<SweepWindow> &sweepWindows()
         {"FileManagerPage", nullptr, [](SweepContext &c) { return showPage(c, "btnFileManager", 0); }},
         {"ImageAnalysePage", nullptr, [](SweepContext &c) { return imagePage(c); }},
         {"VideoAnalysePage", nullptr, [](SweepContext &c) { return showPage(c, "btnVideoAnalyse", 2); }},
+        {"VideoAnalysePageCamera", nullptr, [](SweepContext &c) { return videoPageWithCamera(c); }},
         {"ReportEditPage", nullptr, [](SweepContext &c) { return showPage(c, "btnReportEdit", 3); }},
         {"ImageSplicePage", nullptr, [](SweepContext &c) { return algorithmTool(c, "onImageSplice"); }},
         {"ImageRebuildPage", nullptr, [](SweepContext &c) { return algorithmTool(c, "onImageRebuild"); }},
@@ -332,6 +389,10 @@ const std::vector<KnownFinding> &knownFindings()
         {"VideoAnalysePage", "boxFakeColor", "elided"},
         {"VideoAnalysePage", "boxShowScale", "elided"},
         {"VideoAnalysePage", "mpb_labelTitle", "elided"},
+        // The same page with the camera connected: the same three as without it.
+        {"VideoAnalysePageCamera", "boxFakeColor", "elided"},
+        {"VideoAnalysePageCamera", "boxShowScale", "elided"},
+        {"VideoAnalysePageCamera", "mpb_labelTitle", "elided"},
     };
     return table;
 }

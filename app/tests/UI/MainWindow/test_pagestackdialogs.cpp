@@ -14,7 +14,12 @@
 #include "Database/tableuserinfo.h"
 #include "UI/Common/imagetrendlauncher.h"
 #include "UI/Common/reportwizardlauncher.h"
+#include "Common/Core/translator.h"
+#include "ReportDocument/qivrareportpagetemplate.h"
+#include "ReportDocument/reportpagetemplatemanager.h"
+#include "UI/FileManage/pageitem.h"
 #include "UI/FileManage/reportwizarddlg.h"
+#include "UI/ReportEdit/reporttemplatepageitem.h"
 #include "UI/HelpPage/checkupdatedialog.h"
 #include "UI/HelpPage/helppage.h"
 #include "UI/MainWindow/corewindow.h"
@@ -26,6 +31,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
@@ -272,6 +281,77 @@ TEST_F(PageStackDialogs, TheWindowInstallsTheTrendDialogForOtherPages)
 
     window.reset();
     EXPECT_FALSE(ImageTrendLauncher::isAvailable());
+}
+
+// The wizard's tiles of the built-in templates show their pages drawn in the program's language
+// after a language change, as template management draws them, not the pictures stored with
+// them; the cover's title is the catalogue's.
+TEST_F(PageStackDialogs, TheWizardsBuiltInTilesFollowTheLanguage)
+{
+    makeWindow();
+    const struct
+    {
+        const char *language;
+        QString coverTitle; // the catalogue's "REPORT_TEMPLATE_COVER_TITLE"
+    } rows[] = {
+        {"schinese", QStringLiteral("红外检测报告")},
+        {"german", QStringLiteral("Infrarot-Prüfbericht")},
+    };
+    auto image = [](const QPixmap &pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); };
+    QImage previous;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.language);
+        Translator::instance()->changeLanguage(QString::fromLatin1(row.language));
+        ReportPageTemplateManager *manager = ReportPageTemplateManager::instance();
+        const QivraReportPageTemplate *cover = manager->defaultCoverTemplate();
+        ASSERT_NE(cover, nullptr);
+        ASSERT_FALSE(cover->isRemovable());
+        // The tile's text source: the built-in cover's title element.
+        QStringList titles;
+        for (const QJsonValue &e : QJsonDocument::fromJson(cover->contents())
+                                       .object()
+                                       .value(QStringLiteral("report_elements"))
+                                       .toArray())
+            if (e.toObject().value(QStringLiteral("element_type")).toString() == QStringLiteral("Title"))
+                titles << e.toObject().value(QStringLiteral("text")).toString();
+        EXPECT_TRUE(titles.contains(row.coverTitle)) << titles.join(QLatin1Char('|')).toStdString();
+
+        QMap<QString, QImage> tiles;
+        QTimer::singleShot(0, [&]() {
+            auto *wizard = qobject_cast<ReportWizardDlg *>(QApplication::activeModalWidget());
+            if (!wizard)
+                return;
+            for (PageItem *item : wizard->findChildren<PageItem *>()) {
+                auto *page = item->findChild<QLabel *>(QStringLiteral("lab_Page"));
+                tiles.insert(item->templateId(), image(page->pixmap(Qt::ReturnByValue)));
+            }
+            const QString dir = QStringLiteral(FERVISTA_UI_ARTEFACT_DIR);
+            QDir().mkpath(dir);
+            wizard->grab().save(dir + QStringLiteral("/wizard_tiles_%1.png").arg(QLatin1String(row.language)));
+            ReportTemplatePageItem::tilePicture(cover).save(
+                dir + QStringLiteral("/wizard_cover_%1.png").arg(QLatin1String(row.language)));
+            wizard->onCloseButtonClicked();
+        });
+        QString coverId, contentId;
+        EXPECT_EQ(ReportWizardLauncher::run({QStringLiteral("uid-1")}, coverId, contentId, nullptr),
+                  QDialog::Rejected);
+        ASSERT_TRUE(tiles.contains(cover->templateId()));
+        const QImage shown = tiles.value(cover->templateId());
+        EXPECT_EQ(shown, image(ReportTemplatePageItem::tilePicture(cover).scaledToHeight(190, Qt::SmoothTransformation)))
+            << "the page drawn in the language";
+        EXPECT_NE(shown, image(cover->thumbnail().scaledToHeight(190, Qt::SmoothTransformation)))
+            << "the stored picture";
+        for (const QivraReportPageTemplate *content : manager->contentTemplates()) {
+            if (!content->isRemovable()) {
+                EXPECT_EQ(tiles.value(content->templateId()),
+                          image(ReportTemplatePageItem::tilePicture(content).scaledToHeight(190, Qt::SmoothTransformation)))
+                    << content->templateName().toStdString();
+            }
+        }
+        EXPECT_NE(shown, previous) << "another language, another picture";
+        previous = shown;
+    }
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
 }
 
 // The task view runs the file manager's quick report wizard through the

@@ -8,15 +8,19 @@
 
 #include "Common/Core/translator.h"
 #include "ReportDocument/reportelementarrow.h"
+#include "ReportDocument/reportelementtable.h"
 #include "ReportDocument/reportelementtext.h"
 #include "UI/ReportEdit/elementplaceholderwidget.h"
 #include "UI/ReportEdit/reportelementarrowwidget.h"
 #include "UI/ReportEdit/reportelementbasewidget.h"
+#include "UI/ReportEdit/reportelementtablewidget.h"
 #include "UI/ReportEdit/reportelementtextwidget.h"
 #include "UI/ReportEdit/reportheaderfooterwidget.h"
 
 #include <QLineEdit>
+#include <QApplication>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -380,6 +384,58 @@ TEST(ReportPageEditing, TextReachesItsElementWithoutAFocusChange)
     f.widget->footerWidget()->lineEdit()->setFocus();
     EXPECT_EQ(element->text(), QStringLiteral("Hot joint!"));
     EXPECT_GE(content.size(), 1);
+}
+
+// A table's built-in labels and title follow each language change (the catalogues' texts); a
+// label cell whose text the user typed keeps it.
+TEST(ReportPageEditing, TableLabelsFollowTheLanguageTypedLabelsStay)
+{
+    PageFixture f;
+    auto *table = static_cast<ReportElementTable *>(f.addElement(ReportDetectThermal, QRectF(100, 150, 395, 80)));
+    table->resizeTable(2, 4);
+    ReportElementTable::updateTableLayout(table);
+    // As a page made from a template keeps it: the built-in title written out.
+    table->setTableTitle(QStringLiteral("Thermal inspection table"));
+    f.reshow();
+    auto *w = qobject_cast<ReportElementTableWidget *>(f.widget->elementWidgets().first());
+    ASSERT_NE(w, nullptr);
+    QTableWidget *grid = w->grid();
+    auto shown = [grid](int row, int column) { return grid->item(row, column)->text(); };
+    ASSERT_EQ(shown(1, 2), QStringLiteral("Emissivity"));
+
+    // The user types over the emissivity label (1,2).
+    const QPoint at = grid->visualItemRect(grid->item(1, 2)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("Paint e=0.93"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The editor commits after the key, through the event loop.
+    ASSERT_TRUE(QTest::qWaitFor([table] { return table->cellAt(1, 2)->text() == QStringLiteral("Paint e=0.93"); },
+                                10000));
+
+    const struct
+    {
+        const char *language;
+        const char *name, *ambient, *number; // labels (0,0), (0,2), (1,0)
+        const char *title;
+    } rows[] = {
+        {"schinese", "测量名称", "环境温度", "热像图编号", "热像检测表"},
+        {"german", "Messbezeichnung", "Umgebungstemperatur", "Thermogramm-Nr.", "Tabelle Thermografieprüfung"},
+        {"english", "Measurement name", "Ambient temperature", "Thermal picture number", "Thermal inspection table"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.language);
+        Translator::instance()->changeLanguage(QString::fromLatin1(row.language));
+        EXPECT_EQ(shown(0, 0), QString::fromUtf8(row.name));
+        EXPECT_EQ(shown(0, 2), QString::fromUtf8(row.ambient));
+        EXPECT_EQ(shown(1, 0), QString::fromUtf8(row.number));
+        EXPECT_EQ(table->cellAt(0, 2)->text(), QString::fromUtf8(row.ambient)) << "the page's cell, not only the grid";
+        EXPECT_EQ(shown(1, 2), QStringLiteral("Paint e=0.93"));
+        EXPECT_EQ(w->titleEdit()->text(), QString::fromUtf8(row.title));
+    }
 }
 
 TEST(ReportPageEditing, DeletingTheSelectedElement)

@@ -2,11 +2,13 @@
 
 #include "controlstestsupport.h"
 
+#include "Common/Core/translator.h"
 #include "Common/ImageFiles/infraredimagerecords.h"
 #include "UI/AnalysePanels/infraredparambar.h"
 #include "UI/VideoAnalyse/devicecontrolbar.h"
 #include "UI/VideoAnalyse/videoattribute.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <memory>
@@ -429,3 +431,35 @@ TEST_F(VideoAttributeTest, Renders)
 }
 
 } // namespace
+
+// Captions longer than a button of 90 px take the room the bar has: auto focus the row of the
+// two buttons under it, shutter beside the scene button; whole, inside the panel.
+TEST_F(VideoAttributeTest, LongCaptionsOfTheBarAreWhole)
+{
+    const struct
+    {
+        const char *language;
+        const char *shutter, *autoFocus;
+    } rows[] = {
+        {"german", "Shutter (Verschluss)", "Autofokus"},
+        {"italian", "Otturatore", "Messa a fuoco automatica"},
+        {"spanish", "Obturador", "Enfoque automático"},
+        {"portuguese", "Obturador", "Focagem automática"},
+        {"french", "Obturateur", "Mise au point auto."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.language);
+        Translator::instance()->changeLanguage(QString::fromLatin1(row.language));
+        QCoreApplication::processEvents();
+        for (const auto &[name, text] : {std::pair<const char *, const char *>{"btnDCDShutter", row.shutter},
+                                         {"btnAutoFocus", row.autoFocus}}) {
+            auto *button = need<QPushButton>(bar(), name);
+            EXPECT_EQ(button->text(), QString::fromUtf8(text)) << name;
+            const QRect inPanel(button->mapTo(m_panel.get(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(m_panel->rect().contains(inPanel)) << name;
+            EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+        }
+        saveArtefact(m_panel.get(), QStringLiteral("videoattribute-%1.png").arg(QLatin1String(row.language)));
+    }
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
+}

@@ -38,6 +38,7 @@
 #include <QDir>
 #include <QWindow>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -49,6 +50,8 @@
 namespace {
 
 const char *const Probe = "/api/v1/measure/getDeviceInfo";
+// The atmospheric temperature the loopback camera's frames carry, x10.
+const int kAtmosTenths = 185;
 
 class PageLive : public ::testing::Test
 {
@@ -70,7 +73,7 @@ protected:
                                        "testsrc=size=160x120:rate=25", "-t", "2", "-c:v", "libx264", "-g", "10",
                                        "-bf", "0", "-pix_fmt", "yuv420p", "-f", "h264",
                                        QString::fromStdString(clip)}));
-        const std::string ir = makeIrFrames(*s_dir, {1000, 3000, 5000});
+        const std::string ir = makeIrFrames(*s_dir, {1000, 3000, 5000}, true, kAtmosTenths);
         ASSERT_FALSE(ir.empty());
         ASSERT_TRUE(s_rtsp->start("camera_rtsp_peer.py", {"--video", clip, "--loop", "--ir", ir, "--ir-frame-bytes",
                                                           std::to_string(kIrFrameBytes)}));
@@ -358,6 +361,21 @@ TEST_F(PageLive, FramesAndMeasurementsReachTheScreen)
     EXPECT_TRUE(functionAreaLive());
     EXPECT_EQ(view->getGraphicsItemCount(), 0);
     EXPECT_EQ(page->videoSourceType(), VideoAnalysePage::LiveCamera);
+}
+
+// The facts' atmospheric row shows the temperature the camera sends with its frames; without a
+// camera it reads "-".
+TEST_F(PageLive, FactsShowTheCamerasAtmosphericTemperature)
+{
+    page->resize(1223, 694);
+    page->show();
+    auto *atmos = w<QLineEdit>("irpb_editAtmosTransmissivity");
+    EXPECT_TRUE(atmos->text().isEmpty());
+    ASSERT_TRUE(confirmAddress(*page, QStringLiteral("127.0.0.1")));
+    ASSERT_TRUE(QTest::qWaitFor([atmos] { return !atmos->text().isEmpty(); }, 30000));
+    EXPECT_EQ(atmos->text(), QStringLiteral("18.5"));
+    EXPECT_TRUE(atmos->placeholderText().isEmpty());
+    EXPECT_TRUE(w("irpb_AtmosTransmissivityFrame")->isVisible());
 }
 
 // "Equipment control" belongs to a connected camera: hidden on a fresh page, after a failed
