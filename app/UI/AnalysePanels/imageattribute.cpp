@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -61,12 +62,18 @@ void ImageAttribute::buildForm()
 
     auto *area = new QScrollArea(this);
     area->setObjectName(QStringLiteral("attributeArea"));
+    // Its scroll bars took their style when the area was made, before it had the name by
+    // which the style sheet makes them slim.
+    for (QScrollBar *bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
+        bar->style()->polish(bar);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidgetResizable(true);
     auto *content = new QWidget();
     content->setObjectName(QStringLiteral("attributeWidget"));
     content->setGeometry(0, 0, 242, 952);
     content->setMaximumWidth(kPanelWidth);
+    // In the area while still empty: a tree is restyled whole when it gets a parent.
+    area->setWidget(content);
     auto *bars = new QVBoxLayout(content);
     bars->setObjectName(QStringLiteral("verticalLayout"));
     bars->setSpacing(12);
@@ -86,7 +93,6 @@ void ImageAttribute::buildForm()
         bars->addWidget(bar);
     }
     bars->addSpacerItem(new QSpacerItem(20, 68, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    area->setWidget(content);
     outer->addWidget(area);
 }
 

@@ -319,9 +319,8 @@ TimeSearchWidget::TimeSearchWidget(QWidget *parent)
 {
     buildForm();
     // The panel lives beside this field's parent, so it can reach outside the field.
-    QWidget *popupParent = parent ? parent->parentWidget() : nullptr;
-    m_popup = new TimeSelectedWidget(popupParent);
-    m_popup->hide();
+    m_popupParent = parent ? parent->parentWidget() : nullptr;
+    m_popupHasParent = m_popupParent != nullptr;
     updateWidgetsText();
     m_btnClearDate->hide();
     m_lineStartDateTime->installEventFilter(this);
@@ -332,9 +331,22 @@ TimeSearchWidget::TimeSearchWidget(QWidget *parent)
     connect(m_lineStartDateTime, &MyClickLineEdit::sigClicked, this, &TimeSearchWidget::onLineEditClicked);
     connect(m_lineEndDateTime, &MyClickLineEdit::sigClicked, this, &TimeSearchWidget::onLineEditClicked);
     connect(m_btnClearDate, &QPushButton::clicked, this, &TimeSearchWidget::onClearDate);
-    connect(m_popup, &TimeSelectedWidget::sigDateSelected, this, &TimeSearchWidget::onSelectedDate);
-    connect(m_popup, &TimeSelectedWidget::sigClose, this, &TimeSearchWidget::onCloseCalenderWidget);
-    connect(m_popup, &TimeSelectedWidget::sigHide, this, &TimeSearchWidget::onHideCalenderWidget);
+}
+
+TimeSelectedWidget *TimeSearchWidget::popup() const
+{
+    if (m_popup)
+        return m_popup;
+    auto *self = const_cast<TimeSearchWidget *>(this);
+    // A parent that went meanwhile took this field with it; none at all makes a window.
+    self->m_popup = new TimeSelectedWidget(m_popupHasParent ? m_popupParent.data() : nullptr);
+    m_popup->hide();
+    if (m_mode == 3)
+        m_popup->hideQuickRangeColumn();
+    connect(m_popup, &TimeSelectedWidget::sigDateSelected, self, &TimeSearchWidget::onSelectedDate);
+    connect(m_popup, &TimeSelectedWidget::sigClose, self, &TimeSearchWidget::onCloseCalenderWidget);
+    connect(m_popup, &TimeSelectedWidget::sigHide, self, &TimeSearchWidget::onHideCalenderWidget);
+    return m_popup;
 }
 
 void TimeSearchWidget::buildForm()
@@ -397,7 +409,7 @@ void TimeSearchWidget::updateWidgetsText()
 void TimeSearchWidget::setDateMode(const int &mode)
 {
     m_mode = mode;
-    if (mode == 3)
+    if (mode == 3 && m_popup)
         m_popup->hideQuickRangeColumn();
 }
 
@@ -419,6 +431,7 @@ void TimeSearchWidget::clearDateText()
 
 void TimeSearchWidget::onLineEditClicked()
 {
+    popup();
     m_popup->setFocus(Qt::OtherFocusReason);
     if (!m_popup->isHidden())
         return;
@@ -463,7 +476,8 @@ void TimeSearchWidget::placePopup()
 
 void TimeSearchWidget::hidePopup()
 {
-    m_popup->hide();
+    if (m_popup)
+        m_popup->hide();
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -496,7 +510,7 @@ void TimeSearchWidget::onClearDate()
 bool TimeSearchWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut
-        && (watched == m_lineStartDateTime || watched == m_lineEndDateTime)
+        && (watched == m_lineStartDateTime || watched == m_lineEndDateTime) && m_popup
         && !m_popup->hasFocus())
         m_popup->hide();
     return QWidget::eventFilter(watched, event);
@@ -510,7 +524,7 @@ void TimeSearchWidget::mousePressEvent(QMouseEvent *event)
 
 void TimeSearchWidget::focusOutEvent(QFocusEvent *event)
 {
-    if (!m_popup->hasFocus())
+    if (m_popup && !m_popup->hasFocus())
         m_popup->hide();
     QWidget::focusOutEvent(event);
 }

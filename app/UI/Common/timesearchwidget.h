@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QPointer>
 #include <QWidget>
 
 class MyClickLineEdit;
@@ -94,7 +95,8 @@ public:
     bool getDateText(QString &start, QString &end);
     void clearDateText();
 
-    TimeSelectedWidget *popup() const { return m_popup; }
+    // The calendar panel, built the first time it is needed.
+    TimeSelectedWidget *popup() const;
 
 signals:
     void sigDateSelected(QDate start_time, QDate end_time);
@@ -122,6 +124,8 @@ private:
 
     int m_mode = 0;
     TimeSelectedWidget *m_popup = nullptr;
+    QPointer<QWidget> m_popupParent;
+    bool m_popupHasParent = false;
     QFrame *m_frameDateChoose = nullptr;
     MyClickLineEdit *m_lineStartDateTime = nullptr;
     MyClickLineEdit *m_lineEndDateTime = nullptr;

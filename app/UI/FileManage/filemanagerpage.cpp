@@ -159,6 +159,8 @@ void FileManagerPage::buildForm()
     setObjectName(QStringLiteral("FileManagerPage"));
     setWindowTitle(QStringLiteral("Form"));
     resize(1425, 486);
+    // Before the tree is built: a style sheet set on a widget restyles all it holds.
+    setStyleSheet(QLatin1String(kPageStyle));
     auto *root = new QVBoxLayout(this);
     root->setObjectName(QStringLiteral("verticalLayout"));
     root->setSpacing(2);
@@ -283,7 +285,6 @@ void FileManagerPage::buildForm()
     f.fileImageAttribute->setFixedWidth(244);
     work->addWidget(f.fileImageAttribute);
     root->addWidget(f.fileManagerArea);
-    setStyleSheet(QLatin1String(kPageStyle));
 }
 
 void FileManagerPage::initWidgets()

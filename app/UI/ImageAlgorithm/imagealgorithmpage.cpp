@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -62,7 +63,7 @@ QFrame *separator(QWidget *parent, const char *name)
 QPushButton *buttonGroup(QHBoxLayout *bar, QWidget *&group, const char *groupName, const char *layoutName,
                          const char *buttonName, const char *lineName)
 {
-    group = new QWidget;
+    group = new QWidget(bar->parentWidget());
     group->setObjectName(QString::fromLatin1(groupName));
     auto *layout = new QHBoxLayout(group);
     layout->setObjectName(QString::fromLatin1(layoutName));
@@ -103,9 +104,11 @@ ImageAlgorithmPage::ImageAlgorithmPage(int edition, QWidget *parent) : QWidget(p
 {
     initAlgorithmPictures();
     buildForm();
-    setToolPage(SpliceTool, new ImageSplicePage);
-    setToolPage(RebuildTool, new ImageResolutionRebuildPage);
-    setToolPage(TrendTool, new ImageTrendAnalyzePage);
+    // Built in the stack: a tree is restyled whole when it gets a parent.
+    QStackedWidget *tools = m_form->algorithmWorkStackedWidget;
+    setToolPage(SpliceTool, new ImageSplicePage(tools));
+    setToolPage(RebuildTool, new ImageResolutionRebuildPage(tools));
+    setToolPage(TrendTool, new ImageTrendAnalyzePage(tools));
     if (!QMetaType::type("QItemSelection"))
         qRegisterMetaType<QItemSelection>("QItemSelection");
 
@@ -273,6 +276,11 @@ void ImageAlgorithmPage::setToolPage(ToolIndex index, QWidget *page)
         return;
     const int shown = stack->currentIndex();
     page->setObjectName(old->objectName());
+    // The style sheet names the page: a page that took its style already takes it anew.
+    if (page->testAttribute(Qt::WA_WState_Polished)) {
+        page->style()->unpolish(page);
+        page->style()->polish(page);
+    }
     stack->removeWidget(old);
     delete old;
     stack->insertWidget(index, page);

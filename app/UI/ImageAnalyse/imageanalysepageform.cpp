@@ -97,15 +97,18 @@ QWidget *sideStrip(QWidget *owner, const char *name, const char *buttonName, con
     column->addStretch();
     return w;
 }
-// A page of stack holding content alone, without margins.
-void addPage(QStackedWidget *stack, const char *pageName, QWidget *content)
+// A page of stack holding content alone, without margins. The page is put in the stack
+// before make builds the content in it: a tree is restyled whole when it gets a parent.
+template <typename Make> auto addPage(QStackedWidget *stack, const char *pageName, Make make)
 {
-    auto *page = new QWidget;
+    auto *page = new QWidget(stack);
     page->setObjectName(QLatin1String(pageName));
+    stack->addWidget(page);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
+    auto *content = make(page);
     column->addWidget(content);
-    stack->addWidget(page);
+    return content;
 }
 
 } // namespace
@@ -286,22 +289,27 @@ QWidget *ImageAnalysePage::buildImageArea()
     auto *middleRow = row(middle, 2);
     imageAnalyseStackedWidget = new QStackedWidget(middle);
     imageAnalyseStackedWidget->setObjectName(QStringLiteral("imageAnalyseStackedWidget"));
-    m_single = new ImageAnalyseWidget;
-    m_single->setObjectName(QStringLiteral("imageAnalyseWidget"));
-    addPage(imageAnalyseStackedWidget, "page", m_single);
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("scrollArea"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *contents = new QWidget;
-    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    auto *contentsColumn = new QVBoxLayout(contents);
-    contentsColumn->setContentsMargins(0, 0, 0, 0);
-    m_grid = new ImageAnalyseView(contents);
-    m_grid->setObjectName(QStringLiteral("imageAnalyseView"));
-    contentsColumn->addWidget(m_grid);
-    scroll->setWidget(contents);
-    addPage(imageAnalyseStackedWidget, "page_3", scroll);
+    m_single = addPage(imageAnalyseStackedWidget, "page", [](QWidget *page) {
+        auto *single = new ImageAnalyseWidget(page);
+        single->setObjectName(QStringLiteral("imageAnalyseWidget"));
+        return single;
+    });
+    addPage(imageAnalyseStackedWidget, "page_3", [this](QWidget *page) {
+        auto *scroll = new QScrollArea(page);
+        scroll->setObjectName(QStringLiteral("scrollArea"));
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        // In the area while still empty, for the same reason.
+        auto *contents = new QWidget;
+        contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+        scroll->setWidget(contents);
+        auto *contentsColumn = new QVBoxLayout(contents);
+        contentsColumn->setContentsMargins(0, 0, 0, 0);
+        m_grid = new ImageAnalyseView(contents);
+        m_grid->setObjectName(QStringLiteral("imageAnalyseView"));
+        contentsColumn->addWidget(m_grid);
+        return scroll;
+    });
     middleRow->addWidget(imageAnalyseStackedWidget, 1);
     customBarRuler = new CustomBarRuler(middle);
     customBarRuler->setObjectName(QStringLiteral("customBarRuler"));
@@ -315,12 +323,16 @@ QWidget *ImageAnalysePage::buildImageArea()
     auto *sliderRow = row(sliderParentWidget, 2);
     sliderStackedWidget = new QStackedWidget(sliderParentWidget);
     sliderStackedWidget->setObjectName(QStringLiteral("sliderStackedWidget"));
-    customSlider = new ImageDoubleSlider;
-    customSlider->setObjectName(QStringLiteral("customSlider"));
-    addPage(sliderStackedWidget, "stackedWidgetPage1", customSlider);
-    isoSlider = new IsoDoubleSlider;
-    isoSlider->setObjectName(QStringLiteral("isoSlider"));
-    addPage(sliderStackedWidget, "page_2", isoSlider);
+    customSlider = addPage(sliderStackedWidget, "stackedWidgetPage1", [](QWidget *page) {
+        auto *slider = new ImageDoubleSlider(page);
+        slider->setObjectName(QStringLiteral("customSlider"));
+        return slider;
+    });
+    isoSlider = addPage(sliderStackedWidget, "page_2", [](QWidget *page) {
+        auto *slider = new IsoDoubleSlider(page);
+        slider->setObjectName(QStringLiteral("isoSlider"));
+        return slider;
+    });
     sliderRow->addWidget(sliderStackedWidget, 1);
     auto *sliderButtons = new QWidget(sliderParentWidget);
     sliderButtons->setObjectName(QStringLiteral("sliderButtonWidget"));

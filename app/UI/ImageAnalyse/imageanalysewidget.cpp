@@ -55,11 +55,6 @@ ImageAnalyseWidget::ImageAnalyseWidget(QWidget *parent)
     connect(soundTimer, &QTimer::timeout, this, &ImageAnalyseWidget::handleSoundPlay);
 
     graphicsStackedWidget->setCurrentIndex(0);
-    imageAnalyseFrame->setStyleSheet(QString::fromLatin1(kFrameSheet));
-    warningBox = new CustomWarningBox(this);
-    analyserBox = new CustomAnalyserBox(this);
-    messageBox = new CustomMessageBox(this);
-    closeBox = new CustomCloseBox(this);
     copyAction = new QAction(tr("copy"), this);
     copyAction->setShortcut(QKeySequence::Copy);
     pasteAction = new QAction(tr("paste"), this);
@@ -96,6 +91,8 @@ void ImageAnalyseWidget::buildForm()
     frame->setObjectName(QStringLiteral("ImageAnalyseFrame"));
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
+    // Before the frame holds anything: a style sheet set on a widget restyles all it holds.
+    frame->setStyleSheet(QString::fromLatin1(kFrameSheet));
     imageAnalyseFrame = frame;
     outer->addWidget(frame);
     QVBoxLayout *column = tightColumn(frame);
@@ -218,10 +215,10 @@ InfraredImage *ImageAnalyseWidget::openedImage() const
 
 void ImageAnalyseWidget::showWarning(const QString &textId)
 {
-    warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-    warningBox->setText(textId);
-    if (!warningBox->isVisible())
-        warningBox->exec();
+    box(warningBox)->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    box(warningBox)->setText(textId);
+    if (!box(warningBox)->isVisible())
+        box(warningBox)->exec();
 }
 
 void ImageAnalyseWidget::finishJobs()

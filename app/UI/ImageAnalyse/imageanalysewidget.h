@@ -382,6 +382,13 @@ private:
     std::atomic<bool> diagramShown{false};
     std::atomic<bool> objectDataShown{false};
     ImageFusion *imageFusionDialog = nullptr;
+    // The boxes, built on their first showing (every showing sets their texts).
+    template <typename Box> Box *box(Box *&made)
+    {
+        if (!made)
+            made = new Box(this);
+        return made;
+    }
     CustomWarningBox *warningBox = nullptr;
     CustomAnalyserBox *analyserBox = nullptr;
     CustomMessageBox *messageBox = nullptr;

@@ -166,6 +166,9 @@ void ImageAnalyseWidget::onHistogram()
 // The box that says the selected object cannot give this chart (page 0 histogram, 1 profile).
 void ImageAnalyseWidget::showObjectInvalid(int page)
 {
+    // Built on its first showing; every text is set here each time.
+    if (!analyserBox)
+        analyserBox = new CustomAnalyserBox(this);
     analyserBox->setCurrentPage(page);
     analyserBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
     analyserBox->setMessage(QStringLiteral("IMAGE_HISTOGRAM_OBJECT_INVALID"));

@@ -143,10 +143,10 @@ void ImageAnalyseWidget::onVoiceNotes()
         qWarning().noquote() << "cannot write the voice note in" << folder;
         stopVoiceNote();
         emit sglUpdateBtnVoiceNotes(false);
-        warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-        warningBox->setTextArg(QStringLiteral("IMAGE_ANALYSE_VOICE_NOTE_WRITE_FAIL"), folder);
-        if (!warningBox->isVisible())
-            warningBox->exec();
+        box(warningBox)->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+        box(warningBox)->setTextArg(QStringLiteral("IMAGE_ANALYSE_VOICE_NOTE_WRITE_FAIL"), folder);
+        if (!box(warningBox)->isVisible())
+            box(warningBox)->exec();
         return;
     }
     emit sglUpdateBtnVoiceNotes(true);
@@ -200,13 +200,13 @@ void ImageAnalyseWidget::toggleFavourite()
     if (image->getImageParam().display_param.important_level > 0) {
         image->setImportantLevel(false);
         emit sglSetImportantLevel(false);
-        messageBox->setText(QStringLiteral("IMAGE_ANALYSE_CANCEL_COLLECT"));
+        box(messageBox)->setText(QStringLiteral("IMAGE_ANALYSE_CANCEL_COLLECT"));
     } else {
         image->setImportantLevel(true);
         emit sglSetImportantLevel(true);
-        messageBox->setText(QStringLiteral("IMAGE_ANALYSE_COLLECT_SUCCESS"));
+        box(messageBox)->setText(QStringLiteral("IMAGE_ANALYSE_COLLECT_SUCCESS"));
     }
-    messageBox->showMessage();
+    box(messageBox)->showMessage();
     modified = true;
 }
 

@@ -67,8 +67,8 @@ void ImageAnalyseWidget::showSaveFailed()
 
 void ImageAnalyseWidget::showSaved()
 {
-    messageBox->setText(QStringLiteral("PUBLIC_SAVE_SUCCESS"));
-    messageBox->showMessage();
+    box(messageBox)->setText(QStringLiteral("PUBLIC_SAVE_SUCCESS"));
+    box(messageBox)->showMessage();
 }
 
 void ImageAnalyseWidget::clearCell()
@@ -157,12 +157,12 @@ bool ImageAnalyseWidget::saveAsChosenFile()
 
 bool ImageAnalyseWidget::closeAfterFailedSave(const QString &failure)
 {
-    closeBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-    closeBox->setText(failure);
-    closeBox->setSaveText(QStringLiteral("PUBLIC_MODULE_APP_SAVEAS"));
-    closeBox->setCancelText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
-    closeBox->setUnSaveText(QStringLiteral("PUBLIC_MODULE_APP_UNSAVE"));
-    switch (closeBox->exec()) {
+    box(closeBox)->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    box(closeBox)->setText(failure);
+    box(closeBox)->setSaveText(QStringLiteral("PUBLIC_MODULE_APP_SAVEAS"));
+    box(closeBox)->setCancelText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
+    box(closeBox)->setUnSaveText(QStringLiteral("PUBLIC_MODULE_APP_UNSAVE"));
+    switch (box(closeBox)->exec()) {
     case 1:
         if (!saveAsChosenFile())
             return false;
@@ -223,13 +223,13 @@ bool ImageAnalyseWidget::requestClose()
         closeImage();
         return true;
     }
-    closeBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    box(closeBox)->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
     // A question, as the settings page asks it: "Saving..." would read as a status.
-    closeBox->setText(QStringLiteral("SETTING_PAGE_TIPS_INFO_SAVING"));
-    closeBox->setSaveText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
-    closeBox->setCancelText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
-    closeBox->setUnSaveText(QStringLiteral("PUBLIC_MODULE_APP_UNSAVE"));
-    switch (closeBox->exec()) {
+    box(closeBox)->setText(QStringLiteral("SETTING_PAGE_TIPS_INFO_SAVING"));
+    box(closeBox)->setSaveText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
+    box(closeBox)->setCancelText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
+    box(closeBox)->setUnSaveText(QStringLiteral("PUBLIC_MODULE_APP_UNSAVE"));
+    switch (box(closeBox)->exec()) {
     case 1:
         return saveAndCloseImage();
     case 2:

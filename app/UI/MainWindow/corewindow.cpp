@@ -127,15 +127,17 @@ void CoreWindow::buildForm()
     m_workWindow->setObjectName(QStringLiteral("workWindow"));
     layout->addWidget(m_workWindow);
 
-    // The six work pages, each at its index.
+    // The six work pages, each at its index, built in the stack: a tree built without a
+    // parent is restyled whole when it is put in.
+    QStackedWidget *stack = m_workWindow;
     for (int index = 0; index < PageCount; ++index) {
-        QWidget *page = index == ImageAlgorithmPageIndex ? new ImageAlgorithmPage
-            : index == FileManagerPageIndex              ? new FileManagerPage
-            : index == VideoAnalysePageIndex             ? new VideoAnalysePage
-            : index == ImageAnalysePageIndex             ? new ImageAnalysePage
-            : index == ReportEditPageIndex               ? new ReportEditPage
-            : index == TaskAccountPageIndex              ? new TaskAccountPage
-                                                         : new QWidget;
+        QWidget *page = index == ImageAlgorithmPageIndex ? new ImageAlgorithmPage(stack)
+            : index == FileManagerPageIndex              ? new FileManagerPage(stack)
+            : index == VideoAnalysePageIndex             ? new VideoAnalysePage(stack)
+            : index == ImageAnalysePageIndex             ? new ImageAnalysePage(stack)
+            : index == ReportEditPageIndex               ? new ReportEditPage(stack)
+            : index == TaskAccountPageIndex              ? new TaskAccountPage(stack)
+                                                         : new QWidget(stack);
         page->setObjectName(QString::fromLatin1(PageObjectNames[index]));
         m_workWindow->addWidget(page);
     }
@@ -146,7 +148,6 @@ void CoreWindow::initWindow()
     setAttribute(Qt::WA_StyledBackground);
     m_helpPage = new HelpPage(this);
     m_loginDialog = new LoginDialog(this);
-    m_settingPage = new SettingPage(this);
     m_updateDialog = new CheckUpdateDialog(this);
     m_workWindow->setCurrentIndex(FileManagerPageIndex);
     m_currentPage = FileManagerPageIndex;
@@ -172,8 +173,6 @@ void CoreWindow::initDialogConnections()
     connect(m_loginDialog, &LoginDialog::sglDoHideLoginDialog, m_loginDialog,
             [this]() { m_loginDialog->hide(); });
     connect(m_menuWindow, &MenuWindow::sglDoShowSettingDialog, this, [this]() { showSettingPage(true); });
-    connect(m_settingPage, &SettingPage::sglDoHideSettingPage, m_settingPage,
-            [this]() { m_settingPage->hide(); });
     connect(QivraOss::instance(), &QivraOss::sigShowLoginDialog, this, &CoreWindow::showLoginDialog);
 }
 
@@ -228,13 +227,26 @@ void CoreWindow::showLoginDialog()
     m_loginDialog->activateWindow();
 }
 
+SettingPage *CoreWindow::settingPage() const
+{
+    if (!m_settingPage) {
+        auto *self = const_cast<CoreWindow *>(this);
+        // Its controls take the stored settings, the hotkeys and the edition when it is shown.
+        self->m_settingPage = new SettingPage(self);
+        connect(m_settingPage, &SettingPage::sglDoHideSettingPage, m_settingPage,
+                [self]() { self->m_settingPage->hide(); });
+    }
+    return m_settingPage;
+}
+
 void CoreWindow::showSettingPage(bool show)
 {
     if (!show) {
-        m_settingPage->hide();
+        if (m_settingPage)
+            m_settingPage->hide();
         return;
     }
-    showCentredModal(m_settingPage);
+    showCentredModal(settingPage());
 }
 
 void CoreWindow::showCheckUpdateDialog(bool show)

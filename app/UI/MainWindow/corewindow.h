@@ -24,7 +24,8 @@ class SettingPage;
 // work go; a plain QWidget put in a page's place holds no work.
 //
 // Owns the help page, the login dialog, the settings page and the update
-// dialog. Once the window
+// dialog; the settings page is built on its first use (it reads the stored
+// settings whenever it is shown). Once the window
 // has been shown, the automatic update check (when switched on) and the
 // automatic login start from the event loop; neither runs during construction.
 class CoreWindow : public QWidget
@@ -62,7 +63,8 @@ public:
     QStackedWidget *workWindow() const { return m_workWindow; }
     HelpPage *helpPage() const { return m_helpPage; }
     LoginDialog *loginDialog() const { return m_loginDialog; }
-    SettingPage *settingPage() const { return m_settingPage; }
+    // Built on the first call.
+    SettingPage *settingPage() const;
     CheckUpdateDialog *checkUpdateDialog() const { return m_updateDialog; }
 
 signals:

@@ -62,6 +62,8 @@ ReportAttributesWidget::ReportAttributesWidget(QWidget *parent)
     auto *contents = new QWidget;
     contents->setObjectName(QStringLiteral("scrollAreaWidgetReportAttributes"));
     contents->setGeometry(0, 0, 400, 591);
+    // In the area while still empty: a tree is restyled whole when it gets a parent.
+    scroll->setWidget(contents);
     auto *layout = new QVBoxLayout(contents);
     layout->setSpacing(0);
     layout->setContentsMargins(4, 0, 4, 0);
@@ -81,7 +83,6 @@ ReportAttributesWidget::ReportAttributesWidget(QWidget *parent)
         layout->addWidget(w);
     }
     layout->addStretch(1);
-    scroll->setWidget(contents);
     outer->addWidget(scroll, 1);
 
     updateWidgetsText();

@@ -132,7 +132,8 @@ void ReportDocumentWidget::setReportDocument(QivraReportDocument *document)
 
 ReportPageWidget *ReportDocumentWidget::createPageWidget(ReportPage *page)
 {
-    auto *widget = new ReportPageWidget(this);
+    // Made in the stack that shows it: a tree is restyled whole when it gets another parent.
+    auto *widget = new ReportPageWidget(m_stack);
     widget->setScale(m_scale);
     widget->setReportPage(page);
     connect(widget, &ReportPageWidget::sigCurrentElementWidgetChanged, this,

@@ -47,6 +47,8 @@ SettingPage::SettingPage(QWidget *parent) : QDialog(parent), ui(std::make_unique
 {
     // The report parameter maps travel to other threads' receivers.
     qRegisterMetaType<QMap<QString, bool>>("QMap<QString,bool>");
+    // Before the tree is built: changing a window's flags restyles all it holds.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->setupUi(this);
     initWidgets();
     initConnections();
@@ -67,7 +69,8 @@ SettingPage::~SettingPage()
 
 void SettingPage::initWidgets()
 {
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    if (!windowFlags().testFlag(Qt::FramelessWindowHint))
+        setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     updateWidgetsText();
     setCloseTip(ui->btnCloseSetting);
     for (int n = 0; n < 8; ++n) {

@@ -101,13 +101,14 @@ void TaskAccountPage::buildForm()
     workLayout->addWidget(workStackWidget);
     layout->addWidget(work);
 
-    localAccountManager = new LocalAccountManager;
+    // Built in the stack: a tree is restyled whole when it gets a parent.
+    localAccountManager = new LocalAccountManager(workStackWidget);
     localAccountManager->setObjectName(QStringLiteral("localAccountManager"));
-    localTaskManager = new LocalTaskManager;
+    localTaskManager = new LocalTaskManager(workStackWidget);
     localTaskManager->setObjectName(QStringLiteral("localTaskManager"));
-    deviceTaskManager = new DeviceTaskManager;
+    deviceTaskManager = new DeviceTaskManager(workStackWidget);
     deviceTaskManager->setObjectName(QStringLiteral("deviceTaskManager"));
-    cloudTaskManager = new CloudTaskManager;
+    cloudTaskManager = new CloudTaskManager(workStackWidget);
     cloudTaskManager->setObjectName(QStringLiteral("cloudTaskManager"));
     for (QWidget *view : {static_cast<QWidget *>(localAccountManager), static_cast<QWidget *>(localTaskManager),
                           static_cast<QWidget *>(deviceTaskManager), static_cast<QWidget *>(cloudTaskManager)})

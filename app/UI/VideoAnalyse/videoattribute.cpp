@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <initializer_list>
@@ -60,11 +62,17 @@ void VideoAttribute::buildForm()
 
     m_attributeArea = new QScrollArea(this);
     m_attributeArea->setObjectName(QStringLiteral("attributeArea"));
+    // Its scroll bars took their style when the area was made, before it had the name by
+    // which the style sheet makes them slim.
+    for (QScrollBar *bar : {m_attributeArea->verticalScrollBar(), m_attributeArea->horizontalScrollBar()})
+        bar->style()->polish(bar);
     m_attributeArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_attributeArea->setWidgetResizable(true);
     m_attributeArea->setFrameShape(QFrame::NoFrame);
     auto *attributeWidget = new QWidget;
     attributeWidget->setObjectName(QStringLiteral("attributeWidget"));
+    // In the area while still empty: a tree is restyled whole when it gets a parent.
+    m_attributeArea->setWidget(attributeWidget);
     auto *verticalLayout = new QVBoxLayout(attributeWidget);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setContentsMargins(0, 0, 0, 0);
@@ -87,7 +95,6 @@ void VideoAttribute::buildForm()
         verticalLayout->addWidget(bar);
     }
     verticalLayout->addStretch();
-    m_attributeArea->setWidget(attributeWidget);
     verticalLayout_2->addWidget(m_attributeArea);
 }
 
