@@ -82,6 +82,7 @@ bool RealTimeVideo::openStream(const QString &address)
     {
         QMutexLocker lock(&m_mutex);
         m_url = address;
+        m_passedParams.clear();
     }
     // Counted as opening before the library starts calling back.
     m_connection->beginOpen();
@@ -293,6 +294,15 @@ void RealTimeVideo::onVideoInfraredParam(int distance, int emiss, int humidity, 
 {
     if (m_connection->openState() <= 0)
         return;
+    // Once a connection, and again when they change: a picture decoded while the open was
+    // being completed may bring the same values twice.
+    const QVector<int> params {distance, emiss, humidity, reflectT, atmospheric, optical};
+    {
+        QMutexLocker lock(&m_mutex);
+        if (params == m_passedParams)
+            return;
+        m_passedParams = params;
+    }
     emit sglVideoInfraredParam(m_deviceName, distance, emiss, humidity, reflectT, atmospheric, optical);
 }
 

@@ -99,6 +99,7 @@ private:
     int m_frameWidth = 0;
     int m_frameHeight = 0;
     int m_maxTemperature = 0;
+    QVector<int> m_passedParams; // the parameters passed on in this connection
     int m_minTemperature = 0;
     std::vector<quint16> m_y16Frame;
     SourceCommon::FrameEvent m_frameEvent;
@@ -108,6 +109,6 @@ private:
     StopSignal m_stop;
     std::unique_ptr<std::thread> m_worker;
 
-    QMutex m_mutex; // the address
+    QMutex m_mutex; // the address and the parameters passed on
     SourceCommon::MeasureTargets m_targets;
 };
