@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -340,6 +341,8 @@ void SettingPage::fillComboBoxes()
             break;
         ui->cbModuleNameHkey->addItem(QIcon(), text(kHotkeyModules.at(i)));
     }
+    // The lists' widths follow their items.
+    updateElidedTexts();
 }
 
 void SettingPage::updateWidgetsText()
@@ -399,6 +402,10 @@ void SettingPage::updateElidedTexts()
         }
         showWrappedButtonText(static_cast<QAbstractButton *>(widget), full, columnWidth(widget));
     }
+    // The lists of the cursor panel show their longest item whole.
+    for (QComboBox *combo : {ui->cbMouseCurousShow, ui->cbAnalyzeObjPosShow, ui->cbAnalyzeObjCurousShow,
+                             ui->cbAnalyzeObjDefaultPos, ui->cbPaletteSaveShow})
+        fitComboToItems(combo);
     makeRoomForCaptions();
 }
 

@@ -185,7 +185,7 @@ void AddTaskDialog::updateWidgetsText()
         widget->setToolTip(text);
     };
     setFull(lbTitleAdd, "STANDING_CREATE_TASK");
-    setFull(labelStandingTitle, "TITLE_STANDING_NAME");
+    setElidedText(labelStandingTitle, m_standingTitleId);
     setElidedText(labelTaskDetails, "STANDING_DETAIL");
     setElidedText(atdLabelTaskName, "TASK_NAME");
     setElidedText(labelTaskTime, "TASK_TIME");
@@ -212,7 +212,8 @@ void AddTaskDialog::setStandingJson(const QString &standingJson)
         showStanding(standing);
     lineEditStandingName->show();
     comboBoxStandingName->hide();
-    setElidedText(labelStandingTitle, "TITLE_STANDING_NAME");
+    m_standingTitleId = "TITLE_STANDING_NAME";
+    setElidedText(labelStandingTitle, m_standingTitleId);
     lineEditStandingName->setText(m_standing.name);
 }
 
@@ -222,7 +223,8 @@ void AddTaskDialog::loadStandingList()
                &AddTaskDialog::onStandingChanged);
     lineEditStandingName->hide();
     comboBoxStandingName->show();
-    setElidedText(labelStandingTitle, "TITLE_SELECT_STANDING");
+    m_standingTitleId = "TITLE_SELECT_STANDING";
+    setElidedText(labelStandingTitle, m_standingTitleId);
 
     TableStandingWithSVSeries::reload();
     m_standingRows = TableStandingWithSVSeries::getStandingList();
