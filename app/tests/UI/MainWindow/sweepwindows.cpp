@@ -295,10 +295,8 @@ const std::vector<KnownFinding> &knownFindings()
 {
     // Still open. Captions cut where their window has room, or clipped without "…", in one or
     // more of the fourteen languages (most in Russian, Spanish, Hungarian, Portuguese and
-    // Japanese): the boxes and buttons of fixed widths in the side panels, tool strips and the
-    // settings page.
+    // Japanese): the boxes and buttons of fixed widths in the side panels and tool strips.
     static const std::vector<KnownFinding> table = {
-        {"AddTaskDialog", "labelStandingTitle", "elided"},
         {"FileManagerPage", "btnBatchAnalyse", "elided"},
         {"FileManagerPage", "btnCloudInput", "elided"},
         {"FileManagerPage", "btnExportReport", "elided"},
@@ -306,21 +304,7 @@ const std::vector<KnownFinding> &knownFindings()
         {"FileManagerPage", "btnSmartAnalyse", "elided"},
         {"FileManagerPage", "btnSpaceInput", "elided"},
         {"FileManagerPage", "mpb_labelTitle", "elided"},
-        {"IAnalyseObjectBatchEdit", "boxAOEAlarm", "elided"},
-        {"IAnalyseObjectEdit", "boxAOEAlarm", "elided"},
         {"ImageAnalysePage", "mpb_labelTitle", "elided"},
-        {"NewFileNodeNameDialog", "labelFolderName", "elided"},
-        {"ReportEditPage", "btn_left", "elided"},
-        {"ReportEditPage", "btn_right", "elided"},
-        {"ReportEditPage", "checkBox_enable_logo", "elided"},
-        {"ReportEditPage", "widget_page_attributes", "clipped"},
-        {"ReportTemplateManageDialog", "label_default_template", "elided"},
-        {"ReportWizardDlg", "lab_Name", "elided"},
-        {"SettingPage", "cbAnalyzeObjCurousShow", "elided"},
-        {"SettingPage", "cbAnalyzeObjDefaultPos", "elided"},
-        {"SettingPage", "cbAnalyzeObjPosShow", "elided"},
-        {"SettingPage", "cbMouseCurousShow", "elided"},
-        {"SettingPage", "cbPaletteSaveShow", "elided"},
         {"TaskAccountPage", "btnBatchAnalyse", "elided"},
         {"TaskAccountPage", "btnCloudInput", "elided"},
         {"TaskAccountPage", "btnExportReport", "elided"},
@@ -328,7 +312,6 @@ const std::vector<KnownFinding> &knownFindings()
         {"TaskAccountPage", "btnSmartAnalyse", "elided"},
         {"TaskAccountPage", "btnSpaceInput", "elided"},
         {"TaskAccountPage", "mpb_labelTitle", "elided"},
-        {"VAnalyseObjectEdit", "boxAOEAlarm", "elided"},
         {"VideoAnalysePage", "boxFakeColor", "elided"},
         {"VideoAnalysePage", "boxShowScale", "elided"},
         {"VideoAnalysePage", "mpb_labelTitle", "elided"},
