@@ -402,10 +402,19 @@ void SettingPage::updateElidedTexts()
         }
         showWrappedButtonText(static_cast<QAbstractButton *>(widget), full, columnWidth(widget));
     }
-    // The lists of the cursor panel show their longest item whole.
-    for (QComboBox *combo : {ui->cbMouseCurousShow, ui->cbAnalyzeObjPosShow, ui->cbAnalyzeObjCurousShow,
-                             ui->cbAnalyzeObjDefaultPos, ui->cbPaletteSaveShow})
+    // The lists of the cursor panel show their longest item whole where the panel's width holds
+    // them; else the widest gives way (its long items cut with "…", whole in the tool tip).
+    const QList<QComboBox *> lists = {ui->cbMouseCurousShow, ui->cbAnalyzeObjPosShow, ui->cbAnalyzeObjCurousShow,
+                                      ui->cbAnalyzeObjDefaultPos, ui->cbPaletteSaveShow};
+    for (QComboBox *combo : lists)
         fitComboToItems(combo);
+    QWidget *cursor = ui->curousInfoWidget;
+    for (int step = 0; step < 100 && freshMinimumSize(cursor).width() > cursor->maximumWidth(); ++step) {
+        QComboBox *widest = *std::max_element(lists.begin(), lists.end(), [](QComboBox *a, QComboBox *b) {
+            return a->minimumWidth() < b->minimumWidth();
+        });
+        fitComboToItems(widest, widest->minimumWidth() - 4);
+    }
     makeRoomForCaptions();
 }
 
