@@ -31,6 +31,16 @@ QHBoxLayout *rowLayout(const char *name, int spacing)
     return layout;
 }
 
+// A field of the row of task fields: its form width where the row has room, narrower (down to
+// least) where the captions of the language need the room.
+void fieldBeside(QLineEdit *field, int width, int least)
+{
+    field->setFixedHeight(24);
+    field->setMinimumWidth(least);
+    field->setMaximumWidth(width);
+    field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
 } // namespace
 
 AddTaskDialog::AddTaskDialog(QWidget *parent) : QDialog(parent)
@@ -103,7 +113,7 @@ void AddTaskDialog::buildForm()
     atdLabelTaskName->setFixedWidth(90);
     nameBox->addWidget(atdLabelTaskName);
     lineEditTaskName = namedWidget<QLineEdit>(work, "lineEditTaskName");
-    lineEditTaskName->setFixedSize(240, 24);
+    fieldBeside(lineEditTaskName, 240, 140);
     nameBox->addWidget(lineEditTaskName);
     fieldRow->addLayout(nameBox);
     fieldRow->addItem(fixedGap(24));
@@ -125,16 +135,17 @@ void AddTaskDialog::buildForm()
     labelTaskAddress->setFixedWidth(86);
     addressBox->addWidget(labelTaskAddress);
     lineEditTaskAddress = namedWidget<QLineEdit>(work, "lineEditTaskAddress");
-    lineEditTaskAddress->setFixedSize(200, 24);
+    fieldBeside(lineEditTaskAddress, 200, 120);
     addressBox->addWidget(lineEditTaskAddress);
     fieldRow->addLayout(addressBox);
-    fieldRow->addItem(horizontalStretch());
+    // Takes what the fields leave: they widen first, to their form widths.
+    fieldRow->addItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
     QHBoxLayout *userBox = rowLayout("horizontalLayout_5", -1);
     labelTaskUserName = namedWidget<QLabel>(work, "labelTaskUserName");
     labelTaskUserName->setFixedWidth(70);
     userBox->addWidget(labelTaskUserName);
     lineEditUserName = namedWidget<QLineEdit>(work, "lineEditUserName");
-    lineEditUserName->setFixedSize(120, 24);
+    fieldBeside(lineEditUserName, 120, 100);
     userBox->addWidget(lineEditUserName);
     fieldRow->addLayout(userBox);
     body->addLayout(fieldRow);
