@@ -4,6 +4,10 @@
 #include <QEvent>
 #include <QFrame>
 #include <QListView>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+#include <algorithm>
 
 CustomComboBox::CustomComboBox(QWidget *parent)
     : QComboBox(parent)
@@ -48,4 +52,27 @@ bool CustomComboBox::eventFilter(QObject *object, QEvent *event)
         }
     }
     return QComboBox::eventFilter(object, event);
+}
+
+void CustomComboBox::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = placeholderText();
+    }
+    // An item longer than the box is cut with "…" (the tool tip names it whole), not clipped.
+    if (!isEditable()) {
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        int room = field.width() - 2;
+        if (!option.currentIcon.isNull())
+            room -= option.iconSize.width() + 4;
+        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, std::max(0, room));
+    }
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -18,6 +18,9 @@ public:
     void showPopup() override;
     bool eventFilter(QObject *object, QEvent *event) override;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     bool m_popupDown = true;
 };

@@ -1,6 +1,9 @@
 #include "UI/Common/wholetext.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStringList>
 #include <QLabel>
 #include <QFontMetrics>
@@ -117,4 +120,43 @@ void showWrappedButtonText(QAbstractButton *button, const QString &text, int wid
     const QSize need = button->sizeHint();
     button->setMinimumSize(need);
     button->setMaximumSize(std::max(need.width(), width), QWIDGETSIZE_MAX);
+}
+
+int comboItemsWidth(QComboBox *combo)
+{
+    combo->ensurePolished();
+    // What the frame and the arrow take beside the text field, measured on a wide box.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.iconSize = combo->iconSize();
+    option.rect = QRect(0, 0, 400, std::max(combo->height(), 24));
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const int beside = option.rect.width() - field.width();
+    const QFontMetrics metrics = combo->fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i) {
+        int width = metrics.horizontalAdvance(combo->itemText(i));
+        if (!combo->itemIcon(i).isNull())
+            width += combo->iconSize().width() + 4;
+        widest = std::max(widest, width);
+    }
+    // A pixel each side, as the style draws the text inside its field.
+    return widest + beside + 2;
+}
+
+void fitComboToItems(QComboBox *combo, int most)
+{
+    if (!combo->property(kFormMinimum).isValid()) {
+        combo->setProperty(kFormMinimum, combo->minimumWidth());
+        combo->setProperty(kFormMaximum, combo->maximumWidth());
+    }
+    const int formMinimum = combo->property(kFormMinimum).toInt();
+    const int formMaximum = combo->property(kFormMaximum).toInt();
+    const int floor = formMinimum == formMaximum ? formMaximum : formMinimum;
+    const int need = std::max(std::min(comboItemsWidth(combo), most), floor);
+    combo->setMinimumWidth(need);
+    combo->setMaximumWidth(std::max(need, formMaximum));
 }

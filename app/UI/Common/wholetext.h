@@ -27,3 +27,10 @@ void showWrappedText(QLabel *label, const QString &text);
 // that the button is no wider than width (unless a single word needs more). The text
 // is also the tool tip; the button takes the height of its lines.
 void showWrappedButtonText(QAbstractButton *button, const QString &text, int width);
+
+class QComboBox;
+// Widens a combo box so that its longest item shows whole, at most to most (the room its
+// row has); never narrower than the width its form gave.
+void fitComboToItems(QComboBox *combo, int most = 16777215);
+// The width a combo box needs to show each of its items whole.
+int comboItemsWidth(QComboBox *combo);

@@ -4,6 +4,7 @@
 #include "UI/Common/custommoveable.h"
 #include "UI/Common/titlebar.h"
 #include "UI/Common/uiresources.h"
+#include "UI/Common/wholetext.h"
 #include "UI/FileManage/cloudstyle.h"
 
 #include <QFrame>
@@ -109,13 +110,16 @@ NewFileNodeNameDialog::NewFileNodeNameDialog(qint64 parentId, QWidget *parent)
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("lineEditFolderName"));
     m_name->setFixedSize(300, 24);
+    // The caption whole: the dialog has room beside the field.
+    showWholeText(m_nameLabel, uiText(QStringLiteral("CLOUD_FOLDER_NAME")));
     nameRow->addWidget(m_nameLabel);
     nameRow->addWidget(m_name);
     nameRow->addStretch();
     body->addLayout(nameRow);
     auto *errorRow = new QHBoxLayout;
     errorRow->setSpacing(0);
-    errorRow->addSpacing(84);
+    // The message starts under the field.
+    errorRow->addSpacing(m_nameLabel->minimumWidth());
     m_error = new QLabel(this);
     m_error->setObjectName(QStringLiteral("labelError"));
     errorRow->addWidget(m_error);
@@ -130,7 +134,6 @@ NewFileNodeNameDialog::NewFileNodeNameDialog(qint64 parentId, QWidget *parent)
 
     m_title->setText(uiText(m_parentId != 0 ? QStringLiteral("FILE_MANAGER_NEW_SUB_FOLDER")
                                             : QStringLiteral("FILE_MANAGER_NEW_FOLDER")));
-    m_nameLabel->setText(uiText(QStringLiteral("CLOUD_FOLDER_NAME")));
     m_name->setPlaceholderText(uiText(QStringLiteral("CLOUD_PLEASE_ENTER")));
 
     connect(head, &CustomMoveable::sglPositionChanged, this, &NewFileNodeNameDialog::onPositionChanged);

@@ -11,9 +11,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+namespace {
+const int kTileWidth = 140;
+} // namespace
+
 PageItem::PageItem(QWidget *parent) : QFrame(parent)
 {
-    setFixedSize(140, 236);
+    setFixedSize(kTileWidth, 236);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_labPage = new QLabel(this);
@@ -70,7 +76,12 @@ void PageItem::setTemplate(const QString &id, int kind)
         thumbnail = m_template->thumbnail();
     if (!thumbnail.isNull())
         m_labPage->setPixmap(thumbnail.scaledToHeight(190, Qt::SmoothTransformation));
-    m_labName->setText(m_template->templateName());
+    // The tile widens for a name longer than its picture: the row scrolls.
+    const QString name = m_template->templateName();
+    m_labName->setText(name);
+    m_labName->setToolTip(name);
+    m_labName->ensurePolished();
+    setFixedWidth(std::max(kTileWidth, m_labName->sizeHint().width()));
 }
 
 void PageItem::setCoverChecked(bool checked)

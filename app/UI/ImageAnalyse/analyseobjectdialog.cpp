@@ -341,6 +341,9 @@ void AnalyseObjectDialog::updateSettingsText(const char *titleId)
     for (int i = 0; i < f.boxAOEAlarm->count(); ++i)
         f.boxAOEAlarm->setItemText(i, uiText(QLatin1String(kAlarmIds[i])));
     EmissivityLists::translateMaterials(f.boxAOEEmissivityType);
+    // The position and alarm lists show their longest item whole: the rows have room.
+    for (CustomComboBox *box : {f.boxAOEPos, f.boxAOEAlarm})
+        fitComboToItems(box);
     f.boxAOEPos->setToolTip(f.boxAOEPos->currentText());
 }
 

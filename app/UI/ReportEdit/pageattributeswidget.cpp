@@ -21,6 +21,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // A group without side margins of its own: the panel's content margins alone
@@ -55,8 +57,8 @@ QSlider *marginRow(QWidget *parent, const char *rowName, QLabel *&label, const c
     label->setFixedWidth(60);
     auto *slider = named<QSlider>(row, sliderName);
     slider->setOrientation(Qt::Horizontal);
-    // Narrower while the column shows its scroll bar.
-    slider->setMinimumWidth(120);
+    // Narrower while the column shows its scroll bar, or beside a long word of its caption.
+    slider->setMinimumWidth(80);
     slider->setMaximumWidth(150);
     slider->setRange(low, high);
     slider->setValue(value);
@@ -64,13 +66,9 @@ QSlider *marginRow(QWidget *parent, const char *rowName, QLabel *&label, const c
     return slider;
 }
 
-// Room of a radio button's indicator and its gap to the caption.
-int radioCaptionReduce(const QWidget *button)
-{
-    const QStyle *style = button->style();
-    return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button)
-        + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button) + 4;
-}
+// The width of the panel's rows: the editor's attribute column (244) less its scroll bar
+// (14), the margins of its scrolled contents (4 + 4) and of this panel (6 + 10).
+constexpr int kColumnRoom = 206;
 
 bool dummyLogoEdition(int edition)
 {
@@ -106,51 +104,48 @@ PageAttributesWidget::PageAttributesWidget(QWidget *parent)
     logoLayout->setContentsMargins(0, 0, 0, 0);
     QWidget *logo = group(content, "widget_logo", logoLayout);
     m_enableLogo = named<QCheckBox>(logo, "checkBox_enable_logo");
-    m_enableLogo->setFixedWidth(200);
     auto *detailsLayout = new QVBoxLayout;
     detailsLayout->setContentsMargins(0, 9, 0, 0);
     m_logoDetails = group(logo, "widget_logo_2", detailsLayout);
-    auto *imageLayout = new QHBoxLayout;
+    auto *imageLayout = new QBoxLayout(QBoxLayout::LeftToRight);
     // Room in the 230 px column for the logo buttons' whole captions.
     imageLayout->setSpacing(6);
     imageLayout->setContentsMargins(0, 0, 0, 0);
     QWidget *image = group(m_logoDetails, "widget_logo_image", imageLayout);
-    image->setFixedHeight(60);
+    m_logoImageLayout = imageLayout;
     m_logoPreview = named<QLabel>(image, "label_logo_image");
     m_logoPreview->setFixedSize(120, 60);
     m_logoPreview->setFrameShape(QFrame::Box);
     m_logoPreview->setAlignment(Qt::AlignCenter);
-    auto *buttonsLayout = new QVBoxLayout;
+    auto *buttonsLayout = new QBoxLayout(QBoxLayout::TopToBottom);
     buttonsLayout->setContentsMargins(0, 0, 0, 0);
     QWidget *buttons = group(image, "widget_logo_buttons", buttonsLayout);
-    buttons->setFixedHeight(60);
+    m_logoButtonsLayout = buttonsLayout;
     m_openLogo = named<QPushButton>(buttons, "btn_open_logo");
     m_defaultLogo = named<QPushButton>(buttons, "btn_default_logo");
     // Their captions are shown whole (updateWidgetsText).
-    for (QPushButton *b : {m_openLogo, m_defaultLogo}) {
+    for (QPushButton *b : {m_openLogo, m_defaultLogo})
         b->setMinimumWidth(70);
-        b->setMaximumWidth(90);
-    }
+    buttonsLayout->addStretch(1);
     imageLayout->addStretch(1);
     QWidget *position = group(m_logoDetails, "widget_logo_pos", new QVBoxLayout);
     position->layout()->setContentsMargins(0, 0, 0, 0);
     m_logoPosLabel = named<QLabel>(position, "label_logo_pos");
     m_logoPosLabel->setFixedWidth(200);
-    auto *posLayout = new QHBoxLayout;
+    auto *posLayout = new QBoxLayout(QBoxLayout::LeftToRight);
     posLayout->setContentsMargins(0, 0, 0, 0);
     posLayout->setSpacing(0);
     QWidget *positions = group(position, "widget_logo_pos_2", posLayout);
+    m_positionsLayout = posLayout;
     m_left = named<QRadioButton>(positions, "btn_left");
     m_center = named<QRadioButton>(positions, "btn_center");
     m_right = named<QRadioButton>(positions, "btn_right");
     m_positions = new QButtonGroup(this);
     int id = 0;
-    // Equal thirds of the row, at least 60 wide; captions are elided to the width they get.
+    // Equal thirds of the row where the whole captions fit, else one under the other.
     for (QRadioButton *b : {m_left, m_center, m_right}) {
         b->setMinimumWidth(60);
-        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         posLayout->setStretchFactor(b, 1);
-        b->installEventFilter(this);
         m_positions->addButton(b, id++);
     }
 
@@ -183,17 +178,6 @@ PageAttributesWidget::PageAttributesWidget(QWidget *parent)
 
 PageAttributesWidget::~PageAttributesWidget() = default;
 
-// Buttons whose width follows the column elide their captions (kept whole in
-// the tool tip) again when resized.
-bool PageAttributesWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Resize) {
-        if (auto *b = qobject_cast<QAbstractButton *>(watched))
-            setElidedCaption(b, b->toolTip(), true, qobject_cast<QRadioButton *>(b) ? radioCaptionReduce(b) : 0);
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void PageAttributesWidget::updateWidgetsText()
 {
     m_frame.labelTitle->setText(Translator::getText("REPORT_ATTRIBUTES_PAGE_PARAMS"));
@@ -201,19 +185,40 @@ void PageAttributesWidget::updateWidgetsText()
     // The margin captions are shown whole, on two lines beside their sliders.
     showWrappedText(m_horizonLabel, Translator::getText("REPORT_ATTRIBUTES_HORIZEN_MARGIN"));
     showWrappedText(m_verticalLabel, Translator::getText("REPORT_ATTRIBUTES_VERTICAL_MARGIN"));
-    m_headerLabel->setText(Translator::getText("REPORT_ATTRIBUTES_ADD_PAGE_HEADER"));
-    m_footerLabel->setText(Translator::getText("REPORT_ATTRIBUTES_ADD_PAGE_FOOTER"));
-    setElidedCaption(m_enableLogo, Translator::getText("SETTING_PAGE_REPORT_DEFAULT_LOGO"), true, 20);
+    showWrappedText(m_headerLabel, Translator::getText("REPORT_ATTRIBUTES_ADD_PAGE_HEADER"));
+    showWrappedText(m_footerLabel, Translator::getText("REPORT_ATTRIBUTES_ADD_PAGE_FOOTER"));
+    showWrappedButtonText(m_enableLogo, Translator::getText("SETTING_PAGE_REPORT_DEFAULT_LOGO"), kColumnRoom);
     showWholeText(m_openLogo, Translator::getText("REPORT_ATTRIBUTES_INSERT_LOGO"));
     setElidedCaption(m_logoPosLabel, Translator::getText("REPORT_ATTRIBUTES_LOGO_POSITION"));
-    setElidedCaption(m_left, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_LEFT"), true, radioCaptionReduce(m_left));
-    setElidedCaption(m_center, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_CENTRE"), true, radioCaptionReduce(m_center));
-    setElidedCaption(m_right, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_RIGHT"), true, radioCaptionReduce(m_right));
-    m_pageNumber->setText(Translator::getText("REPORT_ATTRIBUTES_ADD_PAGE_NUMBER"));
-    m_pageNumber->setToolTip(m_pageNumber->text());
+    showWholeText(m_left, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_LEFT"));
+    showWholeText(m_center, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_CENTRE"));
+    showWholeText(m_right, Translator::getText("REPORT_ATTRIBUTES_ALIGNMENT_RIGHT"));
+    showWrappedButtonText(m_pageNumber, Translator::getText("REPORT_ATTRIBUTES_ADD_PAGE_NUMBER"), kColumnRoom);
     showWholeText(m_defaultLogo, Translator::getText(dummyLogoEdition(ConfigInfo::getVersionType())
                                                          ? "REPORT_ATTRIBUTES_LOGO_DUMMY"
                                                          : "REPORT_ATTRIBUTES_LOGO_DEFAULT"));
+    arrangeForCaptions();
+}
+
+// The rows keep their captions whole within the column: the logo buttons go under the
+// preview, side by side or one under the other, and the positions one under the other,
+// where a row is too narrow for them.
+void PageAttributesWidget::arrangeForCaptions()
+{
+    const int spacing = m_logoImageLayout->spacing();
+    const int open = m_openLogo->minimumWidth();
+    const int standard = m_defaultLogo->minimumWidth();
+    const int buttons = std::max(open, standard);
+    const bool beside = m_logoPreview->width() + spacing + buttons <= kColumnRoom;
+    m_logoImageLayout->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    const bool inRow = !beside && open + spacing + standard <= kColumnRoom;
+    m_logoButtonsLayout->setDirection(inRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_logoImageLayout->setAlignment(m_logoPreview, beside ? Qt::Alignment() : Qt::AlignLeft);
+
+    int positions = 0;
+    for (QRadioButton *b : {m_left, m_center, m_right})
+        positions += std::max(b->minimumWidth(), b->sizeHint().width());
+    m_positionsLayout->setDirection(positions <= kColumnRoom ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void PageAttributesWidget::connectDocument(bool on)

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class CustomWarningBox;
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -49,13 +50,13 @@ private slots:
     void updateWidgetsText();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     // The logo file dialog; tests answer it without a window.
     virtual QString askLogoPath(const QString &caption, const QString &filter);
 private:
     void warnUnreadableLogo();
     void showLogo(const QImage &image);
     void connectDocument(bool on);
+    void arrangeForCaptions();
 
     AttributePanelFrame m_frame;
     QLabel *m_marginLabel = nullptr;
@@ -73,6 +74,9 @@ private:
     QRadioButton *m_center = nullptr;
     QRadioButton *m_right = nullptr;
     QButtonGroup *m_positions = nullptr;
+    QBoxLayout *m_logoImageLayout = nullptr;
+    QBoxLayout *m_logoButtonsLayout = nullptr;
+    QBoxLayout *m_positionsLayout = nullptr;
     QLabel *m_headerLabel = nullptr;
     QLineEdit *m_header = nullptr;
     QLabel *m_footerLabel = nullptr;

@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -48,6 +49,9 @@ ReportElementTableWidget::ReportElementTableWidget(ReportElementTable *element, 
     if (m_table)
         m_checkDevicePart = m_table->checkDevicePart();
     QTableWidget *grid = m_form->report_table_widget;
+    // The cells on the page's paper, as the exported report prints them: the cells' colours
+    // are the document's (black text by default), not the dark window's.
+    grid->setStyleSheet(QStringLiteral("QTableWidget { background-color: #ffffff; }"));
     grid->installEventFilter(this);
     m_form->report_table_title->installEventFilter(this);
     // Built-in labels follow the program's language.
@@ -229,6 +233,8 @@ void ReportElementTableWidget::updateWidget()
             item->setBackground(cs.highlightColor);
             item->setTextAlignment(int(cellAlignment(cs.alignment)));
             item->setText(cell->text());
+            // The report fixes the cell's width: a text it cuts ("…") reads whole on a hover.
+            item->setToolTip(cell->text());
         }
     }
     connect(grid, &QTableWidget::itemChanged, this, &ReportElementTableWidget::onCellTextEditFinished);
@@ -240,6 +246,10 @@ void ReportElementTableWidget::onCellTextEditFinished(QTableWidgetItem *item)
     if (!m_table || !item)
         return;
     m_table->setCellText(item->row(), item->column(), item->text());
+    {
+        const QSignalBlocker quiet(item->tableWidget());
+        item->setToolTip(item->text());
+    }
     emit sigElementContentChanged(this);
 }
 

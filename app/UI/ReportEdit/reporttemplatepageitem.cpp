@@ -56,8 +56,13 @@ ReportTemplatePageItem::ReportTemplatePageItem(QWidget *parent) : QWidget(parent
     auto *rowLayout = new QHBoxLayout(nameRow);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(2);
-    m_defaultMark = new QLabel(nameRow);
+    // The default mark on its own line across the top of the picture: beside the name it
+    // would leave the name no room.
+    m_defaultMark = new QLabel(m_image);
     m_defaultMark->setObjectName(QStringLiteral("label_default_template"));
+    m_defaultMark->setAlignment(Qt::AlignCenter);
+    m_defaultMark->setStyleSheet(
+        QStringLiteral("QLabel { background-color: rgba(30, 30, 30, 220); color: #ffffff; padding: 1px 4px; }"));
     m_name = new QLineEdit(nameRow);
     m_name->setObjectName(QStringLiteral("lineEdit_template_name"));
     m_name->setMaxLength(16);
@@ -67,7 +72,6 @@ ReportTemplatePageItem::ReportTemplatePageItem(QWidget *parent) : QWidget(parent
     m_editButton->setObjectName(QStringLiteral("btn_edit_template_name"));
     m_editButton->setFixedSize(22, 22);
     m_editButton->setIcon(ReportToolIcons::icon(ReportToolIcons::Pen));
-    rowLayout->addWidget(m_defaultMark);
     rowLayout->addWidget(m_name, 1);
     rowLayout->addWidget(m_editButton);
     layout->addWidget(nameRow);
@@ -151,7 +155,15 @@ void ReportTemplatePageItem::onEditFinished()
 
 void ReportTemplatePageItem::updateWidgetsText()
 {
-    m_defaultMark->setText(QStringLiteral("(%1)").arg(Translator::getText("REPORT_TEMPLATE_DEFAULT")));
+    const QString mark = QStringLiteral("(%1)").arg(Translator::getText("REPORT_TEMPLATE_DEFAULT"));
+    m_defaultMark->setText(mark);
+    m_defaultMark->setToolTip(mark);
+    // As wide as the picture; a second line where the words need it.
+    m_defaultMark->setWordWrap(true);
+    m_defaultMark->ensurePolished();
+    m_defaultMark->setFixedWidth(m_image->width());
+    m_defaultMark->setFixedHeight(m_defaultMark->heightForWidth(m_image->width()));
+    m_defaultMark->move(0, 0);
 }
 
 void ReportTemplatePageItem::mousePressEvent(QMouseEvent *event)

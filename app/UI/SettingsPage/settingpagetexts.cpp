@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -340,6 +341,8 @@ void SettingPage::fillComboBoxes()
             break;
         ui->cbModuleNameHkey->addItem(QIcon(), text(kHotkeyModules.at(i)));
     }
+    // The lists' widths follow their items.
+    updateElidedTexts();
 }
 
 void SettingPage::updateWidgetsText()
@@ -398,6 +401,19 @@ void SettingPage::updateElidedTexts()
             continue;
         }
         showWrappedButtonText(static_cast<QAbstractButton *>(widget), full, columnWidth(widget));
+    }
+    // The lists of the cursor panel show their longest item whole where the panel's width holds
+    // them; else the widest gives way (its long items cut with "…", whole in the tool tip).
+    const QList<QComboBox *> lists = {ui->cbMouseCurousShow, ui->cbAnalyzeObjPosShow, ui->cbAnalyzeObjCurousShow,
+                                      ui->cbAnalyzeObjDefaultPos, ui->cbPaletteSaveShow};
+    for (QComboBox *combo : lists)
+        fitComboToItems(combo);
+    QWidget *cursor = ui->curousInfoWidget;
+    for (int step = 0; step < 100 && freshMinimumSize(cursor).width() > cursor->maximumWidth(); ++step) {
+        QComboBox *widest = *std::max_element(lists.begin(), lists.end(), [](QComboBox *a, QComboBox *b) {
+            return a->minimumWidth() < b->minimumWidth();
+        });
+        fitComboToItems(widest, widest->minimumWidth() - 4);
     }
     makeRoomForCaptions();
 }

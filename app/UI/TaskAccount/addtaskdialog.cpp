@@ -31,6 +31,16 @@ QHBoxLayout *rowLayout(const char *name, int spacing)
     return layout;
 }
 
+// A field of the row of task fields: its form width where the row has room, narrower (down to
+// least) where the captions of the language need the room.
+void fieldBeside(QLineEdit *field, int width, int least)
+{
+    field->setFixedHeight(24);
+    field->setMinimumWidth(least);
+    field->setMaximumWidth(width);
+    field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
 } // namespace
 
 AddTaskDialog::AddTaskDialog(QWidget *parent) : QDialog(parent)
@@ -103,7 +113,7 @@ void AddTaskDialog::buildForm()
     atdLabelTaskName->setFixedWidth(90);
     nameBox->addWidget(atdLabelTaskName);
     lineEditTaskName = namedWidget<QLineEdit>(work, "lineEditTaskName");
-    lineEditTaskName->setFixedSize(240, 24);
+    fieldBeside(lineEditTaskName, 240, 140);
     nameBox->addWidget(lineEditTaskName);
     fieldRow->addLayout(nameBox);
     fieldRow->addItem(fixedGap(24));
@@ -125,16 +135,17 @@ void AddTaskDialog::buildForm()
     labelTaskAddress->setFixedWidth(86);
     addressBox->addWidget(labelTaskAddress);
     lineEditTaskAddress = namedWidget<QLineEdit>(work, "lineEditTaskAddress");
-    lineEditTaskAddress->setFixedSize(200, 24);
+    fieldBeside(lineEditTaskAddress, 200, 120);
     addressBox->addWidget(lineEditTaskAddress);
     fieldRow->addLayout(addressBox);
-    fieldRow->addItem(horizontalStretch());
+    // Takes what the fields leave: they widen first, to their form widths.
+    fieldRow->addItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
     QHBoxLayout *userBox = rowLayout("horizontalLayout_5", -1);
     labelTaskUserName = namedWidget<QLabel>(work, "labelTaskUserName");
     labelTaskUserName->setFixedWidth(70);
     userBox->addWidget(labelTaskUserName);
     lineEditUserName = namedWidget<QLineEdit>(work, "lineEditUserName");
-    lineEditUserName->setFixedSize(120, 24);
+    fieldBeside(lineEditUserName, 120, 100);
     userBox->addWidget(lineEditUserName);
     fieldRow->addLayout(userBox);
     body->addLayout(fieldRow);
@@ -185,7 +196,7 @@ void AddTaskDialog::updateWidgetsText()
         widget->setToolTip(text);
     };
     setFull(lbTitleAdd, "STANDING_CREATE_TASK");
-    setFull(labelStandingTitle, "TITLE_STANDING_NAME");
+    setElidedText(labelStandingTitle, m_standingTitleId);
     setElidedText(labelTaskDetails, "STANDING_DETAIL");
     setElidedText(atdLabelTaskName, "TASK_NAME");
     setElidedText(labelTaskTime, "TASK_TIME");
@@ -212,7 +223,8 @@ void AddTaskDialog::setStandingJson(const QString &standingJson)
         showStanding(standing);
     lineEditStandingName->show();
     comboBoxStandingName->hide();
-    setElidedText(labelStandingTitle, "TITLE_STANDING_NAME");
+    m_standingTitleId = "TITLE_STANDING_NAME";
+    setElidedText(labelStandingTitle, m_standingTitleId);
     lineEditStandingName->setText(m_standing.name);
 }
 
@@ -222,7 +234,8 @@ void AddTaskDialog::loadStandingList()
                &AddTaskDialog::onStandingChanged);
     lineEditStandingName->hide();
     comboBoxStandingName->show();
-    setElidedText(labelStandingTitle, "TITLE_SELECT_STANDING");
+    m_standingTitleId = "TITLE_SELECT_STANDING";
+    setElidedText(labelStandingTitle, m_standingTitleId);
 
     TableStandingWithSVSeries::reload();
     m_standingRows = TableStandingWithSVSeries::getStandingList();

@@ -55,6 +55,8 @@ private:
     QList<int> m_entryRows;
     TaskWithSVSeries m_task;
     StandingWithSVSeries m_standing;
+    // The standing row's caption: a name shown, or a list to choose from.
+    const char *m_standingTitleId = "TITLE_STANDING_NAME";
     bool m_dateSelected = false;
     QDate m_startDate;
     QDate m_endDate;

@@ -199,6 +199,9 @@ void VAnalyseObjectEdit::updateWidgetsText()
         m_boxAOEPos->setItemText(i, Translator::getText(kPositionIds[i]));
     for (int i = 0; i < m_boxAOEAlarm->count(); ++i)
         m_boxAOEAlarm->setItemText(i, Translator::getText(kAlarmIds[i]));
+    // The position and alarm lists show their longest item whole: the rows have room.
+    for (QComboBox *box : {static_cast<QComboBox *>(m_boxAOEPos), static_cast<QComboBox *>(m_boxAOEAlarm)})
+        fitComboToItems(box);
     m_boxAOEPos->setToolTip(m_boxAOEPos->currentText());
     m_boxAOEAlarm->setToolTip(m_boxAOEAlarm->currentText());
 }

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -388,7 +390,23 @@ TEST(ObjectEditForm, FramelessFormWithItsTextsAndSizes)
                            "boxAOEAlarm"};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(list(&dialog, lists[i])->count(), counts[i]) << lists[i];
-        EXPECT_EQ(list(&dialog, lists[i])->size(), QSize(120, 24)) << lists[i];
+        // The alarm list widens for its longest item; the others hold theirs in 120 px.
+        if (i < 4)
+            EXPECT_EQ(list(&dialog, lists[i])->size(), QSize(120, 24)) << lists[i];
+    }
+    {
+        QComboBox *alarm = list(&dialog, "boxAOEAlarm");
+        EXPECT_EQ(alarm->height(), 24);
+        EXPECT_GE(alarm->width(), 120);
+        // Every item fits the field the style leaves beside the arrow.
+        QStyleOptionComboBox option;
+        option.initFrom(alarm);
+        option.frame = alarm->hasFrame();
+        const QRect field =
+            alarm->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, alarm);
+        for (int i = 0; i < alarm->count(); ++i)
+            EXPECT_LE(alarm->fontMetrics().horizontalAdvance(alarm->itemText(i)), field.width())
+                << alarm->itemText(i).toStdString();
     }
     EXPECT_EQ(list(&dialog, "boxAOEEmissivity")->itemText(0), QStringLiteral("0.01"));
     EXPECT_EQ(list(&dialog, "boxAOEEmissivity")->itemText(99), QStringLiteral("1.00"));

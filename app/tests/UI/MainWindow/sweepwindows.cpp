@@ -49,6 +49,12 @@
 #include "DeviceManage/realtimevideo.h"
 #include "Common/Image/imagemanagement.h"
 #include "Common/Image/infraredimage.h"
+#include "Database/tablereportsetting.h"
+#include "ReportDocument/reportsetups.h"
+#include "ReportDocument/reportelementbase.h"
+#include "ReportDocument/reportelementtable.h"
+#include "ReportDocument/reportpage.h"
+#include "UI/ReportEdit/reportpagewidget.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,7 +64,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include "live_camera.h"
@@ -225,6 +233,69 @@ const std::vector<SweepWindow> &sweepWindows()
                  return showPage(c, "btnFileManager", 0);
              return showPage(c, "btnTaskAccount", 5);
          }},
+        // The report editor with a report of the picture and a table of its facts beside the
+        // template's: the atmospheric temperature and the optical transmissivity, the longest
+        // captions of the facts, among them. The table's cells are its captions.
+        {"ReportEditPageFacts", nullptr,
+         [](SweepContext &c) -> QWidget * {
+             const QString uid = pictureUid(c);
+             if (uid.isEmpty() || !showPage(c, "btnReportEdit", 3))
+                 return nullptr;
+             auto *report = qobject_cast<ReportEditPage *>(page(c, CoreWindow::ReportEditPageIndex));
+             if (!report)
+                 return nullptr;
+             ReportPageTemplateManager::instance()->loadTemplates();
+             report->onCreateNewReports({uid});
+             ReportPageWidget *sheet = nullptr;
+             const auto shownSheet = [&] {
+                 for (ReportPageWidget *w : report->findChildren<ReportPageWidget *>())
+                     if (w->isVisible() && w->reportPage() && w->findChild<QTableWidget *>())
+                         return w;
+                 return static_cast<ReportPageWidget *>(nullptr);
+             };
+             if (!QTest::qWaitFor([&] { return (sheet = shownSheet()) != nullptr; }, 30000))
+                 return nullptr;
+             ReportPage *reportPage = sheet->reportPage();
+             QString picture;
+             for (ReportElementBase *element : reportPage->sortedElements())
+                 if (element->elementType() == ReportIrImage)
+                     picture = element->elementId();
+             // Seven facts, so that all of them have a row of the table's eight.
+             const std::pair<const char *, int> facts[] = {
+                 {"image_embed_high_temperature", 0}, {"image_embed_low_temperature", 0},
+                 {"image_embed_gps_info", 0}, {"REPORTS_SETTING_IMAGE_EMBED_ATMOSPHERIC_TRANSMITTANCE", 1},
+                 {"REPORTS_SETTING_IMAGE_EMBED_OPTICS_TRANSMITTANCE", 1}};
+             TableReportSetting settings;
+             std::vector<std::pair<QString, QVariant>> before;
+             for (const auto &fact : facts) {
+                 before.emplace_back(QLatin1String(fact.first), settings.getSettingValue(QLatin1String(fact.first)));
+                 settings.setSettingValue(QLatin1String(fact.first), fact.second);
+             }
+             auto *table = dynamic_cast<ReportElementTable *>(reportPage->createReportElement(ReportImageArguments));
+             if (table)
+                 ReportElementTable::updateTableLayout(table);
+             for (const auto &value : before)
+                 settings.setSettingValue(value.first, value.second);
+             if (!table)
+                 return nullptr;
+             table->setGeometry(QRectF(91, 620, 250, 170));
+             table->setRelatedKeyElementId(picture);
+             sheet->setReportPage(nullptr);
+             sheet->setReportPage(reportPage);
+             sheet->onRefreshPageContents();
+             QWidget *shownTable = nullptr;
+             for (auto *grid : sheet->findChildren<QTableWidget *>(QStringLiteral("report_table_widget")))
+                 if (!shownTable || grid->mapTo(sheet, QPoint()).y() > shownTable->mapTo(sheet, QPoint()).y())
+                     shownTable = grid;
+             if (!shownTable)
+                 return nullptr;
+             for (QWidget *p = shownTable->parentWidget(); p; p = p->parentWidget())
+                 if (auto *area = qobject_cast<QScrollArea *>(p)) {
+                     area->ensureWidgetVisible(shownTable, 0, 0);
+                     break;
+                 }
+             return c.window;
+         }},
         // Pop-up menus.
         {"ReportSaveMenu", nullptr,
          [](SweepContext &c) -> QWidget * {
@@ -350,27 +421,8 @@ const std::vector<SweepBaseClass> &sweepBaseClasses()
 
 const std::vector<KnownFinding> &knownFindings()
 {
-    // Still open. Captions cut where their window has room, or clipped without "…", in one or
-    // more of the fourteen languages (most in Russian, Spanish, Hungarian, Portuguese and
-    // Japanese): the boxes and buttons of fixed widths in the side panels, tool strips and the
-    // settings page.
-    static const std::vector<KnownFinding> table = {
-        {"AddTaskDialog", "labelStandingTitle", "elided"},
-        {"IAnalyseObjectBatchEdit", "boxAOEAlarm", "elided"},
-        {"IAnalyseObjectEdit", "boxAOEAlarm", "elided"},
-        {"NewFileNodeNameDialog", "labelFolderName", "elided"},
-        {"ReportEditPage", "btn_left", "elided"},
-        {"ReportEditPage", "btn_right", "elided"},
-        {"ReportEditPage", "checkBox_enable_logo", "elided"},
-        {"ReportEditPage", "widget_page_attributes", "clipped"},
-        {"ReportTemplateManageDialog", "label_default_template", "elided"},
-        {"ReportWizardDlg", "lab_Name", "elided"},
-        {"SettingPage", "cbAnalyzeObjCurousShow", "elided"},
-        {"SettingPage", "cbAnalyzeObjDefaultPos", "elided"},
-        {"SettingPage", "cbAnalyzeObjPosShow", "elided"},
-        {"SettingPage", "cbMouseCurousShow", "elided"},
-        {"SettingPage", "cbPaletteSaveShow", "elided"},
-        {"VAnalyseObjectEdit", "boxAOEAlarm", "elided"},
-    };
+    // Captions still cut where their window has room, or clipped without "…", in one or more
+    // of the fourteen languages: none.
+    static const std::vector<KnownFinding> table;
     return table;
 }

@@ -37,6 +37,8 @@
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QSet>
+#include <QTableWidget>
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -641,6 +643,38 @@ TEST(WindowSweepMeasures, CutTextsAndContents)
         bool found = false;
         for (const SweepFinding &f : windowsweep::checkWindow(&window, QStringLiteral("test")))
             found = found || (f.widget == QLatin1String("field") && f.check == QLatin1String("elided"));
+        EXPECT_EQ(found, !tip) << "tip " << tip;
+    }
+
+    // A frameless table that neither scrolls nor shows a header (the report page's tables): its
+    // view is all viewport, and its cells are judged as captions. A cell its text does not fit
+    // is found unless it is cut with "…" and its tool tip holds the whole text.
+    for (const bool tip : {false, true}) {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *table = new QTableWidget(2, 2, &window);
+        table->setObjectName(QStringLiteral("table"));
+        table->setFrameShape(QFrame::NoFrame);
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->horizontalHeader()->hide();
+        table->verticalHeader()->hide();
+        for (int c = 0; c < 2; ++c)
+            table->setColumnWidth(c, 60);
+        const QString longText = QStringLiteral("Atmosphärische Transmission");
+        auto *cut = new QTableWidgetItem(longText);
+        if (tip)
+            cut->setToolTip(longText);
+        table->setItem(0, 0, cut);
+        table->setItem(0, 1, new QTableWidgetItem(QStringLiteral("0.5")));
+        layout->addWidget(table);
+        window.resize(200, 120);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        bool found = false;
+        for (const SweepFinding &f : windowsweep::checkWindow(&window, QStringLiteral("test")))
+            found = found || (f.widget == QLatin1String("table") && f.check == QLatin1String("elided")
+                              && f.detail.contains(longText));
         EXPECT_EQ(found, !tip) << "tip " << tip;
     }
 

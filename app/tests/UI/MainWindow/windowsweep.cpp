@@ -18,7 +18,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -229,7 +231,11 @@ public:
         for (QWidget *w : widgets) {
             if (!w->isVisible() || w->window() != m_top)
                 continue;
-            const QRect rect = shownRect(w, m_top);
+            QRect rect = shownRect(w, m_top);
+            // A view without a frame is all viewport, which hides the view itself from
+            // visibleRegion(): what it shows is its viewport's part.
+            if (auto *view = qobject_cast<QAbstractItemView *>(w); view && rect.isEmpty())
+                rect = shownRect(view->viewport(), m_top);
             if (rect.width() < 2 || rect.height() < 2)
                 continue;
             checkContrast(w, rect);
@@ -450,6 +456,7 @@ private:
             const QModelIndex root = view->rootIndex();
             const int rows = std::min(model->rowCount(root), 30);
             const int columns = std::min(model->columnCount(root), 12);
+            const bool fixedCells = cellsFixed(view);
             for (int r = 0; r < rows; ++r)
                 for (int c = 0; c < columns; ++c) {
                     const QModelIndex index = model->index(r, c, root);
@@ -457,6 +464,8 @@ private:
                     if (text.trimmed().isEmpty())
                         continue;
                     checkArea(view, view->viewport(), view->visualRect(index), text);
+                    if (fixedCells)
+                        checkCell(view, index, text);
                 }
             return;
         }
@@ -471,6 +480,65 @@ private:
         }
         if (viewport && !empty)
             checkArea(w, viewport, viewport->rect(), QStringLiteral("(document)"));
+    }
+
+    // A view that neither scrolls nor lets its columns be widened (no header shown): its cells
+    // show what they show, as the captions of a form do.
+    static bool cellsFixed(const QAbstractItemView *view)
+    {
+        if (view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+            || view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            return false;
+        for (const QHeaderView *header : view->findChildren<QHeaderView *>())
+            if (header->isVisible())
+                return false;
+        return true;
+    }
+
+    // A shown cell's text against its cell: the width it needs on one line, or where the view
+    // breaks lines, the height of its lines and its longest word at the cell's width. Cut, it
+    // passes only with "…" and the whole text as the cell's tool tip.
+    void checkCell(QAbstractItemView *view, const QModelIndex &index, const QString &text)
+    {
+        const QRect cell = view->visualRect(index);
+        if (cell.width() < 6 || cell.height() < 6 || !view->viewport()->visibleRegion().intersects(cell))
+            return;
+        QStyleOptionViewItem option;
+        option.initFrom(view->viewport());
+        option.rect = cell;
+        option.textElideMode = view->textElideMode();
+        option.decorationSize = view->iconSize();
+        const auto *table = qobject_cast<const QTableView *>(view);
+        const bool wraps = table && table->wordWrap();
+        if (wraps)
+            option.features |= QStyleOptionViewItem::WrapText;
+        const QSize need = view->itemDelegate(index)->sizeHint(option, index);
+        // The margins the style keeps each side of a cell's text.
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        QFont font = view->font();
+        if (const QVariant own = index.data(Qt::FontRole); own.isValid())
+            font = own.value<QFont>();
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        const bool cut = wraps ? need.height() > cell.height() + 1 || widest + margins > cell.width() + 1
+                               : need.width() > cell.width() + 1;
+        // The cell's width is the view's, not the text's: a cut passes where the view cuts with
+        // "…" and a hover shows the whole text.
+        const QString tip = index.data(Qt::ToolTipRole).toString();
+        if (cut && view->textElideMode() != Qt::ElideNone && tip.contains(text))
+            return;
+        if (cut)
+            add(view, "elided",
+                QStringLiteral("cell (%1, %2) \"%3\" needs %4 x %5 px, has %6 x %7 px")
+                    .arg(index.row())
+                    .arg(index.column())
+                    .arg(text)
+                    .arg(wraps ? widest + margins : need.width())
+                    .arg(need.height())
+                    .arg(cell.width())
+                    .arg(cell.height()));
     }
 
     // One look for all windows: the dark neutral greys of the style sheet.
@@ -543,7 +611,8 @@ private:
 
     void checkArea(QWidget *owner, QWidget *viewport, const QRect &local, const QString &text)
     {
-        const QRect area = local.intersected(viewport->rect());
+        // What the viewport shows of it: a view in a scrolled page may be cut by the page.
+        const QRect area = local.intersected(viewport->visibleRegion().boundingRect());
         if (area.width() < 6 || area.height() < 6)
             return;
         const QRect shown = QRect(viewport->mapTo(m_top, area.topLeft()), area.size()).intersected(m_top->rect());
