@@ -408,6 +408,9 @@ private:
     QByteArray m_fileContent;
     FilePicture m_filePicture;
     bool m_filePictureKept = false;
+    // Moves on whenever the kept content or picture is dropped, so that a decode that ran
+    // without the lock meanwhile is not kept.
+    quint64 m_filePictureGeneration = 0;
     float m_isoLowPercent = -1.0f;
     float m_isoHighPercent = -1.0f;
     float m_isoMiddlePercent = -1.0f;

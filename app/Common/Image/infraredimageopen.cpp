@@ -80,6 +80,7 @@ void InfraredImage::keepFileContent(const QByteArray &content)
     m_fileContent = content.size() <= infraredimage_p::kMaxWholeRead ? content : QByteArray();
     m_filePicture = FilePicture();
     m_filePictureKept = false;
+    ++m_filePictureGeneration;
 }
 
 bool InfraredImage::readForLoad(const QString &path, QByteArray &content, int &kind)
@@ -103,16 +104,36 @@ bool InfraredImage::readForLoad(const QString &path, QByteArray &content, int &k
 
 FilePicture InfraredImage::getFilePicture()
 {
-    Guard guard(m_mutex);
-    if (m_state != Loaded)
-        return FilePicture();
-    if (!m_filePictureKept) {
-        m_filePicture = m_fileContent.isNull() ? FilePicture::fromFile(getFilePath())
-                                               : FilePicture::fromContent(m_fileContent);
-        m_fileContent.clear();
-        m_filePictureKept = true;
+    for (;;) {
+        QByteArray content;
+        QString path;
+        quint64 generation = 0;
+        {
+            Guard guard(m_mutex);
+            if (m_state != Loaded)
+                return FilePicture();
+            if (m_filePictureKept)
+                return m_filePicture;
+            content = m_fileContent;
+            path = getFilePath();
+            generation = m_filePictureGeneration;
+        }
+        // Decoded without the image's lock: its other readers (the opening of the picture
+        // into a page reads it meanwhile) do not wait for the decode.
+        const FilePicture decoded = content.isNull() ? FilePicture::fromFile(path) : FilePicture::fromContent(content);
+        Guard guard(m_mutex);
+        if (m_state != Loaded)
+            return FilePicture();
+        if (m_filePictureKept)
+            return m_filePicture;
+        if (generation == m_filePictureGeneration) {
+            m_filePicture = decoded;
+            m_fileContent.clear();
+            m_filePictureKept = true;
+            return m_filePicture;
+        }
+        // The file was rewritten or opened again meanwhile: its new content is decoded.
     }
-    return m_filePicture;
 }
 
 void InfraredImage::fileRewritten(const QString &target)
@@ -125,6 +146,7 @@ void InfraredImage::fileRewritten(const QString &target)
     m_fileContent.clear();
     m_filePicture = FilePicture();
     m_filePictureKept = false;
+    ++m_filePictureGeneration;
 }
 
 bool InfraredImage::openPictureStaticParam()
