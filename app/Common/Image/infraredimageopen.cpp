@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <future>
 #include <mutex>
 
 namespace {
@@ -31,13 +32,19 @@ bool InfraredImage::openPicture()
     return openByKind(true);
 }
 
+bool InfraredImage::openPictureDecodingFilePicture()
+{
+    Guard guard(m_mutex);
+    return openByKind(true, true);
+}
+
 bool InfraredImage::openPictureWithoutAnalyser()
 {
     Guard guard(m_mutex);
     return openByKind(false);
 }
 
-bool InfraredImage::openByKind(bool withAnalysers)
+bool InfraredImage::openByKind(bool withAnalysers, bool decodeFilePicture)
 {
     // The owner closed it while borrowed and opens it again: read anew, as the close would
     // have let it, and kept open for the owner when the borrows go.
@@ -51,6 +58,10 @@ bool InfraredImage::openByKind(bool withAnalysers)
     QByteArray content;
     if (m_state == Loaded || path.isEmpty() || !readForLoad(path, content, kind))
         return false;
+    // The decode reads only its own copy of the content.
+    std::future<FilePicture> decoded;
+    if (decodeFilePicture && !content.isNull() && content.size() <= infraredimage_p::kMaxWholeRead)
+        decoded = std::async(std::launch::async, [content] { return FilePicture::fromContent(content); });
     bool loaded = false;
     switch (kind) {
     case ImageFileKinds::KindQivraRecord:
@@ -71,6 +82,14 @@ bool InfraredImage::openByKind(bool withAnalysers)
     }
     if (loaded)
         keepFileContent(content);
+    if (decoded.valid()) {
+        FilePicture picture = decoded.get();
+        if (loaded) {
+            m_filePicture = std::move(picture);
+            m_fileContent.clear();
+            m_filePictureKept = true;
+        }
+    }
     return loaded;
 }
 

@@ -179,13 +179,14 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
         finish(false);
         return;
     }
-    if (!image->openPicture()) {
+    if (!image->openPictureDecodingFilePicture()) {
         inGui(context, [this] { emit sglShowWarningBox(QStringLiteral("IMAGE_ANALYSE_OPEN_FAIL")); });
         finish(false);
         return;
     }
 
-    // The file's own picture is decoded from what the load read, beside the measuring and the previews.
+    // The file's own picture, decoded beside the load; read from the file beside the
+    // measuring and the previews when the load kept no content.
     std::future<FilePicture> decoded = std::async(std::launch::async, [image] { return image->getFilePicture(); });
     const IMAGE_ISO_PARAM iso = image->getIsothermParam();
     const QVariant isoVariant = QVariant::fromValue(iso);

@@ -357,6 +357,38 @@ TEST_F(OpenByKind, EveryKindIsReadOnceAndKeepsTheFilesOwnPicture)
     }
 }
 
+// Opened with the decode beside the load, the picture is the one of the bytes the load read
+// (the file rewritten afterwards does not change it), with no read of the file of its own; a
+// file without a picture Qt decodes keeps a null one.
+TEST_F(OpenByKind, ThePictureDecodedBesideTheLoadIsTheLoadedBytesPicture)
+{
+    const QString path = pathOf("IRI_beside.jpg");
+    ASSERT_TRUE(imagetest::writeRadiometric(path, imagetest::RadiometricSpec()));
+    const QImage before = readByQt(path);
+    ASSERT_FALSE(before.isNull());
+    InfraredImage image;
+    ASSERT_TRUE(image.setFilePath(path));
+    FileOpens opens(path);
+    ASSERT_TRUE(opens.isValid());
+    ASSERT_TRUE(image.openPictureDecodingFilePicture());
+    EXPECT_EQ(opens.take(), 2) << "as many opens as openPicture";
+    ASSERT_TRUE(overwriteWithOtherPicture(path));
+    opens.take();
+    EXPECT_EQ(image.getFilePicture().picture, before);
+    EXPECT_EQ(opens.take(), 0);
+    image.closePicture();
+    EXPECT_FALSE(image.getFilePicture().decodes());
+
+    const QString bare = pathOf("IRI_beside_nopicture.jpg");
+    ASSERT_TRUE(FloatBlockFile::writeFile(bare, QByteArray(100, 'J'), ImageKindScene::floatBlock(40, 30)));
+    InfraredImage without;
+    ASSERT_TRUE(without.setFilePath(bare));
+    ASSERT_TRUE(without.openPictureDecodingFilePicture());
+    FileOpens bareOpens(bare);
+    EXPECT_FALSE(without.getFilePicture().decodes());
+    EXPECT_EQ(bareOpens.take(), 0);
+}
+
 // A file that holds no picture Qt can decode gives a null picture, and no read is made for it.
 TEST_F(OpenByKind, AFileWithoutAPictureOfItsOwnKeepsANullOne)
 {
