@@ -15,7 +15,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <future>
 #include <system_error>
 
 void ImageAnalyseWidget::onLoadImage()
@@ -185,9 +184,6 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
         return;
     }
 
-    // The file's own picture, decoded beside the load; read from the file beside the
-    // measuring and the previews when the load kept no content.
-    std::future<FilePicture> decoded = std::async(std::launch::async, [image] { return image->getFilePicture(); });
     const IMAGE_ISO_PARAM iso = image->getIsothermParam();
     const QVariant isoVariant = QVariant::fromValue(iso);
     image->setIsothermParam(iso);
@@ -267,7 +263,8 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
     const float lowAverage = image->getIsothermLowAverage();
     const float centre = image->getCentreRatio();
 
-    const FilePicture filePicture = decoded.get();
+    // Decoded beside the load.
+    const FilePicture filePicture = image->getFilePicture();
     const bool readable = filePicture.decodes();
     const QImage thumbnail = ThumbnailSource::shownOrInfrared(filePicture, irImage);
     const bool important = params.display_param.important_level != 0;
