@@ -8,13 +8,52 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 
+#include <atomic>
 #include <future>
+#include <memory>
 #include <mutex>
 
 namespace {
 using Guard = std::lock_guard<std::recursive_mutex>;
-}
+
+// The decode of a file's own picture on a pooled thread, beside a load: whoever comes first
+// does it, so a load that ends before any thread was free decodes the picture itself rather
+// than waiting for one.
+class BesideDecode
+{
+public:
+    explicit BesideDecode(const QByteArray &content)
+        : m_job(std::make_shared<Job>())
+    {
+        m_job->content = content;
+        m_result = m_job->done.get_future();
+        std::shared_ptr<Job> job = m_job;
+        QThreadPool::globalInstance()->start([job] {
+            if (!job->claimed.exchange(true))
+                job->done.set_value(FilePicture::fromContent(job->content));
+        });
+    }
+
+    FilePicture take()
+    {
+        if (!m_job->claimed.exchange(true))
+            return FilePicture::fromContent(m_job->content);
+        return m_result.get();
+    }
+
+private:
+    struct Job
+    {
+        QByteArray content;
+        std::atomic<bool> claimed{false};
+        std::promise<FilePicture> done;
+    };
+    std::shared_ptr<Job> m_job;
+    std::future<FilePicture> m_result;
+};
+} // namespace
 
 bool InfraredImage::getPictureType(const QString &path, int &kind)
 {
@@ -59,9 +98,9 @@ bool InfraredImage::openByKind(bool withAnalysers, bool decodeFilePicture)
     if (m_state == Loaded || path.isEmpty() || !readForLoad(path, content, kind))
         return false;
     // The decode reads only its own copy of the content.
-    std::future<FilePicture> decoded;
+    std::unique_ptr<BesideDecode> decoded;
     if (decodeFilePicture && !content.isNull() && content.size() <= infraredimage_p::kMaxWholeRead)
-        decoded = std::async(std::launch::async, [content] { return FilePicture::fromContent(content); });
+        decoded = std::make_unique<BesideDecode>(content);
     bool loaded = false;
     switch (kind) {
     case ImageFileKinds::KindQivraRecord:
@@ -82,8 +121,8 @@ bool InfraredImage::openByKind(bool withAnalysers, bool decodeFilePicture)
     }
     if (loaded)
         keepFileContent(content);
-    if (decoded.valid()) {
-        FilePicture picture = decoded.get();
+    if (decoded) {
+        FilePicture picture = decoded->take();
         if (loaded) {
             m_filePicture = std::move(picture);
             m_fileContent.clear();
