@@ -89,6 +89,16 @@ void exportRun(benchmark::State& state, const char* model) {
 void BM_ExportByY16Percentile(benchmark::State& state) { exportRun(state, "VX412"); }
 void BM_ExportByY16MeanCentred(benchmark::State& state) { exportRun(state, "WN412"); }
 
+// The floor: the colours of the frame's values from a 65536-entry table of RGB words, three
+// bytes a pixel. Its own line, its loop aligned as the library's (-falign-loops=64), so the
+// ratio does not move with where either lands.
+__attribute__((noinline, aligned(64))) void gatherColours(const uint32_t* table, const int16_t* frame, uint8_t* d) {
+  for (int i = 0; i < kN; ++i, d += 3) {
+    const uint32_t v = table[static_cast<uint16_t>(frame[i]) ^ 0x8000u];
+    std::memcpy(d, &v, 4);  // the fourth byte is overwritten by the next pixel
+  }
+}
+
 double median(std::vector<double> v) {
   if (v.empty()) return 0.0;
   std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
@@ -132,11 +142,7 @@ void BM_MappingColourAgainstGather(benchmark::State& state) {
     runEngine();
     benchmark::DoNotOptimize(context.output.y8.data());
     const auto t1 = Clock::now();
-    uint8_t* d = gathered.data();
-    for (int i = 0; i < kN; ++i, d += 3) {
-      const uint32_t v = table[static_cast<uint16_t>(frame[i]) ^ 0x8000u];
-      std::memcpy(d, &v, 4);  // the fourth byte is overwritten by the next pixel
-    }
+    gatherColours(table.data(), frame, gathered.data());
     benchmark::DoNotOptimize(gathered.data());
     const auto t2 = Clock::now();
     engineUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());

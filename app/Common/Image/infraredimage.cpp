@@ -184,6 +184,7 @@ void InfraredImage::closeNow()
         m_fileContent.clear();
         m_filePicture = FilePicture();
         m_filePictureKept = false;
+        ++m_filePictureGeneration;
         m_upscaled = false;
         if (m_kind == ImageFileKinds::KindFileAnalysis) {
             FileAnalysisSession::Lock session = FileAnalysisSession::lock();

@@ -199,6 +199,9 @@ public:
     static bool getPictureType(const QString &path, int &kind);
     static bool isExifPicture(const QByteArray &content);
     bool openPicture();
+    // openPicture, the file's own picture decoded from what the load read on a thread of
+    // its own beside the load, so that getFilePicture then has it without decoding.
+    bool openPictureDecodingFilePicture();
     bool openPictureWithoutAnalyser();
     bool openPictureStaticParam();
     bool openPictureWithEletric(const QString &path);
@@ -298,7 +301,7 @@ private:
     void addLoadedAnalysers(const QList<Analyser_T> &analysers);
 
     // The analysis load (with the objects) or the full load, by the file's kind.
-    bool openByKind(bool withAnalysers);
+    bool openByKind(bool withAnalysers, bool decodeFilePicture = false);
     void closeNow();
 
     // Borrowing, counted by the image itself (see ImageBorrow). beginBorrow reads what the
@@ -408,6 +411,9 @@ private:
     QByteArray m_fileContent;
     FilePicture m_filePicture;
     bool m_filePictureKept = false;
+    // Moves on whenever the kept content or picture is dropped, so that a decode that ran
+    // without the lock meanwhile is not kept.
+    quint64 m_filePictureGeneration = 0;
     float m_isoLowPercent = -1.0f;
     float m_isoHighPercent = -1.0f;
     float m_isoMiddlePercent = -1.0f;

@@ -8,12 +8,52 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 
+#include <atomic>
+#include <future>
+#include <memory>
 #include <mutex>
 
 namespace {
 using Guard = std::lock_guard<std::recursive_mutex>;
-}
+
+// The decode of a file's own picture on a pooled thread, beside a load: whoever comes first
+// does it, so a load that ends before any thread was free decodes the picture itself rather
+// than waiting for one.
+class BesideDecode
+{
+public:
+    explicit BesideDecode(const QByteArray &content)
+        : m_job(std::make_shared<Job>())
+    {
+        m_job->content = content;
+        m_result = m_job->done.get_future();
+        std::shared_ptr<Job> job = m_job;
+        QThreadPool::globalInstance()->start([job] {
+            if (!job->claimed.exchange(true))
+                job->done.set_value(FilePicture::fromContent(job->content));
+        });
+    }
+
+    FilePicture take()
+    {
+        if (!m_job->claimed.exchange(true))
+            return FilePicture::fromContent(m_job->content);
+        return m_result.get();
+    }
+
+private:
+    struct Job
+    {
+        QByteArray content;
+        std::atomic<bool> claimed{false};
+        std::promise<FilePicture> done;
+    };
+    std::shared_ptr<Job> m_job;
+    std::future<FilePicture> m_result;
+};
+} // namespace
 
 bool InfraredImage::getPictureType(const QString &path, int &kind)
 {
@@ -31,13 +71,19 @@ bool InfraredImage::openPicture()
     return openByKind(true);
 }
 
+bool InfraredImage::openPictureDecodingFilePicture()
+{
+    Guard guard(m_mutex);
+    return openByKind(true, true);
+}
+
 bool InfraredImage::openPictureWithoutAnalyser()
 {
     Guard guard(m_mutex);
     return openByKind(false);
 }
 
-bool InfraredImage::openByKind(bool withAnalysers)
+bool InfraredImage::openByKind(bool withAnalysers, bool decodeFilePicture)
 {
     // The owner closed it while borrowed and opens it again: read anew, as the close would
     // have let it, and kept open for the owner when the borrows go.
@@ -51,6 +97,10 @@ bool InfraredImage::openByKind(bool withAnalysers)
     QByteArray content;
     if (m_state == Loaded || path.isEmpty() || !readForLoad(path, content, kind))
         return false;
+    // The decode reads only its own copy of the content.
+    std::unique_ptr<BesideDecode> decoded;
+    if (decodeFilePicture && !content.isNull() && content.size() <= infraredimage_p::kMaxWholeRead)
+        decoded = std::make_unique<BesideDecode>(content);
     bool loaded = false;
     switch (kind) {
     case ImageFileKinds::KindQivraRecord:
@@ -71,6 +121,14 @@ bool InfraredImage::openByKind(bool withAnalysers)
     }
     if (loaded)
         keepFileContent(content);
+    if (decoded) {
+        FilePicture picture = decoded->take();
+        if (loaded) {
+            m_filePicture = std::move(picture);
+            m_fileContent.clear();
+            m_filePictureKept = true;
+        }
+    }
     return loaded;
 }
 
@@ -80,6 +138,7 @@ void InfraredImage::keepFileContent(const QByteArray &content)
     m_fileContent = content.size() <= infraredimage_p::kMaxWholeRead ? content : QByteArray();
     m_filePicture = FilePicture();
     m_filePictureKept = false;
+    ++m_filePictureGeneration;
 }
 
 bool InfraredImage::readForLoad(const QString &path, QByteArray &content, int &kind)
@@ -103,16 +162,36 @@ bool InfraredImage::readForLoad(const QString &path, QByteArray &content, int &k
 
 FilePicture InfraredImage::getFilePicture()
 {
-    Guard guard(m_mutex);
-    if (m_state != Loaded)
-        return FilePicture();
-    if (!m_filePictureKept) {
-        m_filePicture = m_fileContent.isNull() ? FilePicture::fromFile(getFilePath())
-                                               : FilePicture::fromContent(m_fileContent);
-        m_fileContent.clear();
-        m_filePictureKept = true;
+    for (;;) {
+        QByteArray content;
+        QString path;
+        quint64 generation = 0;
+        {
+            Guard guard(m_mutex);
+            if (m_state != Loaded)
+                return FilePicture();
+            if (m_filePictureKept)
+                return m_filePicture;
+            content = m_fileContent;
+            path = getFilePath();
+            generation = m_filePictureGeneration;
+        }
+        // Decoded without the image's lock: its other readers (the opening of the picture
+        // into a page reads it meanwhile) do not wait for the decode.
+        const FilePicture decoded = content.isNull() ? FilePicture::fromFile(path) : FilePicture::fromContent(content);
+        Guard guard(m_mutex);
+        if (m_state != Loaded)
+            return FilePicture();
+        if (m_filePictureKept)
+            return m_filePicture;
+        if (generation == m_filePictureGeneration) {
+            m_filePicture = decoded;
+            m_fileContent.clear();
+            m_filePictureKept = true;
+            return m_filePicture;
+        }
+        // The file was rewritten or opened again meanwhile: its new content is decoded.
     }
-    return m_filePicture;
 }
 
 void InfraredImage::fileRewritten(const QString &target)
@@ -125,6 +204,7 @@ void InfraredImage::fileRewritten(const QString &target)
     m_fileContent.clear();
     m_filePicture = FilePicture();
     m_filePictureKept = false;
+    ++m_filePictureGeneration;
 }
 
 bool InfraredImage::openPictureStaticParam()

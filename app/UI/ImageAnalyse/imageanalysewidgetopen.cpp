@@ -15,7 +15,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <future>
 #include <system_error>
 
 void ImageAnalyseWidget::onLoadImage()
@@ -179,14 +178,12 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
         finish(false);
         return;
     }
-    if (!image->openPicture()) {
+    if (!image->openPictureDecodingFilePicture()) {
         inGui(context, [this] { emit sglShowWarningBox(QStringLiteral("IMAGE_ANALYSE_OPEN_FAIL")); });
         finish(false);
         return;
     }
 
-    // The file's own picture is decoded from what the load read, beside the measuring and the previews.
-    std::future<FilePicture> decoded = std::async(std::launch::async, [image] { return image->getFilePicture(); });
     const IMAGE_ISO_PARAM iso = image->getIsothermParam();
     const QVariant isoVariant = QVariant::fromValue(iso);
     image->setIsothermParam(iso);
@@ -266,7 +263,8 @@ void ImageAnalyseWidget::openImage(const LoadContext &context)
     const float lowAverage = image->getIsothermLowAverage();
     const float centre = image->getCentreRatio();
 
-    const FilePicture filePicture = decoded.get();
+    // Decoded beside the load.
+    const FilePicture filePicture = image->getFilePicture();
     const bool readable = filePicture.decodes();
     const QImage thumbnail = ThumbnailSource::shownOrInfrared(filePicture, irImage);
     const bool important = params.display_param.important_level != 0;

@@ -256,7 +256,6 @@ struct Y16Enhancer {
   // 16-bit saturation of the algorithm), its clipped running sum and the level of each value
   // for modes 0, 1 and 2 (the blend mixes the first two), valid over the frame's range.
   std::vector<uint32_t> histogram;
-  std::vector<uint16_t> partialCounts;  // four sets of 16-bit counters while counting
   std::vector<uint32_t> cumulative;
   std::vector<uint8_t> linearLevels;
   std::vector<uint8_t> equalisedLevels;

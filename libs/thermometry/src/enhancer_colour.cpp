@@ -264,8 +264,10 @@ uint32_t packedRgb(const uint8_t* entry, int32_t format) {
 // Three bytes a pixel, eight pixels at a time: the eight words go into two vector registers
 // and a byte shuffle drops each fourth byte. Each group writes 4 bytes past its 24, which the
 // next group overwrites, so the groups stop while 8 pixels are left; returns the pixels done.
+// Its own line, loops aligned (the file is built with -falign-loops=64), so its speed does
+// not depend on where the linker places it.
 template <typename Index>
-__attribute__((target("ssse3"))) size_t packedRgb24Shuffled(const uint32_t* words, const Index* at, size_t n,
+__attribute__((target("ssse3"), noinline, aligned(64))) size_t packedRgb24Shuffled(const uint32_t* words, const Index* at, size_t n,
                                                              uint8_t* out) {
   const __m128i dropFourth = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
   size_t i = 0;

@@ -34,81 +34,56 @@ float blendWeight(const Y16Enhancer& c, int32_t r) {
   return c.mapping.blendBase;
 }
 
-// Eight pixels into the four counter sets, two each.
-inline void countEight(const int16_t* p, uint16_t* c0, uint16_t* c1, uint16_t* c2, uint16_t* c3) {
-  ++c0[p[0]];
-  ++c1[p[1]];
-  ++c2[p[2]];
-  ++c3[p[3]];
-  ++c0[p[4]];
-  ++c1[p[5]];
-  ++c2[p[6]];
-  ++c3[p[7]];
-}
-
-// Counts the n values, pixel i into set i % 4 of the 16-bit counters (indexed by the value)
-// and the last n % 8 into the histogram, and widens [least, most] to hold them. Eight values
-// a step: their least and largest in a vector register beside the counting, which waits on
-// its memory writes.
-void countRun(const int16_t* y16, int32_t n, uint16_t* c0, uint16_t* c1, uint16_t* c2, uint16_t* c3, uint32_t* h,
-              int16_t& least, int16_t& most) {
+// Counts the n values into the histogram h (indexed by the value itself) and widens
+// [least, most] to hold them. Eight values a step from one vector load: their least and
+// largest in vector registers, the counts from the load's two halves. One set of 32-bit
+// counters: the processor forwards a counter's store to its next increment, so runs of equal
+// values cost no more than other frames, and the frame's range stays in the fewest lines.
+// Its own line, loops aligned (the file is built with -falign-loops=64): the speed does not
+// depend on where the linker places it.
+__attribute__((noinline, aligned(64))) void countRun(const int16_t* y16, int32_t n, uint32_t* h, int16_t& least,
+                                                      int16_t& most) {
   int32_t i = 0;
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
   __m128i l = _mm_set1_epi16(least), m = _mm_set1_epi16(most);
   for (const int16_t* p = y16; i + 8 <= n; i += 8, p += 8) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     l = _mm_min_epi16(l, x);
     m = _mm_max_epi16(m, x);
-    countEight(p, c0, c1, c2, c3);
+    const uint64_t a = static_cast<uint64_t>(_mm_cvtsi128_si64(x));
+    const uint64_t b = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(x, x)));
+    ++h[static_cast<int16_t>(a)];
+    ++h[static_cast<int16_t>(a >> 16)];
+    ++h[static_cast<int16_t>(a >> 32)];
+    ++h[static_cast<int16_t>(a >> 48)];
+    ++h[static_cast<int16_t>(b)];
+    ++h[static_cast<int16_t>(b >> 16)];
+    ++h[static_cast<int16_t>(b >> 32)];
+    ++h[static_cast<int16_t>(b >> 48)];
   }
   int16_t lanes[2][8];
   _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes[0]), l);
   _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes[1]), m);
   least = *std::min_element(lanes[0], lanes[0] + 8);
   most = *std::max_element(lanes[1], lanes[1] + 8);
-#else
-  for (const int16_t* p = y16; i + 8 <= n; i += 8, p += 8) {
-    for (int32_t k = 0; k < 8; ++k) {
-      least = std::min(least, p[k]);
-      most = std::max(most, p[k]);
-    }
-    countEight(p, c0, c1, c2, c3);
-  }
 #endif
   for (; i < n; ++i) {
     least = std::min(least, y16[i]);
     most = std::max(most, y16[i]);
-    ++h[binOf(y16[i])];
+    ++h[y16[i]];
   }
 }
 
 }  // namespace
 
-// Counts the frame's values into the histogram and sets histogramMin / histogramMax to the
-// frame's range. Four sets of 16-bit counters, one per pixel of each group of four, so that
-// runs of equal values do not wait on each other and a wide range's counters stay near; they
-// are added to the histogram before any can pass 65535 and are zero between frames.
+// Counts the frame's values into the histogram (zero on entry) and sets histogramMin /
+// histogramMax to the frame's range.
 void Y16Enhancer::countValues(const int16_t* y16, int32_t n) {
-  constexpr int32_t kBlock = 4 * 65535;  // pixels between two additions
   histogramMin = 0;
   histogramMax = -1;
   if (n <= 0) return;
-  if (partialCounts.size() != 4 * kBins) partialCounts.assign(4 * kBins, 0);
-  uint16_t* s0 = partialCounts.data();
-  uint16_t* s1 = s0 + kBins;
-  uint16_t* s2 = s1 + kBins;
-  uint16_t* s3 = s2 + kBins;
-  uint32_t* h = histogram.data();
   int16_t least = y16[0], most = y16[0];
-  for (int32_t start = 0; start < n; start += kBlock) {
-    const int32_t end = std::min(n, start + kBlock);
-    // The sets indexed by the value itself.
-    countRun(y16 + start, end - start, s0 + 32768, s1 + 32768, s2 + 32768, s3 + 32768, h, least, most);
-    for (int32_t b = static_cast<int32_t>(binOf(least)); b <= static_cast<int32_t>(binOf(most)); ++b) {
-      h[b] += static_cast<uint32_t>(s0[b]) + s1[b] + s2[b] + s3[b];
-      s0[b] = s1[b] = s2[b] = s3[b] = 0;
-    }
-  }
+  countRun(y16, n, histogram.data() + 32768, least, most);
   histogramMin = static_cast<int32_t>(binOf(least));
   histogramMax = static_cast<int32_t>(binOf(most));
 }

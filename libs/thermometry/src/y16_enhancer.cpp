@@ -205,7 +205,6 @@ void swapBuffers(Y16Enhancer& a, Y16Enhancer& b) {
   swap(a.linearLevels, b.linearLevels);
   swap(a.equalisedLevels, b.equalisedLevels);
   swap(a.levels, b.levels);
-  swap(a.partialCounts, b.partialCounts);
   swap(a.colourTable, b.colourTable);
 }
 

@@ -13,8 +13,11 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -354,6 +357,38 @@ TEST_F(OpenByKind, EveryKindIsReadOnceAndKeepsTheFilesOwnPicture)
     }
 }
 
+// Opened with the decode beside the load, the picture is the one of the bytes the load read
+// (the file rewritten afterwards does not change it), with no read of the file of its own; a
+// file without a picture Qt decodes keeps a null one.
+TEST_F(OpenByKind, ThePictureDecodedBesideTheLoadIsTheLoadedBytesPicture)
+{
+    const QString path = pathOf("IRI_beside.jpg");
+    ASSERT_TRUE(imagetest::writeRadiometric(path, imagetest::RadiometricSpec()));
+    const QImage before = readByQt(path);
+    ASSERT_FALSE(before.isNull());
+    InfraredImage image;
+    ASSERT_TRUE(image.setFilePath(path));
+    FileOpens opens(path);
+    ASSERT_TRUE(opens.isValid());
+    ASSERT_TRUE(image.openPictureDecodingFilePicture());
+    EXPECT_EQ(opens.take(), 2) << "as many opens as openPicture";
+    ASSERT_TRUE(overwriteWithOtherPicture(path));
+    opens.take();
+    EXPECT_EQ(image.getFilePicture().picture, before);
+    EXPECT_EQ(opens.take(), 0);
+    image.closePicture();
+    EXPECT_FALSE(image.getFilePicture().decodes());
+
+    const QString bare = pathOf("IRI_beside_nopicture.jpg");
+    ASSERT_TRUE(FloatBlockFile::writeFile(bare, QByteArray(100, 'J'), ImageKindScene::floatBlock(40, 30)));
+    InfraredImage without;
+    ASSERT_TRUE(without.setFilePath(bare));
+    ASSERT_TRUE(without.openPictureDecodingFilePicture());
+    FileOpens bareOpens(bare);
+    EXPECT_FALSE(without.getFilePicture().decodes());
+    EXPECT_EQ(bareOpens.take(), 0);
+}
+
 // A file that holds no picture Qt can decode gives a null picture, and no read is made for it.
 TEST_F(OpenByKind, AFileWithoutAPictureOfItsOwnKeepsANullOne)
 {
@@ -388,5 +423,50 @@ TEST_F(OpenByKind, ASaveOverTheFileGivesTheNewFilesPicture)
     ASSERT_TRUE(image.savePicture());
     const QImage after = readByQt(path);
     ASSERT_NE(after, before);
+    EXPECT_EQ(image.getFilePicture().picture, after);
+}
+
+// The picture is decoded without holding the image: readers on other threads, while the
+// picture's other getters run and a save rewrites the file, each get the picture of the file
+// before or after the save, and a decode of the old content is never kept after it.
+TEST_F(OpenByKind, PicturesDecodedBesideASaveAreTheFilesBeforeOrAfterIt)
+{
+    const QString path = pathOf("IRI_decoded_beside.jpg");
+    ASSERT_TRUE(FloatBlockFile::writeFile(path, ImageKindScene::pictureJpeg(120, 96),
+                                          ImageKindScene::floatBlock(120, 96)));
+    const QImage before = readByQt(path);
+    InfraredImage image;
+    ASSERT_TRUE(image.setFilePath(path));
+    ASSERT_TRUE(image.openPicture());
+    QImage green(120, 96, QImage::Format_RGB32);
+    green.fill(QColor(0, 200, 0));
+    ASSERT_TRUE(image.setOverlayImage(green));
+
+    std::atomic<bool> saved{false};
+    std::vector<std::vector<QImage>> seen(3);
+    std::vector<std::thread> readers;
+    for (std::vector<QImage> &pictures : seen) {
+        readers.emplace_back([&image, &saved, &pictures] {
+            // Until the save, then a few more reads after it.
+            for (int afterSave = 0; afterSave < 20;) {
+                pictures.push_back(image.getFilePicture().picture);
+                if (saved.load())
+                    ++afterSave;
+            }
+        });
+    }
+    EXPECT_EQ(image.getInfraredImage().width(), 120);
+    const bool savedOver = image.savePicture();
+    saved.store(true);
+    for (std::thread &reader : readers)
+        reader.join();
+    ASSERT_TRUE(savedOver);
+    const QImage after = readByQt(path);
+    ASSERT_NE(after, before);
+    for (const std::vector<QImage> &pictures : seen) {
+        ASSERT_FALSE(pictures.empty());
+        for (const QImage &picture : pictures)
+            EXPECT_TRUE(picture == before || picture == after);
+    }
     EXPECT_EQ(image.getFilePicture().picture, after);
 }
