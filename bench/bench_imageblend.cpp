@@ -1,6 +1,6 @@
-// ImageBlend with a 640 x 512 infrared and a 4000 x 3000 visible picture, three
-// point pairs that register the whole visible picture onto the infrared grid;
-// beside it the colour conversions and the registration pass alone.
+// ImageBlend of the shared libImageBlend.so the program loads, with a 640 x 512 infrared
+// and a 4000 x 3000 visible picture, three point pairs that register the whole visible
+// picture onto the infrared grid.
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
@@ -9,10 +9,6 @@
 
 #include <cstdint>
 #include <vector>
-
-#include "fusion.h"
-#include "registration.h"
-#include "yuv.h"
 
 namespace {
 
@@ -57,23 +53,6 @@ void ImageBlendWhole(benchmark::State &state)
     }
 }
 BENCHMARK(ImageBlendWhole)->Unit(benchmark::kMillisecond);
-
-// The colour conversions of both pictures and the registration pass, without
-// the fit, the detail and the conversion back.
-void ConversionsAndRegistration(benchmark::State &state)
-{
-    using namespace imageblend;
-    const Scene &s = scene();
-    const Matrix3 transform = visibleToInfrared(s.visPoints, s.irPoints);
-    for (auto _ : state) {
-        Yuv420 ir = toYuv420(s.infrared.data(), kIrW, kIrH);
-        std::vector<uint8_t> layer = registeredLuminance(toLuminance(s.visible.data(), kVisW, kVisH), kVisW,
-                                                         kVisH, transform, kIrW, kIrH);
-        benchmark::DoNotOptimize(ir.y.data());
-        benchmark::DoNotOptimize(layer.data());
-    }
-}
-BENCHMARK(ConversionsAndRegistration)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

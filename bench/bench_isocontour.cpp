@@ -1,6 +1,5 @@
-// GetContour on a whole 640 x 512 frame of temperatures in hundredths (a warm
-// background with noise and two hot discs), and its steps alone: the rendering
-// of the frame and one step of the level set.
+// GetContour of the shared libIsoContour.so the program loads, on a whole 640 x 512
+// frame of temperatures in hundredths (a warm background with noise and two hot discs).
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
@@ -10,9 +9,6 @@
 #include <cstdint>
 #include <random>
 #include <vector>
-
-#include "levelset.h"
-#include "rendering.h"
 
 namespace {
 
@@ -51,30 +47,6 @@ void GetContourWholeFrame(benchmark::State &state)
     state.counters["contours"] = double(found);
 }
 BENCHMARK(GetContourWholeFrame)->Unit(benchmark::kMillisecond);
-
-void RenderingWholeFrame(benchmark::State &state)
-{
-    std::vector<uint16_t> offset;
-    for (int16_t v : frame())
-        offset.push_back(uint16_t(v + 8192));
-    for (auto _ : state) {
-        isocontour::Rendering r = isocontour::computeRendering(offset.data(), int64_t(offset.size()));
-        benchmark::DoNotOptimize(r);
-    }
-}
-BENCHMARK(RenderingWholeFrame)->Unit(benchmark::kMillisecond);
-
-void LevelSetStepWholeFrame(benchmark::State &state)
-{
-    std::vector<uint8_t> image(size_t(kW) * kH, 80);
-    std::vector<float> phi = isocontour::initialLevelSet(kW, kH);
-    isocontour::LevelSetWork work;
-    for (auto _ : state) {
-        isocontour::evolveStep(image, kW, kH, phi, work);
-        benchmark::DoNotOptimize(phi.data());
-    }
-}
-BENCHMARK(LevelSetStepWholeFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
