@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "drc_colour.h"
 #include "tcore_model.h"
 
 namespace {
@@ -44,6 +45,7 @@ struct DrcClient {
   std::mutex mutex;
   int32_t width = 0, height = 0;
   TCORE_DRC_PARAMS params{};
+  tcore::DrcColourTable colours;
 };
 
 struct Registry {
@@ -584,17 +586,8 @@ int32_t TCORE_DrcFireAdaptive2DifferentMode(TCORE_HANDLE client, const int16_t* 
                                             TCORE_DRC_EXTRA extra) {
   auto c = findClient(client);
   const bool argsOk = c && frame != nullptr && rgb != nullptr && width == c->width && height == c->height;
-  const int32_t status = guarded(c, argsOk, [&](DrcClient&) {
-    const int64_t n = static_cast<int64_t>(width) * height;
-    for (int64_t i = 0; i < n; ++i) {
-      const uint8_t v = level(frame[i], low, high);
-      uint8_t px[3] = {v, v, v};
-      if (mode >= 0) {
-        const uint8_t colour[3] = {v, static_cast<uint8_t>(v * v / 255), static_cast<uint8_t>(255 - v)};
-        for (int k = 0; k < 3; ++k) px[k] = colour[(k + mode % 3) % 3];
-      }
-      std::memcpy(rgb + 3 * i, px, 3);
-    }
+  const int32_t status = guarded(c, argsOk, [&](DrcClient& cl) {
+    tcore::drcColourFrame(frame, rgb, static_cast<int64_t>(width) * height, low, high, mode, cl.colours);
   });
   record(client, status, "DrcFireAdaptive2DifferentMode(%d,%d,%d,%d,%d,%d,%d,%d,%d,%d)", width, height, high, low,
          mode, value, extra.value[0], extra.value[1], extra.value[2], extra.value[3]);
