@@ -1,7 +1,11 @@
-// Whole-frame Y16 -> temperature on a 640 x 512 frame: the table path that the matrix
-// exports take, the per-pixel virtual conversion it replaces, and a bare table gather as
-// the floor. The VX412 frame is a scene of known temperatures written in the camera's form;
-// each benchmark checks what it converted against the scene.
+// Whole-frame Y16 -> temperature on a 640 x 512 frame: the table path, the per-pixel virtual
+// conversion it replaces, and a bare table gather as the floor, on a VX412 scene of known
+// temperatures written in the camera's form (the converter itself, given the camera's
+// measure block and curve, which no export takes); and, through the shared
+// libQivraThermometry.so the program loads, GetTemperatureMatrix and each model's
+// GetAdvancedTemperatureMatrix, checked bit for bit against the library's point query, beside
+// the per-pixel conversion of the same model. The target row of the shipped paths is
+// bench_shipped_thermometry's.
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
@@ -100,18 +104,6 @@ void checkKnown(benchmark::State& state, const std::vector<float>& out) {
   if (!(worst <= known().tolerance)) state.SkipWithError("the converted frame is not the scene");
 }
 
-// Fails the run when `out` differs in any bit from the value-by-value conversion of `y16`.
-void checkByValue(benchmark::State& state, baseMeasure& m, const int16_t* y16, const std::vector<float>& out,
-                  float emissivity, float distance, int32_t humidity, float reflected) {
-  for (int i = 0; i < kN; ++i) {
-    const float expected = y16[i] == -32768 ? -1000.0f : m.y16ToTemp(y16[i], emissivity, distance, humidity, reflected);
-    if (std::memcmp(&expected, &out[i], sizeof expected) != 0) {
-      state.SkipWithError(("pixel " + std::to_string(i) + " differs from its value-by-value conversion").c_str());
-      return;
-    }
-  }
-}
-
 void BM_TablePath(benchmark::State& state) {
   auto m = knownMeasure();
   const MeasureEnvironment e = knownEnvironment(*m);
@@ -198,31 +190,50 @@ void BM_TablePathAgainstGather(benchmark::State& state) {
     state.SkipWithError("the table path and the gather differ");
 }
 
-void BM_ExportGetTemperatureMatrix(benchmark::State& state) {
-  ThermometryHandle h = OpenThermometry("VX412", ImageFormatExif);
+// Fails the run when `out` differs in any bit from the library's point query at each pixel
+// (`point`, through the exports).
+template <typename Point>
+void checkByPoint(benchmark::State& state, const std::vector<float>& out, Point point) {
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      const float expected = point(x, y);
+      if (std::memcmp(&expected, &out[size_t(y) * kW + size_t(x)], sizeof expected) != 0) {
+        state.SkipWithError(("pixel " + std::to_string(y * kW + x) + " differs from the point query").c_str());
+        return;
+      }
+    }
+  }
+}
+
+// A handle of the shared library on the scene, as the program opens a picture's model.
+ThermometryHandle openShipped(const char* model) {
+  ThermometryHandle h = OpenThermometry(model, ImageFormatExif);
   SetThermometryInfo(h, reinterpret_cast<InfraredImageParam*>(const_cast<uint8_t*>(scene().record.data())));
+  return h;
+}
+
+void BM_ExportGetTemperatureMatrix(benchmark::State& state) {
+  ThermometryHandle h = openShipped("VX412");
   std::vector<float> out(kW * kH);
   for (auto _ : state) {
     benchmark::DoNotOptimize(GetTemperatureMatrix(h, out.data()));
   }
   state.SetItemsProcessed(state.iterations() * kW * kH);
+  checkByPoint(state, out, [h](int x, int y) { return GetTemperatureByPoint(h, x, y); });
   CloseThermometry(h);
-  auto m = measure("VX412");
-  const MeasureEnvironment e = m->storedEnvironment();
-  checkByValue(state, *m, scene().frame.data(), out, e.emissivity, e.distance, e.humidity, e.reflectTemp);
 }
 
-// Whole-frame conversion through the model's table, checked against the value-by-value one.
+// Whole-frame conversion of the model's handle through the shared library's matrix export,
+// checked against its point query.
 void tablePathRun(benchmark::State& state, const char* model) {
-  auto m = measure(model);
+  ThermometryHandle h = openShipped(model);
   std::vector<float> out(kW * kH);
   for (auto _ : state) {
-    m->convertFrame(scene().frame.data(), kW * kH, 0.95f, 3.0f, 70, 25.0f, out.data());
-    benchmark::DoNotOptimize(out.data());
+    benchmark::DoNotOptimize(GetAdvancedTemperatureMatrix(h, out.data(), 0.95f, 3.0f, 70, 25.0f));
   }
   state.SetItemsProcessed(state.iterations() * kW * kH);
-  auto reference = measure(model);
-  checkByValue(state, *reference, scene().frame.data(), out, 0.95f, 3.0f, 70, 25.0f);
+  checkByPoint(state, out, [h](int x, int y) { return GetAdvancedTemperatureByPoint(h, x, y, 0.95f, 3.0f, 70, 25.0f); });
+  CloseThermometry(h);
 }
 
 // The same frame converted pixel by pixel through the virtual conversion.
