@@ -3,13 +3,17 @@
 // 25 fps IR video with pacing off (at least ten times real time) and its CPU time against
 // ffmpeg doing the same work on the same file (at most 1.05 times), and the decoder's memory on
 // a one-hour 320 x 256 file, played through with pacing off and paced at speed 8 (bounded by
-// its 50 queued frames). The videos are made by
-// make_ir_video and kept in BENCH_DIR (default: the temporary folder) for later runs.
+// its 50 queued frames). Those drive the decoder's implementation linked in, as pacing
+// cannot be turned off through the shipped library's exports; a further row plays the file
+// paced at speed 8 through both the shipped libQivraInfraredVideoDecoder.so and the linked
+// implementation and compares their CPU times. The videos are made by make_ir_video and kept
+// in BENCH_DIR (default: the temporary folder) for later runs.
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
 
 #include "IrFrameCodec.h"
+#include "QivraInfraredVideoDecoder.h"
 #include "decoder_core.h"
 #include "testdata/irvideosources.h"
 
@@ -73,8 +77,39 @@ struct Playback {
     int peakQueued = 0;
 };
 
-// Plays a file with pacing off to its end, or paced at `speed` for `seconds`; pictures are
-// converted to RGB24 as a caller would have them.
+// The implementation linked in (pacing can be turned off) and the shipped library's exported
+// class (always paced), driven alike.
+struct CoreDecoder {
+    irvideo::DecoderCore core;
+    void begin(const std::string& path, bool pacing, const QivraDecoderCallbacks& callbacks, void* user)
+    {
+        core.setPacing(pacing);
+        core.setPath(path.c_str());
+        core.setCallbacks(callbacks, user);
+    }
+    bool start() { return core.start(); }
+    void setSpeed(double speed) { core.setSpeed(speed); }
+    void stop() { core.stop(); }
+    int peakQueued() const { return core.peakQueuedFrames(); }
+};
+
+struct ShippedDecoder {
+    QivraInfraredVideoDecoder decoder;
+    void begin(const std::string& path, bool, const QivraDecoderCallbacks& callbacks, void* user)
+    {
+        decoder.setVideoFilePath(path.c_str());
+        decoder.setDecodeOptions(QivraVideoDecodeOptions {});
+        decoder.setDecoderCallbacks(callbacks, user);
+    }
+    bool start() { return decoder.startVideoDecode(); }
+    void setSpeed(double speed) { decoder.setSpeedRate(speed); }
+    void stop() { decoder.stopVideoDecode(); }
+    int peakQueued() const { return -1; }
+};
+
+// Plays a file with pacing off to its end, or paced at `speed` (to its end, or for `seconds`);
+// pictures are converted to RGB24 as a caller would have them.
+template <typename Decoder = CoreDecoder>
 Playback play(const std::string& path, double speed = 0, double seconds = 0)
 {
     struct Counts {
@@ -95,14 +130,12 @@ Playback play(const std::string& path, double speed = 0, double seconds = 0)
             c.ended.notify_all();
         }
     };
-    irvideo::DecoderCore core;
-    core.setPacing(speed > 0);
-    core.setPath(path.c_str());
-    core.setCallbacks(callbacks, &counts);
+    Decoder decoder;
+    decoder.begin(path, speed > 0, callbacks, &counts);
     const auto start = std::chrono::steady_clock::now();
     Playback result;
-    if (core.start()) {
-        core.setSpeed(speed);
+    if (decoder.start()) {
+        decoder.setSpeed(speed);
         std::unique_lock<std::mutex> lock(counts.mutex);
         if (seconds > 0)
             counts.ended.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return counts.done; });
@@ -110,10 +143,10 @@ Playback play(const std::string& path, double speed = 0, double seconds = 0)
             counts.ended.wait(lock, [&] { return counts.done; });
     }
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    core.stop();
+    decoder.stop();
     result.pictures = counts.pictures;
     result.irFrames = counts.irFrames;
-    result.peakQueued = core.peakQueuedFrames();
+    result.peakQueued = decoder.peakQueued();
     return result;
 }
 
@@ -257,6 +290,41 @@ void BM_DecodeCpuAgainstFfmpeg(benchmark::State& state)
     state.counters["cpu_ratio_threads1_null"] = median(ours) / median(single);
 }
 BENCHMARK(BM_DecodeCpuAgainstFfmpeg)->Iterations(bench::iterations(5))->Unit(benchmark::kSecond);
+
+// The rows above drive the implementation linked into this program, as the shipped
+// libQivraInfraredVideoDecoder.so's exports cannot turn pacing off. Here the same file is
+// played to its end paced at speed 8 (its fastest) by both, each a process of its own,
+// alternating: cpu_ratio_shipped_core is the median CPU time of the shipped library over that
+// of the linked implementation (reported without a target).
+void BM_DecodeCpuShippedAgainstCore(benchmark::State& state)
+{
+    const int frames = 500;
+    const std::string path =
+        video("bench_irvideo_640x512.irqz", "--size 640x512 --rows 2 --compression 3 --frames 500 --fps 25");
+    if (path.empty()) {
+        state.SkipWithError("make_ir_video failed");
+        return;
+    }
+    const auto whole = [frames](const Playback& p) { return p.pictures == frames && p.irFrames == frames ? 0 : 1; };
+    std::vector<double> shipped, core;
+    for (auto _ : state) {
+        const bool shippedFirst = state.iterations() % 2 == 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == shippedFirst)
+                shipped.push_back(childCpuSeconds([&] { return whole(play<ShippedDecoder>(path, 8)); }));
+            else
+                core.push_back(childCpuSeconds([&] { return whole(play<CoreDecoder>(path, 8)); }));
+        }
+        if (shipped.back() < 0 || core.back() < 0) {
+            state.SkipWithError("a decoder did not give every frame");
+            return;
+        }
+    }
+    state.counters["shipped_cpu_s"] = median(shipped);
+    state.counters["core_cpu_s"] = median(core);
+    state.counters["cpu_ratio_shipped_core"] = median(shipped) / median(core);
+}
+BENCHMARK(BM_DecodeCpuShippedAgainstCore)->Iterations(bench::iterations(3))->Unit(benchmark::kSecond);
 
 // Frames of the "one-hour" file: 20 seconds in a smoke run.
 const int kHourFrames = int(bench::amount(25 * 3600, 25 * 20));
