@@ -168,6 +168,8 @@ void ImageSplicePage::updateWidgetsText()
     lbImageSpliceTitle->setToolTip(title);
     lbSpliceTips->setText(Translator::getText("IMAGE_ALGORITHM_IMAGE_SPLIT_TIPS"));
     const QString cut = Translator::getText("PUBLIC_MODULE_AUTO_CUT");
+    // Measured in the font of the style sheet, also when built in its language.
+    checkBCut->ensurePolished();
     checkBCut->setText(CommonFunction::getElidedText(
         checkBCut->font(), cut, checkBCut->maximumWidth() - 2 * checkBCut->maximumHeight()));
     checkBCut->setToolTip(cut);

@@ -40,6 +40,38 @@ const char *const PageObjectNames[CoreWindow::PageCount] = {
     "reportEditPage",  "imageAlgorithmPage", "taskAccountPage",
 };
 
+// Built with the window: the file manager is the first page shown; the task page's cloud
+// view fetches the stand list at login, shown or not; the video page's object curve
+// window gathers its data while hidden; the report page answers the file manager's report
+// requests and loads the report templates, again at each language change, which the quick
+// report wizard of the other pages uses; the image analysis page's attribute panel, built
+// after a language change, wraps its texts otherwise than one built before it. The image
+// page's relays below are ready for it.
+bool builtAtStart(int index)
+{
+    return index != CoreWindow::ImageAlgorithmPageIndex;
+}
+
+QWidget *makePage(int index, QWidget *stack)
+{
+    switch (index) {
+    case CoreWindow::FileManagerPageIndex:
+        return new FileManagerPage(stack);
+    case CoreWindow::ImageAnalysePageIndex:
+        return new ImageAnalysePage(stack);
+    case CoreWindow::VideoAnalysePageIndex:
+        return new VideoAnalysePage(stack);
+    case CoreWindow::ReportEditPageIndex:
+        return new ReportEditPage(stack);
+    case CoreWindow::ImageAlgorithmPageIndex:
+        return new ImageAlgorithmPage(stack);
+    case CoreWindow::TaskAccountPageIndex:
+        return new TaskAccountPage(stack);
+    default:
+        return new QWidget(stack);
+    }
+}
+
 // A plain QWidget in a page's place (never one the window builds): it holds no work.
 bool isPlainPage(const QWidget *page)
 {
@@ -67,9 +99,7 @@ CoreWindow::CoreWindow(QWidget *parent)
             &CoreWindow::onToImageAnalyse);
     connect(ImageManagement::instance(), &ImageManagement::sigImageBatchAnalysis, this,
             &CoreWindow::onToImageAnalyse);
-    auto *imagePage = qobject_cast<ImageAnalysePage *>(m_workWindow->widget(ImageAnalysePageIndex));
-    connect(imagePage, &ImageAnalysePage::sglUpdateThumbImg, ImageListManager::instance(),
-            &ImageListManager::sigUpdateThumbImg);
+    // (the image analysis page links its saves to the list when it is built)
     ImageAnalyseWidget::setTextNoteEditor([](QWidget *parent, QString &text) {
         AnnotationDlg dialog(parent);
         dialog.setText(text);
@@ -123,23 +153,106 @@ void CoreWindow::buildForm()
     m_menuWindow->setFixedHeight(36);
     layout->addWidget(m_menuWindow);
 
-    m_workWindow = new QStackedWidget(this);
+    m_workWindow = new WorkPageStack(this);
     m_workWindow->setObjectName(QStringLiteral("workWindow"));
     layout->addWidget(m_workWindow);
 
     // The six work pages, each at its index, built in the stack: a tree built without a
-    // parent is restyled whole when it is put in.
-    QStackedWidget *stack = m_workWindow;
+    // parent is restyled whole when it is put in. Those not needed at start hold their
+    // places with plain widgets; a signal of another part meant for one of them goes through
+    // a relay connected where the page's own connection would have been.
+    m_workWindow->setPageBuilder([this](int index) { buildPage(index); });
+    ImageManagement *registry = ImageManagement::instance();
+    GlobalAttribute *attribute = GlobalAttribute::instance();
     for (int index = 0; index < PageCount; ++index) {
-        QWidget *page = index == ImageAlgorithmPageIndex ? new ImageAlgorithmPage(stack)
-            : index == FileManagerPageIndex              ? new FileManagerPage(stack)
-            : index == VideoAnalysePageIndex             ? new VideoAnalysePage(stack)
-            : index == ImageAnalysePageIndex             ? new ImageAnalysePage(stack)
-            : index == ReportEditPageIndex               ? new ReportEditPage(stack)
-            : index == TaskAccountPageIndex              ? new TaskAccountPage(stack)
-                                                         : new QWidget(stack);
+        QWidget *page = nullptr;
+        if (builtAtStart(index)) {
+            page = makePage(index, m_workWindow);
+        } else {
+            page = new QWidget(m_workWindow);
+            m_placeholders[index] = page;
+        }
         page->setObjectName(QString::fromLatin1(PageObjectNames[index]));
         m_workWindow->addWidget(page);
+        if (builtAtStart(index))
+            continue;
+        if (index == ImageAnalysePageIndex) {
+            connect(attribute, &GlobalAttribute::sglDragJPGFileInApp, this, [this](const QString &path) {
+                relayToPage(ImageAnalysePageIndex, [&](QWidget *p) {
+                    QMetaObject::invokeMethod(p, "onImageSingleAnalysisWithPath", Qt::DirectConnection,
+                                              Q_ARG(QString, path));
+                });
+            });
+            connect(registry, &ImageManagement::sigImageSingleAnalysis, this,
+                    [this](const QString &uid, bool analysis) {
+                        relayToPage(ImageAnalysePageIndex, [&](QWidget *p) {
+                            QMetaObject::invokeMethod(p, "onImageSingleAnalysisWithId", Qt::DirectConnection,
+                                                      Q_ARG(QString, uid), Q_ARG(bool, analysis));
+                        });
+                    });
+            connect(registry, &ImageManagement::sigImageBatchAnalysis, this, [this](const QStringList &uids) {
+                relayToPage(ImageAnalysePageIndex, [&](QWidget *p) {
+                    QMetaObject::invokeMethod(p, "onImageBatchAnalysisWithId", Qt::DirectConnection,
+                                              Q_ARG(QStringList, uids));
+                });
+            });
+        }
+    }
+    // The hotkey switch of the settings, for the pages built after it changed.
+    connect(attribute, &GlobalAttribute::sglUpdateShortcutEnable, this,
+            [this](bool enable) { m_shortcutsEnabled = enable; });
+}
+
+bool CoreWindow::isPageBuilt(int index) const
+{
+    if (index < 0 || index >= PageCount)
+        return false;
+    QWidget *placeholder = m_placeholders[index];
+    return !placeholder || m_workWindow->QStackedWidget::widget(index) != placeholder;
+}
+
+void CoreWindow::relayToPage(int index, const std::function<void(QWidget *)> &deliver)
+{
+    buildPage(index);
+    // Not to a page put in its place by others: it never had the connection.
+    if (QWidget *page = m_builtPages[index])
+        deliver(page);
+}
+
+void CoreWindow::buildPage(int index)
+{
+    if (isPageBuilt(index))
+        return;
+    QWidget *placeholder = m_placeholders[index];
+    m_placeholders[index] = nullptr;
+    QWidget *page = makePage(index, m_workWindow);
+    page->setObjectName(QString::fromLatin1(PageObjectNames[index]));
+    m_builtPages[index] = page;
+    const bool wasCurrent = m_workWindow->currentIndex() == index;
+    m_workWindow->insertWidget(index, page);
+    if (wasCurrent)
+        m_workWindow->setCurrentIndex(index);
+    m_workWindow->removeWidget(placeholder);
+    delete placeholder;
+
+    // Its connections to other parts' signals go through the relays, which keep their places.
+    ImageManagement *registry = ImageManagement::instance();
+    if (index == ImageAnalysePageIndex) {
+        disconnect(GlobalAttribute::instance(), &GlobalAttribute::sglDragJPGFileInApp, page, nullptr);
+        disconnect(registry, &ImageManagement::sigImageSingleAnalysis, page, nullptr);
+        disconnect(registry, &ImageManagement::sigImageBatchAnalysis, page, nullptr);
+        connect(qobject_cast<ImageAnalysePage *>(page), &ImageAnalysePage::sglUpdateThumbImg,
+                ImageListManager::instance(), &ImageListManager::sigUpdateThumbImg);
+    }
+    // Hotkeys switched off in the settings stay off in a page built after.
+    if (!m_shortcutsEnabled) {
+        QList<QObject *> tree = page->findChildren<QObject *>();
+        tree.prepend(page);
+        for (QObject *object : tree)
+            for (const char *slot : {"onUpdateShortcutEnable(bool)", "updateShortcuts(bool)"})
+                if (object->metaObject()->indexOfMethod(slot) >= 0)
+                    QMetaObject::invokeMethod(object, QByteArray(slot).left(QByteArray(slot).indexOf('(')),
+                                              Qt::DirectConnection, Q_ARG(bool, false));
     }
 }
 
@@ -279,7 +392,7 @@ void CoreWindow::setMaxButtonChecked(bool checked)
 
 bool CoreWindow::pageBool(int index, const char *method, bool plainAnswer, bool missingAnswer) const
 {
-    QWidget *page = m_workWindow->widget(index);
+    QWidget *page = m_workWindow->QStackedWidget::widget(index);
     if (!page || isPlainPage(page))
         return plainAnswer;
     bool result = missingAnswer;
@@ -292,7 +405,7 @@ bool CoreWindow::pageBool(int index, const char *method, bool plainAnswer, bool 
 
 int CoreWindow::pageInt(int index, const char *method, int plainAnswer, int missingAnswer) const
 {
-    QWidget *page = m_workWindow->widget(index);
+    QWidget *page = m_workWindow->QStackedWidget::widget(index);
     if (!page || isPlainPage(page))
         return plainAnswer;
     int result = missingAnswer;
@@ -305,7 +418,7 @@ int CoreWindow::pageInt(int index, const char *method, int plainAnswer, int miss
 
 void CoreWindow::pageCall(int index, const char *method) const
 {
-    QWidget *page = m_workWindow->widget(index);
+    QWidget *page = m_workWindow->QStackedWidget::widget(index);
     if (!page || isPlainPage(page))
         return;
     if (!QMetaObject::invokeMethod(page, method, Qt::DirectConnection))
@@ -324,17 +437,20 @@ void CoreWindow::onCurrentIndexChanged(int index, bool flag)
                 return;
             }
         }
+        buildPage(index);
         if (index == ImageAnalysePageIndex && !flag)
             pageCall(ImageAnalysePageIndex, "reloadImage");
         if (index == ReportEditPageIndex)
             pageCall(ReportEditPageIndex, "updateFileImages");
     }
+    buildPage(index);
     m_currentPage = index;
     m_workWindow->setCurrentIndex(index);
 }
 
 void CoreWindow::onToImageAnalyse()
 {
+    buildPage(ImageAnalysePageIndex);
     m_currentPage = ImageAnalysePageIndex;
     m_menuWindow->checkImageAnalyseButton();
     m_workWindow->setCurrentIndex(ImageAnalysePageIndex);
@@ -400,4 +516,16 @@ void CoreWindow::enterEvent(QEvent *event)
 {
     emit sglEnterCoreWindow();
     QWidget::enterEvent(event);
+}
+
+WorkPageStack::WorkPageStack(QWidget *parent)
+    : QStackedWidget(parent)
+{
+}
+
+QWidget *WorkPageStack::widget(int index) const
+{
+    if (m_builder && index >= 0 && index < count())
+        m_builder(index);
+    return QStackedWidget::widget(index);
 }

@@ -1,14 +1,34 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
+#include <QStackedWidget>
 #include <QWidget>
+
+#include <functional>
 
 class CheckUpdateDialog;
 class HelpPage;
 class LoginDialog;
 class MenuWindow;
-class QStackedWidget;
 class SettingPage;
+
+// The stack of the work pages. A page not built yet holds its place with a plain widget of
+// its name; asking the stack for the page builds it.
+class WorkPageStack : public QStackedWidget
+{
+    Q_OBJECT
+
+public:
+    explicit WorkPageStack(QWidget *parent = nullptr);
+    void setPageBuilder(std::function<void(int)> builder) { m_builder = std::move(builder); }
+    // The page at the index, built first when it is not yet.
+    QWidget *widget(int index) const;
+    QWidget *currentWidget() const { return widget(currentIndex()); }
+
+private:
+    std::function<void(int)> m_builder;
+};
 
 // Fills the main window: the menu bar above the stack of the six work pages
 // (0 file manager, 1 image analysis, 2 video analysis, 3 report editor,
@@ -22,6 +42,11 @@ class SettingPage;
 // hasModifiedReports(), int confirmSaveReports(), void updateFileImages()
 // (report editor). A page that lacks a method it should offer never lets unsaved
 // work go; a plain QWidget put in a page's place holds no work.
+//
+// The algorithm page is built when first shown or asked for; the others with the window
+// (see builtAtStart).
+// A signal of another part meant for a page not yet built builds it and is then delivered
+// in the place the page's own connection would have had; the last hotkey switch reaches it.
 //
 // Owns the help page, the login dialog, the settings page and the update
 // dialog; the settings page is built on its first use (it reads the stored
@@ -60,7 +85,9 @@ public:
 
     int currentPage() const { return m_currentPage; }
     MenuWindow *menuWindow() const { return m_menuWindow; }
-    QStackedWidget *workWindow() const { return m_workWindow; }
+    WorkPageStack *workWindow() const { return m_workWindow; }
+    // True once the page at the index has been built.
+    bool isPageBuilt(int index) const;
     HelpPage *helpPage() const { return m_helpPage; }
     LoginDialog *loginDialog() const { return m_loginDialog; }
     // Built on the first call.
@@ -89,6 +116,8 @@ protected:
 
 private:
     void buildForm();
+    void buildPage(int index);
+    void relayToPage(int index, const std::function<void(QWidget *)> &deliver);
     void initWindow();
     void initDialogConnections();
     void runStartupTasks();
@@ -105,7 +134,12 @@ private:
     bool m_dragging = false;
     int m_currentPage = 0;
     MenuWindow *m_menuWindow = nullptr;
-    QStackedWidget *m_workWindow = nullptr;
+    WorkPageStack *m_workWindow = nullptr;
+    // The places of the pages not built yet.
+    QPointer<QWidget> m_placeholders[PageCount];
+    // The pages built after the start.
+    QPointer<QWidget> m_builtPages[PageCount];
+    bool m_shortcutsEnabled = true;
     HelpPage *m_helpPage = nullptr;
     LoginDialog *m_loginDialog = nullptr;
     SettingPage *m_settingPage = nullptr;

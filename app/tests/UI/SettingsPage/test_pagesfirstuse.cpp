@@ -1,0 +1,169 @@
+// The window builds some work pages (the algorithm page at least) the first time they are
+// needed. Built then, after a confirm of the settings changed the unit, the precision, a
+// hotkey of each page, switched the hotkeys off and changed the language, each shows what the
+// same page built with the window at its start shows, in the editions whose pages differ.
+
+#include "editionscope.h"
+#include "settingspagetestsupport.h"
+#include "waitfor.h"
+
+#include "Common/Core/configinfo.h"
+#include "Common/Core/translator.h"
+#include "UI/ImageAlgorithm/imagealgorithmpage.h"
+#include "UI/ImageAnalyse/imageanalysepage.h"
+#include "UI/MainWindow/corewindow.h"
+#include "UI/MainWindow/mainwindow.h"
+#include "UI/SettingsPage/settingkeys.h"
+#include "UI/SettingsPage/settingssave.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// What a user sees of one widget of a page, and the keys it answers.
+QString pageSeen(const QWidget *page, const QWidget *w)
+{
+    QString path;
+    for (const QWidget *p = w->parentWidget(); p && p != page; p = p->parentWidget())
+        path.prepend(p->objectName() + QLatin1Char('/'));
+    QString text = path + QStringLiteral("%1 %2 visible=%3 enabled=%4 tip=%5")
+                       .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                       .arg(w->isVisibleTo(page))
+                       .arg(w->isEnabled())
+                       .arg(w->toolTip());
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        text += QStringLiteral(" text=") + label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        text += QStringLiteral(" text=%1 checked=%2 key=%3")
+                    .arg(button->text())
+                    .arg(button->isChecked())
+                    .arg(button->shortcut().toString());
+    if (auto *edit = qobject_cast<const QLineEdit *>(w))
+        text += QStringLiteral(" text=%1 hint=%2").arg(edit->text(), edit->placeholderText());
+    if (auto *combo = qobject_cast<const QComboBox *>(w)) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        text += QStringLiteral(" current=%1 items=%2").arg(combo->currentIndex()).arg(items.join(QLatin1Char('|')));
+    }
+    for (const QAction *action : w->actions())
+        text += QStringLiteral(" action=%1:%2:%3")
+                    .arg(action->text(), action->shortcut().toString())
+                    .arg(action->isEnabled());
+    return text;
+}
+
+QStringList seenPage(QWidget *page)
+{
+    QStringList lines;
+    for (QWidget *w : page->findChildren<QWidget *>())
+        if (w->window() == page->window() && w->window() != w)
+            lines << pageSeen(page, w);
+    for (const QShortcut *key : page->findChildren<QShortcut *>())
+        lines << QStringLiteral("shortcut %1 %2 enabled=%3")
+                     .arg(key->objectName(), key->key().toString())
+                     .arg(key->isEnabled());
+    return lines;
+}
+
+int keyRow(const char *key)
+{
+    const QVector<SettingKey> &keys = SettingKeys::all();
+    for (int i = 0; i < keys.size(); ++i)
+        if (qstrcmp(keys.at(i).key, key) == 0)
+            return i;
+    ADD_FAILURE() << key;
+    return 0;
+}
+
+class PagesFirstUse : public SettingPageTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(PagesFirstUse, APageBuiltWhenFirstNeededShowsWhatOneBuiltAtStartShows)
+{
+    EditionScope scope(GetParam());
+    page.reset();
+    ConfigInfo::instance()->setGeometry(QSize(1280, 720));
+    auto window = std::make_unique<MainWindow>();
+    CoreWindow *core = window->coreWindow();
+    const struct
+    {
+        int index;
+        std::function<QWidget *(QWidget *)> make;
+    } pages[] = {
+        {CoreWindow::ImageAnalysePageIndex, [](QWidget *p) { return new ImageAnalysePage(p); }},
+        {CoreWindow::ImageAlgorithmPageIndex, [](QWidget *p) { return new ImageAlgorithmPage(p); }},
+    };
+    // The pages as the window built them at its start, in a stack of their own.
+    QStackedWidget atStartStack;
+    QWidget *atStart[CoreWindow::PageCount] = {};
+    EXPECT_FALSE(core->isPageBuilt(CoreWindow::ImageAlgorithmPageIndex));
+    for (const auto &p : pages) {
+        if (core->isPageBuilt(p.index))
+            continue;
+        atStart[p.index] = p.make(&atStartStack);
+        atStartStack.addWidget(atStart[p.index]);
+    }
+
+    // A confirm of the settings: unit, precision, a hotkey of each page, hotkeys off.
+    SettingValues values = core->settingPage()->currentValues();
+    values.values[keyRow("temperature_unit")] = 2;
+    values.values[keyRow("precision_level")] = 2;
+    values.values[keyRow("shortcut_pic_toolbar_paint_point")] = QStringLiteral("Ctrl+F9");
+    values.values[keyRow("shortcut_report_edit_insert_pic")] = QStringLiteral("Ctrl+F10");
+    values.hotkeysDeactivated = true;
+    const QVector<SettingChange> changes = SettingsSave::changedRows(values, GetParam());
+    ASSERT_FALSE(changes.isEmpty());
+    ASSERT_TRUE(SettingsSave::writeChanges(changes));
+    SettingsSave::announceChanges(changes, values.hotkeysDeactivated);
+    ConfigInfo::instance()->setLanguage(QStringLiteral("schinese"));
+    Translator::instance()->changeLanguage(QStringLiteral("schinese"));
+
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    atStartStack.setFixedSize(core->workWindow()->size());
+    atStartStack.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&atStartStack));
+    for (const auto &p : pages) {
+        SCOPED_TRACE(p.index);
+        if (!atStart[p.index])
+            continue;
+        // Built when first shown.
+        core->onCurrentIndexChanged(p.index);
+        ASSERT_TRUE(core->isPageBuilt(p.index));
+        QWidget *firstUse = core->workWindow()->widget(p.index);
+        ASSERT_EQ(firstUse->metaObject(), atStart[p.index]->metaObject());
+        atStartStack.setCurrentWidget(atStart[p.index]);
+        // Both laid out in stacks of one size.
+        ASSERT_TRUE(fervistatest::becomesEqual([&] { return atStart[p.index]->size(); }, firstUse->size()));
+        const QStringList lazy = seenPage(firstUse);
+        const QStringList eager = seenPage(atStart[p.index]);
+        ASSERT_EQ(lazy.size(), eager.size());
+        for (int i = 0; i < lazy.size(); ++i)
+            EXPECT_EQ(lazy.at(i), eager.at(i));
+    }
+
+    core->onCurrentIndexChanged(CoreWindow::FileManagerPageIndex);
+    atStartStack.hide();
+    for (const auto &p : pages)
+        delete atStart[p.index];
+    window.reset();
+    ConfigInfo::instance()->setLanguage(QStringLiteral("english"));
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
+}
+
+// The editions whose pages differ: 8 and 14 without the smart analysis, 15 and 19 without
+// the splicing tool either.
+INSTANTIATE_TEST_SUITE_P(Editions, PagesFirstUse, ::testing::Values(0, 8, 15, 19),
+                         EditionScope::name<::testing::TestParamInfo<int>>);
+
+} // namespace
