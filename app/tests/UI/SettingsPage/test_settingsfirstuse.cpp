@@ -19,30 +19,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-namespace {
+#include "widgetseen.h"
 
-// What a user sees of one widget of a page.
-QString seen(const QWidget *page, const QWidget *w)
-{
-    QString text = QStringLiteral("%1 %2 visible=%3 enabled=%4 tip=%5")
-                       .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
-                       .arg(w->isVisibleTo(page))
-                       .arg(w->isEnabled())
-                       .arg(w->toolTip());
-    if (auto *label = qobject_cast<const QLabel *>(w))
-        text += QStringLiteral(" text=") + label->text();
-    if (auto *button = qobject_cast<const QAbstractButton *>(w))
-        text += QStringLiteral(" text=%1 checked=%2").arg(button->text()).arg(button->isChecked());
-    if (auto *edit = qobject_cast<const QLineEdit *>(w))
-        text += QStringLiteral(" text=%1 hint=%2").arg(edit->text(), edit->placeholderText());
-    if (auto *combo = qobject_cast<const QComboBox *>(w)) {
-        QStringList items;
-        for (int i = 0; i < combo->count(); ++i)
-            items << combo->itemText(i);
-        text += QStringLiteral(" current=%1 items=%2").arg(combo->currentIndex()).arg(items.join(QLatin1Char('|')));
-    }
-    return text;
-}
+namespace {
 
 // The widgets of the page's own window; its boxes are windows of their own that take
 // their texts each time they are shown.
@@ -103,7 +82,7 @@ TEST_P(SettingsFirstUse, APageBuiltWhenFirstOpenedShowsWhatOneBuiltAtStartShows)
     const QList<QWidget *> eager = ownWidgets(atStart);
     ASSERT_EQ(lazy.size(), eager.size());
     for (int i = 0; i < lazy.size(); ++i)
-        EXPECT_EQ(seen(firstUse, lazy.at(i)), seen(atStart, eager.at(i)));
+        EXPECT_EQ(pageSeen(firstUse, lazy.at(i)), pageSeen(atStart, eager.at(i)));
 
     atStart->hide();
     window.reset();
