@@ -76,7 +76,9 @@ QString RecordVideo::openFailure() const
     return m_openFailure;
 }
 
-bool RecordVideo::openMP4Video()
+// The type of the decoder settings lives in a library opened on its first call, whose type
+// information the program does not link: the sanitizer's dynamic type check is left out here.
+__attribute__((no_sanitize("vptr"))) bool RecordVideo::openMP4Video()
 {
     try {
         DecoderSettingsBase settings;

@@ -122,6 +122,7 @@ private slots:
     void onKeyBoardDelete();
     void onListWidgetItemDoubleClicked();
     void onSoundPlayStateChanged(QMediaPlayer::State newState);
+    void onSoundPlayFailed();
 
 private:
     friend struct FileManagerTestAccess;

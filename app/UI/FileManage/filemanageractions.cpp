@@ -307,10 +307,11 @@ void FileManager::onVoiceNotesButtonCliked()
     stopVoiceNote();
     m_voiceFile = std::move(file);
     m_player = new QMediaPlayer(this);
-    connect(m_player, &QMediaPlayer::stateChanged, this, &FileManager::onSoundPlayStateChanged);
+    // Connected by name: the multimedia library is opened when a note is first played.
+    connect(m_player, SIGNAL(stateChanged(QMediaPlayer::State)), this,
+            SLOT(onSoundPlayStateChanged(QMediaPlayer::State)));
     // A note that cannot be played ends like one that has been played.
-    connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
-            [this] { onSoundPlayStateChanged(QMediaPlayer::StoppedState); });
+    connect(m_player, SIGNAL(error(QMediaPlayer::Error)), this, SLOT(onSoundPlayFailed()));
     m_player->setMedia(QUrl::fromLocalFile(m_voiceFile->fileName()));
     m_player->play();
 }
@@ -323,6 +324,11 @@ void FileManager::onSoundPlayStateChanged(QMediaPlayer::State newState)
         stopVoiceNote();
         emit sigVoiceNotesButtonChecked(false);
     }
+}
+
+void FileManager::onSoundPlayFailed()
+{
+    onSoundPlayStateChanged(QMediaPlayer::StoppedState);
 }
 
 void FileManager::stopVoiceNote()
