@@ -122,7 +122,6 @@ private slots:
     void onKeyBoardDelete();
     void onListWidgetItemDoubleClicked();
     void onSoundPlayStateChanged(QMediaPlayer::State newState);
-    void onSoundPlayFailed();
 
 private:
     friend struct FileManagerTestAccess;

@@ -307,11 +307,10 @@ void FileManager::onVoiceNotesButtonCliked()
     stopVoiceNote();
     m_voiceFile = std::move(file);
     m_player = new QMediaPlayer(this);
-    // Connected by name: the multimedia library is opened when a note is first played.
-    connect(m_player, SIGNAL(stateChanged(QMediaPlayer::State)), this,
-            SLOT(onSoundPlayStateChanged(QMediaPlayer::State)));
+    connect(m_player, &QMediaPlayer::stateChanged, this, &FileManager::onSoundPlayStateChanged);
     // A note that cannot be played ends like one that has been played.
-    connect(m_player, SIGNAL(error(QMediaPlayer::Error)), this, SLOT(onSoundPlayFailed()));
+    connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
+            [this] { onSoundPlayStateChanged(QMediaPlayer::StoppedState); });
     m_player->setMedia(QUrl::fromLocalFile(m_voiceFile->fileName()));
     m_player->play();
 }
@@ -324,11 +323,6 @@ void FileManager::onSoundPlayStateChanged(QMediaPlayer::State newState)
         stopVoiceNote();
         emit sigVoiceNotesButtonChecked(false);
     }
-}
-
-void FileManager::onSoundPlayFailed()
-{
-    onSoundPlayStateChanged(QMediaPlayer::StoppedState);
 }
 
 void FileManager::stopVoiceNote()
