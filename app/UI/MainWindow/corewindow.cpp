@@ -23,6 +23,7 @@
 #include "UI/ReportEdit/reporteditpage.h"
 #include "UI/ReportEdit/reporttemplatepageitem.h"
 #include "UI/SettingsPage/settingpage.h"
+#include "UI/TaskAccount/cloudtaskmanager.h"
 #include "UI/TaskAccount/taskaccountpage.h"
 #include "UI/VideoAnalyse/videoanalysepage.h"
 
@@ -40,16 +41,16 @@ const char *const PageObjectNames[CoreWindow::PageCount] = {
     "reportEditPage",  "imageAlgorithmPage", "taskAccountPage",
 };
 
-// Built with the window: the file manager is the first page shown; the task page's cloud
-// view fetches the stand list at login, shown or not; the video page's object curve
+// Built with the window: the file manager is the first page shown; the video page's object curve
 // window gathers its data while hidden; the report page answers the file manager's report
 // requests and loads the report templates, again at each language change, which the quick
 // report wizard of the other pages uses; the image analysis page's attribute panel, built
 // after a language change, wraps its texts otherwise than one built before it. The image
-// page's relays below are ready for it.
+// page's relays below are ready for it. The task page is built at the first login at the
+// latest: its cloud view fetches the stand list then, shown or not.
 bool builtAtStart(int index)
 {
-    return index != CoreWindow::ImageAlgorithmPageIndex;
+    return index != CoreWindow::ImageAlgorithmPageIndex && index != CoreWindow::TaskAccountPageIndex;
 }
 
 QWidget *makePage(int index, QWidget *stack)
@@ -197,6 +198,14 @@ void CoreWindow::buildForm()
                 });
             });
         }
+        if (index == TaskAccountPageIndex) {
+            connect(QivraOss::instance(), &QivraOss::sigLoginSuccess, this, [this]() {
+                relayToPage(TaskAccountPageIndex, [](QWidget *p) {
+                    if (auto *cloud = p->findChild<CloudTaskManager *>(QStringLiteral("cloudTaskManager")))
+                        QMetaObject::invokeMethod(cloud, "onLoginSuccess", Qt::DirectConnection);
+                });
+            });
+        }
     }
     // The hotkey switch of the settings, for the pages built after it changed.
     connect(attribute, &GlobalAttribute::sglUpdateShortcutEnable, this,
@@ -243,6 +252,10 @@ void CoreWindow::buildPage(int index)
         disconnect(registry, &ImageManagement::sigImageBatchAnalysis, page, nullptr);
         connect(qobject_cast<ImageAnalysePage *>(page), &ImageAnalysePage::sglUpdateThumbImg,
                 ImageListManager::instance(), &ImageListManager::sigUpdateThumbImg);
+    }
+    if (index == TaskAccountPageIndex) {
+        if (auto *cloud = page->findChild<CloudTaskManager *>(QStringLiteral("cloudTaskManager")))
+            disconnect(QivraOss::instance(), &QivraOss::sigLoginSuccess, cloud, nullptr);
     }
     // Hotkeys switched off in the settings stay off in a page built after.
     if (!m_shortcutsEnabled) {

@@ -43,8 +43,8 @@ private:
 // (report editor). A page that lacks a method it should offer never lets unsaved
 // work go; a plain QWidget put in a page's place holds no work.
 //
-// The algorithm page is built when first shown or asked for; the others with the window
-// (see builtAtStart).
+// The algorithm and task pages are built when first shown or asked for (the task page at
+// the first login at the latest); the others with the window (see builtAtStart).
 // A signal of another part meant for a page not yet built builds it and is then delivered
 // in the place the page's own connection would have had; the last hotkey switch reaches it.
 //

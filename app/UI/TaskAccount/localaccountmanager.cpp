@@ -184,9 +184,11 @@ void LocalAccountManager::updateWidgetsText()
                                                                 {btnAddAccount, "ADD_STANDING"},
                                                                 {addAccountBtn, "ADD_STANDING"}};
     // The row's buttons are narrow: long texts are elided, the tool tip holds them whole.
+    // Measured in the style sheet's font they are drawn with, whether shown before or not.
     for (const auto &b : buttons) {
         const QString text = t(b.second);
         const int room = b.first->maximumWidth() - 8;
+        b.first->ensurePolished();
         b.first->setText(b.first == addAccountBtn ? text : CommonFunction::getElidedText(b.first->font(), text, room));
         b.first->setToolTip(text);
     }

@@ -8,6 +8,7 @@
 #include "uitestsupport.h"
 
 #include "Common/Net/cloudgalleryclient.h"
+#include "Common/Net/standingrecords.h"
 #include "Common/Core/globalattribute.h"
 #include "Common/Net/updatecheck.h"
 #include "Database/tableupdatesetting.h"
@@ -38,6 +39,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -144,6 +146,36 @@ TEST_F(PageStackDialogs, StartUpWorkWaitsUntilTheWindowIsShown)
     window->show();
     QApplication::processEvents();
     EXPECT_EQ(testPeer()->requests().size(), before);
+}
+
+TEST_F(PageStackDialogs, EveryLoginReachesTheTaskPageOnceAndTheFirstBuildsIt)
+{
+    StandingWithSVSeries ledger;
+    ledger.standingId = QStringLiteral("1700000000001");
+    ledger.name = QStringLiteral("Substation north");
+    ledger.date = 1694059200000LL;
+    ASSERT_TRUE(testPeer()->setState({{QStringLiteral("cloud_standings"), QJsonArray{standingToJsonText(ledger)}}}));
+    makeWindow();
+    showWindow();
+    ASSERT_FALSE(core->isPageBuilt(CoreWindow::TaskAccountPageIndex));
+
+    ASSERT_EQ(QivraOss::instance()->login(kPeerAccount, kPeerPassword), 0);
+    ASSERT_TRUE(core->isPageBuilt(CoreWindow::TaskAccountPageIndex));
+    EXPECT_EQ(testPeer()->requests(QStringLiteral("/qz/stand/list")).size(), 1);
+    auto *ledgers = child<QTableWidget>(core->workWindow()->widget(CoreWindow::TaskAccountPageIndex),
+                                        "tableWidgetStanding");
+    ASSERT_EQ(ledgers->rowCount(), 1);
+    ASSERT_NE(ledgers->item(0, 1), nullptr);
+    EXPECT_EQ(ledgers->item(0, 1)->text(), ledger.name);
+
+    // The next login asks once more, not twice.
+    ASSERT_EQ(QivraOss::instance()->logout(), 0);
+    ledger.name = QStringLiteral("Substation south");
+    ASSERT_TRUE(testPeer()->setState({{QStringLiteral("cloud_standings"), QJsonArray{standingToJsonText(ledger)}}}));
+    ASSERT_EQ(QivraOss::instance()->login(kPeerAccount, kPeerPassword), 0);
+    EXPECT_EQ(testPeer()->requests(QStringLiteral("/qz/stand/list")).size(), 2);
+    ASSERT_EQ(ledgers->rowCount(), 1);
+    EXPECT_EQ(ledgers->item(0, 1)->text(), ledger.name);
 }
 
 TEST_F(PageStackDialogs, NothingIsAskedWithoutTheSettings)

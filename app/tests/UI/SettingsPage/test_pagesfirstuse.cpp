@@ -2,26 +2,36 @@
 // needed. Built then, after a confirm of the settings changed the unit, the precision, a
 // hotkey of each page, switched the hotkeys off and changed the language, each shows what the
 // same page built with the window at its start shows, in the editions whose pages differ.
+// Where the menu bar offers a login, a login follows: it builds the task page, whose cloud view
+// shows the account's ledgers as the one built at start does.
 
 #include "editionscope.h"
 #include "settingspagetestsupport.h"
+#include "peerserver.h"
 #include "waitfor.h"
 
 #include "Common/Core/configinfo.h"
 #include "Common/Core/translator.h"
+#include "Common/Net/cloudgalleryclient.h"
+#include "Common/Net/standingrecords.h"
 #include "UI/ImageAlgorithm/imagealgorithmpage.h"
 #include "UI/ImageAnalyse/imageanalysepage.h"
 #include "UI/MainWindow/corewindow.h"
 #include "UI/MainWindow/mainwindow.h"
+#include "UI/MainWindow/menuwindow.h"
 #include "UI/SettingsPage/settingkeys.h"
 #include "UI/SettingsPage/settingssave.h"
+#include "UI/TaskAccount/taskaccountpage.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QTableWidget>
 #include <QTest>
 
 #include "widgetseen.h"
@@ -40,6 +50,19 @@ QStringList seenPage(QWidget *page)
         lines << QStringLiteral("shortcut %1 %2 enabled=%3")
                      .arg(key->objectName(), key->key().toString())
                      .arg(key->isEnabled());
+    // The cells of the tables, which are no widgets.
+    for (const QTableWidget *table : page->findChildren<QTableWidget *>()) {
+        QStringList cells;
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                if (const QTableWidgetItem *item = table->item(row, column))
+                    cells << QStringLiteral("%1,%2:%3").arg(row).arg(column).arg(item->text());
+        lines << QStringLiteral("table %1 %2x%3 %4")
+                     .arg(table->objectName())
+                     .arg(table->rowCount())
+                     .arg(table->columnCount())
+                     .arg(cells.join(QLatin1Char('|')));
+    }
     return lines;
 }
 
@@ -71,6 +94,7 @@ TEST_P(PagesFirstUse, APageBuiltWhenFirstNeededShowsWhatOneBuiltAtStartShows)
     } pages[] = {
         {CoreWindow::ImageAnalysePageIndex, [](QWidget *p) { return new ImageAnalysePage(p); }},
         {CoreWindow::ImageAlgorithmPageIndex, [](QWidget *p) { return new ImageAlgorithmPage(p); }},
+        {CoreWindow::TaskAccountPageIndex, [](QWidget *p) { return new TaskAccountPage(p); }},
     };
     // The pages as the window built them at its start, in a stack of their own.
     QStackedWidget atStartStack;
@@ -102,6 +126,28 @@ TEST_P(PagesFirstUse, APageBuiltWhenFirstNeededShowsWhatOneBuiltAtStartShows)
     atStartStack.setFixedSize(core->workWindow()->size());
     atStartStack.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&atStartStack));
+
+    // A login where the menu bar offers one: the cloud account holds two ledgers.
+    const bool login = core->menuWindow()->findChild<QWidget *>(QStringLiteral("btnLogin"))->isVisible();
+    if (login) {
+        ASSERT_NE(testPeer(), nullptr);
+        ASSERT_TRUE(testPeer()->reset());
+        QJsonArray ledgers;
+        for (int i = 0; i < 2; ++i) {
+            StandingWithSVSeries ledger;
+            ledger.standingId = QStringLiteral("170000000000%1").arg(i);
+            ledger.name = QStringLiteral("Substation %1").arg(i);
+            ledger.date = 1694059200000LL + i * 60000LL;
+            ledgers.append(standingToJsonText(ledger));
+        }
+        ASSERT_TRUE(testPeer()->setState({{QStringLiteral("cloud_standings"), ledgers}}));
+        QivraOss::instance()->setServer(testPeer()->address());
+        ASSERT_EQ(QivraOss::instance()->login(kPeerAccount, kPeerPassword), 0);
+        // The login built the task page; its cloud view and the one built at start asked for the list.
+        EXPECT_TRUE(core->isPageBuilt(CoreWindow::TaskAccountPageIndex));
+        EXPECT_EQ(testPeer()->requests(QStringLiteral("/qz/stand/list")).size(),
+                  atStart[CoreWindow::TaskAccountPageIndex] ? 2 : 1);
+    }
     for (const auto &p : pages) {
         SCOPED_TRACE(p.index);
         if (!atStart[p.index])
@@ -123,6 +169,8 @@ TEST_P(PagesFirstUse, APageBuiltWhenFirstNeededShowsWhatOneBuiltAtStartShows)
 
     core->onCurrentIndexChanged(CoreWindow::FileManagerPageIndex);
     atStartStack.hide();
+    if (login)
+        QivraOss::instance()->logout();
     for (const auto &p : pages)
         delete atStart[p.index];
     window.reset();
