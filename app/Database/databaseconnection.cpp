@@ -101,6 +101,10 @@ bool DatabaseConnection::open()
 
 void DatabaseConnection::initTables()
 {
+    // A new file's tables and their first rows are written in one transaction: synced once,
+    // not once a table. A table's own batch of rows runs inside it.
+    QSqlDatabase db = threadDatabase();
+    const bool transaction = db.transaction();
     TableCtrlMenu::init();
     TableCtrlEditBar::init();
     TableCommonSetting::init();
@@ -113,6 +117,10 @@ void DatabaseConnection::initTables()
     TableStandingWithSVSeries::init();
     TableTaskWithSVSeries::init();
     TableUpdateSetting::init();
+    if (transaction && !db.commit()) {
+        qWarning().noquote() << "xxxx" << "cannot write the tables:" << db.lastError().text();
+        db.rollback();
+    }
 }
 
 QSqlDatabase DatabaseConnection::threadDatabase()
