@@ -44,12 +44,11 @@ const char *const PageObjectNames[CoreWindow::PageCount] = {
 // view fetches the stand list at login, shown or not; the video page's object curve
 // window gathers its data while hidden; the report page answers the file manager's report
 // requests and loads the report templates, again at each language change, which the quick
-// report wizard of the other pages uses; the image analysis page's attribute panel, built
-// after a language change, wraps its texts otherwise than one built before it. The image
-// page's relays below are ready for it.
+// report wizard of the other pages uses. The image analysis page is built on first use: its
+// drops and the image registry's analysis requests come through the relays below.
 bool builtAtStart(int index)
 {
-    return index != CoreWindow::ImageAlgorithmPageIndex;
+    return index != CoreWindow::ImageAlgorithmPageIndex && index != CoreWindow::ImageAnalysePageIndex;
 }
 
 QWidget *makePage(int index, QWidget *stack)
