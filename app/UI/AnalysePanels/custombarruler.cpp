@@ -143,6 +143,7 @@ void CustomBarRuler::setMappingValue(float low, float high)
         low = high - 0.1f;
     m_mappingLow = low;
     m_mappingHigh = high;
+    m_rangeShown = true;
     refillEdits();
     update();
 }
@@ -207,6 +208,7 @@ void CustomBarRuler::onLineEditValueChanged()
             m_mappingHigh = high.celsius;
         }
     }
+    m_rangeShown = true;
     refillEdits();
     emit sglUpdateManualMapping(m_mappingLow, m_mappingHigh);
 }
@@ -228,8 +230,10 @@ void CustomBarRuler::onUpdatePrecisionUnit(int index)
 
 void CustomBarRuler::refillEdits()
 {
-    m_editLow->setText(CommonFunction::formatTemperature(m_unit, m_precision, m_mappingLow));
-    m_editHigh->setText(CommonFunction::formatTemperature(m_unit, m_precision, m_mappingHigh));
+    // A ruler built after a precision change shows what one that got the change shows.
+    const int precision = m_rangeShown ? m_precision : 0;
+    m_editLow->setText(CommonFunction::formatTemperature(m_unit, precision, m_mappingLow));
+    m_editHigh->setText(CommonFunction::formatTemperature(m_unit, precision, m_mappingHigh));
 }
 
 void CustomBarRuler::setUnitLabels()

@@ -90,6 +90,9 @@ private:
     float m_mappingLow = 0.0f;
     float m_mappingHigh = 100.0f;
     bool m_editLock = true;
+    // Until a range is given or typed the edits hold the start range as whole numbers,
+    // whatever precision the settings ask for.
+    bool m_rangeShown = false;
     int m_unit = 0;
     int m_precision = 0;
 

@@ -104,6 +104,7 @@ InfraredParamBar::InfraredParamBar(QWidget *parent) : QFrame(parent)
 
     EmissivityLists::fillValues(m_comboEmiss);
     EmissivityLists::fillMaterials(m_comboMaterial);
+    m_comboMaterial->setToolTip(m_comboMaterial->currentText());
     m_radioCustom->setChecked(true);
     m_comboMaterial->hide();
     m_comboEmiss->setCurrentIndex(kDefaultEmissEntry);

@@ -17,6 +17,8 @@ namespace {
 // text (another language) shrinks the widget back to them.
 const char *const kFormMinimum = "wholeTextFormMinimum";
 const char *const kFormMaximum = "wholeTextFormMaximum";
+// The least height the form gave a wrapped label, kept at its first text.
+const char *const kFormMinimumHeight = "wholeTextFormMinimumHeight";
 } // namespace
 
 int wholeTextWidth(QWidget *widget)
@@ -77,6 +79,8 @@ void showWrappedText(QLabel *label, const QString &text)
         label->setProperty(kFormMinimum, label->minimumWidth());
         label->setProperty(kFormMaximum, label->maximumWidth());
     }
+    if (!label->property(kFormMinimumHeight).isValid())
+        label->setProperty(kFormMinimumHeight, label->minimumHeight());
     label->ensurePolished();
     const QFontMetrics metrics = label->fontMetrics();
     int widestWord = 0;
@@ -89,8 +93,11 @@ void showWrappedText(QLabel *label, const QString &text)
     label->setMinimumWidth(std::max(need, formMinimum));
     label->setMaximumWidth(std::max(need, formMaximum));
     // As many lines as the text takes at the narrowest width the label gets; layouts
-    // inside scroll areas do not always ask a label for its height at its width.
+    // inside scroll areas do not always ask a label for its height at its width. The label's
+    // height for a width is never less than its minimum height, so the height the previous
+    // text took (another language's lines) is dropped first, back to the form's.
     label->setMaximumHeight(QWIDGETSIZE_MAX);
+    label->setMinimumHeight(label->property(kFormMinimumHeight).toInt());
     label->setMinimumHeight(label->heightForWidth(label->minimumWidth()));
 }
 

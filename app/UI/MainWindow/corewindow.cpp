@@ -44,13 +44,14 @@ const char *const PageObjectNames[CoreWindow::PageCount] = {
 // Built with the window: the file manager is the first page shown; the video page's object curve
 // window gathers its data while hidden; the report page answers the file manager's report
 // requests and loads the report templates, again at each language change, which the quick
-// report wizard of the other pages uses; the image analysis page's attribute panel, built
-// after a language change, wraps its texts otherwise than one built before it. The image
-// page's relays below are ready for it. The task page is built at the first login at the
-// latest: its cloud view fetches the stand list then, shown or not.
+// report wizard of the other pages uses. The others are built on first use: the image analysis
+// page's drops and the image registry's analysis requests come through the relays below, and
+// the task page is built at the first login at the latest (its cloud view fetches the stand
+// list then, shown or not).
 bool builtAtStart(int index)
 {
-    return index != CoreWindow::ImageAlgorithmPageIndex && index != CoreWindow::TaskAccountPageIndex;
+    return index == CoreWindow::FileManagerPageIndex || index == CoreWindow::VideoAnalysePageIndex
+           || index == CoreWindow::ReportEditPageIndex;
 }
 
 QWidget *makePage(int index, QWidget *stack)

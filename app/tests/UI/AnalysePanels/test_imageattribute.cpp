@@ -474,6 +474,50 @@ TEST_F(Attribute, CaptionsShownWholeInEnglishAndGerman)
     qApp->setStyleSheet(QString());
 }
 
+// A caption broken on two lines in English takes the height of its one Chinese line after a
+// language change, as in a panel built after it: the panel's bars are as high in both.
+TEST_F(Attribute, WrappedCaptionsTakeTheHeightOfTheirNewText)
+{
+    if (QFont::substitutes(QStringLiteral("Source Han Sans CN")).isEmpty())
+        QFont::insertSubstitutions(QStringLiteral("Source Han Sans CN"),
+                                   {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
+    initUiResources();
+    QFile sheet(QStringLiteral(":/qss/stylesheet.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    const auto shown = [](ImageAttribute &p) {
+        p.resize(244, 1200);
+        p.show();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    ImageAttribute before;
+    shown(before);
+    const char *const wrapped[] = {"irpb_labelReflectTemper", "ipb_labelVLResolution"};
+    for (const char *name : wrapped) {
+        QLabel *label = child<QLabel>(&before, name);
+        ASSERT_TRUE(label->wordWrap()) << name;
+        EXPECT_GT(label->height(), label->fontMetrics().height() * 3 / 2) << name << " on two lines in English";
+    }
+    Translator::instance()->changeLanguage(QStringLiteral("schinese"));
+    ImageAttribute after;
+    shown(after);
+    shown(before);
+    for (const char *name : wrapped) {
+        SCOPED_TRACE(name);
+        QLabel *changed = child<QLabel>(&before, name);
+        QLabel *built = child<QLabel>(&after, name);
+        EXPECT_EQ(changed->text(), built->text());
+        EXPECT_LT(built->height(), built->fontMetrics().height() * 3 / 2) << "one line";
+        EXPECT_EQ(changed->minimumHeight(), built->minimumHeight());
+        EXPECT_EQ(changed->height(), built->height());
+    }
+    for (const char *bar : {"infraredParamBar", "imageParamBar"})
+        EXPECT_EQ(child(&before, bar)->height(), child(&after, bar)->height()) << bar;
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
+    qApp->setStyleSheet(QString());
+}
+
 // A panel lower than its bars, as on a 1280 x 720 window: the scroll bar takes its share of
 // the 244 px, and every bar, fold button and value still lies inside what shows. The two
 // times are whole, on two lines where one is too narrow.

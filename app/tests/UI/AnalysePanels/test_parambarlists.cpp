@@ -3,6 +3,7 @@
 
 #include "panelstestsupport.h"
 
+#include "Common/Core/translator.h"
 #include "UI/AnalysePanels/infraredparambar.h"
 #include "UI/Common/customcombobox.h"
 
@@ -74,6 +75,21 @@ TEST_F(ParamBarLists, MaterialGivesItsEmissivityInHundredths)
                   (QStringList {QStringLiteral("emiss %1").arg(c.emiss),
                                 QStringLiteral("record %1/%2").arg(c.emiss).arg(c.entry + 1)}));
     }
+}
+
+// The material list's tool tip names its material from the start and after a language change.
+TEST_F(ParamBarLists, MaterialTipFromTheStart)
+{
+    EXPECT_EQ(materials->toolTip(), materials->currentText());
+    EXPECT_FALSE(materials->toolTip().isEmpty());
+    Translator::instance()->changeLanguage(QStringLiteral("german"));
+    InfraredParamBar built;
+    auto *builtMaterials = child<CustomComboBox>(&built, "irpb_comboBoxEmissivityType");
+    for (CustomComboBox *list : {materials, builtMaterials}) {
+        EXPECT_EQ(list->toolTip(), list->currentText());
+        EXPECT_EQ(list->toolTip(), Translator::getText("NORMAL_EMISS_WATER"));
+    }
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
 }
 
 TEST_F(ParamBarLists, ValueListSetsACustomEmissivity)

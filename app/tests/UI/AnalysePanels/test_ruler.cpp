@@ -161,6 +161,41 @@ TEST(RulerStart, FahrenheitAtStartShowsWholeNumbers)
     EXPECT_EQ(ruler.cameraMode(), 6);
 }
 
+// A ruler that got unit and precision changes shows what one built after them shows: the
+// start range as whole numbers until a range is given, then in the precision asked for.
+TEST(RulerStart, ChangesBeforeARangeShowWhatARulerBuiltAfterThemShows)
+{
+    const struct
+    {
+        int unit, precision;
+        const char *high, *low, *givenHigh, *givenLow;
+    } cases[] = {
+        {2, 2, "212", "32", "212.00", "32.00"},
+        {1, 2, "373", "273", "373.15", "273.15"},
+        {0, 2, "100", "0", "100.00", "0.00"},
+        {2, 0, "212", "32", "212", "32"},
+        {1, 1, "373", "273", "373.1", "273.1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "unit " << c.unit << " precision " << c.precision);
+        CustomBarRuler before;
+        announceUnits(c.unit, -1, c.precision);
+        HeldSetting unit("temperature_unit", c.unit);
+        HeldSetting precision("precision_level", c.precision);
+        CustomBarRuler after;
+        for (CustomBarRuler *ruler : {&before, &after}) {
+            auto *high = child<QLineEdit>(ruler, "editHighTemper");
+            auto *low = child<QLineEdit>(ruler, "editLowTemper");
+            EXPECT_EQ(high->text(), QLatin1String(c.high));
+            EXPECT_EQ(low->text(), QLatin1String(c.low));
+            ruler->setMappingValue(0.0f, 100.0f);
+            EXPECT_EQ(high->text(), QLatin1String(c.givenHigh));
+            EXPECT_EQ(low->text(), QLatin1String(c.givenLow));
+        }
+        announceUnits(0, -1, 1);
+    }
+}
+
 struct TickCase
 {
     int mode;

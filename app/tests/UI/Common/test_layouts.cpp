@@ -1,15 +1,19 @@
-// The flow layout and the combo box that can open upwards.
+// The flow layout, the combo box that can open upwards and the wrapped captions.
 
 #include "uitestsupport.h"
 #include "waitfor.h"
 
+#include "Common/Core/translator.h"
 #include "UI/Common/customcombobox.h"
 #include "UI/Common/qflowlayout.h"
+#include "UI/Common/wholetext.h"
 
 #include <gtest/gtest.h>
 
 #include <QFrame>
+#include <QLabel>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -18,6 +22,42 @@ QWidget *fixedItem(QWidget *parent, int width, int height)
     auto *item = new QWidget(parent);
     item->setFixedSize(width, height);
     return item;
+}
+
+// A wrapped caption takes the height of the text it shows now: after a language change it is
+// as high as one given the new text from the start, in both directions.
+TEST(WrappedText, TakesTheHeightOfItsTextAfterALanguageChange)
+{
+    const struct
+    {
+        const char *from, *to;
+    } changes[] = {{"english", "schinese"}, {"schinese", "english"}};
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.to);
+        Translator::instance()->changeLanguage(QLatin1String(c.from));
+        QWidget host;
+        auto *layout = new QVBoxLayout(&host);
+        auto *changed = new QLabel(&host);
+        changed->setFixedWidth(100);
+        layout->addWidget(changed);
+        showWrappedText(changed, Translator::getText("INFRARED_PARAM_REFLECT_TEMPER"));
+        host.show();
+        Translator::instance()->changeLanguage(QLatin1String(c.to));
+        showWrappedText(changed, Translator::getText("INFRARED_PARAM_REFLECT_TEMPER"));
+        auto *built = new QLabel(&host);
+        built->setFixedWidth(100);
+        layout->addWidget(built);
+        showWrappedText(built, Translator::getText("INFRARED_PARAM_REFLECT_TEMPER"));
+        host.adjustSize();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(changed->text(), built->text());
+        EXPECT_EQ(changed->minimumHeight(), built->minimumHeight());
+        EXPECT_EQ(changed->height(), built->height());
+        // "Reflected temperature" takes two lines in 100 px, its Chinese one.
+        const bool twoLines = QLatin1String(c.to) == QLatin1String("english");
+        EXPECT_EQ(built->height() > built->fontMetrics().height() * 3 / 2, twoLines);
+    }
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
 }
 
 TEST(QFlowLayout, MinimumSizeOfAnEmptyLayout)

@@ -158,8 +158,10 @@ TEST_P(PagesFirstUse, APageBuiltWhenFirstNeededShowsWhatOneBuiltAtStartShows)
         QWidget *firstUse = core->workWindow()->widget(p.index);
         ASSERT_EQ(firstUse->metaObject(), atStart[p.index]->metaObject());
         atStartStack.setCurrentWidget(atStart[p.index]);
-        // Both laid out in stacks of one size.
+        // Both laid out in stacks of one size, the layouts the new page asked for done (as
+        // the event loop does them before the user sees it: its scroll bars follow them).
         ASSERT_TRUE(fervistatest::becomesEqual([&] { return atStart[p.index]->size(); }, firstUse->size()));
+        QCoreApplication::sendPostedEvents();
         const QStringList lazy = seenPage(firstUse);
         const QStringList eager = seenPage(atStart[p.index]);
         ASSERT_EQ(lazy.size(), eager.size());

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -35,6 +36,10 @@ inline QString pageSeen(const QWidget *page, const QWidget *w)
             items << combo->itemText(i);
         text += QStringLiteral(" current=%1 items=%2").arg(combo->currentIndex()).arg(items.join(QLatin1Char('|')));
     }
+    // How far a shown one scrolls: the size of what it shows.
+    auto *bar = qobject_cast<const QScrollBar *>(w);
+    if (bar && bar->isVisibleTo(page))
+        text += QStringLiteral(" range=%1..%2").arg(bar->minimum()).arg(bar->maximum());
     for (const QAction *action : w->actions())
         text += QStringLiteral(" action=%1:%2:%3")
                     .arg(action->text(), action->shortcut().toString())
