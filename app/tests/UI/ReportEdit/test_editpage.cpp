@@ -179,6 +179,25 @@ TEST_F(EditPage, HotkeysComeFromTheSettingsAndAreSwitchedOffAndOn)
     EXPECT_EQ(currentPage()->insertType(), ReportText);
 }
 
+// The tips name their keys in each language, also after a change of it (as on a page
+// built after the change).
+TEST_F(EditPage, InsertButtonTipsKeepTheirKeysAcrossALanguageChange)
+{
+    for (const char *language : {"schinese", "english"}) {
+        SCOPED_TRACE(language);
+        Translator::instance()->changeLanguage(QString::fromLatin1(language));
+        ScriptedEditPage fresh(new ScriptedDocumentsWidget);
+        for (const Hotkey &h : kHotkeys) {
+            SCOPED_TRACE(h.button);
+            EXPECT_TRUE(button(h.button)->toolTip().endsWith(QStringLiteral("(%1)").arg(h.keys)));
+            EXPECT_EQ(button(h.button)->toolTip(), child<QPushButton>(&fresh, h.button)->toolTip());
+        }
+    }
+    for (const Hotkey &h : kHotkeys)
+        if (h.english)
+            EXPECT_EQ(button(h.button)->toolTip(), QStringLiteral("%1(%2)").arg(h.english, h.keys));
+}
+
 TEST_F(EditPage, OnlyOneInsertButtonIsCheckedAndPlacingOrGivingUpUnchecksIt)
 {
     ASSERT_NE(currentPage(), nullptr);
