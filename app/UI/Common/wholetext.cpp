@@ -17,6 +17,7 @@ namespace {
 // text (another language) shrinks the widget back to them.
 const char *const kFormMinimum = "wholeTextFormMinimum";
 const char *const kFormMaximum = "wholeTextFormMaximum";
+const char *const kFormMinimumHeight = "wholeTextFormMinimumHeight";
 } // namespace
 
 int wholeTextWidth(QWidget *widget)
@@ -76,7 +77,11 @@ void showWrappedText(QLabel *label, const QString &text)
     if (!label->property(kFormMinimum).isValid()) {
         label->setProperty(kFormMinimum, label->minimumWidth());
         label->setProperty(kFormMaximum, label->maximumWidth());
+        label->setProperty(kFormMinimumHeight, label->minimumHeight());
     }
+    // A label's height for a width is never below its minimum height: the one a longer
+    // text (another language) set goes before the height is measured again.
+    label->setMinimumHeight(label->property(kFormMinimumHeight).toInt());
     label->ensurePolished();
     const QFontMetrics metrics = label->fontMetrics();
     int widestWord = 0;
