@@ -42,14 +42,13 @@ const char *const PageObjectNames[CoreWindow::PageCount] = {
 
 // Built with the window: the file manager is the first page shown; the task page's cloud
 // view fetches the stand list at login, shown or not; the video page's object curve
-// window gathers its data while hidden; the report page answers the file manager's report
-// requests and loads the report templates, again at each language change, which the quick
-// report wizard of the other pages uses; the image analysis page's attribute panel, built
+// window gathers its data while hidden; the image analysis page's attribute panel, built
 // after a language change, wraps its texts otherwise than one built before it. The image
-// page's relays below are ready for it.
+// page's relays below are ready for it. The report page is built when first used: the
+// template manager follows the language for it, its report requests go through a relay.
 bool builtAtStart(int index)
 {
-    return index != CoreWindow::ImageAlgorithmPageIndex;
+    return index != CoreWindow::ImageAlgorithmPageIndex && index != CoreWindow::ReportEditPageIndex;
 }
 
 QWidget *makePage(int index, QWidget *stack)
@@ -197,6 +196,21 @@ void CoreWindow::buildForm()
                 });
             });
         }
+        if (index == ReportEditPageIndex) {
+            // The templates' names follow the language from the start, for the other pages'
+            // report wizard too.
+            ReportPageTemplateManager::instance()->followLanguage(this);
+            // Queued as the page's own: the asking page finishes its handling first.
+            connect(
+                registry, &ImageManagement::sigImageReport, this,
+                [this](const QStringList &uids) {
+                    relayToPage(ReportEditPageIndex, [&](QWidget *p) {
+                        QMetaObject::invokeMethod(p, "onCreateNewReports", Qt::DirectConnection,
+                                                  Q_ARG(QStringList, uids));
+                    });
+                },
+                Qt::QueuedConnection);
+        }
     }
     // The hotkey switch of the settings, for the pages built after it changed.
     connect(attribute, &GlobalAttribute::sglUpdateShortcutEnable, this,
@@ -244,6 +258,8 @@ void CoreWindow::buildPage(int index)
         connect(qobject_cast<ImageAnalysePage *>(page), &ImageAnalysePage::sglUpdateThumbImg,
                 ImageListManager::instance(), &ImageListManager::sigUpdateThumbImg);
     }
+    if (index == ReportEditPageIndex)
+        disconnect(registry, &ImageManagement::sigImageReport, page, nullptr);
     // Hotkeys switched off in the settings stay off in a page built after.
     if (!m_shortcutsEnabled) {
         QList<QObject *> tree = page->findChildren<QObject *>();

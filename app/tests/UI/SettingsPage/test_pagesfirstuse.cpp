@@ -13,6 +13,7 @@
 #include "UI/ImageAnalyse/imageanalysepage.h"
 #include "UI/MainWindow/corewindow.h"
 #include "UI/MainWindow/mainwindow.h"
+#include "UI/ReportEdit/reporteditpage.h"
 #include "UI/SettingsPage/settingkeys.h"
 #include "UI/SettingsPage/settingssave.h"
 
@@ -71,6 +72,7 @@ TEST_P(PagesFirstUse, APageBuiltWhenFirstNeededShowsWhatOneBuiltAtStartShows)
     } pages[] = {
         {CoreWindow::ImageAnalysePageIndex, [](QWidget *p) { return new ImageAnalysePage(p); }},
         {CoreWindow::ImageAlgorithmPageIndex, [](QWidget *p) { return new ImageAlgorithmPage(p); }},
+        {CoreWindow::ReportEditPageIndex, [](QWidget *p) { return new ReportEditPage(p); }},
     };
     // The pages as the window built them at its start, in a stack of their own.
     QStackedWidget atStartStack;

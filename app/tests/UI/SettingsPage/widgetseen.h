@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QTabBar>
 #include <QWidget>
 
 // What a user sees of one widget of a page, and the keys it answers.
@@ -34,6 +35,12 @@ inline QString pageSeen(const QWidget *page, const QWidget *w)
         for (int i = 0; i < combo->count(); ++i)
             items << combo->itemText(i);
         text += QStringLiteral(" current=%1 items=%2").arg(combo->currentIndex()).arg(items.join(QLatin1Char('|')));
+    }
+    if (auto *tabs = qobject_cast<const QTabBar *>(w)) {
+        QStringList titles;
+        for (int i = 0; i < tabs->count(); ++i)
+            titles << tabs->tabText(i) + QLatin1Char(':') + tabs->tabToolTip(i);
+        text += QStringLiteral(" current=%1 tabs=%2").arg(tabs->currentIndex()).arg(titles.join(QLatin1Char('|')));
     }
     for (const QAction *action : w->actions())
         text += QStringLiteral(" action=%1:%2:%3")
