@@ -19,6 +19,8 @@
 #include "ReportDocument/reportpage.h"
 #include "UI/Common/imagelistmanager.h"
 #include "UI/Common/mydragfilewidget.h"
+#include "UI/MainWindow/corewindow.h"
+#include "UI/MainWindow/mainwindow.h"
 #include "UI/ReportEdit/reportattributeswidget.h"
 #include "UI/ReportEdit/reporteditpage.h"
 #include "UI/ReportEdit/reportfilemanager.h"
@@ -32,6 +34,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -259,6 +262,59 @@ TEST_F(EditPage, ThreeImagesAskedForGiveThreeReportsTheFirstReplacingTheUntouche
     ASSERT_TRUE(shown.wait(20000));
     EXPECT_EQ(page->fileManager()->fileListWidget()->count(), 3);
     EXPECT_TRUE(page->grab().save(artefactPath(QStringLiteral("report_edit_page.png"))));
+}
+
+// The window builds its report page when it is first used: a report request before that
+// opens the page, which then holds one report per picture, the first in the place of its
+// untouched empty report, as a page built with the window does; its first empty report's
+// timer adds nothing later.
+TEST_F(EditPage, AReportRequestBuildsTheWindowsReportPageWhichGivesOneReportPerPicture)
+{
+    page.reset();
+    ConfigInfo::instance()->setGeometry(QSize(1280, 720));
+    MainWindow window;
+    CoreWindow *core = window.coreWindow();
+    ASSERT_FALSE(core->isPageBuilt(CoreWindow::ReportEditPageIndex));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QStringList names = {"IRI_0001.jpg", "IRI_0002.jpg"};
+    QStringList uids;
+    for (const QString &name : names)
+        uids.append(uidOf(name));
+
+    emit ImageManagement::instance()->sigImageReport(uids);
+    EXPECT_EQ(core->workWindow()->currentIndex(), CoreWindow::ReportEditPageIndex);
+    ASSERT_TRUE(core->isPageBuilt(CoreWindow::ReportEditPageIndex));
+    auto *built = qobject_cast<ReportEditPage *>(core->workWindow()->widget(CoreWindow::ReportEditPageIndex));
+    ASSERT_NE(built, nullptr);
+    ReportDocumentsWidget *open = built->documentsWidget();
+    // Shown with its empty report; the reports come once the asking page is back in the loop.
+    ASSERT_EQ(open->documentWidgets().size(), 1);
+    EXPECT_TRUE(open->documentWidgets().first()->isNewDocument());
+    ASSERT_TRUE(waitUntil([&] { return open->documentWidgets().size() == 2; }));
+    bool timerDue = false;
+    QTimer::singleShot(100, [&] { timerDue = true; }); // after the page's own 100 ms
+    ASSERT_TRUE(waitUntil([&] { return timerDue; }));
+    const QList<ReportDocumentWidget *> widgets = open->documentWidgets();
+    ASSERT_EQ(widgets.size(), 2);
+    EXPECT_EQ(open->currentReportDocumentWidget(), widgets.at(1));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        QivraReportDocument *document = widgets.at(i)->reportDocument();
+        ASSERT_FALSE(document->contentPages().isEmpty());
+        const QList<ReportElementImage *> images = document->contentPages().first()->imageElements(ReportIrImage);
+        ASSERT_FALSE(images.isEmpty());
+        EXPECT_EQ(images.first()->imagePath(), file(names.at(i)));
+    }
+    // Delivered once, by the relay only.
+    emit ImageManagement::instance()->sigImageReport(QStringList{uids.first()});
+    ASSERT_TRUE(waitUntil([&] { return open->documentWidgets().size() == 3; }));
+    timerDue = false;
+    QTimer::singleShot(0, [&] { timerDue = true; });
+    ASSERT_TRUE(waitUntil([&] { return timerDue; }));
+    EXPECT_EQ(open->documentWidgets().size(), 3);
+    for (ReportDocumentWidget *w : open->documentWidgets())
+        w->reportDocument()->setModified(false);
 }
 
 TEST_F(EditPage, WithoutAContentTemplateAReportRequestSaysSo)
