@@ -412,6 +412,34 @@ TEST_F(EditPage, ALanguageChangeKeepsTheChosenDefaultCoverTemplate)
     manager->removeTemplate(ownId);
 }
 
+// The other pages' report wizard lists the templates by their names in the language of the
+// moment, whether the window has built its report page yet or not; with no page and no
+// window the templates stay as they were loaded.
+TEST_F(EditPage, TheTemplatesFollowTheLanguageWhileAPageOrItsWindowLives)
+{
+    ReportPageTemplateManager *manager = ReportPageTemplateManager::instance();
+    auto coverName = [manager] { return manager->coverTemplates().first()->templateName(); };
+    auto named = [](const char *language) {
+        Translator::instance()->changeLanguage(QString::fromLatin1(language));
+        return QStringLiteral("%1_1").arg(Translator::getText("REPORT_TEMPLATE_COVER_PAGE"));
+    };
+    page.reset();
+    const QString english = coverName();
+    EXPECT_EQ(english, QStringLiteral("%1_1").arg(Translator::getText("REPORT_TEMPLATE_COVER_PAGE")));
+    {
+        ConfigInfo::instance()->setGeometry(QSize(1280, 720));
+        MainWindow window;
+        ASSERT_FALSE(window.coreWindow()->isPageBuilt(CoreWindow::ReportEditPageIndex));
+        const QString chinese = named("schinese");
+        EXPECT_NE(chinese, english);
+        EXPECT_EQ(coverName(), chinese);
+        EXPECT_EQ(coverName(), named("english"));
+    }
+    named("schinese");
+    EXPECT_EQ(coverName(), english);
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
+}
+
 TEST_F(EditPage, ClosingWithAModifiedReportAsksAndCancelKeepsIt)
 {
     EXPECT_FALSE(page->hasModifiedReports());
