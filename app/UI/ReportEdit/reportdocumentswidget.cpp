@@ -67,7 +67,8 @@ ReportDocumentsWidget::ReportDocumentsWidget(QWidget *parent)
     m_newTab = new QWidget();
     m_tabs->addTab(m_newTab, QString());
     m_tabs->setTabsClosable(true);
-    // The new-report tab closes not: its close button goes (a bar only hides a button it lets go).
+    // The new-report tab has no close button: the one the bar made goes (the bar would only
+    // hide it, in the language of the moment).
     for (QTabBar::ButtonPosition side : {QTabBar::RightSide, QTabBar::LeftSide}) {
         QWidget *button = m_tabs->tabBar()->tabButton(0, side);
         m_tabs->tabBar()->setTabButton(0, side, nullptr);
