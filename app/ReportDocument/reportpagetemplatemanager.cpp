@@ -146,6 +146,34 @@ bool ReportPageTemplateManager::loadTemplates()
     return true;
 }
 
+void ReportPageTemplateManager::reloadTemplates()
+{
+    // The built-in templates' names are translated texts, so they load again;
+    // the default cover template the user chose stays the default.
+    const QivraReportPageTemplate *cover = defaultCoverTemplate();
+    const QString coverId = cover ? cover->templateId() : QString();
+    loadTemplates();
+    const QivraReportPageTemplate *fallback = defaultCoverTemplate();
+    if (!coverId.isEmpty() && findTemplate(coverId) && (!fallback || fallback->templateId() != coverId))
+        setDefaultTemplate(coverId);
+}
+
+void ReportPageTemplateManager::followLanguage(QObject *owner)
+{
+    m_languageOwners.removeAll(QPointer<QObject>());
+    if (owner && !m_languageOwners.contains(owner))
+        m_languageOwners.append(owner);
+    if (m_followingLanguage)
+        return;
+    m_followingLanguage = true;
+    // One reload per change, however many owners.
+    QObject::connect(Translator::instance(), &Translator::sglLanguageChanged, Translator::instance(), [this]() {
+        m_languageOwners.removeAll(QPointer<QObject>());
+        if (!m_languageOwners.isEmpty())
+            reloadTemplates();
+    });
+}
+
 void ReportPageTemplateManager::addTemplate(QivraReportPageTemplate *pageTemplate)
 {
     if (!pageTemplate)

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QMap>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QivraReportPageTemplate;
@@ -16,6 +18,11 @@ public:
 
     // Loads the built-in and the user templates again; true.
     bool loadTemplates();
+    // Loads them again in the program's language; the default cover the user chose stays.
+    void reloadTemplates();
+    // From now on the templates load again at each language change while one of the
+    // owners given lives (the report page, the window that builds it when first used).
+    void followLanguage(QObject *owner);
     // Takes ownership; null is ignored.
     void addTemplate(QivraReportPageTemplate *pageTemplate);
     QList<QivraReportPageTemplate *> coverTemplates() const { return m_coverTemplates; }
@@ -57,4 +64,6 @@ private:
     QString m_lastUsedId;
     QString m_defaultContentId;
     QString m_defaultCoverId;
+    QList<QPointer<QObject>> m_languageOwners;
+    bool m_followingLanguage = false;
 };

@@ -42,16 +42,14 @@ const char *const PageObjectNames[CoreWindow::PageCount] = {
 };
 
 // Built with the window: the file manager is the first page shown; the video page's object curve
-// window gathers its data while hidden; the report page answers the file manager's report
-// requests and loads the report templates, again at each language change, which the quick
-// report wizard of the other pages uses. The others are built on first use: the image analysis
-// page's drops and the image registry's analysis requests come through the relays below, and
-// the task page is built at the first login at the latest (its cloud view fetches the stand
-// list then, shown or not).
+// window gathers its data while hidden. The others are built on first use: the image analysis
+// page's drops and the image registry's analysis requests come through the relays below; the
+// task page is built at the first login at the latest (its cloud view fetches the stand list
+// then, shown or not); for the report page the template manager follows the language and its
+// report requests go through a relay.
 bool builtAtStart(int index)
 {
-    return index == CoreWindow::FileManagerPageIndex || index == CoreWindow::VideoAnalysePageIndex
-           || index == CoreWindow::ReportEditPageIndex;
+    return index == CoreWindow::FileManagerPageIndex || index == CoreWindow::VideoAnalysePageIndex;
 }
 
 QWidget *makePage(int index, QWidget *stack)
@@ -207,6 +205,21 @@ void CoreWindow::buildForm()
                 });
             });
         }
+        if (index == ReportEditPageIndex) {
+            // The templates' names follow the language from the start, for the other pages'
+            // report wizard too.
+            ReportPageTemplateManager::instance()->followLanguage(this);
+            // Queued as the page's own: the asking page finishes its handling first.
+            connect(
+                registry, &ImageManagement::sigImageReport, this,
+                [this](const QStringList &uids) {
+                    relayToPage(ReportEditPageIndex, [&](QWidget *p) {
+                        QMetaObject::invokeMethod(p, "onCreateNewReports", Qt::DirectConnection,
+                                                  Q_ARG(QStringList, uids));
+                    });
+                },
+                Qt::QueuedConnection);
+        }
     }
     // The hotkey switch of the settings, for the pages built after it changed.
     connect(attribute, &GlobalAttribute::sglUpdateShortcutEnable, this,
@@ -258,6 +271,8 @@ void CoreWindow::buildPage(int index)
         if (auto *cloud = page->findChild<CloudTaskManager *>(QStringLiteral("cloudTaskManager")))
             disconnect(QivraOss::instance(), &QivraOss::sigLoginSuccess, cloud, nullptr);
     }
+    if (index == ReportEditPageIndex)
+        disconnect(registry, &ImageManagement::sigImageReport, page, nullptr);
     // Hotkeys switched off in the settings stay off in a page built after.
     if (!m_shortcutsEnabled) {
         QList<QObject *> tree = page->findChildren<QObject *>();

@@ -67,8 +67,13 @@ ReportDocumentsWidget::ReportDocumentsWidget(QWidget *parent)
     m_newTab = new QWidget();
     m_tabs->addTab(m_newTab, QString());
     m_tabs->setTabsClosable(true);
-    m_tabs->tabBar()->setTabButton(0, QTabBar::RightSide, nullptr);
-    m_tabs->tabBar()->setTabButton(0, QTabBar::LeftSide, nullptr);
+    // The new-report tab has no close button: the one the bar made goes (the bar would only
+    // hide it, in the language of the moment).
+    for (QTabBar::ButtonPosition side : {QTabBar::RightSide, QTabBar::LeftSide}) {
+        QWidget *button = m_tabs->tabBar()->tabButton(0, side);
+        m_tabs->tabBar()->setTabButton(0, side, nullptr);
+        delete button;
+    }
     m_tabs->tabBar()->installEventFilter(this);
 
     connect(Translator::instance(), &Translator::sglLanguageChanged, this,
@@ -81,7 +86,7 @@ ReportDocumentsWidget::ReportDocumentsWidget(QWidget *parent)
     connect(m_history, &ReportHistoryManageWidget::signalLoadReportImage, this,
             &ReportDocumentsWidget::onLoadReportImage);
 
-    QTimer::singleShot(100, this, &ReportDocumentsWidget::createEmptyReportDocument);
+    QTimer::singleShot(100, this, &ReportDocumentsWidget::createFirstDocument);
 }
 
 ReportDocumentsWidget::~ReportDocumentsWidget()
@@ -202,6 +207,15 @@ void ReportDocumentsWidget::onTabChanged(int index)
     emit sigCurrentReportDocumentChanged(m_current);
 }
 
+bool ReportDocumentsWidget::event(QEvent *event)
+{
+    // Shown within its first 100 ms (a page built when first shown): laid out with its
+    // first report as after them.
+    if (event->type() == QEvent::Polish)
+        createFirstDocument();
+    return QWidget::event(event);
+}
+
 bool ReportDocumentsWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_tabs->tabBar() && event->type() == QEvent::Wheel)
@@ -231,6 +245,14 @@ void ReportDocumentsWidget::createReportDocumentOnAllClose()
         createEmptyReportDocument();
 }
 
+void ReportDocumentsWidget::createFirstDocument()
+{
+    if (!m_firstDocumentDue)
+        return;
+    m_firstDocumentDue = false;
+    createEmptyReportDocument();
+}
+
 void ReportDocumentsWidget::createEmptyReportDocument()
 {
     ReportDocumentWidget *widget = addDocument(QivraReportDocument::createEmptyReport());
@@ -251,6 +273,8 @@ void ReportDocumentsWidget::replaceUntouched(QivraReportDocument *document)
 void ReportDocumentsWidget::createNewReportDocument(QStringList ir_images, QString content_template_id,
                                                     QString cover_template_id)
 {
+    // A report asked for at once takes the first empty report's place, as later.
+    createFirstDocument();
     QivraReportDocument *document =
         QivraReportDocument::createReport(ir_images, content_template_id, cover_template_id);
     if (!document) {
@@ -274,6 +298,7 @@ void ReportDocumentsWidget::createNewReportDocument(QStringList ir_images, QStri
 
 void ReportDocumentsWidget::openReportDocument(QString report_path, QString cache_path)
 {
+    createFirstDocument();
     for (ReportDocumentWidget *widget : qAsConst(m_documents)) {
         if (widget->reportPath() == report_path) {
             if (widget != m_current)

@@ -70,6 +70,7 @@ private slots:
     void onLoadReportImage(QStringList imageList);
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // The document widget of a new tab; tests give one whose file dialogs they answer.
@@ -77,6 +78,9 @@ protected:
 
 private:
     ReportDocumentWidget *addDocument(QivraReportDocument *document);
+    // The empty report made 100 ms after construction, or sooner when the widget is first
+    // polished (to be shown) or a report is made or opened before; once.
+    void createFirstDocument();
     void makeCurrent(ReportDocumentWidget *widget, bool resetPrevious);
     void replaceUntouched(QivraReportDocument *document);
     void onTabChanged(int index);
@@ -96,4 +100,5 @@ private:
     CustomLoadBox *m_loadBox = nullptr;
     QPointer<ReportElementImageWidget> m_analysedElement;
     bool m_switching = false;
+    bool m_firstDocumentDue = true;
 };

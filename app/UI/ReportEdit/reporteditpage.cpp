@@ -48,6 +48,13 @@ const HotkeyButton kHotkeyButtons[] = {
     {"btnObjectData", "IMAGE_ANALYSE_OBJECT_DATA", "shortcut_report_edit_insert_analyzeobj"},
 };
 
+// An insert button's tip: its text and its hotkey, "Text(Ctrl+1)".
+QString hotkeyTip(const HotkeyButton &entry, const TableShortcutsSetting &settings)
+{
+    const QString keys = settings.getSettingValue(QString::fromLatin1(entry.setting)).toString();
+    return QStringLiteral("%1(%2)").arg(Translator::getText(entry.textId), keys);
+}
+
 const char *const kSortTextIds[] = {"FILE_MANAGER_SORT_NAME",  "FILE_MANAGER_SORT_SIZE",
                                     "FILE_MANAGER_SORT_CTIME", "FILE_MANAGER_SORT_PTIME",
                                     "FILE_MANAGER_SORT_DEVICE", "FILE_MANAGER_SORT_COLLECT"};
@@ -252,7 +259,8 @@ void ReportEditPage::buildForm()
 void ReportEditPage::initConnections()
 {
     connect(Translator::instance(), &Translator::sglLanguageChanged, this, &ReportEditPage::updateWidgetsText);
-    connect(Translator::instance(), &Translator::sglLanguageChanged, this, &ReportEditPage::reloadTemplates);
+    // The templates' names follow the language while the page lives.
+    ReportPageTemplateManager::instance()->followLanguage(this);
     connect(GlobalAttribute::instance(), &GlobalAttribute::sglUpdateShortcutEnable, this,
             &ReportEditPage::updateShortcuts);
     connect(m_attributes, &ReportAttributesWidget::sigWidgetHide, this, [this]() {
@@ -310,24 +318,12 @@ void ReportEditPage::updateWidgetsText()
     btnAddTemplate->setToolTip(Translator::getText("REPORT_EDIT_ADD_TEMPLATE"));
     btnDeleteSelect->setToolTip(Translator::getText("REPORT_EDIT_DELETE_SELECT"));
     btnSaveReport->setToolTip(Translator::getText("REPORT_EDIT_SAVE_REPORT"));
+    TableShortcutsSetting settings;
     for (const HotkeyButton &entry : kHotkeyButtons)
-        findChild<QPushButton *>(QString::fromLatin1(entry.button))->setToolTip(Translator::getText(entry.textId));
+        findChild<QPushButton *>(QString::fromLatin1(entry.button))->setToolTip(hotkeyTip(entry, settings));
     for (int i = 0; i < boxFileSort->count() && i < 6; ++i)
         boxFileSort->setItemText(i, Translator::getText(kSortTextIds[i]));
     boxFileSort->setToolTip(boxFileSort->currentText());
-}
-
-void ReportEditPage::reloadTemplates()
-{
-    // The built-in templates' names are translated texts, so they load again;
-    // the default cover template the user chose stays the default.
-    ReportPageTemplateManager *manager = ReportPageTemplateManager::instance();
-    const QivraReportPageTemplate *cover = manager->defaultCoverTemplate();
-    const QString coverId = cover ? cover->templateId() : QString();
-    manager->loadTemplates();
-    const QivraReportPageTemplate *fallback = manager->defaultCoverTemplate();
-    if (!coverId.isEmpty() && manager->findTemplate(coverId) && (!fallback || fallback->templateId() != coverId))
-        manager->setDefaultTemplate(coverId);
 }
 
 void ReportEditPage::updateShortcuts(bool enable)
@@ -336,7 +332,7 @@ void ReportEditPage::updateShortcuts(bool enable)
     for (const HotkeyButton &entry : kHotkeyButtons) {
         auto *button = findChild<QPushButton *>(QString::fromLatin1(entry.button));
         const QString keys = settings.getSettingValue(QString::fromLatin1(entry.setting)).toString();
-        button->setToolTip(QStringLiteral("%1(%2)").arg(Translator::getText(entry.textId), keys));
+        button->setToolTip(hotkeyTip(entry, settings));
         button->setShortcut(enable ? QKeySequence(keys, QKeySequence::NativeText) : QKeySequence());
     }
     btnDeleteSelect->setShortcut(enable ? QKeySequence(QStringLiteral("Delete")) : QKeySequence());

@@ -72,7 +72,6 @@ private:
     void buildForm();
     void initConnections();
     void updateWidgetsText();
-    void reloadTemplates();
     void insertButtonClicked(QPushButton *button, int elementType, bool checked);
     void showMessage(const char *textId);
 

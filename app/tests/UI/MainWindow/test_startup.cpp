@@ -63,6 +63,15 @@ int countLines(const QString &path, const QByteArray &text)
     return file.readAll().count(text);
 }
 
+// configinfo.ini is written with its defaults first, at the start, and again when the window
+// stores its size.
+bool windowSizeStored(const QString &config)
+{
+    QFile file(config);
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains("[geometry]")
+           && !QSettings(config, QSettings::IniFormat).value("geometry/width").toString().startsWith('0');
+}
+
 TEST(Startup, FreshDataFolderGetsConfigurationDatabaseAndLog)
 {
     ProgramRun run(FERVISTA_PROGRAM);
@@ -72,14 +81,8 @@ TEST(Startup, FreshDataFolderGetsConfigurationDatabaseAndLog)
     const QString config = run.dataFolder() + QStringLiteral("/configinfo.ini");
     const QString database = run.dataFolder() + QStringLiteral("/db/KX17B.db");
     const QString log = run.dataFolder() + QStringLiteral("/logs/KX17B.log");
-    // configinfo.ini is written with its defaults first, at the start, and again last of the three,
-    // when the window stores its size.
-    const auto windowSizeStored = [&] {
-        QFile file(config);
-        return file.open(QIODevice::ReadOnly) && file.readAll().contains("[geometry]")
-               && !QSettings(config, QSettings::IniFormat).value("geometry/width").toString().startsWith('0');
-    };
-    EXPECT_TRUE(QTest::qWaitFor(windowSizeStored, StartTimeoutMs));
+    // The size is stored last of the three.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windowSizeStored(config); }, StartTimeoutMs));
     EXPECT_TRUE(QFileInfo::exists(config));
     EXPECT_TRUE(QFileInfo::exists(database));
     EXPECT_TRUE(QFileInfo::exists(log));
@@ -105,6 +108,27 @@ TEST(Startup, FreshDataFolderGetsConfigurationDatabaseAndLog)
         EXPECT_EQ(query.value(0).toInt(), 12);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
+}
+
+// The libraries behind videos, cameras and the manual are opened when first used: a start that
+// has shown its window maps none of them.
+TEST(Startup, TheWindowComesUpWithoutTheLibrariesOpenedOnFirstUse)
+{
+    ProgramRun run(FERVISTA_PROGRAM);
+    QProcess process;
+    run.start(process);
+    ASSERT_TRUE(process.waitForStarted(StartTimeoutMs));
+    const QString config = run.dataFolder() + QStringLiteral("/configinfo.ini");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowSizeStored(config); }, StartTimeoutMs));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    ASSERT_TRUE(mapped.contains("/libQt5Widgets.so")) << "not the program's own map";
+    for (const char *library : {"/libStreamDecoder.so", "/libQLiveStream.so", "/libQivraVideoAnalysis.so",
+                                "/libavformat.so", "/libavcodec.so", "/libpoppler-qt5.so"})
+        EXPECT_FALSE(mapped.contains(library)) << library;
+    process.terminate();
+    process.waitForFinished(StartTimeoutMs);
 }
 
 TEST(Startup, WindowCloseEndsWithTheEventLoopsResult)

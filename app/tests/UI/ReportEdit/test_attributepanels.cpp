@@ -797,6 +797,36 @@ TEST_F(ReportAttributePanels, MarginCaptionsShownWholeInEnglishAndGerman)
     Translator::instance()->changeLanguage(QStringLiteral("english"));
 }
 
+// A panel made in English and switched to Chinese (one line each) gives its captions the
+// height of a panel made in Chinese, not the two lines the English texts took.
+TEST_F(ReportAttributePanels, CaptionsTakeTheHeightOfTheirNewLanguage)
+{
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
+    LogoAnswer switched;
+    switched.setFixedWidth(244);
+    switched.show();
+    QCoreApplication::processEvents();
+    const char *const captions[] = {"label_horizon_margin", "label_vertical_margin", "label_page_header",
+                                    "label_page_footer"};
+    const int englishHeight = child<QLabel>(&switched, "label_horizon_margin")->minimumHeight();
+    Translator::instance()->changeLanguage(QStringLiteral("schinese"));
+    LogoAnswer made;
+    made.setFixedWidth(244);
+    made.show();
+    QCoreApplication::processEvents();
+    for (const char *name : captions) {
+        SCOPED_TRACE(name);
+        auto *label = child<QLabel>(&switched, name);
+        EXPECT_EQ(label->text(), child<QLabel>(&made, name)->text());
+        EXPECT_EQ(label->minimumHeight(), child<QLabel>(&made, name)->minimumHeight());
+        QLabel *madeLabel = child<QLabel>(&made, name);
+        EXPECT_TRUE(waitUntil([&] { return label->height() == madeLabel->height(); }))
+            << label->height() << " " << madeLabel->height();
+    }
+    EXPECT_LT(child<QLabel>(&made, "label_horizon_margin")->minimumHeight(), englishHeight);
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
+}
+
 TEST_F(ReportAttributePanels, PictureOfEachPanel)
 {
     Scene s;

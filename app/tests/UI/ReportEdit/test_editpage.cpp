@@ -19,6 +19,8 @@
 #include "ReportDocument/reportpage.h"
 #include "UI/Common/imagelistmanager.h"
 #include "UI/Common/mydragfilewidget.h"
+#include "UI/MainWindow/corewindow.h"
+#include "UI/MainWindow/mainwindow.h"
 #include "UI/ReportEdit/reportattributeswidget.h"
 #include "UI/ReportEdit/reporteditpage.h"
 #include "UI/ReportEdit/reportfilemanager.h"
@@ -32,6 +34,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +182,25 @@ TEST_F(EditPage, HotkeysComeFromTheSettingsAndAreSwitchedOffAndOn)
     EXPECT_EQ(currentPage()->insertType(), ReportText);
 }
 
+// The tips name their keys in each language, also after a change of it (as on a page
+// built after the change).
+TEST_F(EditPage, InsertButtonTipsKeepTheirKeysAcrossALanguageChange)
+{
+    for (const char *language : {"schinese", "english"}) {
+        SCOPED_TRACE(language);
+        Translator::instance()->changeLanguage(QString::fromLatin1(language));
+        ScriptedEditPage fresh(new ScriptedDocumentsWidget);
+        for (const Hotkey &h : kHotkeys) {
+            SCOPED_TRACE(h.button);
+            EXPECT_TRUE(button(h.button)->toolTip().endsWith(QStringLiteral("(%1)").arg(h.keys)));
+            EXPECT_EQ(button(h.button)->toolTip(), child<QPushButton>(&fresh, h.button)->toolTip());
+        }
+    }
+    for (const Hotkey &h : kHotkeys)
+        if (h.english)
+            EXPECT_EQ(button(h.button)->toolTip(), QStringLiteral("%1(%2)").arg(h.english, h.keys));
+}
+
 TEST_F(EditPage, OnlyOneInsertButtonIsCheckedAndPlacingOrGivingUpUnchecksIt)
 {
     ASSERT_NE(currentPage(), nullptr);
@@ -240,6 +262,59 @@ TEST_F(EditPage, ThreeImagesAskedForGiveThreeReportsTheFirstReplacingTheUntouche
     ASSERT_TRUE(shown.wait(20000));
     EXPECT_EQ(page->fileManager()->fileListWidget()->count(), 3);
     EXPECT_TRUE(page->grab().save(artefactPath(QStringLiteral("report_edit_page.png"))));
+}
+
+// The window builds its report page when it is first used: a report request before that
+// opens the page, which then holds one report per picture, the first in the place of its
+// untouched empty report, as a page built with the window does; its first empty report's
+// timer adds nothing later.
+TEST_F(EditPage, AReportRequestBuildsTheWindowsReportPageWhichGivesOneReportPerPicture)
+{
+    page.reset();
+    ConfigInfo::instance()->setGeometry(QSize(1280, 720));
+    MainWindow window;
+    CoreWindow *core = window.coreWindow();
+    ASSERT_FALSE(core->isPageBuilt(CoreWindow::ReportEditPageIndex));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QStringList names = {"IRI_0001.jpg", "IRI_0002.jpg"};
+    QStringList uids;
+    for (const QString &name : names)
+        uids.append(uidOf(name));
+
+    emit ImageManagement::instance()->sigImageReport(uids);
+    EXPECT_EQ(core->workWindow()->currentIndex(), CoreWindow::ReportEditPageIndex);
+    ASSERT_TRUE(core->isPageBuilt(CoreWindow::ReportEditPageIndex));
+    auto *built = qobject_cast<ReportEditPage *>(core->workWindow()->widget(CoreWindow::ReportEditPageIndex));
+    ASSERT_NE(built, nullptr);
+    ReportDocumentsWidget *open = built->documentsWidget();
+    // Shown with its empty report; the reports come once the asking page is back in the loop.
+    ASSERT_EQ(open->documentWidgets().size(), 1);
+    EXPECT_TRUE(open->documentWidgets().first()->isNewDocument());
+    ASSERT_TRUE(waitUntil([&] { return open->documentWidgets().size() == 2; }));
+    bool timerDue = false;
+    QTimer::singleShot(100, [&] { timerDue = true; }); // after the page's own 100 ms
+    ASSERT_TRUE(waitUntil([&] { return timerDue; }));
+    const QList<ReportDocumentWidget *> widgets = open->documentWidgets();
+    ASSERT_EQ(widgets.size(), 2);
+    EXPECT_EQ(open->currentReportDocumentWidget(), widgets.at(1));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        QivraReportDocument *document = widgets.at(i)->reportDocument();
+        ASSERT_FALSE(document->contentPages().isEmpty());
+        const QList<ReportElementImage *> images = document->contentPages().first()->imageElements(ReportIrImage);
+        ASSERT_FALSE(images.isEmpty());
+        EXPECT_EQ(images.first()->imagePath(), file(names.at(i)));
+    }
+    // Delivered once, by the relay only.
+    emit ImageManagement::instance()->sigImageReport(QStringList{uids.first()});
+    ASSERT_TRUE(waitUntil([&] { return open->documentWidgets().size() == 3; }));
+    timerDue = false;
+    QTimer::singleShot(0, [&] { timerDue = true; });
+    ASSERT_TRUE(waitUntil([&] { return timerDue; }));
+    EXPECT_EQ(open->documentWidgets().size(), 3);
+    for (ReportDocumentWidget *w : open->documentWidgets())
+        w->reportDocument()->setModified(false);
 }
 
 TEST_F(EditPage, WithoutAContentTemplateAReportRequestSaysSo)
@@ -335,6 +410,34 @@ TEST_F(EditPage, ALanguageChangeKeepsTheChosenDefaultCoverTemplate)
     Translator::instance()->changeLanguage(QStringLiteral("english"));
     EXPECT_EQ(manager->defaultCoverTemplate()->templateId(), ownId);
     manager->removeTemplate(ownId);
+}
+
+// The other pages' report wizard lists the templates by their names in the language of the
+// moment, whether the window has built its report page yet or not; with no page and no
+// window the templates stay as they were loaded.
+TEST_F(EditPage, TheTemplatesFollowTheLanguageWhileAPageOrItsWindowLives)
+{
+    ReportPageTemplateManager *manager = ReportPageTemplateManager::instance();
+    auto coverName = [manager] { return manager->coverTemplates().first()->templateName(); };
+    auto named = [](const char *language) {
+        Translator::instance()->changeLanguage(QString::fromLatin1(language));
+        return QStringLiteral("%1_1").arg(Translator::getText("REPORT_TEMPLATE_COVER_PAGE"));
+    };
+    page.reset();
+    const QString english = coverName();
+    EXPECT_EQ(english, QStringLiteral("%1_1").arg(Translator::getText("REPORT_TEMPLATE_COVER_PAGE")));
+    {
+        ConfigInfo::instance()->setGeometry(QSize(1280, 720));
+        MainWindow window;
+        ASSERT_FALSE(window.coreWindow()->isPageBuilt(CoreWindow::ReportEditPageIndex));
+        const QString chinese = named("schinese");
+        EXPECT_NE(chinese, english);
+        EXPECT_EQ(coverName(), chinese);
+        EXPECT_EQ(coverName(), named("english"));
+    }
+    named("schinese");
+    EXPECT_EQ(coverName(), english);
+    Translator::instance()->changeLanguage(QStringLiteral("english"));
 }
 
 TEST_F(EditPage, ClosingWithAModifiedReportAsksAndCancelKeepsIt)

@@ -19,6 +19,7 @@
 #include "UI/MainWindow/corewindow.h"
 #include "UI/MainWindow/mainwindow.h"
 #include "UI/MainWindow/menuwindow.h"
+#include "UI/ReportEdit/reporteditpage.h"
 #include "UI/SettingsPage/settingkeys.h"
 #include "UI/SettingsPage/settingssave.h"
 #include "UI/TaskAccount/taskaccountpage.h"
@@ -95,6 +96,7 @@ TEST_P(PagesFirstUse, APageBuiltWhenFirstNeededShowsWhatOneBuiltAtStartShows)
         {CoreWindow::ImageAnalysePageIndex, [](QWidget *p) { return new ImageAnalysePage(p); }},
         {CoreWindow::ImageAlgorithmPageIndex, [](QWidget *p) { return new ImageAlgorithmPage(p); }},
         {CoreWindow::TaskAccountPageIndex, [](QWidget *p) { return new TaskAccountPage(p); }},
+        {CoreWindow::ReportEditPageIndex, [](QWidget *p) { return new ReportEditPage(p); }},
     };
     // The pages as the window built them at its start, in a stack of their own.
     QStackedWidget atStartStack;

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QString>
 #include <QStringList>
+#include <QTabBar>
 #include <QWidget>
 
 // What a user sees of one widget of a page, and the keys it answers.
@@ -40,6 +41,12 @@ inline QString pageSeen(const QWidget *page, const QWidget *w)
     auto *bar = qobject_cast<const QScrollBar *>(w);
     if (bar && bar->isVisibleTo(page))
         text += QStringLiteral(" range=%1..%2").arg(bar->minimum()).arg(bar->maximum());
+    if (auto *tabs = qobject_cast<const QTabBar *>(w)) {
+        QStringList titles;
+        for (int i = 0; i < tabs->count(); ++i)
+            titles << tabs->tabText(i) + QLatin1Char(':') + tabs->tabToolTip(i);
+        text += QStringLiteral(" current=%1 tabs=%2").arg(tabs->currentIndex()).arg(titles.join(QLatin1Char('|')));
+    }
     for (const QAction *action : w->actions())
         text += QStringLiteral(" action=%1:%2:%3")
                     .arg(action->text(), action->shortcut().toString())
