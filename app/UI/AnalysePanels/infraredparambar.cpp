@@ -104,6 +104,8 @@ InfraredParamBar::InfraredParamBar(QWidget *parent) : QFrame(parent)
 
     EmissivityLists::fillValues(m_comboEmiss);
     EmissivityLists::fillMaterials(m_comboMaterial);
+    // The list's tool tip always names the chosen material, from the start.
+    m_comboMaterial->setToolTip(m_comboMaterial->currentText());
     m_radioCustom->setChecked(true);
     m_comboMaterial->hide();
     m_comboEmiss->setCurrentIndex(kDefaultEmissEntry);

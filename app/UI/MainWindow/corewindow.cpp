@@ -2,6 +2,7 @@
 
 #include "Common/Net/cloudgalleryclient.h"
 #include "Common/Core/globalattribute.h"
+#include "Database/tablecommonsetting.h"
 #include "Database/tableupdatesetting.h"
 #include "ReportDocument/reportpagetemplatemanager.h"
 #include "Common/Image/imagemanagement.h"
@@ -24,6 +25,8 @@
 #include "UI/ReportEdit/reporttemplatepageitem.h"
 #include "UI/SettingsPage/settingpage.h"
 #include "UI/TaskAccount/taskaccountpage.h"
+#include "UI/VideoAnalyse/curveclock.h"
+#include "UI/VideoAnalyse/vanalyseobjectcurve.h"
 #include "UI/VideoAnalyse/videoanalysepage.h"
 
 #include <QMetaObject>
@@ -41,15 +44,15 @@ const char *const PageObjectNames[CoreWindow::PageCount] = {
 };
 
 // Built with the window: the file manager is the first page shown; the task page's cloud
-// view fetches the stand list at login, shown or not; the video page's object curve
-// window gathers its data while hidden; the report page answers the file manager's report
-// requests and loads the report templates, again at each language change, which the quick
-// report wizard of the other pages uses; the image analysis page's attribute panel, built
-// after a language change, wraps its texts otherwise than one built before it. The image
-// page's relays below are ready for it.
+// view fetches the stand list at login, shown or not; the report page answers the file
+// manager's report requests and loads the report templates, again at each language change,
+// which the quick report wizard of the other pages uses; the image analysis page's attribute
+// panel, built after a language change, wraps its texts otherwise than one built before it.
+// The image page's relays below are ready for it. The video page runs nothing until a file
+// or a camera is opened on it: dropped videos reach it through its relays.
 bool builtAtStart(int index)
 {
-    return index != CoreWindow::ImageAlgorithmPageIndex;
+    return index != CoreWindow::ImageAlgorithmPageIndex && index != CoreWindow::VideoAnalysePageIndex;
 }
 
 QWidget *makePage(int index, QWidget *stack)
@@ -71,6 +74,19 @@ QWidget *makePage(int index, QWidget *stack)
         return new QWidget(stack);
     }
 }
+
+// The display settings a page reads when it is built and follows by signal, precision first.
+struct UnitSetting
+{
+    const char *key;
+    void (GlobalAttribute::*signal)(int);
+    const char *slot;
+};
+const UnitSetting UnitSettings[] = {
+    {"precision_level", &GlobalAttribute::sglUpdatePrecisionUnit, "onUpdatePrecisionUnit(int)"},
+    {"temperature_unit", &GlobalAttribute::sglUpdateTempUnit, "onUpdateTemperUnit(int)"},
+    {"distance_unit", &GlobalAttribute::sglUpdateDistanceUnit, "onUpdateDistanceUnit(int)"},
+};
 
 // A plain QWidget in a page's place (never one the window builds): it holds no work.
 bool isPlainPage(const QWidget *page)
@@ -197,6 +213,25 @@ void CoreWindow::buildForm()
                 });
             });
         }
+        if (index == VideoAnalysePageIndex) {
+            // Its object curve counts its times from when it would have been built; the
+            // units and precision it would have read then and their changes it would have got.
+            m_videoPageDue = CurveClock::now();
+            const TableCommonSetting settings;
+            for (int kind = 0; kind < UnitKinds; ++kind) {
+                m_unitsAtStart[kind] = settings.getSettingValue(QLatin1String(UnitSettings[kind].key)).toInt();
+                connect(attribute, UnitSettings[kind].signal, this, [this, kind](int value) {
+                    if (!isPageBuilt(VideoAnalysePageIndex))
+                        m_unitChanges.append({kind, value});
+                });
+            }
+            for (auto signal : {&GlobalAttribute::sglDragIRQZFileInApp, &GlobalAttribute::sglDragMP4FileInApp})
+                connect(attribute, signal, this, [this](const QString &path) {
+                    relayToPage(VideoAnalysePageIndex, [&](QWidget *p) {
+                        QMetaObject::invokeMethod(p, "onDragRecordVideo", Qt::DirectConnection, Q_ARG(QString, path));
+                    });
+                });
+        }
     }
     // The hotkey switch of the settings, for the pages built after it changed.
     connect(attribute, &GlobalAttribute::sglUpdateShortcutEnable, this,
@@ -243,6 +278,35 @@ void CoreWindow::buildPage(int index)
         disconnect(registry, &ImageManagement::sigImageBatchAnalysis, page, nullptr);
         connect(qobject_cast<ImageAnalysePage *>(page), &ImageAnalysePage::sglUpdateThumbImg,
                 ImageListManager::instance(), &ImageListManager::sigUpdateThumbImg);
+    }
+    if (index == VideoAnalysePageIndex) {
+        disconnect(GlobalAttribute::instance(), &GlobalAttribute::sglDragIRQZFileInApp, page, nullptr);
+        disconnect(GlobalAttribute::instance(), &GlobalAttribute::sglDragMP4FileInApp, page, nullptr);
+        qobject_cast<VideoAnalysePage *>(page)->objectCurve()->setVideoStartTime(m_videoPageDue);
+        // Built with the window, its widgets would have shown the values at start and then
+        // followed each change (some apply the precision only at the next unit change): they
+        // go back to the values at start of what changed, then through the changes in order.
+        if (!m_unitChanges.isEmpty()) {
+            QList<QObject *> tree = page->findChildren<QObject *>();
+            tree.prepend(page);
+            const auto deliver = [&tree](int kind, int value) {
+                const QByteArray slot = UnitSettings[kind].slot;
+                const QByteArray name = slot.left(slot.indexOf('('));
+                for (QObject *object : tree)
+                    if (object->metaObject()->indexOfMethod(slot) >= 0)
+                        QMetaObject::invokeMethod(object, name, Qt::DirectConnection, Q_ARG(int, value));
+            };
+            static_assert(sizeof(UnitSettings) / sizeof(UnitSettings[0]) == UnitKinds, "one entry a kind");
+            bool changed[UnitKinds] = {};
+            for (const QPair<int, int> &change : qAsConst(m_unitChanges))
+                changed[change.first] = true;
+            for (int kind = 0; kind < UnitKinds; ++kind)
+                if (changed[kind])
+                    deliver(kind, m_unitsAtStart[kind]);
+            for (const QPair<int, int> &change : qAsConst(m_unitChanges))
+                deliver(change.first, change.second);
+            m_unitChanges.clear();
+        }
     }
     // Hotkeys switched off in the settings stay off in a page built after.
     if (!m_shortcutsEnabled) {

@@ -1,7 +1,8 @@
 // The window builds some work pages (the algorithm page at least) the first time they are
-// needed. Built then, after a confirm of the settings changed the unit, the precision, a
-// hotkey of each page, switched the hotkeys off and changed the language, each shows what the
-// same page built with the window at its start shows, in the editions whose pages differ.
+// needed. Built then, after a confirm of the settings changed the temperature and distance
+// units, the precision, a hotkey of each page, switched the hotkeys off and changed the
+// language, each shows what the same page built with the window at its start shows (with its
+// dialogs and what its sources report, where given), in the editions whose pages differ.
 
 #include "editionscope.h"
 #include "settingspagetestsupport.h"
@@ -9,16 +10,20 @@
 
 #include "Common/Core/configinfo.h"
 #include "Common/Core/translator.h"
+#include "DeviceManage/recordvideo.h"
+#include "DeviceManage/videoplayer.h"
 #include "UI/ImageAlgorithm/imagealgorithmpage.h"
 #include "UI/ImageAnalyse/imageanalysepage.h"
 #include "UI/MainWindow/corewindow.h"
 #include "UI/MainWindow/mainwindow.h"
 #include "UI/SettingsPage/settingkeys.h"
 #include "UI/SettingsPage/settingssave.h"
+#include "UI/VideoAnalyse/videoanalysepage.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
@@ -30,12 +35,24 @@
 
 namespace {
 
-QStringList seenPage(QWidget *page)
+// With dialogs, the widgets of the page's own dialogs too, each under its dialog's name and
+// as it is shown (some boxes take the language when they are shown).
+QStringList seenPage(QWidget *page, bool dialogs = false)
 {
     QStringList lines;
     for (QWidget *w : page->findChildren<QWidget *>())
         if (w->window() == page->window() && w->window() != w)
             lines << pageSeen(page, w);
+    if (dialogs) {
+        const QList<QDialog *> shown = page->findChildren<QDialog *>();
+        for (QDialog *dialog : shown)
+            dialog->show();
+        for (QWidget *w : page->findChildren<QWidget *>())
+            if (w->window() != page->window() && w->window() != w)
+                lines << w->window()->metaObject()->className() + QStringLiteral(": ") + pageSeen(w->window(), w);
+        for (QDialog *dialog : shown)
+            dialog->hide();
+    }
     for (const QShortcut *key : page->findChildren<QShortcut *>())
         lines << QStringLiteral("shortcut %1 %2 enabled=%3")
                      .arg(key->objectName(), key->key().toString())
@@ -68,14 +85,26 @@ TEST_P(PagesFirstUse, APageBuiltWhenFirstNeededShowsWhatOneBuiltAtStartShows)
     {
         int index;
         std::function<QWidget *(QWidget *)> make;
+        // What its sources report, given to both (values shown in the unit and precision).
+        std::function<void(QWidget *)> report = {};
+        bool dialogs = false;
     } pages[] = {
         {CoreWindow::ImageAnalysePageIndex, [](QWidget *p) { return new ImageAnalysePage(p); }},
         {CoreWindow::ImageAlgorithmPageIndex, [](QWidget *p) { return new ImageAlgorithmPage(p); }},
+        {CoreWindow::VideoAnalysePageIndex, [](QWidget *p) { return new VideoAnalysePage(p); },
+         [](QWidget *p) {
+             auto *video = qobject_cast<VideoAnalysePage *>(p);
+             video->setVideoSourceType(VideoAnalysePage::RecordFile);
+             emit video->videoPlayer()->sglVideoTempRange(1500, -200, QStringLiteral("FTA412"));
+             emit video->recordVideo()->sglVideoInfraredParam(QStringLiteral("FTA412"), 35, 95, 60, 23, 90, 80);
+         },
+         true},
     };
     // The pages as the window built them at its start, in a stack of their own.
     QStackedWidget atStartStack;
     QWidget *atStart[CoreWindow::PageCount] = {};
     EXPECT_FALSE(core->isPageBuilt(CoreWindow::ImageAlgorithmPageIndex));
+    EXPECT_FALSE(core->isPageBuilt(CoreWindow::VideoAnalysePageIndex));
     for (const auto &p : pages) {
         if (core->isPageBuilt(p.index))
             continue;
@@ -83,12 +112,14 @@ TEST_P(PagesFirstUse, APageBuiltWhenFirstNeededShowsWhatOneBuiltAtStartShows)
         atStartStack.addWidget(atStart[p.index]);
     }
 
-    // A confirm of the settings: unit, precision, a hotkey of each page, hotkeys off.
+    // A confirm of the settings: units, precision, a hotkey of each page, hotkeys off.
     SettingValues values = core->settingPage()->currentValues();
     values.values[keyRow("temperature_unit")] = 2;
     values.values[keyRow("precision_level")] = 2;
     values.values[keyRow("shortcut_pic_toolbar_paint_point")] = QStringLiteral("Ctrl+F9");
     values.values[keyRow("shortcut_report_edit_insert_pic")] = QStringLiteral("Ctrl+F10");
+    values.values[keyRow("shortcut_video_toolbar_stop")] = QStringLiteral("Ctrl+F11");
+    values.values[keyRow("distance_unit")] = 1;
     values.hotkeysDeactivated = true;
     const QVector<SettingChange> changes = SettingsSave::changedRows(values, GetParam());
     ASSERT_FALSE(changes.isEmpty());
@@ -114,8 +145,13 @@ TEST_P(PagesFirstUse, APageBuiltWhenFirstNeededShowsWhatOneBuiltAtStartShows)
         atStartStack.setCurrentWidget(atStart[p.index]);
         // Both laid out in stacks of one size.
         ASSERT_TRUE(fervistatest::becomesEqual([&] { return atStart[p.index]->size(); }, firstUse->size()));
-        const QStringList lazy = seenPage(firstUse);
-        const QStringList eager = seenPage(atStart[p.index]);
+        if (p.report) {
+            p.report(firstUse);
+            p.report(atStart[p.index]);
+            QCoreApplication::sendPostedEvents();
+        }
+        const QStringList lazy = seenPage(firstUse, p.dialogs);
+        const QStringList eager = seenPage(atStart[p.index], p.dialogs);
         ASSERT_EQ(lazy.size(), eager.size());
         for (int i = 0; i < lazy.size(); ++i)
             EXPECT_EQ(lazy.at(i), eager.at(i));
