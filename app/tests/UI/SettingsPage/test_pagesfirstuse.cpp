@@ -18,6 +18,8 @@
 #include "UI/MainWindow/mainwindow.h"
 #include "UI/SettingsPage/settingkeys.h"
 #include "UI/SettingsPage/settingssave.h"
+#include "UI/VideoAnalyse/curveclock.h"
+#include "UI/VideoAnalyse/vanalyseobjectcurve.h"
 #include "UI/VideoAnalyse/videoanalysepage.h"
 
 #include <QAbstractButton>
@@ -164,6 +166,42 @@ TEST_P(PagesFirstUse, APageBuiltWhenFirstNeededShowsWhatOneBuiltAtStartShows)
     window.reset();
     ConfigInfo::instance()->setLanguage(QStringLiteral("english"));
     Translator::instance()->changeLanguage(QStringLiteral("english"));
+}
+
+class VideoPageFirstUse : public SettingPageTest
+{
+};
+
+// In actual time the object curve of a camera starts at the page's video start, which is when
+// the page was built: a page built on first use keeps the time it would have been built at.
+TEST_F(VideoPageFirstUse, ObjectCurveStartsWhereOneBuiltAtStartStarts)
+{
+    page.reset();
+    const QDateTime start(QDate(2026, 3, 2), QTime(9, 0));
+    QDateTime now = start;
+    CurveClock::setSource([&now] { return now; });
+    ConfigInfo::instance()->setGeometry(QSize(1280, 720));
+    auto window = std::make_unique<MainWindow>();
+    VideoAnalysePage atStart;
+    CoreWindow *core = window->coreWindow();
+    ASSERT_FALSE(core->isPageBuilt(CoreWindow::VideoAnalysePageIndex));
+    now = start.addSecs(3600);
+    auto *firstUse = qobject_cast<VideoAnalysePage *>(core->workWindow()->widget(CoreWindow::VideoAnalysePageIndex));
+    ASSERT_NE(firstUse, nullptr);
+    for (VideoAnalysePage *video : {&atStart, firstUse}) {
+        SCOPED_TRACE(video == firstUse ? "first use" : "at start");
+        VAnalyseObjectCurve *curve = video->objectCurve();
+        auto *timeType = curve->findChild<QComboBox *>(QStringLiteral("comboBoxTimeType"));
+        ASSERT_NE(timeType, nullptr);
+        timeType->setCurrentIndex(VAnalyseObjectCurve::ActualTime);
+        // As the page starts a curve on a camera and its first frame is measured.
+        curve->startAnalyseCurve({{1, QStringLiteral("P1")}});
+        curve->setLiveSource(true);
+        curve->updateFrameMeasure(20.0f, 30.0f);
+        EXPECT_EQ(curve->origin().toString(Qt::ISODateWithMs), start.toString(Qt::ISODateWithMs));
+    }
+    window.reset();
+    CurveClock::setSource({});
 }
 
 // The editions whose pages differ: 8 and 14 without the smart analysis, 15 and 19 without
