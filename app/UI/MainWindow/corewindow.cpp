@@ -2,6 +2,7 @@
 
 #include "Common/Net/cloudgalleryclient.h"
 #include "Common/Core/globalattribute.h"
+#include "Database/tablecommonsetting.h"
 #include "Database/tableupdatesetting.h"
 #include "ReportDocument/reportpagetemplatemanager.h"
 #include "Common/Image/imagemanagement.h"
@@ -25,6 +26,8 @@
 #include "UI/SettingsPage/settingpage.h"
 #include "UI/TaskAccount/cloudtaskmanager.h"
 #include "UI/TaskAccount/taskaccountpage.h"
+#include "UI/VideoAnalyse/curveclock.h"
+#include "UI/VideoAnalyse/vanalyseobjectcurve.h"
 #include "UI/VideoAnalyse/videoanalysepage.h"
 
 #include <QMetaObject>
@@ -41,15 +44,15 @@ const char *const PageObjectNames[CoreWindow::PageCount] = {
     "reportEditPage",  "imageAlgorithmPage", "taskAccountPage",
 };
 
-// Built with the window: the file manager is the first page shown; the video page's object curve
-// window gathers its data while hidden. The others are built on first use: the image analysis
-// page's drops and the image registry's analysis requests come through the relays below; the
-// task page is built at the first login at the latest (its cloud view fetches the stand list
-// then, shown or not); for the report page the template manager follows the language and its
-// report requests go through a relay.
+// Built with the window: the file manager, the first page shown. The others are built on first
+// use: the image analysis page's drops and the image registry's analysis requests come through
+// the relays below; the video page runs nothing until a file or a camera is opened on it, its
+// dropped videos come through its relays; the task page is built at the first login at the
+// latest (its cloud view fetches the stand list then, shown or not); for the report page the
+// template manager follows the language and its report requests go through a relay.
 bool builtAtStart(int index)
 {
-    return index == CoreWindow::FileManagerPageIndex || index == CoreWindow::VideoAnalysePageIndex;
+    return index == CoreWindow::FileManagerPageIndex;
 }
 
 QWidget *makePage(int index, QWidget *stack)
@@ -71,6 +74,19 @@ QWidget *makePage(int index, QWidget *stack)
         return new QWidget(stack);
     }
 }
+
+// The display settings a page reads when it is built and follows by signal, precision first.
+struct UnitSetting
+{
+    const char *key;
+    void (GlobalAttribute::*signal)(int);
+    const char *slot;
+};
+const UnitSetting UnitSettings[] = {
+    {"precision_level", &GlobalAttribute::sglUpdatePrecisionUnit, "onUpdatePrecisionUnit(int)"},
+    {"temperature_unit", &GlobalAttribute::sglUpdateTempUnit, "onUpdateTemperUnit(int)"},
+    {"distance_unit", &GlobalAttribute::sglUpdateDistanceUnit, "onUpdateDistanceUnit(int)"},
+};
 
 // A plain QWidget in a page's place (never one the window builds): it holds no work.
 bool isPlainPage(const QWidget *page)
@@ -220,6 +236,25 @@ void CoreWindow::buildForm()
                 },
                 Qt::QueuedConnection);
         }
+        if (index == VideoAnalysePageIndex) {
+            // Its object curve counts its times from when it would have been built; the
+            // units and precision it would have read then and their changes it would have got.
+            m_videoPageDue = CurveClock::now();
+            const TableCommonSetting settings;
+            for (int kind = 0; kind < UnitKinds; ++kind) {
+                m_unitsAtStart[kind] = settings.getSettingValue(QLatin1String(UnitSettings[kind].key)).toInt();
+                connect(attribute, UnitSettings[kind].signal, this, [this, kind](int value) {
+                    if (!isPageBuilt(VideoAnalysePageIndex))
+                        m_unitChanges.append({kind, value});
+                });
+            }
+            for (auto signal : {&GlobalAttribute::sglDragIRQZFileInApp, &GlobalAttribute::sglDragMP4FileInApp})
+                connect(attribute, signal, this, [this](const QString &path) {
+                    relayToPage(VideoAnalysePageIndex, [&](QWidget *p) {
+                        QMetaObject::invokeMethod(p, "onDragRecordVideo", Qt::DirectConnection, Q_ARG(QString, path));
+                    });
+                });
+        }
     }
     // The hotkey switch of the settings, for the pages built after it changed.
     connect(attribute, &GlobalAttribute::sglUpdateShortcutEnable, this,
@@ -273,6 +308,35 @@ void CoreWindow::buildPage(int index)
     }
     if (index == ReportEditPageIndex)
         disconnect(registry, &ImageManagement::sigImageReport, page, nullptr);
+    if (index == VideoAnalysePageIndex) {
+        disconnect(GlobalAttribute::instance(), &GlobalAttribute::sglDragIRQZFileInApp, page, nullptr);
+        disconnect(GlobalAttribute::instance(), &GlobalAttribute::sglDragMP4FileInApp, page, nullptr);
+        qobject_cast<VideoAnalysePage *>(page)->objectCurve()->setVideoStartTime(m_videoPageDue);
+        // Built with the window, its widgets would have shown the values at start and then
+        // followed each change (some apply the precision only at the next unit change): they
+        // go back to the values at start of what changed, then through the changes in order.
+        if (!m_unitChanges.isEmpty()) {
+            QList<QObject *> tree = page->findChildren<QObject *>();
+            tree.prepend(page);
+            const auto deliver = [&tree](int kind, int value) {
+                const QByteArray slot = UnitSettings[kind].slot;
+                const QByteArray name = slot.left(slot.indexOf('('));
+                for (QObject *object : tree)
+                    if (object->metaObject()->indexOfMethod(slot) >= 0)
+                        QMetaObject::invokeMethod(object, name, Qt::DirectConnection, Q_ARG(int, value));
+            };
+            static_assert(sizeof(UnitSettings) / sizeof(UnitSettings[0]) == UnitKinds, "one entry a kind");
+            bool changed[UnitKinds] = {};
+            for (const QPair<int, int> &change : qAsConst(m_unitChanges))
+                changed[change.first] = true;
+            for (int kind = 0; kind < UnitKinds; ++kind)
+                if (changed[kind])
+                    deliver(kind, m_unitsAtStart[kind]);
+            for (const QPair<int, int> &change : qAsConst(m_unitChanges))
+                deliver(change.first, change.second);
+            m_unitChanges.clear();
+        }
+    }
     // Hotkeys switched off in the settings stay off in a page built after.
     if (!m_shortcutsEnabled) {
         QList<QObject *> tree = page->findChildren<QObject *>();

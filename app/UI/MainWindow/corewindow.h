@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QDateTime>
 #include <QPoint>
+#include <QPair>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QVector>
 #include <QWidget>
 
 #include <functional>
@@ -43,8 +46,8 @@ private:
 // (report editor). A page that lacks a method it should offer never lets unsaved
 // work go; a plain QWidget put in a page's place holds no work.
 //
-// The algorithm and task pages are built when first shown or asked for (the task page at
-// the first login at the latest); the others with the window (see builtAtStart).
+// The file manager is built with the window; the other pages when first shown or asked for
+// (the task page at the first login at the latest; see builtAtStart).
 // A signal of another part meant for a page not yet built builds it and is then delivered
 // in the place the page's own connection would have had; the last hotkey switch reaches it.
 //
@@ -140,6 +143,12 @@ private:
     // The pages built after the start.
     QPointer<QWidget> m_builtPages[PageCount];
     bool m_shortcutsEnabled = true;
+    // When the video page would have been built with the window, the precision, temperature
+    // unit and distance unit it would have read then, and their changes (kind, value) since.
+    QDateTime m_videoPageDue;
+    static constexpr int UnitKinds = 3;
+    int m_unitsAtStart[UnitKinds] = {};
+    QVector<QPair<int, int>> m_unitChanges;
     HelpPage *m_helpPage = nullptr;
     LoginDialog *m_loginDialog = nullptr;
     SettingPage *m_settingPage = nullptr;

@@ -147,6 +147,18 @@ TEST_F(ParamBarLists, StandardModeFindsTheFirstMatchingMaterial)
     }
 }
 
+// A bar fresh from its construction: the standard mode on water, the entry the list holds
+// from the start, shows the list naming water in its tool tip too.
+TEST_F(ParamBarLists, StandardModeOnTheFirstMaterialNamesIt)
+{
+    EXPECT_EQ(materials->toolTip(), materials->itemText(0));
+    show(96, 0);
+    QTest::mouseClick(radio("radio_norm"), Qt::LeftButton);
+    ASSERT_FALSE(materials->isHidden());
+    EXPECT_EQ(materials->currentIndex(), 0);
+    EXPECT_EQ(materials->toolTip(), QStringLiteral("Water"));
+}
+
 TEST_F(ParamBarLists, CustomModeTakesTheMaterialsValue)
 {
     // Soil (0.93) to custom selects 0.93 in the value list.
