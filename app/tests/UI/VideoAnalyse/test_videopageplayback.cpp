@@ -28,6 +28,7 @@
 #include <QFileDialog>
 #include <QGraphicsScene>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -499,14 +500,13 @@ TEST_F(PagePlayback, EndOfEachKind)
     EXPECT_FALSE(playChecked());
     EXPECT_EQ(playTime(), QTime(0, 0, 0)); // 10 / 25 s
     EXPECT_EQ(textOf(page.get(), "labelVideoInfo"), file("short.irqz"));
-    QSignalSpy ids(record, &RecordVideo::sglCurrentFrameID);
+    // The source reports from its worker thread: the ids are gathered on this one.
+    QSet<int> ids;
+    QObject guard;
+    QObject::connect(record, &RecordVideo::sglCurrentFrameID, &guard, [&ids](int id) { ids.insert(id); },
+                     Qt::QueuedConnection);
     clickOn(page.get(), "btnPlayVideo");
-    auto seen = [&ids](int id) {
-        for (const QList<QVariant> &args : ids)
-            if (args.at(0).toInt() == id)
-                return true;
-        return false;
-    };
+    auto seen = [&ids](int id) { return ids.contains(id); };
     ASSERT_TRUE(QTest::qWaitFor([&] { return seen(2); }, 30000));
     EXPECT_TRUE(seen(0));
     EXPECT_TRUE(seen(1));
