@@ -81,7 +81,9 @@ TEST(LiveStreamHostileRtsp, StartStaysWithinItsBoundsAndTheControlStreams)
         ASSERT_GE(growthKb, 0) << "the resident size cannot be read";
         EXPECT_LT(growthKb, 64L * 1024);
         if (!*c.mode) {
-            EXPECT_EQ(first, 1);
+            // Playing (1) and the decode thread's start (4) come from two threads, in either order.
+            EXPECT_TRUE(first == 1 || first == 4) << first;
+            EXPECT_TRUE(e.waitFor([&] { return e.sawStatus(1); }, 30));
             EXPECT_TRUE(e.waitFor([&] { return e.rgbFrames >= 10; }, 60));
         }
         closeCamera();
