@@ -110,8 +110,8 @@ TEST(Startup, FreshDataFolderGetsConfigurationDatabaseAndLog)
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
 }
 
-// The libraries behind videos, cameras and the manual are opened when first used: a start that
-// has shown its window maps none of them.
+// The libraries behind videos, cameras, the manual, isotherm contours and panoramas are opened
+// when first used: a start that has shown its window maps none of them.
 TEST(Startup, TheWindowComesUpWithoutTheLibrariesOpenedOnFirstUse)
 {
     ProgramRun run(FERVISTA_PROGRAM);
@@ -125,7 +125,8 @@ TEST(Startup, TheWindowComesUpWithoutTheLibrariesOpenedOnFirstUse)
     const QByteArray mapped = maps.readAll();
     ASSERT_TRUE(mapped.contains("/libQt5Widgets.so")) << "not the program's own map";
     for (const char *library : {"/libStreamDecoder.so", "/libQLiveStream.so", "/libQivraVideoAnalysis.so",
-                                "/libavformat.so", "/libavcodec.so", "/libpoppler-qt5.so"})
+                                "/libavformat.so", "/libavcodec.so", "/libpoppler-qt5.so", "/libIsoContour.so",
+                                "/libPanoJoin.so", "/libpanostitch.so", "/libopencv_core.so"})
         EXPECT_FALSE(mapped.contains(library)) << library;
     process.terminate();
     process.waitForFinished(StartTimeoutMs);
