@@ -474,17 +474,25 @@ TEST_F(Attribute, CaptionsShownWholeInEnglishAndGerman)
     qApp->setStyleSheet(QString());
 }
 
-// A caption broken on two lines in English takes the height of its one Chinese line after a
-// language change, as in a panel built after it: the panel's bars are as high in both.
-TEST_F(Attribute, WrappedCaptionsTakeTheHeightOfTheirNewText)
+// The program's style sheet, with its font family's substitutes as the main window sets them up.
+bool useProgramStyle()
 {
     if (QFont::substitutes(QStringLiteral("Source Han Sans CN")).isEmpty())
         QFont::insertSubstitutions(QStringLiteral("Source Han Sans CN"),
                                    {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
     initUiResources();
     QFile sheet(QStringLiteral(":/qss/stylesheet.qss"));
-    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    if (!sheet.open(QIODevice::ReadOnly))
+        return false;
     qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    return true;
+}
+
+// A caption broken on two lines in English takes the height of its one Chinese line after a
+// language change, as in a panel built after it: the panel's bars are as high in both.
+TEST_F(Attribute, WrappedCaptionsTakeTheHeightOfTheirNewText)
+{
+    ASSERT_TRUE(useProgramStyle());
     const auto shown = [](ImageAttribute &p) {
         p.resize(244, 1200);
         p.show();
@@ -523,14 +531,7 @@ TEST_F(Attribute, WrappedCaptionsTakeTheHeightOfTheirNewText)
 // times are whole, on two lines where one is too narrow.
 TEST_F(Attribute, EverythingInsideTheViewBesideTheScrollBar)
 {
-    // The program's font for its style sheet's family, as the main window sets it up.
-    if (QFont::substitutes(QStringLiteral("Source Han Sans CN")).isEmpty())
-        QFont::insertSubstitutions(QStringLiteral("Source Han Sans CN"),
-                                   {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
-    initUiResources();
-    QFile sheet(QStringLiteral(":/qss/stylesheet.qss"));
-    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    ASSERT_TRUE(useProgramStyle());
     const QString radiometric = dir.filePath(QStringLiteral("IRI_20240517_140233.jpg"));
     ASSERT_TRUE(makeRadiometricJpeg(radiometric, QStringLiteral("64x48")));
     const QDateTime modified(QDate(2024, 5, 18), QTime(9, 41, 7));

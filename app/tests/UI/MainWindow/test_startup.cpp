@@ -72,17 +72,25 @@ bool windowSizeStored(const QString &config)
            && !QSettings(config, QSettings::IniFormat).value("geometry/width").toString().startsWith('0');
 }
 
+// Starts the program and waits until its window has stored its size.
+bool startUntilTheWindowIsUp(ProgramRun &run, QProcess &process)
+{
+    run.start(process);
+    if (!process.waitForStarted(StartTimeoutMs))
+        return false;
+    const QString config = run.dataFolder() + QStringLiteral("/configinfo.ini");
+    return QTest::qWaitFor([&] { return windowSizeStored(config); }, StartTimeoutMs);
+}
+
 TEST(Startup, FreshDataFolderGetsConfigurationDatabaseAndLog)
 {
     ProgramRun run(FERVISTA_PROGRAM);
     QProcess process;
-    run.start(process);
-    ASSERT_TRUE(process.waitForStarted(StartTimeoutMs));
     const QString config = run.dataFolder() + QStringLiteral("/configinfo.ini");
     const QString database = run.dataFolder() + QStringLiteral("/db/KX17B.db");
     const QString log = run.dataFolder() + QStringLiteral("/logs/KX17B.log");
     // The size is stored last of the three.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return windowSizeStored(config); }, StartTimeoutMs));
+    EXPECT_TRUE(startUntilTheWindowIsUp(run, process));
     EXPECT_TRUE(QFileInfo::exists(config));
     EXPECT_TRUE(QFileInfo::exists(database));
     EXPECT_TRUE(QFileInfo::exists(log));
@@ -116,10 +124,7 @@ TEST(Startup, TheWindowComesUpWithoutTheLibrariesOpenedOnFirstUse)
 {
     ProgramRun run(FERVISTA_PROGRAM);
     QProcess process;
-    run.start(process);
-    ASSERT_TRUE(process.waitForStarted(StartTimeoutMs));
-    const QString config = run.dataFolder() + QStringLiteral("/configinfo.ini");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return windowSizeStored(config); }, StartTimeoutMs));
+    ASSERT_TRUE(startUntilTheWindowIsUp(run, process));
     QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();

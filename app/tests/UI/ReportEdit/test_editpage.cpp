@@ -94,6 +94,19 @@ protected:
         dir = nullptr;
     }
     static QString file(const QString &name) { return dir->filePath(name); }
+    // Each report, in order, shows its picture on its first content page.
+    static void expectOneReportPerPicture(const QList<ReportDocumentWidget *> &widgets, const QStringList &names)
+    {
+        ASSERT_GE(widgets.size(), names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            SCOPED_TRACE(i);
+            QivraReportDocument *document = widgets.at(i)->reportDocument();
+            ASSERT_FALSE(document->contentPages().isEmpty());
+            const QList<ReportElementImage *> images = document->contentPages().first()->imageElements(ReportIrImage);
+            ASSERT_FALSE(images.isEmpty());
+            EXPECT_EQ(images.first()->imagePath(), file(names.at(i)));
+        }
+    }
 
     void SetUp() override
     {
@@ -244,14 +257,7 @@ TEST_F(EditPage, ThreeImagesAskedForGiveThreeReportsTheFirstReplacingTheUntouche
     EXPECT_EQ(documents->documentWidgets().size(), 1);
     ASSERT_TRUE(waitUntil([this] { return documents->documentWidgets().size() == 3; }));
     const QList<ReportDocumentWidget *> widgets = documents->documentWidgets();
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        QivraReportDocument *document = widgets.at(i)->reportDocument();
-        ASSERT_FALSE(document->contentPages().isEmpty());
-        const QList<ReportElementImage *> images = document->contentPages().first()->imageElements(ReportIrImage);
-        ASSERT_FALSE(images.isEmpty());
-        EXPECT_EQ(images.first()->imagePath(), file(names.at(i)));
-    }
+    expectOneReportPerPicture(widgets, names);
     // The page with the third report and the file panel of the pictures' folder.
     // The scan ends on a worker thread: the spy listens before it starts.
     QSignalSpy scanned(ImageListManager::instance(), &ImageListManager::sigFinished);
@@ -298,14 +304,7 @@ TEST_F(EditPage, AReportRequestBuildsTheWindowsReportPageWhichGivesOneReportPerP
     const QList<ReportDocumentWidget *> widgets = open->documentWidgets();
     ASSERT_EQ(widgets.size(), 2);
     EXPECT_EQ(open->currentReportDocumentWidget(), widgets.at(1));
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
-        QivraReportDocument *document = widgets.at(i)->reportDocument();
-        ASSERT_FALSE(document->contentPages().isEmpty());
-        const QList<ReportElementImage *> images = document->contentPages().first()->imageElements(ReportIrImage);
-        ASSERT_FALSE(images.isEmpty());
-        EXPECT_EQ(images.first()->imagePath(), file(names.at(i)));
-    }
+    expectOneReportPerPicture(widgets, names);
     // Delivered once, by the relay only.
     emit ImageManagement::instance()->sigImageReport(QStringList{uids.first()});
     ASSERT_TRUE(waitUntil([&] { return open->documentWidgets().size() == 3; }));
