@@ -17,6 +17,7 @@
 #include <opencv2/stitching.hpp>
 
 #include <cstdio>
+#include <map>
 #include <unistd.h>
 #include <vector>
 
@@ -87,6 +88,41 @@ double differenceToScene(const cv::Mat &pano, const testdata::PanoSeries &s)
     return n ? sum / double(n) : -1.0;
 }
 
+// OpenCV's cv::Stitcher on a series: its status and the panorama in grey.
+cv::Stitcher::Status stockStitch(const testdata::PanoSeries &s, cv::Mat &gray)
+{
+    std::vector<cv::Mat> images;
+    for (int k = 0; k < s.count(); ++k) {
+        cv::Mat bgr;
+        cv::cvtColor(cv::Mat(kH, kW, CV_8U, const_cast<uint8_t *>(s.image(k))), bgr, cv::COLOR_GRAY2BGR);
+        images.push_back(bgr);
+    }
+    cv::theRNG() = cv::RNG(kGeneratorState);
+    cv::Mat pano;
+    const cv::Stitcher::Status status = cv::Stitcher::create(cv::Stitcher::PANORAMA)->stitch(images, pano);
+    if (status == cv::Stitcher::OK)
+        cv::cvtColor(pano, gray, cv::COLOR_BGR2GRAY);
+    return status;
+}
+
+// OpenCV's difference to the true scene on a series (-1 where it does not stitch), found once a
+// series: from its panorama when given, else by stitching.
+double stockDifference(const testdata::PanoSeries &s, const cv::Mat *stitched = nullptr)
+{
+    static std::map<const testdata::PanoSeries *, double> known;
+    const auto found = known.find(&s);
+    if (found != known.end())
+        return found->second;
+    cv::Mat gray;
+    double mad = -1.0;
+    if (stitched)
+        mad = stitched->empty() ? -1.0 : differenceToScene(*stitched, s);
+    else if (stockStitch(s, gray) == cv::Stitcher::OK)
+        mad = differenceToScene(gray, s);
+    known.emplace(&s, mad);
+    return mad;
+}
+
 void BM_StitchIR(benchmark::State &state, bool planes)
 {
     const testdata::PanoSeries &s = series(state);
@@ -110,6 +146,10 @@ void BM_StitchIR(benchmark::State &state, bool planes)
     state.counters["cut_width_of_union"] = double(cols) / testdata::unionOf(s).width;
     const double mad = differenceToScene(cv::Mat(rows, cols, CV_8U, pano.data()), s);
     state.counters["mad_to_scene"] = mad;
+    // Against OpenCV's on the same series, where it stitches.
+    const double stock = stockDifference(s);
+    if (stock > 0)
+        state.counters["mad_to_opencv"] = mad / stock;
     // Misplaced content differs from the textured scene by several times this.
     if (mad < 0 || mad > 15)
         state.SkipWithError("the panorama does not show its scene");
@@ -118,24 +158,16 @@ void BM_StitchIR(benchmark::State &state, bool planes)
 void BM_StockStitcher(benchmark::State &state)
 {
     const testdata::PanoSeries &s = series(state);
-    std::vector<cv::Mat> images;
-    for (int k = 0; k < s.count(); ++k) {
-        cv::Mat bgr;
-        cv::cvtColor(cv::Mat(kH, kW, CV_8U, const_cast<uint8_t *>(s.image(k))), bgr, cv::COLOR_GRAY2BGR);
-        images.push_back(bgr);
-    }
-    cv::Mat pano;
+    cv::Mat gray;
     cv::Stitcher::Status status = cv::Stitcher::ERR_NEED_MORE_IMGS;
-    for (auto _ : state) {
-        cv::theRNG() = cv::RNG(kGeneratorState);
-        status = cv::Stitcher::create(cv::Stitcher::PANORAMA)->stitch(images, pano);
-    }
+    for (auto _ : state)
+        status = stockStitch(s, gray);
     state.counters["status"] = status;
     if (status == cv::Stitcher::OK) {
-        cv::Mat gray;
-        cv::cvtColor(pano, gray, cv::COLOR_BGR2GRAY);
         state.counters["width_of_union"] = double(gray.cols) / testdata::unionOf(s).width;
-        state.counters["mad_to_scene"] = differenceToScene(gray, s);
+        state.counters["mad_to_scene"] = stockDifference(s, &gray);
+    } else {
+        stockDifference(s, &gray);
     }
 }
 
