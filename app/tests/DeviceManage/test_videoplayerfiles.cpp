@@ -165,16 +165,18 @@ TEST_F(PlayerFiles, ReportsPaletteAndMappingOfTheFile)
     VideoPlayer player;
     PlayerSeen seen(player);
     ASSERT_TRUE(player.openStream(file("scene.irqz"), StreamURLFile));
-    ASSERT_TRUE(waitUntil([&] { return !seen.mappingTypes.isEmpty() && !seen.palettes.isEmpty(); }));
+    // The palette, the mapping and the stream's parameters are told apart; wait for all three.
+    ASSERT_TRUE(waitUntil([&] {
+        return !seen.mappingTypes.isEmpty() && !seen.palettes.isEmpty() && !seen.autoRanges.isEmpty()
+               && !seen.infrared.isEmpty();
+    }));
     // The file's words: palette 5, manual mapping from 10.0 to 50.0 degrees.
     const int family = LoadPaletteData::getModelPaletteType("KAW864");
     EXPECT_EQ(seen.palettes.first(), qMakePair(family, LoadPaletteData::unmapPaletteIndexByType(family, 5)));
     EXPECT_EQ(seen.mappingTypes.first(), false);
-    ASSERT_FALSE(seen.autoRanges.isEmpty());
     EXPECT_FLOAT_EQ(seen.autoRanges.first().first, 10.0f);
     EXPECT_FLOAT_EQ(seen.autoRanges.first().second, 50.0f);
     // The stream's parameters: distance 3.0 m, emissivity 1.00, humidity 60, reflected 23.0.
-    ASSERT_FALSE(seen.infrared.isEmpty());
     EXPECT_EQ(seen.infrared.first().mid(0, 4), (QVector<int>{30, 100, 60, 230}));
     player.closeStream();
 }
