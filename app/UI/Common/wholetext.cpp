@@ -19,6 +19,23 @@ const char *const kFormMinimum = "wholeTextFormMinimum";
 const char *const kFormMaximum = "wholeTextFormMaximum";
 // The least height the form gave a wrapped label, kept at its first text.
 const char *const kFormMinimumHeight = "wholeTextFormMinimumHeight";
+
+// Gives the widget the width it asks for, never less than the form's (a fixed width stays
+// the least it takes) and never a maximum below it. The form's widths are kept before the
+// measure, which polishes the widget and so may apply a style sheet's widths.
+template <typename Measure> void widenFromForm(QWidget *widget, Measure asked)
+{
+    if (!widget->property(kFormMinimum).isValid()) {
+        widget->setProperty(kFormMinimum, widget->minimumWidth());
+        widget->setProperty(kFormMaximum, widget->maximumWidth());
+    }
+    const int formMinimum = widget->property(kFormMinimum).toInt();
+    const int formMaximum = widget->property(kFormMaximum).toInt();
+    const int floor = formMinimum == formMaximum ? formMaximum : formMinimum;
+    const int need = std::max(asked(), floor);
+    widget->setMinimumWidth(need);
+    widget->setMaximumWidth(std::max(need, formMaximum));
+}
 } // namespace
 
 int wholeTextWidth(QWidget *widget)
@@ -41,17 +58,7 @@ void showWholeText(QWidget *widget, const QString &text)
     // A label that breaks its lines has its whole text already.
     if (label && label->wordWrap())
         return;
-    if (!widget->property(kFormMinimum).isValid()) {
-        widget->setProperty(kFormMinimum, widget->minimumWidth());
-        widget->setProperty(kFormMaximum, widget->maximumWidth());
-    }
-    const int formMinimum = widget->property(kFormMinimum).toInt();
-    const int formMaximum = widget->property(kFormMaximum).toInt();
-    // A fixed width stays the least the widget takes.
-    const int floor = formMinimum == formMaximum ? formMaximum : formMinimum;
-    const int need = std::max(wholeTextWidth(widget), floor);
-    widget->setMinimumWidth(need);
-    widget->setMaximumWidth(std::max(need, formMaximum));
+    widenFromForm(widget, [widget] { return wholeTextWidth(widget); });
 }
 
 void showTextInRoom(QWidget *widget, const QString &text, int room)
@@ -156,14 +163,5 @@ int comboItemsWidth(QComboBox *combo)
 
 void fitComboToItems(QComboBox *combo, int most)
 {
-    if (!combo->property(kFormMinimum).isValid()) {
-        combo->setProperty(kFormMinimum, combo->minimumWidth());
-        combo->setProperty(kFormMaximum, combo->maximumWidth());
-    }
-    const int formMinimum = combo->property(kFormMinimum).toInt();
-    const int formMaximum = combo->property(kFormMaximum).toInt();
-    const int floor = formMinimum == formMaximum ? formMaximum : formMinimum;
-    const int need = std::max(std::min(comboItemsWidth(combo), most), floor);
-    combo->setMinimumWidth(need);
-    combo->setMaximumWidth(std::max(need, formMaximum));
+    widenFromForm(combo, [combo, most] { return std::min(comboItemsWidth(combo), most); });
 }
